@@ -6,6 +6,8 @@
 #include "app/menus/MenuLayout.h"
 #include "app/menus/MenuSetup.h"
 #include "app/menus/ResponderChain.h"
+#include "app/settings/CustomizeCategoriesWindowController.h"
+#include "app/settings/GridPanel.h"
 #include "app/templates/PageListing.h"
 #include "app/templates/TemplateChooser.h"
 #include "app/websites/WebsiteLauncher.h"
@@ -15,6 +17,7 @@
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/LaunchInitialisation.h"
+#include "window/SKTWindowController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -76,6 +79,8 @@ SKTAppDelegate::~SKTAppDelegate()
     // Closing windows moves the focus; nothing of the delegate answers that any more.
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
+    m_gridInspectorController.reset();
+    m_customizeCategoriesWindowController.reset();
     delete m_welcomeWindow.data();
     m_websiteLauncher.reset();
     m_templateChooser.reset();
@@ -297,6 +302,49 @@ void SKTAppDelegate::switchAddNewLayout_Current()
 void SKTAppDelegate::switchAddNewLayout_End()
 {
     UserDefaults::standard().setBool(true, kInsertNewAtEndFlagKey);
+}
+
+void SKTAppDelegate::showCustomizeCategoriesWindowController()
+{
+    if (!m_customizeCategoriesWindowController)
+        m_customizeCategoriesWindowController = std::make_unique<CustomizeCategoriesWindowController>();
+    m_customizeCategoriesWindowController->show();
+    m_customizeCategoriesWindowController->raise();
+    m_customizeCategoriesWindowController->activateWindow();
+}
+
+void SKTAppDelegate::saveCategories()
+{
+    if (m_customizeCategoriesWindowController)
+        m_customizeCategoriesWindowController->saveCategories();
+}
+
+void SKTAppDelegate::resetCategories()
+{
+    if (m_customizeCategoriesWindowController)
+        m_customizeCategoriesWindowController->resetCategories();
+}
+
+void SKTAppDelegate::showOrHideGridInspector()
+{
+    if (!m_gridInspectorController) {
+        m_gridInspectorController = std::make_unique<GridPanel>();
+        // The panel acts on the grid of whichever document window comes to the front.
+        connect(qApp, &QApplication::focusWindowChanged, m_gridInspectorController.get(), [this] {
+            if (auto* window = qobject_cast<SKTWindowController*>(QApplication::activeWindow()))
+                m_gridInspectorController->setGrid(window->grid());
+        });
+    }
+    if (m_gridInspectorController->isVisible()) {
+        m_gridInspectorController->hide();
+        return;
+    }
+    const SKTWindowController* front = qobject_cast<SKTWindowController*>(QApplication::activeWindow());
+    if (!front)
+        front = mainDocumentWindow();
+    m_gridInspectorController->setGrid(front ? front->grid() : nullptr);
+    m_gridInspectorController->show();
+    m_gridInspectorController->raise();
 }
 
 void SKTAppDelegate::performMiniaturize()

@@ -117,6 +117,7 @@ const QList<Item>& items()
         {"alignMenu", "", "Space Vertically", "alignVerticalSpacing", ""},
         {"alignMenu", "", "", "", ""},
         {"alignMenu", "", "Align To Grid", "alignWithGrid", ""},
+        {"alignMenu", "", "Grid Settings...", "showOrHideGridInspector", ""},
         {"formatMenu", "", "Size", "", "sizeMenu"},
         {"sizeMenu", "", "Make Same Width", "makeSameWidth", ""},
         {"sizeMenu", "", "Make Same Height", "makeSameHeight", ""},
@@ -202,7 +203,7 @@ const QList<Item>& items()
         {"settingsMenu", "canvasSizeMenuItem", "Canvas Size...", "showAdjustCanvasSheet", ""},
         {"settingsMenu", "", "Page Title...", "showAdjustPageNumberSheet", ""},
         {"settingsMenu", "mailCanvasSizeMenuItem", "Email Width...", "showMailCanvasSize", ""},
-        {"settingsMenu", "customizeCategoriesMenuItem", "Customize Text Categories...", "showCustomizeCategories", ""},
+        {"settingsMenu", "customizeCategoriesMenuItem", "Customize Text Categories...", "showCustomizeCategoriesWindowController", ""},
 
         // Windows
         {"windowsMenu", "", "Minimize", "performMiniaturize", "", "Ctrl+M"},
