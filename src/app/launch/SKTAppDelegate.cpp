@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 

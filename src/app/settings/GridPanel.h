@@ -1,12 +1,13 @@
 #pragma once
 
+#include "model/SKTGrid.h"
+
 #include <QPointer>
 #include <QWidget>
 
 class QCheckBox;
 class QDoubleSpinBox;
 class QPushButton;
-class SKTGrid;
 
 // The grid panel: the spacing, colour and the "always shown" and "snap" flags of the canvas grid of the
 // document window in front. It follows the window in front; the spacing can be set while the grid shows
