@@ -10,6 +10,7 @@
 class AdHocViewController;
 class DocumentController;
 class MainMenu;
+class PageImport;
 struct PageListing;
 class SKTWindowController;
 class TemplateChooser;
@@ -37,6 +38,7 @@ public:
     AdHocViewController* adHocViewController() const { return m_adHocViewController.get(); }
     TemplateChooser& templateChooser() const { return *m_templateChooser; }
     WebsiteLauncher& websiteLauncher() const { return *m_websiteLauncher; }
+    PageImport& pageImport() const { return *m_pageImport; }
     // The page lists the choosers and the website listing fill.
     PageListing& pageListing() const { return *m_pageListing; }
     // The document window in front, else the one opened last; null without one.
@@ -101,6 +103,11 @@ public Q_SLOTS:
     void openWebsite();
     void launchUsingBaseTemplate();
 
+    // ---- Page import from a web address (the page import does the work)
+    void showPageImport();
+    void syncPage();
+    void cancelImportView();
+
     void launchAppURL();
     void showHelpAlert();
     void showiPhoneAlert();
@@ -132,6 +139,7 @@ private:
     std::unique_ptr<PageListing> m_pageListing;
     std::unique_ptr<TemplateChooser> m_templateChooser;
     std::unique_ptr<WebsiteLauncher> m_websiteLauncher;
+    std::unique_ptr<PageImport> m_pageImport;
     bool m_autosaves = true;
     double m_autosavingDelay = 0;
 };
