@@ -1,4 +1,5 @@
-#include "support/HttpServerTest.h"
+#include "support/LocalWebServer.h"
+#include "support/VelkTest.h"
 
 #include "platform/transfer/HttpGet.h"
 
@@ -11,7 +12,25 @@
 
 namespace {
 
-using HttpGetTest = HttpServerTest;
+class HttpGetTest : public VelkTest {
+protected:
+    void SetUp() override
+    {
+        VelkTest::SetUp();
+        server = std::make_unique<LocalWebServer>(pathInHome(QStringLiteral("served/x")).chopped(2));
+        ASSERT_TRUE(server->listening()) << server->output().toStdString();
+    }
+    void TearDown() override
+    {
+        server.reset();
+        VelkTest::TearDown();
+    }
+
+    void serve(const QString& path, const QByteArray& bytes) { server->serve(path, bytes); }
+    QString address(const QString& path) const { return server->address(path); }
+
+    std::unique_ptr<LocalWebServer> server;
+};
 
 TEST_F(HttpGetTest, AFileComesBackWithItsBytesAndStatus)
 {
@@ -90,7 +109,8 @@ TEST_F(HttpGetTest, AStopRequestEndsTheTransfer)
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         stop.request_stop();
     });
-    const HttpGet::Result result = HttpGet::get(address(QStringLiteral("hostile/slow")), {}, stop.get_token());
+    const HttpGet::Result result =
+        HttpGet::get(address(QStringLiteral("hostile/slow")), {}, stop.get_token());
     stopper.join();
     EXPECT_FALSE(result.ok());
     EXPECT_LT(clock.elapsed(), 3000);

@@ -34,8 +34,8 @@ QStringList tokensOf(QString line)
 {
     for (const QChar separator : {u';', u'=', u'{'})
         line.replace(separator, u':');
-    for (const QString& dropped : {QStringLiteral("px"), QStringLiteral("#"), QStringLiteral("\""),
-                                   QStringLiteral("}")})
+    for (const QString& dropped :
+         {QStringLiteral("px"), QStringLiteral("#"), QStringLiteral("\""), QStringLiteral("}")})
         line.remove(dropped);
     QStringList tokens = line.split(u':');
     for (QString& token : tokens)
@@ -85,7 +85,8 @@ PagePictures read(const QString& pageText)
             line = line.mid(1);
         if (line.contains(PageFile::Style::backgroundImageRule))
             pictures.background = true;
-        if (!line.startsWith(PageFile::Rule::image) || pictures.images.size() >= PageImportLimits::kMaxImageRules)
+        if (!line.startsWith(PageFile::Rule::image) ||
+            pictures.images.size() >= PageImportLimits::kMaxImageRules)
             continue;
         if (const std::optional<ImageRule> rule = ruleOf(line.toString()))
             pictures.images.append(*rule);

@@ -27,8 +27,7 @@ public:
         : m_folderAddress(folderAddress)
         , m_stop(std::move(stop))
         , m_deadline(PageImportLimits::kAllPicturesMs)
-    {
-    }
+    {}
 
     bool timeLeft() const { return !m_stop.stop_requested() && !m_deadline.hasExpired(); }
 
@@ -95,7 +94,8 @@ void fetch(const QString& imageFolderAddress, const ImportImageRules::PagePictur
     if (!pictures.background)
         return;
     if (const std::optional<QImage> background = downloader.picture(kBackgroundFile))
-        ImageFiles::write(folder.filePath(kBackgroundFile), DataCentre::PNGRepresentationOfImage(*background));
+        ImageFiles::write(folder.filePath(kBackgroundFile),
+                          DataCentre::PNGRepresentationOfImage(*background));
 }
 
 } // namespace ImportPictures

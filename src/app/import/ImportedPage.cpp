@@ -17,7 +17,8 @@ const char* const kFallbackEncoding = "ASCII";
 
 } // namespace
 
-std::optional<Kind> kindOf(const QString& extension, const QString& pageText, const QString& documentExtension)
+std::optional<Kind> kindOf(const QString& extension, const QString& pageText,
+                           const QString& documentExtension)
 {
     const auto& [velkTag, formTag] = PageFile::Head::acceptedGenerators;
     if (extension == kHtml && pageText.contains(velkTag))
@@ -30,7 +31,7 @@ std::optional<Kind> kindOf(const QString& extension, const QString& pageText, co
 const char* encodingOfSegment(int segment)
 {
     return segment >= 0 && segment < int(kSegmentEncodings.size()) ? kSegmentEncodings[size_t(segment)]
-                                                                    : kFallbackEncoding;
+                                                                   : kFallbackEncoding;
 }
 
 } // namespace ImportedPage

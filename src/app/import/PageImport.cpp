@@ -9,8 +9,8 @@
 #include "app/launch/SKTAppDelegate.h"
 #include "document/core/SKTDocument.h"
 #include "document/files/PagePackaging.h"
-#include "document/reading/StringServices.h"
 #include "document/format/PageText.h"
+#include "document/reading/StringServices.h"
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SegmentedControl.h"
@@ -33,9 +33,10 @@ namespace {
 const QString kWindowTitle = QStringLiteral("Import Page");
 const QString kRefusedMessage = QStringLiteral("Not able to import");
 const QString kRefusedText =
-    QStringLiteral("Please check to make sure:\n\n1.This page is compatible with HTML Velk\n2.You have internet "
-                   "connection and are able to access this URL\n3.URL is complete with file name and "
-                   "extension\n") +
+    QStringLiteral(
+        "Please check to make sure:\n\n1.This page is compatible with HTML Velk\n2.You have internet "
+        "connection and are able to access this URL\n3.URL is complete with file name and "
+        "extension\n") +
     QStringLiteral("Example: http://www.yourwebsite.com/index.html");
 const QString kUnusableNameMessage = QStringLiteral("The page's name cannot be used");
 const QString kUnusableNameText =
@@ -76,8 +77,7 @@ bool packInto(const QString& pageFolder, const QString& target)
 
 PageImport::PageImport(SKTAppDelegate& delegate)
     : m_delegate(delegate)
-{
-}
+{}
 
 PageImport::~PageImport()
 {
@@ -96,7 +96,8 @@ void PageImport::showPageImport()
 {
     if (!m_windowController) {
         m_windowController = new ImportPageWindowController;
-        connect(m_windowController, &ImportPageWindowController::importRequested, this, &PageImport::syncPage);
+        connect(m_windowController, &ImportPageWindowController::importRequested, this,
+                &PageImport::syncPage);
     }
     m_windowController->setWindowTitle(kWindowTitle);
     m_windowController->show();
@@ -132,7 +133,8 @@ void PageImport::runInBackground(std::function<std::function<void()>(std::stop_t
     });
 }
 
-PageImport::Fetched PageImport::syncPageAction(const QString& address, int encodingSegment, std::stop_token stop)
+PageImport::Fetched PageImport::syncPageAction(const QString& address, int encodingSegment,
+                                               std::stop_token stop)
 {
     Fetched fetched;
     HttpGet::Limits limits;
@@ -219,9 +221,9 @@ void PageImport::finishFetch(const Fetched& fetched)
     const QString target = QDir(website.isEmpty() ? receivedPagesFolder() : website)
                                .filePath(fetched.pageName + u'.' + fetched.kind.documentType);
     if (m_documentWindow) {
-        if (QFileInfo::exists(target) &&
-            Alert(kReplaceMessage.arg(QFileInfo(target).fileName()), kReplaceText, {kReplaceButton, kCancelButton})
-                    .runModal(m_windowController) != Alert::FirstButton) {
+        if (QFileInfo::exists(target) && Alert(kReplaceMessage.arg(QFileInfo(target).fileName()),
+                                               kReplaceText, {kReplaceButton, kCancelButton})
+                                                 .runModal(m_windowController) != Alert::FirstButton) {
             DataCentre::dismissProgressIndicator();
             endJob();
             return;
@@ -233,10 +235,11 @@ void PageImport::finishFetch(const Fetched& fetched)
             return;
         }
     }
-    runInBackground([this, pageFolder = fetched.pageFolder, target](std::stop_token) -> std::function<void()> {
-        const bool packed = packInto(pageFolder, target);
-        return [this, packed, target] { finishPacking(packed, target); };
-    });
+    runInBackground(
+        [this, pageFolder = fetched.pageFolder, target](std::stop_token) -> std::function<void()> {
+            const bool packed = packInto(pageFolder, target);
+            return [this, packed, target] { finishPacking(packed, target); };
+        });
 }
 
 void PageImport::finishPacking(bool packed, const QString& target)
