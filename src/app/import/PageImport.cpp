@@ -7,6 +7,7 @@
 #include "app/import/ImportPictures.h"
 #include "app/import/PageImportLimits.h"
 #include "app/launch/SKTAppDelegate.h"
+#include "app/templates/TemplateLibrary.h"
 #include "document/core/SKTDocument.h"
 #include "document/files/PagePackaging.h"
 #include "document/format/PageText.h"
@@ -49,12 +50,6 @@ const QString kReplaceButton = QStringLiteral("Replace");
 const QString kCancelButton = QStringLiteral("Cancel");
 const QString kWebsiteUpdated = QStringLiteral("websiteUpdated");
 const QString kPackingPrefix = QStringLiteral(".importing-");
-
-QString receivedPagesFolder()
-{
-    const ProductProfile& profile = DataCentre::profile();
-    return QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName);
-}
 
 // Packs under a hidden name beside the target and renames it into place, so the target is never half
 // written and a failed packing leaves it as it was.
@@ -167,7 +162,7 @@ PageImport::Fetched PageImport::syncPageAction(const QString& address, int encod
 
     // received-pages/N/N.html (or .php) beside the page folder received-pages/N/N, which starts empty so
     // no picture of an earlier import is packed with this one.
-    const QDir workFolder(QDir(receivedPagesFolder()).filePath(fetched.pageName));
+    const QDir workFolder(QDir(TemplateLibrary::receivedPagesFolder()).filePath(fetched.pageName));
     fetched.pageFolder = workFolder.filePath(fetched.pageName);
     const QString source = fetched.pageFolder + u'.' + fetched.kind.sourceExtension;
     QFile::remove(source);
@@ -218,7 +213,7 @@ void PageImport::finishFetch(const Fetched& fetched)
     const QString website = m_documentWindow ? m_documentWindow->openWebsiteFolderPath() : QString();
     if (website.isEmpty())
         m_documentWindow = nullptr;
-    const QString target = QDir(website.isEmpty() ? receivedPagesFolder() : website)
+    const QString target = QDir(website.isEmpty() ? TemplateLibrary::receivedPagesFolder() : website)
                                .filePath(fetched.pageName + u'.' + fetched.kind.documentType);
     if (m_documentWindow) {
         if (QFileInfo::exists(target) && Alert(kReplaceMessage.arg(QFileInfo(target).fileName()),
