@@ -101,6 +101,11 @@ public:
 
     // ---- The website folder shown in the page list
     QString openWebsiteFolderPath() const { return m_openWebsiteFolderPath; }
+    // Points the document at the page document and reads it from the project's working folder.
+    DocumentResult openWebsitePage(const QString& documentPath);
+    // Saves the page shown before the window leaves it; false when it could not be saved (the user was
+    // told).
+    bool saveOpenPage();
     // Set by the application shell when it opens a website; the canvas pane is fitted from then on. The
     // page list follows with refreshWebsite.
     void setOpenWebsiteFolderPath(const QString& path);
@@ -449,9 +454,6 @@ private:
     void applyRulerUnits(const QString& units);
     void closeSheet(QDialog* sheet);
     void buildPageListingMenu();
-    // Points the document at the page document and reads it from the project's working folder.
-    DocumentResult openWebsitePage(const QString& documentPath);
-    bool saveOpenPage();
     // Packs the prepared page into the project and opens it: the common end of every way of adding one.
     bool finishNewPage(const QString& sourcePath, const QString& target);
     // Saves, rescans and runs the page loop.

@@ -1,6 +1,7 @@
 #include "app/launch/SKTAppDelegate.h"
 
 #include "app/documents/DocumentController.h"
+#include "app/import/PageImport.h"
 #include "app/menus/AdHocViewController.h"
 #include "app/menus/MainMenu.h"
 #include "app/menus/MenuLayout.h"
@@ -56,6 +57,7 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_pageListing(std::make_unique<PageListing>())
     , m_templateChooser(std::make_unique<TemplateChooser>(*this))
     , m_websiteLauncher(std::make_unique<WebsiteLauncher>(*this, *m_templateChooser))
+    , m_pageImport(std::make_unique<PageImport>(*this))
 {
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
@@ -83,6 +85,8 @@ SKTAppDelegate::~SKTAppDelegate()
     m_gridInspectorController.reset();
     m_customizeCategoriesWindowController.reset();
     delete m_welcomeWindow.data();
+    // A running import stops and is waited for before the windows it would report to go.
+    m_pageImport.reset();
     m_websiteLauncher.reset();
     m_templateChooser.reset();
     m_pageListing->clear();
@@ -293,6 +297,9 @@ void SKTAppDelegate::launchGettingStartedGuide() { m_websiteLauncher->launchGett
 void SKTAppDelegate::openNewDoc() { m_websiteLauncher->openNewDoc(); }
 void SKTAppDelegate::openWebsite() { m_websiteLauncher->openWebsite(); }
 void SKTAppDelegate::launchUsingBaseTemplate() { m_websiteLauncher->launchUsingBaseTemplate(); }
+void SKTAppDelegate::showPageImport() { m_pageImport->showPageImport(); }
+void SKTAppDelegate::syncPage() { m_pageImport->syncPage(); }
+void SKTAppDelegate::cancelImportView() { m_pageImport->cancelImportView(); }
 // clang-format on
 
 void SKTAppDelegate::switchAddNewLayout_Current()

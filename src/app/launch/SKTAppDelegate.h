@@ -12,6 +12,7 @@ class CustomizeCategoriesWindowController;
 class DocumentController;
 class GridPanel;
 class MainMenu;
+class PageImport;
 struct PageListing;
 class SKTWindowController;
 class TemplateChooser;
@@ -44,6 +45,7 @@ public:
         return m_customizeCategoriesWindowController.get();
     }
     GridPanel* gridPanel() const { return m_gridInspectorController.get(); }
+    PageImport& pageImport() const { return *m_pageImport; }
     // The page lists the choosers and the website listing fill.
     PageListing& pageListing() const { return *m_pageListing; }
     // The document window in front, else the one opened last; null without one.
@@ -108,6 +110,11 @@ public Q_SLOTS:
     void openWebsite();
     void launchUsingBaseTemplate();
 
+    // ---- Page import from a web address (the page import does the work)
+    void showPageImport();
+    void syncPage();
+    void cancelImportView();
+
     void launchAppURL();
     void showHelpAlert();
     void showiPhoneAlert();
@@ -147,6 +154,7 @@ private:
     std::unique_ptr<WebsiteLauncher> m_websiteLauncher;
     std::unique_ptr<CustomizeCategoriesWindowController> m_customizeCategoriesWindowController;
     std::unique_ptr<GridPanel> m_gridInspectorController;
+    std::unique_ptr<PageImport> m_pageImport;
     bool m_autosaves = true;
     double m_autosavingDelay = 0;
 };

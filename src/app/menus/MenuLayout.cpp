@@ -44,7 +44,7 @@ const QList<Item>& items()
         {"openMenu", "openGroupMenuItem", "Open Website...", "openWebsite", ""},
         {"openMenu", "openFormMenuItem", "Open Form...", "openForm", ""},
         {"fileMenu", "", "Open Recent", "", kRecentDocumentsMenu},
-        {"fileMenu", "importPageMenuItem", "Import Page From URL...", "showImportPageWindow", ""},
+        {"fileMenu", "importPageMenuItem", "Import Page From URL...", "showPageImport", ""},
         {"fileMenu", "importMultiplePagesMenuItem", "Import Multiple Pages...", "importMultiplePages", ""},
         {"fileMenu", "", "", "", ""},
         {"fileMenu", "", "Close", "performClose", "", "Ctrl+W"},
