@@ -1,7 +1,5 @@
 #include "platform/transfer/SftpSession.h"
 
-#include "platform/transfer/TransferTrust.h"
-
 #include <QFile>
 #include <QUrl>
 
@@ -34,13 +32,14 @@ SftpSession::Failure SftpSession::connect()
     curl_easy_setopt(curl, CURLOPT_USERNAME, m_account.userName.toUtf8().constData());
     curl_easy_setopt(curl, CURLOPT_PASSWORD, m_account.password.toUtf8().constData());
     curl_easy_setopt(curl, CURLOPT_SSH_AUTH_TYPES, long(CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD));
-    TransferTrust::applyHostKeyTrust(curl, m_account.knownHostsFile, &m_changedHostKey);
+    m_hostKeyCheck = {m_account.knownHostsFile, m_account.host, m_account.port};
+    TransferTrust::applyHostKeyTrust(curl, &m_hostKeyCheck);
     curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
     if (m_transfer.perform())
         return Failure::None;
     if (m_transfer.lastResult() == CURLE_LOGIN_DENIED)
         return Failure::LogIn;
-    if (m_changedHostKey || m_transfer.stopped() || !m_transfer.exchange().contains(kAuthenticated))
+    if (m_hostKeyCheck.changedKey || m_transfer.stopped() || !m_transfer.exchange().contains(kAuthenticated))
         return Failure::Connect;
     return Failure::Initialize;
 }
@@ -48,10 +47,10 @@ SftpSession::Failure SftpSession::connect()
 bool SftpSession::createDir(const QString& path, bool ignoreFailure)
 {
     m_transfer.prepare(url(QString()));
-    // A quoted path keeps its spaces; "/~/" is the log-in folder here too.
+    // A quoted path keeps its spaces; a relative one starts at the log-in folder.
     QString quoted = path;
     quoted.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
-    m_transfer.setQuote({(ignoreFailure ? "*mkdir \"/~/" : "mkdir \"/~/") + quoted.toUtf8() + '"'});
+    m_transfer.setQuote({(ignoreFailure ? "*mkdir \"" : "mkdir \"") + quoted.toUtf8() + '"'});
     curl_easy_setopt(m_transfer.handle(), CURLOPT_NOBODY, 1L);
     return m_transfer.perform();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/transfer/CurlTransfer.h"
+#include "platform/transfer/TransferTrust.h"
 
 #include <QString>
 
@@ -35,5 +36,5 @@ private:
 
     Account m_account;
     CurlTransfer m_transfer;
-    bool m_changedHostKey = false;
+    TransferTrust::HostKeyCheck m_hostKeyCheck;
 };

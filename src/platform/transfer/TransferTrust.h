@@ -17,8 +17,14 @@ void applyCertificateTrust(CURL* curl, const QString& trustedCAFile);
 
 // The known-hosts file, beside the user's preferences.
 QString knownHostsFile();
-// Makes the handle check SSH host keys against `knownHostsFile`; `changedKey` turns true when the host
-// showed a key other than the one stored for it.
-void applyHostKeyTrust(CURL* curl, const QString& knownHostsFile, bool* changedKey);
+// The host-key check of one connection.
+struct HostKeyCheck {
+    QString knownHostsFile;
+    QString host;
+    int port = 22;
+    bool changedKey = false; // the host showed a key other than the one stored for it
+};
+// Makes the handle check SSH host keys by `check`, which must outlive the handle's requests.
+void applyHostKeyTrust(CURL* curl, HostKeyCheck* check);
 
 } // namespace TransferTrust

@@ -35,6 +35,7 @@ void UploadFTPS::uploadFTPS()
         report(false, Texts::kUploadStopped, 0);
         return;
     }
+
     if (failure == SftpSession::Failure::Connect) {
         report(false, Texts::sftpNotConnected(text, m_server_local, m_portnumber_local), 0);
         return;

@@ -33,6 +33,8 @@ class MisbehavingDTPHandler(ThrottledDTPHandler if args.read_limit else DTPHandl
             self._resp = ("452 Insufficient storage space.", logging.info)
             self.close()
 
+    handle_read_event = handle_read
+
     def readable(self):
         if args.stall_after is not None and self.tot_bytes_received >= args.stall_after:
             return False
