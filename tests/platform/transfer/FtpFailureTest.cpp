@@ -108,6 +108,27 @@ TEST_F(FtpFailureTest, LowerCaseFtpsIsPlainFtp)
     EXPECT_TRUE(delegate.reports[0].details.contains("using protocol FTP."));
 }
 
+TEST_F(FtpFailureTest, FolderThatCannotBeMade)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.listening());
+    // The remote path names a file, so no folder can be made below it.
+    QFile blocker(server.local("/www"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    store({QStringLiteral("FTP"), server.port(), FtpTestServer::kUser, FtpTestServer::kPassword, QStringLiteral("www"),
+           QStringLiteral("Passive")});
+    started.start();
+    engine({item(localFile(QStringLiteral("x")), QStringLiteral("pg"), QStringLiteral("x"))})->uploadSingleFile();
+    expectOneFailure(started);
+    EXPECT_TRUE(delegate.reports[0].details.startsWith(
+        QStringLiteral("Connection Log\n\n**Connected successfully to 127.0.0.1 on port %1 using protocol FTP."
+                       "\n\nNot able to access remote directory /www/pg.\n\nIncorrect FTP server remote path")
+            .arg(server.port())))
+        << delegate.reports[0].details.toStdString();
+    EXPECT_TRUE(delegate.reports[0].details.contains("\n\nRaw Log:\n\n"));
+}
+
 // Stores that fail in the middle: each ends with the put failure of the file.
 TEST_F(FtpFailureTest, StoreThatFailsMidway)
 {
