@@ -15,12 +15,14 @@ public:
                           QStringLiteral("127.0.0.1"), QStringLiteral("--directory"), folder,
                           QString::number(m_port)},
               m_port))
-    {
-    }
+    {}
 
     bool listening() const { return m_server->listening(); }
     quint16 port() const { return m_port; }
-    QString url(const QString& path) const { return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path); }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+    }
 
 private:
     quint16 m_port;

@@ -24,8 +24,9 @@ QString accountHome()
 QString SftpTestServer::unavailableReason()
 {
     if (::geteuid() != 0)
-        return QStringLiteral("sshd can check an account's password only when the tests run as root (scripts/test "
-                              "as root makes the SFTP test account)");
+        return QStringLiteral(
+            "sshd can check an account's password only when the tests run as root (scripts/test "
+            "as root makes the SFTP test account)");
     if (!QFileInfo::exists(kSshd))
         return QStringLiteral("%1 is missing (scripts/install-deps installs openssh-server)").arg(kSshd);
     if (accountHome().isEmpty() || !QFileInfo(accountHome()).isDir())
@@ -60,7 +61,8 @@ void SftpTestServer::makeFolder(const QString& remotePath) const
     for (const QString& part : remotePath.split(u'/', Qt::SkipEmptyParts)) {
         path = path.isEmpty() ? part : path + u'/' + part;
         QDir().mkpath(local(path));
-        if (account && ::chown(QFile::encodeName(local(path)).constData(), account->pw_uid, account->pw_gid) != 0)
+        if (account &&
+            ::chown(QFile::encodeName(local(path)).constData(), account->pw_uid, account->pw_gid) != 0)
             return;
     }
 }

@@ -17,7 +17,8 @@ QString openssl(const QString& folder, const QStringList& arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QStringLiteral("openssl"), arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QStringLiteral("openssl %1: %2").arg(arguments.join(u' '), QString::fromUtf8(process.readAll()));
+        return QStringLiteral("openssl %1: %2")
+            .arg(arguments.join(u' '), QString::fromUtf8(process.readAll()));
     return QString();
 }
 
@@ -32,8 +33,8 @@ Files make()
          "-keyout", "ca.key", "-out", "ca.pem"},
         {"req", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=127.0.0.1", "-keyout", "server.key", "-out",
          "server.csr"},
-        {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-days", "2",
-         "-extfile", "san.ext", "-out", "server.crt"},
+        {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-days",
+         "2", "-extfile", "san.ext", "-out", "server.crt"},
     };
     QFile extensions(QDir(path).filePath(QStringLiteral("san.ext")));
     extensions.open(QIODevice::WriteOnly);

@@ -7,9 +7,9 @@
 namespace TestCertificates {
 
 struct Files {
-    QString authority;   // the authority's certificate (PEM)
-    QString server;      // the server's certificate followed by its key (PEM)
-    QString error;       // what went wrong when the files could not be made
+    QString authority; // the authority's certificate (PEM)
+    QString server;    // the server's certificate followed by its key (PEM)
+    QString error;     // what went wrong when the files could not be made
 };
 
 const Files& files();

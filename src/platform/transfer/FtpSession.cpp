@@ -25,11 +25,11 @@ QByteArray encodedPath(const QString& path)
 
 } // namespace
 
-FtpSession::FtpSession(const Account& account, TransferTimeouts timeouts, const std::atomic_bool* stopRequested)
+FtpSession::FtpSession(const Account& account, TransferTimeouts timeouts,
+                       const std::atomic_bool* stopRequested)
     : m_account(account)
     , m_transfer(account.password, timeouts, stopRequested)
-{
-}
+{}
 
 QByteArray FtpSession::folderUrl(const QString& folder) const
 {

@@ -12,11 +12,11 @@ const QByteArray kAuthenticated = QByteArrayLiteral("Authentication complete");
 
 } // namespace
 
-SftpSession::SftpSession(const Account& account, TransferTimeouts timeouts, const std::atomic_bool* stopRequested)
+SftpSession::SftpSession(const Account& account, TransferTimeouts timeouts,
+                         const std::atomic_bool* stopRequested)
     : m_account(account)
     , m_transfer(account.password, timeouts, stopRequested)
-{
-}
+{}
 
 QByteArray SftpSession::url(const QString& path) const
 {

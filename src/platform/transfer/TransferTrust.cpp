@@ -29,11 +29,13 @@ bool storeHostKey(const HostKeyCheck& check, const curl_khkey& key)
     const QByteArray blob(key.key, qsizetype(key.len));
     if (blob.size() < 4)
         return false;
-    const quint32 nameLength = (quint8(blob[0]) << 24) | (quint8(blob[1]) << 16) | (quint8(blob[2]) << 8) | quint8(blob[3]);
+    const quint32 nameLength =
+        (quint8(blob[0]) << 24) | (quint8(blob[1]) << 16) | (quint8(blob[2]) << 8) | quint8(blob[3]);
     if (nameLength == 0 || nameLength > quint32(blob.size() - 4))
         return false;
-    const QByteArray host = check.port == 22 ? check.host.toUtf8()
-                                             : '[' + check.host.toUtf8() + "]:" + QByteArray::number(check.port);
+    const QByteArray host = check.port == 22
+                                ? check.host.toUtf8()
+                                : '[' + check.host.toUtf8() + "]:" + QByteArray::number(check.port);
     QFile file(check.knownHostsFile);
     if (!file.open(QIODevice::Append))
         return false;

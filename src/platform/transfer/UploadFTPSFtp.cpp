@@ -40,8 +40,8 @@ void UploadFTPS::upload()
         const auto notConnected = tls ? &Texts::ftpsNotConnected : &Texts::ftpNotConnected;
         report(false,
                session.stopped() ? Texts::kUploadStopped
-                                 : notConnected(text, m_server_local, m_portnumber_local, mode, m_userName_local,
-                                                session.lastErrorText()),
+                                 : notConnected(text, m_server_local, m_portnumber_local, mode,
+                                                m_userName_local, session.lastErrorText()),
                0);
         return;
     }
@@ -55,9 +55,9 @@ void UploadFTPS::upload()
             changed = session.changeRemoteDir(folder);
         }
         if (!changed) {
-            const QString details = session.stopped()
-                                        ? Texts::kUploadStopped
-                                        : Texts::remoteFolderNotAccessible(text, folder, session.lastErrorText());
+            const QString details =
+                session.stopped() ? Texts::kUploadStopped
+                                  : Texts::remoteFolderNotAccessible(text, folder, session.lastErrorText());
             // The connection goes before the report, which may end the job's owner.
             session.disconnect();
             report(false, details, i);
@@ -66,8 +66,9 @@ void UploadFTPS::upload()
         text = Texts::changedToRemoteFolder(text, folder);
         if (!session.putFile(item.localPath, item.remoteFileName)) {
             report(false,
-                   session.stopped() ? Texts::kUploadStopped
-                                     : Texts::ftpNotUploaded(text, item.remoteFileName, session.lastErrorText()),
+                   session.stopped()
+                       ? Texts::kUploadStopped
+                       : Texts::ftpNotUploaded(text, item.remoteFileName, session.lastErrorText()),
                    i);
             break;
         }
@@ -88,7 +89,8 @@ void UploadFTPS::deleteFTPFolder(FtpSession& session, const QString& folderName)
 {
     const QString folder = RemotePaths::join(m_remoteDirectory_local, folderName);
     // The first failure ends the deletion; nothing is reported.
-    session.changeRemoteDir(folder) && session.deleteTree() && session.changeRemoteDir(QStringLiteral("..")) &&
+    session.changeRemoteDir(folder) && session.deleteTree() &&
+        session.changeRemoteDir(QStringLiteral("..")) &&
         session.removeRemoteDir(RemotePaths::lastComponent(folder));
 }
 

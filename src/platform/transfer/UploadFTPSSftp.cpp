@@ -63,7 +63,8 @@ void UploadFTPS::uploadFTPS()
         const QString remoteFile =
             RemotePaths::sftpRemoteFile(m_remoteDirectory_local, item.remoteFolder, item.remoteFileName);
         if (!session.uploadFileByName(remoteFile, item.localPath)) {
-            report(false, session.stopped() ? Texts::kUploadStopped : Texts::sftpNotUploaded(text, remoteFile), i);
+            report(false,
+                   session.stopped() ? Texts::kUploadStopped : Texts::sftpNotUploaded(text, remoteFile), i);
             return;
         }
         text = Texts::uploadedFile(text, remoteFile);

@@ -12,7 +12,5 @@ public:
     virtual ~UploadFTPSViewDelegate() = default;
     virtual void UploadUpdate(UploadFTPS* engine, bool uploadResult, const QString& uploadDetails,
                               int fileCounter) = 0;
-    virtual void sendMailUpdate(UploadFTPS* engine, bool sendResult, const QString& sendDetails)
-    {
-    }
+    virtual void sendMailUpdate(UploadFTPS* engine, bool sendResult, const QString& sendDetails) {}
 };

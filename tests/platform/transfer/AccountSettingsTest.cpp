@@ -8,7 +8,7 @@ TEST_F(TransferTest, PortFallsBackByConnectionType)
         const char* port;
         int used;
     } cases[] = {
-        {"FTP", "", 21}, {"FTP", "0", 21}, {"FTPS", "", 21}, {"SFTP", "", 22},
+        {"FTP", "", 21},   {"FTP", "0", 21},       {"FTPS", "", 21},      {"SFTP", "", 22},
         {"SFTP", "0", 22}, {"SFTP", "2222", 2222}, {"FTP", "2121", 2121},
     };
     for (const auto& c : cases) {

@@ -25,7 +25,8 @@ protected:
     // Sends one file of `size` bytes; `during` runs on this thread a second after the transfer began.
     void upload(qint64 size, const std::function<void(UploadFTPS&)>& during = {})
     {
-        auto job = engine({item(localFile(QStringLiteral("big.bin"), size), QString(), QStringLiteral("big.bin"))});
+        auto job =
+            engine({item(localFile(QStringLiteral("big.bin"), size), QString(), QStringLiteral("big.bin"))});
         started.start();
         std::thread worker([&job] { job->uploadSingleFile(); });
         if (during) {
@@ -38,8 +39,9 @@ protected:
 
     QString connectFailure(quint16 port, const char* protocol) const
     {
-        return QStringLiteral("Connection Log\n\n**Not able to connect to 127.0.0.1 on port %1 using protocol %2. "
-                              "Mode Passive.")
+        return QStringLiteral(
+                   "Connection Log\n\n**Not able to connect to 127.0.0.1 on port %1 using protocol %2. "
+                   "Mode Passive.")
             .arg(port)
             .arg(QString::fromUtf8(protocol));
     }
@@ -56,7 +58,8 @@ TEST_F(FtpFailureTest, NoServer)
     expectOneFailure(started);
     EXPECT_TRUE(delegate.reports[0].details.startsWith(connectFailure(port, "FTP")))
         << delegate.reports[0].details.toStdString();
-    EXPECT_TRUE(delegate.reports[0].details.contains("\n\nCommon causes:\n\n1. Incorrect Username and Password."));
+    EXPECT_TRUE(
+        delegate.reports[0].details.contains("\n\nCommon causes:\n\n1. Incorrect Username and Password."));
 }
 
 TEST_F(FtpFailureTest, WrongPassword)
@@ -116,14 +119,16 @@ TEST_F(FtpFailureTest, FolderThatCannotBeMade)
     QFile blocker(server.local("/www"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    store({QStringLiteral("FTP"), server.port(), FtpTestServer::kUser, FtpTestServer::kPassword, QStringLiteral("www"),
-           QStringLiteral("Passive")});
+    store({QStringLiteral("FTP"), server.port(), FtpTestServer::kUser, FtpTestServer::kPassword,
+           QStringLiteral("www"), QStringLiteral("Passive")});
     started.start();
-    engine({item(localFile(QStringLiteral("x")), QStringLiteral("pg"), QStringLiteral("x"))})->uploadSingleFile();
+    engine({item(localFile(QStringLiteral("x")), QStringLiteral("pg"), QStringLiteral("x"))})
+        ->uploadSingleFile();
     expectOneFailure(started);
     EXPECT_TRUE(delegate.reports[0].details.startsWith(
-        QStringLiteral("Connection Log\n\n**Connected successfully to 127.0.0.1 on port %1 using protocol FTP."
-                       "\n\nNot able to access remote directory /www/pg.\n\nIncorrect FTP server remote path")
+        QStringLiteral(
+            "Connection Log\n\n**Connected successfully to 127.0.0.1 on port %1 using protocol FTP."
+            "\n\nNot able to access remote directory /www/pg.\n\nIncorrect FTP server remote path")
             .arg(server.port())))
         << delegate.reports[0].details.toStdString();
     EXPECT_TRUE(delegate.reports[0].details.contains("\n\nRaw Log:\n\n"));
@@ -152,7 +157,8 @@ TEST_F(FtpFailureTest, StoreThatFailsMidway)
         else
             upload(kBigFile);
         expectOneFailure(started);
-        EXPECT_TRUE(delegate.reports[0].details.contains("\n\nNot able to upload file big.bin.\n\nPlease try again."))
+        EXPECT_TRUE(
+            delegate.reports[0].details.contains("\n\nNot able to upload file big.bin.\n\nPlease try again."))
             << delegate.reports[0].details.toStdString();
     }
 }

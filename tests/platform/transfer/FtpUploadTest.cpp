@@ -30,8 +30,10 @@ protected:
         TransferTest::SetUp();
         const bool tls = QByteArray(GetParam().type) == "FTPS";
         if (tls) {
-            ASSERT_TRUE(TestCertificates::files().error.isEmpty()) << TestCertificates::files().error.toStdString();
-            UserDefaults::standard().setObject(TestCertificates::files().authority, QStringLiteral("trustedCAFile"));
+            ASSERT_TRUE(TestCertificates::files().error.isEmpty())
+                << TestCertificates::files().error.toStdString();
+            UserDefaults::standard().setObject(TestCertificates::files().authority,
+                                               QStringLiteral("trustedCAFile"));
         }
         FtpTestServer::Options options;
         options.tls = tls;
@@ -42,13 +44,14 @@ protected:
 
     void useRemotePath(const QString& remotePath)
     {
-        store({QString::fromUtf8(GetParam().type), server->port(), FtpTestServer::kUser, FtpTestServer::kPassword,
-               remotePath, QString::fromUtf8(GetParam().mode)});
+        store({QString::fromUtf8(GetParam().type), server->port(), FtpTestServer::kUser,
+               FtpTestServer::kPassword, remotePath, QString::fromUtf8(GetParam().mode)});
     }
 
     QString connectedLine() const
     {
-        return QStringLiteral("Connection Log\n\n**Connected successfully to 127.0.0.1 on port %1 using protocol %2.")
+        return QStringLiteral(
+                   "Connection Log\n\n**Connected successfully to 127.0.0.1 on port %1 using protocol %2.")
             .arg(server->port())
             .arg(QString::fromUtf8(GetParam().protocolWord));
     }
@@ -100,15 +103,16 @@ TEST_P(FtpUploadTest, ManyFilesInSeveralFoldersGoOverOneLogIn)
 {
     QList<UploadItem> items;
     for (int i = 0; i < 12; ++i)
-        items.append(item(localFile(QStringLiteral("f%1").arg(i), 1000 + i), QStringLiteral("pg/%1").arg(i % 3),
-                      QStringLiteral("f%1").arg(i)));
+        items.append(item(localFile(QStringLiteral("f%1").arg(i), 1000 + i),
+                          QStringLiteral("pg/%1").arg(i % 3), QStringLiteral("f%1").arg(i)));
     QDir(server->home()).mkpath(QStringLiteral("www/pg"));
     engine(items)->uploadSingleFile();
     ASSERT_EQ(delegate.reports.size(), 12);
     for (int i = 0; i < 12; ++i) {
         EXPECT_TRUE(delegate.reports[i].result) << delegate.reports[i].details.toStdString();
         EXPECT_EQ(delegate.reports[i].counter, i);
-        EXPECT_EQ(content(server->local(QStringLiteral("/www/pg/%1/f%2").arg(i % 3).arg(i))).size(), 1000 + i);
+        EXPECT_EQ(content(server->local(QStringLiteral("/www/pg/%1/f%2").arg(i % 3).arg(i))).size(),
+                  1000 + i);
     }
     EXPECT_EQ(delegate.reports.last().details.count("**Connected successfully"), 1);
 }

@@ -22,10 +22,11 @@ TEST(HttpTestServer, ServesItsFolder)
     CURL* curl = curl_easy_init();
     curl_easy_setopt(curl, CURLOPT_URL, server.url(QStringLiteral("page.html")).toUtf8().constData());
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* sink) {
-        static_cast<QByteArray*>(sink)->append(data, qsizetype(size * count));
-        return size * count;
-    });
+    curl_easy_setopt(
+        curl, CURLOPT_WRITEFUNCTION, +[](char* data, size_t size, size_t count, void* sink) {
+            static_cast<QByteArray*>(sink)->append(data, qsizetype(size * count));
+            return size * count;
+        });
     EXPECT_EQ(curl_easy_perform(curl), CURLE_OK);
     curl_easy_cleanup(curl);
     EXPECT_EQ(body, "<p>published</p>");

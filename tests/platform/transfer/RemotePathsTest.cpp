@@ -9,9 +9,15 @@ TEST(RemotePaths, JoinsPathComponents)
         const char* second;
         const char* joined;
     } cases[] = {
-        {"", "", ""},        {"www", "", "www"},          {"", "pg", "pg"},
-        {"www", "pg", "www/pg"}, {"www", "/pg", "www/pg"}, {"www/", "pg/", "www/pg"},
-        {"/www", "pg", "/www/pg"}, {"a//b", "c", "a/b/c"},  {"/", "", "/"},
+        {"", "", ""},
+        {"www", "", "www"},
+        {"", "pg", "pg"},
+        {"www", "pg", "www/pg"},
+        {"www", "/pg", "www/pg"},
+        {"www/", "pg/", "www/pg"},
+        {"/www", "pg", "/www/pg"},
+        {"a//b", "c", "a/b/c"},
+        {"/", "", "/"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RemotePaths::join(QString::fromUtf8(c.first), QString::fromUtf8(c.second)),

@@ -29,7 +29,8 @@ protected:
 
     QString connectedLine() const
     {
-        return QStringLiteral("Connection Log\n\n**Connected successfully to 127.0.0.1 on port %1 using protocol SFTP.")
+        return QStringLiteral(
+                   "Connection Log\n\n**Connected successfully to 127.0.0.1 on port %1 using protocol SFTP.")
             .arg(server->port());
     }
 
@@ -50,17 +51,18 @@ TEST_F(SftpUploadTest, StopsAtTheFirstItemThatCannotBeSent)
     EXPECT_EQ(delegate.reports[0].counter, 0);
     EXPECT_FALSE(delegate.reports[1].result);
     EXPECT_EQ(delegate.reports[1].counter, 1);
-    EXPECT_EQ(delegate.reports[1].details,
-              connectedLine() +
-                  QStringLiteral("\n\n**Logged in successfully using username %1 and the specified password"
-                                 "\n\n**Successfully initialized connection"
-                                 "\n\nSuccessfully uploaded file %2/pg/a.html"
-                                 "\n\nNot able to upload file %2/pg/b.html.\n\nIncorrect remote path is a common "
-                                 "cause for this error. The remote path should be the path to a folder available "
-                                 "on the FTP server.  Please contact your web host provider to ensure your FTP "
-                                 "account has the appropriate permission to upload to this folder, please also "
-                                 "verify your account has sufficient free disk space.")
-                      .arg(SftpTestServer::kUser, www));
+    EXPECT_EQ(
+        delegate.reports[1].details,
+        connectedLine() +
+            QStringLiteral("\n\n**Logged in successfully using username %1 and the specified password"
+                           "\n\n**Successfully initialized connection"
+                           "\n\nSuccessfully uploaded file %2/pg/a.html"
+                           "\n\nNot able to upload file %2/pg/b.html.\n\nIncorrect remote path is a common "
+                           "cause for this error. The remote path should be the path to a folder available "
+                           "on the FTP server.  Please contact your web host provider to ensure your FTP "
+                           "account has the appropriate permission to upload to this folder, please also "
+                           "verify your account has sufficient free disk space.")
+                .arg(SftpTestServer::kUser, www));
     EXPECT_EQ(content(server->local(www + "/pg/a.html")), QByteArray(64, 'v'));
     EXPECT_FALSE(QFileInfo::exists(server->local(www + "/pg/b.html")));
     EXPECT_FALSE(QFileInfo::exists(server->local(www + "/pg/c.html")));
@@ -84,8 +86,9 @@ TEST_F(SftpUploadTest, WrongPasswordIsALogInFailure)
     engine({item(localFile(QStringLiteral("x")), QString(), QStringLiteral("x"))})->uploadSingleFile();
     expectOneFailure(started);
     EXPECT_TRUE(delegate.reports[0].details.startsWith(
-        connectedLine() + QStringLiteral("\n\n**Not able to log in using username %1 and the specified password.")
-                              .arg(SftpTestServer::kUser)));
+        connectedLine() +
+        QStringLiteral("\n\n**Not able to log in using username %1 and the specified password.")
+            .arg(SftpTestServer::kUser)));
 }
 
 TEST_F(SftpUploadTest, AChangedHostKeyIsRefused)

@@ -74,7 +74,8 @@ protected:
         return path;
     }
 
-    static UploadItem item(const QString& localPath, const QString& remoteFolder, const QString& remoteFileName)
+    static UploadItem item(const QString& localPath, const QString& remoteFolder,
+                           const QString& remoteFileName)
     {
         UploadItem made;
         made.localPath = localPath;
