@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/LocalServers.h"
+#include "support/LocalServers.h"
 
 #include <gtest/gtest.h>
 
