@@ -459,30 +459,28 @@ TEST_F(PageSettingsTest, HostileTypedNamesNeverLeaveTheProjectFolder)
     }
 }
 
-TEST_F(PageSettingsTest, APageThatCannotBeWrittenKeepsItsNameAndFile)
+TEST_F(PageSettingsTest, APageThatCannotBeWrittenUnderTheNewNameKeepsItsNameAndFile)
 {
-    page(QStringLiteral("index"), QStringLiteral("Home"));
-    PageText::write(documentIn(QStringLiteral("broken")), QStringLiteral("not a page document"));
-    const QByteArray brokenBytes = bytesOf(documentIn(QStringLiteral("broken")));
-    SKTWindowController& window = openWebsite();
-    window.launchSelected(window.grabVelkButtonWithPageName(QStringLiteral("broken.velkpage")));
+    page(QStringLiteral("about"), QStringLiteral("About"));
+    SKTWindowController& window = openPage(QStringLiteral("about"));
     SKTDocument& document = *window.document();
-    ASSERT_TRUE(document.pageLoadFailed());
-    EXPECT_FALSE(
-        WindowMenuValidation::validate(QStringLiteral("showPagePreferences"), window.menuState()).enabled);
-    const QString name = document.pageName();
+    const QByteArray aboutBytes = bytesOf(documentIn(QStringLiteral("about")));
+    // The working folder is gone, and a file stands in its place: nothing can be written into it.
+    const QString blocked = pathInHome(QStringLiteral("blocked"));
+    PageText::write(blocked, QStringLiteral("a file"));
+    document.setTempSavePathLocal(blocked);
 
     PageSettingsWindowController& settings = show(document);
-    settings.pageFileNameTextField()->setText(QStringLiteral("fixed"));
+    settings.pageFileNameTextField()->setText(QStringLiteral("contact"));
     alerts.clear();
     save(settings);
     ASSERT_FALSE(alerts.messages().isEmpty());
     EXPECT_EQ(alerts.messages().first(), QStringLiteral("File Name Not Changed"));
-    EXPECT_TRUE(alerts.records()[0].informative.contains(documentIn(QStringLiteral("fixed"))));
-    EXPECT_EQ(document.pageName(), name);
-    EXPECT_EQ(document.fileLocation(), documentIn(QStringLiteral("broken")));
-    EXPECT_EQ(bytesOf(documentIn(QStringLiteral("broken"))), brokenBytes);
-    EXPECT_FALSE(QFileInfo::exists(documentIn(QStringLiteral("fixed"))));
+    EXPECT_TRUE(alerts.records()[0].informative.contains(documentIn(QStringLiteral("contact"))));
+    EXPECT_EQ(document.pageName(), QStringLiteral("about"));
+    EXPECT_EQ(document.fileLocation(), documentIn(QStringLiteral("about")));
+    EXPECT_EQ(bytesOf(documentIn(QStringLiteral("about"))), aboutBytes);
+    EXPECT_FALSE(QFileInfo::exists(documentIn(QStringLiteral("contact"))));
 }
 
 TEST_F(PageSettingsTest, TheFileNameHelpNamesThePagesRealExtensions)
