@@ -131,7 +131,10 @@ public:
     // The last tile whose document name is the name.
     VelkNSButton* grabVelkButtonWithPageName(const QString& documentName) const;
     bool existInSiteIconArray(const QString& pageName) const;
-    bool baseTemplateExists() const;
+    bool baseTemplateExists() const override;
+    // The tile of the page document takes the title; the order file keeps a renamed page's place.
+    void updateCurrentPageTitle(const QString& documentFileName, const QString& title) override;
+    void pageDocumentRenamed(const QString& oldDocumentName, const QString& newDocumentName) override;
     QString generateDefaultPageName() const;
 
     // ---- Page list: scan, order file, layout, opening a page
@@ -277,6 +280,8 @@ public:
     void cancelAdjustCanvasWindowControllerSheet();
     AdjustCanvasSizeWindowController* adjustCanvasSizeWindowController() const { return m_adjustCanvasSheet; }
     Q_INVOKABLE void showAdjustPageNumberSheet();
+    // The page settings window of the window's page.
+    Q_INVOKABLE void showPagePreferences();
     void saveAdjustPageNumberWindowControllerSheet();
     void cancelAdjustPageNumberWindowControllerSheet();
     PageNumberWindowController* pageNumberWindowController() const { return m_pageNumberSheet; }

@@ -197,7 +197,7 @@ const QList<Item>& items()
         {"settingsMenu", "senderSMTPSettingsMenuItem", "Sender SMTP Settings...", "showMailSettings", ""},
         {"settingsMenu", "imageSettingsMenuItem", "Image Settings...", "showImageSettings", ""},
         {"settingsMenu", "", "", "", ""},
-        {"settingsMenu", "pagePreferencesMenuItem", "Page Settings...", "showPageSettings", ""},
+        {"settingsMenu", "pagePreferencesMenuItem", "Page Settings...", "showPagePreferences", ""},
         {"settingsMenu", "formPreferencesMenuItem", "Form Settings...", "showFormSettings", ""},
         {"settingsMenu", "websitePreferencesMenuItem", "Website Settings...", "showWebsiteSettings", ""},
         {"settingsMenu", "canvasSizeMenuItem", "Canvas Size...", "showAdjustCanvasSheet", ""},
