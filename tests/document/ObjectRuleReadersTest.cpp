@@ -1,8 +1,8 @@
 #include "DocumentTestSupport.h"
 #include "PageLoaderTestSupport.h"
 
+#include "document/files/PagePictures.h"
 #include "document/reading/ObjectRuleReaders.h"
-#include "document/reading/PagePictures.h"
 #include "model/records/GalleryGridView.h"
 #include "model/records/LineView.h"
 #include "model/records/OuterSlideShow.h"

@@ -1,6 +1,6 @@
 #include "document/core/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
-#include "document/reading/PagePictures.h"
+#include "document/files/PagePictures.h"
 #include "model/RecordConversion.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTSlideshow.h"

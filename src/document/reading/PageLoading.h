@@ -1,7 +1,7 @@
 #pragma once
 
+#include "document/files/PagePictures.h"
 #include "document/format/PageObjectRules.h"
-#include "document/reading/PagePictures.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "document/reading/PagePictures.h"
+#include "document/files/PagePictures.h"
 
 #include "document/files/PageFolderFiles.h"
+#include "document/files/PageLimits.h"
 #include "document/format/PageObjectRules.h"
-#include "document/reading/PageLimits.h"
 
 #include <QFileInfo>
 #include <QImageReader>

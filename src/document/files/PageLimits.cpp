@@ -1,4 +1,4 @@
-#include "document/reading/PageLimits.h"
+#include "document/files/PageLimits.h"
 
 #include <QLocale>
 #include <QString>
