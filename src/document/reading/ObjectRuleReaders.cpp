@@ -1,9 +1,10 @@
 #include "document/reading/ObjectRuleReaders.h"
 
-#include "document/format/PageFileFormat.h"
-#include "document/files/PageFolderFiles.h"
-#include "document/reading/RuleReading.h"
 #include "document/core/SKTDocument.h"
+#include "document/files/PageFolderFiles.h"
+#include "document/files/PagePictures.h"
+#include "document/format/PageFileFormat.h"
+#include "document/reading/RuleReading.h"
 #include "model/NoNumber.h"
 #include "model/drawing/Reflection.h"
 #include "model/records/GalleryGridView.h"
@@ -15,9 +16,6 @@
 #include "profile/services/HexColor.h"
 
 #include <QDebug>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -39,13 +37,6 @@ QString borderColorOf(const PageObjectRule& rule)
 {
     const QString older = rule.string(QStringLiteral("bordercolor"), QStringLiteral("000000"));
     return rule.string(P::borderColor, older);
-}
-
-// The page folder beside the page file: the file's path without its extension.
-QString pageFolderOf(const QString& pagePath)
-{
-    const QFileInfo info(pagePath);
-    return info.suffix().isEmpty() ? pagePath : pagePath.chopped(info.suffix().size() + 1);
 }
 
 } // namespace
@@ -133,7 +124,7 @@ std::shared_ptr<LineView> readLine(const PageObjectRule& rule)
     return record;
 }
 
-std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, const QString& pagePath)
+std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, PagePictures& pictures)
 {
     const int scrollFlag = RuleReading::scrollFlagOf(rule.requiredString(P::position));
     const int left = rule.requiredInt(P::left);
@@ -183,18 +174,12 @@ std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, const QStri
     r.setImageName(imageName);
     r.setImageType(imageType);
     // Decoding is most of reading a page of photographs: it runs on the pool while the page is read on.
-    r.setPendingImage(PendingImage(QtConcurrent::run([pagePath, imageName, imageType] {
-        return SKTDocument::retrieveImageFile(pagePath, imageName, imageType);
-    })));
+    r.setPendingImage(pictures.imageFile(imageName, imageType));
     r.setManualLayerIndex(rule.integer(P::manualLayerIndex, 0));
     r.setBubbleFlag(rule.integer(P::bubbleFlag, 0));
     r.setBubbleShape(rule.string(P::bubbleShape, QStringLiteral("")));
-    if (rule.integer(P::imageMaskFlag, 0) == 1) {
-        const QString maskPath =
-            PageFolderFiles::fileInside(pageFolderOf(pagePath), imageName + QStringLiteral("_mask.png"));
-        if (!maskPath.isEmpty())
-            r.setMaskImage(QImageReader(maskPath).read());
-    }
+    if (rule.integer(P::imageMaskFlag, 0) == 1)
+        r.setMaskImage(pictures.storedFile(imageName + QStringLiteral("_mask.png")));
     r.setShadowRadius(rule.real(P::shadowBlurRadius, 0.0f));
     r.setShadowHorizontalOffset(rule.real(P::shadowDistanceX, 0.0f));
     r.setShadowVerticalOffset(rule.real(P::shadowDistanceY, 0.0f));
