@@ -39,6 +39,15 @@ QString borderColorOf(const PageObjectRule& rule)
     return rule.string(P::borderColor, older);
 }
 
+// The record's place in a responsive section; none (-99) where the rule tells none, as a plain record's
+// zeros would put it into section 0.
+template <class Record> void readSectionPlace(const PageObjectRule& rule, Record& r)
+{
+    r.setSectionNumber(rule.integer(P::sectionNumber, kNoNumber));
+    r.setSectionRowSpot(rule.integer(P::sectionRowSpot, kNoNumber));
+    r.setSectionColumnSpot(rule.integer(P::sectionColumnSpot, kNoNumber));
+}
+
 } // namespace
 
 namespace ObjectRuleReaders {
@@ -55,6 +64,7 @@ std::shared_ptr<OuterSlideShow> readSlideshow(const PageObjectRule& rule, int co
     record->setSlideShowAutomaticFlag(rule.truncated(P::autoStart, kNoNumber));
     record->setManualLayerIndex(rule.integer(P::manualLayerIndex, 0));
     record->setTextType(QStringLiteral("Slideshow"));
+    readSectionPlace(rule, *record);
     return record;
 }
 
@@ -73,6 +83,7 @@ std::shared_ptr<GalleryGridView> readGalleryGrid(const PageObjectRule& rule, int
     record->setBackdropLightingFlag(rule.integer(P::backdrop, 0));
     record->setTemplateName(rule.string(P::templateName, QStringLiteral("")));
     record->setManualLayerIndex(rule.integer(P::manualLayerIndex, 0));
+    readSectionPlace(rule, *record);
     return record;
 }
 
@@ -244,11 +255,8 @@ std::shared_ptr<myTextView> readSnippet(SKTDocument& document, const PageObjectR
     view.setBorderLine(QStringLiteral("dashed"));
     r.setGroupNumber(rule.truncated(P::groupNumber, kNoNumber));
     r.setTemplateName(rule.string(P::templateName, QStringLiteral("")));
-    // The snippet's place in a section, and no form option: a plain record's zeros would put it into
-    // section 0 and make it option 0.
-    r.setSectionNumber(rule.integer(P::sectionNumber, kNoNumber));
-    r.setSectionRowSpot(rule.integer(P::sectionRowSpot, kNoNumber));
-    r.setSectionColumnSpot(rule.integer(P::sectionColumnSpot, kNoNumber));
+    // No form option: a plain record's zero would make it option 0.
+    readSectionPlace(rule, r);
     r.setFormOptionTag(kNoNumber);
     return record;
 }
