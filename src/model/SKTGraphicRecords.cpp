@@ -33,7 +33,9 @@ QSet<int> galleryNumbers(const ElementRecordList& records)
 {
     QSet<int> numbers;
     for (const std::shared_ptr<ElementRecord>& record : records) {
-        if (const auto gallery = std::dynamic_pointer_cast<GalleryGridView>(record))
+        // A gallery numbered none gathers no pictures, so it claims none.
+        const auto gallery = std::dynamic_pointer_cast<GalleryGridView>(record);
+        if (gallery && gallery->galleryNumber() != kNoNumber)
             numbers.insert(gallery->galleryNumber());
     }
     return numbers;

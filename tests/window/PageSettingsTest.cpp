@@ -1,6 +1,6 @@
 #include "WebsiteTestSupport.h"
 
-#include "document/core/FileNameRules.h"
+#include "document/writing/FileNameRules.h"
 #include "document/reading/StringServices.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTImage.h"
@@ -372,9 +372,8 @@ TEST_F(PageSettingsTest, RenamingWritesTheNewPageAndRemovesTheOldKeepingItsPlace
     EXPECT_EQ(document.images().first()->imageName(), QStringLiteral("image2"));
     QTemporaryDir unpacked;
     ASSERT_TRUE(UploadFTPS().unzipDocument(documentIn(QStringLiteral("contact")), unpacked.path()));
-    EXPECT_FALSE(QDir(QDir(unpacked.path()).filePath(QStringLiteral("contact")))
-                     .entryList({QStringLiteral("image2*")}, QDir::Files)
-                     .isEmpty());
+    // A page document is packed flat: the page folder's files lie beside the page file.
+    EXPECT_FALSE(QDir(unpacked.path()).entryList({QStringLiteral("image2*")}, QDir::Files).isEmpty());
     EXPECT_TRUE(QFileInfo::exists(QDir(unpacked.path()).filePath(QStringLiteral("contact.html"))));
 }
 
@@ -425,8 +424,13 @@ TEST_F(PageSettingsTest, HostileTypedNamesNeverLeaveTheProjectFolder)
         page(QStringLiteral("about"), QStringLiteral("About"));
         SKTWindowController& window = openPage(QStringLiteral("about"));
         SKTDocument& document = *window.document();
-        const QStringList parentBefore =
-            QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // The user-defaults file, written on the first save, lives there too and is no page's business.
+        const auto parentListing = [&parent] {
+            QStringList entries = QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            entries.removeAll(QStringLiteral("defaults.ini"));
+            return entries;
+        };
+        const QStringList parentBefore = parentListing();
         for (const QString& name : typed) {
             const QString before = document.pageName();
             const QString cleaned = DataCentre::generateNewFileName(name);
@@ -447,8 +451,7 @@ TEST_F(PageSettingsTest, HostileTypedNamesNeverLeaveTheProjectFolder)
             } else if (!FileNameRules::isSafeStem(cleaned)) {
                 EXPECT_EQ(alerts.messages(), QStringList({"File Name Characters"})) << qPrintable(context);
             }
-            EXPECT_EQ(QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                      parentBefore)
+            EXPECT_EQ(parentListing(), parentBefore)
                 << qPrintable(context);
             for (const QString& entry :
                  QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))

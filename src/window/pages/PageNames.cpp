@@ -1,6 +1,6 @@
 #include "window/pages/PageNames.h"
 
-#include "document/core/FileNameRules.h"
+#include "document/writing/FileNameRules.h"
 #include "document/reading/StringServices.h"
 #include "window/pages/ProjectFolder.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/core/FileNameRules.h"
+#include "document/writing/FileNameRules.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "document/core/FileNameRules.h"
+#include "document/writing/FileNameRules.h"
 
 #include "document/reading/StringServices.h"
 

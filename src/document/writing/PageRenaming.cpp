@@ -1,5 +1,5 @@
 #include "document/core/DocumentWindow.h"
-#include "document/core/FileNameRules.h"
+#include "document/writing/FileNameRules.h"
 #include "document/core/SKTDocument.h"
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"
