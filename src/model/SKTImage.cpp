@@ -155,7 +155,7 @@ bool SKTImage::initWithProperties(const GraphicPropertyDictionary& properties)
         set_contents(reflectedInput());
     QRectF original = bounds();
     if (reflection() != 0.0)
-        original.setHeight(std::trunc(original.height() / (reflection() + 1.0)));
+        original.setHeight(std::round(original.height() / (reflection() + 1.0)));
     setOriginalImageRect(original);
     return true;
 }
@@ -235,7 +235,7 @@ void SKTImage::applyReflection()
         const QRectF original = originalImageRect();
         const QRectF b = bounds();
         setBounds(QRectF(b.x(), b.y(), b.width(),
-                         std::trunc(original.height() * reflection() + original.height())));
+                         std::round(original.height() * reflection() + original.height())));
     }
 }
 

@@ -160,10 +160,7 @@ TEST_F(AllKindsPageTest, AWebsitePageOfEveryKindKeepsWhatItWasMadeWith)
     expectMadeValuesKept(location);
 }
 
-// Disabled until the faults it finds are mended: a picture with a reflection comes back a pixel lower at
-// each save (its height is cut to whole pixels before the reflection is taken off), so its retina file and
-// rule change; the saved page holds markup libxml2 reports as errors.
-TEST_F(AllKindsPageTest, DISABLED_AWebsitePageOfEveryKindReachesItsFixpointAtTheFirstOpen)
+TEST_F(AllKindsPageTest, AWebsitePageOfEveryKindReachesItsFixpointAtTheFirstOpen)
 {
     addEveryKind(document);
     ASSERT_TRUE(document.saveThisPage(location, 0));
@@ -182,10 +179,7 @@ protected:
     PlainDocumentWindow* window = nullptr;
 };
 
-// Disabled until the faults it finds are mended: a picture with a reflection comes back a pixel lower at
-// each save (its height is cut to whole pixels before the reflection is taken off), so its retina file and
-// rule change; the saved page holds markup libxml2 reports as errors.
-TEST_F(ResponsiveAllKindsPageTest, DISABLED_AResponsivePageOfEveryKindReachesItsFixpointAtTheFirstOpen)
+TEST_F(ResponsiveAllKindsPageTest, AResponsivePageOfEveryKindReachesItsFixpointAtTheFirstOpen)
 {
     addEveryKind(document);
     ASSERT_TRUE(document.saveThisPage(location, 0));

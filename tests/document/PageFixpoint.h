@@ -7,6 +7,7 @@
 #include "document/format/PageText.h"
 #include "model/SKTGraphic.h"
 #include "platform/transfer/ZipArchive.h"
+#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -80,10 +81,19 @@ inline QString firstDifferingLine(const QByteArray& a, const QByteArray& b)
     const QList<QByteArray> left = a.split('\n');
     const QList<QByteArray> right = b.split('\n');
     for (qsizetype i = 0; i < std::max(left.size(), right.size()); ++i) {
-        if (left.value(i) != right.value(i))
-            return QStringLiteral("line %1:\n%2\n%3")
+        if (left.value(i) != right.value(i)) {
+            // From a little before the first byte that differs, since page lines are long.
+            const QByteArray a = left.value(i);
+            const QByteArray b = right.value(i);
+            qsizetype at = 0;
+            while (at < a.size() && at < b.size() && a.at(at) == b.at(at))
+                ++at;
+            const qsizetype from = std::max<qsizetype>(0, at - 100);
+            return QStringLiteral("line %1, from byte %2:\n%3\n%4")
                 .arg(i + 1)
-                .arg(QString::fromUtf8(left.value(i).left(400)), QString::fromUtf8(right.value(i).left(400)));
+                .arg(from)
+                .arg(QString::fromUtf8(a.mid(from, 300)), QString::fromUtf8(b.mid(from, 300)));
+        }
     }
     return {};
 }

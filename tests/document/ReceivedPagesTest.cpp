@@ -49,19 +49,19 @@ TEST(ReceivedPagesTest, StampsKeepTheirFormUnderAnyLocale)
     EXPECT_EQ(name, QStringLiteral("12102026014530PM"));
 }
 
-TEST(ReceivedPagesTest, APageNameAlreadyInTheStampFolderTakesTheNextFreeCounterFromFour)
+TEST(ReceivedPagesTest, AFolderHoldingThePageAlreadyTakesTheNextFreeCounterFromFour)
 {
     QTemporaryDir stamp;
-    const auto addPage = [&](const QString& name) {
-        QDir().mkpath(stamp.filePath(name));
-        PageText::write(stamp.filePath(name + u'/' + name + QStringLiteral(".html")), QStringLiteral("x"));
+    const auto addPage = [&](const QString& folder) {
+        QDir().mkpath(stamp.filePath(folder));
+        PageText::write(stamp.filePath(folder + QStringLiteral("/home.html")), QStringLiteral("x"));
     };
-    EXPECT_EQ(ReceivedPages::uniquePageName(stamp.path(), "home", "html"), QStringLiteral("home"));
+    EXPECT_EQ(ReceivedPages::uniquePageFolderName(stamp.path(), "home", "html"), QStringLiteral("home"));
     addPage(QStringLiteral("home"));
-    EXPECT_EQ(ReceivedPages::uniquePageName(stamp.path(), "home", "html"), QStringLiteral("home4"));
+    EXPECT_EQ(ReceivedPages::uniquePageFolderName(stamp.path(), "home", "html"), QStringLiteral("home4"));
     addPage(QStringLiteral("home4"));
-    EXPECT_EQ(ReceivedPages::uniquePageName(stamp.path(), "home", "html"), QStringLiteral("home5"));
-    EXPECT_EQ(ReceivedPages::uniquePageName(stamp.path(), "home", "php"), QStringLiteral("home"));
+    EXPECT_EQ(ReceivedPages::uniquePageFolderName(stamp.path(), "home", "html"), QStringLiteral("home5"));
+    EXPECT_EQ(ReceivedPages::uniquePageFolderName(stamp.path(), "home", "php"), QStringLiteral("home"));
 }
 
 } // namespace

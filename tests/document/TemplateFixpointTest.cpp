@@ -58,9 +58,7 @@ private:
     QString m_displayName;
 };
 
-// Disabled until the faults it finds in the bundled pages are mended (page files and pictures that differ
-// between the first and the second save, libxml2 errors in saved pages); run it to list them.
-TEST_F(TemplateFixpointTest, DISABLED_EveryBundledPageComesBackTheSameAfterItsFirstSave)
+TEST_F(TemplateFixpointTest, EveryBundledPageComesBackTheSameAfterItsFirstSave)
 {
     QStringList products = Configurations::productChain();
     products << QStringLiteral("Some Other Product");
@@ -81,8 +79,7 @@ TEST_F(TemplateFixpointTest, DISABLED_EveryBundledPageComesBackTheSameAfterItsFi
 
 // A new page starts as a copy of a template opened from the received pages, with no file of its own (as the
 // template chooser makes it); its first save under the user's name is already the fixpoint.
-// Disabled until the first save of a new page writes what the save after reopening writes.
-TEST_F(TemplateFixpointTest, DISABLED_ANewPageFromATemplateIsAtItsFixpointFromItsFirstSave)
+TEST_F(TemplateFixpointTest, ANewPageFromATemplateIsAtItsFixpointFromItsFirstSave)
 {
     launchAs(QStringLiteral("HTML Velk Pro"));
     const QString received = pathInHome(QStringLiteral("work/0000Received_Pages/Blank.velkpage"));

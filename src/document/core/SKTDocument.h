@@ -525,6 +525,10 @@ private:
     DocumentResult savePageDocument();
     // The body of saveThisPage, which may break off with an exception.
     DocumentResult writePageDocument(const QString& location, int mode);
+    // A single page never saved (opened from a template) takes the name of its first save: its working copy
+    // moves to that name, so the page document holds the page under the name it will have at every later
+    // save. Website pages keep the name their website gave them.
+    void takeNameOfFirstSave(const QString& location);
 
 #define SKT_DOCUMENT_MEMBER(Type, name, setter) Type m_##name{};
     SKT_DOCUMENT_FIELDS(SKT_DOCUMENT_MEMBER)

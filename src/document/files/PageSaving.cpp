@@ -129,6 +129,7 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
     // in the page folder that is packed.
     if (m_pageName.isEmpty() && !location.isEmpty())
         m_pageName = QFileInfo(location).completeBaseName();
+    takeNameOfFirstSave(location);
     const QString source = generateSourceCode(m_pageName, mode);
     const bool unchanged = compareSource(source);
     const bool sameLocation = absolutePath(location) == absolutePath(m_fileLocation);

@@ -27,12 +27,12 @@ QString stampFolderPath(const QDateTime& moment)
         .filePath(stampFolderName(moment));
 }
 
-QString uniquePageName(const QString& stampFolder, const QString& baseName, const QString& extension)
+QString uniquePageFolderName(const QString& stampFolder, const QString& baseName, const QString& extension)
 {
     const QDir stamp(stampFolder);
     QString name = baseName;
     for (int counter = kFirstNameCounter;
-         QFileInfo::exists(stamp.filePath(name + u'/' + name + u'.' + extension)); ++counter)
+         QFileInfo::exists(stamp.filePath(name + u'/' + baseName + u'.' + extension)); ++counter)
         name = baseName + QString::number(counter);
     return name;
 }

@@ -4,7 +4,7 @@
 #include <QString>
 
 // Single pages that are opened are kept in a folder per moment of opening under the received-pages
-// folder of the working root, each page in a folder of its own name.
+// folder of the working root, each page in a folder of its own.
 namespace ReceivedPages {
 
 // "MMddyyyyhhmmssAP" in the C locale: month, day of the month, calendar year, 12-hour hour, minutes,
@@ -12,8 +12,9 @@ namespace ReceivedPages {
 QString stampFolderName(const QDateTime& moment);
 // The stamp folder of the moment under the working root.
 QString stampFolderPath(const QDateTime& moment);
-// The base name, or when a page of that name is in the stamp folder already, the base name followed by
-// the first free counter from 4 on (B4, B5 ...).
-QString uniquePageName(const QString& stampFolder, const QString& baseName, const QString& extension);
+// The folder in the stamp folder for a page of the base name: the base name, or when that folder holds such
+// a page already, the base name followed by the first free counter from 4 on (B4, B5 ...). Only the folder
+// takes the counter: the page inside keeps its name, which its links and its published address depend on.
+QString uniquePageFolderName(const QString& stampFolder, const QString& baseName, const QString& extension);
 
 } // namespace ReceivedPages

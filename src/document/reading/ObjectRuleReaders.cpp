@@ -163,8 +163,9 @@ std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, PagePicture
         return nullptr;
     }
 
-    // The stored height includes the reflection drawn below the picture.
-    const double frameHeight = double(int(double(height) / (double(reflection) + 1.0)));
+    // The stored height includes the reflection drawn below the picture; it was rounded when written, so
+    // rounding back gives the same frame at every reading.
+    const double frameHeight = double(qRound(double(height) / (double(reflection) + 1.0)));
     auto record = TransformView::initWithFrame(QRectF(left, top, width, frameHeight));
     TransformView& r = *record;
     r.setTag(tag);

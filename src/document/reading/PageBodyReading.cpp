@@ -217,6 +217,7 @@ bool isMarkupOfImage(const QString& line, const QString& name, bool bootstrap)
     return line.contains(Body::divWithClass + name + u' ') ||
            line.startsWith(Body::linkWithClass + name + u' ') ||
            line.contains(QStringLiteral("class=\"") + name + u'"') ||
+           line.contains(QStringLiteral("class=\"") + name + u' ') ||
            (bootstrap && containsDivOfClass(line, name));
 }
 

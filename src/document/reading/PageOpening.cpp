@@ -130,7 +130,8 @@ bool openNestedPackage(SKTDocument& d, const QString& baseName)
 }
 
 // The flat layout: the page's files lie at the package's root; they move into a folder named after the
-// page inside the stamp folder, under a name no earlier open into the same stamp folder took.
+// page inside the stamp folder, under a name no earlier open into the same stamp folder took. The page
+// keeps its own name: saved again, the package holds the page it was opened with.
 bool openFlatPackage(SKTDocument& d, const QString& baseName)
 {
     const std::unique_ptr<QTemporaryDir> unpacking = unpacked(d.fileLocation(), baseName);
@@ -147,20 +148,19 @@ bool openFlatPackage(SKTDocument& d, const QString& baseName)
         QDir().mkpath(stamp);
         PageText::write(QDir(stamp).filePath(kSiteSettingsFile), kReceivedPagesSite);
     }
-    const QString name = ReceivedPages::uniquePageName(stamp, baseName, extension);
-    const QDir page(QDir(stamp).filePath(name));
+    const QDir page(QDir(stamp).filePath(ReceivedPages::uniquePageFolderName(stamp, baseName, extension)));
     QDir().mkpath(page.path());
 
     const QString savedName = QFileInfo(file).completeBaseName();
-    QFile::rename(from.filePath(file), page.filePath(name + u'.' + extension));
+    QFile::rename(from.filePath(file), page.filePath(baseName + u'.' + extension));
     for (const QString& screenshot :
          {savedName + QStringLiteral(".png"), savedName + QStringLiteral("@2x.png")})
         QFile::rename(from.filePath(screenshot), page.filePath(screenshot));
     // What is left is the page folder.
-    QDir().rename(from.path(), page.filePath(name));
+    QDir().rename(from.path(), page.filePath(baseName));
 
-    d.setPageName(name);
-    d.setPagePath(page.filePath(name + u'.' + extension));
+    d.setPageName(baseName);
+    d.setPagePath(page.filePath(baseName + u'.' + extension));
     d.setTempSavePathLocal(page.path());
     return true;
 }

@@ -26,6 +26,14 @@ int imageNumber(const PageImage& image)
     return Format::intValue(image.imageName().mid(5));
 }
 
+// A reflected picture's height is its frame times a fraction, seldom whole: rounded (not cut), it reads back
+// to the same frame, where a cut height would lose a pixel of the picture at every save.
+int storedHeight(const PageImage& image)
+{
+    const double height = image.frame().height();
+    return image.reflection() > 0 ? qRound(height) : int(height);
+}
+
 QString ruleOf(PageImage& image, int layer, const QString& templateName)
 {
     const QRectF b = image.frame();
@@ -44,7 +52,7 @@ QString ruleOf(PageImage& image, int layer, const QString& templateName)
         .freeText(Property::imageName, image.imageName())
         .freeText(Property::imageType, image.imageType())
         .pixels(Property::width, int(b.width()))
-        .pixels(Property::height, int(b.height()))
+        .pixels(Property::height, storedHeight(image))
         .integer(Property::reflection, image.reflection() > 0 ? 1 : 0)
         .real(Property::reflectionFraction, image.reflection())
         .pixels(Property::borderWidth, image.borderWidth())

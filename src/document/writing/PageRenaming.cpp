@@ -1,6 +1,10 @@
+#include "codegen/ElementCodeParts.h"
 #include "document/core/DocumentWindow.h"
 #include "document/writing/FileNameRules.h"
 #include "document/core/SKTDocument.h"
+#include "model/SKTGalleryGrid.h"
+#include "model/SKTSlideshow.h"
+#include "model/SKTTable.h"
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
@@ -90,7 +94,54 @@ struct WorkingCopy {
     }
 };
 
+// The objects of the page, and the pictures they hold, name the page they belong to (with or without the
+// page file's extension); those of a base template keep its name.
+void movePageObjects(const GraphicList& graphics, const QString& from, const QString& to)
+{
+    const auto move = [&](auto& object) {
+        if (ElementCodeParts::withoutPathExtension(object.templateName()) == from)
+            object.setTemplateName(to);
+    };
+    for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
+        move(*graphic);
+        TransformViewList pictures;
+        if (const auto* show = qobject_cast<SKTSlideshow*>(graphic.get()))
+            pictures = show->imageArray();
+        else if (const auto* grid = qobject_cast<SKTGalleryGrid*>(graphic.get()))
+            pictures = grid->imageArray();
+        else if (const auto* table = qobject_cast<SKTTable*>(graphic.get()))
+            pictures = table->imageArray();
+        for (const std::shared_ptr<TransformView>& picture : pictures)
+            move(*picture);
+    }
+}
+
 } // namespace
+
+void SKTDocument::takeNameOfFirstSave(const QString& location)
+{
+    const QString newName = QFileInfo(location).completeBaseName().trimmed();
+    if (!m_fileLocation.isEmpty() || location.isEmpty() || m_pageName.isEmpty() || newName == m_pageName ||
+        !openWebsiteFolderTempPath().isEmpty() || m_tempSavePathLocal.isEmpty() ||
+        FileNameRules::nameRefusal(newName))
+        return;
+    const WorkingCopy oldCopy(m_tempSavePathLocal, m_pageName, m_pageFileExtension);
+    const WorkingCopy newCopy(m_tempSavePathLocal, newName, m_pageFileExtension);
+    if (!QFileInfo::exists(oldCopy.pageFile) || takenByAnother(newCopy.pageFile, oldCopy.pageFile) ||
+        takenByAnother(newCopy.folder, oldCopy.folder))
+        return;
+    if (QFileInfo(oldCopy.folder).isDir() && !QDir().rename(oldCopy.folder, newCopy.folder))
+        return;
+    if (!QFile::rename(oldCopy.pageFile, newCopy.pageFile)) {
+        QDir().rename(newCopy.folder, oldCopy.folder);
+        return;
+    }
+    for (qsizetype i = 0; i < oldCopy.screenshots.size(); ++i)
+        QFile::rename(oldCopy.screenshots[i], newCopy.screenshots[i]);
+    movePageObjects(graphics(), m_pageName, newName);
+    m_pageName = newName;
+    m_pagePath = newCopy.pageFile;
+}
 
 bool SKTDocument::renameFileName(const QString& newName)
 {

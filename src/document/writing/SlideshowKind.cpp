@@ -57,7 +57,8 @@ QString script(int n, int slides, double width, bool automatic)
     return format("%@\n%@\n%@\n%@\n", {variables, ready, movers, update});
 }
 
-// One slide: its picture, linked when it has a link. The slide's own name, alt text, link option and
+// One slide: its picture, linked when it has a link; its own class and the responsive one in one attribute,
+// since a browser keeps only the first of two. The slide's own name, alt text, link option and
 // slideshow number are settled on the way.
 QString slideBody(PageAssembly& page, TransformView& slide, int n)
 {
@@ -70,13 +71,13 @@ QString slideBody(PageAssembly& page, TransformView& slide, int n)
     const QString source = ElementCodeParts::imageSource(page.imageFolderOf(slide.templateName()),
                                                          slide.imageName(), "@2x", slide.imageType());
     if (PageAssembly::isLink(slide.link()))
-        return format("<div class=\"slide%d\"><a href=%@ target=%@ title=\"%@\"><img src=%@ class=\"%@\" "
-                      "class=\"img-responsive\"></a></div>\n",
+        return format("<div class=\"slide%d\"><a href=%@ target=%@ title=\"%@\"><img src=%@ "
+                      "class=\"%@ img-responsive\"></a></div>\n",
                       {n, PageAssembly::writtenLink(slide.link()),
                        CodeText::safeWindowTarget(slide.linkOption()), CodeText::escapedLine(slide.altText()),
                        source, slide.imageName()});
     // Unlinked, the slide keeps its text as the picture's own alternative text.
-    return format("<div class=\"slide%d\"><img src=%@ class=\"%@\" class=\"img-responsive\" alt=\"%@\"></div>\n",
+    return format("<div class=\"slide%d\"><img src=%@ class=\"%@ img-responsive\" alt=\"%@\"></div>\n",
                   {n, source, slide.imageName(), CodeText::escapedLine(slide.altText())});
 }
 
