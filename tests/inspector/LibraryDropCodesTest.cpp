@@ -560,7 +560,6 @@ protected:
         QList<VelkNSButton*> list;
         for (const char* title : {"Home", "Contact"}) {
             auto* tile = new VelkNSButton;
-            tile->createLabels();
             tile->setPageTitle(QString::fromLatin1(title));
             tile->setPagePublishFileName(QString::fromLatin1(title).toLower() + ".html");
             tiles.append(tile);
@@ -671,6 +670,25 @@ TEST_F(LibraryDropCodesTest, AtZoomTwoThePointerCircleIsHalfSizeAndItsArrowJoins
     EXPECT_NE(group, -99);
     EXPECT_EQ(circle->groupNumber(), group);
     EXPECT_EQ(arrow->groupNumber(), group);
+}
+
+TEST_F(LibraryDropCodesTest, TextBoxesAndTagsTakeTheDropPointAsDroppedAndSnippetsItsWholePoints)
+{
+    const struct {
+        const char* code;
+        QPointF origin;
+    } cases[] = {{"velk_textbox", {120.5, 75.25}},
+                 {"velk_numbertag_3", {120.5, 75.25}},
+                 {"velk_pagenumber", {120.5, 75.25}},
+                 {"velk_htmlsnippet", {120, 75}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SKTWindowController& window = freshPage(1);
+        window.graphicView()->concludeDragOperation({QString::fromLatin1(c.code)}, QPointF(120.5, 75.25));
+        const GraphicList page = window.document()->graphics();
+        ASSERT_EQ(page.size(), 1);
+        EXPECT_EQ(page.first()->bounds().topLeft(), c.origin);
+    }
 }
 
 TEST_F(LibraryDropCodesTest, TheSectionRuleSpansThePageAtTheDropHeightAtAnyZoom)
