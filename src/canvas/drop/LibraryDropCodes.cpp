@@ -152,7 +152,7 @@ public:
                      [made](SKTGraphicView& view, const DropSpot& at) {
                          const HtmlSnippets::Snippet& snippet = made();
                          view.addSnippet_drag(snippet.html,
-                                              QRectF(QPointF(int(at.point.x()), int(at.point.y())), snippet.size));
+                                              QRectF(DropDispatch::wholePoint(at.point), snippet.size));
                          if (snippet.buyButtonNotice)
                              HtmlSnippets::showBuyButtonNotice(view.window());
                      },
