@@ -36,6 +36,7 @@ class LabelTemplateHelper;
 class PageObjectRule;
 class SKTMapTableOwner;
 class TransformView;
+class QWidget;
 class myTextView;
 struct ImageAsset;
 struct PageRecords;
@@ -386,8 +387,12 @@ public Q_SLOTS:
     void showOrHideSourceCodeStatic() { showSourceCode(false); }
     // The viewer's copy button: its whole text to the clipboard as plain text, confirmed by an alert.
     void grabSourceCode();
+    // Stores YES under the user default "disableImageReminder".
+    void disableImageReminder();
 
 public:
+    // The window of the document's window controller; null while it has none.
+    QWidget* documentWindow() const;
     // ---- Reading a stored page back (the loader throws PageReadError for a page it cannot read)
     // The element records of the page text, highest stacking number first; fills pageRecords() and the
     // page settings it reads, and notSupportedFontSet with the families this machine lacks.
