@@ -126,7 +126,8 @@ TEST_F(ClassicInspectorTest, EveryOperationOfThePanelIsSafeWithoutTheTabs)
     inspector.switchInspectorView();
     ASSERT_TRUE(pages.colorView()->isVisible());
 
-    for (int tab : {InspectorPanel::AddTab, InspectorPanel::FormatTab, InspectorPanel::LayersTab, 7})
+    const int tabs[] = {InspectorPanel::AddTab, InspectorPanel::FormatTab, InspectorPanel::LayersTab, 7};
+    for (int tab : tabs)
         inspector.showTab(tab);
     inspector.showObjectsList();
     inspector.showFormattingOptions();
