@@ -13,6 +13,16 @@ void clickPage(SKTWindowController& window, const QPointF& point)
     QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, view.canvasTransform().map(point).toPoint());
 }
 
+void doubleClickPage(SKTWindowController& window, const QPointF& point)
+{
+    SKTGraphicView& view = *window.graphicView();
+    const QPoint at = view.canvasTransform().map(point).toPoint();
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(&view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 TransformViewList slides(const QList<QColor>& colors)
 {
     TransformViewList records;
@@ -40,7 +50,8 @@ TEST_F(CanvasClickTest, AClickOnASlideshowsArrowsTurnsItsSlides)
     // The arrows stand 40 x 50 at the sides, from half the height down.
     ASSERT_TRUE(show->initWithProperties(
         {{QStringLiteral("bounds"), Format::rect(QRectF(100, 100, 200, 100))},
-         {QStringLiteral("imageArray"), QVariant::fromValue(slides({Qt::red, Qt::green, Qt::blue}))}}));
+         {QStringLiteral("imageArray"),
+          QVariant::fromValue(slides({Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan}))}}));
     window.document()->insertGraphics({show}, {0});
     const QPointF nextArrow(280, 170);
     const QPointF previousArrow(120, 170);
@@ -48,15 +59,17 @@ TEST_F(CanvasClickTest, AClickOnASlideshowsArrowsTurnsItsSlides)
 
     clickPage(window, nextArrow);
     EXPECT_EQ(show->currentImageIndex(), 1);
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     clickPage(window, nextArrow);
     EXPECT_EQ(show->currentImageIndex(), 2);
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     clickPage(window, middle);
     EXPECT_EQ(show->currentImageIndex(), 2) << "away from the arrows a click only selects";
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
     clickPage(window, previousArrow);
     EXPECT_EQ(show->currentImageIndex(), 1);
+
+    // A double click is two clicks, its second press followed by the double-click event, as the platform
+    // delivers them: each press turns one slide, the double-click event none.
+    doubleClickPage(window, nextArrow);
+    EXPECT_EQ(show->currentImageIndex(), 3);
 }
 
 } // namespace

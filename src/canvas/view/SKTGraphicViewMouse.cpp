@@ -106,7 +106,8 @@ void SKTGraphicView::mouseDown(const QPointF& point, int clickCount, bool shift)
     m_lastTouchPoint = point;
     stopEditing();
     if (clickCount >= 2) {
-        if (const std::shared_ptr<SKTGraphic> graphic = graphicClickedAtPoint(point)) {
+        // The press of this second click came first and told the graphic of it already.
+        if (const std::shared_ptr<SKTGraphic> graphic = graphicUnderPoint(point)) {
             startEditingGraphic(graphic);
             return;
         }
