@@ -131,6 +131,9 @@ TEST_F(ColorModelTest, ASwatchColoursTheSelectionAndTheButtonsFollow)
 TEST_F(ColorModelTest, AClickOnABoxOnTheCanvasSendsItsColoursToTheButtons)
 {
     SKTWindowController& window = openDocumentWindow();
+    // A click into an inactive window only activates it.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const auto box = addRectangle(window, QRectF(50, 50, 120, 80));
     box->setFillColor(QColor(0x33, 0x66, 0x99));
     box->setBackgroundHexColorString(QStringLiteral("336699"));

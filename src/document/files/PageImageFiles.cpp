@@ -57,15 +57,14 @@ QList<NamedImage> gatherImages(const SKTDocument& document, const TransformViewL
             addRecords(images, slideshow->imageArray());
     }
     // A product whose tables hold no pictures neither shows nor writes them: their names are not the
-    // page's to count.
+    // page's to count. A table's background picture is written in every product, so its name stays taken.
     const bool tablePictures = DataCentre::profile().tableImages;
     for (const std::shared_ptr<SKTGraphic>& graphic : document.tables()) {
         if (const auto* table = dynamic_cast<const SKTTable*>(graphic.get())) {
-            if (tablePictures) {
+            if (tablePictures)
                 addRecords(images, table->imageArray());
-                addRecords(images, {table->tableBackgroundImage()});
-            }
             addRecords(images, table->tableBackgroundArray());
+            addRecords(images, {table->tableBackgroundImage()});
         }
     }
     return images;

@@ -222,7 +222,7 @@ TEST_F(SectionGridWindowTest, TilesShowHalfTheColumnWidthsExactlyAndSaveMapsThem
     ASSERT_EQ(again.splitViewMutableArray().at(0)->width(), 250);
     control<QPushButton>(again, "saveButton")->click();
     EXPECT_EQ(section->grabColumnWidth(0), 500);
-    EXPECT_EQ(section->grabColumnWidth(0) + section->grabColumnWidth(1), before.at(0) + before.at(1));
+    EXPECT_EQ(section->grabColumnWidth(1), 2 * again.splitViewMutableArray().at(1)->width());
     EXPECT_EQ(section->grabColumnWidth(2), before.at(2));
 }
 
