@@ -135,6 +135,7 @@ TEST_F(ColorModelTest, AClickOnABoxOnTheCanvasSendsItsColoursToTheButtons)
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const auto box = addRectangle(window, QRectF(50, 50, 120, 80));
+    box->setSelectable(true);
     box->setFillColor(QColor(0x33, 0x66, 0x99));
     box->setBackgroundHexColorString(QStringLiteral("336699"));
     box->setTextHexColorString(QStringLiteral("FF8800"));
