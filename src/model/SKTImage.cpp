@@ -39,9 +39,9 @@ const GraphicPropertyTable& SKTImage::propertyTable() const
         GraphicPropertyTable t = basePropertyTable();
         t.redraw(Redraw::Contents,
                  {"opacity", "shadowFlag", "borderWidth", "borderHexColorString", "borderStyle"});
-        // An image neither fills nor strokes, whatever it stores: those keys only travel in the dictionary.
-        for (const char* key : {"drawingFill", "drawingStroke"})
-            t.replace(t.row(QString::fromLatin1(key)).dictionaryOnly());
+        // An image neither fills nor strokes, whatever it stores: a change of those keys redraws nothing,
+        // though the undo keeps it like any other graphic's.
+        t.redraw(Redraw::None, {"drawingFill", "drawingStroke"});
         t.readAs<I>("retinaFlag",
                     [](I& i, const QVariant* v) { i.setRetinaFlag(v && integerValue(*v) == 1); });
         t.writeAs<I>("slideShowNumber", [](I& i) { return QVariant(integerText(i.slideShowNumber())); });

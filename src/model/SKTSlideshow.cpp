@@ -46,6 +46,10 @@ const GraphicPropertyTable& SKTSlideshow::propertyTable() const
                                                            : TransformViewList());
                                      },
                                      {});
+        // The slideshow offers no scriptable text of its own; its text key keeps only its undo name.
+        GraphicProperty contents;
+        contents.key = QStringLiteral("undoContents2");
+        t << contents.namedForUndo("Text");
         return t;
     }();
     return table;

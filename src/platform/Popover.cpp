@@ -15,6 +15,7 @@ void Popover::showContent(QWidget* content, QWidget& anchor, const QRect& anchor
     if (m_content != content)
         delete m_content;
     m_content = content;
+    keepGivenSize(*content);
     layout()->addWidget(content);
     adjustSize();
     const QPoint left = anchor.mapToGlobal(QPoint(anchorRect.left(), anchorRect.center().y()));
@@ -26,4 +27,10 @@ void Popover::showContent(QWidget* content, QWidget& anchor, const QRect& anchor
     }
     move(origin);
     show();
+}
+
+void Popover::keepGivenSize(QWidget& content)
+{
+    if (content.testAttribute(Qt::WA_Resized))
+        content.setFixedSize(content.size());
 }

@@ -15,6 +15,9 @@ public:
     // Takes the content over, sizes itself to it and shows left of the anchor rectangle (in the anchor's
     // coordinates), vertically centred on it, kept on the anchor's screen.
     void showContent(QWidget* content, QWidget& anchor, const QRect& anchorRect);
+    // A content given its size before it is shown keeps that size in a popover's layout, which would
+    // otherwise shrink it to what its own layout asks for.
+    static void keepGivenSize(QWidget& content);
     QWidget* content() const { return m_content; }
 
 private:

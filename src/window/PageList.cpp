@@ -385,7 +385,6 @@ void SKTWindowController::refreshPageListingDisplay()
     m_pageListingView->verticalScrollBar()->setValue(0);
 
     for (VelkNSButton* tile : tiles) {
-        tile->createLabels();
         tile->pageNameLabel()->setText(profile.showPageExtensionInList
                                            ? tile->pagePublishFileName()
                                            : QFileInfo(tile->pagePublishFileName()).completeBaseName());

@@ -312,6 +312,11 @@ void SKTWindowController::closeEvent(QCloseEvent* event)
         return;
     }
     SKTDocument* document = m_document;
+    if (m_furtherWindow) {
+        release();
+        event->accept();
+        return;
+    }
     if (document && !document->canCloseDocumentWithDelegate()) {
         event->ignore();
         return;

@@ -360,6 +360,12 @@ public:
     SitePageList sitePages() const override;
 
 public Q_SLOTS:
+    // ---- Window menu: a further window on the same document, shown at once. Closing a further window
+    // leaves the document open without asking to save it; the document's first window decides that.
+    void newDocumentWindow();
+    // The Add Page item only opens its submenu; it answers so that the item's rule hides it without tiles.
+    void addIntoGroup() {}
+
     // ---- Page-list actions (menus and the page list's context menu)
     void refreshWebsite();
     void sortByDate();
@@ -542,6 +548,7 @@ private:
     QPointF m_lastTouchPoint;
     bool m_savingOnResign = false;
     bool m_released = false;
+    bool m_furtherWindow = false;
 
     QPointer<AdjustCanvasSizeWindowController> m_adjustCanvasSheet;
     QPointer<PageNumberWindowController> m_pageNumberSheet;

@@ -4,6 +4,7 @@
 
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTImage.h"
+#include "model/SKTTable.h"
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
 
@@ -43,6 +44,21 @@ TEST_F(PageImageFilesTest, NextImageNameFollowsTheHighestNumber)
     gallery->setImageArray({imageRecord("image12")});
     document.insertGraphics({gallery}, {2});
     EXPECT_EQ(document.getNextImageName({}), QStringLiteral("image13"));
+}
+
+TEST_F(PageImageFilesTest, TablePicturesCountOnlyInProductsWhoseTablesHoldPictures)
+{
+    document.insertGraphics({imageGraphic("image7")}, {0});
+    auto table = std::make_shared<SKTTable>();
+    table->setImageArray({imageRecord("image30")});
+    table->setTableBackgroundImage(imageRecord("image40"));
+    document.insertGraphics({table}, {1});
+    for (const bool tableImages : {false, true}) {
+        DataCentre::mutableProfile().tableImages = tableImages;
+        EXPECT_EQ(document.getNextImageName({}),
+                  tableImages ? QStringLiteral("image41") : QStringLiteral("image8"))
+            << tableImages;
+    }
 }
 
 TEST_F(PageImageFilesTest, NameClashesLeaveTheImageItselfOut)

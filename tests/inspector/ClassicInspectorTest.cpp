@@ -115,6 +115,57 @@ TEST_F(ClassicInspectorTest, ThePageSwitchShowsOnePageAndStyleWhenNoneIsSelected
     EXPECT_EQ(c.inspectorPanelSegmentedControl->selectedSegment(), 0);
 }
 
+TEST_F(ClassicInspectorTest, EveryOperationOfThePanelIsSafeWithoutTheTabs)
+{
+    SKTWindowController& window = openClassicWindow();
+    addRectangle(window, QRectF(10, 10, 50, 50));
+    select(window, {0});
+    InspectorPanel& inspector = panel(window);
+    ClassicInspector& pages = classic(window);
+    panel(window).controls().inspectorPanelSegmentedControl->setSelectedSegment(1);
+    inspector.switchInspectorView();
+    ASSERT_TRUE(pages.colorView()->isVisible());
+
+    const int tabs[] = {InspectorPanel::AddTab, InspectorPanel::FormatTab, InspectorPanel::LayersTab, 7};
+    for (int tab : tabs)
+        inspector.showTab(tab);
+    inspector.showObjectsList();
+    inspector.showFormattingOptions();
+    inspector.showLayers();
+    inspector.switchSideBarView();
+    inspector.refreshLayerListing();
+    inspector.graphicTouched();
+    window.refreshInspectorPanel();
+
+    EXPECT_EQ(inspector.sidebarSwitchSegmentedControl(), nullptr);
+    EXPECT_TRUE(pages.colorView()->isVisible()) << "the classic page shown stays";
+    EXPECT_GT(inspector.bindings().boundCount(), 0);
+}
+
+TEST_F(ClassicInspectorTest, AColourButtonPointsTheTargetPopUpAtItsTarget)
+{
+    SKTWindowController& window = openClassicWindow();
+    ClassicInspector& pages = classic(window);
+    const ColorModel& colors = panel(window).colors();
+    const struct {
+        int button;
+        const char* shown;
+        int target;
+    } cases[] = {{ColorTarget::ShapeFill, "Shape", ColorTarget::ShapeFill},
+                 {ColorTarget::HoverText, "Hover Text", ColorTarget::HoverText},
+                 {ColorTarget::Text, "Text", ColorTarget::Text},
+                 {ColorTarget::HoverBackground, "Hover Background", ColorTarget::HoverBackground},
+                 // The canvas and border buttons have no item of their own: nothing changes.
+                 {ColorTarget::Canvas, "Hover Background", ColorTarget::HoverBackground},
+                 {ColorTarget::Border, "Hover Background", ColorTarget::HoverBackground}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        pages.updateColorSelector(colors.colorButton(c.button));
+        EXPECT_EQ(pages.colorSelectButton()->currentText(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(ColorModel::selectedColorType(), c.target);
+    }
+}
+
 TEST_F(ClassicInspectorTest, TheColorPagePutsEachButtonUnderItsLabel)
 {
     SKTWindowController& window = openClassicWindow();

@@ -128,6 +128,31 @@ TEST_F(ColorModelTest, ASwatchColoursTheSelectionAndTheButtonsFollow)
     EXPECT_EQ(box->fontColor(), QColor(Qt::black));
 }
 
+TEST_F(ColorModelTest, AClickOnABoxOnTheCanvasSendsItsColoursToTheButtons)
+{
+    SKTWindowController& window = openDocumentWindow();
+    // A click into an inactive window only activates it.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto box = addRectangle(window, QRectF(50, 50, 120, 80));
+    box->setSelectable(true);
+    box->setFillColor(QColor(0x33, 0x66, 0x99));
+    box->setBackgroundHexColorString(QStringLiteral("336699"));
+    box->setTextHexColorString(QStringLiteral("FF8800"));
+    box->setBorderHexColorString(QStringLiteral("00AA11"));
+    const ColorModel& colors = panel(window).colors();
+    EXPECT_NE(colors.colorButton(ColorTarget::ShapeFill)->text(), QStringLiteral("336699"));
+
+    SKTGraphicView& view = *window.graphicView();
+    QTest::mouseClick(&view, Qt::LeftButton, Qt::NoModifier,
+                      view.canvasTransform().map(QPointF(100, 90)).toPoint());
+
+    EXPECT_EQ(view.selectedGraphics(), GraphicList({box}));
+    EXPECT_EQ(colors.colorButton(ColorTarget::ShapeFill)->text(), QStringLiteral("336699"));
+    EXPECT_EQ(colors.colorButton(ColorTarget::Text)->text(), QStringLiteral("FF8800"));
+    EXPECT_EQ(colors.colorButton(ColorTarget::Border)->text(), QStringLiteral("00AA11"));
+}
+
 TEST_F(ColorModelTest, TheCanvasTargetSetsOnlyThePageColour)
 {
     DataCentre::mutableProfile().colorPalette = {"CLEAR0", "FF0000", "336699"};

@@ -198,8 +198,10 @@ TEST_F(InspectorBindingsTest, TheFontSizeStepperHidesForMarkersOnly)
     stepper->show(); // as the Format tab places it
     select(window, {0, 1});
     EXPECT_TRUE(stepper->isHidden());
+    EXPECT_FALSE(stepper->isEnabled()) << "a hidden stepper takes no steps";
     select(window, {1});
     EXPECT_FALSE(stepper->isHidden());
+    EXPECT_TRUE(stepper->isEnabled());
     EXPECT_EQ(stepper->value(), 20);
     stepper->stepUp();
     EXPECT_EQ(second->fontSize(), 21);

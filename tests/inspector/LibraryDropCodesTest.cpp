@@ -37,7 +37,7 @@ const QStringList kLibraryCodes = {
     "velk_dropdownmenu", "velk_navbar_centered", "velk_navbar", "velk_navbar_fixed",
     "velk_navbar_fixed_centered", "velk_collapsible_text_panel", "velk_collapsible_image_panel",
     "velk_text_carousel", "velk_photo_hover_caption", "velk_link", "velk_photo", "velk_pdf",
-    "velk_backgroundpattern", "velk_textfield", "velk_paragraph", "velk_multiplechoice", "velk_checkboxes",
+    "velk_backgroundpattern", "velk_backgroundpattern_video", "velk_textfield", "velk_paragraph", "velk_multiplechoice", "velk_checkboxes",
     "velk_submitbutton", "velk_botchecker", "velk_emailtextfield", "velk_textbox", "velk_textbox_red",
     "velk_textbox_yellow", "velk_textbox_blue", "velk_textbox_green", "velk_textbox_black",
     "velk_bulletedlist", "velk_numberedlist", "velk_bulletedlist_html", "velk_numberedlist_html",
@@ -68,12 +68,12 @@ const QStringList kLibraryCodes = {
     "velk_htmlsnippet", "velk_line_solid_section", "velk_line_solid", "velk_line_dotted", "velk_line_dashed",
     "velk_line_solid_start_arrow", "velk_line_solid_red_start_arrow", "velk_line_dashed_start_arrow",
     "velk_line_dashed_red_start_arrow", "velk_line_solid_end_arrow", "velk_line_solid_both_arrows",
-    "velk_table", "velk_table1x2", "velk_table1x3", "velk_table1x4", "velk_table1x6", "velk_table1_2",
+    "velk_table", "velk_table1x2", "velk_table1x3", "velk_table1x4", "velk_table1x5", "velk_table1x6", "velk_table1_2",
     "velk_table1_3", "velk_table1_5", "velk_table5_1", "velk_table2_3", "velk_table3_2", "velk_table3_1",
     "velk_table2_1", "velk_table_of_contents", "velk_table_multiColumnWidth", "velk_tear_off_tab_1",
     "velk_tear_off_tab_2", "velk_slideshow", "velk_gallery", "velk_enlargeable_photo", "velk_pagenumber",
-    "velk_personaltag_firstname", "velk_personaltag_lastname", "velk_individual",
-    "velk_personaltag_fulladdress", "velk_video", "velk_buynowbutton"};
+    "velk_personaltag_firstname", "velk_personaltag_lastname", "velk_individual", "velk_mother",
+    "velk_father", "velk_brother", "velk_sister", "velk_sibling", "velk_personaltag_fulladdress", "velk_video", "velk_buynowbutton"};
 // clang-format on
 
 constexpr double kZoom = 2;
@@ -136,6 +136,17 @@ Call factory(void (SKTGraphicView::*make)(const QPointF&))
 Call snippet(const HtmlSnippets::Snippet& (*made)())
 {
     return [made](SKTGraphicView& view) { view.addSnippet_drag(made().html, QRectF(kDrop, made().size)); };
+}
+// A new individual's card at the drop point headed by the relation's title, in the card's group.
+Call relative(const char* title)
+{
+    return [title](SKTGraphicView& view) {
+        view.addIndividual_drag(kDrop);
+        view.addTextBox({.text = title,
+                         .frame = QRectF(kDrop.x(), kDrop.y() - 30, 300, 30),
+                         .groupNumber = view.graphics().front()->groupNumber(),
+                         .font = font("Helvetica Neue", 20)});
+    };
 }
 Call section(const QStringList& columns)
 {
@@ -234,6 +245,11 @@ QList<Case> cases()
         {"velk_pdf", factory(&SKTGraphicView::addNewPDF_drag), "SKTImage"},
         {"velk_backgroundpattern", [](SKTGraphicView& view) { view.mutableGraphics().newBackground(); },
          "background picture"},
+        {"velk_backgroundpattern_video",
+         [](SKTGraphicView& view) {
+             view.addSnippet_drag(HtmlSnippets::backgroundVideo().html,
+                                  QRectF(kDrop, HtmlSnippets::backgroundVideo().size));
+         }},
         {"velk_textfield", factory(&SKTGraphicView::addTextField_drag)},
         {"velk_paragraph", factory(&SKTGraphicView::addParagraph_drag)},
         {"velk_multiplechoice", factory(&SKTGraphicView::addMultipleChoice_drag)},
@@ -450,6 +466,7 @@ QList<Case> cases()
         {"velk_table1x2", table(spans({6, 6})), "SKTTable"},
         {"velk_table1x3", table(spans({4, 4, 4})), "SKTTable"},
         {"velk_table1x4", table(spans({3, 3, 3, 3})), "SKTTable"},
+        {"velk_table1x5", table(spans({2, 2, 2, 2, 2})), "SKTTable"},
         {"velk_table1x6", table(spans({2, 2, 2, 2, 2, 2})), "SKTTable"},
         {"velk_table1_2", table(spans({4, 8})), "SKTTable"},
         {"velk_table1_3", table(spans({3, 9})), "SKTTable"},
@@ -475,6 +492,11 @@ QList<Case> cases()
          textBox(
              {.text = "[LAST_NAME]", .frame = at(zs(300), zs(50)), .font = font("Helvetica Neue", zs(40))})},
         {"velk_individual", factory(&SKTGraphicView::addIndividual_drag), "SKTImage SKTText"},
+        {"velk_mother", relative("Mother"), "SKTImage SKTText"},
+        {"velk_father", relative("Father"), "SKTImage SKTText"},
+        {"velk_brother", relative("Brother"), "SKTImage SKTText"},
+        {"velk_sister", relative("Sister"), "SKTImage SKTText"},
+        {"velk_sibling", relative("Sibling"), "SKTImage SKTText"},
         {"velk_personaltag_fulladdress", factory(&SKTGraphicView::addFullAddress_drag)},
         {"velk_video", snippet(&HtmlSnippets::video), "SKTText", DropFlow::GoesOn},
         {"velk_buynowbutton", snippet(&HtmlSnippets::buyButton), "SKTText", DropFlow::GoesOn},
@@ -560,7 +582,6 @@ protected:
         QList<VelkNSButton*> list;
         for (const char* title : {"Home", "Contact"}) {
             auto* tile = new VelkNSButton;
-            tile->createLabels();
             tile->setPageTitle(QString::fromLatin1(title));
             tile->setPagePublishFileName(QString::fromLatin1(title).toLower() + ".html");
             tiles.append(tile);
@@ -603,7 +624,7 @@ protected:
 
 TEST_F(LibraryDropCodesTest, TheTableHoldsEveryCodeInDispatchOrder)
 {
-    ASSERT_EQ(kLibraryCodes.size(), 166);
+    ASSERT_EQ(kLibraryCodes.size(), 173);
     EXPECT_EQ(libraryDropCodes(), kLibraryCodes);
     QStringList tested;
     for (const Case& c : cases())
@@ -671,6 +692,50 @@ TEST_F(LibraryDropCodesTest, AtZoomTwoThePointerCircleIsHalfSizeAndItsArrowJoins
     EXPECT_NE(group, -99);
     EXPECT_EQ(circle->groupNumber(), group);
     EXPECT_EQ(arrow->groupNumber(), group);
+}
+
+TEST_F(LibraryDropCodesTest, ARelationDroppedWhileAnIndividualIsSelectedBranchesFromItAsOneUndoStep)
+{
+    SKTWindowController& window = freshPage(1);
+    SKTDocument& page = *window.document();
+    window.graphicView()->addIndividual_drag(QPointF(100, 100));
+    window.graphicsController()->changeSelectionIndexes({0, 1, 2});
+    const int undoSteps = page.undoManager().stack()->count();
+    ASSERT_EQ(runLibraryDropCode(*window.graphicView(), "velk_sister", QPointF(600.5, 500.25)), DropFlow::Ends);
+    ASSERT_EQ(page.graphics().size(), 8);
+    const auto branch = std::dynamic_pointer_cast<SKTLine>(page.graphics().at(0));
+    ASSERT_TRUE(branch);
+    // From the centre of the selected card (100, 100, 300, 200) to the centre of the new one at the drop.
+    EXPECT_EQ(branch->beginPoint(), QPointF(250, 200));
+    EXPECT_EQ(branch->endPoint(), QPointF(750, 600));
+    EXPECT_TRUE(branch->drawEndArrow());
+    const std::shared_ptr<SKTGraphic> title = page.graphics().at(1);
+    EXPECT_EQ(title->bounds(), QRectF(600, 470, 300, 30));
+    EXPECT_EQ(title->groupNumber(), page.graphics().at(2)->groupNumber());
+    EXPECT_NE(title->groupNumber(), page.graphics().at(7)->groupNumber());
+    EXPECT_EQ(window.graphicView()->selectionIndexes().size(), 3);
+    EXPECT_EQ(page.undoManager().stack()->count(), undoSteps + 1);
+    page.undoManager().undo();
+    EXPECT_EQ(page.graphics().size(), 3);
+}
+
+TEST_F(LibraryDropCodesTest, TextBoxesAndTagsTakeTheDropPointAsDroppedAndSnippetsItsWholePoints)
+{
+    const struct {
+        const char* code;
+        QPointF origin;
+    } cases[] = {{"velk_textbox", {120.5, 75.25}},
+                 {"velk_numbertag_3", {120.5, 75.25}},
+                 {"velk_pagenumber", {120.5, 75.25}},
+                 {"velk_htmlsnippet", {120, 75}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        SKTWindowController& window = freshPage(1);
+        window.graphicView()->concludeDragOperation({QString::fromLatin1(c.code)}, QPointF(120.5, 75.25));
+        const GraphicList page = window.document()->graphics();
+        ASSERT_EQ(page.size(), 1);
+        EXPECT_EQ(page.first()->bounds().topLeft(), c.origin);
+    }
 }
 
 TEST_F(LibraryDropCodesTest, TheSectionRuleSpansThePageAtTheDropHeightAtAnyZoom)

@@ -246,6 +246,12 @@ TEST(SKTImageTest, FlipsAreUndoableAndNamed)
     SKTImage image;
     EXPECT_TRUE(image.keysForValuesToObserveForUndo().contains(QStringLiteral("flippedHorizontally")));
     EXPECT_TRUE(image.keysForValuesToObserveForUndo().contains(QStringLiteral("bounds")));
+    // The base keys all stay watched, fill and stroke among them, though an image draws neither.
+    const QSet<QString> base = {"drawingFill", "fillColor",   "drawingStroke",
+                                "strokeColor", "strokeWidth", "bounds"};
+    EXPECT_TRUE(image.keysForValuesToObserveForUndo().contains(base));
+    EXPECT_EQ(image.presentablePropertyNameForKey(QStringLiteral("drawingFill")), QStringLiteral("Filling"));
+    EXPECT_FALSE(image.keyPathsForValuesAffectingDrawingContents().contains(QStringLiteral("drawingStroke")));
     image.setValueForKey(QStringLiteral("flippedVertically"), true);
     EXPECT_TRUE(image.isFlippedVertically());
     EXPECT_EQ(image.valueForKey(QStringLiteral("flippedVertically")), QVariant(true));

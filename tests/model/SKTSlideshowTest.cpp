@@ -201,3 +201,12 @@ TEST(SKTSlideshowTest, TheOutlineFollowsTheBorderStyleWhenEdited)
     EXPECT_FALSE(isReddish(drawnOnWhite(*show, 200, 100, true).pixel(100, 99)))
         << "a style that strokes nothing";
 }
+
+TEST(SKTSlideshowTest, ItsTextKeyIsNamedTextForUndo)
+{
+    ScopedResources resources;
+    SKTSlideshow show;
+    EXPECT_EQ(show.presentablePropertyNameForKey(QStringLiteral("undoContents2")), QStringLiteral("Text"));
+    EXPECT_EQ(show.presentablePropertyNameForKey(QStringLiteral("bounds")), QStringLiteral("Bounds"));
+    EXPECT_TRUE(show.presentablePropertyNameForKey(QStringLiteral("undoContents")).isNull());
+}

@@ -38,7 +38,7 @@ TEST_F(CanvasSizingTest, ChoosingAZoomStepScalesTheCanvasAndShowsLessOfThePage)
     EXPECT_EQ(window.zoomFactor(), 1.25);
     EXPECT_EQ(window.graphicView()->canvasScale(), 1.25);
     EXPECT_EQ(window.document()->handleScale(), 1.25f);
-    EXPECT_EQ(DataCentre::profile().canvasScale, 1.0f) << "the product's scale stays as launched";
+    EXPECT_EQ(DataCentre::profile().canvasScale, 1.25f) << "the next new window opens at the zoom chosen";
     const QSize port = scrollView.viewport()->size();
     EXPECT_EQ(scrollView.clipBoundsSize(), QSizeF(port) / 1.25);
     EXPECT_EQ(window.graphicView()->width(), 1250);
@@ -74,6 +74,46 @@ TEST_F(CanvasSizingTest, TheZoomKeysStepWithinTheTwentySixSteps)
     scrollView.updateScale(QStringLiteral("100%"), 1.0);
     QTest::keyClick(&scrollView, Qt::Key_Equal);
     EXPECT_EQ(window.zoomFactor(), 1.25);
+}
+
+TEST_F(CanvasSizingTest, AScaleBetweenTheStepsShowsTheNearestStepAndTheKeysStepOnFromIt)
+{
+    // The responsive designer's canvas scale, which as a double is no step's single-precision factor.
+    DataCentre::mutableProfile().canvasScale = 0.6f;
+    SKTWindowController& window = openWindow();
+    SKTZoomingScrollView& scrollView = *window.zoomingScrollView();
+    QComboBox& popUp = *scrollView.factorPopUpButton();
+    EXPECT_EQ(popUp.currentText(), QStringLiteral("60%"));
+    EXPECT_EQ(window.zoomFactor(), 0.6);
+
+    QTest::keyClick(&scrollView, Qt::Key_Equal);
+    EXPECT_EQ(popUp.currentText(), QStringLiteral("65%"));
+    EXPECT_NEAR(window.zoomFactor(), 0.65, 1e-6);
+    QTest::keyClick(&scrollView, Qt::Key_Minus);
+    QTest::keyClick(&scrollView, Qt::Key_Minus);
+    EXPECT_EQ(popUp.currentText(), QStringLiteral("55%"));
+
+    // A factor of no step, as a label sheet sets it, shows the step nearest it.
+    scrollView.updateScale(QStringLiteral("47%"), 0.47);
+    EXPECT_EQ(popUp.currentText(), QStringLiteral("45%"));
+    EXPECT_EQ(window.zoomFactor(), 0.47);
+}
+
+TEST_F(CanvasSizingTest, TheChosenZoomIsTheOneTheNextNewWindowOpensAt)
+{
+    SKTWindowController& before = openWindow();
+    SKTWindowController& chosen = openWindow();
+    QComboBox* popUp = child<QComboBox>(chosen, "factorPopUpButton");
+    Q_EMIT popUp->activated(popUp->findText(QStringLiteral("150%")));
+    EXPECT_EQ(chosen.zoomFactor(), 1.5);
+
+    SKTWindowController& next = openWindow();
+    EXPECT_EQ(next.zoomFactor(), 1.5);
+    EXPECT_EQ(next.graphicView()->canvasScale(), 1.5);
+    EXPECT_EQ(child<QComboBox>(next, "factorPopUpButton")->currentText(), QStringLiteral("150%"));
+    EXPECT_EQ(before.zoomFactor(), 1.0) << "a window already open keeps its zoom";
+    EXPECT_EQ(before.graphicView()->canvasScale(), 1.0);
+    EXPECT_EQ(before.document()->handleScale(), 1.0f);
 }
 
 TEST_F(CanvasSizingTest, TheCanvasSizeControlChoosesAPresetWithoutChangingThePage)

@@ -39,6 +39,24 @@ TEST_F(PageListTest, AWebsiteShowsOneTilePerPageInTheOrderOfItsOrderFile)
     EXPECT_FALSE(window.document()->pageLoadFailed());
 }
 
+TEST_F(PageListTest, ATilePlacedBeforeTheListFilledItsLabelsHasThemInItsCell)
+{
+    SKTWindowController& window = openWindow(true);
+    auto* tile = new VelkNSButton;
+    tile->setPageName(QStringLiteral("index.velkpage"));
+    window.setSiteIconArray({tile});
+
+    window.refreshPageIcons(QString());
+
+    ASSERT_EQ(window.pageListingIconViews().size(), 1);
+    const QWidget* cell = window.pageListingIconViews().first();
+    for (const QLabel* label : {tile->pageTitleLabel(), tile->pageNameLabel(), tile->fileTimeLabel()}) {
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget(), cell) << label->objectName().toStdString();
+    }
+    EXPECT_NE(tile->separatorLine(), nullptr);
+}
+
 TEST_F(PageListTest, OnePageAndNoPages)
 {
     SKTWindowController& empty = openWebsite();

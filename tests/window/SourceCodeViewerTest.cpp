@@ -1,4 +1,5 @@
 #include "document/core/SKTDocument.h"
+#include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "support/VelkTest.h"
 #include "window/source/SourceCodeWindowController.h"
@@ -86,4 +87,12 @@ TEST_F(SourceCodeViewerTest, QuotesTypedIntoTheCodeStayStraight)
     text->clear();
     QTest::keyClicks(text, QStringLiteral("a=\"b\" 'c'"));
     EXPECT_EQ(text->toPlainText(), QStringLiteral("a=\"b\" 'c'"));
+}
+
+TEST_F(SourceCodeViewerTest, TheImageReminderIsSilencedInTheUserDefaults)
+{
+    EXPECT_FALSE(UserDefaults::standard().boolForKey(QStringLiteral("disableImageReminder")));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&document, "disableImageReminder"));
+    EXPECT_TRUE(UserDefaults::standard().boolForKey(QStringLiteral("disableImageReminder")));
+    EXPECT_EQ(document.documentWindow(), nullptr) << "a document without a window";
 }

@@ -109,6 +109,7 @@ TEST_F(WindowLifeTest, TwentyWindowsOpenedAndClosedLeaveNoObserverBehind)
         document->makeWindowControllers();
         auto* window = dynamic_cast<SKTWindowController*>(document->windowController());
         ASSERT_NE(window, nullptr);
+        EXPECT_EQ(document->documentWindow(), window);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         EXPECT_EQ(observers(), before + int(kObservedNotifications.size()));

@@ -28,6 +28,8 @@ MainMenu::MainMenu(const QString& productName, QObject* parent)
             submenu->setTitle(withProductName(entry.title));
             item = submenu->menuAction();
             item->setObjectName(outlet.isEmpty() ? submenu->objectName() : outlet);
+            if (*entry.action)
+                setActionName(item, QString::fromLatin1(entry.action));
             holder->addAction(item);
         } else if (!*entry.title) {
             holder->addSeparator();

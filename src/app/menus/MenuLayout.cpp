@@ -32,7 +32,7 @@ const QList<Item>& items()
         {"newMenu", "addNewTemplateGroupMenuItem", "New From Template...", "showSiteLevelTemplate", ""},
         {"newMenu", "addNewBlankGroupMenuItem", "New Website", "saveNewWebsite", ""},
         {"newMenu", "addNewDirectlyFromTemplateMenuItem", "New Page", "addNewDirectlyFromTemplate", ""},
-        {"fileMenu", "addIntoGroupMenuItem", "Add Page", "", "addPageMenu"},
+        {"fileMenu", "addIntoGroupMenuItem", "Add Page", "addIntoGroup", "addPageMenu"},
         {"addPageMenu", "addInNewBlankPage", "New Blank Page", "showAddNewPageWindow", ""},
         {"addPageMenu", "addInNewFromTemplate", "New Page From Template", "showAddNewFromTemplateWindow", ""},
         {"addPageMenu", "addInBaseTemplate", "Base Template", "showAddBaseTemplateWindow", ""},
@@ -208,6 +208,7 @@ const QList<Item>& items()
         // Windows
         {"windowsMenu", "", "Minimize", "performMiniaturize", "", "Ctrl+M"},
         {"windowsMenu", "", "Welcome Window", "showWelcomeWindow", ""},
+        {"windowsMenu", "", "New Window", "newDocumentWindow", ""},
 
         // Help
         {"helpMenu", "helpMenuItem", "Contact Support...", "showHelpAlert", ""},

@@ -19,7 +19,7 @@ struct Item {
     const char* menu;    // the menu holding the item
     const char* outlet;  // the name the set-up and validation use; empty when nothing addresses the item
     const char* title;   // empty for a separator
-    const char* action;  // sent along the responder chain; empty for an item that opens a submenu
+    const char* action;  // sent along the responder chain; an item that opens a submenu is only validated by it
     const char* submenu; // the menu the item opens, by name
     const char* shortcut = "";
 };

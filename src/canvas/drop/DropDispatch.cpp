@@ -73,12 +73,16 @@ Qt::DropAction dragOperation(const QMimeData& data, const PageAtPoint& page, con
 
 QPointF dropPoint(const QPointF& point, const ProductProfile& profile)
 {
-    QPointF at = point;
     if (profile.customTextBoxHeight && profile.textBoxDefaultHeight > 0) {
         const double h = profile.textBoxDefaultHeight;
-        at = QPointF(int(std::round(point.x() / h) * h), int(std::round(point.y() / h) * h));
+        return QPointF(int(std::round(point.x() / h) * h), int(std::round(point.y() / h) * h));
     }
-    return QPointF(int(at.x()), int(at.y()));
+    return point;
+}
+
+QPointF wholePoint(const QPointF& point)
+{
+    return QPointF(int(point.x()), int(point.y()));
 }
 
 int zoomStep(double zoom)
@@ -90,12 +94,13 @@ void dispatchNames(const QStringList& names, const QPointF& point, const Product
                    const NameActions& actions)
 {
     const QPointF at = dropPoint(point, profile);
+    const QPointF whole = wholePoint(at);
     for (qsizetype k = 0; k < names.size(); ++k) {
         const std::optional<DropFlow> flow = actions.runLibraryCode(names.at(k), at);
         if (flow == DropFlow::Ends)
             return;
         if (!flow)
-            actions.addImageFile(names.at(k), QPointF(at.x() + kImageFileStep * k, at.y()));
+            actions.addImageFile(names.at(k), QPointF(whole.x() + kImageFileStep * k, whole.y()));
     }
 }
 

@@ -47,9 +47,11 @@ struct PageAtPoint {
 // names other than section codes are offered only over empty space inside a section.
 Qt::DropAction dragOperation(const QMimeData& data, const PageAtPoint& page, const ProductProfile& profile);
 
-// The drop point snapped to the square lattice of the text-box height where the product asks for it, in
-// whole points.
+// The drop point snapped to the square lattice of the text-box height, in whole points, where the product
+// asks for it; elsewhere the point as dropped, fractions kept.
 QPointF dropPoint(const QPointF& point, const ProductProfile& profile);
+// The point with both coordinates truncated to whole points.
+QPointF wholePoint(const QPointF& point);
 
 // A line or border width that stays visible when zoomed out: 2 / zoom, at least 1, in whole points.
 int zoomStep(double zoom);

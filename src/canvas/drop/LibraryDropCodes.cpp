@@ -1,5 +1,6 @@
 #include "canvas/drop/LibraryDropCodes.h"
 
+#include "canvas/drop/LibraryRelatives.h"
 #include "canvas/drop/LibraryTextBoxes.h"
 #include "canvas/factories/HtmlSnippets.h"
 #include "canvas/view/SKTGraphicView.h"
@@ -152,7 +153,7 @@ public:
                      [made](SKTGraphicView& view, const DropSpot& at) {
                          const HtmlSnippets::Snippet& snippet = made();
                          view.addSnippet_drag(snippet.html,
-                                              QRectF(QPointF(int(at.point.x()), int(at.point.y())), snippet.size));
+                                              QRectF(DropDispatch::wholePoint(at.point), snippet.size));
                          if (snippet.buyButtonNotice)
                              HtmlSnippets::showBuyButtonNotice(view.window());
                      },
@@ -168,6 +169,17 @@ void addBackgroundPattern(SKTGraphicView& view, const DropSpot& at)
         view.addSectionBackgroundImage();
     else
         view.mutableGraphics().newBackground();
+}
+
+// The video background fills the section cell under the drop point; elsewhere it keeps its own size.
+void addBackgroundVideo(SKTGraphicView& view, const DropSpot& at)
+{
+    const HtmlSnippets::Snippet& video = HtmlSnippets::backgroundVideo();
+    QRectF frame(DropDispatch::wholePoint(at.point), video.size);
+    const QRect cell = view.grabOverLappingSectionCell(at.point);
+    if (cell != QRect())
+        frame = cell;
+    view.addSnippet_drag(video.html, frame);
 }
 
 QList<Row> buildRows()
@@ -199,6 +211,7 @@ QList<Row> buildRows()
     t.factory("velk_photo", &SKTGraphicView::addNewImage_drag);
     t.factory("velk_pdf", &SKTGraphicView::addNewPDF_drag);
     t.add("velk_backgroundpattern", addBackgroundPattern);
+    t.add("velk_backgroundpattern_video", addBackgroundVideo);
     t.factory("velk_textfield", &SKTGraphicView::addTextField_drag);
     t.factory("velk_paragraph", &SKTGraphicView::addParagraph_drag);
     t.factory("velk_multiplechoice", &SKTGraphicView::addMultipleChoice_drag);
@@ -350,6 +363,7 @@ QList<Row> buildRows()
     t.responsiveTable("velk_table1x2", spansOf({6, 6}));
     t.responsiveTable("velk_table1x3", spansOf({4, 4, 4}));
     t.responsiveTable("velk_table1x4", spansOf({3, 3, 3, 3}));
+    t.responsiveTable("velk_table1x5", spansOf({2, 2, 2, 2, 2}));
     t.responsiveTable("velk_table1x6", spansOf({2, 2, 2, 2, 2, 2}));
     // Some spans add up to 10; the table shares its width by their sum, so they still fill it.
     t.responsiveTable("velk_table1_2", spansOf({4, 8}));
@@ -378,6 +392,14 @@ QList<Row> buildRows()
         });
     }
     t.factory("velk_individual", &SKTGraphicView::addIndividual_drag);
+    // The relation codes; the more specific relations of the library share the sibling's code.
+    for (const auto& [code, title] : {std::pair{"velk_mother", "Mother"}, std::pair{"velk_father", "Father"},
+                                      std::pair{"velk_brother", "Brother"}, std::pair{"velk_sister", "Sister"},
+                                      std::pair{"velk_sibling", "Sibling"}}) {
+        t.add(code, [title = QString::fromLatin1(title)](SKTGraphicView& view, const DropSpot& at) {
+            LibraryRelatives::addRelative(view, at, title);
+        });
+    }
     t.factory("velk_personaltag_fulladdress", &SKTGraphicView::addFullAddress_drag);
     t.snippet("velk_video", &HtmlSnippets::video, DropFlow::GoesOn);
     t.snippet("velk_buynowbutton", &HtmlSnippets::buyButton, DropFlow::GoesOn);

@@ -13,6 +13,7 @@ enum class DropFlow { Ends, GoesOn };
 
 // The codes that have an action, in the order a dropped name is compared with them.
 QStringList libraryDropCodes();
-// Runs the action of an object-library code at the drop point (canvas points, whole numbers) on the canvas,
-// at the canvas's zoom; answers the flow, or nothing when the canvas has no action for the code.
+// Runs the action of an object-library code at the drop point (canvas points, fractions kept; the codes
+// that place by whole points truncate it) on the canvas, at the canvas's zoom; answers the flow, or
+// nothing when the canvas has no action for the code.
 std::optional<DropFlow> runLibraryDropCode(SKTGraphicView& view, const QString& code, const QPointF& point);

@@ -36,6 +36,22 @@ const Snippet& video()
     return snippet;
 }
 
+const Snippet& backgroundVideo()
+{
+    static const Snippet snippet{
+        lines({QStringLiteral("<div class=\"velk-background-video\" style=\"width:100%;height:100%;"
+                              "background:url('REPLACE_WITH_STILL_IMAGE_URL') center/cover\">"),
+               QStringLiteral("<video autoplay muted loop playsinline style=\"width:100%;height:100%;"
+                              "object-fit:cover\">"),
+               QStringLiteral("<source src=\"REPLACE_WITH_VIDEO_URL\">"),
+               QStringLiteral("</video>"),
+               QStringLiteral("</div>"),
+               QStringLiteral("<style>@media (max-width: 991px) { .velk-background-video video { display: none; } }"
+                              "</style>")}),
+        QSizeF(640, 360)};
+    return snippet;
+}
+
 const Snippet& buyButton()
 {
     static const Snippet snippet{

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// The three ready-made HTML snippet boxes the menus and the object library add: their markup and size,
+// The ready-made HTML snippet boxes the menus and the object library add: their markup and size,
 // and the notice that follows a buy button.
 namespace HtmlSnippets {
 
@@ -20,6 +20,9 @@ struct Snippet {
 const Snippet& freeSnippet();
 // A 4:3 responsive embed whose address the user replaces.
 const Snippet& video();
+// A looping, muted video filling its box, over a still picture that stands in for it on phones and tablets;
+// the user replaces both addresses.
+const Snippet& backgroundVideo();
 // A single-item payment form.
 const Snippet& buyButton();
 

@@ -154,6 +154,21 @@ void SlideShow::setImageArray(const TransformViewList& slides)
     moveSlide(false);
 }
 
+std::shared_ptr<TransformView> SlideShow::grabSlide(int number) const
+{
+    const auto found = std::find_if(m_imageArray.cbegin(), m_imageArray.cend(), [number](const auto& slide) {
+        return slide && slide->slideNumber() == number;
+    });
+    return found == m_imageArray.cend() ? nullptr : *found;
+}
+
+void SlideShow::sortImageArrayBySlideshowNumber()
+{
+    std::stable_sort(m_imageArray.begin(), m_imageArray.end(), [](const auto& a, const auto& b) {
+        return (a ? a->slideNumber() : 0) > (b ? b->slideNumber() : 0);
+    });
+}
+
 // ---- Stepping
 
 void SlideShow::showNext()

@@ -42,6 +42,10 @@ public:
     // Shows the slides from the first.
     void setImageArray(const TransformViewList& slides);
     int slideNumber() const { return m_slideNumber; }
+    // The first slide whose record carries the number, or null.
+    std::shared_ptr<TransformView> grabSlide(int number) const;
+    // Orders the slides by their records' numbers, the largest first.
+    void sortImageArrayBySlideshowNumber();
     QLabel* textView() const { return m_textView; }
     QMenu* slideshowMenu() const { return m_slideshowMenu; }
     QPushButton* nextButton() const { return m_nextButton; }

@@ -66,7 +66,9 @@ void SKTGraphicView::saveSectionEditorWindowController()
         if (!cell)
             continue;
         const SectionView& tile = *tiles.at(column);
-        cell->setWidth(2 * tile.width());
+        // A tile left at half its column's width keeps the column's own width, odd ones too.
+        if (tile.width() != cell->width() / 2)
+            cell->setWidth(2 * tile.width());
         cell->setXsGridColumns(tile.xsGridColumns());
         cell->setSmallGridColumns(tile.smallGridColumns());
         cell->setMediumGridColumns(tile.mediumGridColumns());

@@ -11,11 +11,15 @@
 #include <QSplitterHandle>
 #include <QVBoxLayout>
 
+#include <numeric>
+
 namespace {
 
-// Where the tiles are shown: a strip half as wide as a section, below the column count.
+// Where the tiles are shown: a strip half as wide as a section, below the column count, framed in black.
 const QRect kSplitViewFrame(0, 50, 600, 80);
 const QSize kMainViewSize(600, 140);
+constexpr int kStripBorder = 5;
+constexpr int kDividerWidth = 1;
 const QRect kNewTileFrame(0, 0, 50, 100);
 const QRect kTileButtonFrame(10, 10, 30, 30);
 const char* const kSplitViewLook = "QSplitter#columnSplitView { border: 5px solid black; }"
@@ -153,8 +157,7 @@ void SectionEditorWindowController::columnUpdated()
     auto* splitView = new QSplitter(Qt::Horizontal, m_mainView);
     splitView->setObjectName(QStringLiteral("columnSplitView"));
     splitView->setStyleSheet(QLatin1String(kSplitViewLook));
-    splitView->setGeometry(kSplitViewFrame);
-    splitView->setHandleWidth(1);
+    splitView->setHandleWidth(kDividerWidth);
     splitView->setChildrenCollapsible(false);
     const int shown =
         std::min(m_numOfColumnsPopupButton->currentIndex() + 1, int(m_splitViewMutableArray.size()));
@@ -165,6 +168,15 @@ void SectionEditorWindowController::columnUpdated()
         splitView->addWidget(tile);
         tile->show();
     }
+    // The tiles keep the widths they came with: inside its border the strip is exactly as wide as they
+    // and the dividers between them are, so nothing is spread over them and an untouched Save writes the
+    // section's widths back as they were. A strip wider than the window's row widens the row.
+    const int tilesWidth = std::accumulate(widths.cbegin(), widths.cend(), 0) +
+                           kDividerWidth * std::max(int(widths.size()) - 1, 0);
+    QRect frame = kSplitViewFrame;
+    frame.setWidth(tilesWidth + 2 * kStripBorder);
+    m_mainView->setFixedSize(std::max(kMainViewSize.width(), frame.width()), kMainViewSize.height());
+    splitView->setGeometry(frame);
     splitView->setSizes(widths);
     // With all 12 columns every column has its smallest width: nothing to drag.
     for (int divider = 1; divider < splitView->count(); ++divider)

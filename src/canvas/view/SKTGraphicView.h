@@ -888,6 +888,10 @@ private:
     // Mouse gestures: one runs from a press to its release, as one undo grouping.
     QPointF canvasPoint(const QMouseEvent& event) const;
     void selectAndTrackMouseWithEvent(const QPointF& point, bool shift);
+    // The hit test of a press: the graphic found, when its contents (not a handle) were hit, is told of the
+    // click, so a slideshow's arrows turn its slides and the graphic's colours reach the inspector.
+    std::shared_ptr<SKTGraphic> graphicClickedAtPoint(const QPointF& point, int* index = nullptr,
+                                                      bool* isSelected = nullptr, int* handle = nullptr);
     void startGesture(std::unique_ptr<CanvasGesture> gesture);
     void endGesture();
     void autoscroll(const QPointF& point);

@@ -106,6 +106,7 @@ void SKTGraphicView::mouseDown(const QPointF& point, int clickCount, bool shift)
     m_lastTouchPoint = point;
     stopEditing();
     if (clickCount >= 2) {
+        // The press of this second click came first and told the graphic of it already.
         if (const std::shared_ptr<SKTGraphic> graphic = graphicUnderPoint(point)) {
             startEditingGraphic(graphic);
             return;
@@ -122,7 +123,7 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
     int index = -1;
     bool isSelected = false;
     int handle = 0;
-    std::shared_ptr<SKTGraphic> graphic = graphicUnderPoint(point, &index, &isSelected, &handle);
+    std::shared_ptr<SKTGraphic> graphic = graphicClickedAtPoint(point, &index, &isSelected, &handle);
     if (graphic && (!graphic->selectable() || isFormOption(*graphic)))
         graphic.reset();
     if (!graphic) {
@@ -198,6 +199,18 @@ void SKTGraphicView::nameUndoStep(const char* key)
 }
 
 // ---- Hit testing
+
+std::shared_ptr<SKTGraphic> SKTGraphicView::graphicClickedAtPoint(const QPointF& point, int* index,
+                                                                  bool* isSelected, int* handle)
+{
+    int hitHandle = 0;
+    std::shared_ptr<SKTGraphic> graphic = graphicUnderPoint(point, index, isSelected, &hitHandle);
+    if (graphic && hitHandle == 0)
+        graphic->contentsClickedAtPoint(point);
+    if (graphic && handle)
+        *handle = hitHandle;
+    return graphic;
+}
 
 std::shared_ptr<SKTGraphic> SKTGraphicView::graphicUnderPoint(const QPointF& point, int* index,
                                                               bool* isSelected, int* handle) const

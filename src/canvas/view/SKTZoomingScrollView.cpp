@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include <cmath>
+
 namespace {
 
 const QString kZoomStringsTable = QStringLiteral("SKTZoomingScrollView");
@@ -61,6 +63,7 @@ void SKTZoomingScrollView::setFactor(double factor)
         return;
     const bool changed = factor != m_factor;
     m_factor = factor;
+    DataCentre::mutableProfile().canvasScale = float(factor);
     if (m_graphicView)
         m_graphicView->setCanvasScale(factor);
     updateRulers();
@@ -99,14 +102,25 @@ void SKTZoomingScrollView::validateFactorPopUpButton()
 
 void SKTZoomingScrollView::selectFactorInPopUp()
 {
-    if (m_factorPopUpButton)
-        m_factorPopUpButton->setCurrentIndex(m_factorPopUpButton->findData(m_factor));
+    // The steps carry single-precision factors and a product's scale need not be one of them (0.6 is
+    // 0.60000002 as a step), so the nearest step is the one shown.
+    int nearest = -1;
+    double distance = 0;
+    for (int i = 0; i < m_factorPopUpButton->count(); ++i) {
+        const double d = std::abs(m_factorPopUpButton->itemData(i).toDouble() - m_factor);
+        if (nearest < 0 || d < distance) {
+            nearest = i;
+            distance = d;
+        }
+    }
+    m_factorPopUpButton->setCurrentIndex(nearest);
 }
 
 void SKTZoomingScrollView::updateScale(const QString& title, double factor)
 {
     setFactor(factor);
-    m_factorPopUpButton->setCurrentIndex(m_factorPopUpButton->findText(title));
+    if (const int step = m_factorPopUpButton->findText(title); step >= 0)
+        m_factorPopUpButton->setCurrentIndex(step);
 }
 
 bool SKTZoomingScrollView::performKeyEquivalent(QKeyEvent* event)

@@ -26,8 +26,9 @@ public:
     // Shows or hides both rulers; the canvas takes the rulers' room while they are hidden.
     void setRulersVisible(bool visible);
 
-    // The canvas zoom, 1 for 100 %: the canvas scale. It starts at the product's canvas scale. The pop-up
-    // shows the step of that factor, or no step when none has it.
+    // The canvas zoom, 1 for 100 %: the canvas scale. It starts at the product's canvas scale, and a new
+    // factor becomes the product's canvas scale, at which the next new window opens. The pop-up shows the
+    // step nearest the factor, so the zoom keys step on from there.
     double factor() const { return m_factor; }
     void setFactor(double factor);
     // How much of the page the scroll view shows, in canvas points: its visible frame divided by the factor.
@@ -35,7 +36,7 @@ public:
 
     // The zoom pop-up, one item per zoom step of the product ("5%" … "600%"), each carrying its factor.
     QComboBox* factorPopUpButton() const { return m_factorPopUpButton; }
-    // Sets the factor and shows the step of that title.
+    // Sets the factor and shows the step of that title, or the nearest step when no step has that title.
     void updateScale(const QString& title, double factor);
     // The equals key zooms to the next step, the minus key to the previous one; false for other keys and
     // for a step beyond either end, which pass on.

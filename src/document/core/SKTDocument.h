@@ -38,6 +38,7 @@ class LabelTemplateHelper;
 class PageObjectRule;
 class SKTMapTableOwner;
 class TransformView;
+class QWidget;
 class myTextView;
 struct ImageAsset;
 struct PageRecords;
@@ -388,8 +389,13 @@ public Q_SLOTS:
     void showOrHideSourceCodeStatic() { showSourceCode(false); }
     // The viewer's copy button: its whole text to the clipboard as plain text, confirmed by an alert.
     void grabSourceCode();
+    // Stores YES under the user default "disableImageReminder".
+    void disableImageReminder();
 
 public:
+    // The window of the document's window controller; null while it has none.
+    QWidget* documentWindow() const;
+
     // ---- Page settings window: a new one from the installed maker for every showing (none headless); the
     // document keeps the last one shown.
     using PageSettingsPanelFactory = std::function<std::unique_ptr<PageSettingsPanel>(SKTDocument&)>;

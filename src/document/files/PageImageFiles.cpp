@@ -6,6 +6,7 @@
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
 #include "model/records/TransformView.h"
+#include "profile/DataCentre.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,9 +56,13 @@ QList<NamedImage> gatherImages(const SKTDocument& document, const TransformViewL
         if (const auto* slideshow = dynamic_cast<const SKTSlideshow*>(graphic.get()))
             addRecords(images, slideshow->imageArray());
     }
+    // A product whose tables hold no pictures neither shows nor writes them: their names are not the
+    // page's to count. A table's background picture is written in every product, so its name stays taken.
+    const bool tablePictures = DataCentre::profile().tableImages;
     for (const std::shared_ptr<SKTGraphic>& graphic : document.tables()) {
         if (const auto* table = dynamic_cast<const SKTTable*>(graphic.get())) {
-            addRecords(images, table->imageArray());
+            if (tablePictures)
+                addRecords(images, table->imageArray());
             addRecords(images, table->tableBackgroundArray());
             addRecords(images, {table->tableBackgroundImage()});
         }

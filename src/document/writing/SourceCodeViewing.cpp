@@ -1,9 +1,12 @@
 #include "document/core/SKTDocument.h"
 
+#include "document/core/DocumentWindow.h"
 #include "platform/Alert.h"
+#include "platform/UserDefaults.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace {
 
@@ -43,4 +46,15 @@ void SKTDocument::grabSourceCode()
         return;
     QGuiApplication::clipboard()->setText(m_sourceCodeController->code());
     Alert::show(QStringLiteral("Copied to Clipboard"));
+}
+
+void SKTDocument::disableImageReminder()
+{
+    UserDefaults::standard().setBool(true, QStringLiteral("disableImageReminder"));
+}
+
+QWidget* SKTDocument::documentWindow() const
+{
+    // A document has at most one window controller, which is its window.
+    return dynamic_cast<QWidget*>(m_windowController.get());
 }

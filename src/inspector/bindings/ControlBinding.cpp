@@ -151,7 +151,10 @@ void ControlBinding::show(const SelectionValue& value)
 {
     QWidget* control = m_control;
     const bool noSelection = value.marker == SelectionValue::Marker::NoSelection;
-    control->setEnabled(m_ownEnabled && !noSelection);
+    // A control of option set S goes out of sight for a marker; it takes no input while so, even where a
+    // tab shows it again.
+    const bool hiddenForMarker = m_row.options == BindingOptions::S && value.isMarker();
+    control->setEnabled(m_ownEnabled && !noSelection && !hiddenForMarker);
     if (m_row.options == BindingOptions::S) {
         // Only a control the binding hid comes back: the others stay where their tab put them.
         if (value.isMarker() && !control->isHidden()) {

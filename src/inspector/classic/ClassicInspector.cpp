@@ -244,6 +244,21 @@ void ClassicInspector::buildStylePage()
     ColorModel::setTypeOfColorFlag(m_colorSelectButton->currentText());
 }
 
+void ClassicInspector::updateColorSelector(const QAbstractButton* button)
+{
+    if (!m_colorSelectButton)
+        return;
+    const std::optional<int> target = m_colors.targetOfButton(button);
+    static const QList<int> selectable = {ColorTarget::Text, ColorTarget::ShapeFill,
+                                          ColorTarget::HoverBackground, ColorTarget::HoverText};
+    // The pop-up lists these four targets first, in this order.
+    const int item = target ? int(selectable.indexOf(*target)) : -1;
+    if (item < 0)
+        return;
+    m_colorSelectButton->setCurrentIndex(item);
+    ColorModel::setTypeOfColorFlag(m_colorSelectButton->currentText());
+}
+
 void ClassicInspector::buildColorPage()
 {
     QLabel* caption = label(tr("Last Color Hex Code:"), m_colorView, QRect(50, 10, 250, 20), 10);

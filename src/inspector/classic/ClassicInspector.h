@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class ColorModel;
+class QAbstractButton;
 class FlippedNSView;
 class QLabel;
 class QWidget;
@@ -41,6 +42,9 @@ public:
     FlippedNSView* effectsView() const { return m_effectsView; }
     // The colour target pop-up: placed in no view, it holds the target the colour swatches colour.
     QComboBox* colorSelectButton() const { return m_colorSelectButton; }
+    // Points the pop-up at the target of a text, shape, hover background or hover text colour button and
+    // takes that target; any other button changes nothing.
+    void updateColorSelector(const QAbstractButton* button);
     QLineEdit* colorHexCodeTextField() const { return m_colorHexCodeTextField; }
 
 private:

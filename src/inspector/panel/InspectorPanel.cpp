@@ -13,6 +13,7 @@
 #include "inspector/library/ObjectLibraryView.h"
 #include "inspector/panel/FloatWindowController.h"
 #include "inspector/presets/PresetPickers.h"
+#include "platform/Popover.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
@@ -96,12 +97,16 @@ void InspectorPanel::buildSidebar()
     column->addWidget(m_layersTab, 1);
 }
 
-void InspectorPanel::showTabView(int tab)
+bool InspectorPanel::showTabView(int tab)
 {
+    // The classic inspector has no tabs.
+    if (!m_sidebarSwitchSegmentedControl)
+        return false;
     m_sidebarSwitchSegmentedControl->setSelectedSegment(tab);
     m_objectLibrary->setVisible(tab == AddTab);
     m_formatTab->setVisible(tab == FormatTab);
     m_layersTab->setVisible(tab == LayersTab);
+    return true;
 }
 
 void InspectorPanel::createInspectorPanel()
@@ -153,24 +158,23 @@ void InspectorPanel::showTab(int tab)
 
 void InspectorPanel::showObjectsList()
 {
-    showTabView(AddTab);
+    if (!showTabView(AddTab))
+        return;
     const SKTDocument* document = m_window.document();
     m_objectLibrary->showObjectsList(document ? document->pageFileExtension() : QString());
 }
 
 void InspectorPanel::showFormattingOptions()
 {
-    if (m_formatTab) {
-        showTabView(FormatTab);
+    if (showTabView(FormatTab))
         m_formatTab->showFormattingOptions(m_window.graphicView()->selectedGraphics());
-    }
     restoreBinding();
 }
 
 void InspectorPanel::showLayers()
 {
-    showTabView(LayersTab);
-    m_layersTab->showLayers(m_window.graphicView()->graphics());
+    if (showTabView(LayersTab))
+        m_layersTab->showLayers(m_window.graphicView()->graphics());
 }
 
 void InspectorPanel::refreshLayerListing()
@@ -214,6 +218,7 @@ void InspectorPanel::showPopover(QWidget* content, QWidget& anchor, const QRect&
     if (m_popoverContent != content)
         delete m_popoverContent;
     m_popoverContent = content;
+    Popover::keepGivenSize(*content);
     m_velkPopOver->layout()->addWidget(content);
     m_velkPopOver->adjustSize();
     // Beside the anchor, on its left edge, centred on it.

@@ -55,7 +55,8 @@ public:
     void switchSideBarView();
     // The page switch of the classic inspector; with the tabbed sidebar, the tab switch.
     void switchInspectorView();
-    // Shows the tab; a value that names no tab changes nothing.
+    // Shows the tab; a value that names no tab changes nothing. The tab operations change nothing in the
+    // classic inspector, except that the Format tab's binding is restored there as well.
     void showTab(int tab);
     void showObjectsList();
     // The Format tab: the controls are bound to the selection whenever it shows.
@@ -81,8 +82,9 @@ public:
 
 private:
     void buildSidebar();
-    // Shows the tab's view in the sidebar, the others hidden, and selects its segment.
-    void showTabView(int tab);
+    // Shows the tab's view in the sidebar, the others hidden, and selects its segment; false, changing
+    // nothing, in the classic inspector.
+    bool showTabView(int tab);
 
     SKTWindowController& m_window;
     InspectorControls m_controls;

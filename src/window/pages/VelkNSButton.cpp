@@ -11,6 +11,15 @@ VelkNSButton::VelkNSButton(QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
+    // Made with the tile, so the page list can always place them, however the tile reached it.
+    m_pageNameLabel = new QLabel;
+    m_pageTitleLabel = new QLabel;
+    m_fileTimeLabel = new QLabel;
+    m_separatorLine = new QFrame;
+    m_separatorLine->setFrameShape(QFrame::HLine);
+    m_pageNameLabel->setObjectName(QStringLiteral("pageNameLabel"));
+    m_pageTitleLabel->setObjectName(QStringLiteral("pageTitleLabel"));
+    m_fileTimeLabel->setObjectName(QStringLiteral("fileTimeLabel"));
 }
 
 VelkNSButton::~VelkNSButton()
@@ -46,20 +55,6 @@ QLabel* VelkNSButton::fileTimeLabel() const
 QFrame* VelkNSButton::separatorLine() const
 {
     return m_separatorLine;
-}
-
-void VelkNSButton::createLabels()
-{
-    if (m_pageNameLabel)
-        return;
-    m_pageNameLabel = new QLabel;
-    m_pageTitleLabel = new QLabel;
-    m_fileTimeLabel = new QLabel;
-    m_separatorLine = new QFrame;
-    m_separatorLine->setFrameShape(QFrame::HLine);
-    m_pageNameLabel->setObjectName(QStringLiteral("pageNameLabel"));
-    m_pageTitleLabel->setObjectName(QStringLiteral("pageTitleLabel"));
-    m_fileTimeLabel->setObjectName(QStringLiteral("fileTimeLabel"));
 }
 
 QSize VelkNSButton::sizeHint() const

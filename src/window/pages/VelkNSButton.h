@@ -59,9 +59,8 @@ public:
     QLabel* pageNameLabel() const;
     QLabel* pageTitleLabel() const;
     QLabel* fileTimeLabel() const;
+    // The labels of the page list, made with the tile and owned by it wherever they are shown.
     QFrame* separatorLine() const;
-    // The labels of the page list; made once, owned by the tile wherever they are shown.
-    void createLabels();
 
     QSize sizeHint() const override;
 

@@ -110,7 +110,8 @@ TEST(DropDispatchTest, TheOperationOfferedFollowsTheKindThePageAndTheProduct)
 TEST(DropDispatchTest, TheDropPointSnapsToTheTextBoxLatticeAndTheZoomStepStaysVisible)
 {
     ProductProfile profile;
-    EXPECT_EQ(DropDispatch::dropPoint(QPointF(97.8, 61.2), profile), QPointF(97, 61));
+    EXPECT_EQ(DropDispatch::dropPoint(QPointF(97.8, 61.2), profile), QPointF(97.8, 61.2)) << "as dropped";
+    EXPECT_EQ(DropDispatch::wholePoint(QPointF(97.8, 61.2)), QPointF(97, 61));
     profile.customTextBoxHeight = true;
     profile.textBoxDefaultHeight = 40;
     EXPECT_EQ(DropDispatch::dropPoint(QPointF(97, 61), profile), QPointF(80, 80));
@@ -155,8 +156,8 @@ TEST(DropDispatchTest, NamesAreHandledInOrderUntilACodeEndsTheDrop)
 
     Recorder mixed;
     mixed.codes = {{"velk_textbox", DropFlow::Ends}, {"velk_markup_datestamp", DropFlow::GoesOn}};
-    DropDispatch::dispatchNames({"velk_textbox", "/p/a.png"}, QPointF(10, 10), profile, mixed.actions());
-    EXPECT_EQ(mixed.log, QStringList({"velk_textbox at 10,10"}));
+    DropDispatch::dispatchNames({"velk_textbox", "/p/a.png"}, QPointF(10.5, 10.25), profile, mixed.actions());
+    EXPECT_EQ(mixed.log, QStringList({"velk_textbox at 10.5,10.25"})) << "a code takes the point as dropped";
     mixed.log.clear();
     DropDispatch::dispatchNames({"velk_markup_datestamp", "/p/a.png", "velk_textbox", "/p/b.png"},
                                 QPointF(10, 10), profile, mixed.actions());

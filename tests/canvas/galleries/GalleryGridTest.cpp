@@ -207,6 +207,20 @@ TEST_F(GalleryGridTest, TheWindowChangesTheGalleryAtOnceAndDropsOutsidePicturesO
     EXPECT_EQ(window.numOfColumnsTextField()->text(), QStringLiteral("3"));
 }
 
+TEST_F(GalleryGridTest, TheCaptionPopoverShowsAtItsOwnSize)
+{
+    showCanvas();
+    gallery->setImageArray({cellPicture(QStringLiteral("image0"), 1, 1)});
+    openMenuAt(gallery, QPointF(150, 150));
+    choose("configureGalleryImageCaption");
+    Popover* popover = view->velkPopOver();
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
+    EXPECT_EQ(view->galleryGridCaptionViewController()->size(), QSize(591, 122));
+    EXPECT_GE(popover->width(), 591);
+    EXPECT_GE(popover->height(), 122);
+}
+
 TEST_F(GalleryGridTest, TheCaptionPopoverStoresCaptionAndLinkOfThePictureUnderTheClick)
 {
     const auto picture = cellPicture(QStringLiteral("image0"), 1, 1);

@@ -95,7 +95,7 @@ TEST_F(CanvasDropTest, TheDropEndsAfterAnEndingCodeAndGoesOnAfterAStamp)
                                 QPointF(10.7, 10.2));
     ASSERT_EQ(document.graphics().size(), 2);
     EXPECT_EQ(front()->textString(), QStringLiteral("New text box"));
-    EXPECT_EQ(front()->bounds().topLeft(), QPointF(10, 10));
+    EXPECT_EQ(front()->bounds().topLeft(), QPointF(10.7, 10.2)) << "a text box takes the point as dropped";
     EXPECT_EQ(document.graphics().at(1)->bounds().size(), QSizeF(270, 50));
     view->concludeDragOperation({}, QPointF(10, 10));
     EXPECT_EQ(document.graphics().size(), 2);

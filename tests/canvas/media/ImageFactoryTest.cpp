@@ -60,11 +60,15 @@ TEST_F(ImageFactoryTest, TheNextNameFollowsTheHighestNumberOfEveryPictureOnThePa
     gallery->setImageArray({namedRecord(QStringLiteral("image9"))});
     document.insertGraphics({gallery}, {0});
     auto table = std::make_shared<SKTTable>();
-    table->setImageArray({namedRecord(QStringLiteral("image12"))});
+    table->setImageArray({namedRecord(QStringLiteral("image30"))});
     table->setTableBackgroundImage(namedRecord(QStringLiteral("image20")));
     document.insertGraphics({table}, {0});
-    // Table pictures count in every product, so a page read from another product never reuses a name.
+    // Pictures in table cells count only where tables hold pictures; a table's background picture, written
+    // in every product, always does.
+    DataCentre::mutableProfile().tableImages = false;
     EXPECT_EQ(view->getNextImageName(), QStringLiteral("image21"));
+    DataCentre::mutableProfile().tableImages = true;
+    EXPECT_EQ(view->getNextImageName(), QStringLiteral("image31"));
 }
 
 TEST_F(ImageFactoryTest, TheNewImageGoesInFrontWithTheFactorysPropertiesAndLeavesTheSelection)

@@ -127,6 +127,18 @@ TEST_F(SlideShowTest, AWidePictureIsKeptAtTheMaximumWidth)
     EXPECT_EQ(slide->image().width(), 3000) << "the slide keeps the picture itself";
 }
 
+TEST_F(SlideShowTest, SlidesAreFoundAndOrderedByTheirNumbers)
+{
+    addSlides(3);
+    const TransformViewList added = slideShow->imageArray();
+    ASSERT_EQ(added.size(), 3);
+    EXPECT_EQ(slideShow->grabSlide(1), added.at(1));
+    EXPECT_EQ(slideShow->grabSlide(7), nullptr);
+
+    slideShow->sortImageArrayBySlideshowNumber();
+    EXPECT_EQ(slideShow->imageArray(), TransformViewList({added.at(2), added.at(1), added.at(0)}));
+}
+
 TEST_F(SlideShowTest, StepsStayOnTheSlides)
 {
     addSlides(3);

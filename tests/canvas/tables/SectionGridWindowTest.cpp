@@ -200,6 +200,32 @@ TEST_F(SectionGridWindowTest, SaveWritesColumnsWidthsAndCountsBackAndFitsTheObje
     EXPECT_EQ(box->bounds().width(), cell.width());
 }
 
+TEST_F(SectionGridWindowTest, TilesShowHalfTheColumnWidthsExactlyAndSaveMapsThemBackExactly)
+{
+    const QList<int> before = {section->grabColumnWidth(0), section->grabColumnWidth(1),
+                               section->grabColumnWidth(2)};
+    SectionEditorWindowController& window = openWindow();
+    const QList<SectionView*>& tiles = window.splitViewMutableArray();
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(tiles.at(column)->width(), before.at(column) / 2) << column;
+    control<QPushButton>(window, "saveButton")->click();
+    EXPECT_EQ(
+        QList<int>({section->grabColumnWidth(0), section->grabColumnWidth(1), section->grabColumnWidth(2)}),
+        before)
+        << "an untouched Save changes nothing";
+
+    // A divider dragged so that the first tile is 250 wide gives a first column of 500.
+    SectionEditorWindowController& again = openWindow();
+    QSplitter& strip = *again.columnSplitView();
+    const QList<int> sizes = strip.sizes();
+    strip.setSizes({250, sizes.at(0) + sizes.at(1) - 250, sizes.at(2)});
+    ASSERT_EQ(again.splitViewMutableArray().at(0)->width(), 250);
+    control<QPushButton>(again, "saveButton")->click();
+    EXPECT_EQ(section->grabColumnWidth(0), 500);
+    EXPECT_EQ(section->grabColumnWidth(1), 2 * again.splitViewMutableArray().at(1)->width());
+    EXPECT_EQ(section->grabColumnWidth(2), before.at(2));
+}
+
 TEST_F(SectionGridWindowTest, CancelLeavesTheSectionAsItWas)
 {
     SectionEditorWindowController& window = openWindow();

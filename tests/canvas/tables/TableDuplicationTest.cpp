@@ -142,6 +142,8 @@ TEST_F(TableDuplicationTest, TheCopyHasNewCellsWithPlainTextTheSameStylesAndANew
 
 TEST_F(TableDuplicationTest, PicturesGetTheNextFreeNamesAndCopiesOfTheirKeptOriginals)
 {
+    // A product whose tables hold pictures.
+    DataCentre::mutableProfile().tableImages = true;
     auto image = std::make_shared<SKTImage>();
     image->setImageName(QStringLiteral("image9"));
     image->setBounds(QRectF(300, 200, 10, 10));

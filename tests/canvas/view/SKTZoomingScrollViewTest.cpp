@@ -41,11 +41,10 @@ protected:
 
 TEST_F(SKTZoomingScrollViewTest, TheFactorIsTheCanvasScaleAndSizesTheDocumentsHandles)
 {
-    const float productScale = DataCentre::profile().canvasScale;
     scrollView->setFactor(0.5);
     EXPECT_EQ(canvas().canvasScale(), 0.5);
     EXPECT_EQ(document.handleScale(), 0.5f);
-    EXPECT_EQ(DataCentre::profile().canvasScale, productScale) << "the product's scale stays as launched";
+    EXPECT_EQ(DataCentre::profile().canvasScale, 0.5f) << "the scale a new window opens at";
     EXPECT_EQ(canvas().size(), QSize(200, 150));
     EXPECT_EQ(horizontal().echoPositions(), QList<double>());
 }
