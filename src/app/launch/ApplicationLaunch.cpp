@@ -9,12 +9,14 @@
 #include "inspector/panel/InspectorPanel.h"
 #include "window/SKTWindowController.h"
 
+#include "window/sheets/PageSettingsWindowController.h"
 #include "window/source/SourceCodeWindowController.h"
 #include <QMenuBar>
 
 void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
 {
     SourceCodeWindowController::install();
+    PageSettingsWindowController::install();
     // A double click on a text box edits its text in place.
     TextEditingViewFactory::install();
     delegate.setWelcomeWindowMaker([](SKTAppDelegate& owner) { return new WelcomeWindowController(owner); });
