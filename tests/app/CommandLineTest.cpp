@@ -96,7 +96,7 @@ TEST(CommandLineTest, AnUnknownProductIsNamedWithTheClosestKnownOne)
                   QString::fromUtf8(expected.closest));
     EXPECT_EQ(CommandLine::unknownProductError(QStringLiteral("Kestrand Foto Grid")),
               QStringLiteral("unknown product \"Kestrand Foto Grid\"; the closest names are \"Kestrand Photo "
-                             "Grid\", \"Kestrand Video Grid\", \"My Photos Drimble\", or \"Velk\" for the "
+                             "Grid\", \"Kestrand Video Grid\", \"HTML Velk Pro\", or \"Velk\" for the "
                              "default configuration"));
     EXPECT_TRUE(CommandLine::unknownProductError(QStringLiteral("Kestrand Photo Grid")).isNull());
     EXPECT_TRUE(CommandLine::unknownProductError(CommandLine::defaultProductName).isNull());

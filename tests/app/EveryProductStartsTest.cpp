@@ -62,7 +62,9 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
     openChooser();
     const QList<TemplateIconButton*> all = chooser().thumbnails();
     const QList<TemplateIconButton*> shown = shownThumbnails(chooser());
-    ASSERT_FALSE(shown.isEmpty()) << chooserWindow().windowTitle().toStdString();
+    // The default configuration names no template folder of its own, so it borrows no other product's.
+    const bool ownTemplates = !DataCentre::profile().templateFolder.isEmpty();
+    EXPECT_EQ(shown.isEmpty(), !ownTemplates) << chooserWindow().windowTitle().toStdString();
     for (const TemplateIconButton* thumbnail : all) {
         // Every template is one of the product's own: from its template folder, of its document type.
         EXPECT_TRUE(TemplateLibrary::isTemplateDocumentName(thumbnail->fileName()))
@@ -78,6 +80,8 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
     chooserWindow().selectButton()->click();
     EXPECT_FALSE(visibleWindows().isEmpty());
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
+    if (!ownTemplates)
+        return;
 
     QTest::mouseClick(shown.first(), Qt::LeftButton);
     ASSERT_EQ(chooser().selectedTemplateButton(), shown.first());
