@@ -38,6 +38,16 @@ int main(int argc, char* argv[])
             print(stdout, CommandLine::helpText(program));
             return 0;
         }
+        if (!line.product.isNull() || qEnvironmentVariableIsSet("VELK_PRODUCT")) {
+            // A product chosen by name must be one: a typo would run another configuration under its name.
+            bundle.applyOverrides(argumentsOf(argc, argv));
+            const QString refusal =
+                CommandLine::unknownProductError(bundle.infoValue(QStringLiteral("CFBundleDisplayName")));
+            if (!refusal.isNull()) {
+                print(stderr, QStringLiteral("%1: %2\n").arg(program, refusal));
+                return 2;
+            }
+        }
         if (line.version) {
             bundle.applyOverrides(argumentsOf(argc, argv));
             print(stdout, CommandLine::versionText(bundle.infoValue(QStringLiteral("CFBundleDisplayName")),
@@ -58,10 +68,6 @@ int main(int argc, char* argv[])
         return 2;
     }
     bundle.applyOverrides(QApplication::arguments());
-    const QString warning =
-        CommandLine::unknownProductWarning(bundle.infoValue(QStringLiteral("CFBundleDisplayName")));
-    if (!warning.isNull())
-        print(stderr, QStringLiteral("%1: %2\n").arg(program, warning));
 
     QApplication::setApplicationName(QStringLiteral("Velk"));
     QApplication::setApplicationDisplayName(bundle.infoValue(QStringLiteral("CFBundleDisplayName")));

@@ -121,6 +121,12 @@ QString safeColor(const QString& color, const QString& fallback)
     return color == DataCentre::kClearColorString || hexColor.match(color).hasMatch() ? color : fallback;
 }
 
+QString cssColor(const QString& color, const QString& fallback)
+{
+    const QString safe = safeColor(color, fallback);
+    return safe == DataCentre::kClearColorString ? QStringLiteral("transparent") : u'#' + safe;
+}
+
 QString safeUrlPath(const QString& path)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(path, "/@"));

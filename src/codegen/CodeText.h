@@ -40,6 +40,11 @@ QString safeIdentifier(const QString& id);
 // (a colour name, a longer text, what a damaged page holds) is the fallback.
 QString safeColor(const QString& color, const QString& fallback);
 
+// A colour string as the value of a CSS colour property: "#" and the six digits, or "transparent" for
+// "CLEAR0", which no browser reads after "#". A text that is no colour string is the fallback's value (a
+// bare "#" for an empty fallback, which rule writers leave out).
+QString cssColor(const QString& color, const QString& fallback);
+
 // A file path as a URL in src attributes and CSS url(): every character but ASCII letters, digits and
 // "-._~/@" percent-encoded as UTF-8, so no file or folder name can end the value, the url() or the tag.
 QString safeUrlPath(const QString& path);

@@ -45,27 +45,29 @@ QString companionRules(const CompanionRuleValues& values)
     const QString& s = v.selector;
     const bool hover = !v.hoverColor.isEmpty();
     const bool hoverText = !v.hoverTextColor.isEmpty();
+    // In CSS a colour is "#" and its digits; "CLEAR0" is "transparent".
+    const QString textCss = CodeText::cssColor(v.textColor, QString());
+    const QString hoverCss = CodeText::cssColor(v.hoverColor, QString());
+    const QString hoverTextCss = CodeText::cssColor(v.hoverTextColor, QString());
     QString keys;
     QString css;
     if (hover && hoverText) {
         keys = s + format("{hoverColor:%@;hoverTextColor:%@;}", {v.hoverColor, v.hoverTextColor});
-        css = s + format(":hover{background-color:#%@;color:#%@;}\n", {v.hoverColor, v.hoverTextColor});
+        css = s + format(":hover{background-color:%@;color:%@;}\n", {hoverCss, hoverTextCss});
     } else if (hover) {
         keys = s + format("{hoverColor:%@;}", {v.hoverColor});
-        css = s + format(":hover{background-color:#%@;}\n", {v.hoverColor});
+        css = s + format(":hover{background-color:%@;}\n", {hoverCss});
     } else if (hoverText) {
         keys = s + format("{hoverTextColor:%@;}", {v.hoverTextColor});
-        css = s + format(":hover{color:#%@ !important;}\n", {v.hoverTextColor});
+        css = s + format(":hover{color:%@ !important;}\n", {hoverTextCss});
     }
-    QString links =
-        s + format(" a:link {text-decoration: none; color: #%@;font-weight:normal;}", {v.textColor});
+    QString links = s + format(" a:link {text-decoration: none; color: %@;font-weight:normal;}", {textCss});
     if (hoverText)
-        links += s + format(" a:hover {text-decoration: none; color: #%@;font-weight:normal;}",
-                            {v.hoverTextColor});
+        links += s + format(" a:hover {text-decoration: none; color: %@;font-weight:normal;}", {hoverTextCss});
     const QString visited =
-        s + format(" a:visited {text-decoration: none; color: #%@;font-weight:normal;formType:%@;formTag:%d;"
+        s + format(" a:visited {text-decoration: none; color: %@;font-weight:normal;formType:%@;formTag:%d;"
                    "formOptionTag:%d;formRequiredFlag:%d;}",
-                   {v.textColor, CodeText::safeRuleText(v.formType), v.formTag, v.formOptionTag,
+                   {textCss, CodeText::safeRuleText(v.formType), v.formTag, v.formOptionTag,
                     v.formRequiredFlag});
     return keys + links + visited + css;
 }

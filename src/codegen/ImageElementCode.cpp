@@ -9,6 +9,7 @@
 #include "model/SKTGraphic.h"
 #include "model/records/TransformView.h"
 #include "profile/DataCentre.h"
+#include "profile/services/HexColor.h"
 #include "profile/ProductSelection.h"
 
 #include <cmath>
@@ -94,11 +95,11 @@ template <class Image> QString classRule(Image& image, const QString& box)
         image.setBorderHexColorString(QStringLiteral("transparent"));
     if (image.borderStyle().isEmpty())
         image.setBorderStyle(QStringLiteral("none"));
-    return format(".%@{%@%@border-width:%dpx;border-style:%@;border-color:#%@;opacity:%f;filter:alpha("
+    return format(".%@{%@%@border-width:%dpx;border-style:%@;border-color:%@;opacity:%f;filter:alpha("
                   "opacity=%f);%@%@}\n\n",
                   {image.imageName(), size, alignmentDeclaration(image.responsiveAlignment()),
                    int(image.borderWidth()), CodeText::safeRuleText(image.borderStyle()),
-                   CodeText::safeColor(image.borderHexColorString(), QStringLiteral("transparent")),
+                   CodeText::cssColor(image.borderHexColorString(), DataCentre::kClearColorString),
                    double(image.opacity()), double(image.opacity()) * 100, shadow, box});
 }
 

@@ -29,12 +29,11 @@ QRectF columnRectOf(const myTextView& column)
     return QRectF(column.originX(), column.originY(), column.width(), column.height());
 }
 
-// The value of a background colour declaration: a colour string with its "#", and "transparent" for the
-// clear colour and for a missing one or one that is no colour string, as the canvas paints them.
+// The value of a background colour declaration: "transparent" also for a missing colour or one that is no
+// colour string, as the canvas paints them.
 QString ruleColor(const QString& color)
 {
-    const QString safe = CodeText::safeColor(color, DataCentre::kClearColorString);
-    return safe == DataCentre::kClearColorString ? QStringLiteral("transparent") : u'#' + safe;
+    return CodeText::cssColor(color, DataCentre::kClearColorString);
 }
 
 QString boxModel(const SKTTable& s)

@@ -147,19 +147,20 @@ QString followingRules(const QString& p, int n, const QString& color, const QStr
     QString hoverRule = QStringLiteral("");
     if (hc && ht) {
         state = format(".%@text%d{hoverColor:%@;hoverTextColor:%@;}", {p, n, hover, hoverText});
-        hoverRule = format(".%@text%d:hover{background-color:#%@;color:#%@;}\n", {p, n, hover, hoverText});
+        hoverRule = format(".%@text%d:hover{background-color:%@;color:%@;}\n",
+                           {p, n, CodeText::cssColor(hover, {}), CodeText::cssColor(hoverText, {})});
     } else if (hc) {
         state = format(".%@text%d{hoverColor:%@;}", {p, n, hover});
-        hoverRule = format(".%@text%d:hover{background-color:#%@;}\n", {p, n, hover});
+        hoverRule = format(".%@text%d:hover{background-color:%@;}\n", {p, n, CodeText::cssColor(hover, {})});
     } else if (ht) {
         state = format(".%@text%d{hoverTextColor:%@;}", {p, n, hoverText});
-        hoverRule = format(".%@text%d:hover{color:#%@ !important;}\n", {p, n, hoverText});
+        hoverRule = format(".%@text%d:hover{color:%@ !important;}\n", {p, n, CodeText::cssColor(hoverText, {})});
     }
     QString link =
         format(".%@text%d a:link {text-decoration: none; color: #%@;font-weight:normal;}", {p, n, color});
     if (ht)
-        link += format(".%@text%d a:hover {text-decoration: none; color: #%@;font-weight:normal;}",
-                       {p, n, hoverText});
+        link += format(".%@text%d a:hover {text-decoration: none; color: %@;font-weight:normal;}",
+                       {p, n, CodeText::cssColor(hoverText, {})});
     const QString visited =
         format(".%@text%d a:visited {text-decoration: none; color: #%@;font-weight:normal;}", {p, n, color});
     return state + link + visited + hoverRule;
@@ -223,15 +224,13 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
     // Unset units would write no unit at all.
     GenerationPreparation::populateTextViewMarginType(e);
 
-    // A transparent text or border colour is written black, for good.
+    // A transparent text colour is written black, for good; a transparent border and background are
+    // written transparent and stay so.
     if (e.textHexColorString() == DataCentre::kClearColorString)
         e.setTextHexColorString(kBlack);
-    if (e.borderHexColorString() == DataCentre::kClearColorString)
-        e.setBorderHexColorString(kBlack);
     const QString color = CodeText::safeColor(e.textHexColorString(), kBlack);
-    const QString borderColor = CodeText::safeColor(e.borderHexColorString(), kBlack);
-    const QString background =
-        CodeText::safeColor(e.backgroundHexColorString(), DataCentre::kClearColorString);
+    const QString borderColor = CodeText::cssColor(e.borderHexColorString(), kBlack);
+    const QString background = CodeText::cssColor(e.backgroundHexColorString(), DataCentre::kClearColorString);
     const QString hover = CodeText::safeColor(e.hoverColorString(), QString());
     const QString hoverText = CodeText::safeColor(e.hoverTextColorString(), QString());
 
@@ -259,8 +258,8 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
     ElementCodeParts::markWebFontUsed(facts.familyName);
 
     const QString header = format(
-        ".%@text%d{%@%@font-size:%dpx;color:#%@;background-color:#%@;font-family:\"%@\";border-style:%@;"
-        "border-width:%dpx;border-color:#%@;text-align:%@;border-radius:%fpx;-moz-border-radius:%fpx;%@%@"
+        ".%@text%d{%@%@font-size:%dpx;color:#%@;background-color:%@;font-family:\"%@\";border-style:%@;"
+        "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%fpx;-moz-border-radius:%fpx;%@%@"
         "shadowOpacity:%d;shadowRadius:%d;shadowOffSetY:%d;textAlpha:%f;text-indent:%dpx;%@;%@%@}%@\n\n",
         {p,
          n,
@@ -288,8 +287,8 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
          spacing,
          followingRules(p, n, color, hover, hoverText)});
     const QString inlineStyle =
-        format("%@%@font-size:%dpx;color:#%@;background-color:#%@;font-family:\"%@\";border-style:%@;"
-               "border-width:%dpx;border-color:#%@;text-align:%@;border-radius:%fpx;%@",
+        format("%@%@font-size:%dpx;color:#%@;background-color:%@;font-family:\"%@\";border-style:%@;"
+               "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%fpx;%@",
                {size, alignment, facts.fontSize, color, background, family, borderStyle, e.borderWidth(),
                 borderColor, textAlign, double(e.cornerRadius()), spacing});
 

@@ -65,12 +65,12 @@ RuleWriter& RuleWriter::twoDecimals(CodeVocabulary::Text name, double value)
 
 RuleWriter& RuleWriter::color(CodeVocabulary::Text name, const QString& colorString)
 {
-    return text(name, QLatin1Char('#') + CodeText::safeColor(colorString, QStringLiteral("000000")));
+    return text(name, CodeText::cssColor(colorString, QStringLiteral("000000")));
 }
 
 RuleWriter& RuleWriter::colorIfAny(CodeVocabulary::Text name, const QString& colorString)
 {
-    return text(name, QLatin1Char('#') + CodeText::safeColor(colorString, QString()));
+    return text(name, CodeText::cssColor(colorString, QString()));
 }
 
 RuleWriter& RuleWriter::declarations(const QString& pieces)

@@ -29,8 +29,8 @@ public:
     RuleWriter& real(CodeVocabulary::Text name, double value);              // "%f"
     RuleWriter& twoDecimals(CodeVocabulary::Text name, double value);       // "%.2f"
     RuleWriter& color(CodeVocabulary::Text name,
-                      const QString& colorString); // "#" + colour string, else black
-    // "#" + colour string; a value that is no colour string leaves the property out, as a missing one does.
+                      const QString& colorString); // "#" + colour string, else black; "CLEAR0" is transparent
+    // The same; a value that is no colour string leaves the property out, as a missing one does.
     RuleWriter& colorIfAny(CodeVocabulary::Text name, const QString& colorString);
     // A piece of ready declarations, written as it stands; empty writes nothing.
     RuleWriter& declarations(const QString& pieces);

@@ -241,10 +241,12 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
                                    : format("box-shadow: %dpx %dpx %dpx #5B5B5B;",
                                             {int(e.shadowHorizontalOffset()), -int(e.shadowVerticalOffset()),
                                              int(e.shadowRadius())});
-        if (e.borderHexColorString() == DataCentre::kClearColorString)
-            e.setBorderHexColorString(QStringLiteral("000000"));
-        const QString textColor = CodeText::safeColor(e.textHexColorString(), QStringLiteral("000000"));
-        const QString borderColor = CodeText::safeColor(e.borderHexColorString(), QStringLiteral("000000"));
+        // Text cannot be transparent: it shows black, as on the canvas. A transparent border is written
+        // transparent and stays so on the snippet.
+        const QString ownTextColor = CodeText::safeColor(e.textHexColorString(), QStringLiteral("000000"));
+        const QString textColor =
+            ownTextColor == DataCentre::kClearColorString ? QStringLiteral("000000") : ownTextColor;
+        const QString borderColor = CodeText::cssColor(e.borderHexColorString(), QStringLiteral("000000"));
         const QString alignment = textIsEmpty ? QStringLiteral("left") : alignmentWord(facts.alignment);
         // A snippet is no form field.
         const QString companions = ElementCodeParts::companionRules(
@@ -259,7 +261,7 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
 
         header = format(
             ".%@snippet%d{%@z-index:%d;font-size:%dpx;color:#%@;font-family:\"%@\";%@border-style:%@;"
-            "border-width:%dpx;border-color:#%@;text-align:%@;border-radius:%dpx;-moz-border-radius:%dpx;"
+            "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%dpx;-moz-border-radius:%dpx;"
             "fixed:%d;"
             "%@%@textAlpha:%f;indentFlag:%d;text-indent:%dpx;shapeFlag:%d;groupNumber:%d;line-height:normal;"
             "tableNumber:%d;tableRowSpot:%d;tableColumnSpot:%d;templateName:%@;manualLayerIndex:%d;linkType:%"
@@ -300,7 +302,7 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
              pointer,
              companions});
         inlineStyle = format("%@z-index:%d;font-size:%dpx;color:#%@;font-family:\"%@\";%@border-style:%@;"
-                             "border-width:%dpx;border-color:#%@;text-align:%@;border-radius:%dpx;"
+                             "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%dpx;"
                              "-moz-border-radius:%dpx;fixed:%d;%@%@line-height:normal;%@%@",
                              {backgroundDeclaration, layer, fontSize, textColor, family, box, borderStyle,
                               e.borderWidth(), borderColor, alignment, facts.cornerRadius, facts.cornerRadius,

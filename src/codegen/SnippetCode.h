@@ -13,8 +13,8 @@ struct PageCodeContext;
 class SnippetCode {
 public:
     // A snippet text graphic of the page. Writes back into the element: "%" for unset box-model units, the
-    // template name without path extension (the page's main template name when it has none), and "000000"
-    // for a "CLEAR0" border colour of a formatted snippet.
+    // template name without path extension (the page's main template name when it has none). A "CLEAR0"
+    // text colour is written black and a "CLEAR0" border transparent; neither is written back.
     static CodeWidgetHelper generateSnippetCode(SKTText& snippet, const PageCodeContext& page);
     // The snippet of a table cell: `table` is the table graphic and `cellHelperArray` its cells, which number
     // the snippet; every class and id carries the table's "tableGrid" prefix.

@@ -213,6 +213,9 @@ const GraphicPropertyTable& SKTGraphic::basePropertyTable()
                     g.setBorderHexColorString(v && isText(*v) ? v->toString() : QStringLiteral("000000"));
                 },
                 [](G& g) {
+                    // A clear border is drawn black; that is no reason to store it black.
+                    if (g.borderHexColorString() == DataCentre::kClearColorString)
+                        return g.borderHexColorString();
                     const QString hex = borderColorString(g);
                     if (g.borderHexColorString() != hex || g.borderHexColorString().isNull())
                         g.setBorderHexColorString(hex);

@@ -1,12 +1,35 @@
 #include "platform/FilePanel.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 FilePanel::Responder& responder()
 {
     static FilePanel::Responder installed;
     return installed;
+}
+
+// The folder a panel without one of its own starts in: where the user last chose something in this run,
+// else the home folder; never the folder the process happens to run in.
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+FilePanelRequest withStartFolder(FilePanelRequest request)
+{
+    if (request.directory.isEmpty())
+        request.directory = lastFolder().isEmpty() ? QDir::homePath() : lastFolder();
+    return request;
+}
+
+void rememberFolderOf(const QStringList& chosen)
+{
+    if (!chosen.isEmpty())
+        lastFolder() = QFileInfo(chosen.first()).absolutePath();
 }
 
 QString nameFilter(const QStringList& types)
@@ -49,9 +72,10 @@ void FilePanel::setResponder(Responder newResponder)
 
 QStringList FilePanel::runOpen(const FilePanelRequest& request, QWidget* parent)
 {
-    FilePanelRequest open = request;
+    FilePanelRequest open = withStartFolder(request);
     open.kind = FilePanelRequest::Open;
     QStringList chosen = responder() ? responder()(open) : runDialog(open, parent);
+    rememberFolderOf(chosen);
     if (!open.allowsMultipleSelection && chosen.size() > 1)
         chosen = chosen.mid(0, 1);
     return chosen;
@@ -59,8 +83,9 @@ QStringList FilePanel::runOpen(const FilePanelRequest& request, QWidget* parent)
 
 QString FilePanel::runSave(const FilePanelRequest& request, QWidget* parent)
 {
-    FilePanelRequest save = request;
+    FilePanelRequest save = withStartFolder(request);
     save.kind = FilePanelRequest::Save;
     const QStringList chosen = responder() ? responder()(save) : runDialog(save, parent);
+    rememberFolderOf(chosen);
     return chosen.isEmpty() ? QString() : chosen.first();
 }

@@ -14,7 +14,7 @@ struct FilePanelRequest {
     QString title;
     QString message;
     QString prompt;               // the title of the button that accepts; empty for the platform's own
-    QString directory;
+    QString directory;            // empty: the folder of the last choice in this run, else the home folder
     QString nameFieldValue;       // save panels: the proposed file name
     QStringList allowedFileTypes; // extensions without the dot; empty allows every file
     bool canChooseFiles = true;

@@ -16,6 +16,7 @@
 #include "window/views/CustomSplitView.h"
 #include "window/views/FlippedNSView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -344,8 +345,10 @@ void SKTWindowController::windowDidResignMain()
 {
     // A page that was never saved has no file to save into; an alert about a failed save takes the
     // window's activation too, which must not save again.
+    // Nor does an alert or sheet of the program's own: the failed save an alert reports would be tried
+    // again and reported a second time.
     if (DataCentre::profile().singleDocumentMode || m_released || m_savingOnResign || !m_document ||
-        m_document->fileLocation().isEmpty())
+        m_document->fileLocation().isEmpty() || QApplication::activeModalWidget())
         return;
     m_savingOnResign = true;
     const DocumentResult result = m_document->askPageToSaveItself();

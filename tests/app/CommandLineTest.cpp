@@ -94,11 +94,12 @@ TEST(CommandLineTest, AnUnknownProductIsNamedWithTheClosestKnownOne)
     for (const auto& expected : cases)
         EXPECT_EQ(CommandLine::closestProduct(QString::fromUtf8(expected.given)),
                   QString::fromUtf8(expected.closest));
-    EXPECT_EQ(CommandLine::unknownProductWarning(QStringLiteral("Kestrand Foto Grid")),
-              QStringLiteral(
-                  "Unknown product \"Kestrand Foto Grid\"; the closest known product is \"Kestrand Photo "
-                  "Grid\". Running the default configuration."));
-    EXPECT_TRUE(CommandLine::unknownProductWarning(QStringLiteral("Kestrand Photo Grid")).isNull());
+    EXPECT_EQ(CommandLine::unknownProductError(QStringLiteral("Kestrand Foto Grid")),
+              QStringLiteral("unknown product \"Kestrand Foto Grid\"; the closest names are \"Kestrand Photo "
+                             "Grid\", \"Kestrand Video Grid\", \"HTML Velk Pro\", or \"Velk\" for the "
+                             "default configuration"));
+    EXPECT_TRUE(CommandLine::unknownProductError(QStringLiteral("Kestrand Photo Grid")).isNull());
+    EXPECT_TRUE(CommandLine::unknownProductError(CommandLine::defaultProductName).isNull());
 }
 
 TEST(CommandLineTest, HelpListsTheOptionsAndEveryProduct)
@@ -112,7 +113,7 @@ TEST(CommandLineTest, HelpListsTheOptionsAndEveryProduct)
     for (qsizetype i = 0; i < products.size(); ++i)
         EXPECT_TRUE(run.out.contains(QStringLiteral("%1  %2\n").arg(i + 1, 2).arg(products[i])))
             << products[i].toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("36  any other name: the default configuration")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("36  Velk (the default configuration)")));
     EXPECT_TRUE(run.err.isEmpty());
 }
 
@@ -132,13 +133,27 @@ TEST(CommandLineTest, AnUnknownOptionEndsTheProgramWithAHint)
     EXPECT_TRUE(run.err.contains(QStringLiteral("--help")));
 }
 
-TEST(CommandLineTest, AnUnknownProductWarnsAndRunsTheDefaultConfiguration)
+TEST(CommandLineTest, AnUnknownProductEndsTheProgramNamingTheClosestNames)
 {
-    const ProgramRun run =
-        runProgram({QStringLiteral("--product"), QStringLiteral("Kestrand Foto Grid")}, 3000);
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--product"), QStringLiteral("HTML Velk Proo")},
+          QStringList{QStringLiteral("--product=HTML Velk Proo")},
+          QStringList{QStringLiteral("--product"), QStringLiteral("HTML Velk Proo"), QStringLiteral("--version")}}) {
+        const ProgramRun run = runProgram(arguments, 10000);
+        EXPECT_FALSE(run.stillRunning);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("unknown product \"HTML Velk Proo\"; the closest names are "
+                                                    "\"HTML Velk Pro\"")))
+            << run.err.toStdString();
+        EXPECT_EQ(run.out, QString());
+    }
+}
+
+TEST(CommandLineTest, TheDefaultConfigurationRunsByItsName)
+{
+    const ProgramRun run = runProgram({QStringLiteral("--product"), QStringLiteral("Velk")}, 3000);
     EXPECT_TRUE(run.stillRunning);
-    EXPECT_TRUE(run.err.contains(QStringLiteral("the closest known product is \"Kestrand Photo Grid\"")))
-        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("unknown product")));
 }
 
 TEST(CommandLineTest, AKnownProductLaunchesWithoutAWordOnTheTerminal)

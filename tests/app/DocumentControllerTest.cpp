@@ -156,9 +156,9 @@ TEST_F(DocumentControllerTest, FileOpenOfADamagedFileShowsTheLoadersAlertAndOpen
     EXPECT_EQ(panels.lastAllowedTypes(), QStringList{QStringLiteral("velkpage")});
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, QStringLiteral("Not able to open"));
-    // The reason follows the sentence, in the reader's words.
-    EXPECT_TRUE(
-        alerts.records().first().informative.startsWith(QStringLiteral("This file can not be opened. ")))
+    // The file's name and the reason follow the sentence, in the reader's words.
+    EXPECT_TRUE(alerts.records().first().informative.startsWith(
+        QStringLiteral("This file can not be opened. \"%1\": ").arg(QFileInfo(damagedPage()).fileName())))
         << alerts.records().first().informative.toStdString();
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
     EXPECT_TRUE(documentWindows().isEmpty());

@@ -174,7 +174,7 @@ TEST_F(ImageElementCodeTest, EmptyBorderValuesGetDefaultsWrittenBack)
     image->setBorderHexColorString(QString());
     image->setBorderStyle(QStringLiteral(""));
     const QString rule = generate(*image).headerString();
-    EXPECT_TRUE(rule.contains(QStringLiteral("border-style:none;border-color:#transparent;")));
+    EXPECT_TRUE(rule.contains(QStringLiteral("border-style:none;border-color:transparent;")));
     EXPECT_EQ(image->borderHexColorString(), QStringLiteral("transparent"));
     EXPECT_EQ(image->borderStyle(), QStringLiteral("none"));
 }
@@ -261,7 +261,7 @@ TEST_F(ImageElementCodeTest, TheImageOfATableCellIsARecord)
     const CodeWidgetHelper code = ImageElementCode::generateImageCode(*record, false, page);
     EXPECT_TRUE(
         code.headerString().startsWith(QStringLiteral(".image9{width:80px;height:60px;border-width:0px;"
-                                                      "border-style:none;border-color:#transparent;")));
+                                                      "border-style:none;border-color:transparent;")));
     EXPECT_EQ(code.bodyString(), QStringLiteral("<div class=image9><center><img src=\"home/image9@2x.jpg\" "
                                                 "class=\"img-responsive\" alt=\"\"></center></div>\n"));
     EXPECT_EQ(record->leftMarginType(), QStringLiteral("%"));

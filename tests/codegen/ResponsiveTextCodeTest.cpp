@@ -157,16 +157,19 @@ TEST_F(ResponsiveTextCodeTest, AnOpacityBelowOneIsWrittenAsOpacityAndFilter)
     EXPECT_TRUE(header.contains(QStringLiteral("textAlpha:0.500000;")));
 }
 
-TEST_F(ResponsiveTextCodeTest, TransparentTextAndBorderColoursAreWrittenAndStoredBlack)
+TEST_F(ResponsiveTextCodeTest, ATransparentTextIsStoredBlackAndATransparentBorderStaysTransparent)
 {
     auto box = textBox(QStringLiteral("Hi"));
     box->setTextHexColorString(QStringLiteral("CLEAR0"));
     box->setBorderHexColorString(QStringLiteral("CLEAR0"));
+    box->setBackgroundHexColorString(QStringLiteral("CLEAR0"));
     const QString header = generate(*box).headerString();
     EXPECT_TRUE(header.contains(QStringLiteral(";color:#000000;")));
-    EXPECT_TRUE(header.contains(QStringLiteral("border-color:#000000;")));
+    EXPECT_TRUE(header.contains(QStringLiteral("background-color:transparent;")));
+    EXPECT_TRUE(header.contains(QStringLiteral("border-color:transparent;")));
+    EXPECT_FALSE(header.contains(QStringLiteral("CLEAR0")));
     EXPECT_EQ(box->textHexColorString(), QStringLiteral("000000"));
-    EXPECT_EQ(box->borderHexColorString(), QStringLiteral("000000"));
+    EXPECT_EQ(box->borderHexColorString(), QStringLiteral("CLEAR0"));
 }
 
 TEST_F(ResponsiveTextCodeTest, HoverColoursWriteTheirStateLinkAndHoverRules)

@@ -102,7 +102,7 @@ TEST(WidgetCodeTest, GridTypesNameTheirGenerators)
     EXPECT_EQ(WidgetCode::generatorForGridType(QStringLiteral("table")), nullptr);
 }
 
-TEST(WidgetCodeTest, ClearBackgroundsAreTransparentExceptInTheFixedBars)
+TEST(WidgetCodeTest, ClearBackgroundsAreTransparentInEveryBar)
 {
     for (const NavGenerator& nav : kNavGenerators) {
         WidgetTable bar = fullTable(1, 3);
@@ -113,16 +113,11 @@ TEST(WidgetCodeTest, ClearBackgroundsAreTransparentExceptInTheFixedBars)
             c->setHoverColorString(QStringLiteral("CLEAR0"));
         }
         const QString css = nav.generate(bar)->headerString();
-        if (nav.fixed) {
-            EXPECT_TRUE(css.contains(QStringLiteral(".navbar {\nborder:0px;\nbackground-color: #CLEAR0;")))
-                << nav.name;
-            EXPECT_FALSE(css.contains(QStringLiteral("transparent;\n}\n.navbar .navbar-nav"))) << nav.name;
-        } else {
-            EXPECT_TRUE(css.contains(QStringLiteral(".navbar-default {\nborder:0px;\nbackground-color: "
-                                                    "transparent;")))
-                << nav.name;
-            EXPECT_FALSE(css.contains(QStringLiteral("CLEAR0"))) << nav.name;
-        }
+        EXPECT_TRUE(css.contains(nav.fixed ? QStringLiteral(".navbar {\nborder:0px;\nbackground-color: transparent;")
+                                           : QStringLiteral(".navbar-default {\nborder:0px;\nbackground-color: "
+                                                            "transparent;")))
+            << nav.name;
+        EXPECT_FALSE(css.contains(QStringLiteral("CLEAR0"))) << nav.name;
     }
 }
 

@@ -20,6 +20,13 @@ QStringList shown(const ScriptedAlerts& alerts)
     return texts;
 }
 
+DocumentResult namedFailure(const QString& fileName, const QString& error)
+{
+    DocumentResult result = DocumentResult::failed(Outcome::NotOpened, error);
+    result.fileName = fileName;
+    return result;
+}
+
 QString fontAlert(const QString& family)
 {
     return QStringLiteral("Font Not Supported|Font ") + family +
@@ -39,6 +46,9 @@ TEST_F(DocumentAlertsTest, OpeningTellsWhatFailedOrWhichFontsAreReplaced)
          {"Not able to open|This file can not be opened. The page file could not be read.|Dismiss"}},
         {DocumentResult::failed(Outcome::NotOpened, ""),
          {"Not able to open|This file can not be opened.|Dismiss"}},
+        {namedFailure("Notes.txt", "The page document could not be unpacked or holds no page file."),
+         {"Not able to open|This file can not be opened. \"Notes.txt\": The page document could not be "
+          "unpacked or holds no page file.|Dismiss"}},
         {withFonts, {fontAlert("Gone"), fontAlert("Lost Face")}},
     };
     for (const auto& c : cases) {

@@ -142,7 +142,7 @@ TEST_F(PageAssemblerTest, EveryRuleLineReadsBackToTheValuesWritten)
         {".line0{", "lineEndY", "310"},
         {".line0{", "z-index", QString::number(layerOf(rule))},
         {".line0{", "border-width", "3"},
-        {".line0{", "border-color", "000000"},
+        {".line0{", "border-color", "CLEAR0"},
         {".line0{", "drawEndArrow", "1"},
         {".line0{", "drawBeginArrow", "0"},
         {".snippet1{", "nlines", "2"},
@@ -161,10 +161,12 @@ TEST_F(PageAssemblerTest, EveryRuleLineReadsBackToTheValuesWritten)
         ASSERT_FALSE(line.isEmpty());
         EXPECT_EQ(PageObjectRule(line).value(QLatin1String(c.key), c.scope), c.value);
     }
-    // A transparent box has no background of its own; a CLEAR0 border is written and kept black.
+    // A transparent box has no background of its own; a CLEAR0 border is written "transparent" and stays
+    // CLEAR0.
     EXPECT_FALSE(PageObjectRule(lineStartingWith(page, QStringLiteral(".snippet0{")))
                      .hasProperty(QStringLiteral("background-color")));
-    EXPECT_EQ(rule->borderHexColorString(), QStringLiteral("000000"));
+    EXPECT_TRUE(lineStartingWith(page, QStringLiteral(".line0{")).contains(QStringLiteral("border-color:transparent;")));
+    EXPECT_EQ(rule->borderHexColorString(), QStringLiteral("CLEAR0"));
     EXPECT_EQ(styled->templateName(), QStringLiteral("main"));
 }
 

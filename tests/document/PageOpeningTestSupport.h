@@ -132,7 +132,8 @@ protected:
         ASSERT_FALSE(alerts.records().isEmpty());
         EXPECT_EQ(alerts.records().last().message, QStringLiteral("Not able to open"));
         EXPECT_EQ(alerts.records().last().informative,
-                  QStringLiteral("This file can not be opened. ") + opened.error);
+                  QStringLiteral("This file can not be opened. \"%1\": %2")
+                      .arg(QFileInfo(archive).fileName(), opened.error));
         EXPECT_EQ(alerts.records().last().buttons, QStringList{"Dismiss"});
 
         // The page it could not read is never written over.

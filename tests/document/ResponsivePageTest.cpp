@@ -2,6 +2,7 @@
 #include "Chromium.h"
 #include "HtmlParsing.h"
 #include "PageAssemblyTestSupport.h"
+#include "PageFixpoint.h"
 #include "document/writing/PageLibraries.h"
 #include "model/SKTTable.h"
 
@@ -115,6 +116,109 @@ TEST_F(ResponsivePageTest, ColumnsStandSideBySideOnWideScreensAndStackOnNarrowOn
     EXPECT_GT(greenRow, redRow);
     EXPECT_GT(blueRow, greenRow);
     EXPECT_EQ(narrow.pixelColor(350, redRow + 2), red) << "a stacked column takes the whole width";
+}
+
+TEST_F(ResponsivePageTest, ClearColoursAreWrittenTransparentAndOpenAgainClear)
+{
+    const QString clear = QStringLiteral("CLEAR0");
+    auto box = textBox(QStringLiteral("Boxed"), QRectF(20, 20, 300, 40));
+    box->setBackgroundHexColorString(clear);
+    box->setBorderHexColorString(clear);
+    box->setHoverColorString(clear);
+    box->setHoverTextColorString(QStringLiteral("336699"));
+    auto snippet = textBox(QStringLiteral("<b>Snippet</b>"), QRectF(320, 20, 200, 40), QStringLiteral("HTMLSnippet"));
+    snippet->setTextHexColorString(clear);
+    snippet->setBorderHexColorString(clear);
+    snippet->setHoverColorString(clear);
+    add(box);
+    add(snippet);
+    auto row = section(QRectF(0, 0, 900, 100), {sectionColumn(QRectF(0, 0, 450, 100), 12, 6, 6, 6, clear),
+                                                 sectionColumn(QRectF(450, 0, 450, 100), 12, 6, 6, 6, clear)});
+    row->setBackgroundHexColorString(clear);
+    add(row);
+
+    // No browser reads "#CLEAR0": the stored and the published page write the clear colour "transparent".
+    const QString stored = storedPage();
+    const QByteArray published = publishedPage();
+    for (const QString& page : {stored, QString::fromUtf8(published)}) {
+        EXPECT_FALSE(page.contains(QStringLiteral("#CLEAR0"), Qt::CaseInsensitive)) << page.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral(":transparent"))) << page.toStdString();
+    }
+    EXPECT_TRUE(stored.contains(QStringLiteral("border-color:transparent")));
+    // Writing the page changes none of its colours.
+    EXPECT_EQ(box->borderHexColorString(), clear);
+    EXPECT_EQ(snippet->borderHexColorString(), clear);
+
+    PageFixpoint::save(document, location);
+    std::unique_ptr<SKTDocument> opened = PageFixpoint::open(location);
+    // The text box (a snippet opens in the editor's own code look).
+    QStringList borders, backgrounds;
+    for (const auto& graphic : opened->graphics()) {
+        const auto text = std::dynamic_pointer_cast<SKTText>(graphic);
+        if (text && text->textType() != QLatin1String("HTMLSnippet")) {
+            borders << graphic->borderHexColorString();
+            backgrounds << graphic->backgroundHexColorString();
+        }
+    }
+    EXPECT_EQ(borders, QStringList{clear});
+    EXPECT_EQ(backgrounds, QStringList{clear});
+}
+
+TEST_F(ResponsivePageTest, ATwoColumnSectionOfTextFitsAPhoneScreenWithItsColumnsStacked)
+{
+    if (!QFileInfo::exists(Chromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    add(textBox(QStringLiteral("Left column text that is long enough to wrap on a phone screen"),
+                QRectF(20, 20, 400, 60)));
+    add(textBox(QStringLiteral("Right column text"), QRectF(470, 20, 400, 60)));
+    add(section(QRectF(0, 0, 900, 120),
+                {sectionColumn(QRectF(0, 0, 450, 120), 12, 6, 6, 6, QStringLiteral("FFFFFF")),
+                 sectionColumn(QRectF(450, 0, 450, 120), 12, 6, 6, 6, QStringLiteral("FFFFFF"))}));
+    QByteArray page = publishedPage();
+    // The browser has no network here: every public library is read from the machine's copy.
+    for (const Chromium::PublicLibrary& library : Chromium::kPublicLibraries) {
+        const QString local = PageLibraries::sourceOf(QString::fromLatin1(library.local));
+        if (local.isNull())
+            GTEST_SKIP() << "no copy of " << library.local << " on this machine";
+        page.replace(library.cdn, QUrl::fromLocalFile(local).toEncoded());
+    }
+    // What the page measured once laid out in a frame as wide as a phone (a browser window is never that
+    // narrow), written where the dumped document of the frame's parent shows it.
+    page.replace("</body>",
+                 "<script>window.addEventListener('load', function() {"
+                 "var c = document.querySelectorAll('[class*=section1_column]');"
+                 "parent.document.body.setAttribute('data-measured', [document.documentElement.scrollWidth,"
+                 "window.innerWidth, c[0].getBoundingClientRect().top, c[1].getBoundingClientRect().top,"
+                 "c[0].getBoundingClientRect().width, c[1].getBoundingClientRect().left].join(' '));"
+                 "});</script></body>");
+    const QString file = pathInHome(QStringLiteral("phone/home.html"));
+    QDir().mkpath(QFileInfo(file).path());
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(page);
+    out.close();
+    const QString phone = pathInHome(QStringLiteral("phone/phone.html"));
+    QFile frame(phone);
+    ASSERT_TRUE(frame.open(QIODevice::WriteOnly));
+    frame.write("<!DOCTYPE html><html><body style='margin:0'><iframe src='home.html' "
+                "style='width:390px;height:844px;border:0'></iframe></body></html>");
+    frame.close();
+
+    const QByteArray dom = Chromium::run(
+        pathInHome(QStringLiteral("chromium/phone/x")).chopped(2),
+        {QStringLiteral("--allow-file-access-from-files"), QStringLiteral("--window-size=800,900"),
+         QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"),
+         QUrl::fromLocalFile(phone).toString()});
+    const QStringList measured = htmlTexts(dom, "//body/@data-measured").value(0).split(u' ');
+    ASSERT_EQ(measured.size(), 6) << dom.toStdString();
+    const double scrollWidth = measured[0].toDouble(), viewport = measured[1].toDouble();
+    const double firstTop = measured[2].toDouble(), secondTop = measured[3].toDouble();
+    const double firstWidth = measured[4].toDouble(), secondLeft = measured[5].toDouble();
+    EXPECT_EQ(viewport, 390);
+    EXPECT_LE(scrollWidth, viewport) << "the page scrolls sideways";
+    EXPECT_GT(secondTop, firstTop) << "the second column stands under the first";
+    EXPECT_EQ(firstWidth, viewport) << "a stacked column takes the whole width";
+    EXPECT_EQ(secondLeft, 0);
 }
 
 TEST_F(ResponsivePageTest, TheEmailPageIsMadeOfInlineTablesOnly)

@@ -153,6 +153,55 @@ TEST_F(ColorModelTest, AClickOnABoxOnTheCanvasSendsItsColoursToTheButtons)
     EXPECT_EQ(colors.colorButton(ColorTarget::Border)->text(), QStringLiteral("00AA11"));
 }
 
+TEST_F(ColorModelTest, TheButtonsShowTheColoursOfEachObjectSelectedInTurn)
+{
+    DataCentre::mutableProfile().colorPalette = {"CLEAR0", "FF0000", "336699"};
+    SKTWindowController& window = openDocumentWindow();
+    const struct {
+        const char* text;
+        const char* fill;
+        const char* border;
+    } looks[] = {{"FFFF00", "8B0000", "CLEAR0"}, {"112233", "F5F5F5", "00FF00"}};
+    QList<std::shared_ptr<SKTText>> boxes;
+    for (const auto& look : looks) {
+        auto box = addGraphic<SKTText>(window, QRectF(10 + 150 * boxes.size(), 10, 100, 40));
+        box->setTextHexColorString(QString::fromLatin1(look.text));
+        box->setFontColor(QColor(u'#' + QString::fromLatin1(look.text)));
+        box->setBackgroundHexColorString(QString::fromLatin1(look.fill));
+        box->setFillColor(QColor(u'#' + QString::fromLatin1(look.fill)));
+        box->setBorderHexColorString(QString::fromLatin1(look.border));
+        boxes << box;
+    }
+    ColorModel& colors = panel(window).colors();
+    const auto expectShown = [&](const auto& look) {
+        const QString border = QString::fromLatin1(look.border);
+        EXPECT_EQ(colors.colorButton(ColorTarget::Text)->text(), QString::fromLatin1(look.text));
+        EXPECT_EQ(colors.colorButton(ColorTarget::ShapeFill)->text(), QString::fromLatin1(look.fill));
+        EXPECT_EQ(colors.colorButton(ColorTarget::Border)->text(),
+                  border == QLatin1String("CLEAR0") ? QStringLiteral("Clear") : border);
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (int i : {0, 1}) {
+            window.graphicView()->changeSelectionIndexes({i});
+            expectShown(looks[i]);
+        }
+    }
+
+    // Changing the text colour of the first box changes that and nothing else of it.
+    window.graphicView()->changeSelectionIndexes({0});
+    GraphicPropertyDictionary before = boxes[0]->properties();
+    pick(window, ColorTarget::Text, "336699");
+    GraphicPropertyDictionary after = boxes[0]->properties();
+    EXPECT_EQ(boxes[0]->borderHexColorString(), QStringLiteral("CLEAR0"));
+    EXPECT_EQ(colors.colorButton(ColorTarget::Border)->text(), QStringLiteral("Clear"));
+    EXPECT_EQ(after.value(QStringLiteral("textHexColorString")).toString(), QStringLiteral("336699"));
+    for (const QString& key : before.keys()) {
+        if (key != QLatin1String("textHexColorString") && key != QLatin1String("fontColor") &&
+            !key.contains(QLatin1String("Text"), Qt::CaseSensitive) && !key.contains(QLatin1String("RTF")))
+            EXPECT_EQ(after.value(key), before.value(key)) << key.toStdString();
+    }
+}
+
 TEST_F(ColorModelTest, TheCanvasTargetSetsOnlyThePageColour)
 {
     DataCentre::mutableProfile().colorPalette = {"CLEAR0", "FF0000", "336699"};

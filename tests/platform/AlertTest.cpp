@@ -2,6 +2,9 @@
 #include "platform/FilePanel.h"
 #include "support/VelkTest.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 
 class AlertTest : public VelkTest {};
@@ -43,6 +46,22 @@ TEST_F(AlertTest, FilePanelsAreAnsweredByTheScript)
     EXPECT_TRUE(FilePanel::runSave(request).isNull());
     EXPECT_TRUE(FilePanel::runOpen(request).isEmpty()); // nothing scripted: cancelled
     EXPECT_EQ(panels.requestCount(), 3);
+}
+
+TEST_F(AlertTest, APanelWithoutAFolderStartsAtHomeThenWhereTheUserLastChose)
+{
+    FilePanelRequest request;
+    panels.choose({QDir(pathInHome(QStringLiteral("site/x"))).absolutePath()});
+    FilePanel::runOpen(request);
+    // The first panel of the run: never the folder the process was started in.
+    EXPECT_FALSE(panels.lastRequest().directory.isEmpty());
+    EXPECT_NE(panels.lastRequest().directory, QDir::currentPath());
+    panels.cancel();
+    FilePanel::runSave(request);
+    EXPECT_EQ(panels.lastRequest().directory, QFileInfo(pathInHome(QStringLiteral("site/x"))).absolutePath());
+    request.directory = QStringLiteral("/tmp");
+    FilePanel::runOpen(request);
+    EXPECT_EQ(panels.lastRequest().directory, QStringLiteral("/tmp"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "PageRecipes.h"
 #include "Pictures.h"
 
+#include "app/launch/CommandLine.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/PageCanvasState.h"
@@ -211,6 +212,17 @@ QStringList namedPages(const ProductProfile& profile)
     return pages;
 }
 
+// A design goes into one file, or into the same place of several categories (one per card or sheet size).
+QStringList filesOf(const QJsonObject& design)
+{
+    QStringList files;
+    if (design.contains(QStringLiteral("file")))
+        files << design.value(QStringLiteral("file")).toString();
+    for (const QJsonValue& file : design.value(QStringLiteral("files")).toArray())
+        files << file.toString();
+    return files;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -233,7 +245,7 @@ int main(int argc, char* argv[])
 
     QSet<QString> written;
     QStringList products = Configurations::productChain();
-    products << QString(); // the plain page designer of any other name
+    products << CommandLine::defaultProductName; // the plain page designer
     for (const QString& product : products) {
         launchAs(product, base);
         const ProductProfile& profile = DataCentre::profile();
@@ -250,13 +262,11 @@ int main(int argc, char* argv[])
             const QJsonObject design = value.toObject();
             if (design.value(QStringLiteral("product")).toString() != product)
                 continue;
-            const QString target =
-                QDir::cleanPath(folder.filePath(design.value(QStringLiteral("file")).toString()));
-            writePage(target,
-                      PageRecipes::make(design,
-                                        paletteOf(source, design.value(QStringLiteral("palette")).toString()),
-                                        productPageSize()),
-                      design.value(QStringLiteral("title")).toString(), work.path());
+            const PageDesign page = PageRecipes::make(
+                design, paletteOf(source, design.value(QStringLiteral("palette")).toString()), productPageSize());
+            for (const QString& file : filesOf(design))
+                writePage(QDir::cleanPath(folder.filePath(file)), page,
+                          design.value(QStringLiteral("title")).toString(), work.path());
         }
     }
 

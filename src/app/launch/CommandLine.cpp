@@ -74,7 +74,7 @@ QString CommandLine::helpText(const QString& programName)
     const QStringList& products = Configurations::productChain();
     for (qsizetype i = 0; i < products.size(); ++i)
         text += QStringLiteral("  %1  %2\n").arg(i + 1, 2).arg(products[i]);
-    text += QStringLiteral("  %1  any other name: the default configuration\n").arg(products.size() + 1, 2);
+    text += QStringLiteral("  %1  %2 (the default configuration)\n").arg(products.size() + 1, 2).arg(defaultProductName);
     return text;
 }
 
@@ -83,22 +83,32 @@ QString CommandLine::versionText(const QString& displayName, const QString& vers
     return QStringLiteral("%1 %2\n").arg(displayName, version);
 }
 
+const QString CommandLine::defaultProductName = QStringLiteral("Velk");
+
 QString CommandLine::closestProduct(const QString& name)
 {
-    const QString wanted = name.toCaseFolded();
-    const QStringList& products = Configurations::productChain();
-    const auto closest =
-        std::min_element(products.begin(), products.end(), [&](const QString& a, const QString& b) {
-            return editDistance(wanted, a.toCaseFolded()) < editDistance(wanted, b.toCaseFolded());
-        });
-    return *closest;
+    return closestProducts(name, 1).value(0);
 }
 
-QString CommandLine::unknownProductWarning(const QString& name)
+QStringList CommandLine::closestProducts(const QString& name, int count)
 {
-    if (Configurations::productChain().contains(name))
+    const QString wanted = name.toCaseFolded();
+    QStringList products = Configurations::productChain();
+    // Stable, so equally near names keep the order the products are tried in.
+    std::stable_sort(products.begin(), products.end(), [&](const QString& a, const QString& b) {
+        return editDistance(wanted, a.toCaseFolded()) < editDistance(wanted, b.toCaseFolded());
+    });
+    return products.mid(0, count);
+}
+
+QString CommandLine::unknownProductError(const QString& name)
+{
+    if (name == defaultProductName || Configurations::productChain().contains(name))
         return {};
-    return QStringLiteral("Unknown product \"%1\"; the closest known product is \"%2\". Running the default "
-                          "configuration.")
-        .arg(name, closestProduct(name));
+    QStringList quoted;
+    for (const QString& product : closestProducts(name, 3))
+        quoted << u'"' + product + u'"';
+    return QStringLiteral("unknown product \"%1\"; the closest names are %2, or \"%3\" for the default "
+                          "configuration")
+        .arg(name, quoted.join(QStringLiteral(", ")), defaultProductName);
 }

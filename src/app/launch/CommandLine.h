@@ -18,8 +18,13 @@ struct CommandLine {
     static QString helpText(const QString& programName);
     static QString versionText(const QString& displayName, const QString& version);
 
+    // The name that runs the default configuration when a product is chosen by name.
+    static const QString defaultProductName;
     // The known product whose name is nearest to the name (fewest letters to change, ignoring case).
     static QString closestProduct(const QString& name);
-    // A warning for a display name no product has, naming the nearest one; null for a known product.
-    static QString unknownProductWarning(const QString& name);
+    // The known products nearest to the name, nearest first, at most `count`.
+    static QStringList closestProducts(const QString& name, int count);
+    // The refusal of a product name chosen at launch that no product has, naming the nearest ones; null for
+    // a known product or the default configuration's name.
+    static QString unknownProductError(const QString& name);
 };

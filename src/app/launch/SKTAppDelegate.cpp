@@ -15,9 +15,11 @@
 #include "document/core/SKTDocument.h"
 #include "platform/Bundle.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ReadableFonts.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/LaunchInitialisation.h"
+#include "profile/services/WebFonts.h"
 #include "window/SKTWindowController.h"
 
 #include <QAction>
@@ -102,10 +104,19 @@ QWidget* SKTAppDelegate::welcomeWindow() const
 void SKTAppDelegate::applicationWillFinishLaunching()
 {
     DataCentre::initializeData();
+    substituteMissingFonts();
     const QImage& icon = DataCentre::profile().productIcon;
     if (!icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     runAppSpecificMenuSetups();
+}
+
+void SKTAppDelegate::substituteMissingFonts()
+{
+    QStringList families = ReadableFonts::windowFamilies() + DataCentre::profile().textCategoryFonts;
+    for (const std::shared_ptr<CustomFont>& font : DataCentre::webFontList())
+        families << font->fontName();
+    ReadableFonts::substituteMissingFamilies(families);
 }
 
 void SKTAppDelegate::applicationDidFinishLaunching()

@@ -140,6 +140,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The families the windows and the product's text styles name are drawn in a text font where missing.
+    void substituteMissingFonts();
     void emptyReceivedPagesFolder();
     void insertUpdateMenuItem();
     void observeTemplateNotifications();

@@ -3,6 +3,7 @@
 #include "app/launch/DefaultStrings.h"
 #include "app/menus/MainMenu.h"
 #include "app/menus/ProductMenuTable.h"
+#include "app/websites/WebsiteLauncher.h"
 #include "platform/Bundle.h"
 #include "profile/ProductProfile.h"
 
@@ -55,6 +56,12 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
         else
             MainMenu::setActionName(item, change.value);
     }
+    // "New From Template" offers the ready-made websites only to products that can open their pages; every
+    // other product starts from its own templates, as its welcome window does.
+    QAction* newFromTemplate = menu.item(QStringLiteral("addNewTemplateGroupMenuItem"));
+    if (MainMenu::actionName(newFromTemplate) == QLatin1String("showSiteLevelTemplate") &&
+        !WebsiteLauncher::websiteLevelCollectionFitsProduct())
+        MainMenu::setActionName(newFromTemplate, QStringLiteral("showTemplateWebsite"));
     // The code of the page as placed, beside the responsive code, only where the page has both.
     if (auto* staticSource = menu.menu(QStringLiteral("viewMenu"))
                                  ->findChild<QAction*>(QStringLiteral("showOrHideSourceCodeStatic")))

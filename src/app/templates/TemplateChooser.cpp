@@ -317,9 +317,11 @@ void TemplateChooser::selectedATemplate()
 
 void TemplateChooser::launchTemplate()
 {
-    cancelTemplateView();
+    // Without a chosen template there is nothing to open: the chooser stays, or the user is left without
+    // any window.
     if (!m_selectedTemplateButton)
         return;
+    cancelTemplateView();
     const QString name = m_selectedTemplateButton->fileName();
     openUntitledCopy(TemplateLibrary::bundleTemplatePath(m_selectedTemplateButton->categoryFolder(), name),
                      TemplateLibrary::receivedPagesFolder(), name);
@@ -327,6 +329,8 @@ void TemplateChooser::launchTemplate()
 
 void TemplateChooser::launchSingleDocTemplate()
 {
+    if (!m_selectedTemplateButton)
+        return;
     m_delegate.hideWelcomeWindow();
     launchTemplate();
 }

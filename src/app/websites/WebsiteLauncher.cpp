@@ -74,6 +74,17 @@ QString WebsiteLauncher::websiteLevelFolder()
     return QDir(Bundle::main().resourcesPath()).filePath(QStringLiteral("templates/websiteLevel"));
 }
 
+bool WebsiteLauncher::websiteLevelCollectionFitsProduct()
+{
+    const QString pages = QStringLiteral("*.") + DataCentre::profile().documentExtension;
+    const QDir collection(websiteLevelFolder());
+    for (const QString& site : collection.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!QDir(collection.filePath(site)).entryList({pages}, QDir::Files).isEmpty())
+            return true;
+    }
+    return false;
+}
+
 QString WebsiteLauncher::textBetween(const QString& text, const QString& start, const QString& end)
 {
     const qsizetype from = text.indexOf(start);

@@ -126,7 +126,7 @@ std::optional<CodeWidgetHelper> WidgetCode::generateDropdownmenu(const WidgetTab
         entries = WidgetParts::joined(entries, entry(table, column));
     const std::shared_ptr<myTextView> styleCell =
         table.grabSelectedTableCellHelper(0, table.numOfColumns - 1);
-    const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get(), true);
+    const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get());
     const QString header = format(
         kCss,
         {s.hoverTextColor,  s.hoverBackground, s.hoverTextColor, s.hoverBackground, s.background, s.textColor,

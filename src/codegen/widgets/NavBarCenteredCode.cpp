@@ -63,7 +63,7 @@ std::optional<CodeWidgetHelper> WidgetCode::generateNavBar_centered(const Widget
 {
     const std::shared_ptr<myTextView> styleCell =
         table.grabSelectedTableCellHelper(0, table.numOfColumns - 1);
-    const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get(), true);
+    const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get());
     const QString header =
         format(kCss, {s.hoverTextColor, s.hoverBackground, s.background, s.textColor, s.fontSize, s.family,
                       s.textColor, s.fontSize, s.family, s.textColor, s.hoverBackground, s.hoverTextColor});

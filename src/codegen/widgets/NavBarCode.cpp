@@ -63,7 +63,7 @@ std::optional<CodeWidgetHelper> WidgetCode::generateNavBar(const WidgetTable& ta
         table.elementNumber, format("<div class=\"navbar-brand\">%@</div>\n", {brand.bodyString()}));
 
     const std::shared_ptr<myTextView> styleCell = table.grabSelectedTableCellHelper(0, 0);
-    const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get(), true);
+    const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get());
     QString header = format(kCss, {s.hoverTextColor, s.hoverBackground, s.background, s.textColor, s.fontSize,
                                    s.family, s.textColor, s.fontSize, s.family,
                                    QLatin1Char('#') + s.textColor, s.hoverBackground, s.hoverTextColor});

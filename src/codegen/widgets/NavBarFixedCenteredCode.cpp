@@ -10,16 +10,16 @@ namespace {
 constexpr const char* kOpening =
     R"~(<nav class="navbar navbar-inverse navbar-fixed-top"><div class="container"><div class="navbar-header"><button type="button" class="navbar-toggle collapsed" data-toggle="collapse" data-target="#navbar%d" aria-expanded="false" aria-controls="navbar%d"><span class="sr-only">Toggle navigation</span><span class="icon-bar"></span><span class="icon-bar"></span><span class="icon-bar"></span></button><a class="navbar-brand" href="%@">%@</a></div><div id="navbar%d" class="collapse navbar-collapse"><ul class="nav navbar-nav">)~";
 
-// Values as the centred bar's, every colour bare after "#"; the entries are centred and the page's top
+// Values as the centred bar's: backgrounds with their "#" or "transparent", text colours bare after "#"; the entries are centred and the page's top
 // padding clears the bar.
 constexpr const char* kCss =
     R"~(.navbar .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {
 color: #%@;
-background-color: #%@;
+background-color: %@;
 }
 .navbar {
 border:0px;
-background-color: #%@;
+background-color: %@;
 border-radius:0px;
 }
 .navbar .navbar-nav > li > a {
@@ -39,7 +39,7 @@ font-family:"%@";
 background-color: transparent;
 }
 .navbar .navbar-toggle:hover, .navbar-default .navbar-toggle:focus {
-background-color: #%@;
+background-color: %@;
 }
 .navbar-toggle:hover .icon-bar {
 background-color: #%@;
@@ -67,7 +67,7 @@ std::optional<CodeWidgetHelper> WidgetCode::generateNavBar_Fixed_Centered(const 
     // Column 0 is the brand: a bar of one column has no entry to take its style from.
     const std::shared_ptr<myTextView> styleCell =
         table.numOfColumns >= 2 ? table.grabSelectedTableCellHelper(0, table.numOfColumns - 1) : nullptr;
-    const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get(), false);
+    const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get());
     const QString header =
         format(kCss, {s.hoverTextColor, s.hoverBackground, s.background, s.textColor, s.fontSize, s.family,
                       s.textColor, s.fontSize, s.family, s.textColor, s.hoverBackground, s.hoverTextColor});

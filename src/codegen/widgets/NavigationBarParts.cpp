@@ -35,14 +35,6 @@ const QString kDefaultHoverTextColor = QStringLiteral("333333");
 const QString kDefaultFamily = QStringLiteral("Helvetica Neue");
 constexpr int kDefaultFontSize = 14;
 
-QString background(const QString& colorString, const QString& fallback, bool clearAsTransparent)
-{
-    const QString color = CodeText::safeColor(colorString, fallback);
-    if (!clearAsTransparent)
-        return color;
-    return color == DataCentre::kClearColorString ? QStringLiteral("transparent") : QLatin1Char('#') + color;
-}
-
 // A text colour stands after "#": "CLEAR0" has no place there.
 QString textColor(const QString& colorString, const QString& fallback)
 {
@@ -54,13 +46,13 @@ QString textColor(const QString& colorString, const QString& fallback)
 
 namespace NavigationBarParts {
 
-Style styleOf(const myTextView* styleCell, bool clearAsTransparent)
+Style styleOf(const myTextView* styleCell)
 {
     Style style;
-    style.background = background(styleCell ? styleCell->backgroundHexColorString() : kDefaultBackground,
-                                  kDefaultBackground, clearAsTransparent);
-    style.hoverBackground = background(styleCell ? styleCell->hoverColorString() : kDefaultHoverBackground,
-                                       kDefaultHoverBackground, clearAsTransparent);
+    style.background = CodeText::cssColor(styleCell ? styleCell->backgroundHexColorString() : kDefaultBackground,
+                                          kDefaultBackground);
+    style.hoverBackground = CodeText::cssColor(
+        styleCell ? styleCell->hoverColorString() : kDefaultHoverBackground, kDefaultHoverBackground);
     style.textColor =
         textColor(styleCell ? styleCell->textColorString() : kDefaultTextColor, kDefaultTextColor);
     style.hoverTextColor = textColor(styleCell ? styleCell->hoverTextColorString() : kDefaultHoverTextColor,

@@ -12,9 +12,8 @@
 namespace NavigationBarParts {
 
 // The colours and font of a bar, from its style cell, as its CSS template takes them. The backgrounds are
-// "#" and the colour string, or "transparent" for "CLEAR0", when `clearAsTransparent`; otherwise every
-// colour is the bare colour string and the template puts "#" before it. A bar without a style cell takes
-// Bootstrap's own look.
+// "#" and the colour string, or "transparent" for "CLEAR0"; the text colours are bare colour strings the
+// template puts "#" before. A bar without a style cell takes Bootstrap's own look.
 struct Style {
     QString hoverTextColor;
     QString hoverBackground;
@@ -23,7 +22,7 @@ struct Style {
     int fontSize = 14;
     QString family;
 };
-Style styleOf(const myTextView* styleCell, bool clearAsTransparent);
+Style styleOf(const myTextView* styleCell);
 
 // The opening of the collapsing navigation bar: the toggle button, then, after `brand` (empty for none),
 // the collapsing division and its list. Ids carry the bar's element number.

@@ -55,8 +55,7 @@ $(this).find('.caption%d').slideUp(500);
 // The caption's background after "background-color:": "transparent" for "CLEAR0".
 QString captionBackground(const QString& colorString)
 {
-    const QString color = CodeText::safeColor(colorString, QStringLiteral("000000"));
-    return color == DataCentre::kClearColorString ? QStringLiteral("transparent") : QLatin1Char('#') + color;
+    return CodeText::cssColor(colorString, QStringLiteral("000000"));
 }
 
 } // namespace

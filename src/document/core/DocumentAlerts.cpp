@@ -27,8 +27,10 @@ namespace DocumentAlerts {
 void showOpenResult(const DocumentResult& result)
 {
     if (result.outcome == DocumentResult::NotOpened) {
-        // What was wrong follows, so that the user learns it without a terminal.
+        // Which file and what was wrong follow, so that the user learns it without a terminal.
         QString informative = QStringLiteral("This file can not be opened.");
+        if (!result.fileName.isEmpty())
+            informative += QStringLiteral(" \"%1\":").arg(result.fileName);
         if (!result.error.isEmpty())
             informative += u' ' + result.error;
         Alert alert(QStringLiteral("Not able to open"), informative, {QStringLiteral("Dismiss")});

@@ -17,6 +17,8 @@ struct DocumentResult {
     Outcome outcome = Done;
     // Why it did not succeed, in the reader's or writer's words; empty when there is nothing to tell.
     QString error;
+    // The name of the file that could not be opened, so the alert says which one it was.
+    QString fileName;
     // Opening: the font families the page names that are shown in the default font instead, by name.
     QStringList missingFonts;
     // Saving: the image files of the page folder are all empty, so the images may not have been saved.

@@ -2,6 +2,7 @@
 
 #include "document/format/PageFileFormat.h"
 #include "platform/Format.h"
+#include "profile/services/HexColor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,7 +170,11 @@ std::optional<QString> PageObjectRule::value(QAnyStringView key, Scope scope) co
     // A name always has a ":" after it, so its value token exists, if empty.
     if (index < 0 || index + 1 >= m_spans.size())
         return std::nullopt;
-    return token(index + 1);
+    const QString found = token(index + 1);
+    // CSS writes the clear colour "transparent"; the page's objects hold it as "CLEAR0".
+    if (found == QLatin1String("transparent") && key.toString().endsWith(QLatin1String("color"), Qt::CaseInsensitive))
+        return QString(DataCentre::kClearColorString);
+    return found;
 }
 
 QString PageObjectRule::requiredString(QAnyStringView key) const

@@ -26,7 +26,7 @@ public:
 //   tokens:    the rule text split at every ":"; blanks stay part of their token and empty tokens are
 //              kept. Token 0 is the selector.
 //
-// A property's value is the token after its name. Names are recognised only where a property name
+// A property's value is the token after its name; a colour property written "transparent" reads "CLEAR0". Names are recognised only where a property name
 // stands (after ";" or "{", before ":"), so a value that happens to equal a name ("position:fixed" and
 // the move lock "fixed") is never taken for it, and a name only inside another token ("color" within
 // "background-color") is not there at all. Unless asked for the whole line, look-ups see the element's

@@ -179,7 +179,9 @@ DocumentResult SKTDocument::refreshDocument()
         removeAllGraphicsQuietly(*this);
         undoManager().removeAllActions();
         m_pageLoadFailed = true;
-        return DocumentResult::failed(DocumentResult::NotOpened, why);
+        DocumentResult result = DocumentResult::failed(DocumentResult::NotOpened, why);
+        result.fileName = QFileInfo(fileLocation()).fileName();
+        return result;
     };
 
     // Page file name and type from the document file.

@@ -81,7 +81,7 @@ QString pageColorOf(SKTDocument& document)
 QString backgroundRule(const SKTDocument& document, const QString& pageName, const QString& pageColor)
 {
     if (document.backgroundImageFlag() == 0)
-        return format("body{background-color:#%@;}", {pageColor});
+        return format("body{background-color:%@;}", {CodeText::cssColor(pageColor, kWhite)});
     const QString folder = document.useBaseTemplateFlag() != 0 ? DataCentre::kBaseTemplateName : pageName;
     const QString file = document.backgroundImageType() == QLatin1String("JPG")
                              ? QStringLiteral("background.JPG")

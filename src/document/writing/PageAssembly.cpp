@@ -134,6 +134,9 @@ QString PageAssembly::settleTextColor(SKTGraphic& graphic)
 
 QString PageAssembly::settleBorderColor(SKTGraphic& graphic)
 {
+    // A transparent border is written "transparent" and read back as such: saving never changes it.
+    if (graphic.borderHexColorString() == DataCentre::kClearColorString)
+        return DataCentre::kClearColorString;
     return settleSolidColor(graphic.borderHexColorString(), graphic.borderColor(),
                             &SKTGraphic::setBorderHexColorString, graphic);
 }

@@ -97,8 +97,9 @@ public:
     // string become "000000".
     static QString solidColor(const QString& colorString);
     // The colours of a graphic as colour strings; a graphic without a string of its own gives its colour.
-    // Text and border colours are written solid, and a "CLEAR0" one is stored back as "000000". A text that
-    // is no colour string is written as the default: black, or transparent for the background.
+    // Text colours are written solid, and a "CLEAR0" one is stored back as "000000"; a "CLEAR0" border stays
+    // "CLEAR0" (written transparent). A text that is no colour string is written as the default: black, or
+    // transparent for the background.
     static QString backgroundColorOf(const SKTGraphic& graphic); // "CLEAR0" when transparent
     static QString settleTextColor(SKTGraphic& graphic);
     static QString settleBorderColor(SKTGraphic& graphic);

@@ -17,7 +17,7 @@ namespace {
 
 const char* const kHead =
     "%@\n<html lang=\"en\">\n<head>\n<meta charset=\"UTF-8\">\n%@\n<title>%@</title>\n%@\n%@\n"
-    "<style type=text/css>\n%@\n%@\nbody {background-color:#%@;}\n</style>\n%@\n%@\n%@\n%@\n\n"
+    "<style type=text/css>\n%@\n%@\nbody {background-color:%@;}\n</style>\n%@\n%@\n%@\n%@\n\n"
     "</head>";
 const char* const kMeta =
     "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=edge\">\n<meta name=\"viewport\" "
@@ -29,8 +29,8 @@ const char* const kContainerRule = "%@\n.container-fluid{\npadding-right:0px;\np
 const char* const kMailColumns = "@media only screen and (max-width: 480px){\n.columnContainer{\n"
                                  "display:block !important;\nwidth:100% !important;}}\n";
 const char* const kMailBodyOpening =
-    "<body bgcolor=\"#%@\" style='margin-top:0; margin-bottom:0; margin-right:0; margin-left:0; "
-    "padding:0;'>\n<table width=\"100%%\" bgcolor=\"#%@\" margin=0 padding=0 cellpadding=0 cellspacing=0>\n"
+    "<body bgcolor=\"%@\" style='margin-top:0; margin-bottom:0; margin-right:0; margin-left:0; "
+    "padding:0;'>\n<table width=\"100%%\" bgcolor=\"%@\" margin=0 padding=0 cellpadding=0 cellspacing=0>\n"
     "<tr><td>\n";
 const char* const kMailBodyClosing = "</td></tr>\n</table>\n</body>\n</html>";
 
@@ -175,13 +175,15 @@ QString page(PageAssembly& page, const QString& pageColor)
         formOpening = FormMailCode::formOpening(page.pageName);
         formClosing = FormMailCode::formClosing();
     }
+    // A transparent page ("CLEAR0") is written "transparent", in CSS and in the mail's colour attributes.
+    const QString cssPageColor = CodeText::cssColor(pageColor, QStringLiteral("FFFFFF"));
     const QString head =
         format(kHead, {"<!DOCTYPE HTML>\n", meta, CodeText::escapedLine(orEmpty(document.pageOfficialName())),
                        PageHead::includeBlock(), orEmpty(PageHead::webFontLink()), css,
-                       mail ? QStringLiteral("") : columnClearingCss(), pageColor, joined.script,
+                       mail ? QStringLiteral("") : columnClearingCss(), cssPageColor, joined.script,
                        orEmpty(document.baseTemplateCustomHeaderCode()), headerCode, QStringLiteral("")});
     const QString bodyOpening =
-        mail ? format(kMailBodyOpening, {pageColor, pageColor}) : QStringLiteral("<body>");
+        mail ? format(kMailBodyOpening, {cssPageColor, cssPageColor}) : QStringLiteral("<body>");
     const QString bodyClosing =
         mail ? QString::fromLatin1(kMailBodyClosing) : QStringLiteral("</body>\n</html>");
     return format("%@\n\n%@\n%@\n%@\n%@\n%@",

@@ -14,9 +14,9 @@ enum class Form {
 };
 
 // The rule line of the box as element `number` of its kind ("text" or "snippet" prefix by the form), with
-// the companion rules on the same line and the line feeds that follow it. The text and border colours
-// "CLEAR0" become "000000" on the box, its template name loses its extension, and its font's web font is
-// marked as used.
+// the companion rules on the same line and the line feeds that follow it. A text colour "CLEAR0" becomes
+// "000000" on the box (a border "CLEAR0" stays), its template name loses its extension, and its font's web
+// font is marked as used.
 QString ruleLine(PageAssembly& page, SKTGraphic& box, int number, Form form);
 
 // The plain characters of a text graphic, with "\r\n" as "\n".

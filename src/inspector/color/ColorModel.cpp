@@ -1,6 +1,7 @@
 #include "inspector/color/ColorModel.h"
 
 #include "canvas/view/SKTGraphicView.h"
+#include "document/core/GraphicSelection.h"
 #include "document/core/SKTDocument.h"
 #include "inspector/color/ColorApplication.h"
 #include "inspector/color/ColorSwatchPanel.h"
@@ -58,6 +59,14 @@ ColorModel::ColorModel(SKTWindowController& window, PopoverHost popover)
         m_buttons.append(button);
     }
     connect(&window, &SKTWindowController::colorButtonsRefreshed, this, &ColorModel::refreshColorButtons);
+    // The buttons show the colours of what is selected now, not of what was selected before.
+    if (GraphicSelection* selection = window.graphicsController())
+        connect(selection, &GraphicSelection::selectionChanged, this, [this] {
+            const GraphicList selected =
+                m_window.graphicView() ? m_window.graphicView()->selectedGraphics() : GraphicList();
+            if (!selected.isEmpty())
+                selected.first()->refreshSelectedColors();
+        });
     refreshColorButtons();
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Families the program names but the machine may lack. Left to the font system, a missing family can be
+// matched by any installed font, icon and symbol fonts included, and a title then shows as pictograms. The
+// names are kept wherever they are stored; only what is drawn is substituted, by a text font.
+namespace ReadableFonts {
+
+// The families the windows of the program name for their own texts.
+const QStringList& windowFamilies();
+// Whether the installed family draws letters: it writes Latin and is no symbol font.
+bool isTextFamily(const QString& family);
+// The text family drawn in place of a missing one: the platform's own font, else an installed text font.
+QString readableFamily();
+// For each family the machine lacks, draws the readable family in its place.
+void substituteMissingFamilies(const QStringList& families);
+
+} // namespace ReadableFonts

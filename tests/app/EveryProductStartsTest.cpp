@@ -1,0 +1,128 @@
+#include "TemplateTestSupport.h"
+
+#include "app/launch/CommandLine.h"
+#include "app/templates/TemplateLibrary.h"
+#include "app/welcome/WelcomeWindowController.h"
+#include "document/core/SKTDocument.h"
+#include "platform/ReadableFonts.h"
+#include "profile/configurations/Configurations.h"
+#include "window/SKTWindowController.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <algorithm>
+
+// A new user's first minutes in each of the 36 products: the welcome window, New, the product's own
+// templates in the chooser, and a document window from the first of them.
+
+namespace {
+
+QStringList everyProduct()
+{
+    return Configurations::productChain() + QStringList{CommandLine::defaultProductName};
+}
+
+class EveryProductStartsTest : public TemplateAppTest, public ::testing::WithParamInterface<QString> {};
+
+QList<TemplateIconButton*> shownThumbnails(const TemplateChooser& chooser)
+{
+    QList<TemplateIconButton*> shown;
+    for (TemplateIconButton* thumbnail : chooser.thumbnails()) {
+        if (thumbnail->isVisibleTo(thumbnail->window()))
+            shown << thumbnail;
+    }
+    std::sort(shown.begin(), shown.end(), [](const TemplateIconButton* a, const TemplateIconButton* b) {
+        return a->property("tag").toInt() < b->property("tag").toInt();
+    });
+    return shown;
+}
+
+} // namespace
+
+TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADocumentWindow)
+{
+    launchAs(GetParam());
+    ASSERT_NE(delegate->welcomeWindow(), nullptr);
+    EXPECT_TRUE(delegate->welcomeWindow()->isVisible());
+
+    // The welcome title is drawn in a font that writes letters, whatever the machine lacks.
+    auto* title = delegate->welcomeWindow()->findChild<QLabel*>(QStringLiteral("appTitleTextField"));
+    ASSERT_NE(title, nullptr);
+    const QString used = QFontInfo(title->font()).family();
+    EXPECT_TRUE(ReadableFonts::isTextFamily(used)) << used.toStdString();
+    const QFontMetricsF metrics(title->font());
+    for (const QChar letter : title->text())
+        EXPECT_TRUE(letter.isSpace() || metrics.inFont(letter)) << used.toStdString();
+
+    openChooser();
+    const QList<TemplateIconButton*> all = chooser().thumbnails();
+    const QList<TemplateIconButton*> shown = shownThumbnails(chooser());
+    // The default configuration names no template folder of its own, so it borrows no other product's.
+    const bool ownTemplates = !DataCentre::profile().templateFolder.isEmpty();
+    EXPECT_EQ(shown.isEmpty(), !ownTemplates) << chooserWindow().windowTitle().toStdString();
+    for (const TemplateIconButton* thumbnail : all) {
+        // Every template is one of the product's own: from its template folder, of its document type.
+        EXPECT_TRUE(TemplateLibrary::isTemplateDocumentName(thumbnail->fileName()))
+            << thumbnail->fileName().toStdString();
+        EXPECT_TRUE(QFileInfo::exists(
+            TemplateLibrary::bundleTemplatePath(thumbnail->categoryFolder(), thumbnail->fileName())))
+            << thumbnail->categoryFolder().toStdString() << "/" << thumbnail->fileName().toStdString();
+    }
+
+    // Choose with nothing chosen: a panel asking for a new folder may come and be cancelled, and a window
+    // stays on screen.
+    panels.cancel();
+    chooserWindow().selectButton()->click();
+    EXPECT_FALSE(visibleWindows().isEmpty());
+    EXPECT_TRUE(delegate->documentController().documents().isEmpty());
+    if (!ownTemplates)
+        return;
+
+    QTest::mouseClick(shown.first(), Qt::LeftButton);
+    ASSERT_EQ(chooser().selectedTemplateButton(), shown.first());
+    const QString fileName = shown.first()->fileName();
+    if (DataCentre::profile().singleDocumentMode)
+        chooserWindow().selectButton()->click();
+    else
+        delegate->launchTemplate();
+    ASSERT_EQ(delegate->documentController().documents().size(), 1) << fileName.toStdString();
+    SKTDocument* opened = delegate->documentController().documents().first();
+    SKTWindowController* window = delegate->documentController().windowForDocument(opened);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(opened->graphics().isEmpty()) << fileName.toStdString();
+    EXPECT_TRUE(alerts.records().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, EveryProductStartsTest, ::testing::ValuesIn(everyProduct()),
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             QString name = info.param;
+                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+                             return name.toStdString();
+                         });
+
+TEST_F(TemplateAppTest, TheNewItemOfAProductWhoseTypeTheReadyMadeWebsitesMissOpensItsOwnTemplates)
+{
+    const struct {
+        const char* product;
+        const char* action;
+    } cases[] = {
+        {"Blue Skellow Business Card Designer", "showTemplateWebsite"},
+        {"Blue Skellow Envelope Designer", "showTemplateWebsite"},
+        {"Plimsy Mails Pro 2", "showTemplateWebsite"},
+        {"Quarnel Pro", "showSiteLevelTemplate"},
+    };
+    for (const auto& expected : cases) {
+        launchAs(QString::fromUtf8(expected.product));
+        EXPECT_EQ(MainMenu::actionName(delegate->mainMenu().item(QStringLiteral("addNewTemplateGroupMenuItem"))),
+                  QString::fromLatin1(expected.action))
+            << expected.product;
+        delegate.reset();
+        DataCentre::resetProfile();
+    }
+}
