@@ -47,6 +47,8 @@ int main(int argc, char* argv[])
     }
 
     DataCentre::loadCustomFontBeforeLaunch();
+    // The web preview windows share the widgets' graphics context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     // Qt adopts the user's locale for the C library; numbers in files must not follow it.
     std::setlocale(LC_NUMERIC, "C");

@@ -7,6 +7,7 @@
 #include "canvas/TextEditingView.h"
 #include "document/core/SKTDocument.h"
 #include "inspector/panel/InspectorPanel.h"
+#include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
 
 #include "window/source/SourceCodeWindowController.h"
@@ -15,6 +16,7 @@
 void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
 {
     SourceCodeWindowController::install();
+    PagePublishing::install();
     // A double click on a text box edits its text in place.
     TextEditingViewFactory::install();
     delegate.setWelcomeWindowMaker([](SKTAppDelegate& owner) { return new WelcomeWindowController(owner); });
