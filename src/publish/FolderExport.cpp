@@ -74,8 +74,12 @@ void copyPage(const QString& sourceFile, const QString& sourceFolder, const QStr
         problems.append(error);
     if (QFileInfo(sourceFolder).isDir())
         problems.append(ExportFiles::copyFolder(sourceFolder, stagedFolder));
-    if (!problems.isEmpty())
+    if (!problems.isEmpty()) {
+        // The user knows the files by where they were to go.
+        for (QString& problem : problems)
+            problem.replace(staging.path(), QFileInfo(targetFile).path());
         return;
+    }
     for (const auto& [staged, target] : {std::pair(stagedFile, targetFile), std::pair(stagedFolder, targetFolder)}) {
         if (!exists(staged))
             continue;

@@ -164,6 +164,7 @@ TEST_F(FileExportTest, AnUnsavedPageIsNotExportedAndSaveAsksForAFile)
     QStringList sent;
     SKTWindowController::setActionSender([&sent](const QString& action) { sent.append(action); });
     alerts.answer(QStringLiteral("Save"));
+    alerts.answer(QStringLiteral("Cancel"));
     document.exportFileTo();
     document.exportZip();
     ASSERT_EQ(alerts.messages(), QStringList({"Document Not Saved", "Document Not Saved"}));

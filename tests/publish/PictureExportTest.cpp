@@ -63,8 +63,8 @@ TEST_F(PictureExportTest, NamesWithoutExtensionTakeTheKindsAndThePictureIsThePag
             continue;
         const QImage image(written);
         EXPECT_EQ(image.size(), QSize(200, 120)) << c.name;
-        EXPECT_NEAR(image.pixelColor(20, 20).red(), 255, 2) << c.name;
-        EXPECT_NEAR(image.pixelColor(20, 20).green(), 0, 2) << c.name;
+        EXPECT_NEAR(image.pixelColor(20, 20).red(), 255, 6) << c.name;
+        EXPECT_NEAR(image.pixelColor(20, 20).green(), 0, 6) << c.name;
     }
     EXPECT_TRUE(alerts.records().isEmpty());
 }

@@ -282,7 +282,6 @@ TEST_F(SourceExportTest, ANameConflictIsReportedInsteadOfCompletion)
 TEST_F(SourceExportTest, TheExportLeavesWhatOthersKeepInTheTemporaryFilesAlone)
 {
     page(QStringLiteral("index"), QStringLiteral("Home"));
-    DataCentre::mutableProfile().responsiveDesign = true;
     SKTWindowController& window = openWebsite();
     // An open preview's copy and a running job's file.
     const QString tempFiles = DataCentre::profile().workingFolderPath + QStringLiteral("/tempFiles");
