@@ -10,8 +10,12 @@ function(velk_library name)
     add_library(velk_${name} STATIC ${sources})
     target_include_directories(velk_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(velk_${name} PUBLIC ${ARG_DEPS})
-    target_precompile_headers(velk_${name} PRIVATE
-        <QString> <QStringList> <QList> <QVariant> <QVariantMap> <QColor> <QRectF> <memory>)
+    # A precompiled header holds its checkout's paths, so with ccache it would keep every other checkout from
+    # reusing this one's objects; the cache saves far more than the header does.
+    if(NOT CCACHE_PROGRAM)
+        target_precompile_headers(velk_${name} PRIVATE
+            <QString> <QStringList> <QList> <QVariant> <QVariantMap> <QColor> <QRectF> <memory>)
+    endif()
 endfunction()
 
 # One test executable per tested folder, discovered by CTest.

@@ -7,16 +7,51 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <clocale>
 
 namespace FuzzProcess {
 
+// The folder that holds the work folder and nothing else: whatever appears beside the work folder was
+// written outside every folder opening may write into.
+inline const QTemporaryDir& guardFolder()
+{
+    static QTemporaryDir guard;
+    return guard;
+}
+
 inline QString workFolder()
 {
-    static QTemporaryDir work;
-    return work.path();
+    return QDir(guardFolder().path()).filePath(QStringLiteral("work"));
+}
+
+// Pictures in a page folder for the seeds' pages to name: an image's original, its double-size copy and
+// plain file in each type, a mask and both background pictures.
+inline void writeSeedPictures(const QString& pageFolder)
+{
+    QDir().mkpath(pageFolder);
+    QImage picture(12, 9, QImage::Format_ARGB32);
+    picture.fill(QColor(200, 40, 90, 180));
+    const struct {
+        const char* name;
+        const char* format;
+    } files[] = {
+        {"image1.png", "PNG"},      {"image1o.PNG", "PNG"},    {"image2@2x.png", "PNG"},
+        {"image3.JPG", "JPG"},      {"image3o.JPG", "JPG"},    {"image4.GIF", "GIF"},
+        {"image1_mask.png", "PNG"}, {"background.PNG", "PNG"}, {"backgroundo.JPG", "JPG"},
+    };
+    for (const auto& file : files)
+        picture.save(QDir(pageFolder).filePath(QString::fromLatin1(file.name)), file.format);
+}
+
+// Whatever an input left running stops before the next input starts: a picture still decoding on the
+// pool would otherwise outlive the input that started it, and the process at its exit.
+inline void finishInput()
+{
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 inline void start()
@@ -37,6 +72,8 @@ inline void start()
     profile.tempSaveFolder = QDir(workFolder()).filePath(QStringLiteral("tempSave000000"));
     profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
     QDir().mkpath(QDir(workFolder()).filePath(profile.receivedPagesFolderName));
+    // The process ends with nothing left decoding, whichever way libFuzzer stops it.
+    std::atexit(finishInput);
 }
 
 } // namespace FuzzProcess

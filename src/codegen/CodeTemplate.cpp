@@ -19,7 +19,7 @@ QString asText(const Value& value)
 {
     if (!value.isText())
         return Format::shortest(value.number());
-    return value.text().isNull() ? QStringLiteral("(null)") : value.text();
+    return value.text();
 }
 
 QString asInteger(const Value& value)

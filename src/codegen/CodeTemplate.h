@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 // Templates of generated code as the page writer has always spelt them: "%@" takes a text (a text that is
-// none is written "(null)"), "%d" an integer, "%f" a number with six decimals, "%0.2f" one with two, "%%"
+// none writes nothing), "%d" an integer, "%f" a number with six decimals, "%0.2f" one with two, "%%"
 // gives "%". The values fill the placeholders in order; numbers are written in the C locale.
 namespace CodeTemplate {
 

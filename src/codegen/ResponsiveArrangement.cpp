@@ -16,7 +16,6 @@ using CodeTemplate::format;
 namespace {
 
 const QString kSectionTemplate = QStringLiteral("sectionTemplate");
-const QString kNoColor = QStringLiteral("(null)");
 const QString kTableStart = QStringLiteral("<!--SECTION TABLE START-->");
 const QString kTableEnd = QStringLiteral("<!--SECTION TABLE END-->");
 
@@ -30,11 +29,12 @@ QRectF columnRectOf(const myTextView& column)
     return QRectF(column.originX(), column.originY(), column.width(), column.height());
 }
 
-// A colour string where a colour must stand in a rule; a missing one or one that is no colour string is
-// written "(null)", which no browser takes for a colour.
+// The value of a background colour declaration: a colour string with its "#", and "transparent" for the
+// clear colour and for a missing one or one that is no colour string, as the canvas paints them.
 QString ruleColor(const QString& color)
 {
-    return CodeText::safeColor(color, kNoColor);
+    const QString safe = CodeText::safeColor(color, DataCentre::kClearColorString);
+    return safe == DataCentre::kClearColorString ? QStringLiteral("transparent") : u'#' + safe;
 }
 
 QString boxModel(const SKTTable& s)
@@ -277,7 +277,7 @@ CodeWidgetHelper arrangeResponsiveElements(const SKTTable& section, CodeWidgetHe
                 "heights);\n$(\".section%d_column\").height(maxHeight);\n});\n</script>\n",
                 {s, s});
     } else {
-        header = format(".section%d{\n%@\nbackground-color:#%@;\n%@\n%@\n%@\n}\n",
+        header = format(".section%d{\n%@\nbackground-color:%@;\n%@\n%@\n%@\n}\n",
                         {s, look.box, ruleColor(section.backgroundHexColorString()), look.background,
                          look.minHeight, look.visibility});
     }
@@ -295,7 +295,7 @@ CodeWidgetHelper arrangeResponsiveElements(const SKTTable& section, CodeWidgetHe
     const myTextViewList cells = section.cellHelperArray();
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const myTextView& column = *cells.at(i);
-        const QString rule = format(".section%d_%d{\nbackground-color:#%@;height:100%%;\npadding-right:0px;\n"
+        const QString rule = format(".section%d_%d{\nbackground-color:%@;height:100%%;\npadding-right:0px;\n"
                                     "padding-left:0px;\n}\n",
                                     {s, int(i), ruleColor(column.backgroundHexColorString())});
         const bool marked = isTemplate && i == 0;

@@ -72,8 +72,8 @@ TextFacts factsOf(myTextView& cell, const SKTTable& table, const PageCodeContext
         facts.familyName = cell.textView()->font().family();
         facts.fontSize = int(TextStorage::fontSize(cell.textView()->font()));
     }
-    // A cell tells no border style of its own.
-    facts.borderStyle = QStringLiteral("(null)");
+    // A cell tells no border style of its own: it is drawn without one.
+    facts.borderStyle = QStringLiteral("none");
     facts.alignment = facts.text.isEmpty() || cell.textAlignment().isEmpty() ? QStringLiteral("left")
                                                                              : cell.textAlignment();
     facts.opacity = cell.alphaValue();

@@ -78,7 +78,9 @@ CodeWidgetHelper TableGridCode::generateTableCode(SKTTable& table, bool responsi
                 cell->setAlphaValue(t.opacity());
                 code = SnippetCode::generateSnippetCode(*cell, t, cells, page);
             }
-            script = format("%@\n%@", {script, code.javaScriptString()});
+            // Only cells with a script of their own add to the table's: a plain table has none.
+            if (!code.javaScriptString().isEmpty())
+                script = format("%@\n%@", {script, code.javaScriptString()});
             header = format("%@\n%@", {header, code.headerString()});
             rowText = format("%@<td width=\"%d%%\">\n%@\n</td>", {rowText, percentage, code.bodyString()});
         }

@@ -50,36 +50,50 @@ template <class R> RecordKey<R> boundsOfFrame()
     return custom<R>("bounds", [](R& r) { return Format::rect(r.frame()); });
 }
 
+// A container's place in a responsive section.
+template <class R> void addSectionKeys(RecordKeyTable<R>& table)
+{
+    table.append(RecordKeyTable<R>{
+        integer<R>("sectionNumber", &R::sectionNumber),
+        integer<R>("sectionRowSpot", &R::sectionRowSpot),
+        integer<R>("sectionColumnSpot", &R::sectionColumnSpot),
+    });
+}
+
 const RecordKeyTable<OuterSlideShow>& slideshowKeyTable()
 {
     using R = OuterSlideShow;
-    static const RecordKeyTable<R> table{
-        boundsOfFrame<R>(),
-        integer<R>("groupNumber", &R::groupNumber),
-        integer<R>("slideShowAutomaticFlag", &R::slideShowAutomaticFlag),
-        integer<R>("manualLayerIndex", &R::manualLayerIndex),
-        flagWhenSet<R>("moveLock", &R::moveLock),
-        fixed<R>("slideShowNumber", integerText(kNoNumber)),
-        fixed<R>("fontAlignment", QStringLiteral("1")),
-        fixed<R>("cornerRadius", realText(0)),
-        fixed<R>("fontSize", realText(25)),
-        fixed<R>("opacity", realText(1)),
-        fixed<R>("shadowFlag", QStringLiteral("0")),
-        fixed<R>("fontColor", QStringLiteral("DC143C")),
-        // A colour string here, where other kinds archive the fill colour.
-        fixed<R>("fillColor", QStringLiteral("ffffff")),
-        fixed<R>("fontFamily", QStringLiteral("Helvetica Neue")),
-        fixed<R>("borderStyle", QStringLiteral("dashed")),
-        fixed<R>("textString", QStringLiteral("Right click to edit slideshow")),
-        fixed<R>("textHexColorString", QStringLiteral("000000")),
-        fixed<R>("backgroundHexColorString", QStringLiteral("FFFFFF")),
-        fixed<R>("link", QStringLiteral("")),
-        fixed<R>("textType", QStringLiteral("")),
-        fixed<R>("imageLastModDate", QStringLiteral("")),
-        fixed<R>("altText", QStringLiteral("")),
-        fixed<R>("linkOption", QStringLiteral("_self")),
-        fixed<R>("linkType", QStringLiteral("text")),
-    };
+    static const RecordKeyTable<R> table = [] {
+        RecordKeyTable<R> t{
+            boundsOfFrame<R>(),
+            integer<R>("groupNumber", &R::groupNumber),
+            integer<R>("slideShowAutomaticFlag", &R::slideShowAutomaticFlag),
+            integer<R>("manualLayerIndex", &R::manualLayerIndex),
+            flagWhenSet<R>("moveLock", &R::moveLock),
+            fixed<R>("slideShowNumber", integerText(kNoNumber)),
+            fixed<R>("fontAlignment", QStringLiteral("1")),
+            fixed<R>("cornerRadius", realText(0)),
+            fixed<R>("fontSize", realText(25)),
+            fixed<R>("opacity", realText(1)),
+            fixed<R>("shadowFlag", QStringLiteral("0")),
+            fixed<R>("fontColor", QStringLiteral("DC143C")),
+            // A colour string here, where other kinds archive the fill colour.
+            fixed<R>("fillColor", QStringLiteral("ffffff")),
+            fixed<R>("fontFamily", QStringLiteral("Helvetica Neue")),
+            fixed<R>("borderStyle", QStringLiteral("dashed")),
+            fixed<R>("textString", QStringLiteral("Right click to edit slideshow")),
+            fixed<R>("textHexColorString", QStringLiteral("000000")),
+            fixed<R>("backgroundHexColorString", QStringLiteral("FFFFFF")),
+            fixed<R>("link", QStringLiteral("")),
+            fixed<R>("textType", QStringLiteral("")),
+            fixed<R>("imageLastModDate", QStringLiteral("")),
+            fixed<R>("altText", QStringLiteral("")),
+            fixed<R>("linkOption", QStringLiteral("_self")),
+            fixed<R>("linkType", QStringLiteral("text")),
+        };
+        addSectionKeys(t);
+        return t;
+    }();
     return table;
 }
 
@@ -108,6 +122,7 @@ const RecordKeyTable<GalleryGridView>& galleryKeyTable()
             integer<R>("backdropLightingFlag", &R::backdropLightingFlag),
         };
         addGridKeys(t);
+        addSectionKeys(t);
         return t;
     }();
     return table;

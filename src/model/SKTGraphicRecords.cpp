@@ -9,8 +9,10 @@
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
 
+#include <QSet>
+
 // The page loader's records become page objects here. Text and image records that belong to a container
-// (a table's cells, a slideshow's or table's images) reach the result only inside it.
+// (a table's cells, a slideshow's, gallery's or table's images) reach the result only inside it.
 
 namespace {
 
@@ -25,6 +27,20 @@ void detachFormFieldsFromTables(const ElementRecordList& records)
     }
 }
 
+// The numbers of the page's gallery grids: their pictures are theirs alone, or a saved gallery would open
+// with every picture twice, in the grid and beside it.
+QSet<int> galleryNumbers(const ElementRecordList& records)
+{
+    QSet<int> numbers;
+    for (const std::shared_ptr<ElementRecord>& record : records) {
+        // A gallery numbered none gathers no pictures, so it claims none.
+        const auto gallery = std::dynamic_pointer_cast<GalleryGridView>(record);
+        if (gallery && gallery->galleryNumber() != kNoNumber)
+            numbers.insert(gallery->galleryNumber());
+    }
+    return numbers;
+}
+
 } // namespace
 
 QList<GraphicPropertyDictionary> SKTGraphic::convertArrayToProperties(const ElementRecordList& records,
@@ -32,6 +48,7 @@ QList<GraphicPropertyDictionary> SKTGraphic::convertArrayToProperties(const Elem
 {
     using namespace RecordConversion;
     detachFormFieldsFromTables(records);
+    const QSet<int> galleries = galleryNumbers(records);
 
     // The first kind a record is an instance of decides; records of any other kind are passed over.
     QList<GraphicPropertyDictionary> dictionaries;
@@ -50,8 +67,8 @@ QList<GraphicPropertyDictionary> SKTGraphic::convertArrayToProperties(const Elem
         } else if (const auto slideshow = std::dynamic_pointer_cast<OuterSlideShow>(record)) {
             dictionaries.append(slideshowProperties(*slideshow, records, templateName));
         } else if (const auto image = std::dynamic_pointer_cast<TransformView>(record)) {
-            // Gallery pictures with no slideshow or table are objects of their own as well.
-            if (image->slideShowNumber() == kNoNumber && image->tableNumber() == kNoNumber)
+            if (image->slideShowNumber() == kNoNumber && image->tableNumber() == kNoNumber &&
+                !galleries.contains(image->galleryNumber()))
                 dictionaries.append(imageProperties(*image, templateName));
         }
     }

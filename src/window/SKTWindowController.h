@@ -103,6 +103,11 @@ public:
 
     // ---- The website folder shown in the page list
     QString openWebsiteFolderPath() const { return m_openWebsiteFolderPath; }
+    // Points the document at the page document and reads it from the project's working folder.
+    DocumentResult openWebsitePage(const QString& documentPath);
+    // Saves the page shown before the window leaves it; false when it could not be saved (the user was
+    // told).
+    bool saveOpenPage();
     // Set by the application shell when it opens a website; the canvas pane is fitted from then on. The
     // page list follows with refreshWebsite.
     void setOpenWebsiteFolderPath(const QString& path);
@@ -128,7 +133,10 @@ public:
     // The last tile whose document name is the name.
     VelkNSButton* grabVelkButtonWithPageName(const QString& documentName) const;
     bool existInSiteIconArray(const QString& pageName) const;
-    bool baseTemplateExists() const;
+    bool baseTemplateExists() const override;
+    // The tile of the page document takes the title; the order file keeps a renamed page's place.
+    void updateCurrentPageTitle(const QString& documentFileName, const QString& title) override;
+    void pageDocumentRenamed(const QString& oldDocumentName, const QString& newDocumentName) override;
     QString generateDefaultPageName() const;
 
     // ---- Page list: scan, order file, layout, opening a page
@@ -277,6 +285,8 @@ public:
     void cancelAdjustCanvasWindowControllerSheet();
     AdjustCanvasSizeWindowController* adjustCanvasSizeWindowController() const { return m_adjustCanvasSheet; }
     Q_INVOKABLE void showAdjustPageNumberSheet();
+    // The page settings window of the window's page.
+    Q_INVOKABLE void showPagePreferences();
     void saveAdjustPageNumberWindowControllerSheet();
     void cancelAdjustPageNumberWindowControllerSheet();
     PageNumberWindowController* pageNumberWindowController() const { return m_pageNumberSheet; }
@@ -456,9 +466,6 @@ private:
     void applyRulerUnits(const QString& units);
     void closeSheet(QDialog* sheet);
     void buildPageListingMenu();
-    // Points the document at the page document and reads it from the project's working folder.
-    DocumentResult openWebsitePage(const QString& documentPath);
-    bool saveOpenPage();
     // Packs the prepared page into the project and opens it: the common end of every way of adding one.
     bool finishNewPage(const QString& sourcePath, const QString& target);
     // Saves, rescans and runs the page loop.

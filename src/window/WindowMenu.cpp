@@ -23,6 +23,7 @@ WindowMenuState SKTWindowController::menuState() const
     s.formPage = showAddFormObjects();
     s.selectedTableHasBackgroundPattern = doesSelectedTableContainBackgroundPattern();
     if (m_document) {
+        s.pageReadable = !m_document->pageLoadFailed();
         s.canUndo = m_document->undoManager().canUndo();
         s.canRedo = m_document->undoManager().canRedo();
     }

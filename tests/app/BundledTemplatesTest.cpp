@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "document/BundledTemplates.h"
 
 #include "document/core/SKTDocument.h"
 #include "platform/transfer/ZipArchive.h"
@@ -7,9 +8,7 @@
 #include "window/SKTWindowController.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QSet>
 #include <QTemporaryDir>
 
 // Every template the bundle ships opens cleanly, survives a save and shows a real preview, in the product
@@ -68,28 +67,7 @@ protected:
         AppTest::TearDown();
     }
 
-    // The product's template documents, each listed once across products that share a folder.
-    QStringList templatesOf(const ProductProfile& profile)
-    {
-        QStringList found;
-        const QString root = QDir(Bundle::defaultResourcesPath()).filePath(profile.templateFolder);
-        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QFileInfo entry(it.next());
-            if (entry.suffix() != profile.documentExtension && entry.suffix() != u"quarnel")
-                continue;
-            // The ready-made websites belong to the website folder, which the default product shares.
-            if (profile.templateFolder.isEmpty() &&
-                !entry.filePath().startsWith(root + QStringLiteral("/blank")))
-                continue;
-            if (!m_seen.contains(entry.filePath()))
-                found << entry.filePath();
-            m_seen.insert(entry.filePath());
-        }
-        return found;
-    }
-
-    QSet<QString> m_seen;
+    BundledTemplates templates;
 };
 
 TEST_F(BundledTemplatesTest, EveryTemplateOpensSavesAndPreviews)
@@ -101,7 +79,7 @@ TEST_F(BundledTemplatesTest, EveryTemplateOpensSavesAndPreviews)
     for (const QString& product : products) {
         launchAs(product);
         const ProductProfile& profile = DataCentre::profile();
-        for (const QString& path : templatesOf(profile)) {
+        for (const QString& path : templates.of(profile)) {
             SCOPED_TRACE((product + u' ' + path).toStdString());
             const Unpacked shipped = unpack(path);
             EXPECT_TRUE(hasSeveralColours(shipped.preview));

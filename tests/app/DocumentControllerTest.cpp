@@ -4,6 +4,7 @@
 #include "app/launch/ApplicationLaunch.h"
 #include "canvas/drop/DragCodePasteboard.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "document/core/PageSettingsPanel.h"
 #include "document/core/SKTDocument.h"
 #include "inspector/library/DragIconView.h"
 #include "inspector/library/ObjectLibraryView.h"
@@ -155,7 +156,10 @@ TEST_F(DocumentControllerTest, FileOpenOfADamagedFileShowsTheLoadersAlertAndOpen
     EXPECT_EQ(panels.lastAllowedTypes(), QStringList{QStringLiteral("velkpage")});
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, QStringLiteral("Not able to open"));
-    EXPECT_EQ(alerts.records().first().informative, QStringLiteral("This file can not be opened."));
+    // The reason follows the sentence, in the reader's words.
+    EXPECT_TRUE(
+        alerts.records().first().informative.startsWith(QStringLiteral("This file can not be opened. ")))
+        << alerts.records().first().informative.toStdString();
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
     EXPECT_TRUE(documentWindows().isEmpty());
     EXPECT_TRUE(RecentDocuments::paths().isEmpty());
@@ -308,6 +312,26 @@ TEST_F(DocumentControllerTest, TheCanvasSizeItemOpensTheWindowsSheet)
     ASSERT_NE(window->adjustCanvasSizeWindowController(), nullptr);
     EXPECT_TRUE(window->adjustCanvasSizeWindowController()->isVisible());
     window->cancelAdjustCanvasWindowControllerSheet();
+}
+
+TEST_F(DocumentControllerTest, ThePagePreferencesItemOpensThePageSettingsWindow)
+{
+    launchApplication(*delegate, {pagePath});
+    SKTWindowController* window = documentWindows().first();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QAction* item = delegate->mainMenu().item(QStringLiteral("pagePreferencesMenuItem"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(MainMenu::actionName(item), QStringLiteral("showPagePreferences"));
+    delegate->validateAllMenuItems();
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    auto* settings = dynamic_cast<QWidget*>(window->document()->pageSettingsWindowController());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->windowTitle(), QStringLiteral("Page Preferences"));
+    EXPECT_EQ(settings->windowModality(), Qt::NonModal);
+    window->document()->hidePagePreferencesPanel();
 }
 
 TEST_F(DocumentControllerTest, TheSourceCodeItemShowsTheCodeOfTheActiveDocument)

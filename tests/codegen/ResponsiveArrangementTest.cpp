@@ -108,6 +108,21 @@ TEST_F(ResponsiveArrangementTest, TheSectionIsARowOfBootstrapColumns)
     EXPECT_EQ(row.originY(), 100);
 }
 
+// Empty columns write nothing between their rules, so every rule keeps its selector; a column without a
+// colour is transparent, as the canvas shows it.
+TEST_F(ResponsiveArrangementTest, EmptyAndUncolouredColumnsWriteOnlyValidRules)
+{
+    section->cellHelperArray().at(1)->setBackgroundHexColorString(QString());
+    section->cellHelperArray().at(2)->setBackgroundHexColorString(QStringLiteral("CLEAR0"));
+    const CodeWidgetHelper row = arrange();
+    const QString css = row.headerString() + row.bodyString() + row.javaScriptString();
+    EXPECT_FALSE(css.contains(QStringLiteral("(null)"))) << css.toStdString();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(css.contains(QStringLiteral("\n\n.section1_%1{\n").arg(i))) << css.toStdString();
+    EXPECT_TRUE(css.contains(QStringLiteral(".section1_1{\nbackground-color:transparent;")));
+    EXPECT_TRUE(css.contains(QStringLiteral(".section1_2{\nbackground-color:transparent;")));
+}
+
 TEST_F(ResponsiveArrangementTest, AnElementIsPlacedOnlyInTheFirstColumnItIntersects)
 {
     records = {record(QStringLiteral("wide"), QRectF(250, 150, 100, 40))};

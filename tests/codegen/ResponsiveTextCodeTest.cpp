@@ -96,12 +96,21 @@ TEST_F(ResponsiveTextCodeTest, ACellIsNamedByItsTableAndItsPlaceAmongTheCells)
     const CodeWidgetHelper code = ResponsiveTextCode::generateTextViewCode(*onPage.cell, *onPage.table, page);
     EXPECT_TRUE(code.headerString().startsWith(QStringLiteral(".tableGrid3text2{margin:0px;font-size:12px;")))
         << code.headerString().toStdString();
-    EXPECT_TRUE(code.headerString().contains(QStringLiteral("border-style:(null);")));
+    EXPECT_TRUE(code.headerString().contains(QStringLiteral("border-style:none;")));
     EXPECT_TRUE(code.headerString().contains(QStringLiteral("text-align:center;")));
     EXPECT_EQ(code.bodyString(),
               QStringLiteral("<div class=tableGrid3text2 id=tableGrid3text2>Cell</div>\n"));
     EXPECT_TRUE(code.partOfTableFlag());
     EXPECT_EQ(code.rect(), QRectF(10, 40, 100, 30));
+}
+
+TEST_F(ResponsiveTextCodeTest, AnEmptyCellWritesAnEmptyDiv)
+{
+    CellOnPage onPage(page);
+    onPage.cell->setTextStorage(std::make_shared<QTextDocument>());
+    const CodeWidgetHelper code = ResponsiveTextCode::generateTextViewCode(*onPage.cell, *onPage.table, page);
+    EXPECT_EQ(code.bodyString(), QStringLiteral("<div class=tableGrid3text2 id=tableGrid3text2></div>\n"));
+    EXPECT_FALSE(code.headerString().contains(QStringLiteral("(null)"))) << code.headerString().toStdString();
 }
 
 TEST_F(ResponsiveTextCodeTest, TheRuleCarriesTheWholeStyleInOrder)

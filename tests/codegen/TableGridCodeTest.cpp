@@ -96,6 +96,15 @@ TEST_F(TableGridCodeTest, TextCellsTakeTheTablesOpacityAndTheirTextIsEscaped)
         << "products whose text boxes hold HTML write it as it is";
 }
 
+TEST_F(TableGridCodeTest, APlainTableWithAnEmptyCellHasNoScriptAndNoNullText)
+{
+    const auto t = table({150, 150}, {QStringLiteral("text"), QString()});
+    const CodeWidgetHelper code = TableGridCode::generateTableCode(*t, false, page);
+    EXPECT_EQ(code.javaScriptString(), QStringLiteral(""));
+    const QString all = code.bodyString() + code.headerString() + code.tableHeaderString();
+    EXPECT_FALSE(all.contains(QStringLiteral("(null)"))) << qPrintable(all);
+}
+
 TEST_F(TableGridCodeTest, APictureInACellIsWrittenOpaqueAndNeverAsAPopUp)
 {
     const auto t = table({150, 150});

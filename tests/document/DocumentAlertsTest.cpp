@@ -36,6 +36,8 @@ TEST_F(DocumentAlertsTest, OpeningTellsWhatFailedOrWhichFontsAreReplaced)
     } cases[] = {
         {DocumentResult(), {}},
         {DocumentResult::failed(Outcome::NotOpened, "The page file could not be read."),
+         {"Not able to open|This file can not be opened. The page file could not be read.|Dismiss"}},
+        {DocumentResult::failed(Outcome::NotOpened, ""),
          {"Not able to open|This file can not be opened.|Dismiss"}},
         {withFonts, {fontAlert("Gone"), fontAlert("Lost Face")}},
     };

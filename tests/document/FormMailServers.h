@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LocalServers.h"
+#include "support/LocalServers.h"
 
 #include <QDir>
 #include <QFile>

@@ -231,3 +231,22 @@ TEST_F(FormPageTest, ThePublishedResponsiveFormMailsWhatItsFieldRecordsRead)
     EXPECT_EQ(document.formSubmitButtonValue(), QStringLiteral("Send it"));
     EXPECT_EQ(phpSyntaxErrors(page, pathInHome(QStringLiteral("responsive.php"))), QString());
 }
+
+// Fields placed outside every section keep their places on the published page and are mailed.
+TEST_F(FormPageTest, AResponsiveFormWithoutSectionsPublishesItsFields)
+{
+    launchAs(QStringLiteral("Tazmir Responsive Form Designer"));
+    field(QStringLiteral("textLabel"), 3, -99, QStringLiteral("Name"), QRectF(20, 20, 200, 30));
+    field(QStringLiteral("text"), 3, -99, QStringLiteral("x"), QRectF(20, 60, 300, 30));
+    field(QStringLiteral("submit"), 7, -99, QStringLiteral("Send it"), QRectF(20, 180, 120, 45));
+    ASSERT_FALSE(savedPage().isEmpty());
+    const QString page = QString::fromUtf8(publishedPage(QStringLiteral("published/contact.php")));
+
+    EXPECT_TRUE(page.contains(QRegularExpression(
+        QStringLiteral("<input class=\"form-control text\\d+\" type=\"text\" name=form3"))))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Name")));
+    EXPECT_TRUE(page.contains(QStringLiteral("$form3 = strip_tags($_REQUEST['form3']);\n")));
+    EXPECT_FALSE(page.contains(QStringLiteral("(null)")));
+    EXPECT_EQ(phpSyntaxErrors(page, pathInHome(QStringLiteral("outside.php"))), QString());
+}

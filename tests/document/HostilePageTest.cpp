@@ -1,16 +1,23 @@
 #include "PageOpeningTestSupport.h"
 
-#include "support/HandMadeZip.h"
+#include "document/files/ImageAssets.h"
 #include "model/SKTImage.h"
+#include "support/HandMadePicture.h"
+#include "support/HandMadeZip.h"
 #include "support/LogCapture.h"
+#include "support/ProcessFigures.h"
 
+#include <QBuffer>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QSet>
 
 #include <cmath>
 
 // Page documents made to harm whoever opens them: picture names that lead out of the page folder,
-// archives that inflate to gigabytes, numbers at the ends of the integers.
+// archives that inflate to gigabytes, numbers at the ends of the integers, and pages that ask for
+// unbounded time, memory or disk by naming pictures many times or naming huge ones.
 
 namespace {
 
@@ -24,6 +31,65 @@ QString imageRule(const QString& selector, const QString& name, const QString& t
                                {"imagetype", type},
                                {"width", "40px"},
                                {"height", "30px"}});
+}
+
+// A picture of noise, stored without compression: its file is as large as its pixels.
+QByteArray noisePicture(QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QRandomGenerator noise(82);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            row[x] = noise.generate();
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG", 100);
+    return bytes;
+}
+
+constexpr qint64 kMebibyte = 1024 * 1024;
+// What opening any one page may take: of memory beyond what the process held before, and of disk.
+constexpr qint64 kMemoryBound = 500 * kMebibyte;
+constexpr qint64 kDiskBound = 100 * kMebibyte;
+
+// Opens the document, measuring the memory it took at most and the disk its folder of received pages
+// took; the time it took too, for the cases that would take hours where they went wrong.
+struct MeasuredOpen {
+    DocumentResult result;
+    qint64 memory = 0;
+    qint64 disk = 0;
+    qint64 milliseconds = 0;
+};
+
+MeasuredOpen openMeasured(SKTDocument& document, const QString& archive)
+{
+    const QString received =
+        QDir(DataCentre::profile().workingFolderPath).filePath(DataCentre::profile().receivedPagesFolderName);
+    ProcessFigures::resetPeakResident();
+    const qint64 before = ProcessFigures::peakResidentBytes();
+    QElapsedTimer clock;
+    clock.start();
+    document.setFileLocation(archive);
+    MeasuredOpen opened;
+    opened.result = document.refreshDocument();
+    // Pictures still decoding count as well.
+    for (const auto& image : document.images())
+        std::dynamic_pointer_cast<SKTImage>(image)->_contents();
+    opened.milliseconds = clock.elapsed();
+    opened.memory = ProcessFigures::peakResidentBytes() - before;
+    opened.disk = ProcessFigures::diskBytesBelow(received);
+    return opened;
+}
+
+QStringList imageRules(int count, const QString& name)
+{
+    QStringList rules;
+    for (int i = 1; i <= count; ++i)
+        rules << imageRule(QStringLiteral(".image%1").arg(i), name, "png", i + 2);
+    return rules;
 }
 
 // Every file below the folder, by absolute path.
@@ -86,7 +152,8 @@ TEST_F(HostilePageTest, PictureNamesThatCouldLeaveThePageFolderAreLeftOut)
         EXPECT_EQ(document.images().size(), 1);
         if (!document.images().isEmpty()) {
             EXPECT_EQ(document.images().first()->imageName(), QStringLiteral("image1"));
-            EXPECT_FALSE(std::dynamic_pointer_cast<SKTImage>(document.images().first())->_contents().isNull());
+            EXPECT_FALSE(
+                std::dynamic_pointer_cast<SKTImage>(document.images().first())->_contents().isNull());
         }
         EXPECT_EQ(log.linesContaining("is left out").size(), 2) << log.captured().join('\n').toStdString();
         // Everything opening wrote lies in the page's own folder, but for the settings of the folder of
@@ -136,6 +203,158 @@ TEST_F(UnreadablePageTest, ABombIsRefusedWithTheOpeningAlertAndLeavesNothing)
     expectUnreadable(archive);
     EXPECT_TRUE(filesBelow(DataCentre::profile().workingFolderPath).isEmpty())
         << QStringList(filesBelow(DataCentre::profile().workingFolderPath).values()).join('\n').toStdString();
+}
+
+TEST_F(HostilePageTest, EveryBackgroundLineOfAPageSharesOneDecodingOfItsPicture)
+{
+    // Decoded once per line, ten thousand lines took most of an hour.
+    StoredPage page = twoBoxes();
+    for (int i = 0; i < 10000; ++i)
+        page.rules << QStringLiteral("body{background-image:url('home/background.PNG');}");
+    const QString archive =
+        package(page, "home", kExtension, "html", {{"background.PNG", noisePicture(QSize(1500, 1500))}});
+    SKTDocument document;
+    const MeasuredOpen opened = openMeasured(document, archive);
+    ASSERT_TRUE(opened.result) << opened.result.error.toStdString();
+    EXPECT_EQ(document.backgroundImage().size(), QSize(1500, 1500));
+    EXPECT_EQ(document.backgroundImageFlag(), 2);
+    // A bound that only a decoding per line could pass, even in a sanitized build.
+    EXPECT_LT(opened.milliseconds, 60000);
+    EXPECT_LT(opened.memory, kMemoryBound);
+}
+
+TEST_F(HostilePageTest, ImageRulesNamingOnePictureShareItsPixelsAndItsBytesOnDisk)
+{
+    // A 2000 x 2000 picture of 12 MB named by a hundred rules: each rule decoded its own 16 MB copy, and
+    // each new name opening gave a rule copied all of its files.
+    StoredPage page = twoBoxes();
+    page.rules << imageRules(100, "image7");
+    const QByteArray picture = noisePicture(QSize(2000, 2000));
+    const QString archive = package(page, "home", kExtension, "html", {{"image7.png", picture}});
+    SKTDocument document;
+    const MeasuredOpen opened = openMeasured(document, archive);
+    ASSERT_TRUE(opened.result) << opened.result.error.toStdString();
+    ASSERT_EQ(document.images().size(), 100);
+    QSet<QString> names;
+    QSet<qint64> pixels;
+    for (const auto& graphic : document.images()) {
+        names.insert(graphic->imageName());
+        const QImage shown = std::dynamic_pointer_cast<SKTImage>(graphic)->_contents();
+        EXPECT_EQ(shown.size(), QSize(2000, 2000));
+        pixels.insert(shown.cacheKey());
+    }
+    // Each rule has a name of its own, with its files under that name, as before.
+    EXPECT_EQ(names.size(), 100);
+    const QDir folder(QFileInfo(document.pagePath()).absolutePath() + u'/' + document.pageName());
+    for (const QString& name : names)
+        EXPECT_EQ(readBytes(folder.filePath(name + ".png")), picture) << name.toStdString();
+    EXPECT_EQ(pixels.size(), 1);
+    EXPECT_LT(opened.memory, kMemoryBound) << opened.memory;
+    EXPECT_LT(opened.disk, kDiskBound) << opened.disk;
+}
+
+TEST_F(HostilePageTest, AFileWrittenUnderOneNameOfAPictureLeavesItsOtherNamesAlone)
+{
+    StoredPage page = twoBoxes();
+    page.rules << imageRules(2, "image7");
+    const QString archive =
+        package(page, "home", kExtension, "html", {{"image7.png", noisePicture(QSize(8, 8))}});
+    SKTDocument document;
+    document.setFileLocation(archive);
+    ASSERT_TRUE(document.refreshDocument());
+    QStringList names;
+    for (const auto& graphic : document.images())
+        names << graphic->imageName();
+    names.sort();
+    ASSERT_EQ(names, QStringList({"image7", "image8"}));
+    const QDir folder(QFileInfo(document.pagePath()).absolutePath() + u'/' + document.pageName());
+    const QByteArray first = readBytes(folder.filePath("image7.png"));
+    ASSERT_TRUE(ImageFiles::write(folder.filePath("image8.png"), "other bytes"));
+    EXPECT_EQ(readBytes(folder.filePath("image7.png")), first);
+    EXPECT_EQ(readBytes(folder.filePath("image8.png")), QByteArray("other bytes"));
+}
+
+TEST_F(UnreadablePageTest, APageOfMoreObjectsThanALimitIsRefusedSayingSo)
+{
+    // Two hundred thousand image rules naming one picture took gigabytes.
+    StoredPage page = twoBoxes();
+    page.rules << imageRules(200000, "image1");
+    const QString archive = package(page, "home");
+    ProcessFigures::resetPeakResident();
+    const qint64 before = ProcessFigures::peakResidentBytes();
+    expectUnreadable(archive, QStringLiteral("The page \"home.html\" holds more than 20,000 objects, the "
+                                             "most one page may hold."));
+    EXPECT_LT(ProcessFigures::peakResidentBytes() - before, kMemoryBound);
+}
+
+TEST_F(UnreadablePageTest, PicturesPastTheLimitsAreRefusedNamingTheFileAndTheLimit)
+{
+    const QByteArray huge = HandMadePicture::pngDeclaring(QSize(30000, 30000));
+    const QByteArray large = HandMadePicture::pngDeclaring(QSize(8000, 8000));
+    const QString tooLarge = QStringLiteral(" is 30000 × 30000 pixels; a picture may have at most 67,108,864 "
+                                            "pixels (8192 × 8192).");
+    const QStringList background = {QStringLiteral("body{background-image:url('home/background.PNG');}")};
+    const struct {
+        const char* what;
+        QStringList rules;
+        QList<std::pair<QString, QByteArray>> files;
+        QString reason;
+    } cases[] = {
+        {"an image's original",
+         imageRules(1, "image5"),
+         {{"image5o.PNG", huge}},
+         "The picture \"image5o.PNG\"" + tooLarge},
+        {"an image's plain file",
+         imageRules(1, "image5"),
+         {{"image5.png", huge}},
+         "The picture \"image5.png\"" + tooLarge},
+        {"a background", background, {{"background.PNG", huge}}, "The picture \"background.PNG\"" + tooLarge},
+        {"a mask",
+         {imageRule(".image5", "image5", "png", 3).replace("height:30px", "height:30px;imageMaskFlag:1")},
+         {{"image5.png", noisePicture(QSize(4, 4))}, {"image5_mask.png", huge}},
+         "The picture \"image5_mask.png\"" + tooLarge},
+        {"seven large pictures",
+         {imageRule(".image1", "pic1", "png", 3), imageRule(".image2", "pic2", "png", 4),
+          imageRule(".image3", "pic3", "png", 5), imageRule(".image4", "pic4", "png", 6),
+          imageRule(".image5", "pic5", "png", 7), imageRule(".image6", "pic6", "png", 8),
+          imageRule(".image7", "pic7", "png", 9)},
+         {{"pic1.png", large},
+          {"pic2.png", large},
+          {"pic3.png", large},
+          {"pic4.png", large},
+          {"pic5.png", large},
+          {"pic6.png", large},
+          {"pic7.png", large}},
+         "With the picture \"pic7.png\" the page's pictures come to 448,000,000 pixels; the pictures of a "
+         "page may have at most 400,000,000 pixels."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredPage page = twoBoxes();
+        page.rules << c.rules;
+        expectUnreadable(package(page, "home", kExtension, "html", c.files), c.reason);
+    }
+}
+
+TEST_F(HostilePageTest, PicturesAtTheLimitsOpen)
+{
+    // Five pictures of the largest size, each named by two rules: each file counts once.
+    StoredPage page = twoBoxes();
+    QList<std::pair<QString, QByteArray>> files;
+    for (int i = 1; i <= 5; ++i) {
+        page.rules << imageRule(QStringLiteral(".image%1").arg(i), QStringLiteral("pic%1").arg(i), "png",
+                                i + 2)
+                   << imageRule(QStringLiteral(".image%1").arg(i + 5), QStringLiteral("pic%1").arg(i), "png",
+                                i + 9);
+        files.append({QStringLiteral("pic%1.png").arg(i), HandMadePicture::pngDeclaring(QSize(8192, 8192))});
+    }
+    page.rules << QStringLiteral("body{background-image:url('home/background.PNG');}");
+    files.append({"background.PNG", HandMadePicture::pngDeclaring(QSize(4, 4))});
+    SKTDocument document;
+    document.setFileLocation(package(page, "home", kExtension, "html", files));
+    const DocumentResult opened = document.refreshDocument();
+    EXPECT_TRUE(opened) << opened.error.toStdString();
+    EXPECT_EQ(document.images().size(), 10);
 }
 
 } // namespace

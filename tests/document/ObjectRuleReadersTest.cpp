@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 #include "PageLoaderTestSupport.h"
 
+#include "document/files/PagePictures.h"
 #include "document/reading/ObjectRuleReaders.h"
 #include "model/records/GalleryGridView.h"
 #include "model/records/LineView.h"
@@ -126,6 +127,13 @@ class ImageRuleTest : public ObjectRuleReadersTest {
 protected:
     QString pagePath() const { return pathInHome(QStringLiteral("site/home.html")); }
     QString pageFolder() const { return pathInHome(QStringLiteral("site/home")); }
+    // The pictures of one reading of the page, made at the first rule read.
+    PagePictures& pictures()
+    {
+        if (!m_pictures)
+            m_pictures.emplace(pagePath());
+        return *m_pictures;
+    }
 
     Properties image(int height, const Properties& extra = {})
     {
@@ -135,11 +143,14 @@ protected:
                                  {"width", "150px"},       {"height", QString::number(height) + "px"}};
         return properties << extra;
     }
+
+private:
+    std::optional<PagePictures> m_pictures;
 };
 
 TEST_F(ImageRuleTest, TheStoredHeightIncludesTheReflection)
 {
-    auto record = readImage(rule(".image3", image(150, {{"reflection-fraction", "0.500000"}})), pagePath());
+    auto record = readImage(rule(".image3", image(150, {{"reflection-fraction", "0.500000"}})), pictures());
     EXPECT_EQ(record->frame(), QRectF(10, 20, 150, 100));
     EXPECT_EQ(record->originalHeight(), 150);
     EXPECT_EQ(record->originalWidth(), 150);
@@ -148,7 +159,7 @@ TEST_F(ImageRuleTest, TheStoredHeightIncludesTheReflection)
     auto bordered = readImage(
         rule(".image3",
              image(130, {{"border-width", "2px"}, {"border-style", "solid"}, {"originalHeight", "120"}})),
-        pagePath());
+        pictures());
     EXPECT_EQ(bordered->frame().height(), 120);
     EXPECT_EQ(bordered->borderWidth(), 2);
     EXPECT_EQ(bordered->border(), 2);
@@ -162,7 +173,7 @@ TEST_F(ImageRuleTest, ReflectionsOutsideNoneToTheFullHeightAreClamped)
         double frameHeight;
     } cases[] = {{"-1", 0.0f, 150}, {"-0.5", 0.0f, 150}, {"3", 1.0f, 75}, {"nan", 0.0f, 150}};
     for (const auto& c : cases) {
-        auto record = readImage(rule(".image3", image(150, {{"reflection-fraction", c.stored}})), pagePath());
+        auto record = readImage(rule(".image3", image(150, {{"reflection-fraction", c.stored}})), pictures());
         EXPECT_EQ(record->reflection(), c.reflection) << c.stored;
         EXPECT_EQ(record->frame().height(), c.frameHeight) << c.stored;
     }
@@ -170,7 +181,7 @@ TEST_F(ImageRuleTest, ReflectionsOutsideNoneToTheFullHeightAreClamped)
 
 TEST_F(ImageRuleTest, DefaultsAndStoredState)
 {
-    auto record = readImage(rule(".image3", image(50)), pagePath());
+    auto record = readImage(rule(".image3", image(50)), pictures());
     EXPECT_EQ(record->imageName(), QStringLiteral("image3"));
     EXPECT_EQ(record->imageType(), QStringLiteral("png"));
     EXPECT_EQ(record->alpha(), 1.0f);
@@ -201,7 +212,7 @@ TEST_F(ImageRuleTest, DefaultsAndStoredState)
                                                        {"manualLayerIndex", "44"},
                                                        {"backdrop", "1"},
                                                        {"rightMarginStr", "3"}})),
-                            pagePath());
+                            pictures());
     EXPECT_EQ(stored->borderWidth(), 4);
     EXPECT_EQ(stored->borderHexColorString(), QStringLiteral("00FF00"));
     EXPECT_EQ(stored->moveLock(), 1);
@@ -216,7 +227,7 @@ TEST_F(ImageRuleTest, DefaultsAndStoredState)
     EXPECT_EQ(stored->backdropLightingFlag(), 1);
     EXPECT_EQ(stored->rightMargin(), 3);
     // The older spelling of the border colour serves when the newer one is missing.
-    auto older = readImage(rule(".image3", image(50, {{"bordercolor", "#111111"}})), pagePath());
+    auto older = readImage(rule(".image3", image(50, {{"bordercolor", "#111111"}})), pictures());
     EXPECT_EQ(older->borderHexColorString(), QStringLiteral("111111"));
 }
 
@@ -224,10 +235,10 @@ TEST_F(ImageRuleTest, PictureAndMaskComeFromThePageFolder)
 {
     writePicture(pageFolder() + "/image3.png", QSize(4, 3), Qt::red, "PNG");
     writePicture(pageFolder() + "/image3_mask.png", QSize(2, 2), Qt::black, "PNG");
-    auto record = readImage(rule(".image3", image(50, {{"imageMaskFlag", "1"}})), pagePath());
+    auto record = readImage(rule(".image3", image(50, {{"imageMaskFlag", "1"}})), pictures());
     EXPECT_EQ(record->image().size(), QSize(4, 3));
     EXPECT_EQ(record->maskImage().size(), QSize(2, 2));
-    EXPECT_THROW(readImage(rule(".image3", {{"position", "absolute"}, {"left", "1px"}}), pagePath()),
+    EXPECT_THROW(readImage(rule(".image3", {{"position", "absolute"}, {"left", "1px"}}), pictures()),
                  PageReadError);
 }
 

@@ -7,6 +7,8 @@
 #include "model/SKTLine.h"
 #include "model/SKTTable.h"
 #include "model/SKTText.h"
+#include "model/records/MTextView.h"
+#include "model/records/TransformView.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "profile/ProductSelection.h"
@@ -17,6 +19,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
 // Page objects made the way opened pages make them: from property dictionaries.
 namespace PageObjects {
@@ -112,6 +115,71 @@ inline std::shared_ptr<SKTTable> section(const QRectF& bounds, const myTextViewL
     // With its cells in place the resize rule keeps bounds that equal the cells' total.
     made->setBounds(bounds);
     return made;
+}
+
+// A picture record for a slideshow or a gallery, the way their factories make them.
+inline std::shared_ptr<TransformView> pictureRecord(const QString& name, const QColor& color)
+{
+    auto record = TransformView::initWithFrame(QRectF(0, 0, 80, 60));
+    record->setImageName(name);
+    record->setImageType(QStringLiteral("PNG"));
+    QImage picture(80, 60, QImage::Format_ARGB32);
+    picture.fill(color);
+    record->setImage(picture);
+    record->setOriginalWidth(80);
+    record->setOriginalHeight(60);
+    record->setSelectable(1);
+    record->setAlpha(1.0f);
+    record->setSlideShowNumber(-99);
+    record->setGalleryNumber(-99);
+    record->setTableNumber(-99);
+    return record;
+}
+
+// A table cell of 90 x 40 at its spot, with its text in Lato 14 and a solid border of 1.
+inline std::shared_ptr<myTextView> textCell(int row, int column, const QString& text)
+{
+    auto cell = myTextView::initWithFrame(QRectF(0, 0, 90, 40));
+    cell->setRowSpot(row);
+    cell->setColumnSpot(column);
+    cell->setWidth(90);
+    cell->setHeight(40);
+    cell->setTableNumber(-99);
+    cell->setTextStorage(std::make_shared<QTextDocument>(text));
+    cell->setBackgroundHexColorString(QStringLiteral("CLEAR0"));
+    cell->setBorderHexColorString(QStringLiteral("000000"));
+    cell->setTextColorString(QStringLiteral("000000"));
+    cell->setTextAlignment(QStringLiteral("left"));
+    cell->setFamilyName(QStringLiteral("Lato"));
+    cell->setFontSize(14);
+    cell->textView()->setFont(QFont(QStringLiteral("Lato"), 14));
+    cell->textView()->setBorderLine(QStringLiteral("solid"));
+    cell->setBorderWidth(1);
+    cell->setGroupNumber(-99);
+    cell->setSectionNumber(-99);
+    cell->setSectionRowSpot(-99);
+    cell->setSectionColumnSpot(-99);
+    return cell;
+}
+
+// A blue picture of 80 x 40 in the cell at the spot, named "image3".
+inline std::shared_ptr<TransformView> cellPicture(int row, int column)
+{
+    auto picture = TransformView::initWithFrame(QRectF(0, 0, 80, 40));
+    picture->setImageName(QStringLiteral("image3"));
+    picture->setImageType(QStringLiteral("PNG"));
+    QImage pixels(80, 40, QImage::Format_ARGB32);
+    pixels.fill(Qt::blue);
+    picture->setImage(pixels);
+    picture->setOriginalWidth(80);
+    picture->setOriginalHeight(40);
+    picture->setSelectable(1);
+    picture->setAlpha(1.0f);
+    picture->setSlideShowNumber(-99);
+    picture->setGalleryNumber(-99);
+    picture->setRowSpot(row);
+    picture->setColumnSpot(column);
+    return picture;
 }
 
 } // namespace PageObjects

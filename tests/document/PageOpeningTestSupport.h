@@ -37,14 +37,18 @@ protected:
         QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
     }
 
-    // A page document in the flat layout, packed from a page written beside its page folder.
+    // A page document in the flat layout, packed from a page written beside its page folder; the page
+    // folder holds a small "image1.png" and the files given, by name.
     QString package(const StoredPage& page, const QString& name, const QString& extension = kExtension,
-                    const QString& pageExtension = QStringLiteral("html"))
+                    const QString& pageExtension = QStringLiteral("html"),
+                    const QList<std::pair<QString, QByteArray>>& files = {})
     {
         const QString source = pathInHome(QStringLiteral("source/") + name);
         QDir(source).removeRecursively();
         QDir().mkpath(source);
         writePicture(source + QStringLiteral("/image1.png"), QSize(4, 4), Qt::red, "PNG");
+        for (const auto& [fileName, bytes] : files)
+            writeBytes(source + u'/' + fileName, bytes);
         PageText::write(source + u'.' + pageExtension, page.text());
         writePicture(source + QStringLiteral(".png"), QSize(8, 8), Qt::blue, "PNG");
         const QString archive = pathInHome(QStringLiteral("docs/") + name + u'.' + extension);
@@ -127,7 +131,8 @@ protected:
         DocumentAlerts::showOpenResult(opened);
         ASSERT_FALSE(alerts.records().isEmpty());
         EXPECT_EQ(alerts.records().last().message, QStringLiteral("Not able to open"));
-        EXPECT_EQ(alerts.records().last().informative, QStringLiteral("This file can not be opened."));
+        EXPECT_EQ(alerts.records().last().informative,
+                  QStringLiteral("This file can not be opened. ") + opened.error);
         EXPECT_EQ(alerts.records().last().buttons, QStringList{"Dismiss"});
 
         // The page it could not read is never written over.

@@ -336,25 +336,6 @@ QString firstDifference(const QString& a, const QString& b)
     return {};
 }
 
-// A picture record for a slideshow or a gallery, the way their factories make them.
-std::shared_ptr<TransformView> pictureRecord(const QString& name, const QColor& color)
-{
-    auto record = TransformView::initWithFrame(QRectF(0, 0, 80, 60));
-    record->setImageName(name);
-    record->setImageType(QStringLiteral("PNG"));
-    QImage picture(80, 60, QImage::Format_ARGB32);
-    picture.fill(color);
-    record->setImage(picture);
-    record->setOriginalWidth(80);
-    record->setOriginalHeight(60);
-    record->setSelectable(1);
-    record->setAlpha(1.0f);
-    record->setSlideShowNumber(-99);
-    record->setGalleryNumber(-99);
-    record->setTableNumber(-99);
-    return record;
-}
-
 TEST_F(PageRoundTripTest, ARichPageOpensAsItWasAndSavesTheSameText)
 {
     // Text that is not ASCII makes the page a UTF-16 one.
@@ -396,8 +377,11 @@ TEST_F(PageRoundTripTest, ARichPageOpensAsItWasAndSavesTheSameText)
     TransformViewList slides;
     for (int i = 0; i < 2; ++i) {
         auto slide = pictureRecord(QStringLiteral("image%1").arg(2 + i), i == 0 ? Qt::red : Qt::green);
-        slide->setLink(QStringLiteral("page%1.html").arg(i + 2));
-        slide->setLinkOption(QStringLiteral("_blank"));
+        // The first slide is linked, the second not: both keep their texts.
+        if (i == 0) {
+            slide->setLink(QStringLiteral("page2.html"));
+            slide->setLinkOption(QStringLiteral("_blank"));
+        }
         slide->setAltText(QStringLiteral("Slide %1").arg(i + 1));
         slides.append(slide);
     }
@@ -458,11 +442,11 @@ TEST_F(PageRoundTripTest, ARichPageOpensAsItWasAndSavesTheSameText)
     ASSERT_TRUE(reopenedShow);
     EXPECT_EQ(reopenedShow->slideShowAutomaticFlag(), 1);
     ASSERT_EQ(reopenedShow->imageArray().size(), 2);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(reopenedShow->imageArray().at(i)->link(), QStringLiteral("page%1.html").arg(i + 2));
-        EXPECT_EQ(reopenedShow->imageArray().at(i)->linkOption(), QStringLiteral("_blank"));
+    EXPECT_EQ(reopenedShow->imageArray().at(0)->link(), QStringLiteral("page2.html"));
+    EXPECT_EQ(reopenedShow->imageArray().at(0)->linkOption(), QStringLiteral("_blank"));
+    EXPECT_TRUE(reopenedShow->imageArray().at(1)->link().isEmpty());
+    for (int i = 0; i < 2; ++i)
         EXPECT_EQ(reopenedShow->imageArray().at(i)->altText(), QStringLiteral("Slide %1").arg(i + 1));
-    }
 
     EXPECT_EQ(opened.backgroundImageFlag(), 2);
     EXPECT_FALSE(opened.backgroundImage().isNull());
@@ -510,9 +494,9 @@ TEST_F(PageRoundTripTest, AGalleryComesBackWithItsPictures)
         EXPECT_EQ(reopened->imageArray().at(i)->image().pixelColor(5, 5),
                   i == 0 ? QColor(Qt::blue) : QColor(Qt::yellow));
     }
-    // Page records become graphics as their conversion says: a gallery's pictures are pictures of their own
-    // as well, so the page opens with them twice.
-    EXPECT_EQ(opened.graphics().size(), 3);
+    // The gallery's pictures are in the gallery only, not beside it as images of their own.
+    EXPECT_EQ(opened.graphics().size(), 1);
+    EXPECT_TRUE(opened.images().isEmpty());
 }
 
 } // namespace

@@ -14,50 +14,6 @@ namespace {
 
 using namespace PageObjects;
 
-std::shared_ptr<myTextView> textCell(int row, int column, const QString& text)
-{
-    auto cell = myTextView::initWithFrame(QRectF(0, 0, 90, 40));
-    cell->setRowSpot(row);
-    cell->setColumnSpot(column);
-    cell->setWidth(90);
-    cell->setHeight(40);
-    cell->setTableNumber(-99);
-    cell->setTextStorage(std::make_shared<QTextDocument>(text));
-    cell->setBackgroundHexColorString(QStringLiteral("CLEAR0"));
-    cell->setBorderHexColorString(QStringLiteral("000000"));
-    cell->setTextColorString(QStringLiteral("000000"));
-    cell->setTextAlignment(QStringLiteral("left"));
-    cell->setFamilyName(QStringLiteral("Lato"));
-    cell->setFontSize(14);
-    cell->textView()->setFont(QFont(QStringLiteral("Lato"), 14));
-    cell->textView()->setBorderLine(QStringLiteral("solid"));
-    cell->setBorderWidth(1);
-    cell->setGroupNumber(-99);
-    cell->setSectionNumber(-99);
-    cell->setSectionRowSpot(-99);
-    cell->setSectionColumnSpot(-99);
-    return cell;
-}
-
-std::shared_ptr<TransformView> cellPicture(int row, int column)
-{
-    auto picture = TransformView::initWithFrame(QRectF(0, 0, 80, 40));
-    picture->setImageName(QStringLiteral("image3"));
-    picture->setImageType(QStringLiteral("PNG"));
-    QImage pixels(80, 40, QImage::Format_ARGB32);
-    pixels.fill(Qt::blue);
-    picture->setImage(pixels);
-    picture->setOriginalWidth(80);
-    picture->setOriginalHeight(40);
-    picture->setSelectable(1);
-    picture->setAlpha(1.0f);
-    picture->setSlideShowNumber(-99);
-    picture->setGalleryNumber(-99);
-    picture->setRowSpot(row);
-    picture->setColumnSpot(column);
-    return picture;
-}
-
 const QStringList kTexts = {"Apples", "Pears & plums", "<b>not bold</b>", "Figs", "", "Kiwis"};
 
 class TableRoundTripTest : public ReopenedPageTest {

@@ -213,10 +213,9 @@ TEST_F(ContainerRecordConversionTest, GalleryListsItsImagesInListOrder)
     }
     const QList<GraphicPropertyDictionary> dictionaries =
         converted({pictures[0], gallery, pictures[1], pictures[2], pictures[3]});
-    // Gallery pictures belong to no slideshow or table, so they are objects of their own too.
-    ASSERT_EQ(classNames(dictionaries),
-              QStringList({"SKTImage", "SKTGalleryGrid", "SKTImage", "SKTImage", "SKTImage"}));
-    const GraphicPropertyDictionary& d = dictionaries[1];
+    // The pictures are the gallery's alone: a saved gallery opens without loose copies of them.
+    ASSERT_EQ(classNames(dictionaries), QStringList({"SKTGalleryGrid"}));
+    const GraphicPropertyDictionary& d = dictionaries[0];
     EXPECT_EQ(imageNames<TransformViewList>(d.value("imageArray")),
               QStringList({"image9.png", "image1.png", "image30.png", "image4.png"}));
     const std::vector<KeyCase> cases = {

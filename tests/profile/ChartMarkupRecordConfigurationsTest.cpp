@@ -342,7 +342,9 @@ TEST_F(ChartMarkupRecordConfigurationsTest, StoredCategoriesCountOnlyWhenTheOver
         EXPECT_EQ(launchAs(name).textCategoryNames, custom) << name.toStdString();
     // Fonts and colours stay built in.
     EXPECT_EQ(launchAs("All My Wendrils Vet Edition").textCategoryFonts, QStringList(10, "Heiti TC"));
-    // Other products never read the stored names.
+    // So do the other products that offer the window that saves them; the rest never read them.
+    EXPECT_EQ(launchAs("Water Snibbet").textCategoryNames, custom);
+    EXPECT_EQ(launchAs("Velkpage Web Design Document Viewer").textCategoryNames, custom);
     EXPECT_EQ(launchAs("Tazmir Markup").textCategoryNames, QStringList(10, "abc"));
 }
 

@@ -27,6 +27,3 @@ private:
     QTemporaryDir m_home;
     QByteArray m_previousTmpDir;
 };
-
-// A TCP port on 127.0.0.1 that was free a moment ago, for servers the tests start.
-quint16 freeLoopbackPort();

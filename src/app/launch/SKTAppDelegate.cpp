@@ -1,11 +1,14 @@
 #include "app/launch/SKTAppDelegate.h"
 
 #include "app/documents/DocumentController.h"
+#include "app/import/PageImport.h"
 #include "app/menus/AdHocViewController.h"
 #include "app/menus/MainMenu.h"
 #include "app/menus/MenuLayout.h"
 #include "app/menus/MenuSetup.h"
 #include "app/menus/ResponderChain.h"
+#include "app/settings/CustomizeCategoriesWindowController.h"
+#include "app/settings/GridPanel.h"
 #include "app/templates/PageListing.h"
 #include "app/templates/TemplateChooser.h"
 #include "app/websites/WebsiteLauncher.h"
@@ -15,6 +18,7 @@
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/LaunchInitialisation.h"
+#include "window/SKTWindowController.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +30,7 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -52,6 +57,7 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_pageListing(std::make_unique<PageListing>())
     , m_templateChooser(std::make_unique<TemplateChooser>(*this))
     , m_websiteLauncher(std::make_unique<WebsiteLauncher>(*this, *m_templateChooser))
+    , m_pageImport(std::make_unique<PageImport>(*this))
 {
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
@@ -76,7 +82,11 @@ SKTAppDelegate::~SKTAppDelegate()
     // Closing windows moves the focus; nothing of the delegate answers that any more.
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
+    m_gridInspectorController.reset();
+    m_customizeCategoriesWindowController.reset();
     delete m_welcomeWindow.data();
+    // A running import stops and is waited for before the windows it would report to go.
+    m_pageImport.reset();
     m_websiteLauncher.reset();
     m_templateChooser.reset();
     m_pageListing->clear();
@@ -287,6 +297,9 @@ void SKTAppDelegate::launchGettingStartedGuide() { m_websiteLauncher->launchGett
 void SKTAppDelegate::openNewDoc() { m_websiteLauncher->openNewDoc(); }
 void SKTAppDelegate::openWebsite() { m_websiteLauncher->openWebsite(); }
 void SKTAppDelegate::launchUsingBaseTemplate() { m_websiteLauncher->launchUsingBaseTemplate(); }
+void SKTAppDelegate::showPageImport() { m_pageImport->showPageImport(); }
+void SKTAppDelegate::syncPage() { m_pageImport->syncPage(); }
+void SKTAppDelegate::cancelImportView() { m_pageImport->cancelImportView(); }
 // clang-format on
 
 void SKTAppDelegate::switchAddNewLayout_Current()
@@ -297,6 +310,49 @@ void SKTAppDelegate::switchAddNewLayout_Current()
 void SKTAppDelegate::switchAddNewLayout_End()
 {
     UserDefaults::standard().setBool(true, kInsertNewAtEndFlagKey);
+}
+
+void SKTAppDelegate::showCustomizeCategoriesWindowController()
+{
+    if (!m_customizeCategoriesWindowController)
+        m_customizeCategoriesWindowController = std::make_unique<CustomizeCategoriesWindowController>();
+    m_customizeCategoriesWindowController->show();
+    m_customizeCategoriesWindowController->raise();
+    m_customizeCategoriesWindowController->activateWindow();
+}
+
+void SKTAppDelegate::saveCategories()
+{
+    if (m_customizeCategoriesWindowController)
+        m_customizeCategoriesWindowController->saveCategories();
+}
+
+void SKTAppDelegate::resetCategories()
+{
+    if (m_customizeCategoriesWindowController)
+        m_customizeCategoriesWindowController->resetCategories();
+}
+
+void SKTAppDelegate::showOrHideGridInspector()
+{
+    if (!m_gridInspectorController) {
+        m_gridInspectorController = std::make_unique<GridPanel>();
+        // The panel acts on the grid of whichever document window comes to the front.
+        connect(qApp, &QApplication::focusWindowChanged, m_gridInspectorController.get(), [this] {
+            if (auto* window = qobject_cast<SKTWindowController*>(QApplication::activeWindow()))
+                m_gridInspectorController->setGrid(window->grid());
+        });
+    }
+    if (m_gridInspectorController->isVisible()) {
+        m_gridInspectorController->hide();
+        return;
+    }
+    const SKTWindowController* front = qobject_cast<SKTWindowController*>(QApplication::activeWindow());
+    if (!front)
+        front = mainDocumentWindow();
+    m_gridInspectorController->setGrid(front ? front->grid() : nullptr);
+    m_gridInspectorController->show();
+    m_gridInspectorController->raise();
 }
 
 void SKTAppDelegate::performMiniaturize()

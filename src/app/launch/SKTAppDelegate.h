@@ -8,8 +8,11 @@
 #include <memory>
 
 class AdHocViewController;
+class CustomizeCategoriesWindowController;
 class DocumentController;
+class GridPanel;
 class MainMenu;
+class PageImport;
 struct PageListing;
 class SKTWindowController;
 class TemplateChooser;
@@ -37,6 +40,12 @@ public:
     AdHocViewController* adHocViewController() const { return m_adHocViewController.get(); }
     TemplateChooser& templateChooser() const { return *m_templateChooser; }
     WebsiteLauncher& websiteLauncher() const { return *m_websiteLauncher; }
+    CustomizeCategoriesWindowController* customizeCategoriesWindowController() const
+    {
+        return m_customizeCategoriesWindowController.get();
+    }
+    GridPanel* gridPanel() const { return m_gridInspectorController.get(); }
+    PageImport& pageImport() const { return *m_pageImport; }
     // The page lists the choosers and the website listing fill.
     PageListing& pageListing() const { return *m_pageListing; }
     // The document window in front, else the one opened last; null without one.
@@ -101,6 +110,11 @@ public Q_SLOTS:
     void openWebsite();
     void launchUsingBaseTemplate();
 
+    // ---- Page import from a web address (the page import does the work)
+    void showPageImport();
+    void syncPage();
+    void cancelImportView();
+
     void launchAppURL();
     void showHelpAlert();
     void showiPhoneAlert();
@@ -110,6 +124,12 @@ public Q_SLOTS:
     void launchAllMyWendrils2();
     void switchAddNewLayout_Current();
     void switchAddNewLayout_End();
+    // The window of text category names, made on first use and kept.
+    void showCustomizeCategoriesWindowController();
+    void saveCategories();
+    void resetCategories();
+    // Shows the grid panel of the window in front, or hides it when it shows.
+    void showOrHideGridInspector();
     void orderFrontStandardAboutPanel();
     void performMiniaturize();
     void terminate();
@@ -132,6 +152,9 @@ private:
     std::unique_ptr<PageListing> m_pageListing;
     std::unique_ptr<TemplateChooser> m_templateChooser;
     std::unique_ptr<WebsiteLauncher> m_websiteLauncher;
+    std::unique_ptr<CustomizeCategoriesWindowController> m_customizeCategoriesWindowController;
+    std::unique_ptr<GridPanel> m_gridInspectorController;
+    std::unique_ptr<PageImport> m_pageImport;
     bool m_autosaves = true;
     double m_autosavingDelay = 0;
 };

@@ -49,29 +49,32 @@ int originalWidthLimit()
     return user >= 1 && user <= std::numeric_limits<int>::max() ? int(user) : 0;
 }
 
+// Typed on the box model that declares them: typed on the record, whose box model is its second base, the
+// pointers would need an adjustment that the undefined-behaviour checks take for a wrong object.
 struct BoxSide {
     const char* key;
-    int (TransformView::*value)() const;
-    QString (TransformView::*unit)() const;
-    void (TransformView::*setUnit)(QString);
+    int (RecordBoxModel::*value)() const;
+    QString (RecordBoxModel::*unit)() const;
+    void (RecordBoxModel::*setUnit)(QString);
 };
 
 const BoxSide kBoxSides[] = {
-    {"topPadding", &TransformView::topPadding, &TransformView::topPaddingType,
-     &TransformView::setTopPaddingType},
-    {"bottomPadding", &TransformView::bottomPadding, &TransformView::bottomPaddingType,
-     &TransformView::setBottomPaddingType},
-    {"rightPadding", &TransformView::rightPadding, &TransformView::rightPaddingType,
-     &TransformView::setRightPaddingType},
-    {"leftPadding", &TransformView::leftPadding, &TransformView::leftPaddingType,
-     &TransformView::setLeftPaddingType},
-    {"topMargin", &TransformView::topMargin, &TransformView::topMarginType, &TransformView::setTopMarginType},
-    {"bottomMargin", &TransformView::bottomMargin, &TransformView::bottomMarginType,
-     &TransformView::setBottomMarginType},
-    {"leftMargin", &TransformView::leftMargin, &TransformView::leftMarginType,
-     &TransformView::setLeftMarginType},
-    {"rightMargin", &TransformView::rightMargin, &TransformView::rightMarginType,
-     &TransformView::setRightMarginType},
+    {"topPadding", &RecordBoxModel::topPadding, &RecordBoxModel::topPaddingType,
+     &RecordBoxModel::setTopPaddingType},
+    {"bottomPadding", &RecordBoxModel::bottomPadding, &RecordBoxModel::bottomPaddingType,
+     &RecordBoxModel::setBottomPaddingType},
+    {"rightPadding", &RecordBoxModel::rightPadding, &RecordBoxModel::rightPaddingType,
+     &RecordBoxModel::setRightPaddingType},
+    {"leftPadding", &RecordBoxModel::leftPadding, &RecordBoxModel::leftPaddingType,
+     &RecordBoxModel::setLeftPaddingType},
+    {"topMargin", &RecordBoxModel::topMargin, &RecordBoxModel::topMarginType,
+     &RecordBoxModel::setTopMarginType},
+    {"bottomMargin", &RecordBoxModel::bottomMargin, &RecordBoxModel::bottomMarginType,
+     &RecordBoxModel::setBottomMarginType},
+    {"leftMargin", &RecordBoxModel::leftMargin, &RecordBoxModel::leftMarginType,
+     &RecordBoxModel::setLeftMarginType},
+    {"rightMargin", &RecordBoxModel::rightMargin, &RecordBoxModel::rightMarginType,
+     &RecordBoxModel::setRightMarginType},
 };
 
 // The dictionary a new image graphic is made from: the same shape as that of an image read back from a

@@ -27,8 +27,11 @@ namespace DocumentAlerts {
 void showOpenResult(const DocumentResult& result)
 {
     if (result.outcome == DocumentResult::NotOpened) {
-        Alert alert(QStringLiteral("Not able to open"), QStringLiteral("This file can not be opened."),
-                    {QStringLiteral("Dismiss")});
+        // What was wrong follows, so that the user learns it without a terminal.
+        QString informative = QStringLiteral("This file can not be opened.");
+        if (!result.error.isEmpty())
+            informative += u' ' + result.error;
+        Alert alert(QStringLiteral("Not able to open"), informative, {QStringLiteral("Dismiss")});
         alert.style = Alert::Warning;
         alert.runModal();
         return;

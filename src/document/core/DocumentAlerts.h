@@ -7,7 +7,7 @@ class SKTDocument;
 // document came to. Code that runs without a window never calls these, so it never shows anything.
 namespace DocumentAlerts {
 
-// "Not able to open" when the page could not be read; otherwise one "Font Not Supported" per family that
+// "Not able to open" when the page could not be read, the reason after its informative text; otherwise one "Font Not Supported" per family that
 // the default font replaces.
 void showOpenResult(const DocumentResult& result);
 

@@ -80,6 +80,22 @@ public:
     // Lines the option buttons of the page's choices up with their labels again.
     virtual void reAlignFormOptions() {}
 
+    // What the page settings ask of the window. Whether the website holds a base template page.
+    virtual bool baseTemplateExists() const { return false; }
+    // The page list's tile of the page document shows the title.
+    virtual void updateCurrentPageTitle(const QString& documentFileName, const QString& title)
+    {
+        Q_UNUSED(documentFileName);
+        Q_UNUSED(title);
+    }
+    // The page document took another file name (names with extension): the website's page order keeps
+    // its place.
+    virtual void pageDocumentRenamed(const QString& oldDocumentName, const QString& newDocumentName)
+    {
+        Q_UNUSED(oldDocumentName);
+        Q_UNUSED(newDocumentName);
+    }
+
     // The pages of the website shown in the window, in page order; none for a single page.
     virtual SitePageList sitePages() const { return {}; }
 };

@@ -2,6 +2,7 @@
 
 #include "document/core/DocumentAlerts.h"
 #include "document/core/DocumentWindow.h"
+#include "document/core/PageSettingsPanel.h"
 #include "document/core/SKTMapTableOwner.h"
 #include "document/format/PageRecords.h"
 #include "model/ColorTarget.h"
@@ -90,6 +91,7 @@ QSizeF SKTDocument::canvasSize() const
 
 void SKTDocument::hideAllDocPanels()
 {
+    hidePagePreferencesPanel();
     if (m_windowController)
         m_windowController->hideAllDocPanels();
 }

@@ -28,6 +28,8 @@
 class CodeWidgetHelper;
 class DocumentWindow;
 class PageImage;
+class PageSettingsPanel;
+struct PageSettingsValues;
 class SKTTable;
 class SKTText;
 struct PageCodeContext;
@@ -407,6 +409,34 @@ public:
     DocumentPublishing* publishing();
 
 public:
+    // ---- Page settings window: a new one from the installed maker for every showing (none headless); the
+    // document keeps the last one shown.
+    using PageSettingsPanelFactory = std::function<std::unique_ptr<PageSettingsPanel>(SKTDocument&)>;
+    static void setPageSettingsPanelFactory(PageSettingsPanelFactory factory);
+    PageSettingsPanel* pageSettingsWindowController() const { return m_pageSettingsWindowController.get(); }
+    // The page's preparation for showing it (settings window, preview): a page without a name takes the
+    // document file's base name, and its folder is made in the working folder. Answers the folder's path,
+    // null without a working folder.
+    QString preparePageFolder();
+    // What the settings window shows of the page, the user defaults and the website.
+    PageSettingsValues pagePreferencesValues();
+    void showPagePreferences();
+    // Pending edits end; the width keeps only its digits, the file name is cleaned.
+    void runValueVerifications();
+    // The save button: the window's values into the page and the defaults, a rename when the file name
+    // changed, then the page is saved (and reloaded when its base-template use changed).
+    void savePagePreferences();
+    void hidePagePreferencesPanel();
+    void showFileNameHelp();
+    // Gives the page document the name: the page file is written under it, the document beside the old one,
+    // and the old file goes only once the new one is complete. Refuses (with an alert) an empty or unsafe
+    // name and one another file of the folder holds. Answers whether the page took the name.
+    bool renameFileName(const QString& newName);
+    // Every image, slideshow picture and gallery picture of the page takes the retina flag.
+    void setRetinaFlagOfAllPictures(bool retina);
+    // The page list's tile of the page shows the page's title.
+    void updateCurrentPageTitle();
+
     // ---- Reading a stored page back (the loader throws PageReadError for a page it cannot read)
     // The element records of the page text, highest stacking number first; fills pageRecords() and the
     // page settings it reads, and notSupportedFontSet with the families this machine lacks.
@@ -503,8 +533,6 @@ private:
     void nameUndoGroup(const SKTGraphic& graphic, const QString& keyPath);
     // The graphics are this document's no more.
     void leaveGraphics(const GraphicList& graphics);
-    // Fills an empty page name and makes the page folder; answers its path, null without a save folder.
-    QString preparePageFolder();
     // The file in the page folder; null without a save folder or for a name that is not a plain file name.
     QString pageFilePath(const QString& fileName) const;
     void writeScreenshots(const QImage& picture);
@@ -537,6 +565,7 @@ private:
     std::unique_ptr<SourceCodeViewer> m_sourceCodeController;
     // Declared after the window, so the preview windows and copies go before it.
     std::unique_ptr<DocumentPublishing> m_publishing;
+    std::unique_ptr<PageSettingsPanel> m_pageSettingsWindowController;
     SaveOperation m_saveOperation;
     QString m_fileLocation;
     bool m_draft = false;

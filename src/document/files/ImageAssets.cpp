@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QSaveFile>
 
 #include <cmath>
 
@@ -81,8 +82,9 @@ bool write(const QString& path, const QByteArray& data)
 {
     if (data.isEmpty())
         return false;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(data) == data.size();
+    // Written beside and renamed over: the old file may be a second name of another picture's bytes.
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
 
 QString retinaFileName(const ImageAsset& image)

@@ -1,7 +1,10 @@
 #include "document/files/PageFolderFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -33,6 +36,14 @@ QString fileInside(const QString& folder, const QString& fileName)
     if (QFileInfo(path).isSymLink())
         return {};
     return path;
+}
+
+bool copyFile(const QString& from, const QString& to)
+{
+    if (QFileInfo::exists(to))
+        return false;
+    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ||
+           QFile::copy(from, to);
 }
 
 } // namespace PageFolderFiles

@@ -1,5 +1,6 @@
 #include "document/core/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
+#include "document/files/PagePictures.h"
 #include "model/RecordConversion.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTSlideshow.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QImageReader>
 #include <QSet>
 
 #include <algorithm>
@@ -65,32 +65,14 @@ QList<NamedImage> gatherImages(const SKTDocument& document, const TransformViewL
     return images;
 }
 
-QImage readPicture(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 } // namespace
 
 QImage SKTDocument::retrieveImageFile(const QString& pagePath, const QString& imageName,
                                       const QString& imageType)
 {
-    const QString folder = withoutExtension(pagePath);
     // The unscaled originals first, then the double-resolution copy: each only when it holds something.
-    const QStringList preferred = {imageName + QStringLiteral("o.PNG"), imageName + QStringLiteral("o.JPG"),
-                                   imageName + QStringLiteral("@2x.") + imageType};
-    for (const QString& name : preferred) {
-        const QFileInfo file(PageFolderFiles::fileInside(folder, name));
-        if (file.isFile() && file.size() >= 1) {
-            const QImage picture = readPicture(file.filePath());
-            if (!picture.isNull())
-                return picture;
-        }
-    }
-    const QString plain = PageFolderFiles::fileInside(folder, imageName + QLatin1Char('.') + imageType);
-    return plain.isEmpty() ? QImage() : readPicture(plain);
+    return PagePictures::firstDecoded(
+        PagePictures::imageFileCandidates(withoutExtension(pagePath), imageName, imageType));
 }
 
 void SKTDocument::transferImageFilesForNewName(const QString& oldName, const QString& newName,
@@ -103,7 +85,7 @@ void SKTDocument::transferImageFilesForNewName(const QString& oldName, const QSt
         const QString to =
             PageFolderFiles::fileInside(folder, QString::fromLatin1(pattern).arg(newName, extension));
         if (!from.isEmpty() && !to.isEmpty() && QFileInfo::exists(from))
-            QFile::copy(from, to);
+            PageFolderFiles::copyFile(from, to);
     }
 }
 

@@ -176,7 +176,7 @@ QString PageObjectRule::requiredString(QAnyStringView key) const
 {
     const std::optional<QString> found = value(key);
     if (!found)
-        throw PageReadError(QStringLiteral("The rule %1 has no %2").arg(selector(), key.toString()).toStdString());
+        throw PageReadError(QStringLiteral("The rule %1 has no %2.").arg(selector(), key.toString()).toStdString());
     return *found;
 }
 

@@ -1,9 +1,10 @@
 #include "document/reading/ObjectRuleReaders.h"
 
-#include "document/format/PageFileFormat.h"
-#include "document/files/PageFolderFiles.h"
-#include "document/reading/RuleReading.h"
 #include "document/core/SKTDocument.h"
+#include "document/files/PageFolderFiles.h"
+#include "document/files/PagePictures.h"
+#include "document/format/PageFileFormat.h"
+#include "document/reading/RuleReading.h"
 #include "model/NoNumber.h"
 #include "model/drawing/Reflection.h"
 #include "model/records/GalleryGridView.h"
@@ -15,9 +16,6 @@
 #include "profile/services/HexColor.h"
 
 #include <QDebug>
-#include <QFileInfo>
-#include <QImageReader>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -41,11 +39,13 @@ QString borderColorOf(const PageObjectRule& rule)
     return rule.string(P::borderColor, older);
 }
 
-// The page folder beside the page file: the file's path without its extension.
-QString pageFolderOf(const QString& pagePath)
+// The record's place in a responsive section; none (-99) where the rule tells none, as a plain record's
+// zeros would put it into section 0.
+template <class Record> void readSectionPlace(const PageObjectRule& rule, Record& r)
 {
-    const QFileInfo info(pagePath);
-    return info.suffix().isEmpty() ? pagePath : pagePath.chopped(info.suffix().size() + 1);
+    r.setSectionNumber(rule.integer(P::sectionNumber, kNoNumber));
+    r.setSectionRowSpot(rule.integer(P::sectionRowSpot, kNoNumber));
+    r.setSectionColumnSpot(rule.integer(P::sectionColumnSpot, kNoNumber));
 }
 
 } // namespace
@@ -64,6 +64,7 @@ std::shared_ptr<OuterSlideShow> readSlideshow(const PageObjectRule& rule, int co
     record->setSlideShowAutomaticFlag(rule.truncated(P::autoStart, kNoNumber));
     record->setManualLayerIndex(rule.integer(P::manualLayerIndex, 0));
     record->setTextType(QStringLiteral("Slideshow"));
+    readSectionPlace(rule, *record);
     return record;
 }
 
@@ -82,6 +83,7 @@ std::shared_ptr<GalleryGridView> readGalleryGrid(const PageObjectRule& rule, int
     record->setBackdropLightingFlag(rule.integer(P::backdrop, 0));
     record->setTemplateName(rule.string(P::templateName, QStringLiteral("")));
     record->setManualLayerIndex(rule.integer(P::manualLayerIndex, 0));
+    readSectionPlace(rule, *record);
     return record;
 }
 
@@ -133,7 +135,7 @@ std::shared_ptr<LineView> readLine(const PageObjectRule& rule)
     return record;
 }
 
-std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, const QString& pagePath)
+std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, PagePictures& pictures)
 {
     const int scrollFlag = RuleReading::scrollFlagOf(rule.requiredString(P::position));
     const int left = rule.requiredInt(P::left);
@@ -183,18 +185,12 @@ std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, const QStri
     r.setImageName(imageName);
     r.setImageType(imageType);
     // Decoding is most of reading a page of photographs: it runs on the pool while the page is read on.
-    r.setPendingImage(PendingImage(QtConcurrent::run([pagePath, imageName, imageType] {
-        return SKTDocument::retrieveImageFile(pagePath, imageName, imageType);
-    })));
+    r.setPendingImage(pictures.imageFile(imageName, imageType));
     r.setManualLayerIndex(rule.integer(P::manualLayerIndex, 0));
     r.setBubbleFlag(rule.integer(P::bubbleFlag, 0));
     r.setBubbleShape(rule.string(P::bubbleShape, QStringLiteral("")));
-    if (rule.integer(P::imageMaskFlag, 0) == 1) {
-        const QString maskPath =
-            PageFolderFiles::fileInside(pageFolderOf(pagePath), imageName + QStringLiteral("_mask.png"));
-        if (!maskPath.isEmpty())
-            r.setMaskImage(QImageReader(maskPath).read());
-    }
+    if (rule.integer(P::imageMaskFlag, 0) == 1)
+        r.setMaskImage(pictures.storedFile(imageName + QStringLiteral("_mask.png")));
     r.setShadowRadius(rule.real(P::shadowBlurRadius, 0.0f));
     r.setShadowHorizontalOffset(rule.real(P::shadowDistanceX, 0.0f));
     r.setShadowVerticalOffset(rule.real(P::shadowDistanceY, 0.0f));
@@ -259,11 +255,8 @@ std::shared_ptr<myTextView> readSnippet(SKTDocument& document, const PageObjectR
     view.setBorderLine(QStringLiteral("dashed"));
     r.setGroupNumber(rule.truncated(P::groupNumber, kNoNumber));
     r.setTemplateName(rule.string(P::templateName, QStringLiteral("")));
-    // The snippet's place in a section, and no form option: a plain record's zeros would put it into
-    // section 0 and make it option 0.
-    r.setSectionNumber(rule.integer(P::sectionNumber, kNoNumber));
-    r.setSectionRowSpot(rule.integer(P::sectionRowSpot, kNoNumber));
-    r.setSectionColumnSpot(rule.integer(P::sectionColumnSpot, kNoNumber));
+    // No form option: a plain record's zero would make it option 0.
+    readSectionPlace(rule, r);
     r.setFormOptionTag(kNoNumber);
     return record;
 }

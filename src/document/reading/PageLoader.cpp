@@ -43,7 +43,7 @@ std::optional<QString> takeCountedBlock(QStringList& lines, const CountedBlock& 
         return QStringLiteral("");
     // A block that counts more lines than the page has would swallow the page: the page is unreadable.
     if (opening + *count >= lines.size())
-        throw PageReadError("The header code block counts more lines than the page has");
+        throw PageReadError("The header code block counts more lines than the page has.");
     const qsizetype last = opening + *count;
     const QString code = lines.mid(opening + 1, last - opening).join(u'\n');
     if (opening > 0)

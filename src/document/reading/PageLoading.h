@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/files/PagePictures.h"
 #include "document/format/PageObjectRules.h"
 
 #include <QList>
@@ -24,6 +25,10 @@ struct PageLoad {
     bool formPage = false;
     // A background picture was read for the page: its colour then stays.
     bool backgroundImageRead = false;
+    // The object rules read so far, held to PageLimits::kObjectsPerPage.
+    int objectCount = 0;
+    // The picture files of the page folder, each decoded once for the whole reading.
+    PagePictures pictures{pagePath};
 };
 
 namespace PageLoading {
@@ -37,6 +42,8 @@ void readStylePart(PageLoad& load, const QString& stylePart);
 void readOldTables(PageLoad& load, const QString& stylePart, myTextViewList& cells);
 // The page's own background picture from its page folder.
 void readBackgroundImage(PageLoad& load);
+// One more object rule read; a page past the limit of objects is refused (PageReadError).
+void countObject(PageLoad& load);
 
 // The body part: snippet code, the page colour, text contents and links, old cells and image links.
 void readBodyPart(PageLoad& load, const QString& bodyPart, const myTextViewList& cells);

@@ -1,16 +1,17 @@
-#include "document/reading/ObjectRuleReaders.h"
+#include "document/core/SKTDocument.h"
+#include "document/files/PageLimits.h"
 #include "document/format/PageEntities.h"
 #include "document/format/PageFileFormat.h"
-#include "document/reading/PageLoading.h"
 #include "document/format/PageObjectRules.h"
 #include "document/format/PageRecords.h"
 #include "document/format/PageText.h"
-#include "document/core/SKTDocument.h"
+#include "document/reading/ObjectRuleReaders.h"
+#include "document/reading/PageLoading.h"
 #include "document/reading/StringServices.h"
 #include "profile/ProductSelection.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QImageReader>
 
 // The style part of a stored page: the head's meta lines and one object rule per line.
 
@@ -83,7 +84,7 @@ const RuleKind kRuleKinds[] = {
      }},
     {Rule::image, false,
      [](PageLoad& load, const PageObjectRule& rule) {
-         if (auto record = ObjectRuleReaders::readImage(rule, load.pagePath))
+         if (auto record = ObjectRuleReaders::readImage(rule, load.pictures))
              load.document.pageRecords().imageViewArray.append(std::move(record));
      }},
     {Rule::snippet, false,
@@ -92,12 +93,6 @@ const RuleKind kRuleKinds[] = {
              ObjectRuleReaders::readSnippet(load.document, rule, load.pageName));
      }},
 };
-
-QString pageFolderOf(const QString& pagePath)
-{
-    const QFileInfo info(pagePath);
-    return info.suffix().isEmpty() ? pagePath : pagePath.chopped(info.suffix().size() + 1);
-}
 
 } // namespace
 
@@ -113,8 +108,10 @@ void readStylePart(PageLoad& load, const QString& stylePart)
     for (const QString& line : PageText::scannedLines(stylePart)) {
         readHeadLine(load, line);
         for (const RuleKind& kind : kRuleKinds) {
-            if (PageObjectRules::isRuleLine(line, kind.prefix, kind.positioned))
+            if (PageObjectRules::isRuleLine(line, kind.prefix, kind.positioned)) {
+                countObject(load);
                 kind.read(load, PageObjectRule(line));
+            }
         }
         if (load.ownSettings && line.contains(Style::backgroundImageRule))
             readBackgroundImage(load);
@@ -125,26 +122,31 @@ void readOldTables(PageLoad& load, const QString& stylePart, myTextViewList& cel
 {
     for (const QString& line : PageText::scannedLines(stylePart)) {
         if (PageObjectRules::isRuleLine(line, Rule::oldTable, true) &&
-            !line.contains(Rule::oldTableExclusion))
+            !line.contains(Rule::oldTableExclusion)) {
+            countObject(load);
             load.document.pageRecords().tableArray.append(
                 ObjectRuleReaders::readOldTable(PageObjectRule(line)));
-        if (PageObjectRules::isRuleLine(line, Rule::oldTableCell, true))
+        }
+        if (PageObjectRules::isRuleLine(line, Rule::oldTableCell, true)) {
+            countObject(load);
             cells.append(ObjectRuleReaders::readOldTableCell(PageObjectRule(line)));
+        }
     }
 }
 
 void readBackgroundImage(PageLoad& load)
 {
-    const QString folder = pageFolderOf(load.pagePath);
+    const QDir folder(load.pictures.folder());
     SKTDocument& d = load.document;
-    // The unscaled original when there is one; a JPEG found wins over a PNG.
+    // The unscaled original when there is one; a JPEG found wins over a PNG. Every background line of
+    // the page reads the same files: they are decoded once.
     QImage found;
     for (const char* type : {"PNG", "JPG"}) {
         const QString extension = QString::fromLatin1(type);
-        QString path = folder + QStringLiteral("/backgroundo.") + extension;
-        if (!QFileInfo::exists(path))
-            path = folder + QStringLiteral("/background.") + extension;
-        const QImage picture = QImageReader(path).read();
+        QString name = QStringLiteral("backgroundo.") + extension;
+        if (!QFileInfo::exists(folder.filePath(name)))
+            name = QStringLiteral("background.") + extension;
+        const QImage picture = load.pictures.storedFile(name);
         if (picture.isNull())
             continue;
         found = picture;
@@ -156,6 +158,16 @@ void readBackgroundImage(PageLoad& load)
     d.setBackgroundImage(found);
     d.setBackgroundImageFlag(2);
     load.backgroundImageRead = true;
+}
+
+void countObject(PageLoad& load)
+{
+    if (++load.objectCount <= PageLimits::kObjectsPerPage)
+        return;
+    throw PageReadError(
+        QStringLiteral("The page \"%1\" holds more than %2 objects, the most one page may hold.")
+            .arg(QFileInfo(load.pagePath).fileName(), PageLimits::grouped(PageLimits::kObjectsPerPage))
+            .toStdString());
 }
 
 } // namespace PageLoading

@@ -45,7 +45,40 @@ bool isSection(const SKTGraphic& graphic)
            graphic.gridType() == QLatin1String("sectionTemplate");
 }
 
-// The pieces of the section records, each kind joined in record order.
+// The records that no section took, as one record: on a form page they keep their places on the page as the
+// canvas shows them, or a form whose fields lie outside every section would publish empty and mail nothing.
+CodeWidgetHelper outsideSections(const QList<CodeWidgetHelper>& records)
+{
+    QString body = QStringLiteral("");
+    QString css = QStringLiteral("");
+    QString script = QStringLiteral("");
+    QString formResponse = QStringLiteral("");
+    QString formMessage = QStringLiteral("");
+    for (const CodeWidgetHelper& record : records) {
+        if (record.addedToGrid())
+            continue;
+        body += QLatin1Char('\n') + orEmpty(record.bodyString());
+        if (record.partOfTableFlag() && !css.contains(orEmpty(record.tableHeaderString())))
+            css += QLatin1Char('\n') + orEmpty(record.tableHeaderString());
+        css += QLatin1Char('\n') + orEmpty(record.headerString());
+        if (!record.javaScriptString().isEmpty())
+            script += QLatin1Char('\n') + record.javaScriptString();
+        if (!formResponse.contains(orEmpty(record.formResponseBody())))
+            formResponse += orEmpty(record.formResponseBody());
+        if (!formMessage.contains(orEmpty(record.formMessageBody())))
+            formMessage += orEmpty(record.formMessageBody());
+    }
+    CodeWidgetHelper outside;
+    outside.setBodyString(body);
+    outside.setHeaderString(css);
+    outside.setJavaScriptString(script);
+    outside.setFormResponseBody(formResponse);
+    outside.setFormMessageBody(formMessage);
+    return outside;
+}
+
+// The pieces of the section records, each kind joined in record order, then on a form page what lies
+// outside them.
 struct Joined {
     QString body = QStringLiteral("");
     QString css = QStringLiteral("");
@@ -65,6 +98,8 @@ Joined joinedSections(PageAssembly& page)
             sections.append(ResponsiveArrangement::arrangeResponsiveElements(*table, records, context));
     }
     sections = DataCentre::sortArray(sections, QStringLiteral("originY"), true);
+    if (page.formPage())
+        sections.append(outsideSections(records));
     Joined joined;
     for (const CodeWidgetHelper& record : sections) {
         joined.body = format("%@\n%@", {joined.body, orEmpty(record.bodyString())});

@@ -75,8 +75,9 @@ QString slideBody(PageAssembly& page, TransformView& slide, int n)
                       {n, PageAssembly::writtenLink(slide.link()),
                        CodeText::safeWindowTarget(slide.linkOption()), CodeText::escapedLine(slide.altText()),
                        source, slide.imageName()});
-    return format("<div class=\"slide%d\"><img src=%@ class=\"%@\" class=\"img-responsive\"></div>\n",
-                  {n, source, slide.imageName()});
+    // Unlinked, the slide keeps its text as the picture's own alternative text.
+    return format("<div class=\"slide%d\"><img src=%@ class=\"%@\" class=\"img-responsive\" alt=\"%@\"></div>\n",
+                  {n, source, slide.imageName(), CodeText::escapedLine(slide.altText())});
 }
 
 } // namespace

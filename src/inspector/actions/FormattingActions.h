@@ -68,11 +68,12 @@ public:
     void updateMarginAndPadding();
     void updatedMarginType();
 
-private:
-    GraphicList selectedGraphics() const;
     // Runs the change on the selection as one undo step; a change that answers true marks the page as
     // changed.
     void editSelection(const std::function<bool(const GraphicList&)>& change);
+
+private:
+    GraphicList selectedGraphics() const;
     void align(SKTGraphic& graphic, int alignment);
     // Sets the bounds to themselves so the canvas draws the graphic again.
     void redraw(SKTGraphic& graphic);

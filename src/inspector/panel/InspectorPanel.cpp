@@ -8,6 +8,8 @@
 #include "inspector/color/ColorModel.h"
 #include "inspector/format/FormatTabView.h"
 #include "inspector/layers/LayersTabView.h"
+#include "inspector/links/LinkFieldStates.h"
+#include "inspector/masks/ImageMasks.h"
 #include "inspector/library/ObjectLibraryView.h"
 #include "inspector/panel/FloatWindowController.h"
 #include "inspector/presets/PresetPickers.h"
@@ -44,6 +46,8 @@ InspectorPanel::InspectorPanel(SKTWindowController& window)
     connect(&window, &SKTWindowController::graphicTouched, this, &InspectorPanel::graphicTouched);
     connect(&window, &SKTWindowController::refreshLayerListing, this, &InspectorPanel::refreshLayerListing);
     new PresetPickers(window, *this);
+    m_masks = new ImageMasks(window, *this);
+    m_linkFields = new LinkFieldStates(window, m_controls);
     if (DataCentre::profile().dragInspector) {
         buildSidebar();
         createInspectorPanel();
@@ -179,6 +183,8 @@ void InspectorPanel::restoreBinding()
 {
     m_bindings->restoreBinding(m_window.graphicsController(), m_window.document());
     m_actions->connectActions();
+    m_masks->connectActions();
+    m_linkFields->connectActions();
 }
 
 void InspectorPanel::unbindEverything()

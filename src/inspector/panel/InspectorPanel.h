@@ -10,6 +10,8 @@ class ClassicInspector;
 class ColorModel;
 class FormatTabView;
 class FormattingActions;
+class ImageMasks;
+class LinkFieldStates;
 class InspectorBindings;
 class LayersTabView;
 class ObjectLibraryView;
@@ -42,6 +44,8 @@ public:
     InspectorBindings& bindings() const { return *m_bindings; }
     ColorModel& colors() const { return *m_colors; }
     FormattingActions& actions() const { return *m_actions; }
+    ImageMasks& masks() const { return *m_masks; }
+    LinkFieldStates& linkFields() const { return *m_linkFields; }
     // The classic pages of a product without the tabbed sidebar; null on the others.
     ClassicInspector* classicInspector() const { return m_classic; }
 
@@ -90,6 +94,8 @@ private:
     ClassicInspector* m_classic = nullptr;
     ColorModel* m_colors;
     FormattingActions* m_actions;
+    ImageMasks* m_masks = nullptr;
+    LinkFieldStates* m_linkFields = nullptr;
     QPointer<QWidget> m_velkPopOver;
     QPointer<QWidget> m_popoverContent;
     QPointer<FloatWindowController> m_floatWindowController;

@@ -10,4 +10,8 @@ public:
     using GridViewRecord::GridViewRecord;
 
     ELEMENT_RECORD_FIELD(int, galleryNumber, setGalleryNumber)
+    // The gallery's place in a responsive section; the reader sets none (-99) when the rule tells none.
+    ELEMENT_RECORD_FIELD(int, sectionNumber, setSectionNumber)
+    ELEMENT_RECORD_FIELD(int, sectionRowSpot, setSectionRowSpot)
+    ELEMENT_RECORD_FIELD(int, sectionColumnSpot, setSectionColumnSpot)
 };

@@ -38,4 +38,8 @@ public:
     ELEMENT_RECORD_FIELD(int, slideShowNumber, setSlideShowNumber)
     ELEMENT_RECORD_FIELD(int, scrollFlag, setScrollFlag)
     ELEMENT_RECORD_FIELD(int, manualLayerIndex, setManualLayerIndex)
+    // The slideshow's place in a responsive section; the reader sets none (-99) when the rule tells none.
+    ELEMENT_RECORD_FIELD(int, sectionNumber, setSectionNumber)
+    ELEMENT_RECORD_FIELD(int, sectionRowSpot, setSectionRowSpot)
+    ELEMENT_RECORD_FIELD(int, sectionColumnSpot, setSectionColumnSpot)
 };

@@ -1,15 +1,63 @@
 #pragma once
 
+#include "platform/Accessors.h"
+#include "platform/transfer/TransferTimeouts.h"
+#include "platform/transfer/UploadItem.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
+class FtpSession;
+class SftpSession;
+class UploadFTPSViewDelegate;
 class ZipArchive;
 
 // The transfer engine: one object per job (a publish, a test upload, packing or unpacking a page
 // document); the caller fills it, runs one operation and drops it. Each operation runs synchronously on
 // the calling thread; separate engines may work on different threads at the same time.
+//
+// Transfers: set the delegate, call grabCurrentSettings, set uploadItemArray (or fileArray for deleting
+// files), then run one job operation. Results arrive only through the delegate, on the calling thread: one
+// YES report per file sent and one NO report at the failure that ends the job. Each job operation opens
+// one connection and sends all its items over it.
 class UploadFTPS {
 public:
+    VELK_ACCESSORS(UploadFTPSViewDelegate*, delegate, setDelegate)
+    VELK_ACCESSORS(QStringList, fileArray, setFileArray)
+    VELK_ACCESSORS(QList<UploadItem>, uploadItemArray, setUploadItemArray)
+    VELK_ACCESSORS(QString, server_local, setServer_local)
+    VELK_ACCESSORS(QString, userName_local, setUserName_local)
+    VELK_ACCESSORS(QString, password_local, setPassword_local)
+    VELK_ACCESSORS(int, portnumber_local, setPortnumber_local)
+    VELK_ACCESSORS(QString, remoteDirectory_local, setRemoteDirectory_local)
+    VELK_ACCESSORS(QString, FTPProtocolType_local, setFTPProtocolType_local)
+    VELK_ACCESSORS(bool, FTPPassiveMode, setFTPPassiveMode)
+    // Limits of connecting and of a transfer that moves nothing; tests shorten them.
+    VELK_ACCESSORS(TransferTimeouts, transferTimeouts, setTransferTimeouts)
+
+    // Loads the stored account: server, user name, password, remote path, port (none or 0: 22 for
+    // "SFTP", 21 otherwise), connection mode and type ("FTP" when none); also what the transfer trusts.
+    void grabCurrentSettings();
+    // Re-reads the stored connection mode: passive unless it is "Active".
+    void determineFTPMode();
+
+    // Creates the folder below the remote path; reports nothing, so an existing folder and a refused one
+    // look the same.
+    void createNewFolder(const QString& folderName);
+    // Sends every item of uploadItemArray in order, stopping at the first failure.
+    void uploadSingleFile();
+    // FTP and FTPS: deletes the folder below the remote path with everything in it, then the files of
+    // fileArray in the remote path. SFTP reports that deleting is not available.
+    void deleteFolder(const QString& folderName);
+    // FTP and FTPS: deletes the files of fileArray in the remote path, one report per file.
+    void deleteSingleFile();
+    // May be called from any thread: the running operation ends within a second with one NO report
+    // "Upload stopped.", and a later one does not start.
+    void requestStop() { m_stopRequested = true; }
+
     // Page documents. A page folder F (a path without extension) is packed together with the files
     // beside it: F.html (F.php for a form page), the screenshots F.png and F@2x.png.
 
@@ -28,8 +76,35 @@ public:
     QStringList textLog() const { return m_textLog; }
 
 private:
+    bool isSftp() const;
+    void report(bool result, const QString& details, int counter);
+    FtpSession ftpSession() const;
+    // FTP and FTPS.
+    void upload();
+    void createFolder(const QString& folderName);
+    void deleteFTPFolder(FtpSession& session, const QString& folderName);
+    void deleteFile(FtpSession& session, bool connected);
+    // SFTP.
+    SftpSession sftpSession() const;
+    void uploadFTPS();
+    void createFTPSFolder(const QString& folderName);
+
     bool writeArchive(ZipArchive& archive);
     void log(const QString& text) { m_textLog.append(text.split(u'\n')); }
 
     QStringList m_textLog;
+    UploadFTPSViewDelegate* m_delegate = nullptr;
+    QStringList m_fileArray;
+    QList<UploadItem> m_uploadItemArray;
+    QString m_server_local;
+    QString m_userName_local;
+    QString m_password_local;
+    int m_portnumber_local = 21;
+    QString m_remoteDirectory_local;
+    QString m_FTPProtocolType_local = QStringLiteral("FTP");
+    bool m_FTPPassiveMode = true;
+    TransferTimeouts m_transferTimeouts;
+    QString m_trustedCAFile;
+    QString m_knownHostsFile;
+    std::atomic_bool m_stopRequested = false;
 };

@@ -1,4 +1,3 @@
-#include "platform/UserDefaults.h"
 #include "profile/configurations/Configurations.h"
 #include "profile/configurations/SharedLists.h"
 
@@ -136,20 +135,6 @@ void viewerWelcomeNote(ProductProfile& profile)
     profile.welcomeNote = QString::fromUtf8(note).arg(profile.productDisplayName);
 }
 
-// The customise-categories sheet stores one name per style. A stored list that is missing or shorter keeps
-// the built-in names for the styles it does not reach, so that every default text style has a name.
-void applyCustomNoteCategories(ProductProfile& profile)
-{
-    const UserDefaults& defaults = UserDefaults::standard();
-    const bool overridden = defaults.boolForKey(QStringLiteral("TextCategoryOverRide"));
-    QStringList names = defaults.stringArrayForKey(QStringLiteral("CustomTextCategoryDescriptions"));
-    if (!overridden)
-        return;
-    for (qsizetype i = names.size(); i < profile.textCategoryNames.size(); ++i)
-        names << profile.textCategoryNames.at(i);
-    profile.textCategoryNames = names;
-}
-
 constexpr const char* kInformationMailbox = "info@velk.app";
 constexpr const char* kPatientRecordsSite = "https://www.velk.app/all-my-wendrils";
 
@@ -230,9 +215,9 @@ const ConfigurationTable& recordKeepingConfigurations()
              {standardTextStyleFillColors, standardTextStyleFillColors, none, tintedNoteFillColors,
               tintedNoteFillColors}},
             {"note categories chosen by the user",
-             {ProfileCell::run(applyCustomNoteCategories), ProfileCell::run(applyCustomNoteCategories),
-              ProfileCell::run(applyCustomNoteCategories), ProfileCell::run(applyCustomNoteCategories),
-              ProfileCell::run(applyCustomNoteCategories)}},
+             {ProfileCell::run(applyCustomTextCategories), ProfileCell::run(applyCustomTextCategories),
+              ProfileCell::run(applyCustomTextCategories), ProfileCell::run(applyCustomTextCategories),
+              ProfileCell::run(applyCustomTextCategories)}},
             {"colorPalette", {standardPalette, standardPalette, standardPalette, standardPalette, standardPalette}},
             {"showColorView", {0, 0, 0, 0, 0}},
             {"hideStandardFonts", {none, 1, none, none, none}},

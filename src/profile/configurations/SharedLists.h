@@ -18,4 +18,8 @@ QStringList standardTextStyleFillColors(const ProductProfile&);
 // One entry: the configuration's own gettingStartedFile, assigned just before.
 QStringList gettingStartedPageOnly(const ProductProfile& profile);
 
+// With "TextCategoryOverRide" on, the names saved under "CustomTextCategoryDescriptions" replace the
+// text category names, in every product that offers the customise-categories window.
+void applyCustomTextCategories(ProductProfile& profile);
+
 } // namespace Configurations

@@ -83,6 +83,8 @@ MenuItemValidation validate(const QString& action, const WindowMenuState& s)
     }
     if (action == u"addFormObjects" || action == u"showFormPreferences")
         return shownWhen(s.formPage);
+    if (action == u"showPagePreferences")
+        return enabledWhen(s.pageReadable);
     if (action == u"totalRefreshWebsite")
         return shownWhen(!s.hideTotalRefreshWebsite);
     if (action == u"grabPageLink")

@@ -17,6 +17,8 @@ struct WindowMenuState {
     bool pageClicked = false;
     // The page is a form page.
     bool formPage = false;
+    // The window holds a page that was read whole, so its settings can be saved.
+    bool pageReadable = false;
     bool selectedTableHasBackgroundPattern = false;
     bool canUndo = false;
     bool canRedo = false;

@@ -1,5 +1,6 @@
 #include "window/pages/PageNames.h"
 
+#include "document/writing/FileNameRules.h"
 #include "document/reading/StringServices.h"
 #include "window/pages/ProjectFolder.h"
 
@@ -10,16 +11,11 @@ namespace PageNames {
 
 namespace {
 
-const QString kEmptyMessage = QStringLiteral("File Name Is Empty");
-const QString kEmptyText = QStringLiteral("Sorry the new file name can not be empty");
 const QString kConflictMessage = QStringLiteral("File Name Conflict");
 const QString kConflictText = QStringLiteral("Sorry a file named \"%1\" already exists at this location.");
 const QString kRenameMessage = QStringLiteral("Please Rename");
 const QString kRenameText =
     QStringLiteral("Sorry this file name is not available, please choose another file name.");
-const QString kCharactersMessage = QStringLiteral("File Name Characters");
-const QString kCharactersText =
-    QStringLiteral("Sorry the new file name can not contain spacing, special characters or symbols");
 const QString kSourceFilesSuffix = QStringLiteral("_SourceFiles");
 
 } // namespace
@@ -32,20 +28,14 @@ QString stem(const QString& fileName)
 
 bool isSafeStem(const QString& stem)
 {
-    if (stem.isEmpty() || stem.startsWith(u'.'))
-        return false;
-    for (const QChar c : stem) {
-        if (c == u'/' || c == u'\\' || c.unicode() == 0 || c == u',')
-            return false;
-    }
-    return true;
+    return FileNameRules::isSafeStem(stem);
 }
 
 std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const QString& fileName,
                                               const QString& documentExtension)
 {
     if (fileName.isEmpty())
-        return Refusal{kEmptyMessage, kEmptyText};
+        return FileNameRules::emptyNameRefusal();
     const QDir folder(projectPath);
     const QString name = stem(fileName);
     // Names that could leave the folder are never looked up in it; without a project there is no folder.
@@ -58,7 +48,7 @@ std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const 
             return Refusal{kRenameMessage, kRenameText};
     }
     if (!safe || name != DataCentre::generateNewFileName(name))
-        return Refusal{kCharactersMessage, kCharactersText};
+        return FileNameRules::charactersRefusal();
     return std::nullopt;
 }
 

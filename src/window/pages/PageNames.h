@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/writing/FileNameRules.h"
+
 #include <QString>
 
 #include <optional>
@@ -8,17 +10,12 @@
 // and export folder a page or project gets from its name.
 namespace PageNames {
 
-// Why a name is refused: the alert's message and informative text.
-struct Refusal {
-    QString message;
-    QString informative;
-};
+using Refusal = FileNameRules::Refusal;
 
 // The name without its last extension ("a.b.velkpage" gives "a.b"); a name without a dot is its own stem.
 QString stem(const QString& fileName);
 
-// Whether the stem can only name a file inside its project folder, and be kept in the order file: it is
-// not empty, ".", "..", nor begins with a dot, and holds no "/", "\", NUL or comma.
+// FileNameRules::isSafeStem, for the page list's callers.
 bool isSafeStem(const QString& stem);
 
 // The five checks of a new page's file name (with extension) in the project folder, in order: empty, the

@@ -62,18 +62,22 @@ public:
                 m_listening = true;
                 break;
             }
-            QThread::msleep(50);
+            m_process.waitForFinished(50);
         }
     }
-    ~Server()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    ~Server() { stop(); }
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
     bool listening() const { return m_listening; }
+    // Ends the server process (by its own process id) and waits for it.
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
     // What the server printed so far, for a failing test's message.
     QString output()
     {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class SegmentedControl;
+
+// The small window of page import: the web address of a published page, the text encoding it is read
+// in, and the Import button.
+class ImportPageWindowController : public QWidget {
+    Q_OBJECT
+
+public:
+    static inline const QString frameAutosaveName = QStringLiteral("Import Page");
+
+    explicit ImportPageWindowController(QWidget* parent = nullptr);
+
+    QLineEdit* urlTextField() const { return m_urlTextField; }
+    SegmentedControl* encodingControl() const { return m_encodingControl; }
+    QPushButton* importButton() const { return m_importButton; }
+    // The text of the last downloaded page.
+    const QString& importPage() const { return m_importPage; }
+    void setImportPage(const QString& text) { m_importPage = text; }
+
+Q_SIGNALS:
+    // The Import button was pressed, or Return in the address field.
+    void importRequested();
+
+protected:
+    // The frame is kept for the next run.
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QLineEdit* m_urlTextField;
+    SegmentedControl* m_encodingControl;
+    QPushButton* m_importButton;
+    QString m_importPage;
+};

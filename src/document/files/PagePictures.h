@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/PendingImage.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// The picture files one opening of a page decodes, from its page folder. However many rules or lines name
+// a file, it is decoded once and all of them share its pixels. Before a file is decoded its size is read
+// from its header and weighed against the limits of one picture and of the page's pictures together: a
+// file past either refuses the page (PageReadError naming the file and the limit).
+class PagePictures {
+public:
+    // The page folder is the page file's path without its extension.
+    explicit PagePictures(const QString& pagePath);
+
+    const QString& folder() const { return m_folder; }
+
+    // The picture of an image element, decoding on the pool: the first non-empty one of its unscaled
+    // originals ("o.PNG", "o.JPG") and its double-size copy ("@2x." type) that decodes, else its plain file.
+    PendingImage imageFile(const QString& imageName, const QString& imageType);
+    // The picture in one file of the page folder as it is stored (no turn by its orientation tag),
+    // decoded on the asking thread; null when the file holds none.
+    QImage storedFile(const QString& fileName);
+
+    // The files an image element's picture is looked for in, in order.
+    static QStringList imageFileCandidates(const QString& folder, const QString& imageName,
+                                           const QString& imageType);
+    // The first of the files that decodes (turned by its orientation tag); null when none does. A file
+    // past the limit of one picture is passed over, whoever asks.
+    static QImage firstDecoded(const QStringList& paths);
+
+private:
+    enum class Orientation { Stored, Turned };
+    PendingImage decoding(const QStringList& paths, Orientation orientation, bool onPool);
+    void weigh(const QStringList& paths);
+
+    QString m_folder;
+    QHash<QString, PendingImage> m_decodings;
+    qint64 m_pixels = 0;
+};

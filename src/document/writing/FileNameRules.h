@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The rules every new name of a page file obeys, wherever it is typed: a name that is not empty, that the
+// product's cleaning keeps as it is, and that can only name a file inside its project folder.
+namespace FileNameRules {
+
+// Why a name is refused: the alert's message and informative text.
+struct Refusal {
+    QString message;
+    QString informative;
+};
+
+// Whether the stem can only name a file inside its project folder, and be kept in the order file: it is
+// not empty, ".", "..", nor begins with a dot, and holds no "/", "\", NUL or comma.
+bool isSafeStem(const QString& stem);
+
+Refusal emptyNameRefusal();
+Refusal charactersRefusal();
+
+// The refusal of a page name (without extension): empty, or holding characters that the cleaning drops or
+// the folder cannot safely hold. None when the name may be used.
+std::optional<Refusal> nameRefusal(const QString& name);
+
+} // namespace FileNameRules

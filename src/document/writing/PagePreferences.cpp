@@ -1,0 +1,255 @@
+#include "document/core/DocumentAlerts.h"
+#include "document/core/DocumentWindow.h"
+#include "document/core/PageSettingsPanel.h"
+#include "document/core/SKTDocument.h"
+#include "document/format/PageMarkers.h"
+#include "document/reading/StringServices.h"
+#include "model/SKTGalleryGrid.h"
+#include "model/SKTSlideshow.h"
+#include "platform/Alert.h"
+#include "platform/Format.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "profile/DataCentre.h"
+#include "profile/ProductSelection.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+// The page settings of a page document: what its settings window shows, and what saving the window does to
+// the page, the shared image settings and the user defaults.
+
+namespace {
+
+const QString kQualityKey = QStringLiteral("backgroundQualityPercentage");
+const QString kImageTypeKey = QStringLiteral("SorrelImageType");
+const QString kSetRetinaFlagKey = QStringLiteral("SorrelSetRetinaFlag");
+const QString kRetinaFlagKey = QStringLiteral("SorrelRetinaFlag");
+const QString kMaxImageSizeKey = QStringLiteral("SorrelMaxImageSize");
+const QString kBaseTemplateSource = QString(DataCentre::kBaseTemplateName) + QStringLiteral(".html");
+// The one product whose page file names may be typed for a page opened on its own.
+const QString kFileNamesEditableProduct = QStringLiteral("Quarnel Pro 2");
+
+const QString kExtensionUpdate = QStringLiteral("File Extension Update");
+const QString kExtensionUpdateText = QStringLiteral(
+    "You appeared to have changed the publish file extension.  This is an advanced setting that "
+    "should ONLY be changed when advised.\n\nDefault file extension is \"html\" for a web page, "
+    "\"php\" for a web form.\n\nFor most designs, it's recommended to keep this field at the "
+    "default value.");
+const QString kKeepDefault = QStringLiteral("Keep default");
+const QString kChangeIt = QStringLiteral("Change it");
+const QString kFileNameHelp = QStringLiteral("How to modify the file name");
+const QString kFileNameHelpText =
+    QStringLiteral("The file name is %1.%2, this is always the same as the document name, %1.%3. To modify, "
+                   "please save this web page document under the new name.");
+
+SKTDocument::PageSettingsPanelFactory& panelFactory()
+{
+    static SKTDocument::PageSettingsPanelFactory factory;
+    return factory;
+}
+
+QString emptyWhenNull(const QString& text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+QString digitsOnly(const QString& text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    }
+    return digits;
+}
+
+int segmentOf(PageSettingsSegment segment, const QVariant& value)
+{
+    return pageSettingsSegmentTable(segment).segmentFor(value);
+}
+
+QVariant valueOf(PageSettingsSegment segment, const PageSettingsValues& values)
+{
+    return pageSettingsSegmentTable(segment).valueFor(values.segment(segment));
+}
+
+} // namespace
+
+void SKTDocument::setPageSettingsPanelFactory(PageSettingsPanelFactory factory)
+{
+    panelFactory() = std::move(factory);
+}
+
+PageSettingsValues SKTDocument::pagePreferencesValues()
+{
+    ProductProfile& profile = DataCentre::mutableProfile();
+    UserDefaults& defaults = UserDefaults::standard();
+    m_customHeaderCode = emptyWhenNull(m_customHeaderCode);
+    m_metaDescription = emptyWhenNull(m_metaDescription);
+    m_metaKeywords = emptyWhenNull(m_metaKeywords);
+    if (m_publishExt.isEmpty())
+        m_publishExt = m_pageFileExtension;
+
+    PageSettingsValues v;
+    v.fileName = m_pageName;
+    v.fileNameEditable = m_openingFromWebsiteFlag || profile.productDisplayName == kFileNamesEditableProduct;
+    v.publishExt = m_publishExt;
+    v.fileExtension = m_pageFileExtension;
+    v.pageTitle = m_pageOfficialName;
+    v.headerCode = m_customHeaderCode;
+    v.baseHeaderCode = m_baseTemplateCustomHeaderCode;
+    const bool inheritsAll =
+        m_useBaseTemplateFlag == 1 && m_inheritCustomHeaderCodeFlag == 1 && m_inheritMetadataFlag == 1;
+    const QString baseTemplate = m_openWebsiteFolderTempPath.isEmpty()
+                                     ? QString()
+                                     : QDir(m_openWebsiteFolderTempPath).filePath(kBaseTemplateSource);
+    if (!inheritsAll && !baseTemplate.isEmpty() && QFileInfo::exists(baseTemplate)) {
+        v.baseHeaderCode = DataCentre::grabCustomHeaderCode(baseTemplate);
+        v.baseTemplateMetaKeywords = DataCentre::grabMetaKeywords(baseTemplate);
+        v.baseTemplateMetaDescription = DataCentre::grabMetaDescription(baseTemplate);
+    }
+    v.metaDescription = m_metaDescription;
+    v.metaKeywords = m_metaKeywords;
+    v.pageWidth = QString::number(m_webPageWidth);
+
+    profile.imageTypeSetting = defaults.stringForKey(kImageTypeKey);
+    v.segment(PageSettingsSegment::BackgroundQuality) =
+        segmentOf(PageSettingsSegment::BackgroundQuality, defaults.doubleForKey(kQualityKey));
+    v.segment(PageSettingsSegment::Encoding) = segmentOf(PageSettingsSegment::Encoding, m_encodingType);
+    v.segment(PageSettingsSegment::ImageType) =
+        segmentOf(PageSettingsSegment::ImageType, profile.imageTypeSetting);
+    v.segment(PageSettingsSegment::PageWidth) =
+        segmentOf(PageSettingsSegment::PageWidth, m_webPageWidthManualFlag);
+    v.segment(PageSettingsSegment::ImageMaxSize) =
+        segmentOf(PageSettingsSegment::ImageMaxSize, int(defaults.integerForKey(kMaxImageSizeKey)));
+    v.retina = profile.retinaFlagSetting == 1;
+    v.centre = m_centreFlag == 1;
+    v.backgroundImage = m_backgroundImageFlag > 0 ? m_backgroundImage : QImage();
+
+    v.useBaseTemplate = m_useBaseTemplateFlag == 1;
+    v.inheritMetadata = m_inheritMetadataFlag == 1;
+    v.inheritCustomHeaderCode = m_inheritCustomHeaderCodeFlag == 1;
+    v.baseTemplateExists = m_windowController && m_windowController->baseTemplateExists();
+    return v;
+}
+
+void SKTDocument::showPagePreferences()
+{
+    if (m_pageSettingsWindowController && m_pageSettingsWindowController->isPanelVisible())
+        m_pageSettingsWindowController->hidePanel();
+    if (!panelFactory())
+        return;
+    m_pageSettingsWindowController = panelFactory()(*this);
+    preparePageFolder();
+    m_pageSettingsWindowController->fill(pagePreferencesValues());
+    m_pageSettingsWindowController->showPanel();
+}
+
+void SKTDocument::runValueVerifications()
+{
+    if (!m_pageSettingsWindowController)
+        return;
+    m_pageSettingsWindowController->endEditing();
+    const PageSettingsValues typed = m_pageSettingsWindowController->values();
+    m_pageSettingsWindowController->setVerifiedFields(DataCentre::generateNewFileName(typed.fileName),
+                                                      digitsOnly(typed.pageWidth));
+}
+
+void SKTDocument::savePagePreferences()
+{
+    if (!m_pageSettingsWindowController)
+        return;
+    runValueVerifications();
+    const PageSettingsValues v = m_pageSettingsWindowController->values();
+    ProductProfile& profile = DataCentre::mutableProfile();
+    UserDefaults& defaults = UserDefaults::standard();
+
+    m_pageOfficialName = v.pageTitle;
+    bool siteChanged = renameFileName(v.fileName);
+    if (v.publishExt != m_publishExt) {
+        const Alert alert(kExtensionUpdate, kExtensionUpdateText, {kKeepDefault, kChangeIt});
+        if (alert.runModal() == Alert::SecondButton) {
+            m_publishExt = v.publishExt;
+            siteChanged = true;
+        }
+    }
+    defaults.setDouble(valueOf(PageSettingsSegment::BackgroundQuality, v).toDouble(), kQualityKey);
+    m_metaKeywords = v.metaKeywords;
+    m_metaDescription = v.metaDescription;
+    m_customHeaderCode = v.headerCode;
+    m_centreFlag = v.centre ? 1 : 0;
+
+    profile.imageTypeSetting = valueOf(PageSettingsSegment::ImageType, v).toString();
+    defaults.setObject(profile.imageTypeSetting, kImageTypeKey);
+    defaults.setBool(true, kSetRetinaFlagKey);
+    profile.retinaFlagSetting = v.retina ? 1 : 0;
+    defaults.setInteger(profile.retinaFlagSetting, kRetinaFlagKey);
+    m_inheritMetadataFlag = v.inheritMetadata ? 1 : 0;
+    m_inheritCustomHeaderCodeFlag = v.inheritCustomHeaderCode ? 1 : 0;
+    setRetinaFlagOfAllPictures(profile.retinaFlagSetting == 1);
+
+    const QVariant encoding = valueOf(PageSettingsSegment::Encoding, v);
+    if (encoding.isValid())
+        m_encodingType = encoding.toString();
+    m_webPageWidth = Format::intValue(v.pageWidth);
+    m_webPageWidthManualFlag = valueOf(PageSettingsSegment::PageWidth, v).toBool();
+    defaults.setInteger(valueOf(PageSettingsSegment::ImageMaxSize, v).toInt(), kMaxImageSizeKey);
+    updateWindowTitle();
+
+    const bool baseTemplateSwitched = v.useBaseTemplate != (m_useBaseTemplateFlag == 1);
+    if (baseTemplateSwitched)
+        m_useBaseTemplateFlag = v.useBaseTemplate ? 1 : 0;
+    m_documentChangedCounter += 1;
+    const DocumentResult saved = saveThisPage(m_fileLocation, 0);
+    hidePagePreferencesPanel();
+    DocumentAlerts::showSaveResult(*this, saved);
+    // A page whose save failed is not read back: the reload would drop the settings just made.
+    if (baseTemplateSwitched && saved.ok())
+        DocumentAlerts::showOpenResult(refreshDocument());
+    updateCurrentPageTitle();
+    if (siteChanged)
+        NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), this);
+}
+
+void SKTDocument::hidePagePreferencesPanel()
+{
+    if (!m_pageSettingsWindowController)
+        return;
+    m_pageSettingsWindowController->endEditing();
+    m_pageSettingsWindowController->hidePanel();
+}
+
+void SKTDocument::showFileNameHelp()
+{
+    if (m_pageName.isEmpty())
+        m_pageName = createFileName();
+    const QString extension = m_pageFileExtension.isEmpty() ? QStringLiteral("html") : m_pageFileExtension;
+    const QString documentExtension =
+        m_pageFileType.isEmpty() ? DataCentre::profile().documentExtension : m_pageFileType;
+    Alert::show(kFileNameHelp, kFileNameHelpText.arg(m_pageName, extension, documentExtension));
+}
+
+void SKTDocument::setRetinaFlagOfAllPictures(bool retina)
+{
+    for (const std::shared_ptr<SKTGraphic>& image : images())
+        image->setRetinaFlag(retina);
+    const auto flagRecords = [retina](const TransformViewList& pictures) {
+        for (const std::shared_ptr<TransformView>& picture : pictures)
+            picture->setRetinaFlag(retina ? 1 : 0);
+    };
+    for (const std::shared_ptr<SKTGraphic>& graphic : slideshows()) {
+        if (const auto* slideshow = dynamic_cast<const SKTSlideshow*>(graphic.get()))
+            flagRecords(slideshow->imageArray());
+    }
+    for (const std::shared_ptr<SKTGraphic>& graphic : galleries()) {
+        if (const auto* gallery = dynamic_cast<const SKTGalleryGrid*>(graphic.get()))
+            flagRecords(gallery->imageArray());
+    }
+}
+
+void SKTDocument::updateCurrentPageTitle()
+{
+    if (m_windowController && !m_fileLocation.isEmpty())
+        m_windowController->updateCurrentPageTitle(QFileInfo(m_fileLocation).fileName(), m_pageOfficialName);
+}

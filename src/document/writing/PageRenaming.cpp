@@ -1,0 +1,169 @@
+#include "document/core/DocumentWindow.h"
+#include "document/writing/FileNameRules.h"
+#include "document/core/SKTDocument.h"
+#include "platform/Alert.h"
+#include "profile/DataCentre.h"
+#include "profile/ProductSelection.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+// Renaming a page document: the page is written under the new name, and only once the new page document is
+// complete does the old one go. A failure leaves the page under its old name with its old file.
+
+namespace {
+
+const QString kConflict = QStringLiteral("File Conflict");
+const QString kConflictText = QStringLiteral(
+    "Sorry a file with the new file name already exists at this location.  File name has not been changed.");
+const QString kNotRenamed = QStringLiteral("File Name Not Changed");
+const QString kNotRenamedText =
+    QStringLiteral("The page could not be written to %1. File name has not been changed.\n\n%2");
+const QString kFormDocumentExtension = QStringLiteral("quarnel");
+const QStringList kPageFileExtensions = {QStringLiteral("html"), QStringLiteral("php")};
+const QStringList kScreenshotSuffixes = {QStringLiteral(".png"), QStringLiteral("@2x.png")};
+
+// Both paths name one file: on a disk that ignores case, "About" and "about" are the same page.
+bool isSameFile(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return !a.isEmpty() && !b.isEmpty() && ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// Something other than `own` lies at the path.
+bool takenByAnother(const QString& path, const QString& own)
+{
+    return QFileInfo::exists(path) && !isSameFile(path, own);
+}
+
+bool copyFolder(const QString& from, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    const QDir source(from);
+    QDirIterator entries(from, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString target = QDir(to).filePath(source.relativeFilePath(entry.filePath()));
+        const bool copied = entry.isDir() && !entry.isSymLink() ? QDir().mkpath(target)
+                                                                : QFile::copy(entry.filePath(), target);
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+// The working copy of a page under one name: page file, screenshots and page folder.
+struct WorkingCopy {
+    QString pageFile;
+    QStringList screenshots;
+    QString folder;
+
+    WorkingCopy(const QString& workingFolder, const QString& name, const QString& extension)
+    {
+        const QDir dir(workingFolder);
+        pageFile = dir.filePath(name + u'.' + extension);
+        for (const QString& suffix : kScreenshotSuffixes)
+            screenshots.append(dir.filePath(name + suffix));
+        folder = dir.filePath(name);
+    }
+
+    // Removes what is not also part of the other copy (the same files on a disk that ignores case).
+    void removeApartFrom(const WorkingCopy& other) const
+    {
+        if (!isSameFile(pageFile, other.pageFile))
+            QFile::remove(pageFile);
+        for (qsizetype i = 0; i < screenshots.size(); ++i) {
+            if (!isSameFile(screenshots[i], other.screenshots[i]))
+                QFile::remove(screenshots[i]);
+        }
+        if (QFileInfo(folder).isDir() && !isSameFile(folder, other.folder))
+            QDir(folder).removeRecursively();
+    }
+};
+
+} // namespace
+
+bool SKTDocument::renameFileName(const QString& newName)
+{
+    if (newName == m_pageName)
+        return false;
+    if (const std::optional<FileNameRules::Refusal> refusal = FileNameRules::nameRefusal(newName)) {
+        Alert::show(refusal->message, refusal->informative);
+        return false;
+    }
+    // A page never saved has no file to rename; it takes its name when it is first saved.
+    if (m_fileLocation.isEmpty() || m_tempSavePathLocal.isEmpty())
+        return false;
+
+    const QFileInfo oldDocument(m_fileLocation);
+    const QDir projectFolder(oldDocument.path());
+    const QString documentExtension = m_pageFileType.isEmpty() ? oldDocument.suffix() : m_pageFileType;
+    const QString newLocation = projectFolder.filePath(newName + u'.' + documentExtension);
+    const WorkingCopy oldCopy(m_tempSavePathLocal, m_pageName, m_pageFileExtension);
+    const WorkingCopy newCopy(m_tempSavePathLocal, newName, m_pageFileExtension);
+
+    // The name is another page's when a document of either kind has it, or when the working folder holds
+    // another page under it: two pages of one name would share their picture folder.
+    bool taken = takenByAnother(newLocation, m_fileLocation);
+    for (const QString& extension : {DataCentre::profile().documentExtension, kFormDocumentExtension})
+        taken = taken || takenByAnother(projectFolder.filePath(newName + u'.' + extension), m_fileLocation);
+    for (const QString& extension : kPageFileExtensions)
+        taken = taken || takenByAnother(QDir(m_tempSavePathLocal).filePath(newName + u'.' + extension),
+                                        oldCopy.pageFile);
+    taken = taken || takenByAnother(newCopy.folder, oldCopy.folder);
+    if (taken) {
+        Alert(kConflict, kConflictText, {QStringLiteral("OK")}).runModal();
+        return false;
+    }
+
+    const QString oldName = m_pageName;
+    const QString oldLocation = m_fileLocation;
+    const QString oldPagePath = m_pagePath;
+    const bool sameDocument = isSameFile(newLocation, oldLocation);
+    // The pictures and their unscaled copies live only in the page folder: the new name gets a copy.
+    const bool folderReady = !QFileInfo(oldCopy.folder).isDir() ||
+                             isSameFile(oldCopy.folder, newCopy.folder) ||
+                             copyFolder(oldCopy.folder, newCopy.folder);
+    if (!folderReady)
+        m_lastSaveError = QStringLiteral("The page folder could not be copied to ") + newCopy.folder;
+
+    m_pageName = newName;
+    m_fileLocation = newLocation;
+    m_pagePath = newCopy.pageFile;
+    m_documentChangedCounter += 1;
+    const bool written =
+        folderReady && savingRefusal().isEmpty() && directlySavePageFile(generateSourceCode(newName, 0));
+    const DocumentResult result = written ? saveThisPage(newLocation, 0)
+                                          : DocumentResult::failed(DocumentResult::NotSaved, m_lastSaveError);
+    if (!result.ok()) {
+        newCopy.removeApartFrom(oldCopy);
+        if (!sameDocument)
+            QFile::remove(newLocation);
+        m_pageName = oldName;
+        m_fileLocation = oldLocation;
+        m_pagePath = oldPagePath;
+        m_documentChangedCounter = std::max(m_documentChangedCounter, 1);
+        updateWindowTitle();
+        const QString why = result.error.isEmpty() ? savingRefusal() : result.error;
+        Alert::show(kNotRenamed, kNotRenamedText.arg(newLocation, why));
+        return false;
+    }
+
+    if (!sameDocument)
+        QFile::remove(oldLocation);
+    oldCopy.removeApartFrom(newCopy);
+    if (oldName == DataCentre::kBaseTemplateName)
+        resetTemplateName(newName);
+    if (m_windowController)
+        m_windowController->pageDocumentRenamed(oldDocument.fileName(), QFileInfo(newLocation).fileName());
+    return true;
+}

@@ -1,0 +1,210 @@
+#include "platform/transfer/CurlTransfer.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace {
+
+const QByteArray kMask = QByteArrayLiteral("****");
+// The exchange of a long job stays readable: the newest part is kept.
+constexpr qsizetype kExchangeLimit = 256 * 1024;
+const QString kStoppedText = QStringLiteral("Upload stopped.");
+const QString kLocalFileUnreadable = QStringLiteral("Not able to read the local file %1: %2");
+
+QString noProgressText(std::chrono::milliseconds limit)
+{
+    return QStringLiteral("No data moved for %1 seconds.").arg(double(limit.count()) / 1000.0);
+}
+
+} // namespace
+
+CurlTransfer::CurlTransfer(const QString& password, TransferTimeouts timeouts,
+                           const std::atomic_bool* stopRequested)
+    : m_password(password.toUtf8())
+    , m_timeouts(timeouts)
+    , m_stopRequested(stopRequested)
+{
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    openHandle();
+}
+
+CurlTransfer::~CurlTransfer()
+{
+    disconnect();
+    curl_slist_free_all(m_quote);
+}
+
+void CurlTransfer::openHandle()
+{
+    m_curl = curl_easy_init();
+    curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
+    curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_CONNECTTIMEOUT_MS, long(m_timeouts.connect.count()));
+    // A server that stops answering its control connection counts as no progress, too.
+    curl_easy_setopt(m_curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     long(std::max<long long>(1, m_timeouts.noProgress.count() / 1000)));
+    curl_easy_setopt(m_curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::onProgress);
+    curl_easy_setopt(m_curl, CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_DEBUGFUNCTION, &CurlTransfer::onDebug);
+    curl_easy_setopt(m_curl, CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_READFUNCTION, &CurlTransfer::onRead);
+    curl_easy_setopt(m_curl, CURLOPT_READDATA, this);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEFUNCTION, &CurlTransfer::onWrite);
+    curl_easy_setopt(m_curl, CURLOPT_WRITEDATA, this);
+}
+
+void CurlTransfer::disconnect()
+{
+    if (m_curl)
+        curl_easy_cleanup(m_curl);
+    m_curl = nullptr;
+}
+
+void CurlTransfer::prepare(const QByteArray& url)
+{
+    if (!m_curl)
+        openHandle();
+    curl_easy_setopt(m_curl, CURLOPT_URL, url.constData());
+    curl_easy_setopt(m_curl, CURLOPT_NOBODY, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_DIRLISTONLY, 0L);
+    curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(-1));
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(m_quote);
+    m_quote = nullptr;
+    m_source = nullptr;
+    m_sink = nullptr;
+}
+
+void CurlTransfer::setQuote(const QList<QByteArray>& commands)
+{
+    for (const QByteArray& command : commands)
+        m_quote = curl_slist_append(m_quote, command.constData());
+    curl_easy_setopt(m_curl, CURLOPT_QUOTE, m_quote);
+}
+
+QByteArray CurlTransfer::serverUrl(const QByteArray& scheme, const QString& host, int port)
+{
+    const QString bracketed = host.contains(u':') ? u'[' + host + u']' : host;
+    return scheme + "://" + QUrl::toPercentEncoding(bracketed, "[]:") + ':' + QByteArray::number(port) + '/';
+}
+
+bool CurlTransfer::setUploadFile(QFile* source)
+{
+    if (!source->open(QIODevice::ReadOnly)) {
+        setLocalError(kLocalFileUnreadable.arg(source->fileName(), source->errorString()));
+        return false;
+    }
+    m_source = source;
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(source->size()));
+    return true;
+}
+
+void CurlTransfer::setDownloadSink(QByteArray* sink)
+{
+    m_sink = sink;
+}
+
+bool CurlTransfer::perform()
+{
+    m_errorBuffer[0] = '\0';
+    m_stalled = false;
+    m_stopped = false;
+    m_lastMoved = -1;
+    m_lastProgress = std::chrono::steady_clock::now();
+    if (m_stopRequested && m_stopRequested->load()) {
+        m_stopped = true;
+        m_errorText = kStoppedText;
+        return false;
+    }
+    const CURLcode result = curl_easy_perform(m_curl);
+    m_lastResult = result;
+    if (result == CURLE_OK)
+        return true;
+    if (result == CURLE_ABORTED_BY_CALLBACK && m_stopped)
+        m_errorText = kStoppedText;
+    else if (result == CURLE_ABORTED_BY_CALLBACK && m_stalled)
+        m_errorText = noProgressText(m_timeouts.noProgress);
+    else
+        m_errorText = QString::fromUtf8(m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(result));
+    m_errorText = QString::fromUtf8(masked(m_errorText.toUtf8()));
+    return false;
+}
+
+void CurlTransfer::setLocalError(const QString& text)
+{
+    m_errorText = text;
+    m_stopped = false;
+}
+
+QString CurlTransfer::lastErrorText() const
+{
+    return m_errorText + QStringLiteral("\n\n") + QString::fromUtf8(m_exchange);
+}
+
+QByteArray CurlTransfer::masked(QByteArray text) const
+{
+    if (!m_password.isEmpty())
+        text.replace(m_password, kMask);
+    return text;
+}
+
+void CurlTransfer::appendExchange(const QByteArray& text)
+{
+    m_exchange += masked(text);
+    if (m_exchange.size() > kExchangeLimit)
+        m_exchange.remove(0, m_exchange.size() - kExchangeLimit);
+}
+
+int CurlTransfer::onProgress(void* self, long long, long long downloaded, long long, long long uploaded)
+{
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    if (transfer->m_stopRequested && transfer->m_stopRequested->load()) {
+        transfer->m_stopped = true;
+        return 1;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    const long long moved = downloaded + uploaded;
+    if (moved != transfer->m_lastMoved) {
+        transfer->m_lastMoved = moved;
+        transfer->m_lastProgress = now;
+    } else if (now - transfer->m_lastProgress > transfer->m_timeouts.noProgress) {
+        transfer->m_stalled = true;
+        return 1;
+    }
+    return 0;
+}
+
+int CurlTransfer::onDebug(CURL*, int type, char* data, size_t size, void* self)
+{
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    static constexpr const char* kPrefixes[] = {"* ", "< ", "> "};
+    if (type == CURLINFO_TEXT || type == CURLINFO_HEADER_IN || type == CURLINFO_HEADER_OUT)
+        transfer->appendExchange(kPrefixes[type] + QByteArray(data, qsizetype(size)));
+    return 0;
+}
+
+size_t CurlTransfer::onRead(char* buffer, size_t size, size_t count, void* self)
+{
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    if (!transfer->m_source)
+        return 0;
+    const qint64 read = transfer->m_source->read(buffer, qint64(size * count));
+    return read < 0 ? CURL_READFUNC_ABORT : size_t(read);
+}
+
+size_t CurlTransfer::onWrite(char* data, size_t size, size_t count, void* self)
+{
+    auto* transfer = static_cast<CurlTransfer*>(self);
+    if (transfer->m_sink)
+        transfer->m_sink->append(data, qsizetype(size * count));
+    return size * count;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/transfer/TransferTimeouts.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+typedef void CURL;
+struct curl_slist;
+class QFile;
+
+// One libcurl handle: one connection that the requests of an operation reuse, so an operation logs in
+// once. Every request fails after the connect time-out, after the no-progress time-out, or within a
+// second of a stop request. The handle keeps libcurl's exchange (commands, replies, its own notes) with
+// the password masked, for the error text.
+class CurlTransfer {
+public:
+    CurlTransfer(const QString& password, TransferTimeouts timeouts, const std::atomic_bool* stopRequested);
+    ~CurlTransfer();
+    CurlTransfer(const CurlTransfer&) = delete;
+    CurlTransfer& operator=(const CurlTransfer&) = delete;
+
+    CURL* handle() const { return m_curl; }
+
+    // "scheme://host:port/", an IPv6 address in brackets.
+    static QByteArray serverUrl(const QByteArray& scheme, const QString& host, int port);
+
+    // Starts a request on the URL with every request option back at its default.
+    void prepare(const QByteArray& url);
+    // Commands sent before the request (FTP and SFTP "quote" commands); kept until the next prepare.
+    void setQuote(const QList<QByteArray>& commands);
+    // The request sends the local file, opened here; false with the error set when it cannot be read.
+    bool setUploadFile(QFile* source);
+    // The request's answer body collects here (a listing).
+    void setDownloadSink(QByteArray* sink);
+    // Runs the request; false with lastErrorText() set when it failed.
+    bool perform();
+    // Closes the connection (FTP says goodbye); the next request would open a new one.
+    void disconnect();
+
+    // The last failure was a stop request.
+    bool stopped() const { return m_stopped; }
+    int lastResult() const { return m_lastResult; }
+    // libcurl's text of the last failure and the exchange so far, the password masked.
+    QString lastErrorText() const;
+    // The exchange so far (for telling how far a failed connection came).
+    const QByteArray& exchange() const { return m_exchange; }
+    // Records a failure found before any request ran (a local file that cannot be read).
+    void setLocalError(const QString& text);
+
+private:
+    static int onProgress(void* self, long long downloadTotal, long long downloaded, long long uploadTotal,
+                          long long uploaded);
+    static int onDebug(CURL* curl, int type, char* data, size_t size, void* self);
+    static size_t onRead(char* buffer, size_t size, size_t count, void* self);
+    static size_t onWrite(char* data, size_t size, size_t count, void* self);
+    QByteArray masked(QByteArray text) const;
+    void appendExchange(const QByteArray& text);
+    void openHandle();
+
+    CURL* m_curl = nullptr;
+    QByteArray m_password;
+    TransferTimeouts m_timeouts;
+    const std::atomic_bool* m_stopRequested;
+    curl_slist* m_quote = nullptr;
+    QFile* m_source = nullptr;
+    QByteArray* m_sink = nullptr;
+    char m_errorBuffer[256] = {};
+    QString m_errorText;
+    QByteArray m_exchange;
+    long long m_lastMoved = -1;
+    std::chrono::steady_clock::time_point m_lastProgress;
+    bool m_stalled = false;
+    bool m_stopped = false;
+    int m_lastResult = 0;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/transfer/CurlTransfer.h"
+
+#include <QString>
+#include <QStringList>
+
+// An FTP conversation over one control connection, plain or with explicit TLS (AUTH TLS, then every
+// command and file protected; never clear text). The operations are those of a classic FTP client:
+// connect, change, create and remove folders, put and delete files. Relative paths are taken from the
+// folder changed to last, or from the log-in folder.
+class FtpSession {
+public:
+    struct Account {
+        QString host;
+        int port = 21;
+        QString userName;
+        QString password;
+        bool passive = true;
+        bool explicitTls = false;
+        QString trustedCAFile;
+    };
+
+    FtpSession(const Account& account, TransferTimeouts timeouts, const std::atomic_bool* stopRequested);
+
+    // Connects and logs in.
+    bool connect();
+    bool changeRemoteDir(const QString& path);
+    bool createRemoteDir(const QString& path);
+    // Sends the local file under `remoteFileName` into the current folder.
+    bool putFile(const QString& localPath, const QString& remoteFileName);
+    // Deletes every file and folder below the current folder.
+    bool deleteTree();
+    bool removeRemoteDir(const QString& path);
+    bool deleteRemoteFile(const QString& path);
+    void disconnect();
+
+    QString lastErrorText() const { return m_transfer.lastErrorText(); }
+    bool stopped() const { return m_transfer.stopped(); }
+
+private:
+    QString absolutePath(const QString& path) const;
+    QByteArray folderUrl(const QString& folder) const;
+    // Runs one command (MKD, RMD, DELE) without a transfer.
+    bool command(const QByteArray& verb, const QString& path);
+    bool listNames(const QString& folder, QStringList* names);
+    bool deleteTreeBelow(const QString& folder);
+    bool refuseLineBreaks(const QString& path);
+
+    Account m_account;
+    CurlTransfer m_transfer;
+    QString m_entryPath = QStringLiteral("/");
+    QString m_currentFolder;
+};

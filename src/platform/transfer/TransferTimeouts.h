@@ -1,0 +1,10 @@
+#pragma once
+
+#include <chrono>
+
+// How long a connection may take to open, and how long a transfer may go without moving a byte before it
+// fails. Tests shorten them; the application keeps the defaults.
+struct TransferTimeouts {
+    std::chrono::milliseconds connect{15000};
+    std::chrono::milliseconds noProgress{30000};
+};

@@ -1,0 +1,31 @@
+#include "support/FtpTestServer.h"
+
+#include "support/TestCertificates.h"
+
+FtpTestServer::FtpTestServer()
+    : FtpTestServer(Options{})
+{}
+
+FtpTestServer::FtpTestServer(const Options& options)
+    : m_port(LocalServers::freePort())
+{
+    QStringList arguments{QStringLiteral(VELK_TEST_SERVERS "/ftp_server.py"),
+                          QStringLiteral("--port"),
+                          QString::number(m_port),
+                          QStringLiteral("--home"),
+                          m_home.path(),
+                          QStringLiteral("--user"),
+                          kUser,
+                          QStringLiteral("--password"),
+                          kPassword};
+    if (options.tls)
+        arguments << QStringLiteral("--certfile") << TestCertificates::files().server;
+    const std::pair<const char*, qint64> limits[] = {{"--refuse-after", options.refuseAfter},
+                                                     {"--stall-after", options.stallAfter},
+                                                     {"--read-limit", options.readLimit}};
+    for (const auto& [option, value] : limits) {
+        if (value >= 0)
+            arguments << QString::fromLatin1(option) << QString::number(value);
+    }
+    m_server = std::make_unique<LocalServers::Server>(LocalServers::kPython, arguments, m_port);
+}
