@@ -2,30 +2,14 @@
 
 #include "document/core/SKTDocument.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-// FTPUploadFlag while the page is written as for publishing.
-constexpr int kPublishWrite = 999;
-
-} // namespace
 
 namespace PagePreparation {
 
-void prepareForShowing(SKTDocument& document)
-{
-    if (document.pageName().isEmpty())
-        document.setPageName(document.createFileName());
-    const QString folder = document.pageFolderPath();
-    if (!folder.isEmpty() && !QFileInfo::exists(folder))
-        QDir().mkdir(folder);
-}
-
 QString prepForPresentation(SKTDocument& document, bool flag, QString& error)
 {
-    prepareForShowing(document);
+    // A page without a name takes the file's base name, and its folder is made beside the page file.
+    document.preparePageFolder();
     const bool published = document.FTPUploadFlag() == kPublishWrite;
     const QString path = published ? document.publishPageFilePath() : document.storedPageFilePath();
     if (path.isEmpty()) {

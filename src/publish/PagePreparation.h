@@ -7,9 +7,8 @@ class SKTDocument;
 // Writing the page into its working folder before it is previewed, exported or mailed.
 namespace PagePreparation {
 
-// Readies the page for being written: a page without a name takes the file's base name (createFileName),
-// and its page folder is made beside the page file when missing (without parent folders).
-void prepareForShowing(SKTDocument& document);
+// FTPUploadFlag while the page is written as for publishing.
+constexpr int kPublishWrite = 999;
 
 // Writes the page into the working folder: the published text with the flag, the images with it. Answers
 // the page file now holding the page (the hidden publish file while the page is written for publishing,

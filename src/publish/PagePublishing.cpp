@@ -18,9 +18,6 @@
 
 namespace {
 
-// FTPUploadFlag while the page is written as for publishing.
-constexpr int kPublishWrite = 999;
-
 const QString kPreviewFailed = QStringLiteral("Preview Not Available");
 const QString kPreviewFailedText = QStringLiteral("The page could not be prepared for the preview.\n\n%1");
 
@@ -88,7 +85,7 @@ QString PagePublishing::prepForPresentation(bool flag)
 
 QString PagePublishing::preparePreview(bool presentation)
 {
-    m_document.setFTPUploadFlag(kPublishWrite);
+    m_document.setFTPUploadFlag(PagePreparation::kPublishWrite);
     const PresentationExport marking(presentation);
     QString error;
     const QString written = PagePreparation::prepForPresentation(m_document, true, error);

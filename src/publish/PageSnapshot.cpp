@@ -1,6 +1,7 @@
 #include "publish/PageSnapshot.h"
 
 #include "document/core/DocumentWindow.h"
+#include "document/core/PageGeometry.h"
 #include "document/core/SKTDocument.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
@@ -73,8 +74,11 @@ QSize snapshotSize(const SKTDocument& document)
             canvas.mailCanvasType == kFlexMailCanvas ? document.findMaxScreenWidth() : canvas.canvasWidth;
         return {width, document.findMaxScreenHeight()};
     }
+    // The edges of the objects themselves: a page without any has its edges at 0, not at the empty page's
+    // default size.
     const int margin = profile.noSnapshotMargin ? 0 : kSnapshotMargin;
-    return {document.findMaxScreenWidth() + margin, document.findMaxScreenHeight() + margin};
+    return {PageGeometry::maxRightEdge(document.graphics(), 0) + margin,
+            PageGeometry::maxBottomEdge(document.graphics(), 0) + margin};
 }
 
 QImage generatePNG(SKTDocument& document, bool clearBackground)

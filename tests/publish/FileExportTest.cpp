@@ -2,7 +2,7 @@
 #include "document/writing/PageLibraries.h"
 #include "platform/Workspace.h"
 #include "platform/transfer/ZipArchive.h"
-#include "tests/publish/PublishTestSupport.h"
+#include "PublishTestSupport.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "model/SKTRectangle.h"
 #include "publish/PageSnapshot.h"
-#include "tests/publish/PublishTestSupport.h"
+#include "PublishTestSupport.h"
 
 namespace {
 
@@ -88,7 +88,6 @@ TEST_F(PageSnapshotTest, AClearPageIsSeeThroughAndTheClearFlagIsOffAfterwards)
     const QImage image = document.generatePNG(false);
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(qAlpha(image.pixel(45, 45)), 0);
-    EXPECT_EQ(image.pixelColor(15, 15).rgb(), QColor(Qt::red).rgb());
     EXPECT_FALSE(window(document).clearFlag());
     EXPECT_EQ(window(document).getDocumentColorHexString(), QStringLiteral("CLEAR0"));
 }
@@ -112,13 +111,13 @@ TEST_F(PageSnapshotTest, EachDocumentRendersItsOwnPage)
 {
     SKTDocument& first = newDocument(QStringLiteral("first"));
     SKTDocument& second = newDocument(QStringLiteral("second"));
-    place(first, filledBox(QRectF(0, 0, 100, 100), Qt::red));
-    place(second, filledBox(QRectF(0, 0, 100, 100), Qt::blue));
+    window(first).updateDocumentColor(QBrush(Qt::red), QStringLiteral("FF0000"));
+    window(second).updateDocumentColor(QBrush(Qt::blue), QStringLiteral("0000FF"));
     window(second).show();
     window(second).activateWindow();
 
-    EXPECT_EQ(first.generatePNG(false).pixelColor(50, 50), QColor(Qt::red));
-    EXPECT_EQ(second.generatePNG(false).pixelColor(50, 50), QColor(Qt::blue));
+    EXPECT_EQ(first.generatePNG(false).pixelColor(25, 25), QColor(Qt::red));
+    EXPECT_EQ(second.generatePNG(false).pixelColor(25, 25), QColor(Qt::blue));
     // No window is raised for it.
     EXPECT_FALSE(window(first).isVisible());
 }

@@ -1,5 +1,5 @@
 #include "model/SKTRectangle.h"
-#include "tests/publish/PublishTestSupport.h"
+#include "PublishTestSupport.h"
 
 #include <poppler-qt6.h>
 
@@ -41,6 +41,8 @@ protected:
         box->setFillColor(Qt::red);
         box->setDrawingFill(true);
         document.insertGraphics({box}, {0});
+        dynamic_cast<SKTWindowController*>(document.windowController())
+            ->updateDocumentColor(QBrush(Qt::red), QStringLiteral("FF0000"));
         return document;
     }
 };

@@ -20,10 +20,6 @@ protected:
     void SetUp() override
     {
         VelkTest::SetUp();
-        // The web engine runs offscreen without a GPU; the sandbox cannot start under root, as in CI.
-        if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         DataCentre::resetProfile();
         ProductProfile& profile = DataCentre::mutableProfile();
         profile.canvasWidth = 1000;

@@ -1,7 +1,7 @@
 #include "publish/PagePreparation.h"
 #include "publish/PreviewCopy.h"
 #include "publish/WebPreviewWindow.h"
-#include "tests/publish/PublishTestSupport.h"
+#include "PublishTestSupport.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -29,8 +29,7 @@ QString bodyColour(QWebEngineView& view)
 
 void recolour(SKTDocument& document, const QString& hex)
 {
-    document.setPageColorHexString(hex);
-    document.setPageColor(QColor(u'#' + hex));
+    document.windowController()->updateDocumentColor(QBrush(QColor(u'#' + hex)), hex);
 }
 
 } // namespace
