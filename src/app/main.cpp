@@ -2,6 +2,7 @@
 #include "app/launch/CommandLine.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "platform/Bundle.h"
+#include "platform/WebEngineEnvironment.h"
 #include "profile/services/WebFonts.h"
 
 #include <QApplication>
@@ -57,6 +58,7 @@ int main(int argc, char* argv[])
     }
 
     DataCentre::loadCustomFontBeforeLaunch();
+    WebEngineEnvironment::prepareBeforeLaunch();
     QApplication application(argc, argv);
     // Qt adopts the user's locale for the C library; numbers in files must not follow it.
     std::setlocale(LC_NUMERIC, "C");

@@ -72,6 +72,14 @@ void SKTWindowController::setActionSender(ActionSender sender)
     actionSender() = std::move(sender);
 }
 
+bool SKTWindowController::sendAction(const QString& action)
+{
+    if (!actionSender())
+        return false;
+    actionSender()(action);
+    return true;
+}
+
 // ---- Set-ups
 
 void SKTWindowController::showAddNewPageWindow()

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
@@ -65,6 +66,7 @@ const QString kShowExportedFolder = QStringLiteral("Show Exported Folder");
 const QString kExportIncomplete = QStringLiteral("Export Incomplete");
 const QString kExportIncompleteText = QStringLiteral("Not every file could be written to\n%1\n\n%2");
 const QString kTempFilesFolder = QStringLiteral("tempFiles");
+const QString kSiteExportFolder = QStringLiteral("siteExport-XXXXXX");
 
 QString localized(const QString& text)
 {
@@ -259,28 +261,39 @@ void SKTWindowController::exportAllFileTo()
     // The open page goes out as it is now.
     if (!saveOpenPage())
         return;
+    // A folder of the export's own: previews and other jobs keep their copies in "tempFiles" meanwhile.
     const QString tempFiles = QDir(profile.workingFolderPath).filePath(kTempFilesFolder);
-    ProjectFolder::resetFolder(tempFiles);
-    if (profile.responsiveDesign)
+    QDir().mkpath(tempFiles);
+    auto versions = std::make_shared<QTemporaryDir>(QDir(tempFiles).filePath(kSiteExportFolder));
+    if (!versions->isValid()) {
+        showExportCompleteAlert(destination, {QStringLiteral("%1 could not be made").arg(versions->path())});
+        return;
+    }
+    if (profile.responsiveDesign) {
+        m_publishVersionFolder = versions->path();
         loopThroughPages(false);
+        m_publishVersionFolder.clear();
+    }
 
     SourceExportJob job;
     job.destination = destination;
     job.workingCopyFolder = m_openWebsiteFolderTempPath;
-    job.tempFilesFolder = tempFiles;
+    job.tempFilesFolder = versions->path();
     job.responsive = profile.responsiveDesign;
     for (const VelkNSButton* tile : siteIconArray())
         job.pages.append({tile->pageLocalFileName(), tile->pagePublishFileName()});
-    moveFilesToExportedLocation(job);
+    moveFilesToExportedLocation(job, versions);
 }
 
-void SKTWindowController::moveFilesToExportedLocation(const SourceExportJob& job)
+void SKTWindowController::moveFilesToExportedLocation(const SourceExportJob& job,
+                                                      const std::shared_ptr<QTemporaryDir>& versions)
 {
     auto problems = std::make_shared<QStringList>();
     m_exportThread = QThread::create([job, problems] { *problems = SourceExport::run(job); });
     m_exportThread->setParent(this);
     // The thread touches only files; what it came to is shown here once it ends.
-    connect(m_exportThread, &QThread::finished, this, [this, problems, destination = job.destination] {
+    // The publish versions go once the thread has used them.
+    connect(m_exportThread, &QThread::finished, this, [this, problems, versions, destination = job.destination] {
         endSourceExport();
         showExportCompleteAlert(destination, *problems);
     });

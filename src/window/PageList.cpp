@@ -526,7 +526,7 @@ void SKTWindowController::launchSelected(VelkNSButton* tile)
     m_document->setOpeningFromWebsiteFlag(true);
     m_document->setLoopThroughFlag(m_loopThroughFlag);
     if (DataCentre::profile().responsiveDesign)
-        m_document->generatePublishVersion();
+        m_document->generatePublishVersion(m_publishVersionFolder);
     if (!saveOpenPage()) {
         updateCurrentButtonColor();
         return;

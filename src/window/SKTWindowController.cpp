@@ -424,6 +424,17 @@ void SKTWindowController::updateDocumentColor(const QBrush& color, const QString
     m_graphicView->update();
 }
 
+void SKTWindowController::setClearFlag(bool flag)
+{
+    m_graphicView->setClearBackground(flag);
+    m_graphicView->update();
+}
+
+bool SKTWindowController::clearFlag() const
+{
+    return m_graphicView->clearBackground();
+}
+
 void SKTWindowController::refreshPageBackgroundColor()
 {
     // A page with a background picture shows it: the canvas's brush is what the next save writes the

@@ -32,6 +32,7 @@ class QAction;
 class QLineEdit;
 class QScrollArea;
 class QSplitter;
+class QTemporaryDir;
 class QTimer;
 class QToolButton;
 class SegmentedControl;
@@ -40,6 +41,7 @@ class SKTGraphicView;
 class SKTGrid;
 class SKTZoomingScrollView;
 struct SourceExportJob;
+class QTemporaryDir;
 class QThread;
 
 // The window of one page document: from left to right in one split view the page-list pane of the website
@@ -192,7 +194,8 @@ public:
     // Moves the page named last to the target's place and saves the order.
     void movePage(const QStringList& pageNames, const QString& targetPageName);
     // Starts the file work of a source export on a thread of its own; its end is shown on this thread.
-    void moveFilesToExportedLocation(const SourceExportJob& job);
+    // `versions` holds the publish versions the job reads; it goes once the job is done.
+    void moveFilesToExportedLocation(const SourceExportJob& job, const std::shared_ptr<QTemporaryDir>& versions);
     // "Export Complete" when every file was written, else what was not.
     void showExportCompleteAlert(const QString& destination, const QStringList& problems);
     bool isExporting() const { return m_exportThread != nullptr; }
@@ -209,6 +212,8 @@ public:
     // Sends an action along the application's responder chain; the application installs it.
     using ActionSender = std::function<void(const QString& action)>;
     static void setActionSender(ActionSender sender);
+    // Sends the action when a sender is installed; answers whether one was.
+    static bool sendAction(const QString& action);
     // The window's document: its page file path without extension, main template name and page name.
     QString grabCurrentDocPath() const;
     void defineMainTemplateName(const QString& name);
@@ -288,7 +293,9 @@ public:
 
     // ---- Colour
     void updateDocumentColor(const QBrush& color, const QString& hexString) override;
-    QString getDocumentColorHexString() const { return m_pageColorHexString; }
+    QString getDocumentColorHexString() const override { return m_pageColorHexString; }
+    void setClearFlag(bool flag) override;
+    bool clearFlag() const override;
     void refreshPageBackgroundColor() override;
     // The colour of the selection under a colour target (ColorTarget), as the graphic last clicked or
     // recoloured pushed it; the canvas target's colour follows the page colour string instead.
@@ -554,4 +561,6 @@ private:
     QPointer<PageNumberWindowController> m_pageNumberSheet;
     QPointer<AddNewPageViewController> m_addNewPageViewController;
     QThread* m_exportThread = nullptr;
+    // Where the pages visited for a site export write their publish versions; empty outside an export.
+    QString m_publishVersionFolder;
 };

@@ -1,5 +1,6 @@
 #include "platform/Bundle.h"
 #include "platform/FontFolders.h"
+#include "platform/WebEngineEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // As the application does: the bundled fonts come from the font configuration's cache.
     FontFolders::addBeforeLaunch(QDir(Bundle::defaultResourcesPath()).filePath(QStringLiteral("fonts")));
+    WebEngineEnvironment::prepareBeforeLaunch();
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);

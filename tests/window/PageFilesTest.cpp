@@ -279,6 +279,29 @@ TEST_F(SourceExportTest, ANameConflictIsReportedInsteadOfCompletion)
         QStringLiteral("shot.html could not be renamed to shot.png: a file of that name exists")));
 }
 
+TEST_F(SourceExportTest, TheExportLeavesWhatOthersKeepInTheTemporaryFilesAlone)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openWebsite();
+    // An open preview's copy and a running job's file.
+    const QString tempFiles = DataCentre::profile().workingFolderPath + QStringLiteral("/tempFiles");
+    QDir().mkpath(tempFiles + QStringLiteral("/preview-copy"));
+    QFile other(tempFiles + QStringLiteral("/preview-copy/index.html"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+    const QString chosen = pathInHome(QStringLiteral("exports"));
+    QDir().mkpath(chosen);
+
+    exportTo(window, chosen);
+    EXPECT_EQ(alerts.messages(), QStringList({"Export Complete"}));
+    EXPECT_TRUE(QFileInfo::exists(fileIn(fileIn(chosen, QStringLiteral("MySite_SourceFiles")),
+                                         QStringLiteral("index.html"))));
+    EXPECT_TRUE(QFileInfo::exists(other.fileName()));
+    // The export's own publish versions are gone again.
+    EXPECT_EQ(QDir(tempFiles).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"preview-copy"}));
+}
+
 TEST_F(PageFilesTest, TheContextMenuOffersThePageOperationsOnATileOnly)
 {
     page(QStringLiteral("index"), QStringLiteral("Home"));

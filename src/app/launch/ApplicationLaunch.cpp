@@ -7,6 +7,7 @@
 #include "canvas/TextEditingView.h"
 #include "document/core/SKTDocument.h"
 #include "inspector/panel/InspectorPanel.h"
+#include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
 
 #include "window/sheets/PageSettingsWindowController.h"
@@ -16,6 +17,7 @@
 void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
 {
     SourceCodeWindowController::install();
+    PagePublishing::install();
     PageSettingsWindowController::install();
     // A double click on a text box edits its text in place.
     TextEditingViewFactory::install();

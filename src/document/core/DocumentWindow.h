@@ -62,6 +62,12 @@ public:
         Q_UNUSED(hexString);
     }
 
+    // The hex string of the canvas's page colour ("CLEAR0" for a clear page); empty for a picture.
+    virtual QString getDocumentColorHexString() const { return {}; }
+    // The canvas draws a clear page see-through instead of over its checkerboard, and is redrawn.
+    virtual void setClearFlag(bool flag) { Q_UNUSED(flag); }
+    virtual bool clearFlag() const { return false; }
+
     // The colours of the graphic last clicked or recoloured, by colour target (ColorTarget), for the
     // inspector's colour buttons, and the refreshes they ask of the inspector.
     virtual void setSelectedColor(int target, const QColor& color)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/core/DocumentResult.h"
+#include "document/core/DocumentPublishing.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/ImageFileLedger.h"
 #include "document/core/PageCanvasState.h"
@@ -359,7 +360,8 @@ public:
     bool directlySavePageFile(const QString& source);
     bool saveCSSFile();
     void clearTempFolder();
-    bool generatePublishVersion();
+    // Writes the published page into the folder, "tempFiles" of the working folder when none is given.
+    bool generatePublishVersion(const QString& folder = {});
     bool exportPublishVersion(const QString& path);
     // The stored page file W/P.ext, and the file publish writes (FTPUploadFlag 999) go to beside it, so
     // they never replace the working copy.
@@ -391,6 +393,23 @@ public Q_SLOTS:
     void grabSourceCode();
     // Stores YES under the user default "disableImageReminder".
     void disableImageReminder();
+
+    // ---- Previews and exports, done by the document's publishing helper (see DocumentPublishing)
+    void showWebPreview();
+    void showMobileWebPreview();
+    void exportFileTo();
+    void exportZip();
+    void exportPNGPage();
+    void exportJPEGPage();
+    void exportPDFPage();
+
+public:
+    QString prepForPresentation(bool flag);
+    QImage generatePNG(bool clearBackground);
+    using DocumentPublishingFactory = std::function<std::unique_ptr<DocumentPublishing>(SKTDocument&)>;
+    static void setDocumentPublishingFactory(DocumentPublishingFactory factory);
+    // The helper, made at first use; null when no maker is installed.
+    DocumentPublishing* publishing();
 
 public:
     // The window of the document's window controller; null while it has none.
@@ -554,6 +573,8 @@ private:
 
     std::unique_ptr<DocumentWindow> m_windowController;
     std::unique_ptr<SourceCodeViewer> m_sourceCodeController;
+    // Declared after the window, so the preview windows and copies go before it.
+    std::unique_ptr<DocumentPublishing> m_publishing;
     std::unique_ptr<PageSettingsPanel> m_pageSettingsWindowController;
     SaveOperation m_saveOperation;
     QString m_fileLocation;

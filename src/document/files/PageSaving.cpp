@@ -266,11 +266,12 @@ void SKTDocument::clearTempFolder()
     QDir().mkdir(folder);
 }
 
-bool SKTDocument::generatePublishVersion()
+bool SKTDocument::generatePublishVersion(const QString& into)
 {
     if (m_pageName.isEmpty())
         m_pageName = createFileName();
-    const QString folder = QDir(DataCentre::profile().workingFolderPath).filePath(kTempFilesFolder);
+    const QString folder =
+        into.isEmpty() ? QDir(DataCentre::profile().workingFolderPath).filePath(kTempFilesFolder) : into;
     QDir().mkpath(folder);
     return exportPublishVersion(QDir(folder).filePath(m_pageName + u'.' + m_pageFileExtension));
 }

@@ -18,4 +18,15 @@ QStringList localNames();
 // The file that provides the local name; null when neither the resources nor the folder hold it.
 QString sourceOf(const QString& localName);
 
+// The script files an exported page is given beside it, in the order they are copied.
+QStringList exportScriptNames();
+// The file that provides the export script; null when it is not on this machine. jQuery Mobile is Debian's
+// (libjs-jquery-mobile), jQuery 1.7.2 the npm registry's, installed by scripts/install-deps below
+// "/usr/local/share/javascript" (VELK_NPM_JAVASCRIPT_DIR or setNpmFolder point elsewhere), and the image
+// pop-up script is the application's own resource.
+QString exportScriptSource(const QString& name);
+QString npmFolder();
+// An empty folder goes back to the default.
+void setNpmFolder(const QString& folder);
+
 } // namespace PageLibraries

@@ -1,0 +1,158 @@
+#include "publish/FolderExport.h"
+
+#include "document/core/SKTDocument.h"
+#include "document/writing/PageLibraries.h"
+#include "platform/Alert.h"
+#include "platform/FilePanel.h"
+#include "platform/StringsTable.h"
+#include "platform/Workspace.h"
+#include "profile/DataCentre.h"
+#include "publish/ExportAlerts.h"
+#include "publish/ExportFiles.h"
+#include "publish/PagePreparation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+const QString kExportTitle = QStringLiteral("Select location for export");
+const QString kExportPrompt = QStringLiteral("Export");
+const QString kConflict = QStringLiteral("File Name Conflict");
+const QString kConflictText =
+    QStringLiteral("File with the same name exists already, would you like to replace?\n\nExport will output "
+                   "document source file as well as a folder with the same name containing image files used on "
+                   "the web page.");
+const QString kConflictScriptsText =
+    QStringLiteral("\n\nThis document uses jQuery scripts, a set of jQuery files will also be exported if "
+                   "they're not already available at this location.");
+const QString kReplace = QStringLiteral("Replace");
+const QString kCancel = QStringLiteral("Cancel");
+const QString kExportComplete = QStringLiteral("Export Complete");
+const QString kShowFolder = QStringLiteral("Show Folder With Export Files");
+const QString kOK = QStringLiteral("OK");
+const QString kStagingName = QStringLiteral(".velk-export-XXXXXX");
+
+QString localized(const QString& text)
+{
+    return StringsTable::localizedString(text, text, QStringLiteral("Localizable"));
+}
+
+bool exists(const QString& path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+// The page written into the working folder as the export takes it; null after noting why not.
+QString generatePage(SKTDocument& document, QStringList& problems)
+{
+    QString error;
+    QString written = PagePreparation::prepForPresentation(document, false, error);
+    if (!written.isNull() && DataCentre::profile().responsiveDesign)
+        written = PagePreparation::prepForPresentation(document, true, error);
+    if (written.isNull())
+        problems.append(error);
+    return written;
+}
+
+// Copies the source file and page folder next to the targets first, and puts them in place of what is there
+// only once both are complete, so a failed export leaves the folder as it was.
+void copyPage(const QString& sourceFile, const QString& sourceFolder, const QString& targetFile,
+              const QString& targetFolder, QStringList& problems)
+{
+    QTemporaryDir staging(QDir(QFileInfo(targetFile).path()).filePath(kStagingName));
+    if (!staging.isValid()) {
+        problems.append(QStringLiteral("%1 could not be written: %2").arg(targetFile, staging.errorString()));
+        return;
+    }
+    const QString stagedFile = QDir(staging.path()).filePath(QFileInfo(targetFile).fileName());
+    const QString stagedFolder = QDir(staging.path()).filePath(QFileInfo(targetFolder).fileName());
+    QString error;
+    if (!ExportFiles::copyFile(sourceFile, stagedFile, error))
+        problems.append(error);
+    if (QFileInfo(sourceFolder).isDir())
+        problems.append(ExportFiles::copyFolder(sourceFolder, stagedFolder));
+    if (!problems.isEmpty()) {
+        // The user knows the files by where they were to go.
+        for (QString& problem : problems)
+            problem.replace(staging.path(), QFileInfo(targetFile).path());
+        return;
+    }
+    for (const auto& [staged, target] : {std::pair(stagedFile, targetFile), std::pair(stagedFolder, targetFolder)}) {
+        if (!exists(staged))
+            continue;
+        if (exists(target) && !ExportFiles::removeItem(target))
+            problems.append(QStringLiteral("%1 could not be replaced").arg(target));
+        else if (!QDir().rename(staged, target))
+            problems.append(QStringLiteral("%1 could not be written").arg(target));
+    }
+}
+
+// The script files the folder lacks; those already there are left alone.
+void copyScripts(const QDir& folder, QStringList& problems)
+{
+    for (const QString& name : PageLibraries::exportScriptNames()) {
+        const QString target = folder.filePath(name);
+        if (exists(target))
+            continue;
+        const QString source = PageLibraries::exportScriptSource(name);
+        QString error;
+        if (source.isNull())
+            problems.append(QStringLiteral("%1 could not be written: the file is not on this machine").arg(target));
+        else if (!ExportFiles::copyFile(source, target, error))
+            problems.append(error);
+    }
+}
+
+void exportInto(SKTDocument& document, const QString& chosen, QWidget* window)
+{
+    QStringList problems;
+    const QString written = generatePage(document, problems);
+    if (written.isNull()) {
+        ExportAlerts::showFailure(problems, window);
+        return;
+    }
+    const QDir folder(chosen);
+    const QString extension = document.publishExt().isEmpty() ? document.pageFileExtension() : document.publishExt();
+    const QString targetFile = folder.filePath(document.pageName() + u'.' + extension);
+    const QString targetFolder = folder.filePath(document.pageName());
+    if (exists(targetFile) || exists(targetFolder)) {
+        const QString text = kConflictText + (document.needImagePopupScript() ? kConflictScriptsText : QString());
+        if (Alert(kConflict, text, {localized(kReplace), localized(kCancel)}).runModal(window) !=
+            Alert::FirstButton)
+            return;
+    }
+    copyPage(written, document.pageFolderPath(), targetFile, targetFolder, problems);
+    if (problems.isEmpty())
+        copyScripts(folder, problems);
+    if (!problems.isEmpty()) {
+        ExportAlerts::showFailure(problems, window);
+        return;
+    }
+    if (Alert(kExportComplete, {}, {kShowFolder, kOK}).runModal(window) == Alert::FirstButton)
+        Workspace::openURL(QUrl::fromLocalFile(chosen));
+}
+
+} // namespace
+
+namespace FolderExport {
+
+void exportFileTo(SKTDocument& document)
+{
+    if (!ExportAlerts::ensureSaved(document))
+        return;
+    FilePanelRequest request;
+    request.title = kExportTitle;
+    request.prompt = kExportPrompt;
+    request.canChooseFiles = false;
+    request.canChooseDirectories = true;
+    // A free-standing panel, not a sheet on the window.
+    const QStringList chosen = FilePanel::runOpen(request);
+    QWidget* window = ExportAlerts::documentWindow(document);
+    for (const QString& folder : chosen)
+        exportInto(document, folder, window);
+}
+
+} // namespace FolderExport

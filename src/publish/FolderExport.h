@@ -1,0 +1,11 @@
+#pragma once
+
+class SKTDocument;
+
+// The page exported into a folder the user picks: its source under the publish extension, its page folder,
+// and the four script files pages may load from beside them.
+namespace FolderExport {
+
+void exportFileTo(SKTDocument& document);
+
+} // namespace FolderExport

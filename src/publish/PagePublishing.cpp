@@ -1,0 +1,173 @@
+#include "publish/PagePublishing.h"
+
+#include "document/core/SKTDocument.h"
+#include "platform/Alert.h"
+#include "profile/DataCentre.h"
+#include "publish/FolderExport.h"
+#include "publish/PagePreparation.h"
+#include "publish/PageSnapshot.h"
+#include "publish/PictureExport.h"
+#include "publish/PreviewCopy.h"
+#include "publish/WebPreviewWindow.h"
+#include "publish/ZipExport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kPreviewFailed = QStringLiteral("Preview Not Available");
+const QString kPreviewFailedText = QStringLiteral("The page could not be prepared for the preview.\n\n%1");
+
+// The page is generated for the desktop preview while it lives: the assembler then links the local scripts.
+class PresentationExport {
+public:
+    explicit PresentationExport(bool on) : m_on(on)
+    {
+        if (m_on)
+            DataCentre::mutableProfile().presentationExportFlag = true;
+    }
+    ~PresentationExport()
+    {
+        if (m_on)
+            DataCentre::mutableProfile().presentationExportFlag = false;
+    }
+    PresentationExport(const PresentationExport&) = delete;
+    PresentationExport& operator=(const PresentationExport&) = delete;
+
+private:
+    const bool m_on;
+};
+
+void showPreviewFailure(const QString& why)
+{
+    Alert(kPreviewFailed, kPreviewFailedText.arg(why), {QStringLiteral("OK")}).runModal();
+}
+
+// The page as the copy shows it: the published text, written hidden beside the working copy so it never
+// replaces it, takes the page's own name in the copy. Null when it could not, with the reason in `error`.
+QString pageInCopy(const QString& copy, const QString& written, const QString& pageFileName, QString& error)
+{
+    const QString hidden = QDir(copy).filePath(written);
+    const QString shown = QDir(QFileInfo(hidden).path()).filePath(pageFileName);
+    if (hidden == shown)
+        return shown;
+    QFile::remove(shown);
+    if (!QFile::rename(hidden, shown)) {
+        error = QStringLiteral("%1 could not be written").arg(shown);
+        return {};
+    }
+    return shown;
+}
+
+} // namespace
+
+PagePublishing::PagePublishing(SKTDocument& document) : m_document(document) {}
+
+PagePublishing::~PagePublishing() = default;
+
+void PagePublishing::install()
+{
+    SKTDocument::setDocumentPublishingFactory(
+        [](SKTDocument& document) { return std::make_unique<PagePublishing>(document); });
+}
+
+QString PagePublishing::prepForPresentation(bool flag)
+{
+    QString error;
+    const QString written = PagePreparation::prepForPresentation(m_document, flag, error);
+    if (written.isNull())
+        qWarning("%s", qPrintable(error));
+    return written;
+}
+
+QString PagePublishing::preparePreview(bool presentation)
+{
+    m_document.setFTPUploadFlag(PagePreparation::kPublishWrite);
+    const PresentationExport marking(presentation);
+    QString error;
+    const QString written = PagePreparation::prepForPresentation(m_document, true, error);
+    if (written.isNull())
+        showPreviewFailure(error);
+    return written;
+}
+
+QString PagePublishing::webPreviewCopyPath() const
+{
+    return m_webPreviewCopy ? m_webPreviewCopy->path() : QString();
+}
+
+void PagePublishing::showWebPreview()
+{
+    const QString written = preparePreview(true);
+    if (written.isNull())
+        return;
+    // The page's own folder, or the whole website's working folder with the site's other pages.
+    QString source = m_document.openingFromWebsiteFlag() && !m_document.openWebsiteFolderTempPath().isEmpty()
+                         ? m_document.openWebsiteFolderTempPath()
+                         : QFileInfo(m_document.pagePath()).path();
+    if (m_document.pagePath().isEmpty() || QDir(source).relativeFilePath(written).startsWith(QLatin1String("..")))
+        source = QFileInfo(written).path();
+    QString error;
+    std::unique_ptr<QTemporaryDir> copy = PreviewCopy::copyFolder(source, error);
+    if (!copy) {
+        showPreviewFailure(error);
+        return;
+    }
+    const QString address = pageInCopy(copy->path(), QDir(source).relativeFilePath(written),
+                                     m_document.pageName() + u'.' + m_document.pageFileExtension(), error);
+    if (address.isNull()) {
+        showPreviewFailure(error);
+        return;
+    }
+    auto window = std::make_unique<VelkWebPreviewWindowController>();
+    window->setWebURLString(address);
+    m_webPreview = std::move(window);
+    m_webPreviewCopy = std::move(copy);
+    m_webPreview->loadPage();
+    m_webPreview->show();
+}
+
+void PagePublishing::showMobileWebPreview()
+{
+    if (!m_mobilePreview)
+        m_mobilePreview = std::make_unique<WebPreviewWindowController>();
+    const QString written = preparePreview(false);
+    if (written.isNull())
+        return;
+    m_mobilePreview->setWebURLString(written);
+    m_mobilePreview->loadPage();
+    m_mobilePreview->show();
+}
+
+QImage PagePublishing::generatePNG(bool clearBackground)
+{
+    return PageSnapshot::generatePNG(m_document, clearBackground);
+}
+
+void PagePublishing::exportFileTo()
+{
+    FolderExport::exportFileTo(m_document);
+}
+
+void PagePublishing::exportZip()
+{
+    ZipExport::exportZip(m_document);
+}
+
+void PagePublishing::exportPNGPage()
+{
+    PictureExport::exportPicture(m_document, PictureExport::Png);
+}
+
+void PagePublishing::exportJPEGPage()
+{
+    PictureExport::exportPicture(m_document, PictureExport::Jpeg);
+}
+
+void PagePublishing::exportPDFPage()
+{
+    PictureExport::exportPicture(m_document, PictureExport::Pdf);
+}

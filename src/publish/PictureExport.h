@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+class SKTDocument;
+
+// The page image saved as a picture file: PNG, JPEG or a PDF of one page the image's size.
+namespace PictureExport {
+
+enum Kind { Png, Jpeg, Pdf };
+
+// Asks for the file in a save panel (suggesting the page name) and writes the page image whole; a name
+// without an extension takes the kind's ("PNG", "JPG", "PDF"). Failures are alerted, naming the file.
+void exportPicture(SKTDocument& document, Kind kind);
+
+// The file's bytes; empty when the image is null or could not be encoded.
+QByteArray encode(const QImage& image, Kind kind);
+
+} // namespace PictureExport

@@ -1,0 +1,203 @@
+#include "document/format/PageText.h"
+#include "document/writing/PageLibraries.h"
+#include "platform/Workspace.h"
+#include "platform/transfer/ZipArchive.h"
+#include "PublishTestSupport.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+const QString kConflictText = QStringLiteral(
+    "File with the same name exists already, would you like to replace?\n\nExport will output document source "
+    "file as well as a folder with the same name containing image files used on the web page.");
+
+} // namespace
+
+// Exports of a saved page "P" whose working copy is HTML and which is published as PHP. The script files come
+// from library folders of the test's own.
+class FileExportTest : public PublishTest {
+protected:
+    void SetUp() override
+    {
+        PublishTest::SetUp();
+        const QString debian = pathInHome(QStringLiteral("libraries/debian"));
+        const QString npm = pathInHome(QStringLiteral("libraries/npm"));
+        writeBytes(debian + QStringLiteral("/jquery-mobile/jquery.mobile.min.js"), "mobile script");
+        writeBytes(debian + QStringLiteral("/jquery-mobile/jquery.mobile.min.css"), "mobile style");
+        writeBytes(npm + QStringLiteral("/jquery-1.7.2/jquery.js"), "jquery 1.7.2");
+        PageLibraries::setFolder(debian);
+        PageLibraries::setNpmFolder(npm);
+        Workspace::setResponder([this](const QUrl& url) {
+            opened.append(url);
+            return true;
+        });
+        chosen = pathInHome(QStringLiteral("exports"));
+        QDir().mkpath(chosen);
+    }
+    void TearDown() override
+    {
+        Workspace::setResponder({});
+        SKTWindowController::setActionSender({});
+        PageLibraries::setFolder({});
+        PageLibraries::setNpmFolder({});
+        PublishTest::TearDown();
+    }
+
+    SKTDocument& page()
+    {
+        SKTDocument& document = newDocument();
+        document.setPageName(QStringLiteral("P"));
+        document.setPublishExt(QStringLiteral("php"));
+        return document;
+    }
+    QString exported(const QString& name) const { return QDir(chosen).filePath(name); }
+
+    QString chosen;
+    QList<QUrl> opened;
+};
+
+TEST_F(FileExportTest, TheFolderExportWritesThePageUnderItsPublishExtensionAndTheMissingScripts)
+{
+    SKTDocument& document = page();
+    writeBytes(exported(QStringLiteral("jquery-1.7.2.min.js")), "the user's own");
+    panels.choose({chosen});
+    alerts.answer(QStringLiteral("Show Folder With Export Files"));
+    document.exportFileTo();
+
+    EXPECT_EQ(panels.lastRequest().title, QStringLiteral("Select location for export"));
+    EXPECT_EQ(panels.lastRequest().prompt, QStringLiteral("Export"));
+    EXPECT_TRUE(panels.lastRequest().canChooseDirectories);
+    EXPECT_FALSE(panels.lastRequest().canChooseFiles);
+    EXPECT_EQ(bytesOf(exported(QStringLiteral("P.php"))),
+              bytesOf(QDir(document.tempSavePathLocal()).filePath(QStringLiteral("P.html"))));
+    EXPECT_FALSE(bytesOf(exported(QStringLiteral("P.php"))).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(exported(QStringLiteral("P.html"))));
+    EXPECT_TRUE(QFileInfo(exported(QStringLiteral("P"))).isDir());
+    EXPECT_EQ(bytesOf(exported(QStringLiteral("jquery-1.7.2.min.js"))), QByteArray("the user's own"));
+    EXPECT_EQ(bytesOf(exported(QStringLiteral("jquery.mobile-1.4.2.min.js"))), QByteArray("mobile script"));
+    EXPECT_EQ(bytesOf(exported(QStringLiteral("jquery.mobile-1.4.2.min.css"))), QByteArray("mobile style"));
+    EXPECT_EQ(bytesOf(exported(QStringLiteral("popup-image-scaling.js"))),
+              bytesOf(PageLibraries::exportScriptSource(QStringLiteral("popup-image-scaling.js"))));
+    EXPECT_FALSE(bytesOf(exported(QStringLiteral("popup-image-scaling.js"))).isEmpty());
+    // Nothing of the staging is left.
+    EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 6);
+    ASSERT_EQ(alerts.messages(), QStringList({"Export Complete"}));
+    EXPECT_EQ(alerts.records()[0].buttons, QStringList({"Show Folder With Export Files", "OK"}));
+    EXPECT_EQ(opened, QList<QUrl>({QUrl::fromLocalFile(chosen)}));
+}
+
+TEST_F(FileExportTest, AConflictAsksAndCancelWritesNothingWhileReplaceSwapsThePageIn)
+{
+    SKTDocument& document = page();
+    writeBytes(exported(QStringLiteral("P/old.png")), "old");
+    panels.choose({chosen});
+    alerts.answer(QStringLiteral("Cancel"));
+    document.exportFileTo();
+    ASSERT_EQ(alerts.messages(), QStringList({"File Name Conflict"}));
+    EXPECT_EQ(alerts.records()[0].informative, kConflictText);
+    EXPECT_EQ(alerts.records()[0].buttons, QStringList({"Replace", "Cancel"}));
+    EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"P"}));
+    EXPECT_TRUE(QFileInfo::exists(exported(QStringLiteral("P/old.png"))));
+
+    alerts.clear();
+    panels.choose({chosen});
+    alerts.answer(QStringLiteral("Replace"));
+    document.exportFileTo();
+    EXPECT_EQ(alerts.messages(), QStringList({"File Name Conflict", "Export Complete"}));
+    EXPECT_FALSE(QFileInfo::exists(exported(QStringLiteral("P/old.png"))));
+    EXPECT_TRUE(QFileInfo::exists(exported(QStringLiteral("P.php"))));
+}
+
+TEST_F(FileExportTest, AFailedReplaceLeavesTheOldExportAndSaysWhichFile)
+{
+    SKTDocument& document = page();
+    writeBytes(exported(QStringLiteral("P.php")), "old page");
+    ExportFiles::setWriter([](QIODevice&, const QByteArray&) { return qint64(-1); });
+    panels.choose({chosen});
+    alerts.answer(QStringLiteral("Replace"));
+    document.exportFileTo();
+    ASSERT_EQ(alerts.messages(), QStringList({"File Name Conflict", "Export Failed"}));
+    EXPECT_TRUE(alerts.records()[1].informative.contains(QStringLiteral("P.php could not be written")));
+    EXPECT_EQ(bytesOf(exported(QStringLiteral("P.php"))), QByteArray("old page"));
+    EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"P.php"}));
+}
+
+TEST_F(FileExportTest, AReadOnlyTargetOrAMissingScriptIsNeverComplete)
+{
+    SKTDocument& document = page();
+    panels.choose({QStringLiteral("/proc")});
+    document.exportFileTo();
+    ASSERT_EQ(alerts.messages(), QStringList({"Export Failed"}));
+    EXPECT_TRUE(alerts.records()[0].informative.contains(QStringLiteral("/proc/P.php")));
+
+    alerts.clear();
+    PageLibraries::setNpmFolder(pathInHome(QStringLiteral("libraries/nothing")));
+    panels.choose({chosen});
+    document.exportFileTo();
+    ASSERT_EQ(alerts.messages(), QStringList({"Export Failed"}));
+    EXPECT_TRUE(alerts.records()[0].informative.contains(exported(QStringLiteral("jquery-1.7.2.min.js"))));
+}
+
+TEST_F(FileExportTest, AnUnsavedPageIsNotExportedAndSaveAsksForAFile)
+{
+    SKTDocument& document = newDocument(QStringLiteral("unsaved"), false);
+    QStringList sent;
+    SKTWindowController::setActionSender([&sent](const QString& action) { sent.append(action); });
+    alerts.answer(QStringLiteral("Save"));
+    alerts.answer(QStringLiteral("Cancel"));
+    document.exportFileTo();
+    document.exportZip();
+    ASSERT_EQ(alerts.messages(), QStringList({"Document Not Saved", "Document Not Saved"}));
+    EXPECT_EQ(alerts.records()[0].informative,
+              QStringLiteral("Please save this document first and then try this action again."));
+    EXPECT_EQ(alerts.records()[0].buttons, QStringList({"Save", "Cancel"}));
+    EXPECT_EQ(sent, QStringList({"saveDocumentAs"}));
+    EXPECT_EQ(panels.requestCount(), 0);
+}
+
+TEST_F(FileExportTest, TheZipHoldsThePageFolderUnderTheSuggestedName)
+{
+    SKTDocument& document = page();
+    writeBytes(QDir(document.tempSavePathLocal()).filePath(QStringLiteral("P/image1.png")), "picture");
+    panels.choose({pathInHome(QStringLiteral("zips/mail"))});
+    document.exportZip();
+    EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("P_MailChimpExport"));
+    EXPECT_EQ(panels.lastAllowedTypes(), QStringList({"zip", "ZIP"}));
+    EXPECT_TRUE(alerts.records().isEmpty());
+
+    const QString unpacked = pathInHome(QStringLiteral("unpacked"));
+    ZipArchive archive;
+    ASSERT_TRUE(archive.openZip(pathInHome(QStringLiteral("zips/mail.zip"))));
+    ASSERT_GE(archive.unzip(unpacked), 0);
+    EXPECT_EQ(bytesOf(unpacked + QStringLiteral("/P/image1.png")), QByteArray("picture"));
+    EXPECT_TRUE(QFileInfo::exists(unpacked + QStringLiteral("/P.html")));
+
+    // A name with an extension of either case keeps it; a failed write is alerted.
+    panels.choose({pathInHome(QStringLiteral("zips/Other.ZIP"))});
+    document.exportZip();
+    EXPECT_TRUE(QFileInfo::exists(pathInHome(QStringLiteral("zips/Other.ZIP"))));
+    panels.choose({QStringLiteral("/proc/mail.zip")});
+    document.exportZip();
+    ASSERT_EQ(alerts.messages(), QStringList({"Export Failed"}));
+    EXPECT_TRUE(alerts.records()[0].informative.contains(QStringLiteral("/proc/mail.zip")));
+}

@@ -1,0 +1,162 @@
+#include "publish/PagePreparation.h"
+#include "publish/PreviewCopy.h"
+#include "publish/WebPreviewWindow.h"
+#include "PublishTestSupport.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int kLoadTimeout = 30000;
+
+// The computed background colour of the shown page's body.
+QString bodyColour(QWebEngineView& view)
+{
+    QString colour;
+    bool answered = false;
+    view.page()->runJavaScript(QStringLiteral("getComputedStyle(document.body).backgroundColor"),
+                               [&](const QVariant& result) {
+                                   colour = result.toString();
+                                   answered = true;
+                               });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, kLoadTimeout));
+    return colour;
+}
+
+void recolour(SKTDocument& document, const QString& hex)
+{
+    document.windowController()->updateDocumentColor(QBrush(QColor(u'#' + hex)), hex);
+}
+
+} // namespace
+
+class WebPreviewTest : public PublishTest {
+protected:
+    void waitForLoad(WebPreviewWindow& window, int loads = 1)
+    {
+        QSignalSpy loaded(&window, &WebPreviewWindow::pageLoaded);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.size() >= loads; }, kLoadTimeout));
+        EXPECT_TRUE(loaded.last().at(0).toBool());
+    }
+};
+
+TEST_F(WebPreviewTest, APageWithoutNameTakesTheTemplatesOrUntitled)
+{
+    struct Case {
+        QString templateName;
+        QString expected;
+    };
+    for (const Case& c : {Case{{}, QStringLiteral("untitled")}, Case{QStringLiteral("Promo"), QStringLiteral("Promo")}}) {
+        SKTDocument& document = newDocument(QStringLiteral("page-") + c.expected, false);
+        document.setMainTemplateName(c.templateName);
+        QString error;
+        const QString written = PagePreparation::prepForPresentation(document, false, error);
+        EXPECT_EQ(written, QDir(document.tempSavePathLocal()).filePath(c.expected + QStringLiteral(".html")))
+            << error.toStdString();
+        EXPECT_TRUE(QFileInfo(QDir(document.tempSavePathLocal()).filePath(c.expected)).isDir());
+
+        document.showWebPreview();
+        VelkWebPreviewWindowController* preview = publishing(document).webPreviewWindowController();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(QFileInfo(preview->webURLString()).fileName(), c.expected + QStringLiteral(".html"));
+        EXPECT_TRUE(QFileInfo(preview->webURLString()).isFile());
+        waitForLoad(*preview);
+    }
+}
+
+TEST_F(WebPreviewTest, EveryDesktopPreviewShowsItsOwnFreshCopy)
+{
+    SKTDocument& document = newDocument();
+    document.setPageName(QStringLiteral("P"));
+    recolour(document, QStringLiteral("FF0000"));
+    document.showWebPreview();
+    VelkWebPreviewWindowController* first = publishing(document).webPreviewWindowController();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Preview"));
+    EXPECT_EQ(first->width(), 1200);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_NE(first->findChild<QWebEngineView*>(QStringLiteral("webView")), nullptr);
+    EXPECT_TRUE(first->webView()->page()->profile()->isOffTheRecord());
+    EXPECT_EQ(first->webView()->page()->profile()->httpCacheType(), QWebEngineProfile::NoCache);
+    waitForLoad(*first);
+    EXPECT_EQ(bodyColour(*first->webView()), QStringLiteral("rgb(255, 0, 0)"));
+    const QString firstCopy = publishing(document).webPreviewCopyPath();
+    EXPECT_TRUE(firstCopy.startsWith(DataCentre::profile().workingFolderPath + QStringLiteral("/tempFiles/")));
+
+    // Within the same second: a copy of its own, and the new colour.
+    recolour(document, QStringLiteral("0000FF"));
+    document.showWebPreview();
+    VelkWebPreviewWindowController* second = publishing(document).webPreviewWindowController();
+    waitForLoad(*second);
+    EXPECT_EQ(bodyColour(*second->webView()), QStringLiteral("rgb(0, 0, 255)"));
+    const QString secondCopy = publishing(document).webPreviewCopyPath();
+    EXPECT_NE(secondCopy, firstCopy);
+    EXPECT_FALSE(QFileInfo::exists(firstCopy));
+    EXPECT_TRUE(QFileInfo::exists(secondCopy));
+
+    // The copies go with the document.
+    documents.clear();
+    EXPECT_FALSE(QFileInfo::exists(secondCopy));
+}
+
+TEST_F(WebPreviewTest, TheMobilePreviewReloadsTheWorkingCopyInOneWindow)
+{
+    SKTDocument& document = newDocument();
+    document.setPageName(QStringLiteral("P"));
+    recolour(document, QStringLiteral("00FF00"));
+    document.showMobileWebPreview();
+    WebPreviewWindowController* mobile = publishing(document).mobileWebPreviewWindowController();
+    ASSERT_NE(mobile, nullptr);
+    EXPECT_EQ(mobile->windowTitle(), QStringLiteral("Mobile Preview"));
+    EXPECT_EQ(mobile->webView()->size(), QSize(800, 600));
+    EXPECT_EQ(QFileInfo(mobile->webURLString()).path(), document.tempSavePathLocal());
+    waitForLoad(*mobile);
+    EXPECT_EQ(bodyColour(*mobile->webView()), QStringLiteral("rgb(0, 255, 0)"));
+
+    recolour(document, QStringLiteral("FFFF00"));
+    document.showMobileWebPreview();
+    EXPECT_EQ(publishing(document).mobileWebPreviewWindowController(), mobile);
+    waitForLoad(*mobile);
+    EXPECT_EQ(bodyColour(*mobile->webView()), QStringLiteral("rgb(255, 255, 0)"));
+}
+
+TEST_F(WebPreviewTest, AFormPageWarnsInBothWindows)
+{
+    SKTDocument& document = newDocument();
+    document.setPageName(QStringLiteral("contact"));
+    document.setPageFileExtension(QStringLiteral("php"));
+    document.showWebPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().size() == 1, kLoadTimeout);
+    document.showMobileWebPreview();
+    QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().size() == 2, kLoadTimeout);
+    for (const auto& record : alerts.records()) {
+        EXPECT_EQ(record.message, QStringLiteral("Web Forms Do Not Show In Preview"));
+        EXPECT_EQ(record.informative,
+                  QStringLiteral("Web forms need to be published to a web host with PHP support in order to load "
+                                 "properly.\nWhen previewed locally, only the raw source code will be visible."));
+        EXPECT_EQ(record.buttons, QStringList({"OK"}));
+    }
+}
+
+TEST_F(WebPreviewTest, ACopyThatCannotBeMadeIsAlertedAndShowsNoWindow)
+{
+    SKTDocument& document = newDocument();
+    // "tempFiles" is a file: no copy can go into it.
+    QFile blocker(DataCentre::profile().workingFolderPath + QStringLiteral("/tempFiles"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    document.showWebPreview();
+    ASSERT_EQ(alerts.messages(), QStringList({"Preview Not Available"}));
+    EXPECT_EQ(publishing(document).webPreviewWindowController(), nullptr);
+}
+
+TEST(PreviewCopyStamp, MinutesDayWeekYearHourMinutesSeconds)
+{
+    // 1 January 2027 is a Friday of week 53 of 2026.
+    EXPECT_EQ(PreviewCopy::stamp(QDateTime(QDate(2027, 1, 1), QTime(15, 4, 5))), QStringLiteral("040126030405"));
+    EXPECT_EQ(PreviewCopy::stamp(QDateTime(QDate(2026, 7, 9), QTime(0, 30, 59))), QStringLiteral("300926123059"));
+}
