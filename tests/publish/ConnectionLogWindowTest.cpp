@@ -12,8 +12,9 @@ namespace {
 
 class ConnectionLogWindowTest : public VelkTest {};
 
-const QString kLog = QStringLiteral("Connection Log\n\n**Not able to connect to 127.0.0.1 on port 1.\n\nRaw Log:\n\n"
-                                    "connect() failed: Connection refused");
+const QString kLog =
+    QStringLiteral("Connection Log\n\n**Not able to connect to 127.0.0.1 on port 1.\n\nRaw Log:\n\n"
+                   "< 530 Authentication failed.\r\n* Closing connection 0");
 
 TEST_F(ConnectionLogWindowTest, ShowsTheLogUnderTheGivenTitleReplacingTheLastOne)
 {
@@ -22,7 +23,8 @@ TEST_F(ConnectionLogWindowTest, ShowsTheLogUnderTheGivenTitleReplacingTheLastOne
     window.showLog(QStringLiteral("Connection log"), kLog);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Connection log"));
-    EXPECT_EQ(window.findChild<QPlainTextEdit*>(QStringLiteral("textView"))->toPlainText(), kLog);
+    EXPECT_EQ(window.findChild<QPlainTextEdit*>(QStringLiteral("textView"))->toPlainText(),
+              QString(kLog).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     // The mail job shows its log in the same window under its own title.
     window.showLog(QStringLiteral("Error log"), QStringLiteral("mail"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Error log"));

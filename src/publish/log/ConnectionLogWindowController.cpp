@@ -41,6 +41,7 @@ ConnectionLogWindowController::ConnectionLogWindowController(QWidget* parent)
 void ConnectionLogWindowController::showLog(const QString& title, const QString& log)
 {
     setWindowTitle(title);
+    m_log = log;
     m_textView->setPlainText(log);
     show();
     raise();
@@ -50,7 +51,7 @@ void ConnectionLogWindowController::showLog(const QString& title, const QString&
 void ConnectionLogWindowController::grabConnectionLog()
 {
     auto* data = new QMimeData;
-    data->setText(m_textView->toPlainText());
+    data->setText(m_log);
     Pasteboard::setContents(data);
     Alert::show(kCopiedMessage, QString(), this);
 }

@@ -18,10 +18,13 @@ public:
 
     // Titles the window, replaces the text by the log and brings the window to the front.
     void showLog(const QString& title, const QString& log);
-    // The button: the text view's whole text goes on the clipboard as plain text, then "Copied to Clipboard".
+    // The button: the whole log goes on the clipboard as plain text, then "Copied to Clipboard".
     void grabConnectionLog();
 
 private:
+    // The log exactly as the job wrote it: the text view shows the server's CR LF line ends as plain line
+    // breaks, and the copy must carry what the server said.
+    QString m_log;
     QPlainTextEdit* m_textView;
     QPushButton* m_button;
 };
