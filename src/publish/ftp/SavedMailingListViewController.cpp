@@ -40,6 +40,8 @@ SavedMailingListViewController::SavedMailingListViewController(QWidget* parent)
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_tableView->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_tableView->setWordWrap(true);
+    // A row ends in a line break of its own: an ellipsis there would hide the remote path's last letters.
+    m_tableView->setTextElideMode(Qt::ElideNone);
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableView->setSelectionMode(QAbstractItemView::SingleSelection);
