@@ -4,6 +4,8 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -68,6 +70,23 @@ QVariant decodeFromStore(const QVariant& value)
     return decoded;
 }
 
+// The file holds account passwords: only its owner may read it. A rewrite replaces the file by a new one
+// that takes over the old one's permissions, so the file is made private before the first write, and again
+// after each write made here in case someone else loosened it.
+void restrictToOwner(const QString& path)
+{
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+void createPrivate(const QString& path)
+{
+    if (!QFileInfo::exists(path)) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile(path).open(QIODevice::WriteOnly);
+    }
+    restrictToOwner(path);
+}
+
 } // namespace
 
 UserDefaults& UserDefaults::standard()
@@ -87,6 +106,7 @@ void UserDefaults::setStorageFile(const QString& path)
     QMutexLocker lock(&m_mutex);
     if (m_settings)
         m_settings->sync();
+    createPrivate(path);
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     m_registered.clear();
 }
@@ -216,4 +236,7 @@ void UserDefaults::synchronize()
 {
     QMutexLocker lock(&m_mutex);
     m_settings->sync();
+    // Never creates the file: a store whose folder has gone stays gone.
+    if (QFileInfo::exists(m_settings->fileName()))
+        restrictToOwner(m_settings->fileName());
 }

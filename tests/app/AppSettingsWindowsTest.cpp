@@ -6,6 +6,8 @@
 #include "model/SKTGrid.h"
 #include "platform/UserDefaults.h"
 #include "profile/ShapeSelectionView.h"
+#include "publish/ftp/FTPSettings.h"
+#include "publish/ftp/PreferenceWindowController.h"
 #include "window/SKTWindowController.h"
 
 #include <QCheckBox>
@@ -167,6 +169,26 @@ TEST_F(AppSettingsWindowsTest, TheGridPanelSetsTheGridOfTheWindowInFrontOnly)
 
     gridItem->trigger();
     EXPECT_FALSE(panel.isVisible());
+}
+
+// "FTP Settings..." opens the FTP settings sheet, kept by the delegate and shown again on the next choice.
+TEST_F(AppSettingsWindowsTest, TheFTPSettingsItemOpensTheSheet)
+{
+    launch(QStringLiteral("HTML Velk Pro"));
+    QAction* ftpItem = delegate->mainMenu().item(QStringLiteral("ftpSettingsMenuItem"));
+    ASSERT_TRUE(ftpItem);
+    EXPECT_EQ(MainMenu::actionName(ftpItem), QStringLiteral("showFTPSettings"));
+    delegate->validateAllMenuItems();
+    EXPECT_TRUE(ftpItem->isEnabled());
+    ftpItem->trigger();
+    PreferenceWindowController* sheet = delegate->ftpSettings().preferenceWindowController();
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->cancelButton()->click();
+    EXPECT_FALSE(sheet->isVisible());
+    ftpItem->trigger();
+    EXPECT_EQ(delegate->ftpSettings().preferenceWindowController(), sheet);
+    EXPECT_TRUE(sheet->isVisible());
 }
 
 } // namespace

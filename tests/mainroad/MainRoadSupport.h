@@ -12,6 +12,7 @@
 #include "window/SKTWindowController.h"
 #include "platform/SegmentedControl.h"
 #include "window/pages/VelkNSButton.h"
+#include "support/WaitUntil.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -46,14 +47,7 @@ protected:
 
     static bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done()) {
-            if (clock.elapsed() > milliseconds)
-                return false;
-            QTest::qWait(10);
-        }
-        return true;
+        return ::waitUntil(done, milliseconds);
     }
 
     // The named control of the widget, of the kind; fails the test when there is none.

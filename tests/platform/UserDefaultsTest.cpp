@@ -1,6 +1,9 @@
 #include "platform/UserDefaults.h"
 #include "support/VelkTest.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 namespace {
 
 class UserDefaultsTest : public VelkTest {
@@ -67,6 +70,58 @@ TEST_F(UserDefaultsTest, RegisteredDefaultsAnswerUntilAValueIsStored)
     EXPECT_EQ(defaults.stringForKey("SorrelImageType"), "PNG");
     defaults.removeObject("SorrelImageType");
     EXPECT_EQ(defaults.stringForKey("SorrelImageType"), "JPEG");
+}
+
+} // namespace
+
+namespace {
+
+QFileDevice::Permissions ownerOnly()
+{
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+}
+
+QFileDevice::Permissions permissionsOf(const QString& path)
+{
+    // The user bits repeat the owner bits when the process owns the file; only the four classes matter.
+    return QFileInfo(path).permissions() &
+           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+            QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
+            QFileDevice::ExeOther);
+}
+
+class UserDefaultsFileTest : public UserDefaultsTest {};
+
+// The file holds "password", "mailPassword" and the saved accounts: only its owner may read it, from its
+// first write on and after every rewrite.
+TEST_F(UserDefaultsFileTest, TheFileIsReadableByItsOwnerOnlyAfterEveryWrite)
+{
+    const QString file = pathInHome("private/defaults.ini");
+    defaults.setStorageFile(file);
+    defaults.setObject(QStringLiteral("first secret"), "password");
+    defaults.synchronize();
+    EXPECT_EQ(permissionsOf(file), ownerOnly());
+    defaults.setObject(QStringLiteral("second secret"), "mailPassword");
+    defaults.synchronize();
+    EXPECT_EQ(permissionsOf(file), ownerOnly());
+    EXPECT_EQ(defaults.stringForKey("password"), "first secret");
+}
+
+TEST_F(UserDefaultsFileTest, AnExistingOpenFileIsClosedToOthers)
+{
+    const QString file = pathInHome("old.ini");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("[General]\npassword=kept\n");
+    }
+    QFile::setPermissions(file, ownerOnly() | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    defaults.setStorageFile(file);
+    EXPECT_EQ(permissionsOf(file), ownerOnly());
+    EXPECT_EQ(defaults.stringForKey("password"), "kept");
+    defaults.setObject(QStringLiteral("new"), "password");
+    defaults.synchronize();
+    EXPECT_EQ(permissionsOf(file), ownerOnly());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "platform/ReadableFonts.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
+#include "publish/ftp/FTPSettings.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/services/WebFonts.h"
 #include "window/SKTWindowController.h"
@@ -60,6 +61,7 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_templateChooser(std::make_unique<TemplateChooser>(*this))
     , m_websiteLauncher(std::make_unique<WebsiteLauncher>(*this, *m_templateChooser))
     , m_pageImport(std::make_unique<PageImport>(*this))
+    , m_ftpSettings(std::make_unique<FTPSettings>())
 {
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
@@ -312,6 +314,12 @@ void SKTAppDelegate::showPageImport() { m_pageImport->showPageImport(); }
 void SKTAppDelegate::syncPage() { m_pageImport->syncPage(); }
 void SKTAppDelegate::cancelImportView() { m_pageImport->cancelImportView(); }
 // clang-format on
+
+void SKTAppDelegate::showFTPSettings()
+{
+    QWidget* mainWindow = mainDocumentWindow();
+    m_ftpSettings->showPreferencesPanel(mainWindow ? mainWindow : welcomeWindow());
+}
 
 void SKTAppDelegate::switchAddNewLayout_Current()
 {

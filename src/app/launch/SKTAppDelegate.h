@@ -10,6 +10,7 @@
 class AdHocViewController;
 class CustomizeCategoriesWindowController;
 class DocumentController;
+class FTPSettings;
 class GridPanel;
 class MainMenu;
 class PageImport;
@@ -46,6 +47,8 @@ public:
     }
     GridPanel* gridPanel() const { return m_gridInspectorController.get(); }
     PageImport& pageImport() const { return *m_pageImport; }
+    // The FTP settings sheet and the test of the account.
+    FTPSettings& ftpSettings() const { return *m_ftpSettings; }
     // The page lists the choosers and the website listing fill.
     PageListing& pageListing() const { return *m_pageListing; }
     // The document window in front, else the one opened last; null without one.
@@ -115,6 +118,9 @@ public Q_SLOTS:
     void syncPage();
     void cancelImportView();
 
+    // ---- FTP settings (the FTP settings do the work): the sheet over the main window
+    void showFTPSettings();
+
     void launchAppURL();
     void showHelpAlert();
     void showiPhoneAlert();
@@ -157,6 +163,7 @@ private:
     std::unique_ptr<CustomizeCategoriesWindowController> m_customizeCategoriesWindowController;
     std::unique_ptr<GridPanel> m_gridInspectorController;
     std::unique_ptr<PageImport> m_pageImport;
+    std::unique_ptr<FTPSettings> m_ftpSettings;
     bool m_autosaves = true;
     double m_autosavingDelay = 0;
 };

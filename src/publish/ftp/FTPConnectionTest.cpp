@@ -1,0 +1,143 @@
+#include "publish/ftp/FTPConnectionTest.h"
+
+#include "platform/Alert.h"
+#include "platform/UserDefaults.h"
+#include "platform/transfer/HttpGet.h"
+#include "platform/transfer/UploadFTPS.h"
+#include "platform/transfer/UploadFTPSViewDelegate.h"
+#include "profile/DataCentre.h"
+#include "profile/services/ProgressWindow.h"
+#include "publish/ftp/FTPAccount.h"
+#include "publish/log/ConnectionLogWindowController.h"
+
+#include <QDir>
+#include <QFile>
+#include <QWidget>
+
+namespace {
+
+const QString kTestFolder = QStringLiteral("Test");
+const QString kConnectionLogTitle = QStringLiteral("Connection log");
+const QString kUploadFailed = QStringLiteral("Upload Failed - Please Check Settings");
+const QString kViewConnectionLog = QStringLiteral("View Connection Log");
+const QString kBothSucceeded = QStringLiteral("File Upload Test:  Success \nWeb Access Test: Success");
+const QString kWebAccessFailed = QStringLiteral("File Upload Test:  Success \nWeb Access Test: Failed");
+const QString kWebAccessFailedExplanation = QStringLiteral(
+    "This means the App is able to connect successfully and it was able to successfully upload a test file "
+    "named \"app_ftp_test.html\" \n\nThe reason it returned failed status for Web Access is because the App "
+    "was not able to access the uploaded file at URL:\n\"%1\" \n\n Common causes:\n\n 1. Incomplete or "
+    "incorrect Website Base URL. This is your domain name, and you should enter it starting with the http:// "
+    "prefix. \n\n 2. Incorrect Server Remote Path. This setting may not be required if your FTP account logs "
+    "you directly into the folder for publishing files to the web.\n\nIf your account logs into a parent "
+    "folder, you will need to enter in the remote path in order to point this App to the web publishing "
+    "folder.  The most common web publishing folder name is \"public_html\", this may vary depending on your "
+    "web server settings, you should contact your web host provider to verify the exact path.");
+// The answer is the test file or it is wrong; anything much longer need not be read to the end.
+constexpr qint64 kWebCheckMaxBytes = 64 * 1024;
+
+// The engine's one report of the one-file job, kept on the worker until it is handed over.
+struct LastReport : UploadFTPSViewDelegate {
+    void UploadUpdate(UploadFTPS*, bool result, const QString& details, int) override
+    {
+        uploaded = result;
+        log = details;
+    }
+    bool uploaded = false;
+    QString log;
+};
+
+// Replaces any file at the path.
+void savePage(const QByteArray& data, const QString& path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(data);
+}
+
+} // namespace
+
+FTPConnectionTest::FTPConnectionTest(QObject* parent)
+    : QObject(parent)
+{}
+
+FTPConnectionTest::~FTPConnectionTest()
+{
+    m_job.request_stop();
+}
+
+void FTPConnectionTest::setTestFTPFlag(bool running)
+{
+    m_testFTPFlag = running;
+    Q_EMIT testFTPFlagChanged(running);
+}
+
+void FTPConnectionTest::testFTPServer()
+{
+    if (m_testFTPFlag)
+        return;
+    setTestFTPFlag(true);
+    DataCentre::showProgressIndicator();
+    const QString localPath = QDir(DataCentre::profile().workingFolderPath).filePath(kTestFileName);
+    const QString address =
+        UserDefaults::standard().stringForKey(FTPAccount::kBaseURL) + u'/' + kTestFileName;
+    const TransferTimeouts timeouts = m_transferTimeouts;
+    const HttpGet::Limits webLimits{kWebCheckMaxBytes, m_webCheckTimeoutMs, HttpGet::Limits().maxRedirects};
+    m_job = std::jthread([this, localPath, address, timeouts, webLimits](std::stop_token stop) {
+        savePage(kTestFileContent, localPath);
+        UploadItem item;
+        item.localPath = localPath;
+        item.remoteFileName = kTestFileName;
+        LastReport report;
+        UploadFTPS engine;
+        std::stop_callback stopEngine(stop, [&engine] { engine.requestStop(); });
+        engine.setDelegate(&report);
+        engine.grabCurrentSettings();
+        engine.setTransferTimeouts(timeouts);
+        engine.setUploadItemArray({item});
+        engine.createNewFolder(kTestFolder);
+        engine.uploadSingleFile();
+        QMetaObject::invokeMethod(
+            this, [this, uploaded = report.uploaded, log = report.log] { uploadReported(uploaded, log); },
+            Qt::QueuedConnection);
+        if (!report.uploaded)
+            return;
+        const HttpGet::Result answer = HttpGet::get(address, webLimits, stop);
+        const bool reachable = answer.ok() && answer.body == kTestFileContent;
+        QMetaObject::invokeMethod(
+            this, [this, reachable, address] { showFTPConnectionAlerts(reachable, address); },
+            Qt::QueuedConnection);
+    });
+}
+
+void FTPConnectionTest::uploadReported(bool uploaded, const QString& log)
+{
+    DataCentre::dismissProgressIndicator();
+    m_connectionLog = log;
+    if (uploaded)
+        return;
+    setTestFTPFlag(false);
+    showFailedUploadAlert();
+}
+
+void FTPConnectionTest::showFTPConnectionAlerts(bool reachable, const QString& address)
+{
+    setTestFTPFlag(false);
+    Alert alert = reachable ? Alert(address, kBothSucceeded)
+                            : Alert(kWebAccessFailed, kWebAccessFailedExplanation.arg(address));
+    alert.runModal(m_alertParent);
+}
+
+void FTPConnectionTest::showFailedUploadAlert()
+{
+    Alert alert(kUploadFailed, QString(), {kViewConnectionLog, QStringLiteral("OK")});
+    alert.style = Alert::Informational;
+    if (alert.runModal(m_alertParent) == Alert::FirstButton)
+        showConnectionLog();
+}
+
+void FTPConnectionTest::showConnectionLog()
+{
+    if (!m_connectionLogController)
+        m_connectionLogController = std::make_unique<ConnectionLogWindowController>();
+    m_connectionLogController->showLog(kConnectionLogTitle, m_connectionLog);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/transfer/TransferTimeouts.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <thread>
+
+class ConnectionLogWindowController;
+class QWidget;
+
+// The test of the stored publishing account: a small file goes up with the transfer engine on a worker
+// thread, then the same file is fetched from the web through the account's base URL, and one alert tells
+// both results. A failed upload offers its connection log. The worker hands every result to the GUI thread
+// as a queued copy; nothing it holds is shared.
+class FTPConnectionTest : public QObject {
+    Q_OBJECT
+
+public:
+    static inline const QString kTestFileName = QStringLiteral("app_ftp_test.html");
+    static inline const QByteArray kTestFileContent = QByteArrayLiteral("Test file");
+    static constexpr int kWebCheckTimeoutMs = 60000;
+
+    explicit FTPConnectionTest(QObject* parent = nullptr);
+    // Stops a running test and waits for its worker.
+    ~FTPConnectionTest() override;
+
+    // Alerts are shown over this window (the settings sheet).
+    void setAlertParent(QWidget* window) { m_alertParent = window; }
+    // Tests shorten the limits; the application keeps the defaults.
+    void setWebCheckTimeoutMs(int milliseconds) { m_webCheckTimeoutMs = milliseconds; }
+    int webCheckTimeoutMs() const { return m_webCheckTimeoutMs; }
+    void setTransferTimeouts(const TransferTimeouts& timeouts) { m_transferTimeouts = timeouts; }
+
+    // Opens the progress window and starts the test of the stored account on a worker thread. The stored
+    // values must already have been checked. Does nothing while a test runs.
+    void testFTPServer();
+    // Set from the start of a test until its result is shown.
+    bool testFTPFlag() const { return m_testFTPFlag; }
+    // The log of the last upload job; empty before any.
+    QString connectionLog() const { return m_connectionLog; }
+
+    // The log window, made on first use and kept; null before.
+    ConnectionLogWindowController* connectionLogController() const { return m_connectionLogController.get(); }
+    void showConnectionLog();
+
+Q_SIGNALS:
+    void testFTPFlagChanged(bool running);
+
+private:
+    void setTestFTPFlag(bool running);
+    // GUI thread: the upload's one report.
+    void uploadReported(bool uploaded, const QString& log);
+    // GUI thread: the web check's result.
+    void showFTPConnectionAlerts(bool reachable, const QString& address);
+    void showFailedUploadAlert();
+
+    QPointer<QWidget> m_alertParent;
+    int m_webCheckTimeoutMs = kWebCheckTimeoutMs;
+    TransferTimeouts m_transferTimeouts;
+    bool m_testFTPFlag = false;
+    QString m_connectionLog;
+    std::unique_ptr<ConnectionLogWindowController> m_connectionLogController;
+    // Last, so that it is stopped and joined before anything the worker's queued calls reach goes.
+    std::jthread m_job;
+};

@@ -1,0 +1,110 @@
+#include "publish/ftp/FTPSettings.h"
+
+#include "platform/Alert.h"
+#include "platform/NotificationCenter.h"
+#include "platform/StringsTable.h"
+#include "publish/ftp/FTPAccount.h"
+#include "publish/ftp/FTPConnectionTest.h"
+#include "publish/ftp/PreferenceWindowController.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString kMailingListUpdated = QStringLiteral("mailingListUpdated");
+const QString kIncompleteMessage = QStringLiteral("Required Values Incomplete");
+const QString kIncompleteInformative = QStringLiteral(
+    "Some of the required FTP settings appears to be incomplete.  We recommend double checking "
+    "to make sure all fields are completed as required by your web host.");
+const QString kCheckAgain = QStringLiteral("Check Settings Again");
+const QString kSaveAnyways = QStringLiteral("Save Anyways");
+const QString kAskToTestMessage = QStringLiteral("Would you like to test connection?");
+const QString kAskToTestInformative = QStringLiteral(
+    "This App will try to upload a test file named app_ftp_test.html to the FTP server to test connection");
+
+QString localized(const char* title)
+{
+    return StringsTable::localizedString(QString::fromLatin1(title), {}, QStringLiteral("Localizable"));
+}
+
+} // namespace
+
+FTPSettings::FTPSettings(QObject* parent)
+    : QObject(parent)
+    , m_connectionTest(std::make_unique<FTPConnectionTest>())
+{}
+
+FTPSettings::~FTPSettings()
+{
+    delete m_preferenceWindowController;
+}
+
+PreferenceWindowController* FTPSettings::preferenceWindowController() const
+{
+    return m_preferenceWindowController;
+}
+
+PreferenceWindowController* FTPSettings::makeSheet(QWidget* mainWindow)
+{
+    auto* sheet = new PreferenceWindowController(mainWindow);
+    connect(sheet->saveAndCloseButton(), &QPushButton::clicked, this, &FTPSettings::saveFTPSettings);
+    connect(sheet->testButton(), &QPushButton::clicked, this, &FTPSettings::askToTest);
+    connect(sheet->cancelButton(), &QPushButton::clicked, this, &FTPSettings::cancelPreferencesModalSheet);
+    // One test at a time: the button waits for the running one to end.
+    sheet->testButton()->setEnabled(!m_connectionTest->testFTPFlag());
+    connect(m_connectionTest.get(), &FTPConnectionTest::testFTPFlagChanged, sheet,
+            [sheet](bool running) { sheet->testButton()->setEnabled(!running); });
+    m_connectionTest->setAlertParent(sheet);
+    return sheet;
+}
+
+void FTPSettings::showPreferencesPanel(QWidget* mainWindow)
+{
+    if (!m_preferenceWindowController)
+        m_preferenceWindowController = makeSheet(mainWindow);
+    else if (m_preferenceWindowController->parentWidget() != mainWindow)
+        m_preferenceWindowController->setParent(mainWindow, m_preferenceWindowController->windowFlags());
+    m_preferenceWindowController->refreshSettings();
+    m_preferenceWindowController->open();
+    m_preferenceWindowController->raise();
+}
+
+void FTPSettings::cancelPreferencesModalSheet()
+{
+    if (m_preferenceWindowController)
+        m_preferenceWindowController->done(QDialog::Accepted);
+}
+
+void FTPSettings::saveFTPSettings()
+{
+    if (!m_preferenceWindowController)
+        return;
+    m_preferenceWindowController->runValueVerifications();
+    if (m_preferenceWindowController->requiredValuesComplete()) {
+        saveSettings();
+        return;
+    }
+    const Alert alert(kIncompleteMessage, kIncompleteInformative, {kCheckAgain, kSaveAnyways});
+    if (alert.runModal(m_preferenceWindowController) == Alert::SecondButton)
+        saveSettings();
+}
+
+void FTPSettings::saveSettings()
+{
+    if (!m_preferenceWindowController)
+        return;
+    cancelPreferencesModalSheet();
+    if (FTPAccount::saveAccount(m_preferenceWindowController->accountRecord()))
+        NotificationCenter::defaultCenter().post(kMailingListUpdated, this);
+}
+
+void FTPSettings::askToTest()
+{
+    if (!m_preferenceWindowController)
+        return;
+    const Alert alert(kAskToTestMessage, kAskToTestInformative, {localized("Yes"), localized("Cancel")});
+    if (alert.runModal(m_preferenceWindowController) != Alert::FirstButton)
+        return;
+    m_preferenceWindowController->runValueVerifications();
+    m_connectionTest->testFTPServer();
+}

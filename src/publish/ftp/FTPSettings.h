@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class FTPConnectionTest;
+class PreferenceWindowController;
+class QWidget;
+
+// The FTP settings as the application offers them: the settings sheet over the main window, saving the
+// account into the saved list, and the test of the account. Owned by the application delegate for the
+// life of the application.
+class FTPSettings : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FTPSettings(QObject* parent = nullptr);
+    ~FTPSettings() override;
+
+    // Null before the sheet is first shown, and after the window it was shown on went away.
+    PreferenceWindowController* preferenceWindowController() const;
+    FTPConnectionTest& connectionTest() const { return *m_connectionTest; }
+
+    // Shows the sheet over the window, made on first use (and again when its window went away).
+    void showPreferencesPanel(QWidget* mainWindow);
+    // Closes the sheet; nothing further is written.
+    void cancelPreferencesModalSheet();
+    // Checks and stores the values; saves the account when the required ones are complete, otherwise
+    // asks whether to save anyway.
+    void saveFTPSettings();
+    // Closes the sheet and adds the account as shown to the saved list.
+    void saveSettings();
+    // Asks, then checks and stores the values and tests the account; the sheet stays open.
+    void askToTest();
+
+private:
+    PreferenceWindowController* makeSheet(QWidget* mainWindow);
+
+    QPointer<PreferenceWindowController> m_preferenceWindowController;
+    std::unique_ptr<FTPConnectionTest> m_connectionTest;
+};
