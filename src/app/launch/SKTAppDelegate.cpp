@@ -18,6 +18,8 @@
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/LaunchInitialisation.h"
+#include "publish/log/ConnectionLogWindowController.h"
+#include "publish/mail/MailSettings.h"
 #include "window/SKTWindowController.h"
 
 #include <QAction>
@@ -58,6 +60,8 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_templateChooser(std::make_unique<TemplateChooser>(*this))
     , m_websiteLauncher(std::make_unique<WebsiteLauncher>(*this, *m_templateChooser))
     , m_pageImport(std::make_unique<PageImport>(*this))
+    , m_mailSettings(std::make_unique<MailSettings>(
+          [this](const QString& title, const QString& text) { showConnectionLog(title, text); }))
 {
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
@@ -353,6 +357,21 @@ void SKTAppDelegate::showOrHideGridInspector()
     m_gridInspectorController->setGrid(front ? front->grid() : nullptr);
     m_gridInspectorController->show();
     m_gridInspectorController->raise();
+}
+
+void SKTAppDelegate::showMailSettings()
+{
+    QWidget* front = QApplication::activeWindow();
+    if (!front)
+        front = mainDocumentWindow();
+    m_mailSettings->showMailSettings(front ? front : welcomeWindow());
+}
+
+void SKTAppDelegate::showConnectionLog(const QString& title, const QString& text)
+{
+    if (!m_connectionLogController)
+        m_connectionLogController = std::make_unique<ConnectionLogWindowController>();
+    m_connectionLogController->showLog(title, text);
 }
 
 void SKTAppDelegate::performMiniaturize()

@@ -21,6 +21,12 @@ QByteArray angleAddress(const QString& address)
     return '<' + address.toUtf8() + '>';
 }
 
+// The log is read as text: the protocol's CRLF line ends become plain line ends.
+QString readable(QString exchange)
+{
+    return exchange.remove(u'\r');
+}
+
 } // namespace
 
 SmtpSession::SmtpSession(const Account& account, TransferTimeouts timeouts,
@@ -61,7 +67,7 @@ bool SmtpSession::sendEmail(const QString& from, const QStringList& recipients, 
     if (sent)
         m_goodbyeFrom = m_transfer.exchange().lastIndexOf(kDataAccepted);
     else
-        m_lastErrorText = m_transfer.lastErrorText();
+        m_lastErrorText = readable(m_transfer.lastErrorText());
     return sent;
 }
 
@@ -69,6 +75,7 @@ bool SmtpSession::closeSmtpConnection()
 {
     if (m_goodbyeFrom >= 0 && m_transfer.exchange().indexOf(kGoodbyeReply, m_goodbyeFrom) >= 0)
         return true;
-    m_lastErrorText = kGoodbyeUnconfirmed + QStringLiteral("\n\n") + QString::fromUtf8(m_transfer.exchange());
+    m_lastErrorText =
+        kGoodbyeUnconfirmed + QStringLiteral("\n\n") + readable(QString::fromUtf8(m_transfer.exchange()));
     return false;
 }
