@@ -21,6 +21,8 @@
 #include "publish/ftp/FTPSettings.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/services/WebFonts.h"
+#include "publish/log/ConnectionLogWindowController.h"
+#include "publish/mail/MailSettings.h"
 #include "window/SKTWindowController.h"
 
 #include <QAction>
@@ -62,6 +64,8 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_websiteLauncher(std::make_unique<WebsiteLauncher>(*this, *m_templateChooser))
     , m_pageImport(std::make_unique<PageImport>(*this))
     , m_ftpSettings(std::make_unique<FTPSettings>())
+    , m_mailSettings(std::make_unique<MailSettings>(
+          [this](const QString& title, const QString& text) { showConnectionLog(title, text); }))
 {
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
@@ -372,6 +376,21 @@ void SKTAppDelegate::showOrHideGridInspector()
     m_gridInspectorController->setGrid(front ? front->grid() : nullptr);
     m_gridInspectorController->show();
     m_gridInspectorController->raise();
+}
+
+void SKTAppDelegate::showMailSettings()
+{
+    QWidget* front = QApplication::activeWindow();
+    if (!front)
+        front = mainDocumentWindow();
+    m_mailSettings->showMailSettings(front ? front : welcomeWindow());
+}
+
+void SKTAppDelegate::showConnectionLog(const QString& title, const QString& text)
+{
+    if (!m_connectionLogController)
+        m_connectionLogController = std::make_unique<ConnectionLogWindowController>();
+    m_connectionLogController->showLog(title, text);
 }
 
 void SKTAppDelegate::performMiniaturize()

@@ -8,10 +8,12 @@
 #include <memory>
 
 class AdHocViewController;
+class ConnectionLogWindowController;
 class CustomizeCategoriesWindowController;
 class DocumentController;
 class FTPSettings;
 class GridPanel;
+class MailSettings;
 class MainMenu;
 class PageImport;
 struct PageListing;
@@ -49,6 +51,12 @@ public:
     PageImport& pageImport() const { return *m_pageImport; }
     // The FTP settings sheet and the test of the account.
     FTPSettings& ftpSettings() const { return *m_ftpSettings; }
+    // The outgoing-mail account sheet, its test e-mail and error log.
+    MailSettings& mailSettings() const { return *m_mailSettings; }
+    // The log window of transfers and mail, made on first use; null before.
+    ConnectionLogWindowController* connectionLogController() const { return m_connectionLogController.get(); }
+    // Shows the text in the log window under the title.
+    void showConnectionLog(const QString& title, const QString& text);
     // The page lists the choosers and the website listing fill.
     PageListing& pageListing() const { return *m_pageListing; }
     // The document window in front, else the one opened last; null without one.
@@ -136,6 +144,8 @@ public Q_SLOTS:
     void resetCategories();
     // Shows the grid panel of the window in front, or hides it when it shows.
     void showOrHideGridInspector();
+    // The outgoing-mail account sheet, on the window in front.
+    void showMailSettings();
     void orderFrontStandardAboutPanel();
     void performMiniaturize();
     void terminate();
@@ -164,6 +174,8 @@ private:
     std::unique_ptr<GridPanel> m_gridInspectorController;
     std::unique_ptr<PageImport> m_pageImport;
     std::unique_ptr<FTPSettings> m_ftpSettings;
+    std::unique_ptr<ConnectionLogWindowController> m_connectionLogController;
+    std::unique_ptr<MailSettings> m_mailSettings;
     bool m_autosaves = true;
     double m_autosavingDelay = 0;
 };

@@ -24,12 +24,12 @@ QString noProgressText(std::chrono::milliseconds limit)
 
 CurlTransfer::CurlTransfer(const QString& password, TransferTimeouts timeouts,
                            const std::atomic_bool* stopRequested)
-    : m_password(password.toUtf8())
-    , m_timeouts(timeouts)
+    : m_timeouts(timeouts)
     , m_stopRequested(stopRequested)
 {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    addSecret(password.toUtf8());
     openHandle();
 }
 
@@ -108,6 +108,22 @@ bool CurlTransfer::setUploadFile(QFile* source)
     return true;
 }
 
+void CurlTransfer::setUploadBytes(const QByteArray& bytes)
+{
+    m_bytesSource.close();
+    m_bytesSource.setData(bytes);
+    m_bytesSource.open(QIODevice::ReadOnly);
+    m_source = &m_bytesSource;
+    curl_easy_setopt(m_curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(m_curl, CURLOPT_INFILESIZE_LARGE, curl_off_t(bytes.size()));
+}
+
+void CurlTransfer::addSecret(const QByteArray& secret)
+{
+    if (!secret.isEmpty())
+        m_secrets.append(secret);
+}
+
 void CurlTransfer::setDownloadSink(QByteArray* sink)
 {
     m_sink = sink;
@@ -152,8 +168,8 @@ QString CurlTransfer::lastErrorText() const
 
 QByteArray CurlTransfer::masked(QByteArray text) const
 {
-    if (!m_password.isEmpty())
-        text.replace(m_password, kMask);
+    for (const QByteArray& secret : m_secrets)
+        text.replace(secret, kMask);
     return text;
 }
 

@@ -2,7 +2,9 @@
 
 #include "platform/transfer/TransferTimeouts.h"
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <atomic>
@@ -12,6 +14,7 @@
 typedef void CURL;
 struct curl_slist;
 class QFile;
+class QIODevice;
 
 // One libcurl handle: one connection that the requests of an operation reuse, so an operation logs in
 // once. Every request fails after the connect time-out, after the no-progress time-out, or within a
@@ -35,6 +38,10 @@ public:
     void setQuote(const QList<QByteArray>& commands);
     // The request sends the local file, opened here; false with the error set when it cannot be read.
     bool setUploadFile(QFile* source);
+    // The request sends these bytes (a mail message).
+    void setUploadBytes(const QByteArray& bytes);
+    // Another form of the password (as a log-in sends it encoded) that the exchange masks as well.
+    void addSecret(const QByteArray& secret);
     // The request's answer body collects here (a listing).
     void setDownloadSink(QByteArray* sink);
     // Runs the request; false with lastErrorText() set when it failed.
@@ -63,11 +70,12 @@ private:
     void openHandle();
 
     CURL* m_curl = nullptr;
-    QByteArray m_password;
+    QList<QByteArray> m_secrets; // the password first
     TransferTimeouts m_timeouts;
     const std::atomic_bool* m_stopRequested;
     curl_slist* m_quote = nullptr;
-    QFile* m_source = nullptr;
+    QIODevice* m_source = nullptr;
+    QBuffer m_bytesSource;
     QByteArray* m_sink = nullptr;
     char m_errorBuffer[256] = {};
     QString m_errorText;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Accessors.h"
+#include "platform/transfer/SmtpSettings.h"
 #include "platform/transfer/TransferTimeouts.h"
 #include "platform/transfer/UploadItem.h"
 
@@ -35,6 +36,11 @@ public:
     VELK_ACCESSORS(QString, remoteDirectory_local, setRemoteDirectory_local)
     VELK_ACCESSORS(QString, FTPProtocolType_local, setFTPProtocolType_local)
     VELK_ACCESSORS(bool, FTPPassiveMode, setFTPPassiveMode)
+    // The outgoing-mail account of this engine and its security flags: SSL for "SSL", neither for "None",
+    // TLS for any other stored connection type.
+    VELK_ACCESSORS(SmtpSettings, smtpSettings, setSmtpSettings)
+    VELK_ACCESSORS(bool, smtpTLSFlag, setSmtpTLSFlag)
+    VELK_ACCESSORS(bool, smtpSSLFlag, setSmtpSSLFlag)
     // Limits of connecting and of a transfer that moves nothing; tests shorten them.
     VELK_ACCESSORS(TransferTimeouts, transferTimeouts, setTransferTimeouts)
 
@@ -72,6 +78,15 @@ public:
     // opened and unpacked; an archive without entries unpacks with YES.
     bool unzipDocument(const QString& archivePath, const QString& destinationFolder);
 
+    // HTML e-mail. Loads the stored outgoing-mail account into smtpSettings and the security flags.
+    void populateMail();
+    // Sends the page at htmlPath, its local images inside the message, To the addresses of `to` (the
+    // sender when there are none), with copies to `cc` and blind copies to `bcc` and the sender. Reports
+    // once through sendMailUpdate with the log, and answers the same result: YES once the server has
+    // accepted the message.
+    bool sendMail(const QString& htmlPath, const QString& subject, const QStringList& to,
+                  const QStringList& cc, const QStringList& bcc);
+
     // Lines the engine wrote while working: successes and the library's error texts.
     QStringList textLog() const { return m_textLog; }
 
@@ -90,6 +105,11 @@ private:
     void createFTPSFolder(const QString& folderName);
 
     bool writeArchive(ZipArchive& archive);
+    // The reason the addresses and subject cannot go into a message; empty when they can.
+    QString mailHeaderFault(const QString& subject, const QStringList& recipients) const;
+    QByteArray mailMessage(const QString& subject, const QStringList& to, const QStringList& cc,
+                           const QByteArray& body) const;
+    bool finishMail(bool result, const QString& log);
     void log(const QString& text) { m_textLog.append(text.split(u'\n')); }
 
     QStringList m_textLog;
@@ -104,6 +124,10 @@ private:
     QString m_FTPProtocolType_local = QStringLiteral("FTP");
     bool m_FTPPassiveMode = true;
     TransferTimeouts m_transferTimeouts;
+    SmtpSettings m_smtpSettings;
+    QString m_smtpConnectionType;
+    bool m_smtpTLSFlag = true;
+    bool m_smtpSSLFlag = false;
     QString m_trustedCAFile;
     QString m_knownHostsFile;
     std::atomic_bool m_stopRequested = false;

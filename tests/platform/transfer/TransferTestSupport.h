@@ -20,7 +20,12 @@ struct RecordingDelegate : UploadFTPSViewDelegate {
     {
         reports.append({result, details, counter});
     }
+    void sendMailUpdate(UploadFTPS*, bool result, const QString& details) override
+    {
+        mailReports.append({result, details, 0});
+    }
     QList<Report> reports;
+    QList<Report> mailReports;
 };
 
 struct StoredAccount {

@@ -1,0 +1,256 @@
+#include "publish/mail/MailSettings.h"
+
+#include "platform/Alert.h"
+#include "platform/Bundle.h"
+#include "platform/SegmentedControl.h"
+#include "platform/UserDefaults.h"
+#include "platform/transfer/UploadFTPS.h"
+#include "platform/transfer/UploadFTPSViewDelegate.h"
+#include "profile/DataCentre.h"
+#include "publish/mail/MailProviderPresets.h"
+#include "publish/mail/MailSettingWindowController.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kConnectionTypeKey = QStringLiteral("connectionType");
+const QString kPortKey = QStringLiteral("mailPortnumber");
+const QString kDefaultPort = QStringLiteral("25");
+// Segment by segment.
+const QString kConnectionTypes[] = {QStringLiteral("STARTTLS"), QStringLiteral("SSL"),
+                                    QStringLiteral("None")};
+constexpr int kSSLSegment = 1;
+const QString kTestPage = QStringLiteral("test/testemail.html");
+const QString kTestSubject = QStringLiteral("Test email from %1");
+const QString kErrorLogTitle = QStringLiteral("Error log");
+
+const QString kTestSettingsMessage = QStringLiteral("Test Settings");
+const QString kTestSettingsInformative =
+    QStringLiteral("This App will send a test email to %1 using the mail settings entered here.\nSMTP "
+                   "Server: %2\nUsername: %3");
+const QString kProceed = QStringLiteral("Proceed");
+const QString kCancel = QStringLiteral("Cancel");
+const QString kMailSentMessage = QStringLiteral("Mail Sent");
+const QString kMailSentInformative = QStringLiteral(
+    "The test email has been sent to %1, you should receive it within a few minutes.\n\nIf you are not able "
+    "to "
+    "find it in the Mail Inbox, please also check in the spam folder in case it's mis-filtered.");
+const QString kFailedMessage = QStringLiteral("Oops, we seem to have run into an error");
+const QString kFailedInformative =
+    QStringLiteral("Please double check Sender Settings and check Error Log for more details.");
+const QString kViewErrorLog = QStringLiteral("View Error Log");
+
+// The six text fields and their keys.
+struct TextKey {
+    QLineEdit* (MailSettingWindowController::*field)() const;
+    const char* key;
+};
+const TextKey kTextKeys[] = {
+    {&MailSettingWindowController::mailName, "mailName"},
+    {&MailSettingWindowController::mailAddress, "mailAddress"},
+    {&MailSettingWindowController::mailServer, "mailSMTPServer"},
+    {&MailSettingWindowController::mailUsername, "mailSMTPUsername"},
+    {&MailSettingWindowController::mailPassword, "mailPassword"},
+    {&MailSettingWindowController::mailServerPortNumber, "mailPortnumber"},
+};
+
+int segmentOfConnectionType(const QString& type)
+{
+    for (int segment = 0; segment < int(std::size(kConnectionTypes)); ++segment) {
+        if (kConnectionTypes[segment] == type)
+            return segment;
+    }
+    return 0;
+}
+
+// The engine reports on the worker; the report reaches the mail settings on the GUI thread, if they still
+// exist then.
+struct GuiThreadRelay : UploadFTPSViewDelegate {
+    QPointer<MailSettings> target;
+    void UploadUpdate(UploadFTPS*, bool, const QString&, int) override {}
+    void sendMailUpdate(UploadFTPS* engine, bool result, const QString& details) override
+    {
+        QMetaObject::invokeMethod(
+            qApp,
+            [target = target, engine, result, details] {
+                if (target)
+                    target->sendMailUpdate(engine, result, details);
+            },
+            Qt::QueuedConnection);
+    }
+};
+
+} // namespace
+
+MailSettings::MailSettings(LogShower showLog, QObject* parent)
+    : QObject(parent)
+    , m_showLog(std::move(showLog))
+{}
+
+MailSettings::~MailSettings()
+{
+    if (m_worker.joinable()) {
+        m_uploadFTPS->requestStop();
+        m_worker.join();
+    }
+    delete m_mailSettingsWindowController;
+}
+
+MailSettingWindowController* MailSettings::mailSettingsWindowController() const
+{
+    return m_mailSettingsWindowController;
+}
+
+void MailSettings::showMailSettings(QWidget* mainWindow)
+{
+    if (!m_mailSettingsWindowController) {
+        m_mailSettingsWindowController = new MailSettingWindowController(mainWindow);
+        MailSettingWindowController* sheet = m_mailSettingsWindowController;
+        connect(sheet->saveAndCloseButton(), &QPushButton::clicked, this,
+                &MailSettings::hideMailSettingsPanel);
+        connect(sheet->cancelButton(), &QPushButton::clicked, this, &MailSettings::cancelMailSettingSheet);
+        connect(sheet, &QDialog::rejected, this, &MailSettings::cancelMailSettingSheet);
+        connect(sheet->connectionSegmentedControl(), &SegmentedControl::activated, this,
+                &MailSettings::updatedConnection);
+        connect(sheet, &MailSettingWindowController::autoConfigureMatrixActivated, this,
+                &MailSettings::autoconfigureMyMailServers);
+        connect(sheet->testButton(), &QPushButton::clicked, this, &MailSettings::testEmail);
+    } else if (mainWindow && m_mailSettingsWindowController->parentWidget() != mainWindow) {
+        m_mailSettingsWindowController->setParent(mainWindow, m_mailSettingsWindowController->windowFlags());
+    }
+    MailSettingWindowController* sheet = m_mailSettingsWindowController;
+    // Saving fields that were not filled from the store would erase the account.
+    const UserDefaults& defaults = UserDefaults::standard();
+    for (const TextKey& entry : kTextKeys)
+        (sheet->*entry.field)()->setText(defaults.stringForKey(QString::fromLatin1(entry.key)));
+    sheet->connectionSegmentedControl()->setSelectedSegment(
+        segmentOfConnectionType(defaults.stringForKey(kConnectionTypeKey)));
+    sheet->testButton()->setEnabled(!sending());
+    sheet->open();
+    sheet->raise();
+    sheet->activateWindow();
+}
+
+void MailSettings::cancelMailSettingSheet()
+{
+    if (m_mailSettingsWindowController)
+        m_mailSettingsWindowController->hide();
+}
+
+void MailSettings::hideMailSettingsPanel()
+{
+    cancelMailSettingSheet();
+    saveMailSettings();
+}
+
+void MailSettings::updatedConnection()
+{
+    const int segment = m_mailSettingsWindowController->connectionSegmentedControl()->selectedSegment();
+    UserDefaults::standard().setObject(
+        segment == 1 || segment == 2 ? kConnectionTypes[segment] : kConnectionTypes[0], kConnectionTypeKey);
+}
+
+void MailSettings::saveMailSettings()
+{
+    MailSettingWindowController* sheet = m_mailSettingsWindowController;
+    if (sheet->mailServerPortNumber()->text().isEmpty())
+        sheet->mailServerPortNumber()->setText(kDefaultPort);
+    UserDefaults& defaults = UserDefaults::standard();
+    for (const TextKey& entry : kTextKeys)
+        defaults.setObject((sheet->*entry.field)()->text(), QString::fromLatin1(entry.key));
+}
+
+void MailSettings::autoconfigureMyMailServers()
+{
+    MailSettingWindowController* sheet = m_mailSettingsWindowController;
+    const MailProviderPresets::Preset* preset = MailProviderPresets::presetTitled(sheet->selectedCellTitle());
+    if (!preset)
+        return;
+    sheet->mailServer()->setText(preset->host);
+    sheet->mailServerPortNumber()->setText(preset->port);
+    sheet->mailUsername()->setText(sheet->mailAddress()->text());
+    if (preset->ssl) {
+        sheet->connectionSegmentedControl()->setSelectedSegment(kSSLSegment);
+        updatedConnection();
+    }
+}
+
+void MailSettings::testEmail()
+{
+    MailSettingWindowController* sheet = m_mailSettingsWindowController;
+    Alert alert(kTestSettingsMessage,
+                kTestSettingsInformative.arg(sheet->mailAddress()->text(), sheet->mailServer()->text(),
+                                             sheet->mailUsername()->text()),
+                {kProceed, kCancel});
+    if (alert.runModal(sheet) == Alert::FirstButton)
+        sendEmailNow();
+}
+
+void MailSettings::sendEmailNow()
+{
+    if (sending())
+        return;
+    saveMailSettings();
+    MailSettingWindowController* sheet = m_mailSettingsWindowController;
+    const ProductProfile& profile = DataCentre::profile();
+    const QString page =
+        QDir(QDir(Bundle::main().resourcesPath()).filePath(profile.templateFolder)).filePath(kTestPage);
+    const QString subject = kTestSubject.arg(profile.productDisplayName);
+    const QStringList to{sheet->mailAddress()->text()};
+    auto relay = std::make_shared<GuiThreadRelay>();
+    relay->target = this;
+    m_uploadFTPS = std::make_shared<UploadFTPS>();
+    m_uploadFTPS->setDelegate(relay.get());
+    sheet->testButton()->setEnabled(false);
+    m_worker =
+        std::thread([engine = m_uploadFTPS, relay, page, subject, to, target = QPointer<MailSettings>(this)] {
+            const bool sent = engine->sendMail(page, subject, to, {}, {});
+            // Queued after the report, so the details are kept before the alert shows.
+            QMetaObject::invokeMethod(
+                qApp,
+                [target, sent] {
+                    if (target)
+                        target->finishSend(sent);
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void MailSettings::finishSend(bool sent)
+{
+    m_worker.join();
+    if (m_mailSettingsWindowController)
+        m_mailSettingsWindowController->testButton()->setEnabled(true);
+    if (sent)
+        mailSentSuccessfully();
+    else
+        mailSentFailed();
+    Q_EMIT testEmailFinished();
+}
+
+void MailSettings::mailSentSuccessfully()
+{
+    Alert(kMailSentMessage, kMailSentInformative.arg(m_mailSettingsWindowController->mailAddress()->text()))
+        .runModal(m_mailSettingsWindowController);
+}
+
+void MailSettings::mailSentFailed()
+{
+    if (Alert(kFailedMessage, kFailedInformative, {kViewErrorLog, kCancel})
+            .runModal(m_mailSettingsWindowController) == Alert::FirstButton)
+        showConnectionLog(m_sendMailResults);
+}
+
+void MailSettings::sendMailUpdate(UploadFTPS*, bool, const QString& sendDetails)
+{
+    m_sendMailResults = sendDetails;
+}
+
+void MailSettings::showConnectionLog(const QString& text)
+{
+    m_showLog(kErrorLogTitle, text);
+}

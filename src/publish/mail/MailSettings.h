@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <thread>
+
+class MailSettingWindowController;
+class QWidget;
+class UploadFTPS;
+
+// The application delegate's outgoing-mail account: the SMTP account sheet, its provider presets, the test
+// e-mail and the error log of the last send. The delegate keeps it for the application's life and forwards
+// the sheet's action to it.
+class MailSettings : public QObject {
+    Q_OBJECT
+
+public:
+    // The log of the last send shows in the window `showLog` shows.
+    using LogShower = std::function<void(const QString& title, const QString& text)>;
+    explicit MailSettings(LogShower showLog, QObject* parent = nullptr);
+    ~MailSettings() override;
+
+    // Made on first use and kept; null before.
+    MailSettingWindowController* mailSettingsWindowController() const;
+    // The details of the last send; empty before the first.
+    QString sendMailResults() const { return m_sendMailResults; }
+    // A test e-mail is on its way.
+    bool sending() const { return m_worker.joinable(); }
+
+    // Opens the sheet on `mainWindow` (on its own without one), its fields showing the stored account.
+    void showMailSettings(QWidget* mainWindow);
+    void cancelMailSettingSheet();
+    // Closes the sheet, then stores its fields.
+    void hideMailSettingsPanel();
+    // Stores the security choice at once.
+    void updatedConnection();
+    // Stores the six text fields; an empty port becomes "25".
+    void saveMailSettings();
+    // Applies the preset of the chosen cell.
+    void autoconfigureMyMailServers();
+    // Asks before sending a test e-mail to the sender's address.
+    void testEmail();
+    // Stores the fields and sends the test e-mail on a worker; the sheet stays responsive meanwhile.
+    void sendEmailNow();
+    void mailSentSuccessfully();
+    void mailSentFailed();
+    // The engine's report, on the GUI thread: keeps the details for the error log.
+    void sendMailUpdate(UploadFTPS* engine, bool sendResult, const QString& sendDetails);
+    // Shows the text as the error log.
+    void showConnectionLog(const QString& text);
+
+Q_SIGNALS:
+    // The test send has ended and its alert was answered.
+    void testEmailFinished();
+
+private:
+    void finishSend(bool sent);
+
+    LogShower m_showLog;
+    QPointer<MailSettingWindowController> m_mailSettingsWindowController;
+    std::shared_ptr<UploadFTPS> m_uploadFTPS;
+    std::thread m_worker;
+    QString m_sendMailResults;
+};

@@ -1,0 +1,300 @@
+#include "AppTestSupport.h"
+
+#include "platform/SegmentedControl.h"
+#include "platform/UserDefaults.h"
+#include "profile/LaunchInitialisation.h"
+#include "profile/configurations/Configurations.h"
+#include "publish/log/ConnectionLogWindowController.h"
+#include "publish/mail/MailProviderPresets.h"
+#include "publish/mail/MailSettingWindowController.h"
+#include "publish/mail/MailSettings.h"
+#include "support/SmtpTestServer.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+// The outgoing-mail account sheet from the Settings menu: its fields, presets and security, and the test
+// e-mail with its alerts and error log.
+
+namespace {
+
+const QString kProduct = QStringLiteral("Plimsy Mails Pro 2");
+
+class MailSettingsSheetTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        runAs(kProduct);
+        delegate = std::make_unique<SKTAppDelegate>();
+        delegate->applicationWillFinishLaunching();
+    }
+    void TearDown() override
+    {
+        delegate.reset();
+        AppTest::TearDown();
+    }
+
+    MailSettingWindowController& openSheet()
+    {
+        QAction* item = delegate->mainMenu().item(QStringLiteral("senderSMTPSettingsMenuItem"));
+        EXPECT_TRUE(item);
+        item->trigger();
+        MailSettingWindowController* sheet = delegate->mailSettings().mailSettingsWindowController();
+        EXPECT_TRUE(sheet && sheet->isVisible());
+        return *sheet;
+    }
+
+    static QLineEdit* field(MailSettingWindowController& sheet, const char* name)
+    {
+        return sheet.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    static void type(MailSettingWindowController& sheet, const char* name, const QString& text)
+    {
+        QLineEdit* edit = field(sheet, name);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    static void chooseSegment(MailSettingWindowController& sheet, int segment)
+    {
+        auto* control = sheet.findChild<SegmentedControl*>(QStringLiteral("connectionSegmentedControl"));
+        QTest::mouseClick(control->findChildren<QAbstractButton*>().at(segment), Qt::LeftButton);
+    }
+    static void choosePreset(MailSettingWindowController& sheet, const QString& title)
+    {
+        for (QPushButton* cell :
+             sheet.findChild<QWidget*>(QStringLiteral("autoConfigureMatrix"))->findChildren<QPushButton*>()) {
+            if (MailSettingWindowController::cellTitle(cell) == title) {
+                QTest::mouseClick(cell, Qt::LeftButton);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no preset " << title.toStdString();
+    }
+    static QString stored(const char* key)
+    {
+        return UserDefaults::standard().stringForKey(QString::fromLatin1(key));
+    }
+    static bool isStored(const char* key)
+    {
+        return UserDefaults::standard().objectForKey(QString::fromLatin1(key)).isValid();
+    }
+
+    // Fills the sheet for the test server and presses the test button.
+    void testWith(MailSettingWindowController& sheet, quint16 port, const QString& password)
+    {
+        type(sheet, "mailName", QStringLiteral("Velk Sender"));
+        type(sheet, "mailAddress", SmtpTestServer::kUser);
+        type(sheet, "mailServer", QStringLiteral("127.0.0.1"));
+        type(sheet, "mailPassword", password);
+        type(sheet, "mailServerPortNumber", QString::number(port));
+        chooseSegment(sheet, 2);
+        QSignalSpy finished(&delegate->mailSettings(), &MailSettings::testEmailFinished);
+        QTest::mouseClick(sheet.testButton(), Qt::LeftButton);
+        // The send runs on a worker: the sheet answers meanwhile, its test button waits.
+        EXPECT_FALSE(sheet.testButton()->isEnabled());
+        EXPECT_TRUE(finished.wait(20000));
+        EXPECT_TRUE(sheet.testButton()->isEnabled());
+    }
+
+    std::unique_ptr<SKTAppDelegate> delegate;
+};
+
+TEST_F(MailSettingsSheetTest, OpeningShowsTheStoredAccountAndStoresNothing)
+{
+    const char* const keys[][2] = {
+        {"mailName", "mailName"},         {"mailAddress", "mailAddress"},
+        {"mailServer", "mailSMTPServer"}, {"mailUsername", "mailSMTPUsername"},
+        {"mailPassword", "mailPassword"}, {"mailServerPortNumber", "mailPortnumber"}};
+    for (const auto& [outlet, key] : keys)
+        UserDefaults::standard().setObject(QStringLiteral("stored %1").arg(QString::fromLatin1(key)),
+                                           QString::fromLatin1(key));
+    MailSettingWindowController& sheet = openSheet();
+    EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
+    for (const auto& [outlet, key] : keys)
+        EXPECT_EQ(field(sheet, outlet)->text(), QStringLiteral("stored %1").arg(QString::fromLatin1(key)))
+            << outlet;
+    EXPECT_EQ(sheet.connectionSegmentedControl()->selectedSegment(), 0);
+    EXPECT_FALSE(isStored("connectionType"));
+
+    // Saving what was shown keeps the account as it was.
+    QTest::mouseClick(sheet.saveAndCloseButton(), Qt::LeftButton);
+    EXPECT_FALSE(sheet.isVisible());
+    for (const auto& [outlet, key] : keys)
+        EXPECT_EQ(stored(key), QStringLiteral("stored %1").arg(QString::fromLatin1(key)));
+
+    const struct {
+        const char* type;
+        int segment;
+    } segments[] = {{"SSL", 1}, {"None", 2}, {"STARTTLS", 0}, {"ssl", 0}};
+    for (const auto& s : segments) {
+        UserDefaults::standard().setObject(QString::fromLatin1(s.type), QStringLiteral("connectionType"));
+        EXPECT_EQ(openSheet().connectionSegmentedControl()->selectedSegment(), s.segment) << s.type;
+        QTest::mouseClick(sheet.cancelButton(), Qt::LeftButton);
+    }
+}
+
+TEST_F(MailSettingsSheetTest, EmptyPortSavesTwentyFive)
+{
+    MailSettingWindowController& sheet = openSheet();
+    type(sheet, "mailAddress", QStringLiteral("me@example.org"));
+    QTest::mouseClick(sheet.saveAndCloseButton(), Qt::LeftButton);
+    EXPECT_EQ(sheet.mailServerPortNumber()->text(), QStringLiteral("25"));
+    EXPECT_EQ(stored("mailPortnumber"), QStringLiteral("25"));
+    EXPECT_EQ(stored("mailAddress"), QStringLiteral("me@example.org"));
+}
+
+TEST_F(MailSettingsSheetTest, PresetsFillServerPortAndUserName)
+{
+    MailSettingWindowController& sheet = openSheet();
+    ASSERT_EQ(sheet.autoConfigureCells().size(), 15);
+    const struct {
+        const char* title;
+        const char* port;
+        int segment; // after starting from None
+        const char* stored;
+    } cases[] = {{"Hotmail", "587", 1, "SSL"},
+                 {"Yahoo", "465", 1, "SSL"},
+                 {"GMX", "465", 2, "None"},
+                 {"AT&T", "465", 2, "None"},
+                 {"Mail.com", "587", 2, "None"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        chooseSegment(sheet, 2);
+        type(sheet, "mailAddress", QStringLiteral("me@example.org"));
+        type(sheet, "mailUsername", QStringLiteral("other login"));
+        choosePreset(sheet, QString::fromUtf8(c.title));
+        EXPECT_EQ(sheet.mailServer()->text(),
+                  MailProviderPresets::presetTitled(QString::fromUtf8(c.title))->host);
+        EXPECT_EQ(sheet.mailServerPortNumber()->text(), QString::fromLatin1(c.port));
+        EXPECT_EQ(sheet.mailUsername()->text(), QStringLiteral("me@example.org"));
+        EXPECT_EQ(sheet.connectionSegmentedControl()->selectedSegment(), c.segment);
+        EXPECT_EQ(stored("connectionType"), QString::fromLatin1(c.stored));
+    }
+    // Only the security was stored; the fields wait for save-and-close.
+    EXPECT_FALSE(isStored("mailSMTPServer"));
+    EXPECT_FALSE(isStored("mailPortnumber"));
+    // An empty address gives an empty user name.
+    type(sheet, "mailAddress", QString());
+    choosePreset(sheet, QStringLiteral("Comcast"));
+    EXPECT_TRUE(sheet.mailUsername()->text().isEmpty());
+    EXPECT_EQ(MailProviderPresets::presetTitled(QStringLiteral("comcast")), nullptr);
+}
+
+TEST_F(MailSettingsSheetTest, SecurityChangeSurvivesCancelAndFieldsDoNot)
+{
+    MailSettingWindowController& sheet = openSheet();
+    chooseSegment(sheet, 2);
+    EXPECT_EQ(stored("connectionType"), QStringLiteral("None"));
+    type(sheet, "mailServer", QStringLiteral("smtp.example.org"));
+    QTest::mouseClick(sheet.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(stored("connectionType"), QStringLiteral("None"));
+    EXPECT_FALSE(isStored("mailSMTPServer"));
+    chooseSegment(openSheet(), 0);
+    EXPECT_EQ(stored("connectionType"), QStringLiteral("STARTTLS"));
+}
+
+TEST_F(MailSettingsSheetTest, TestMailReachesTheTypedAddress)
+{
+    SmtpTestServer server;
+    ASSERT_TRUE(server.listening()) << server.output().toStdString();
+    MailSettingWindowController& sheet = openSheet();
+    alerts.answer(QStringLiteral("Proceed"));
+    testWith(sheet, server.port(), SmtpTestServer::kPassword);
+    ASSERT_EQ(alerts.records().size(), 2);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Test Settings"));
+    EXPECT_EQ(
+        alerts.records()[0].informative,
+        QStringLiteral("This App will send a test email to %1 using the mail settings entered here.\nSMTP "
+                       "Server: 127.0.0.1\nUsername: ")
+            .arg(SmtpTestServer::kUser));
+    EXPECT_EQ(alerts.records()[0].buttons,
+              (QStringList{QStringLiteral("Proceed"), QStringLiteral("Cancel")}));
+    EXPECT_EQ(alerts.records()[1].message, QStringLiteral("Mail Sent"));
+    EXPECT_TRUE(alerts.records()[1].informative.startsWith(
+        QStringLiteral("The test email has been sent to %1, you should receive it")
+            .arg(SmtpTestServer::kUser)));
+    const QList<QJsonObject> messages = server.messages();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0][u"headers"].toObject()[u"Subject"].toString(),
+              QStringLiteral("Test email from ") + kProduct);
+    EXPECT_EQ(messages[0][u"rcpt_tos"].toArray().first().toString(), SmtpTestServer::kUser);
+    EXPECT_EQ(messages[0][u"headers"].toObject()[u"To"].toString(), SmtpTestServer::kUser);
+    // The fields were stored by proceeding.
+    EXPECT_EQ(stored("mailAddress"), SmtpTestServer::kUser);
+    EXPECT_EQ(delegate->mailSettings().sendMailResults(), QStringLiteral("HTML Email Sent!\n"));
+}
+
+TEST_F(MailSettingsSheetTest, FailedTestMailOffersTheErrorLog)
+{
+    SmtpTestServer server;
+    ASSERT_TRUE(server.listening());
+    MailSettingWindowController& sheet = openSheet();
+    alerts.answer(QStringLiteral("Proceed"));
+    alerts.answer(QStringLiteral("View Error Log"));
+    testWith(sheet, server.port(), QStringLiteral("wrong-password"));
+    ASSERT_EQ(alerts.records().size(), 2);
+    EXPECT_EQ(alerts.records()[1].message, QStringLiteral("Oops, we seem to have run into an error"));
+    EXPECT_EQ(alerts.records()[1].informative,
+              QStringLiteral("Please double check Sender Settings and check Error Log for more details."));
+    EXPECT_EQ(alerts.records()[1].buttons,
+              (QStringList{QStringLiteral("View Error Log"), QStringLiteral("Cancel")}));
+    ConnectionLogWindowController* log = delegate->connectionLogController();
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->windowTitle(), QStringLiteral("Error log"));
+    const QString text = log->textView()->toPlainText();
+    EXPECT_EQ(text, delegate->mailSettings().sendMailResults());
+    EXPECT_TRUE(text.contains(QStringLiteral("535"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("wrong-password")));
+    EXPECT_TRUE(server.messages(0).isEmpty());
+}
+
+TEST_F(MailSettingsSheetTest, CancelledTestSendsAndSavesNothing)
+{
+    SmtpTestServer server;
+    ASSERT_TRUE(server.listening());
+    MailSettingWindowController& sheet = openSheet();
+    type(sheet, "mailAddress", SmtpTestServer::kUser);
+    type(sheet, "mailServer", QStringLiteral("127.0.0.1"));
+    type(sheet, "mailServerPortNumber", QString::number(server.port()));
+    alerts.answer(QStringLiteral("Cancel"));
+    QTest::mouseClick(sheet.testButton(), Qt::LeftButton);
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Test Settings")});
+    EXPECT_TRUE(sheet.testButton()->isEnabled());
+    EXPECT_FALSE(isStored("mailAddress"));
+    EXPECT_FALSE(isStored("mailPortnumber"));
+    QTest::qWait(300);
+    EXPECT_TRUE(server.messages(0).isEmpty());
+    EXPECT_TRUE(server.logins().isEmpty());
+}
+
+// Every product whose templates are bundled has the test page beside them.
+TEST_F(MailSettingsSheetTest, EveryTemplateFolderHasTheTestPage)
+{
+    int checked = 0;
+    for (const QString& product : Configurations::productChain()) {
+        runAs(product);
+        DataCentre::resetProfile();
+        DataCentre::initializeData();
+        ASSERT_FALSE(DataCentre::profile().templateFolder.isEmpty()) << product.toStdString();
+        const QDir folder(
+            QDir(Bundle::main().resourcesPath()).filePath(DataCentre::profile().templateFolder));
+        if (!folder.exists())
+            continue;
+        EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("test/testemail.html"))).isFile())
+            << product.toStdString();
+        ++checked;
+    }
+    EXPECT_GT(checked, 30);
+}
+
+} // namespace
