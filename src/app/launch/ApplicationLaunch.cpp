@@ -9,6 +9,7 @@
 #include "inspector/panel/InspectorPanel.h"
 #include "window/SKTWindowController.h"
 
+#include "window/sheets/FormSettingsWindowController.h"
 #include "window/sheets/PageSettingsWindowController.h"
 #include "window/source/SourceCodeWindowController.h"
 #include <QMenuBar>
@@ -17,6 +18,7 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
 {
     SourceCodeWindowController::install();
     PageSettingsWindowController::install();
+    FormSettingsWindowController::install();
     // A double click on a text box edits its text in place.
     TextEditingViewFactory::install();
     delegate.setWelcomeWindowMaker([](SKTAppDelegate& owner) { return new WelcomeWindowController(owner); });
