@@ -7,13 +7,25 @@
 
 #include <QLabel>
 
-// What the page settings of the window's page ask of the window: opening them, the page's tile title and
-// the page order after a rename.
+// The page and form settings of the window's page, its base-template switch, and what the page settings ask
+// of the window: the page's tile title and the page order after a rename.
 
 void SKTWindowController::showPagePreferences()
 {
     if (m_document)
         m_document->showPagePreferences();
+}
+
+void SKTWindowController::showFormPreferences()
+{
+    if (m_document)
+        m_document->showFormPreferences();
+}
+
+void SKTWindowController::switchBaseTemplate()
+{
+    if (m_document)
+        m_document->switchBaseTemplate();
 }
 
 void SKTWindowController::updateCurrentPageTitle(const QString& documentFileName, const QString& title)

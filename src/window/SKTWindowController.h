@@ -287,6 +287,10 @@ public:
     Q_INVOKABLE void showAdjustPageNumberSheet();
     // The page settings window of the window's page.
     Q_INVOKABLE void showPagePreferences();
+    // The form settings window of the window's form page.
+    Q_INVOKABLE void showFormPreferences();
+    // The page's use of the website's base template goes on or off (the page is saved and read back).
+    Q_INVOKABLE void switchBaseTemplate();
     void saveAdjustPageNumberWindowControllerSheet();
     void cancelAdjustPageNumberWindowControllerSheet();
     PageNumberWindowController* pageNumberWindowController() const { return m_pageNumberSheet; }

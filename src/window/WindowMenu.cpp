@@ -6,6 +6,7 @@
 #include "document/core/SKTDocument.h"
 #include "model/SKTGrid.h"
 #include "profile/DataCentre.h"
+#include "profile/ProductSelection.h"
 #include "window/views/FlippedNSView.h"
 
 #include <QAction>
@@ -24,6 +25,9 @@ WindowMenuState SKTWindowController::menuState() const
     s.selectedTableHasBackgroundPattern = doesSelectedTableContainBackgroundPattern();
     if (m_document) {
         s.pageReadable = !m_document->pageLoadFailed();
+        s.baseTemplateSwitchable =
+            s.pageReadable && baseTemplateExists() && m_document->pageName() != DataCentre::kBaseTemplateName;
+        s.usesBaseTemplate = m_document->useBaseTemplateFlag() == 1;
         s.canUndo = m_document->undoManager().canUndo();
         s.canRedo = m_document->undoManager().canRedo();
     }

@@ -156,7 +156,7 @@ TEST_F(ProductMenusTest, TitlesAndActionsFollowTheProduct)
     }
 }
 
-TEST_F(ProductMenusTest, TheAddPageItemsReachTheDocumentWindow)
+TEST_F(ProductMenusTest, TheAddPageAndFormSettingsItemsReachTheDocumentWindow)
 {
     const MenuState menu = fittedMenu(1);
     const struct {
@@ -168,6 +168,8 @@ TEST_F(ProductMenusTest, TheAddPageItemsReachTheDocumentWindow)
         {"addInBaseTemplate", "showAddBaseTemplateWindow"},
         {"addInNewBlankForm", "showAddNewFormWindow"},
         {"addNewDirectlyFromTemplateMenuItem", "addNewDirectlyFromTemplate"},
+        // The same name the window's menu validation answers for.
+        {"formPreferencesMenuItem", "showFormPreferences"},
     };
     for (const auto& expected : cases) {
         const QString action = menu.value(QString::fromLatin1(expected.outlet)).action;

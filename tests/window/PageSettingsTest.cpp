@@ -1,7 +1,7 @@
 #include "WebsiteTestSupport.h"
 
-#include "document/writing/FileNameRules.h"
 #include "document/reading/StringServices.h"
+#include "document/writing/FileNameRules.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTImage.h"
 #include "model/SKTSlideshow.h"
@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -44,14 +45,15 @@ QStringList listing(const QString& folder)
     return paths;
 }
 
-std::shared_ptr<SKTImage> picture(const QString& name)
+std::shared_ptr<SKTImage> picture(const QString& name, const QString& type = QStringLiteral("PNG"),
+                                  int slideShowNumber = -99)
 {
     const GraphicPropertyDictionary properties = {
         {QStringLiteral("bounds"), Format::rect(QRectF(20, 20, 40, 30))},
-        {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
+        {QStringLiteral("slideShowNumber"), Format::integer(slideShowNumber)},
         {QStringLiteral("opacity"), QStringLiteral("1.0")},
         {QStringLiteral("imageName"), name},
-        {QStringLiteral("imageType"), QStringLiteral("PNG")}};
+        {QStringLiteral("imageType"), type}};
     auto image = std::make_shared<SKTImage>();
     image->initWithProperties(properties);
     QImage content(40, 30, QImage::Format_ARGB32);
@@ -426,7 +428,8 @@ TEST_F(PageSettingsTest, HostileTypedNamesNeverLeaveTheProjectFolder)
         SKTDocument& document = *window.document();
         // The user-defaults file, written on the first save, lives there too and is no page's business.
         const auto parentListing = [&parent] {
-            QStringList entries = QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QStringList entries =
+                QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             entries.removeAll(QStringLiteral("defaults.ini"));
             return entries;
         };
@@ -451,8 +454,7 @@ TEST_F(PageSettingsTest, HostileTypedNamesNeverLeaveTheProjectFolder)
             } else if (!FileNameRules::isSafeStem(cleaned)) {
                 EXPECT_EQ(alerts.messages(), QStringList({"File Name Characters"})) << qPrintable(context);
             }
-            EXPECT_EQ(parentListing(), parentBefore)
-                << qPrintable(context);
+            EXPECT_EQ(parentListing(), parentBefore) << qPrintable(context);
             for (const QString& entry :
                  QDir(site).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
                 EXPECT_TRUE(entry == document.pageName() + QStringLiteral(".velkpage") ||
@@ -511,6 +513,177 @@ TEST_F(PageSettingsTest, TheFileNameHelpNamesThePagesRealExtensions)
         ASSERT_EQ(alerts.messages(), QStringList({"How to modify the file name"}));
         EXPECT_EQ(alerts.records()[0].informative, c.text);
     }
+}
+
+// ---- Background picture and image compression
+
+namespace {
+
+QString writePicture(const QString& path, QSize size, const QColor& colour, const char* format)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    EXPECT_TRUE(picture.save(path, format)) << qPrintable(path);
+    return path;
+}
+
+} // namespace
+
+TEST_F(PageSettingsTest, AChosenBackgroundTakesItsFilesTypeAndReplacesTheOldBackgroundsFiles)
+{
+    struct Case {
+        QString file;
+        const char* format;
+        QString type;
+    };
+    const Case cases[] = {{QStringLiteral("photo.jpeg"), "JPEG", QStringLiteral("JPG")},
+                          {QStringLiteral("photo.png"), "PNG", QStringLiteral("PNG")},
+                          {QStringLiteral("photo.PNG"), "PNG", QStringLiteral("PNG")},
+                          {QStringLiteral("photo.JPG"), "JPEG", QStringLiteral("JPG")}};
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openPage(QStringLiteral("index"));
+    SKTDocument& document = *window.document();
+    PageSettingsWindowController& settings = show(document);
+    const QDir folder(document.pageFolderPath());
+    for (const Case& c : cases) {
+        // The files the last save wrote for the background in force.
+        const QString type =
+            document.backgroundImageFlag() == 0 ? QStringLiteral("PNG") : document.backgroundImageType();
+        const QStringList previous = {folder.filePath(QStringLiteral("background.") + type),
+                                      folder.filePath(QStringLiteral("backgroundo.") + type)};
+        for (const QString& file : previous)
+            writePicture(file, {4, 4}, Qt::red, "PNG");
+        panels.choose(
+            {writePicture(pathInHome(QStringLiteral("pictures/") + c.file), {6, 4}, Qt::cyan, c.format)});
+        QTest::mouseClick(settings.applyImageButton(), Qt::LeftButton);
+
+        EXPECT_EQ(document.backgroundImageType(), c.type) << qPrintable(c.file);
+        EXPECT_EQ(document.backgroundImageFlag(), 2);
+        for (const QString& file : previous)
+            EXPECT_FALSE(QFileInfo::exists(file)) << qPrintable(file);
+        EXPECT_EQ(window.getDocumentColor().style(), Qt::TexturePattern);
+        EXPECT_EQ(window.getDocumentColor().textureImage().size(), QSize(6, 4));
+        EXPECT_FALSE(settings.backgroundImageView()->pixmap().isNull());
+        EXPECT_TRUE(settings.isVisible());
+    }
+    EXPECT_EQ(panels.lastRequest().prompt, QStringLiteral("Select"));
+    EXPECT_EQ(panels.lastAllowedTypes(), QStringList({"jpg", "JPG", "png", "PNG", "jpeg", "JPEG"}));
+    EXPECT_TRUE(alerts.messages().isEmpty());
+
+    // Cancelling changes nothing and brings the window back.
+    panels.cancel();
+    QTest::mouseClick(settings.applyImageButton(), Qt::LeftButton);
+    EXPECT_EQ(document.backgroundImageFlag(), 2);
+    EXPECT_TRUE(settings.isVisible());
+
+    // Removing goes back to white and takes the files.
+    const QString current = folder.filePath(QStringLiteral("background.JPG"));
+    writePicture(current, {4, 4}, Qt::red, "JPEG");
+    QTest::mouseClick(settings.removeBackgroundButton(), Qt::LeftButton);
+    EXPECT_EQ(document.backgroundImageFlag(), 0);
+    EXPECT_EQ(document.pageColorHexString(), QStringLiteral("FFFFFF"));
+    EXPECT_NE(window.getDocumentColor().style(), Qt::TexturePattern);
+    EXPECT_TRUE(settings.backgroundImageView()->pixmap().isNull());
+    EXPECT_FALSE(QFileInfo::exists(current));
+}
+
+TEST_F(PageSettingsTest, AnUnreadableBackgroundFileIsNamedAndTheCurrentBackgroundStays)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openPage(QStringLiteral("index"));
+    SKTDocument& document = *window.document();
+    PageSettingsWindowController& settings = show(document);
+    panels.choose({writePicture(pathInHome(QStringLiteral("good.png")), {6, 4}, Qt::cyan, "PNG")});
+    QTest::mouseClick(settings.applyImageButton(), Qt::LeftButton);
+    const QString files[] = {QDir(document.pageFolderPath()).filePath(QStringLiteral("background.PNG")),
+                             QDir(document.pageFolderPath()).filePath(QStringLiteral("backgroundo.PNG"))};
+    for (const QString& file : files)
+        writePicture(file, {6, 4}, Qt::cyan, "PNG");
+    const int changes = document.documentChangedCounter();
+
+    const QString broken = pathInHome(QStringLiteral("broken.png"));
+    PageText::write(broken, QStringLiteral("no picture here"));
+    panels.choose({broken});
+    QTest::mouseClick(settings.applyImageButton(), Qt::LeftButton);
+    ASSERT_EQ(alerts.messages(), QStringList({"Background Image Not Loaded"}));
+    EXPECT_TRUE(alerts.records()[0].informative.contains(QStringLiteral("\"broken.png\"")));
+    EXPECT_EQ(document.backgroundImageFlag(), 2);
+    EXPECT_EQ(document.backgroundImageType(), QStringLiteral("PNG"));
+    EXPECT_EQ(document.documentChangedCounter(), changes);
+    EXPECT_EQ(window.getDocumentColor().textureImage().pixelColor(0, 0), QColor(Qt::cyan));
+    for (const QString& file : files)
+        EXPECT_TRUE(QFileInfo::exists(file)) << qPrintable(file);
+    EXPECT_TRUE(settings.isVisible());
+}
+
+TEST_F(PageSettingsTest, CompressingScalesTheUnscaledCopiesToTheLimitInTheirOwnTypes)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openPage(QStringLiteral("index"));
+    SKTDocument& document = *window.document();
+    const QDir folder(QFileInfo(document.pagePath()).path() + u'/' +
+                      QFileInfo(document.pagePath()).completeBaseName());
+    document.insertGraphics(
+        {picture(QStringLiteral("image1")), picture(QStringLiteral("image2"), QStringLiteral("JPG")),
+         picture(QStringLiteral("image3"), QStringLiteral("PNG"), 0), picture(QStringLiteral("image4"))},
+        {0, 1, 2, 3});
+    const QString wide =
+        writePicture(folder.filePath(QStringLiteral("image1o.PNG")), {2000, 500}, Qt::red, "PNG");
+    const QString small =
+        writePicture(folder.filePath(QStringLiteral("image2o.JPG")), {800, 600}, Qt::green, "JPEG");
+    const QString slide =
+        writePicture(folder.filePath(QStringLiteral("image3o.PNG")), {2000, 500}, Qt::blue, "PNG");
+    const QByteArray slideBytes = bytesOf(slide);
+    // The copy of image4 holds no picture.
+    PageText::write(folder.filePath(QStringLiteral("image4o.PNG")), QStringLiteral("not a picture"));
+    UserDefaults::standard().setInteger(1000, QStringLiteral("SorrelMaxImageSize"));
+    PageSettingsWindowController& settings = show(document);
+    alerts.clear();
+    QTest::mouseClick(settings.recalculateButton(), Qt::LeftButton);
+
+    // The unreadable copy is named, and the others are compressed all the same.
+    ASSERT_EQ(alerts.messages(), QStringList({"Some Images Not Compressed"}));
+    EXPECT_TRUE(alerts.records()[0].informative.contains(QStringLiteral("image4o.PNG")));
+    EXPECT_FALSE(alerts.records()[0].informative.contains(QStringLiteral("image1o.PNG")));
+    QImageReader compressed(wide);
+    EXPECT_EQ(compressed.size(), QSize(1000, 250));
+    EXPECT_EQ(compressed.format(), QByteArray("png"));
+    QImageReader kept(small);
+    EXPECT_EQ(kept.size(), QSize(800, 600));
+    EXPECT_EQ(kept.format(), QByteArray("jpeg"));
+    EXPECT_EQ(bytesOf(slide), slideBytes) << "slides are not compressed";
+    EXPECT_TRUE(folder.entryList({QStringLiteral("*.part"), QStringLiteral("*.tmp")}).isEmpty());
+
+    // Without a limit the window's largest size holds.
+    document.removeGraphicsAtIndexes({3});
+    writePicture(wide, {6000, 60}, Qt::red, "PNG");
+    UserDefaults::standard().removeObject(QStringLiteral("SorrelMaxImageSize"));
+    alerts.clear();
+    QTest::mouseClick(settings.recalculateButton(), Qt::LeftButton);
+    ASSERT_EQ(alerts.messages(), QStringList({"All Images Compressed"}));
+    EXPECT_EQ(alerts.records()[0].informative, QStringLiteral(""));
+    EXPECT_EQ(alerts.records()[0].buttons, QStringList({"OK"}));
+    EXPECT_EQ(QImageReader(wide).size(), QSize(5000, 50));
+}
+
+TEST_F(PageSettingsTest, TheSizeHelpExplainsTheImageLimit)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openPage(QStringLiteral("index"));
+    PageSettingsWindowController& settings = show(*window.document());
+    alerts.clear();
+    QTest::mouseClick(settings.imageMaxSizeHelpButton(), Qt::LeftButton);
+    ASSERT_EQ(alerts.messages(), QStringList({"Image Generation Settings"}));
+    const QString text = alerts.records()[0].informative;
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("500|1000|1500|2000|5000: The Image Generation Resolution and "
+                                       "performance balance factor (Each value represent the max. width "
+                                       "in pixels).")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("press the \"Compress\" button to apply to all existing images.\n\n"
+                                     "HD Graphics: Automatically generates retina graphics")));
+    EXPECT_EQ(settings.recalculateButton()->text(), QStringLiteral("Compress"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
 
+#include "window/sheets/FormSettingsWindowController.h"
 #include "window/sheets/PageSettingsWindowController.h"
 #include "window/source/SourceCodeWindowController.h"
 #include <QMenuBar>
@@ -19,6 +20,7 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
     SourceCodeWindowController::install();
     PagePublishing::install();
     PageSettingsWindowController::install();
+    FormSettingsWindowController::install();
     // A double click on a text box edits its text in place.
     TextEditingViewFactory::install();
     delegate.setWelcomeWindowMaker([](SKTAppDelegate& owner) { return new WelcomeWindowController(owner); });

@@ -1,6 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/InternalInconsistencyError.h"
+#include "document/core/SKTDocument.h"
 
 #include <QEvent>
 
@@ -41,6 +42,9 @@ void SKTGraphicView::stopEditing()
     if (hadFocus)
         setFocus();
     graphic->finalizeEditingView(view);
+    // An option's label was retitled: the option the page posts takes the label's words.
+    if (m_document)
+        m_document->updateFormOption(*graphic);
     // The editor may be in the middle of handling the event that ended the editing.
     view->deleteLater();
     setNeedsDisplayInRect(graphic->drawingBounds());

@@ -1,6 +1,7 @@
 #include "document/core/SKTDocument.h"
 #include "document/format/PageRecords.h"
 #include "model/NoNumber.h"
+#include "model/SKTText.h"
 #include "model/records/myTextView.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
@@ -187,6 +188,20 @@ void SKTDocument::updateFormOption2(const std::shared_ptr<myTextView>& label)
             option->formType() != u"textLabel") {
             option->textView()->setString(label->textView()->string());
             label->setOptionTextView(option);
+        }
+    }
+}
+
+void SKTDocument::updateFormOption(const SKTGraphic& label)
+{
+    if (label.formType() != u"textLabel" || label.formOptionTag() <= 0)
+        return;
+    const QString text = label.textString();
+    for (const std::shared_ptr<SKTGraphic>& option : textAreas()) {
+        if (option.get() != &label && option->formTag() == label.formTag() &&
+            option->formOptionTag() == label.formOptionTag() && option->formType() != u"textLabel") {
+            if (auto* optionText = dynamic_cast<SKTText*>(option.get()))
+                optionText->setUndoContents(text);
         }
     }
 }

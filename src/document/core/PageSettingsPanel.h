@@ -2,6 +2,8 @@
 
 #include "document/core/PageSettingsValues.h"
 
+#include <QImage>
+
 // The page settings window of a page document (the window subsystem makes it, a new one for every showing).
 // The document fills it, reads it back when the user saves, and orders it out.
 class PageSettingsPanel {
@@ -16,6 +18,8 @@ public:
     virtual void endEditing() = 0;
     // The verified file name and width go back into their fields.
     virtual void setVerifiedFields(const QString& fileName, const QString& pageWidth) = 0;
+    // The background picture view shows the picture; a null picture empties it.
+    virtual void showBackgroundImage(const QImage& image) = 0;
     virtual void showPanel() = 0;
     virtual void hidePanel() = 0;
     virtual bool isPanelVisible() const = 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -56,7 +55,6 @@ struct PageSettingsValues {
     bool inheritCustomHeaderCode = false;
     // The website holds a base template page.
     bool baseTemplateExists = false;
-    QImage backgroundImage;
 
     int& segment(PageSettingsSegment which) { return segments[size_t(which)]; }
     int segment(PageSettingsSegment which) const { return segments[size_t(which)]; }

@@ -2,6 +2,7 @@
 
 #include "document/core/DocumentAlerts.h"
 #include "document/core/DocumentWindow.h"
+#include "document/core/FormSettingsPanel.h"
 #include "document/core/PageSettingsPanel.h"
 #include "document/core/SKTMapTableOwner.h"
 #include "document/format/PageRecords.h"
@@ -92,6 +93,7 @@ QSizeF SKTDocument::canvasSize() const
 void SKTDocument::hideAllDocPanels()
 {
     hidePagePreferencesPanel();
+    hideFormPreferencesPanel();
     if (m_windowController)
         m_windowController->hideAllDocPanels();
 }

@@ -27,6 +27,8 @@
 
 class CodeWidgetHelper;
 class DocumentWindow;
+class FormSettingsPanel;
+struct FormSettingsValues;
 class PageImage;
 class PageSettingsPanel;
 struct PageSettingsValues;
@@ -301,8 +303,19 @@ public:
     // Asks for a picture in an open panel; the chosen one replaces the page's background picture, which
     // the canvas shows as its pattern. Cancelling changes nothing.
     void newBackground();
+    // The picture of the file becomes the page's background; a file that cannot be read is named in an
+    // alert and the page keeps its background.
+    void takeBackgroundFrom(const QString& path);
     // The page goes back to plain white and the background picture files leave the page folder.
     void removeBackground();
+    // The settings window shows the background picture while the canvas shows it as its pattern; a canvas
+    // without the pattern means the page has no background picture.
+    void refreshBackgroundPattern();
+    // Every image of the page (not slides or gallery pictures) gets its unscaled copy in the page folder
+    // scaled down to the width limit "SorrelMaxImageSize", in the copy's own file type; the closing alert
+    // names the copies that could not be read or written.
+    void compressAllOriginals();
+    void showImageMaxSizeHelp();
     // Whether the page folder holds image files and every one of them is empty.
     bool checkToMakeSureOriginalImagesAreSavedProperly() const;
     void saveScreenshot();
@@ -442,6 +455,23 @@ public:
     void setRetinaFlagOfAllPictures(bool retina);
     // The page list's tile of the page shows the page's title.
     void updateCurrentPageTitle();
+    // Switches the page's use of the website's base template: the page is saved with the marker written or
+    // dropped and read back, with or without the base template's objects behind its own.
+    void switchBaseTemplate();
+
+    // ---- Form settings window: as the page settings window, for the form fields of a form page.
+    using FormSettingsPanelFactory = std::function<std::unique_ptr<FormSettingsPanel>(SKTDocument&)>;
+    static void setFormSettingsPanelFactory(FormSettingsPanelFactory factory);
+    FormSettingsPanel* formSettingsWindowController() const { return m_formSettingsWindowController.get(); }
+    FormSettingsValues formPreferencesValues() const;
+    void showFormPreferences();
+    // The save button: the window's texts, submitter-IP box and display option into the page (not its
+    // file: the next save writes them); a change marks the page edited.
+    void saveFormPreferences();
+    void hideFormPreferencesPanel();
+    // Asked before a page is published: a form page without a response address (one holding "@") is not
+    // published; the alert offers its form settings. Answers whether the page may be published.
+    bool prepforUpload();
 
     // ---- Reading a stored page back (the loader throws PageReadError for a page it cannot read)
     // The element records of the page text, highest stacking number first; fills pageRecords() and the
@@ -511,6 +541,8 @@ public:
     // Copies every option label's text of the last read page into the option it labels.
     void syncAllOptionForms();
     void updateFormOption2(const std::shared_ptr<myTextView>& label);
+    // The edited label's text goes to the option of the page it labels (same form and option tag).
+    void updateFormOption(const SKTGraphic& label);
 
 Q_SIGNALS:
     // The list of graphics changed, by the operations above or by undoing and redoing them; each is sent once
@@ -576,6 +608,7 @@ private:
     // Declared after the window, so the preview windows and copies go before it.
     std::unique_ptr<DocumentPublishing> m_publishing;
     std::unique_ptr<PageSettingsPanel> m_pageSettingsWindowController;
+    std::unique_ptr<FormSettingsPanel> m_formSettingsWindowController;
     SaveOperation m_saveOperation;
     QString m_fileLocation;
     bool m_draft = false;

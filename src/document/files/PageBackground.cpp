@@ -1,5 +1,7 @@
 #include "document/core/DocumentWindow.h"
+#include "document/core/PageSettingsPanel.h"
 #include "document/core/SKTDocument.h"
+#include "platform/Alert.h"
 #include "platform/FilePanel.h"
 
 #include <QDir>
@@ -13,6 +15,9 @@
 namespace {
 
 const QString kWhite = QStringLiteral("FFFFFF");
+const QString kNotReadable = QStringLiteral("Background Image Not Loaded");
+const QString kNotReadableText =
+    QStringLiteral("The file \"%1\" could not be read as a picture. The page keeps its current background.");
 
 bool isPNGFile(const QString& path)
 {
@@ -24,26 +29,37 @@ bool isPNGFile(const QString& path)
 
 void SKTDocument::newBackground()
 {
+    // The settings window steps aside while the open panel runs, and comes back whatever the answer.
+    if (m_pageSettingsWindowController)
+        m_pageSettingsWindowController->hidePanel();
     FilePanelRequest request;
     request.prompt = QStringLiteral("Select");
     request.allowedFileTypes = {"jpg", "JPG", "png", "PNG", "jpeg", "JPEG"};
     const QStringList paths = FilePanel::runOpen(request);
-    if (paths.isEmpty())
-        return;
-    const QString path = paths.first();
-    setDocumentChangedCounter(documentChangedCounter() + 1);
-    removeBackground();
-    const QImage picture = QImageReader(path).read();
-    setBackgroundImageType(isPNGFile(path) ? QStringLiteral("PNG") : QStringLiteral("JPG"));
-    // A file without pixels leaves the page white, without a background picture.
+    if (!paths.isEmpty())
+        takeBackgroundFrom(paths.first());
+    if (m_pageSettingsWindowController)
+        m_pageSettingsWindowController->showPanel();
+}
+
+void SKTDocument::takeBackgroundFrom(const QString& path)
+{
+    // Read before anything goes: a file without pixels must not cost the page its current background.
+    QImage picture = QImageReader(path).read();
     if (picture.isNull()) {
-        qWarning("The background picture %s could not be read", qPrintable(path));
+        Alert::show(kNotReadable, kNotReadableText.arg(QFileInfo(path).fileName()));
         return;
     }
+    setDocumentChangedCounter(documentChangedCounter() + 1);
+    removeBackground();
+    setBackgroundImageType(isPNGFile(path) ? QStringLiteral("PNG") : QStringLiteral("JPG"));
+    // The picture's size is its size in pixels, whatever resolution the file names.
+    picture.setDevicePixelRatio(1);
     setBackgroundImage(picture);
     if (DocumentWindow* window = windowController())
         window->updateDocumentColor(QBrush(picture), QString());
     setBackgroundImageFlag(2);
+    refreshBackgroundPattern();
 }
 
 void SKTDocument::removeBackground()
@@ -53,6 +69,8 @@ void SKTDocument::removeBackground()
     setBackgroundImageFlag(0);
     if (DocumentWindow* window = windowController())
         window->updateDocumentColor(QBrush(Qt::white), kWhite);
+    if (m_pageSettingsWindowController)
+        m_pageSettingsWindowController->showBackgroundImage(QImage());
     // A page not yet saved has no folder to clean.
     if (pageFolderPath().isEmpty())
         return;
@@ -61,4 +79,17 @@ void SKTDocument::removeBackground()
     const QDir folder(pageFolderPath());
     for (const QString& name : {QStringLiteral("background."), QStringLiteral("backgroundo.")})
         QFile::remove(folder.filePath(name + type));
+}
+
+void SKTDocument::refreshBackgroundPattern()
+{
+    const bool pattern = m_windowController
+                             ? m_windowController->getDocumentColor().style() == Qt::TexturePattern
+                             : m_backgroundImageFlag != 0 && !m_backgroundImage.isNull();
+    if (!pattern) {
+        m_backgroundImageFlag = 0;
+        return;
+    }
+    if (m_pageSettingsWindowController)
+        m_pageSettingsWindowController->showBackgroundImage(m_backgroundImage);
 }

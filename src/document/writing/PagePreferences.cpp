@@ -125,7 +125,6 @@ PageSettingsValues SKTDocument::pagePreferencesValues()
         segmentOf(PageSettingsSegment::ImageMaxSize, int(defaults.integerForKey(kMaxImageSizeKey)));
     v.retina = profile.retinaFlagSetting == 1;
     v.centre = m_centreFlag == 1;
-    v.backgroundImage = m_backgroundImageFlag > 0 ? m_backgroundImage : QImage();
 
     v.useBaseTemplate = m_useBaseTemplateFlag == 1;
     v.inheritMetadata = m_inheritMetadataFlag == 1;
@@ -143,6 +142,7 @@ void SKTDocument::showPagePreferences()
     m_pageSettingsWindowController = panelFactory()(*this);
     preparePageFolder();
     m_pageSettingsWindowController->fill(pagePreferencesValues());
+    refreshBackgroundPattern();
     m_pageSettingsWindowController->showPanel();
 }
 

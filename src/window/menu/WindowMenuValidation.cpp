@@ -85,6 +85,11 @@ MenuItemValidation validate(const QString& action, const WindowMenuState& s)
         return shownWhen(s.formPage);
     if (action == u"showPagePreferences")
         return enabledWhen(s.pageReadable);
+    if (action == u"switchBaseTemplate") {
+        MenuItemValidation v = enabledWhen(s.baseTemplateSwitchable);
+        v.checked = s.usesBaseTemplate;
+        return v;
+    }
     if (action == u"totalRefreshWebsite")
         return shownWhen(!s.hideTotalRefreshWebsite);
     if (action == u"grabPageLink")

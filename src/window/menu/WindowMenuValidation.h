@@ -19,6 +19,10 @@ struct WindowMenuState {
     bool formPage = false;
     // The window holds a page that was read whole, so its settings can be saved.
     bool pageReadable = false;
+    // The page may switch its use of the website's base template (the website holds one and the page is
+    // not it), and whether it uses it now.
+    bool baseTemplateSwitchable = false;
+    bool usesBaseTemplate = false;
     bool selectedTableHasBackgroundPattern = false;
     bool canUndo = false;
     bool canRedo = false;

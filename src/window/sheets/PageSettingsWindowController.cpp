@@ -122,9 +122,11 @@ PageSettingsWindowController::PageSettingsWindowController(SKTDocument& document
     connect(m_saveButton, &QPushButton::clicked, this, [this] { m_document.savePagePreferences(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_document.hidePagePreferencesPanel(); });
     connect(m_fileNameHelpButton, &QPushButton::clicked, this, [this] { m_document.showFileNameHelp(); });
-    connect(m_applyImageButton, &QPushButton::clicked, this, &PageSettingsWindowController::chooseBackground);
-    connect(m_removeBackgroundButton, &QPushButton::clicked, this,
-            &PageSettingsWindowController::removeBackground);
+    connect(m_applyImageButton, &QPushButton::clicked, this, [this] { m_document.newBackground(); });
+    connect(m_removeBackgroundButton, &QPushButton::clicked, this, [this] { m_document.removeBackground(); });
+    connect(m_recalculateButton, &QPushButton::clicked, this, [this] { m_document.compressAllOriginals(); });
+    connect(m_imageMaxSizeHelpButton, &QPushButton::clicked, this,
+            [this] { m_document.showImageMaxSizeHelp(); });
     connect(segmentedControl(PageSettingsSegment::PageWidth), &SegmentedControl::activated, this,
             &PageSettingsWindowController::changePageWidthCalculateSetting);
     connect(m_splitView, &QSplitter::splitterMoved, this,
@@ -192,7 +194,15 @@ QWidget* PageSettingsWindowController::buildSettingsPane()
     m_retinaCheckbox = named(new QCheckBox(tr("Retina (@2x) Images"), pane), "retinaCheckbox");
     addRow(new QLabel(tr("Image Type"), pane), segmentedControl(PageSettingsSegment::ImageType),
            m_retinaCheckbox);
-    addRow(new QLabel(tr("Maximum Image Size"), pane), segmentedControl(PageSettingsSegment::ImageMaxSize));
+    m_recalculateButton = named(new QPushButton(tr("Compress"), pane), "recalculateButton");
+    m_imageMaxSizeHelpButton = named(new QPushButton(QStringLiteral("?"), pane), "imageMaxSizeHelpButton");
+    auto* maxSize = new QHBoxLayout;
+    maxSize->addWidget(segmentedControl(PageSettingsSegment::ImageMaxSize));
+    maxSize->addWidget(m_recalculateButton);
+    maxSize->addWidget(m_imageMaxSizeHelpButton);
+    maxSize->addStretch();
+    grid->addWidget(new QLabel(tr("Maximum Image Size"), pane), row, 0);
+    grid->addLayout(maxSize, row++, 1, 1, 2);
 
     m_backgroundImageView = named(new QLabel(pane), "backgroundImageView");
     m_backgroundImageView->setFixedSize(kBackgroundViewSize);
@@ -299,7 +309,6 @@ void PageSettingsWindowController::fill(const PageSettingsValues& v)
     m_retinaCheckbox->setChecked(v.retina);
     m_centerPageCheckbox->setChecked(v.centre);
     changePageWidthCalculateSetting();
-    showBackgroundImage(v.backgroundImage);
 
     m_useBaseTemplateFlag = v.useBaseTemplate;
     m_inheritMetadataFlag = v.inheritMetadata;
@@ -472,25 +481,10 @@ void PageSettingsWindowController::enableMetadataFields(bool enabled)
 
 void PageSettingsWindowController::showBackgroundImage(const QImage& image)
 {
-    if (image.isNull()) {
+    if (image.isNull())
         m_backgroundImageView->setPixmap({});
-        return;
-    }
-    m_backgroundImageView->setPixmap(
-        QPixmap::fromImage(image.scaled(kBackgroundViewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
-
-void PageSettingsWindowController::chooseBackground()
-{
-    // Out of the way while the open panel runs.
-    hide();
-    m_document.newBackground();
-    showPanel();
-    showBackgroundImage(m_document.backgroundImageFlag() > 0 ? m_document.backgroundImage() : QImage());
-}
-
-void PageSettingsWindowController::removeBackground()
-{
-    m_document.removeBackground();
-    showBackgroundImage({});
+    else
+        m_backgroundImageView->setPixmap(QPixmap::fromImage(
+            image.scaled(kBackgroundViewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_backgroundImageView->update();
 }

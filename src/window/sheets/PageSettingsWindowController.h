@@ -33,6 +33,7 @@ public:
     PageSettingsValues values() const override;
     void endEditing() override;
     void setVerifiedFields(const QString& fileName, const QString& pageWidth) override;
+    void showBackgroundImage(const QImage& image) override;
     void showPanel() override;
     void hidePanel() override;
     bool isPanelVisible() const override;
@@ -81,6 +82,9 @@ public:
     QPushButton* fileNameHelpButton() const { return m_fileNameHelpButton; }
     QPushButton* applyImageButton() const { return m_applyImageButton; }
     QPushButton* removeBackgroundButton() const { return m_removeBackgroundButton; }
+    // Compresses the unscaled image copies to the size limit; the help button explains the limit.
+    QPushButton* recalculateButton() const { return m_recalculateButton; }
+    QPushButton* imageMaxSizeHelpButton() const { return m_imageMaxSizeHelpButton; }
     QLabel* backgroundImageView() const { return m_backgroundImageView; }
 
     // State
@@ -98,9 +102,6 @@ private:
     // The description and keywords fields take input unless the page inherits the base template's.
     void enableMetadataFields(bool enabled);
     bool baseControlsHidden() const;
-    void showBackgroundImage(const QImage& image);
-    void chooseBackground();
-    void removeBackground();
 
     SKTDocument& m_document;
     QLineEdit* m_pageTitleTextField;
@@ -134,6 +135,8 @@ private:
     QPushButton* m_fileNameHelpButton;
     QPushButton* m_applyImageButton;
     QPushButton* m_removeBackgroundButton;
+    QPushButton* m_recalculateButton;
+    QPushButton* m_imageMaxSizeHelpButton;
     QLabel* m_backgroundImageView;
 
     bool m_useBaseTemplateFlag = false;

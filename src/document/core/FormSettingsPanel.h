@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The texts of a form page's settings, in the order the form settings window shows them.
+enum class FormSetting {
+    PrimaryResponseEmail,
+    SecondaryResponseEmail,
+    EmailServer,
+    EmailUsername,
+    EmailPassword,
+    PostSubmitURL,
+    SubmissionResponse,
+    MissingFieldResponse,
+    EmailVerificationMsg,
+    BotCheckerMsg,
+    SubmitButtonValue,
+    Count
+};
+
+// What the form settings window shows and hands back: one text per setting, the submitter-IP box and the
+// chosen e-mail display option (0 fields top to bottom, 1 in layer order).
+struct FormSettingsValues {
+    std::array<QString, size_t(FormSetting::Count)> texts;
+    bool submitterIP = false;
+    int displayOption = 0;
+
+    QString& text(FormSetting which) { return texts[size_t(which)]; }
+    const QString& text(FormSetting which) const { return texts[size_t(which)]; }
+};
+
+// The form settings window of a page document (the window subsystem makes it, a new one for every
+// showing). The document fills it and reads it back when the user saves.
+class FormSettingsPanel {
+public:
+    virtual ~FormSettingsPanel() = default;
+
+    virtual void fill(const FormSettingsValues& values) = 0;
+    virtual FormSettingsValues values() const = 0;
+    // Ends editing in the window, so that what is being typed counts.
+    virtual void endEditing() = 0;
+    virtual void showPanel() = 0;
+    virtual void hidePanel() = 0;
+    virtual bool isPanelVisible() const = 0;
+};

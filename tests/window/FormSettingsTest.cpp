@@ -1,0 +1,265 @@
+#include "WebsiteTestSupport.h"
+
+#include "document/core/FormSettingsPanel.h"
+#include "window/menu/WindowMenuValidation.h"
+#include "window/sheets/FormSettingsWindowController.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+// The form settings window of a form page, and the check of its response address before publishing.
+
+namespace {
+
+const QString kCheckMessage = QStringLiteral("Check Form Response Email");
+const QString kThankYou = QStringLiteral("Thank you for submitting this form.");
+
+class FormSettingsTest : public WebsiteTest {
+protected:
+    void SetUp() override
+    {
+        WebsiteTest::SetUp();
+        FormSettingsWindowController::install();
+        SKTWindowController::installAsWindowMaker();
+    }
+    void TearDown() override
+    {
+        SKTDocument::setFormSettingsPanelFactory({});
+        WebsiteTest::TearDown();
+    }
+
+    // A form page document opened on its own in its window.
+    SKTDocument& openFormPage(const QString& location)
+    {
+        SKTDocument& document = newDocument();
+        document.makeWindowControllers();
+        document.setFileLocation(location);
+        EXPECT_TRUE(document.refreshDocument());
+        return document;
+    }
+
+    static FormSettingsWindowController& show(SKTDocument& document)
+    {
+        document.showFormPreferences();
+        auto* settings = dynamic_cast<FormSettingsWindowController*>(document.formSettingsWindowController());
+        EXPECT_NE(settings, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(settings));
+        return *settings;
+    }
+
+    static void type(FormSettingsWindowController& settings, FormSetting setting, const QString& text)
+    {
+        QLineEdit* field = settings.field(setting);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, text);
+    }
+
+    QString formDocument()
+    {
+        return makePageDocument(site, QStringLiteral("contact"), QStringLiteral("Contact"), {},
+                                QStringLiteral("quarnel"));
+    }
+};
+
+TEST_F(FormSettingsTest, TheWindowShowsThePagesFormSettingsWithEmptyAddressesAsPlaceholders)
+{
+    SKTDocument& document = openFormPage(formDocument());
+    ASSERT_TRUE(document.isFormPage());
+    FormSettingsWindowController& settings = show(document);
+    EXPECT_EQ(settings.windowTitle(), QStringLiteral("Preferences"));
+    EXPECT_EQ(settings.windowModality(), Qt::NonModal);
+    for (const char* outlet : {"primaryResponseEmail",        "secondaryResponseEmail",
+                               "emailServerTextField",        "emailUsernameTextField",
+                               "emailPasswordTextField",      "postSubmitURL",
+                               "formSubmissionResponse",      "missingFieldResponse",
+                               "emailVerificationMsg",        "botCheckerMsg",
+                               "submitButtonValue",           "formSubmitterIPCheckbox",
+                               "emailDisplayOptionMatrix",    "saveButton",
+                               "primaryResponseEmailLabel",   "secondaryResponseEmailLabel",
+                               "formSubmissionResponseLabel", "missingFieldResponseLabel",
+                               "submitButtonValueLabel",      "postSubmitURLLabel",
+                               "emailVerificationMsgLabel",   "botCheckerMsgLabel"})
+        EXPECT_NE(settings.findChild<QWidget*>(QString::fromLatin1(outlet)), nullptr) << outlet;
+
+    // No address yet: the fields are empty and only hint at what goes there.
+    for (FormSetting empty :
+         {FormSetting::PrimaryResponseEmail, FormSetting::SecondaryResponseEmail, FormSetting::EmailServer,
+          FormSetting::EmailUsername, FormSetting::EmailPassword}) {
+        EXPECT_TRUE(settings.field(empty)->text().isEmpty());
+        EXPECT_FALSE(settings.field(empty)->placeholderText().isEmpty());
+    }
+    EXPECT_EQ(settings.field(FormSetting::SubmissionResponse)->text(), kThankYou);
+    EXPECT_EQ(settings.field(FormSetting::SubmitButtonValue)->text(), QStringLiteral("Submit"));
+    EXPECT_EQ(settings.field(FormSetting::EmailPassword)->echoMode(), QLineEdit::Password);
+
+    const struct {
+        FormSetting label;
+        const char* start;
+    } tips[] = {
+        {FormSetting::PrimaryResponseEmail,
+         "Primary Response Email receives the form results after submission."},
+        {FormSetting::SecondaryResponseEmail, "Secondary Response Email is an optional field, if completed"},
+        {FormSetting::PostSubmitURL, "Post Submit Redirect URL is the web address the user is sent to"},
+        {FormSetting::SubmissionResponse, "Form Submission Response is the message returned after the form"},
+        {FormSetting::MissingFieldResponse, "Missing Field Response is the message returned if a required"},
+        {FormSetting::EmailVerificationMsg, "Email Verification Alert is the message returned if an invalid"},
+        {FormSetting::BotCheckerMsg, "Bot Checker Message is the message returned when the bot answer"},
+    };
+    for (const auto& tip : tips)
+        EXPECT_TRUE(settings.label(tip.label)->toolTip().startsWith(QString::fromLatin1(tip.start)))
+            << tip.start;
+    EXPECT_TRUE(settings.label(FormSetting::MissingFieldResponse)
+                    ->toolTip()
+                    .endsWith(QStringLiteral("right click on it and choose 'Completion Required'.")));
+
+    // The window closes by its cancel button, and a new one comes for every showing.
+    QTest::mouseClick(settings.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(settings.isVisible());
+    FormSettingsWindowController& again = show(document);
+    EXPECT_NE(&again, &settings);
+    document.hideAllDocPanels();
+    EXPECT_FALSE(again.isVisible());
+}
+
+TEST_F(FormSettingsTest, SavedSettingsReachThePageFileAndAClearedMessageComesBackAsTheDefault)
+{
+    const QString location = formDocument();
+    SKTDocument& document = openFormPage(location);
+    FormSettingsWindowController& settings = show(document);
+    type(settings, FormSetting::PrimaryResponseEmail, QStringLiteral("owner@example.org"));
+    type(settings, FormSetting::SecondaryResponseEmail, QStringLiteral("copy@example.org"));
+    type(settings, FormSetting::EmailServer, QStringLiteral("mail.example.org"));
+    type(settings, FormSetting::EmailUsername, QStringLiteral("owner"));
+    type(settings, FormSetting::EmailPassword, QStringLiteral("s3cret"));
+    type(settings, FormSetting::PostSubmitURL, QStringLiteral("https://example.org/thanks"));
+    type(settings, FormSetting::MissingFieldResponse, QStringLiteral("Fill everything in."));
+    type(settings, FormSetting::EmailVerificationMsg, QStringLiteral("That address looks wrong."));
+    type(settings, FormSetting::BotCheckerMsg, QStringLiteral("Count again."));
+    settings.field(FormSetting::SubmissionResponse)->clear();
+    // Shown only: whatever it holds, the page keeps its own submit text.
+    EXPECT_TRUE(settings.field(FormSetting::SubmitButtonValue)->isReadOnly());
+    settings.field(FormSetting::SubmitButtonValue)->setText(QStringLiteral("Send it"));
+    QTest::mouseClick(settings.formSubmitterIPCheckbox(), Qt::LeftButton);
+    auto* layerOrder =
+        settings.emailDisplayOptionMatrix()->findChild<QRadioButton*>(QStringLiteral("emailDisplayOption1"));
+    ASSERT_NE(layerOrder, nullptr);
+    QTest::mouseClick(layerOrder, Qt::LeftButton);
+    EXPECT_FALSE(document.isDocumentEdited());
+    QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
+    EXPECT_FALSE(settings.isVisible());
+
+    EXPECT_EQ(document.siteFeedbackEmail(), QStringLiteral("owner@example.org"));
+    EXPECT_EQ(document.formSentResponse(), QStringLiteral(""));
+    EXPECT_EQ(document.formSubmitButtonValue(), QStringLiteral("Submit"));
+    EXPECT_EQ(document.grabIPFlag(), 1);
+    EXPECT_EQ(document.formOrderLayoutOption(), 1);
+    // Not in the file yet: closing now asks first.
+    EXPECT_TRUE(document.isDocumentEdited());
+    alerts.answer(QStringLiteral("Cancel"));
+    EXPECT_FALSE(document.canCloseDocumentWithDelegate());
+    EXPECT_EQ(alerts.messages(), QStringList({"This file has changed"}));
+
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    SKTDocument& reopened = openFormPage(location);
+    const struct {
+        QString (SKTDocument::*field)() const;
+        QString expected;
+    } stored[] = {
+        {&SKTDocument::siteFeedbackEmail, QStringLiteral("owner@example.org")},
+        {&SKTDocument::siteCCFeedbackEmail, QStringLiteral("copy@example.org")},
+        {&SKTDocument::formEmailServer, QStringLiteral("mail.example.org")},
+        {&SKTDocument::formEmailUsername, QStringLiteral("owner")},
+        {&SKTDocument::formEmailPassword, QStringLiteral("s3cret")},
+        {&SKTDocument::formRedirectURL, QStringLiteral("https://example.org/thanks")},
+        {&SKTDocument::formRequiredResponse, QStringLiteral("Fill everything in.")},
+        {&SKTDocument::formEmailVerificationMsg, QStringLiteral("That address looks wrong.")},
+        {&SKTDocument::formBotCheckerResponse, QStringLiteral("Count again.")},
+        {&SKTDocument::formSentResponse, kThankYou},
+        {&SKTDocument::formSubmitButtonValue, QStringLiteral("Submit")},
+    };
+    for (const auto& field : stored)
+        EXPECT_EQ((reopened.*field.field)(), field.expected) << qPrintable(field.expected);
+    EXPECT_EQ(reopened.grabIPFlag(), 1);
+    EXPECT_EQ(reopened.formOrderLayoutOption(), 1);
+    FormSettingsWindowController& shown = show(reopened);
+    EXPECT_TRUE(shown.formSubmitterIPCheckbox()->isChecked());
+    EXPECT_EQ(shown.selectedDisplayColumn(), 1);
+}
+
+TEST_F(FormSettingsTest, SavingUnchangedSettingsLeavesThePageUnedited)
+{
+    SKTDocument& document = openFormPage(formDocument());
+    FormSettingsWindowController& settings = show(document);
+    QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
+    EXPECT_FALSE(document.isDocumentEdited());
+    EXPECT_EQ(document.siteFeedbackEmail(), QStringLiteral(""));
+}
+
+TEST_F(FormSettingsTest, AFormPageWithoutAValidResponseAddressIsNotPublished)
+{
+    struct Case {
+        QString extension;
+        QString address;
+        QString answer;
+        bool mayPublish;
+        bool windowShown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("php"), QStringLiteral(""), QStringLiteral("Form Settings"), false, true},
+        {QStringLiteral("php"), QStringLiteral("abc"), QStringLiteral("Cancel"), false, false},
+        {QStringLiteral("php"), QStringLiteral("owner@example.org"), QString(), true, false},
+        {QStringLiteral("html"), QStringLiteral(""), QString(), true, false},
+    };
+    for (const Case& c : cases) {
+        SKTDocument& document = newDocument();
+        document.setPageFileExtension(c.extension);
+        document.setSiteFeedbackEmail(c.address);
+        alerts.clear();
+        if (!c.answer.isEmpty())
+            alerts.answer(c.answer);
+        EXPECT_EQ(document.prepforUpload(), c.mayPublish) << qPrintable(c.address);
+        if (c.mayPublish) {
+            EXPECT_TRUE(alerts.messages().isEmpty());
+            continue;
+        }
+        ASSERT_EQ(alerts.messages(), QStringList({kCheckMessage}));
+        EXPECT_EQ(alerts.records()[0].informative,
+                  QStringLiteral("A valid response email is not identified, please update Primary Response "
+                                 "Email (available under Settings).\n\nResponse email is important as form "
+                                 "responses will be sent to this email."));
+        EXPECT_EQ(alerts.records()[0].buttons, QStringList({"Form Settings", "Cancel"}));
+        auto* window = dynamic_cast<QWidget*>(document.formSettingsWindowController());
+        EXPECT_EQ(window != nullptr && window->isVisible(), c.windowShown) << qPrintable(c.address);
+    }
+    // A quarnel page is a form page whatever its source's extension.
+    SKTDocument& quarnel = newDocument();
+    quarnel.setPageFileType(QStringLiteral("quarnel"));
+    alerts.clear();
+    alerts.answer(QStringLiteral("Cancel"));
+    EXPECT_FALSE(quarnel.prepforUpload());
+}
+
+TEST_F(FormSettingsTest, TheMenuItemOpensTheWindowOnFormPagesOnly)
+{
+    SKTDocument& document = openFormPage(formDocument());
+    auto* window = dynamic_cast<SKTWindowController*>(document.windowController());
+    ASSERT_NE(window, nullptr);
+    QAction item;
+    item.setObjectName(QStringLiteral("showFormPreferences"));
+    EXPECT_TRUE(window->validateMenuItem(item));
+    ASSERT_TRUE(QMetaObject::invokeMethod(window, "showFormPreferences"));
+    auto* settings = dynamic_cast<QWidget*>(document.formSettingsWindowController());
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+
+    document.setPageFileType(QStringLiteral("velkpage"));
+    document.setPageFileExtension(QStringLiteral("html"));
+    EXPECT_FALSE(window->validateMenuItem(item));
+    EXPECT_FALSE(item.isVisible());
+}
+
+} // namespace
