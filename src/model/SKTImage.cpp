@@ -39,9 +39,13 @@ const GraphicPropertyTable& SKTImage::propertyTable() const
         GraphicPropertyTable t = basePropertyTable();
         t.redraw(Redraw::Contents,
                  {"opacity", "shadowFlag", "borderWidth", "borderHexColorString", "borderStyle"});
-        // An image neither fills nor strokes, whatever it stores: a change of those keys redraws nothing,
-        // though the undo keeps it like any other graphic's.
-        t.redraw(Redraw::None, {"drawingFill", "drawingStroke"});
+        // An image neither fills nor strokes, whatever it stores: the undo names those keys like any other
+        // graphic's, but what it restores is what the image answers, which changes nothing.
+        for (const char* key : {"drawingFill", "drawingStroke"}) {
+            GraphicProperty& row = t.row(QString::fromLatin1(key));
+            row.redraw = Redraw::None;
+            row.set = [](SKTGraphic&, const QVariant&) {};
+        }
         t.readAs<I>("retinaFlag",
                     [](I& i, const QVariant* v) { i.setRetinaFlag(v && integerValue(*v) == 1); });
         t.writeAs<I>("slideShowNumber", [](I& i) { return QVariant(integerText(i.slideShowNumber())); });

@@ -117,6 +117,9 @@ TEST_F(WelcomeWindowTest, ProductsWithoutGuideOrTutorialsShowNoButtonForThem)
 
 TEST_F(WelcomeWindowTest, TheTitleFontGrowsToFitItsFieldWithinFourTo299)
 {
+    // Opened first: the launch puts a text font in place of a title family the machine lacks, and the
+    // sizes below are measured in the font drawn.
+    WelcomeWindowController& welcome = openAs(QStringLiteral("Velkpage Web Design Document Viewer"));
     const QString font = QStringLiteral("Impact");
     EXPECT_EQ(WelcomeWindowController::calcFontSizeToFitRect(QStringLiteral("Wide title"), font,
                                                              QRectF(0, 0, 3, 3)),
@@ -139,7 +142,6 @@ TEST_F(WelcomeWindowTest, TheTitleFontGrowsToFitItsFieldWithinFourTo299)
     EXPECT_TRUE(next.horizontalAdvance(QStringLiteral("Velkpage Web Design Document Viewer")) > 556 ||
                 next.height() > 64);
 
-    WelcomeWindowController& welcome = openAs(QStringLiteral("Velkpage Web Design Document Viewer"));
     EXPECT_EQ(welcome.appTitleTextField()->font().pointSize(), longName);
     EXPECT_EQ(welcome.appTitleTextField()->font().family(), font);
 }

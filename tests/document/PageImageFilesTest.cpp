@@ -46,17 +46,18 @@ TEST_F(PageImageFilesTest, NextImageNameFollowsTheHighestNumber)
     EXPECT_EQ(document.getNextImageName({}), QStringLiteral("image13"));
 }
 
+// A table's background picture is written in every product, so its name is always taken.
 TEST_F(PageImageFilesTest, TablePicturesCountOnlyInProductsWhoseTablesHoldPictures)
 {
     document.insertGraphics({imageGraphic("image7")}, {0});
     auto table = std::make_shared<SKTTable>();
     table->setImageArray({imageRecord("image30")});
-    table->setTableBackgroundImage(imageRecord("image40"));
+    table->setTableBackgroundImage(imageRecord("image20"));
     document.insertGraphics({table}, {1});
     for (const bool tableImages : {false, true}) {
         DataCentre::mutableProfile().tableImages = tableImages;
         EXPECT_EQ(document.getNextImageName({}),
-                  tableImages ? QStringLiteral("image41") : QStringLiteral("image8"))
+                  tableImages ? QStringLiteral("image31") : QStringLiteral("image21"))
             << tableImages;
     }
 }

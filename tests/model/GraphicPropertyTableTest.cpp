@@ -68,7 +68,9 @@ TEST(GraphicPropertyTableTest, EveryUndoableKeyOfEveryKindHasAValueAndAName)
         for (const GraphicProperty& row : graphic->propertyTable().rows()) {
             if (!row.undoName && !row.watchedForUndo)
                 continue;
-            EXPECT_TRUE(row.get && row.set) << qPrintable(kind) << " " << qPrintable(row.key);
+            // A key with only an undo name (a slideshow's text) is never watched, so it needs no value.
+            if (row.watchedForUndo)
+                EXPECT_TRUE(row.get && row.set) << qPrintable(kind) << " " << qPrintable(row.key);
             EXPECT_FALSE(graphic->presentablePropertyNameForKey(row.key).isEmpty())
                 << qPrintable(kind) << " " << qPrintable(row.key);
         }
