@@ -254,3 +254,50 @@ TEST_F(FoldedCardTest, GreetingCardQuarterFoldsPrintPortraitOrLandscape)
     }
     EXPECT_TRUE(alerts.records().isEmpty());
 }
+
+TEST_F(WindowPrintingTest, BusinessCardsAskForASingleCardOrAFullSheet)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kTenBusinessCards);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    alerts.answer(QStringLiteral("Cancel"));
+    printing.printBusinessCard();
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Preview and print Card"));
+    EXPECT_EQ(alerts.records().first().informative, QStringLiteral("Please select how you would like to print"));
+    EXPECT_EQ(alerts.records().first().buttons,
+              (QStringList{QStringLiteral("Print A Single Card"), QStringLiteral("Print Full Sheet"),
+                           QStringLiteral("Cancel")}));
+    EXPECT_EQ(printing.fontOrnamentWindowController(), nullptr);
+    EXPECT_FALSE(printing.isComposing());
+
+    alerts.answer(QStringLiteral("Print A Single Card"));
+    printing.printBusinessCard();
+    ASSERT_NE(printing.fontOrnamentWindowController(), nullptr);
+    QTest::mouseClick(printing.fontOrnamentWindowController()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!printing.fontOrnamentWindowController());
+
+    alerts.answer(QStringLiteral("Print Full Sheet"));
+    compose(printing, &WindowPrinting::printBusinessCard);
+    EXPECT_EQ(printing.printView().imageViewCount(), 10);
+    EXPECT_EQ(printJobs, 1);
+}
+
+TEST_F(WindowPrintingTest, TheLastComposedSheetPrintsWithinTheSheetsMargins)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kThirtyLabels);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    panels.cancel();
+    compose(printing, &WindowPrinting::exportSheetSameLabel);
+    EXPECT_EQ(printJobs, 0);
+    printing.startPrinting();
+    ASSERT_EQ(printJobs, 1);
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    const QImage paper = renderPage(*printed, 0);
+    const PageCanvasState& canvas = window.document()->canvasState();
+    // Fitted to the width between the side margins, centred.
+    const double left = canvas.printLeftMarginInch * 72;
+    EXPECT_TRUE(near(colourAt(paper, {left + 3, 396}), Qt::red));
+    EXPECT_TRUE(near(colourAt(paper, {612 - left - 3, 396}), Qt::red));
+    EXPECT_TRUE(near(colourAt(paper, {left - 4, 396}), Qt::white));
+}
