@@ -6,6 +6,7 @@
 #include "print/WindowPrinting.h"
 #include "profile/LaunchInitialisation.h"
 #include "window/SKTWindowController.h"
+#include "window/pages/VelkNSButton.h"
 
 #include <poppler-qt6.h>
 
@@ -24,7 +25,8 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        runAs(QStringLiteral("HTML Velk Pro"));
+        // A label product: its menus keep the label sheet items.
+        runAs(QStringLiteral("Fennick Label Designer Pro"));
         DataCentre::initializeData();
         delegate = std::make_unique<SKTAppDelegate>();
         PrintPanel::setResponder([this](QPrinter& printer) {
@@ -43,11 +45,7 @@ protected:
     // A blank page in its window, designed on the thirty-label sheet, in front.
     SKTWindowController& openLabelPage()
     {
-        SKTDocument page;
-        page.setTempSavePathLocal(pathInHome(QStringLiteral("pages/label")));
-        page.setPageFileExtension(QStringLiteral("html"));
-        const QString location = pathInHome(QStringLiteral("documents/label.velkpage"));
-        EXPECT_TRUE(page.saveThisPage(location, 0));
+        const QString location = savedPage(QStringLiteral("label"), QStringLiteral("A label"));
         launchApplication(*delegate, {location});
         SKTWindowController* window = nullptr;
         for (QWidget* widget : visibleWindows()) {
@@ -97,12 +95,9 @@ TEST_F(PrintMenuItemsTest, SheetOfSameLabelsPdfSavesTheComposedSheet)
     EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("LabelSheet"));
 }
 
-TEST_F(PrintMenuItemsTest, PrintPrintsThePageImageAndSingleLabelOpensTheSpotChooser)
+TEST_F(PrintMenuItemsTest, SingleLabelPdfOpensTheSpotChooserAndExportsOnTheSpotClicked)
 {
     SKTWindowController& window = openLabelPage();
-    enabledItem("printPageMenuItem", "printPage")->trigger();
-    EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
-
     enabledItem("exportSingleLabelMenuItem", "exportSingleLabelSheet")->trigger();
     FontOrnamentWindowController* chooser = WindowPrinting::of(window).fontOrnamentWindowController();
     ASSERT_NE(chooser, nullptr);
@@ -113,7 +108,9 @@ TEST_F(PrintMenuItemsTest, PrintPrintsThePageImageAndSingleLabelOpensTheSpotChoo
     QTest::mouseClick(chooser->buttonArray().at(4), Qt::LeftButton);
     EXPECT_EQ(pageCount(saved), 1);
     EXPECT_EQ(WindowPrinting::of(window).printView().imageViewCount(), 1);
-    EXPECT_NE(enabledItem("exportAllToPDFMenuItem", "generateTruePDFFile"), nullptr);
+    // Kept by the default configuration alone.
+    EXPECT_EQ(MainMenu::actionName(delegate->mainMenu().item(QStringLiteral("exportAllToPDFMenuItem"))),
+              QStringLiteral("generateTruePDFFile"));
     EXPECT_NE(enabledItem("exportPDFSheetCopyMenuItem", "putTogetherPDFFiles"), nullptr);
     EXPECT_NE(enabledItem("exportDifferentLabelMenuItem", "exportSheetDifferentLabels"), nullptr);
 }

@@ -301,3 +301,21 @@ TEST_F(WindowPrintingTest, TheLastComposedSheetPrintsWithinTheSheetsMargins)
     EXPECT_TRUE(near(colourAt(paper, {612 - left - 3, 396}), Qt::red));
     EXPECT_TRUE(near(colourAt(paper, {left - 4, 396}), Qt::white));
 }
+
+TEST_F(WindowPrintingTest, ThePageImagePrintsOnThePaperOfItsTemplate)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kThirtyLabels);
+    auto entry = std::make_shared<LabelTemplateHelper>();
+    entry->setPaperSize(QStringLiteral("A4"));
+    window.document()->setLabelTemplateHelper(entry);
+    WindowPrinting::of(window).printPage();
+    ASSERT_EQ(printJobs, 1);
+    // A4, turned: the label's canvas is wider than tall.
+    EXPECT_NEAR(lastPaperRect.width(), 842, 1);
+    EXPECT_NEAR(lastPaperRect.height(), 595, 1);
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->numPages(), 1);
+    // Fitted to the width from the top left.
+    EXPECT_TRUE(near(colourAt(renderPage(*printed, 0), {3, 3}), Qt::red));
+}
