@@ -51,3 +51,13 @@ QImage PdfImageRep::image() const
 {
     return m_pages->renderPage(m_currentPage);
 }
+
+QSizeF PdfImageRep::pageSize() const
+{
+    return m_pages->pageSize(m_currentPage);
+}
+
+QImage PdfImageRep::imageAt(double dotsPerInch) const
+{
+    return m_pages->renderPageAt(m_currentPage, dotsPerInch);
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 
 #include <memory>
 
@@ -22,6 +23,9 @@ public:
     void setCurrentPage(int page);
     // The current page drawn; null when the page cannot be drawn.
     QImage image() const;
+    // The current page's size in points, and the page drawn at another resolution (for printers).
+    QSizeF pageSize() const;
+    QImage imageAt(double dotsPerInch) const;
 
 private:
     explicit PdfImageRep(std::unique_ptr<PdfPages> pages);

@@ -3,6 +3,9 @@
 #include "app/documents/DocumentController.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "app/menus/MainMenu.h"
+#include "document/core/SKTDocument.h"
+#include "model/SKTText.h"
+#include "platform/Format.h"
 #include "platform/Bundle.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
@@ -10,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QUrl>
 #include <QWidget>
@@ -37,6 +41,31 @@ protected:
     }
 
     void runAs(const QString& product) { Bundle::main().setInfoValue(kDisplayNameKey, product); }
+
+    // A page of one text box, saved as a page document of the product.
+    QString savedPage(const QString& name, const QString& text)
+    {
+        SKTDocument page;
+        page.setTempSavePathLocal(pathInHome(QStringLiteral("pages/") + name));
+        QDir().mkpath(page.tempSavePathLocal());
+        page.setPageFileExtension(QStringLiteral("html"));
+        GraphicPropertyDictionary properties = {
+            {QStringLiteral("bounds"), Format::rect(QRectF(40, 40, 300, 60))},
+            {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
+            {QStringLiteral("opacity"), QStringLiteral("1.0")},
+            {QStringLiteral("textString"), text},
+            {QStringLiteral("textType"), QStringLiteral("Text")},
+            {QStringLiteral("fontFamily"), QStringLiteral("Lato")},
+            {QStringLiteral("fontSize"), QStringLiteral("18")},
+        };
+        auto box = std::make_shared<SKTText>();
+        box->initWithProperties(properties);
+        page.insertGraphics({box}, {0});
+        const QString location =
+            pathInHome(QStringLiteral("documents/") + name + u'.' + DataCentre::profile().documentExtension);
+        EXPECT_TRUE(page.saveThisPage(location, 0));
+        return location;
+    }
 
     // The visible top-level windows, menus aside.
     static QList<QWidget*> visibleWindows()

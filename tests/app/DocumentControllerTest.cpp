@@ -43,31 +43,6 @@ protected:
         AppTest::TearDown();
     }
 
-    // A page of one text box, saved as a page document of the product.
-    QString savedPage(const QString& name, const QString& text)
-    {
-        SKTDocument page;
-        page.setTempSavePathLocal(pathInHome(QStringLiteral("pages/") + name));
-        QDir().mkpath(page.tempSavePathLocal());
-        page.setPageFileExtension(QStringLiteral("html"));
-        GraphicPropertyDictionary properties = {
-            {QStringLiteral("bounds"), Format::rect(QRectF(40, 40, 300, 60))},
-            {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
-            {QStringLiteral("opacity"), QStringLiteral("1.0")},
-            {QStringLiteral("textString"), text},
-            {QStringLiteral("textType"), QStringLiteral("Text")},
-            {QStringLiteral("fontFamily"), QStringLiteral("Lato")},
-            {QStringLiteral("fontSize"), QStringLiteral("18")},
-        };
-        auto box = std::make_shared<SKTText>();
-        box->initWithProperties(properties);
-        page.insertGraphics({box}, {0});
-        const QString location =
-            pathInHome(QStringLiteral("documents/") + name + QStringLiteral(".velkpage"));
-        EXPECT_TRUE(page.saveThisPage(location, 0));
-        return location;
-    }
-
     // A file of the product's extension that is no page document.
     QString damagedPage()
     {

@@ -74,10 +74,10 @@ protected:
     }
 
     // A page document "name.extension" in the folder, packed from a page file, a picture in its page folder
-    // and its thumbnails.
+    // and its thumbnails; with `colourThePage` the page's own colour is the pictures' colour too.
     QString makePageDocument(const QString& folder, const QString& name, const QString& title,
                              const QStringList& extra = {}, const QString& extension = kExtension,
-                             const QColor& colour = Qt::blue)
+                             const QColor& colour = Qt::blue, bool colourThePage = false)
     {
         QTemporaryDir source;
         const QString page = QDir(source.path()).filePath(name);
@@ -87,7 +87,10 @@ protected:
         picture.save(QDir(page).filePath(QStringLiteral("image1o.png")));
         const QString pageExtension =
             extension == QLatin1String("quarnel") ? QStringLiteral("php") : QStringLiteral("html");
-        PageText::write(page + u'.' + pageExtension, pageText(title, extra));
+        QString text = pageText(title, extra);
+        if (colourThePage)
+            text.replace(QStringLiteral("FFFFFF"), colour.name(QColor::HexRgb).mid(1).toUpper());
+        PageText::write(page + u'.' + pageExtension, text);
         picture.save(page + QStringLiteral(".png"));
         picture.scaled(80, 60).save(page + QStringLiteral("@2x.png"));
         QDir().mkpath(folder);

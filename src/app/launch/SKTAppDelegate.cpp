@@ -19,6 +19,7 @@
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "publish/ftp/FTPSettings.h"
+#include "print/WindowPrinting.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/services/WebFonts.h"
 #include "publish/log/ConnectionLogWindowController.h"
@@ -221,6 +222,9 @@ QList<QObject*> SKTAppDelegate::responderChain() const
     }
     if (window && !chain.contains(window))
         chain.append(window);
+    // Printing is the window's, in a library the window cannot see.
+    if (auto* documentWindow = qobject_cast<SKTWindowController*>(window))
+        chain.append(&WindowPrinting::of(*documentWindow));
     if (SKTDocument* document = m_documentController->documentForWindow(window))
         chain.append(document);
     chain.append(m_documentController.get());

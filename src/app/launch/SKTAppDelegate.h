@@ -80,7 +80,7 @@ public:
     // Sets the tick of the two insert-position items; every item of the delegate stays enabled.
     Q_INVOKABLE bool validateMenuItem(QAction* item);
     // The objects a menu action travels along: the focused control of the active window and its parents, the
-    // document of that window, the document controller, the delegate.
+    // window's printing, the document of that window, the document controller, the delegate.
     QList<QObject*> responderChain() const;
     // Sends the item's action along the responder chain.
     void sendAction(QAction* item);

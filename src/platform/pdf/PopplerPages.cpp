@@ -17,10 +17,18 @@ public:
 
     int pageCount() const override { return m_document->numPages(); }
 
-    QImage renderPage(int page) const override
+    QImage renderPage(int page) const override { return renderPageAt(page, kPointsPerInch); }
+
+    QSizeF pageSize(int page) const override
+    {
+        const std::unique_ptr<Poppler::Page> found = m_document->page(page);
+        return found ? found->pageSizeF() : QSizeF();
+    }
+
+    QImage renderPageAt(int page, double dotsPerInch) const override
     {
         const std::unique_ptr<Poppler::Page> drawn = m_document->page(page);
-        return drawn ? drawn->renderToImage(kPointsPerInch, kPointsPerInch) : QImage();
+        return drawn ? drawn->renderToImage(dotsPerInch, dotsPerInch) : QImage();
     }
 
 private:

@@ -1,0 +1,85 @@
+#include "platform/PDFDocument.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+namespace {
+
+constexpr double kPointsPerInch = 72.0;
+constexpr double kReducedDotsPerInch = 150.0;
+constexpr int kReducedJpegQuality = 60;
+
+// The picture at no more than the reduced resolution of its frame, passed through JPEG so the writer
+// stores the smaller, lossy pixels.
+QImage reducedPicture(const PlacedPicture& picture)
+{
+    const QSize most = (picture.frame.size() * (kReducedDotsPerInch / kPointsPerInch)).toSize();
+    QImage reduced = picture.image;
+    if (reduced.width() > most.width() || reduced.height() > most.height())
+        reduced = reduced.scaled(most.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (reduced.hasAlphaChannel())
+        return reduced;
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    reduced.save(&buffer, "JPEG", kReducedJpegQuality);
+    return QImage::fromData(jpeg, "JPEG");
+}
+
+QPageSize pageSizeOf(const PDFPage& page)
+{
+    return QPageSize(page.size, QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
+
+} // namespace
+
+void PDFDocument::insertPage(const PDFPage& page, int index)
+{
+    m_pages.insert(qBound(0, index, pageCount()), page);
+}
+
+void PDFDocument::appendPagesOf(const PDFDocument& other)
+{
+    for (const PDFPage& page : other.m_pages)
+        insertPage(page, pageCount());
+}
+
+QByteArray PDFDocument::dataRepresentation(bool reduceSize) const
+{
+    if (m_pages.isEmpty())
+        return {};
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    // One device unit is one point, so frames go onto the page as they are.
+    writer.setResolution(static_cast<int>(kPointsPerInch));
+    writer.setPageLayout(QPageLayout(pageSizeOf(m_pages.first()), QPageLayout::Portrait, QMarginsF()));
+    writer.setCreator(QStringLiteral("Velk"));
+    QPainter painter(&writer);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (int index = 0; index < pageCount(); ++index) {
+        const PDFPage& page = m_pages.at(index);
+        if (index > 0) {
+            writer.setPageLayout(QPageLayout(pageSizeOf(page), QPageLayout::Portrait, QMarginsF()));
+            writer.newPage();
+        }
+        for (const PlacedPicture& picture : page.pictures)
+            painter.drawImage(picture.frame, reduceSize ? reducedPicture(picture) : picture.image);
+    }
+    painter.end();
+    return data;
+}
+
+bool PDFDocument::writeToFile(const QString& path, bool reduceSize) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray data = dataRepresentation(reduceSize);
+    return file.write(data) == data.size() && file.commit();
+}

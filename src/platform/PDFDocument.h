@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+// A picture placed on a PDF page, its frame in points from the page's top left.
+struct PlacedPicture {
+    QImage image;
+    QRectF frame;
+};
+
+// One page: its size in points and the pictures drawn on it in order.
+struct PDFPage {
+    QSizeF size;
+    QList<PlacedPicture> pictures;
+};
+
+// A PDF document made of pages of placed pictures, written with Qt's PDF writer. Pages can be joined from
+// other documents in any order; the written file has one PDF page per page, each of its own size.
+class PDFDocument {
+public:
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    const PDFPage& pageAtIndex(int index) const { return m_pages.at(index); }
+    // An index past the end appends.
+    void insertPage(const PDFPage& page, int index);
+    // Every page of the other document after the pages already here.
+    void appendPagesOf(const PDFDocument& other);
+
+    // The written document; a document without pages is an empty byte array. `reduceSize` brings pictures
+    // down to at most 150 dots per inch of their placed size and stores them as JPEG.
+    QByteArray dataRepresentation(bool reduceSize = false) const;
+    // False when the file cannot be written; nothing is left half written under the path.
+    bool writeToFile(const QString& path, bool reduceSize = false) const;
+
+private:
+    QList<PDFPage> m_pages;
+};

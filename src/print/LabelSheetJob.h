@@ -1,0 +1,40 @@
+#pragma once
+
+#include "print/LabelComposition.h"
+
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One composition of label sheets, gathered on the GUI thread and run on any: the label images are read
+// from their files (or given), turned by the canvas rotation, placed on the sheets, and every sheet is
+// written to "card.pdf" in the working folder as it is made.
+struct LabelSheetJob {
+    // One label: the page image file, or an image already rendered when `path` is empty.
+    struct Label {
+        QString path;
+        QImage image;
+    };
+
+    QList<Label> labels;
+    int rotation = 0;
+    SheetGrid grid;
+    LabelComposition::StartSpot start;
+    bool sameLabels = true;
+    QString workingFolderPath;
+
+    struct Result {
+        QList<PrintRenderingView> sheets;
+        // Every page of every sheet, in order.
+        PDFDocument document;
+        // Page image files that could not be read; their spots stay blank.
+        QStringList unreadable;
+    };
+    Result run() const;
+};
+
+// The one image file of a label, turned once by the rotation when it is not 0; null when unreadable.
+QImage labelImage(const QImage& image, int rotation);
+
+inline const QString kCardPdfName = QStringLiteral("card.pdf");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/PDFDocument.h"
+
+#include <QString>
+
+class QWidget;
+
+// Saving a PDF document where the user chooses, through the save panel.
+namespace PdfOutput {
+
+// The chosen path with "PDF" appended when it has no extension.
+QString withPdfExtension(const QString& path);
+
+// A save panel of type "PDF" suggesting the name; on OK the document is written (with the reduce-size
+// option when asked) and a failed write is told with its path. A document without pages is not offered:
+// the user is told there is nothing to export. Answers the path written, or a null string.
+QString saveThroughPanel(const PDFDocument& document, const QString& suggestedName, bool reduceSize,
+                         QWidget* parent);
+
+// The page image as a page of its own size.
+PDFPage pageOfImage(const QImage& image);
+
+} // namespace PdfOutput

@@ -1,0 +1,69 @@
+#include "print/PrintAlerts.h"
+
+#include "platform/Alert.h"
+
+namespace PrintAlerts {
+
+namespace {
+
+const QString kCardTitle = QStringLiteral("Preview and print Card");
+
+} // namespace
+
+bool askForMultiDocumentMode(QWidget* parent)
+{
+    Alert alert(QStringLiteral("Please launch editor in multi-document mode"),
+                QStringLiteral("You're currently running in single document editor.  This feature requires the "
+                               "editor to be launched in multi-document mode:\nPlease choose \"Open in "
+                               "multi-document mode\" and select the \"directory\" (folder) containing saved "
+                               "files"),
+                {QStringLiteral("Open in multi-document mode"), QStringLiteral("Dismiss")});
+    return alert.runModal(parent) == Alert::FirstButton;
+}
+
+CardTab askCardTab(QWidget* parent)
+{
+    Alert alert(kCardTitle, QStringLiteral("Please select card tab"),
+                {QStringLiteral("Front and Back"), QStringLiteral("Inside"), QStringLiteral("Cancel")});
+    return static_cast<CardTab>(alert.runModal(parent));
+}
+
+BusinessCardChoice askBusinessCardChoice(QWidget* parent)
+{
+    Alert alert(kCardTitle, QStringLiteral("Please select how you would like to print"),
+                {QStringLiteral("Print A Single Card"), QStringLiteral("Print Full Sheet"), QStringLiteral("Cancel")});
+    alert.style = Alert::Informational;
+    return static_cast<BusinessCardChoice>(alert.runModal(parent));
+}
+
+void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* parent)
+{
+    Alert::show(QStringLiteral("Nothing to print"),
+                QStringLiteral("The first spot to print, row %1 and column %2, lies beyond the sheet of %3 rows "
+                               "and %4 columns. Please choose another starting spot in the print settings.")
+                    .arg(row)
+                    .arg(column)
+                    .arg(rows)
+                    .arg(columns),
+                parent);
+}
+
+void unreadablePageImages(const QStringList& paths, QWidget* parent)
+{
+    Alert::show(QStringLiteral("Some labels were left blank"),
+                QStringLiteral("These page images could not be read:\n%1").arg(paths.join(u'\n')), parent);
+}
+
+void pdfNotWritten(const QString& path, QWidget* parent)
+{
+    Alert::show(QStringLiteral("The PDF file could not be saved"),
+                QStringLiteral("Could not write \"%1\".").arg(path), parent);
+}
+
+void nothingToExport(QWidget* parent)
+{
+    Alert::show(QStringLiteral("Nothing to export"), QStringLiteral("There are no pages to put into the PDF file."),
+                parent);
+}
+
+} // namespace PrintAlerts

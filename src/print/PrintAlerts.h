@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// What printing and PDF output tell the user.
+namespace PrintAlerts {
+
+// "Please launch editor in multi-document mode"; true when the user chose to open a website.
+bool askForMultiDocumentMode(QWidget* parent);
+enum class CardTab { FrontAndBack, Inside, Cancel };
+CardTab askCardTab(QWidget* parent);
+enum class BusinessCardChoice { SingleCard, FullSheet, Cancel };
+BusinessCardChoice askBusinessCardChoice(QWidget* parent);
+
+// The start spot of the print settings lies beyond the sheet, so no label would be placed.
+void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* parent);
+// Page images that could not be read; their labels were left blank.
+void unreadablePageImages(const QStringList& paths, QWidget* parent);
+void pdfNotWritten(const QString& path, QWidget* parent);
+void nothingToExport(QWidget* parent);
+
+} // namespace PrintAlerts

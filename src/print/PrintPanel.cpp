@@ -1,0 +1,29 @@
+#include "print/PrintPanel.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+PrintPanel::Responder& responder()
+{
+    static PrintPanel::Responder installed;
+    return installed;
+}
+
+} // namespace
+
+bool PrintPanel::run(QPrinter& printer, QWidget* parent)
+{
+    if (responder())
+        return responder()(printer);
+    QPrintDialog dialog(&printer, parent);
+    // Paper size and orientation are chosen in the panel itself.
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void PrintPanel::setResponder(Responder responder_)
+{
+    responder() = std::move(responder_);
+}

@@ -1,0 +1,496 @@
+#include "print/WindowPrinting.h"
+
+#include "document/core/SKTDocument.h"
+#include "platform/SegmentedControl.h"
+#include "print/PdfOutput.h"
+#include "print/PrintAlerts.h"
+#include "profile/DataCentre.h"
+#include "profile/LabelTemplateHelper.h"
+#include "profile/services/ProgressWindow.h"
+#include "window/SKTWindowController.h"
+#include "window/pages/VelkNSButton.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace {
+
+const QString kBaseTemplatePage = QStringLiteral("basetemplate.html");
+const QString kGreetingCardProduct = QStringLiteral("Tazmir Greeting Card Designer");
+const QString kLabelSheetName = QStringLiteral("LabelSheet");
+
+// A folded card's page name: its tile's page file name without extension.
+QString cardPageName(const VelkNSButton& tile)
+{
+    return QFileInfo(tile.pageName()).completeBaseName();
+}
+
+bool isBaseTemplate(const VelkNSButton& tile)
+{
+    return tile.pagePublishFileName() == kBaseTemplatePage;
+}
+
+} // namespace
+
+WindowPrinting::WindowPrinting(SKTWindowController& window)
+    : QObject(&window)
+    , m_window(window)
+{
+    setObjectName(QStringLiteral("windowPrinting"));
+}
+
+WindowPrinting& WindowPrinting::of(SKTWindowController& window)
+{
+    if (auto* existing = window.findChild<WindowPrinting*>(QString(), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new WindowPrinting(window);
+}
+
+SKTDocument& WindowPrinting::document() const
+{
+    return *m_window.document();
+}
+
+SheetGrid WindowPrinting::grid() const
+{
+    return SheetGrid::of(document().canvasState(), DataCentre::profile().printPointsPerInch);
+}
+
+int WindowPrinting::canvasRotation() const
+{
+    return document().canvasState().canvasRotation;
+}
+
+QString WindowPrinting::templateDescription() const
+{
+    const auto& entry = document().labelTemplateHelper();
+    return entry ? entry->templateDescription() : QString();
+}
+
+QString WindowPrinting::paperName() const
+{
+    const auto& entry = document().labelTemplateHelper();
+    if (entry && !entry->paperSize().isEmpty())
+        return entry->paperSize();
+    return m_window.paperSizeSegmentedControl()->selectedSegment() == 1 ? QStringLiteral("A4")
+                                                                       : QStringLiteral("na-letter");
+}
+
+VelkNSButton* WindowPrinting::currentTile() const
+{
+    return m_window.findCurrentlySelectedVelkButton(QFileInfo(document().fileLocation()).fileName());
+}
+
+LabelSheetJob::Label WindowPrinting::currentLabel() const
+{
+    if (const VelkNSButton* tile = currentTile())
+        return {tile->imagePath(), {}};
+    return {{}, document().generatePNG(false)};
+}
+
+LabelSheetJob WindowPrinting::prepareJob(bool sameLabels) const
+{
+    const ProductProfile& profile = DataCentre::profile();
+    LabelSheetJob job;
+    job.grid = grid();
+    job.rotation = canvasRotation();
+    job.start = {profile.printStartingRowSpot, profile.printStartingColumnSpot};
+    job.sameLabels = sameLabels;
+    job.workingFolderPath = profile.workingFolderPath;
+    if (sameLabels) {
+        job.labels.fill(currentLabel(), job.grid.spotCount());
+    } else {
+        for (const VelkNSButton* tile : m_window.siteIconArray())
+            job.labels.append({tile->imagePath(), {}});
+    }
+    return job;
+}
+
+bool WindowPrinting::startSpotPlacesLabels() const
+{
+    const ProductProfile& profile = DataCentre::profile();
+    const SheetGrid sheet = grid();
+    if (!LabelComposition::spotsFrom(sheet, {profile.printStartingRowSpot, profile.printStartingColumnSpot})
+             .isEmpty())
+        return true;
+    PrintAlerts::startSpotBeyondSheet(profile.printStartingRowSpot, profile.printStartingColumnSpot, sheet.rows,
+                                      sheet.columns, &m_window);
+    return false;
+}
+
+bool WindowPrinting::isEditorInMultiDocMode()
+{
+    if (!m_window.openWebsiteFolder().isEmpty())
+        return true;
+    if (PrintAlerts::askForMultiDocumentMode(&m_window)) {
+        m_window.close();
+        SKTWindowController::sendAction(QStringLiteral("openWebsite"));
+    }
+    return false;
+}
+
+// ---- Sheets of labels
+
+void WindowPrinting::printSheetWithSameLabels()
+{
+    document().askPageToSaveItself();
+    putTogetherPrintView(true, true);
+}
+
+void WindowPrinting::printSheetWithDifferentLabels()
+{
+    if (!isEditorInMultiDocMode())
+        return;
+    document().askPageToSaveItself();
+    putTogetherPrintView(false, true);
+}
+
+void WindowPrinting::exportSheetSameLabel()
+{
+    putTogetherPrintView(true, false);
+}
+
+void WindowPrinting::exportSheetDifferentLabels()
+{
+    putTogetherPrintView(false, false);
+}
+
+void WindowPrinting::putTogetherPrintView(bool sameLabels, bool print)
+{
+    if (m_composing)
+        return;
+    m_window.adjustPageSize();
+    if (!startSpotPlacesLabels())
+        return;
+    const LabelSheetJob job = prepareJob(sameLabels);
+    if (job.labels.isEmpty()) {
+        PrintAlerts::nothingToExport(&m_window);
+        return;
+    }
+    DataCentre::showMainThreadProgressIndicator();
+    m_composing = true;
+    auto* watcher = new QFutureWatcher<LabelSheetJob::Result>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, print] {
+        watcher->deleteLater();
+        m_composing = false;
+        DataCentre::hideMainThreadProgressIndicator();
+        finishComposition(watcher->result(), print);
+    });
+    watcher->setFuture(QtConcurrent::run([job] { return job.run(); }));
+}
+
+void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool print)
+{
+    if (!result.sheets.isEmpty())
+        m_printView = result.sheets.last();
+    m_printPDFView = result.document;
+    if (!result.unreadable.isEmpty())
+        PrintAlerts::unreadablePageImages(result.unreadable, &m_window);
+    Q_EMIT compositionFinished();
+    if (print)
+        printLabelPage();
+    else
+        exportPDF();
+}
+
+void WindowPrinting::printLabelPage()
+{
+    SheetPrinting::Settings settings;
+    settings.paperName = paperName();
+    settings.scale = 1.0 / DataCentre::profile().printLineScale;
+    if (DataCentre::profile().productDisplayName == kGreetingCardProduct) {
+        const QString description = templateDescription();
+        const bool vertical = description.contains(QLatin1String("Vertical"));
+        const bool quarter = description.contains(QLatin1String("Quarter"));
+        settings.orientation = vertical != quarter ? QPageLayout::Landscape : QPageLayout::Portrait;
+    }
+    print(m_printPDFView, settings);
+}
+
+void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Settings& settings)
+{
+    DataCentre::hideMainThreadProgressIndicator();
+    if (document.pageCount() == 0)
+        return;
+    SheetPrinting::printDocument(document, settings, &m_window);
+}
+
+// ---- Cards
+
+void WindowPrinting::printCard()
+{
+    document().askPageToSaveItself();
+    if (templateDescription().contains(QLatin1String("Quarter"))) {
+        printQuarterFoldCard();
+        return;
+    }
+    switch (PrintAlerts::askCardTab(&m_window)) {
+    case PrintAlerts::CardTab::FrontAndBack:
+        printFrontPage();
+        break;
+    case PrintAlerts::CardTab::Inside:
+        printInsidePage();
+        break;
+    case PrintAlerts::CardTab::Cancel:
+        break;
+    }
+}
+
+void WindowPrinting::printFrontPage()
+{
+    document().askPageToSaveItself();
+    const QString description = templateDescription();
+    if (description.contains(QLatin1String("Vertical"))) {
+        printCardPages({QStringLiteral("1"), QStringLiteral("2")}, true, {});
+        return;
+    }
+    const bool quarter = description.contains(QLatin1String("Quarter"));
+    printCardPages({QStringLiteral("1"), QStringLiteral("2")}, false,
+                   quarter ? QStringList() : QStringList{QStringLiteral("1")});
+}
+
+void WindowPrinting::printInsidePage()
+{
+    document().askPageToSaveItself();
+    printCardPages({QStringLiteral("3"), QStringLiteral("4")}, false, {});
+}
+
+void WindowPrinting::printQuarterFoldCard()
+{
+    document().askPageToSaveItself();
+    printCardPages({}, false, {QStringLiteral("1"), QStringLiteral("2")});
+}
+
+void WindowPrinting::printCardPages(const QStringList& names, bool reverseWalk, const QStringList& upsideDown)
+{
+    m_window.adjustPageSize();
+    if (!startSpotPlacesLabels())
+        return;
+    LabelSheetJob job = prepareJob(false);
+    job.labels.clear();
+    QList<VelkNSButton*> tiles = m_window.siteIconArray();
+    if (reverseWalk)
+        std::reverse(tiles.begin(), tiles.end());
+    for (const VelkNSButton* tile : tiles) {
+        const QString name = cardPageName(*tile);
+        if (!names.isEmpty() && !names.contains(name))
+            continue;
+        const QImage image(tile->imagePath());
+        job.labels.append({image.isNull() ? tile->imagePath() : QString(),
+                           upsideDown.contains(name) ? labelImage(image, 180) : image});
+    }
+    job.rotation = 0;
+    finishComposition(job.run(), true);
+}
+
+void WindowPrinting::printBusinessCard()
+{
+    switch (PrintAlerts::askBusinessCardChoice(&m_window)) {
+    case PrintAlerts::BusinessCardChoice::SingleCard:
+        showPrintSinglePopOver();
+        break;
+    case PrintAlerts::BusinessCardChoice::FullSheet:
+        printSheetWithSameLabels();
+        break;
+    case PrintAlerts::BusinessCardChoice::Cancel:
+        break;
+    }
+}
+
+// ---- The spot chooser
+
+void WindowPrinting::showPrintSinglePopOver()
+{
+    document().askPageToSaveItself();
+    selectDefaultLabelShapes(FontOrnamentWindowController::Mode::PrintChosenSpots);
+}
+
+void WindowPrinting::exportSingleLabelSheet()
+{
+    selectDefaultLabelShapes(FontOrnamentWindowController::Mode::ExportOneSpot);
+}
+
+void WindowPrinting::selectDefaultLabelShapes(FontOrnamentWindowController::Mode mode)
+{
+    m_window.adjustPageSize();
+    closeChooser();
+    const PageCanvasState& canvas = document().canvasState();
+    const int reduction = static_cast<int>(DataCentre::profile().printLineScale * 1.5f);
+    m_fontOrnamentWindowController = new FontOrnamentWindowController(
+        grid(), QSizeF(canvas.printSheetWidthPoints, canvas.printSheetHeightPoints), reduction, mode, &m_window);
+    m_fontOrnamentWindowController->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_fontOrnamentWindowController, &FontOrnamentWindowController::printMultipleSelectedLabels, this,
+            &WindowPrinting::printMultipleSelectedLabels);
+    connect(m_fontOrnamentWindowController, &FontOrnamentWindowController::exportSelectedSingleLabel, this,
+            [this](int row, int column) {
+                closeChooser();
+                prepSingleLabelForPrinting(row, column, false);
+            });
+    m_fontOrnamentWindowController->open();
+}
+
+void WindowPrinting::closeChooser()
+{
+    if (m_fontOrnamentWindowController)
+        m_fontOrnamentWindowController->close();
+}
+
+void WindowPrinting::prepSingleLabelForPrinting(int row, int column, bool print)
+{
+    m_window.adjustPageSize();
+    const LabelSheetJob::Label label = currentLabel();
+    const QImage image = label.path.isEmpty() ? label.image : QImage(label.path);
+    if (image.isNull() && !label.path.isEmpty())
+        PrintAlerts::unreadablePageImages({label.path}, &m_window);
+    showSingleSheet(LabelComposition::composeSingleSpot(grid(), labelImage(image, canvasRotation()), row, column),
+                    print);
+}
+
+void WindowPrinting::printMultipleSelectedLabels()
+{
+    const QList<QPoint> spots =
+        m_fontOrnamentWindowController ? m_fontOrnamentWindowController->selectedSpots() : QList<QPoint>();
+    closeChooser();
+    const QImage image = labelImage(document().generatePNG(false), canvasRotation());
+    m_window.adjustPageSize();
+    showSingleSheet(LabelComposition::composeChosenSpots(grid(), image, spots), true);
+}
+
+void WindowPrinting::showSingleSheet(const PrintRenderingView& sheet, bool print)
+{
+    LabelSheetJob::Result result;
+    result.sheets = {sheet};
+    result.document = sheet.dataWithPDFInsideBounds();
+    result.document.writeToFile(QDir(DataCentre::profile().workingFolderPath).filePath(kCardPdfName));
+    finishComposition(result, print);
+}
+
+// ---- The page image and the last composed surface
+
+void WindowPrinting::printPage()
+{
+    const QImage image = document().generatePNG(false);
+    if (image.isNull())
+        return;
+    PDFDocument page;
+    page.insertPage(PdfOutput::pageOfImage(image), 0);
+    SheetPrinting::Settings settings;
+    settings.fit = SheetPrinting::Settings::Fit::Width;
+    settings.centreHorizontally = false;
+    settings.centreVertically = false;
+    const auto& entry = document().labelTemplateHelper();
+    if (entry && !entry->paperSize().isEmpty()) {
+        const ProductProfile& profile = DataCentre::profile();
+        settings.paperName = entry->paperSize();
+        if (profile.pageNoun == QLatin1String("flyer")) {
+            settings.fit = SheetPrinting::Settings::Fit::Page;
+            settings.centreHorizontally = true;
+            settings.centreVertically = true;
+        }
+        const PageCanvasState& canvas = document().canvasState();
+        settings.orientation =
+            canvas.canvasWidth > canvas.canvasHeight ? QPageLayout::Landscape : QPageLayout::Portrait;
+    }
+    DataCentre::updateProgressBar(10, 10, QString());
+    print(page, settings);
+}
+
+void WindowPrinting::startPrinting()
+{
+    const PageCanvasState& canvas = document().canvasState();
+    constexpr double pointsPerInch = 72.0;
+    SheetPrinting::Settings settings;
+    settings.fit = SheetPrinting::Settings::Fit::Width;
+    settings.margins = QMarginsF(canvas.printLeftMarginInch, canvas.printTopMarginInch, canvas.printRightMarginInch,
+                                 canvas.printBottomMarginInch) *
+                       pointsPerInch;
+    const auto& entry = document().labelTemplateHelper();
+    if (entry)
+        settings.paperName = entry->paperSize();
+    DataCentre::updateProgressBar(10, 10, QString());
+    print(m_printView.dataWithPDFInsideBounds(), settings);
+}
+
+// ---- PDF files of the project
+
+void WindowPrinting::exportPDF()
+{
+    DataCentre::hideMainThreadProgressIndicator();
+    PdfOutput::saveThroughPanel(m_printPDFView, kLabelSheetName, false, &m_window);
+}
+
+PDFDocument WindowPrinting::renderOpenedPages()
+{
+    DataCentre::showProgressIndicator();
+    // The pages change one after another in this window; the user sees none of them.
+    m_window.setUpdatesEnabled(false);
+    PDFDocument pages;
+    const QList<VelkNSButton*> tiles = m_window.siteIconArray();
+    for (int index = 0; index < tiles.size(); ++index) {
+        VelkNSButton* tile = tiles.at(index);
+        if (!tile)
+            continue;
+        tile->setProperty("tag", index);
+        m_window.launchSelected(tile);
+        if (!isBaseTemplate(*tile))
+            pages.insertPage(PdfOutput::pageOfImage(document().generatePNG(false)), pages.pageCount());
+        DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
+    }
+    m_window.setUpdatesEnabled(true);
+    DataCentre::updateProgressBar(static_cast<int>(tiles.size()), static_cast<int>(tiles.size()), QString());
+    return pages;
+}
+
+PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
+{
+    if (withProgress)
+        DataCentre::showProgressIndicator();
+    PDFDocument pages;
+    QStringList unreadable;
+    const QList<VelkNSButton*> tiles = m_window.siteIconArray();
+    for (int index = 0; index < tiles.size(); ++index) {
+        const VelkNSButton* tile = tiles.at(index);
+        if (!isBaseTemplate(*tile)) {
+            const QImage image(tile->imagePath());
+            if (image.isNull())
+                unreadable.append(tile->imagePath());
+            else
+                pages.insertPage(PdfOutput::pageOfImage(image), pages.pageCount());
+        }
+        if (withProgress)
+            DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
+    }
+    if (withProgress)
+        DataCentre::updateProgressBar(static_cast<int>(tiles.size()), static_cast<int>(tiles.size()), QString());
+    if (!unreadable.isEmpty())
+        PrintAlerts::unreadablePageImages(unreadable, &m_window);
+    return pages;
+}
+
+void WindowPrinting::generateTruePDFFile()
+{
+    PdfOutput::saveThroughPanel(renderOpenedPages(), m_window.openWebsiteFolder(), true, &m_window);
+}
+
+void WindowPrinting::generateTruePDFFileFast()
+{
+    PdfOutput::saveThroughPanel(pagesFromStoredImages(true), m_window.openWebsiteFolder(), true, &m_window);
+}
+
+void WindowPrinting::putTogetherPDFFiles()
+{
+    PdfOutput::saveThroughPanel(pagesFromStoredImages(false), DataCentre::profile().productDisplayName, false,
+                                &m_window);
+}
+
+void WindowPrinting::printManual()
+{
+    const PDFDocument pages = renderOpenedPages();
+    SheetPrinting::Settings settings;
+    settings.paperName = paperName();
+    settings.fit = SheetPrinting::Settings::Fit::Page;
+    settings.autoRotate = true;
+    print(pages, settings);
+}

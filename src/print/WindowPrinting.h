@@ -1,0 +1,105 @@
+#pragma once
+
+#include "platform/PDFDocument.h"
+#include "print/FontOrnamentWindowController.h"
+#include "print/LabelSheetJob.h"
+#include "print/PrintRenderingView.h"
+#include "print/SheetPrinting.h"
+
+#include <QObject>
+#include <QPointer>
+
+class SKTDocument;
+class SKTWindowController;
+class VelkNSButton;
+
+// Printing and PDF output of one document window: label sheets of the same or different labels, single
+// spots, folded and business cards, the page image, and the multi-page PDF files of a project. The window
+// library cannot see this one, so the application puts the window's printing object into the responder
+// chain right after the window; its slots are the menu items' actions.
+class WindowPrinting : public QObject {
+    Q_OBJECT
+
+public:
+    // The window's printing object, made on first use and owned by the window.
+    static WindowPrinting& of(SKTWindowController& window);
+
+    SKTWindowController& window() const { return m_window; }
+    // The surface of the sheet composed last, and the joined document of all composed sheets.
+    const PrintRenderingView& printView() const { return m_printView; }
+    const PDFDocument& printPDFView() const { return m_printPDFView; }
+    // The spot chooser while it is open.
+    FontOrnamentWindowController* fontOrnamentWindowController() const { return m_fontOrnamentWindowController; }
+    // Whether a sheet composition runs in the background.
+    bool isComposing() const { return m_composing; }
+
+    // True when the window shows a project folder; otherwise asks to open one and answers false.
+    bool isEditorInMultiDocMode();
+
+    // ---- Folded cards and chosen spots
+    void printFrontPage();
+    void printInsidePage();
+    void printQuarterFoldCard();
+    // The current design on the spot (row and column from 0), printed or exported.
+    void prepSingleLabelForPrinting(int row, int column, bool print);
+    void printMultipleSelectedLabels();
+    // Prints printPDFView on the page template's paper at half size, centred.
+    void printLabelPage();
+
+public Q_SLOTS:
+    void printSheetWithSameLabels();
+    void printSheetWithDifferentLabels();
+    void exportSheetSameLabel();
+    void exportSheetDifferentLabels();
+    void printBusinessCard();
+    void showPrintSinglePopOver();
+    void exportSingleLabelSheet();
+    void printCard();
+    void printPage();
+    void startPrinting();
+    // ---- PDF files and the manual
+    void exportPDF();
+    void generateTruePDFFile();
+    void generateTruePDFFileFast();
+    void putTogetherPDFFiles();
+    void printManual();
+
+Q_SIGNALS:
+    // A composition ended: the sheets are in printView and printPDFView (or nothing was placed).
+    void compositionFinished();
+
+private:
+    explicit WindowPrinting(SKTWindowController& window);
+
+    SKTDocument& document() const;
+    SheetGrid grid() const;
+    int canvasRotation() const;
+    QString paperName() const;
+    QString templateDescription() const;
+    VelkNSButton* currentTile() const;
+    // The current page's tile image file, or the page image rendered now when it has no tile.
+    LabelSheetJob::Label currentLabel() const;
+    LabelSheetJob prepareJob(bool sameLabels) const;
+    // False (after telling the user) when the start spot lies beyond the sheet.
+    bool startSpotPlacesLabels() const;
+
+    // Same or different labels on a background thread; `print` or export at the end.
+    void putTogetherPrintView(bool sameLabels, bool print);
+    void finishComposition(const LabelSheetJob::Result& result, bool print);
+    // Folded-card pages by their names, in the walk's order; the names listed in `upsideDown` turned.
+    void printCardPages(const QStringList& names, bool reverseWalk, const QStringList& upsideDown);
+    void showSingleSheet(const PrintRenderingView& sheet, bool print);
+    void selectDefaultLabelShapes(FontOrnamentWindowController::Mode mode);
+    void closeChooser();
+
+    // Every page but the base template: opened and rendered in turn, or from its stored page image.
+    PDFDocument renderOpenedPages();
+    PDFDocument pagesFromStoredImages(bool withProgress);
+    void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
+
+    SKTWindowController& m_window;
+    PrintRenderingView m_printView;
+    PDFDocument m_printPDFView;
+    QPointer<FontOrnamentWindowController> m_fontOrnamentWindowController;
+    bool m_composing = false;
+};

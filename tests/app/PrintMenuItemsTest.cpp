@@ -1,0 +1,116 @@
+#include "AppTestSupport.h"
+
+#include "app/launch/ApplicationLaunch.h"
+#include "document/core/SKTDocument.h"
+#include "print/PrintPanel.h"
+#include "print/WindowPrinting.h"
+#include "profile/LaunchInitialisation.h"
+#include "window/SKTWindowController.h"
+#include "window/pages/VelkNSButton.h"
+
+#include <poppler-qt6.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTest>
+
+// The print and export items of the menus reach the printing of the active document window.
+
+namespace {
+
+class PrintMenuItemsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        // A label product: its menus keep the label sheet items.
+        runAs(QStringLiteral("Fennick Label Designer Pro"));
+        DataCentre::initializeData();
+        delegate = std::make_unique<SKTAppDelegate>();
+        PrintPanel::setResponder([this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pathInHome(QStringLiteral("printed.pdf")));
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        PrintPanel::setResponder({});
+        delegate.reset();
+        AppTest::TearDown();
+    }
+
+    // A blank page in its window, designed on the thirty-label sheet, in front.
+    SKTWindowController& openLabelPage()
+    {
+        const QString location = savedPage(QStringLiteral("label"), QStringLiteral("A label"));
+        launchApplication(*delegate, {location});
+        SKTWindowController* window = nullptr;
+        for (QWidget* widget : visibleWindows()) {
+            if (auto* found = qobject_cast<SKTWindowController*>(widget))
+                window = found;
+        }
+        EXPECT_NE(window, nullptr);
+        window->document()->canvasState().selectedPrintSheet = QStringLiteral("Label - 30 Per Letter Sheet");
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return *window;
+    }
+
+    QAction* enabledItem(const char* outlet, const char* action)
+    {
+        QAction* item = delegate->mainMenu().item(QString::fromLatin1(outlet));
+        EXPECT_NE(item, nullptr) << outlet;
+        EXPECT_EQ(MainMenu::actionName(item), QString::fromLatin1(action));
+        delegate->validateAllMenuItems();
+        EXPECT_TRUE(item->isEnabled()) << outlet;
+        return item;
+    }
+
+    static int pageCount(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return -1;
+        const auto document = Poppler::Document::loadFromData(file.readAll());
+        return document ? document->numPages() : -1;
+    }
+
+    std::unique_ptr<SKTAppDelegate> delegate;
+};
+
+} // namespace
+
+TEST_F(PrintMenuItemsTest, SheetOfSameLabelsPdfSavesTheComposedSheet)
+{
+    openLabelPage();
+    const QString saved = pathInHome(QStringLiteral("out/labels.pdf"));
+    QDir().mkpath(QFileInfo(saved).path());
+    panels.choose({saved});
+    enabledItem("exportSingleLabelRepeatMenuItem", "exportSheetSameLabel")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(saved), 20000);
+    EXPECT_EQ(pageCount(saved), 1);
+    EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("LabelSheet"));
+}
+
+TEST_F(PrintMenuItemsTest, SingleLabelPdfOpensTheSpotChooserAndExportsOnTheSpotClicked)
+{
+    SKTWindowController& window = openLabelPage();
+    enabledItem("exportSingleLabelMenuItem", "exportSingleLabelSheet")->trigger();
+    FontOrnamentWindowController* chooser = WindowPrinting::of(window).fontOrnamentWindowController();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_EQ(chooser->buttonArray().size(), 30);
+    // In export, a spot exports the design on it.
+    const QString saved = pathInHome(QStringLiteral("single.pdf"));
+    panels.choose({saved});
+    QTest::mouseClick(chooser->buttonArray().at(4), Qt::LeftButton);
+    EXPECT_EQ(pageCount(saved), 1);
+    EXPECT_EQ(WindowPrinting::of(window).printView().imageViewCount(), 1);
+    // Kept by the default configuration alone.
+    EXPECT_EQ(MainMenu::actionName(delegate->mainMenu().item(QStringLiteral("exportAllToPDFMenuItem"))),
+              QStringLiteral("generateTruePDFFile"));
+    EXPECT_NE(enabledItem("exportPDFSheetCopyMenuItem", "putTogetherPDFFiles"), nullptr);
+    EXPECT_NE(enabledItem("exportDifferentLabelMenuItem", "exportSheetDifferentLabels"), nullptr);
+}

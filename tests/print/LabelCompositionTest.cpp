@@ -1,0 +1,196 @@
+#include "PrintTestSupport.h"
+
+#include "print/LabelComposition.h"
+#include "print/LabelSheetJob.h"
+#include "support/VelkTest.h"
+
+#include <QDir>
+
+using namespace PrintTestSupport;
+
+// Where label images land on the sheet grid, and the sheets a composition writes and joins.
+
+namespace {
+
+class LabelCompositionTest : public VelkTest {
+protected:
+    void SetUp() override
+    {
+        VelkTest::SetUp();
+        DataCentre::resetProfile();
+        setPrintScale();
+    }
+    void TearDown() override
+    {
+        DataCentre::resetProfile();
+        VelkTest::TearDown();
+    }
+
+    static QList<QImage> images(int count)
+    {
+        return QList<QImage>(count, filled(Qt::red));
+    }
+
+    // A job of `count` label files in the home, each of its own colour (green shades by number).
+    LabelSheetJob jobOfFiles(int count, bool sameLabels)
+    {
+        LabelSheetJob job;
+        job.grid = gridOfSheet(kThirtyLabels);
+        job.sameLabels = sameLabels;
+        job.workingFolderPath = pathInHome(QStringLiteral("working"));
+        QDir().mkpath(job.workingFolderPath);
+        for (int index = 0; index < count; ++index) {
+            const QString path = pathInHome(QStringLiteral("labels/%1.png").arg(index));
+            QDir().mkpath(QFileInfo(path).path());
+            filled(QColor(0, 250 - index * 5, 0)).save(path);
+            job.labels.append({path, {}});
+        }
+        return job;
+    }
+};
+
+} // namespace
+
+TEST_F(LabelCompositionTest, TheThirtyLabelGridIsMeasuredInPrintPoints)
+{
+    const SheetGrid grid = gridOfSheet(kThirtyLabels);
+    EXPECT_EQ(grid.rows, 10);
+    EXPECT_EQ(grid.columns, 3);
+    EXPECT_NEAR(grid.width, 1170.28, 0.01);
+    EXPECT_FLOAT_EQ(grid.height, 1440.0f);
+    // Row 2, column 3 counted from 1.
+    const QRectF spot = grid.spotFrame(1, 2);
+    EXPECT_NEAR(spot.x(), 2 * 18.141696 + 2 * 378, 0.001);
+    EXPECT_NEAR(spot.x(), 792.28, 0.01);
+    EXPECT_FLOAT_EQ(spot.y(), 144.0f);
+    EXPECT_FLOAT_EQ(spot.width(), 378.0f);
+    EXPECT_FLOAT_EQ(spot.height(), 144.0f);
+}
+
+TEST_F(LabelCompositionTest, SheetsFillFromTheStartSpot)
+{
+    const SheetGrid grid = gridOfSheet(kThirtyLabels);
+    struct Case {
+        int images;
+        LabelComposition::StartSpot start;
+        bool same;
+        QList<int> placedPerSheet;
+        QPoint firstSpot; // column, row of the first label on the first sheet
+    };
+    const QList<Case> cases = {
+        {30, {1, 1}, true, {30}, {0, 0}},
+        {30, {3, 2}, true, {23}, {1, 2}},
+        {31, {1, 1}, false, {30, 1}, {0, 0}},
+        // Every design is placed: the start spot holds on the first sheet only.
+        {30, {3, 2}, false, {23, 7}, {1, 2}},
+        {61, {1, 1}, false, {30, 30, 1}, {0, 0}},
+        // Column 1 and 0, row 0 and below, all start at the first spot.
+        {4, {1, 0}, false, {4}, {0, 0}},
+        {4, {0, 1}, false, {4}, {0, 0}},
+        {4, {-3, -3}, false, {4}, {0, 0}},
+        // A first column past the sheet skips that row.
+        {4, {2, 4}, false, {4}, {0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.images << " images from " << c.start.row << ", " << c.start.column);
+        const QList<PrintRenderingView> sheets = LabelComposition::composeSheets(grid, images(c.images), c.start, c.same);
+        ASSERT_EQ(sheets.size(), c.placedPerSheet.size());
+        for (qsizetype index = 0; index < sheets.size(); ++index) {
+            EXPECT_EQ(sheets.at(index).imageViewCount(), c.placedPerSheet.at(index));
+            EXPECT_EQ(sheets.at(index).size(), QSizeF(grid.width, grid.height));
+            // Later sheets start at the top left.
+            const QRectF first = sheets.at(index).imageViews().first().frame;
+            EXPECT_EQ(first, index == 0 ? grid.spotFrame(c.firstSpot.y(), c.firstSpot.x()) : grid.spotFrame(0, 0));
+        }
+    }
+}
+
+TEST_F(LabelCompositionTest, AStartSpotBeyondTheSheetPlacesNothing)
+{
+    const SheetGrid grid = gridOfSheet(kThirtyLabels);
+    EXPECT_TRUE(LabelComposition::spotsFrom(grid, {11, 1}).isEmpty());
+    EXPECT_TRUE(LabelComposition::composeSheets(grid, images(5), {11, 1}, false).isEmpty());
+    EXPECT_TRUE(LabelComposition::composeSheets(grid, images(5), {10, 4}, true).isEmpty());
+    EXPECT_EQ(LabelComposition::spotsFrom(grid, {10, 3}).size(), 1);
+}
+
+TEST_F(LabelCompositionTest, ASingleSpotFillsOnlyThatSpot)
+{
+    const SheetGrid grid = gridOfSheet(kTenBusinessCards);
+    const PrintRenderingView sheet = LabelComposition::composeSingleSpot(grid, filled(Qt::red), 0, 0);
+    ASSERT_EQ(sheet.imageViewCount(), 1);
+    EXPECT_EQ(sheet.imageViews().first().frame.topLeft(), QPointF(0, 0));
+    EXPECT_EQ(LabelComposition::composeSingleSpot(grid, filled(Qt::red), 5, 0).imageViewCount(), 0);
+    EXPECT_EQ(LabelComposition::composeSingleSpot(grid, filled(Qt::red), 0, -1).imageViewCount(), 0);
+}
+
+TEST_F(LabelCompositionTest, ThirtyOneDifferentLabelsGiveTwoPagesInCardPdfAndTheJoinedDocument)
+{
+    const LabelSheetJob job = jobOfFiles(31, false);
+    const LabelSheetJob::Result result = job.run();
+    ASSERT_EQ(result.document.pageCount(), 2);
+    EXPECT_TRUE(result.unreadable.isEmpty());
+
+    const auto joined = readPdfData(result.document.dataRepresentation());
+    ASSERT_TRUE(joined);
+    ASSERT_EQ(joined->numPages(), 2);
+    const QSizeF size = joined->page(0)->pageSizeF();
+    EXPECT_NEAR(size.width(), 1170.28, 0.5);
+    EXPECT_NEAR(size.height(), 1440, 0.5);
+    const QImage second = renderPage(*joined, 1);
+    EXPECT_TRUE(near(colourAt(second, {40, 40}), QColor(0, 100, 0)));
+    // Nothing beyond the one label on the second sheet.
+    EXPECT_TRUE(near(colourAt(second, {40, 200}), Qt::white));
+    EXPECT_TRUE(near(colourAt(second, {500, 40}), Qt::white));
+    const QImage first = renderPage(*joined, 0);
+    EXPECT_TRUE(near(colourAt(first, QPointF(792.28 + 100, 144 + 50)), QColor(0, 250 - 5 * 5, 0)));
+
+    // "card.pdf" holds the last sheet.
+    const auto card = readPdf(QDir(job.workingFolderPath).filePath(QStringLiteral("card.pdf")));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->numPages(), 1);
+    EXPECT_TRUE(near(colourAt(renderPage(*card, 0), {40, 40}), QColor(0, 100, 0)));
+}
+
+TEST_F(LabelCompositionTest, AnUnreadableLabelImageLeavesItsSpotBlankAndIsNamed)
+{
+    LabelSheetJob job = jobOfFiles(3, false);
+    const QString missing = pathInHome(QStringLiteral("labels/gone.png"));
+    job.labels.insert(1, {missing, {}});
+    const LabelSheetJob::Result result = job.run();
+    EXPECT_EQ(result.unreadable, QStringList{missing});
+    ASSERT_EQ(result.sheets.size(), 1);
+    EXPECT_EQ(result.sheets.first().imageViewCount(), 3);
+    const auto joined = readPdfData(result.document.dataRepresentation());
+    const QImage page = renderPage(*joined, 0);
+    const SheetGrid& grid = job.grid;
+    EXPECT_TRUE(near(colourAt(page, grid.spotFrame(0, 1).center()), Qt::white));
+    EXPECT_TRUE(near(colourAt(page, grid.spotFrame(0, 2).center()), QColor(0, 245, 0)));
+}
+
+TEST_F(LabelCompositionTest, ACanvasTurnedByNinetyTurnsEveryLabelOnce)
+{
+    // Red on top, blue below; turned a quarter it lies on its side.
+    QImage design(200, 100, QImage::Format_RGB32);
+    design.fill(Qt::red);
+    for (int y = 50; y < 100; ++y)
+        for (int x = 0; x < 200; ++x)
+            design.setPixelColor(x, y, Qt::blue);
+    LabelSheetJob job = jobOfFiles(0, true);
+    job.rotation = 90;
+    const QString path = pathInHome(QStringLiteral("labels/design.png"));
+    design.save(path);
+    // One label from its tile file, one rendered (a page without a tile).
+    job.labels = {{path, {}}, {{}, design}};
+    const LabelSheetJob::Result result = job.run();
+    ASSERT_EQ(result.sheets.size(), 1);
+    for (const PlacedPicture& label : result.sheets.first().imageViews()) {
+        EXPECT_EQ(label.image.size(), QSize(100, 200));
+        const QColor top = label.image.pixelColor(10, 100);
+        const QColor bottom = label.image.pixelColor(90, 100);
+        EXPECT_NE(top, bottom);
+        EXPECT_TRUE(top == QColor(Qt::red) || top == QColor(Qt::blue));
+    }
+    EXPECT_EQ(result.sheets.first().imageViews().at(0).image.pixelColor(10, 100),
+              result.sheets.first().imageViews().at(1).image.pixelColor(10, 100));
+}

@@ -1,0 +1,177 @@
+#include "WindowPrintingSupport.h"
+
+#include "platform/SegmentedControl.h"
+
+#include <QRandomGenerator>
+
+using namespace PrintTestSupport;
+
+// The multi-page PDF files of a project and the label-sheet PDF, saved through the save panel.
+
+namespace {
+
+class PdfOutputTest : public WindowPrintingTest {
+protected:
+    // A base template and three pages, each of its own colour.
+    SKTWindowController& openProject()
+    {
+        makePageDocument(site, QStringLiteral("basetemplate"), QStringLiteral("Base"), {}, kExtension, Qt::black);
+        return openDesigns({{QStringLiteral("one"), Qt::red},
+                            {QStringLiteral("two"), Qt::green},
+                            {QStringLiteral("three"), Qt::blue}},
+                           kThirtyLabels);
+    }
+
+    QString saved(const QString& name) const { return QDir(homePath()).filePath(name); }
+
+    // The colour in the middle of each page.
+    static QList<QColor> pageColours(const Poppler::Document& document)
+    {
+        QList<QColor> colours;
+        for (int page = 0; page < document.numPages(); ++page) {
+            const QImage image = renderPage(document, page);
+            colours.append(colourAt(image, QPointF(image.width() / 2.0, image.height() / 2.0)));
+        }
+        return colours;
+    }
+};
+
+} // namespace
+
+TEST_F(PdfOutputTest, AllPagesButTheBaseTemplateGoIntoOnePdfInPageListOrder)
+{
+    SKTWindowController& window = openProject();
+    ASSERT_EQ(window.siteIconArray().size(), 4);
+    WindowPrinting& printing = WindowPrinting::of(window);
+
+    panels.choose({saved(QStringLiteral("fast.pdf"))});
+    printing.generateTruePDFFileFast();
+    EXPECT_EQ(panels.lastNameFieldValue(), window.openWebsiteFolder());
+    EXPECT_EQ(panels.lastAllowedTypes(), QStringList{QStringLiteral("PDF")});
+    const auto fast = readPdf(saved(QStringLiteral("fast.pdf")));
+    ASSERT_TRUE(fast);
+    const QList<QColor> colours = pageColours(*fast);
+    ASSERT_EQ(colours.size(), 3);
+    QList<QColor> expected;
+    for (const VelkNSButton* tile : window.siteIconArray()) {
+        if (tile->pagePublishFileName() != QLatin1String("basetemplate.html"))
+            expected.append(QImage(tile->imagePath()).pixelColor(2, 2));
+    }
+    for (qsizetype index = 0; index < 3; ++index)
+        EXPECT_TRUE(near(colours.at(index), expected.at(index))) << index;
+
+    // Every page opened and rendered in turn.
+    panels.choose({saved(QStringLiteral("rendered.pdf"))});
+    printing.generateTruePDFFile();
+    const auto rendered = readPdf(saved(QStringLiteral("rendered.pdf")));
+    ASSERT_TRUE(rendered);
+    EXPECT_EQ(rendered->numPages(), 3);
+    EXPECT_TRUE(window.updatesEnabled());
+    EXPECT_TRUE(alerts.records().isEmpty());
+}
+
+TEST_F(PdfOutputTest, ANameWithoutExtensionGetsPdfAndOneWithAnExtensionKeepsIt)
+{
+    SKTWindowController& window = openProject();
+    WindowPrinting& printing = WindowPrinting::of(window);
+    DataCentre::mutableProfile().productDisplayName = QStringLiteral("Tazmir PDF Author");
+    struct Case {
+        QString chosen;
+        QString written;
+    };
+    const QList<Case> cases = {{QStringLiteral("Manual"), QStringLiteral("Manual.PDF")},
+                               {QStringLiteral("x.pdf"), QStringLiteral("x.pdf")}};
+    for (const Case& c : cases) {
+        panels.choose({saved(c.chosen)});
+        printing.putTogetherPDFFiles();
+        EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("Tazmir PDF Author"));
+        const auto written = readPdf(saved(c.written));
+        ASSERT_TRUE(written) << qPrintable(c.written);
+        EXPECT_EQ(written->numPages(), 3);
+    }
+    EXPECT_FALSE(QFileInfo::exists(saved(QStringLiteral("Manual"))));
+    // Cancel writes nothing.
+    panels.cancel();
+    printing.putTogetherPDFFiles();
+    EXPECT_EQ(QDir(homePath()).entryList({QStringLiteral("*.pdf"), QStringLiteral("*.PDF")}).size(), 2);
+}
+
+TEST_F(PdfOutputTest, TheReducedPdfOfPhotosIsSmallerThanThePlainOne)
+{
+    SKTWindowController& window = openProject();
+    // Photos: soft gradients with a little grain, as pictures of the world have.
+    for (const VelkNSButton* tile : window.siteIconArray()) {
+        QImage photo(1200, 900, QImage::Format_RGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < photo.height(); ++y) {
+            for (int x = 0; x < photo.width(); ++x) {
+                const int grain = static_cast<int>(random.bounded(12));
+                photo.setPixel(x, y, qRgb((x / 5 + grain) % 256, (y / 4 + grain) % 256, ((x + y) / 9 + grain) % 256));
+            }
+        }
+        ASSERT_TRUE(photo.save(tile->imagePath()));
+    }
+    WindowPrinting& printing = WindowPrinting::of(window);
+    panels.choose({saved(QStringLiteral("plain.pdf"))});
+    printing.putTogetherPDFFiles();
+    panels.choose({saved(QStringLiteral("reduced.pdf"))});
+    printing.generateTruePDFFileFast();
+    const qint64 plain = QFileInfo(saved(QStringLiteral("plain.pdf"))).size();
+    const qint64 reduced = QFileInfo(saved(QStringLiteral("reduced.pdf"))).size();
+    ASSERT_GT(plain, 0);
+    ASSERT_GT(reduced, 0);
+    EXPECT_LT(reduced, plain * 3 / 4) << reduced << " against " << plain;
+    const auto document = readPdf(saved(QStringLiteral("reduced.pdf")));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->numPages(), 3);
+    // The page image of twice the resolution keeps its size in points.
+    EXPECT_NEAR(document->page(0)->pageSizeF().width(), 600, 1);
+}
+
+TEST_F(PdfOutputTest, AFailedWriteNamesThePathAndAnEmptyListHasNothingToExport)
+{
+    SKTWindowController& window = openProject();
+    WindowPrinting& printing = WindowPrinting::of(window);
+    const QString unwritable = saved(QStringLiteral("no such folder/out.pdf"));
+    panels.choose({unwritable});
+    printing.putTogetherPDFFiles();
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("The PDF file could not be saved"));
+    EXPECT_TRUE(alerts.records().first().informative.contains(unwritable));
+
+    // No composed sheet yet: the label sheet export has no pages.
+    alerts.clear();
+    const int panelsBefore = panels.requestCount();
+    printing.exportPDF();
+    EXPECT_EQ(panels.requestCount(), panelsBefore);
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Nothing to export")});
+}
+
+TEST_F(PdfOutputTest, TheSameLabelExportSavesTheLabelGridAsLabelSheet)
+{
+    SKTWindowController& window = openProject();
+    WindowPrinting& printing = WindowPrinting::of(window);
+    panels.choose({saved(QStringLiteral("sheet"))});
+    compose(printing, &WindowPrinting::exportSheetSameLabel);
+    EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("LabelSheet"));
+    const auto written = readPdf(saved(QStringLiteral("sheet.PDF")));
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->numPages(), 1);
+    EXPECT_NEAR(written->page(0)->pageSizeF().width(), 1170.28, 0.5);
+    EXPECT_NEAR(written->page(0)->pageSizeF().height(), 1440, 0.5);
+    EXPECT_EQ(printJobs, 0);
+}
+
+TEST_F(PdfOutputTest, TheManualPrintsEveryPageButTheBaseTemplateFittedToThePaper)
+{
+    SKTWindowController& window = openProject();
+    window.paperSizeSegmentedControl()->setSelectedSegment(1);
+    WindowPrinting::of(window).printManual();
+    ASSERT_EQ(printJobs, 1);
+    // No template paper: the window's choice, A4.
+    EXPECT_NEAR(lastPaperRect.width(), 595, 1);
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->numPages(), 3);
+    EXPECT_TRUE(window.updatesEnabled());
+}

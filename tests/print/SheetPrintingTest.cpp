@@ -1,0 +1,321 @@
+#include "WindowPrintingSupport.h"
+
+#include "profile/LabelTemplateHelper.h"
+
+#include <QPushButton>
+
+using namespace PrintTestSupport;
+
+// Label sheets and cards printed from a document window, through the print panel into PDF files.
+
+TEST_F(WindowPrintingTest, SameLabelsFillOneSheetPrintedAtHalfSizeCentredOnLetterPaper)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kThirtyLabels);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    compose(printing, &WindowPrinting::printSheetWithSameLabels);
+
+    ASSERT_EQ(printing.printPDFView().pageCount(), 1);
+    EXPECT_EQ(printing.printView().imageViewCount(), 30);
+    const auto joined = readPdfData(printing.printPDFView().dataRepresentation());
+    ASSERT_TRUE(joined);
+    EXPECT_NEAR(joined->page(0)->pageSizeF().width(), 1170.28, 0.5);
+    EXPECT_NEAR(joined->page(0)->pageSizeF().height(), 1440, 0.5);
+    const QImage sheet = renderPage(*joined, 0);
+    EXPECT_TRUE(near(colourAt(sheet, QPointF(792.28 + 10, 144 + 10)), Qt::red));
+
+    ASSERT_EQ(printJobs, 1);
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    ASSERT_EQ(printed->numPages(), 1);
+    EXPECT_NEAR(printed->page(0)->pageSizeF().width(), 612, 1);
+    EXPECT_NEAR(printed->page(0)->pageSizeF().height(), 792, 1);
+    const QImage paper = renderPage(*printed, 0);
+    // Half of 1170.28 x 1440, centred: from (13.43, 36) to (598.57, 756).
+    EXPECT_TRUE(near(colourAt(paper, {16, 40}), Qt::red));
+    EXPECT_TRUE(near(colourAt(paper, {595, 752}), Qt::red));
+    EXPECT_TRUE(near(colourAt(paper, {8, 400}), Qt::white));
+    EXPECT_TRUE(near(colourAt(paper, {300, 30}), Qt::white));
+    EXPECT_TRUE(near(colourAt(paper, {300, 762}), Qt::white));
+}
+
+TEST_F(WindowPrintingTest, TheStartSpotSkipsUsedLabelsAndASpotBeyondTheSheetIsRefused)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kThirtyLabels);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    DataCentre::mutableProfile().printStartingRowSpot = 3;
+    DataCentre::mutableProfile().printStartingColumnSpot = 2;
+    compose(printing, &WindowPrinting::printSheetWithSameLabels);
+    EXPECT_EQ(printing.printPDFView().pageCount(), 1);
+    EXPECT_EQ(printing.printView().imageViewCount(), 23);
+    EXPECT_EQ(printing.printView().imageViews().first().frame.topLeft(),
+              gridOfSheet(kThirtyLabels).spotFrame(2, 1).topLeft());
+
+    DataCentre::mutableProfile().printStartingRowSpot = 11;
+    alerts.clear();
+    printing.printSheetWithSameLabels();
+    EXPECT_FALSE(printing.isComposing());
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Nothing to print")});
+    EXPECT_EQ(printJobs, 1);
+}
+
+TEST_F(WindowPrintingTest, DifferentLabelsPlaceEveryPageOutsideAWebsiteTheyAskForOne)
+{
+    SKTWindowController& window =
+        openDesigns({{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}}, kThirtyLabels);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
+    ASSERT_EQ(printing.printView().imageViewCount(), 2);
+    const QImage sheet = renderPage(*readPdfData(printing.printPDFView().dataRepresentation()), 0);
+    const SheetGrid grid = gridOfSheet(kThirtyLabels);
+    EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(0, 0).center()), Qt::red));
+    EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(0, 1).center()), Qt::blue));
+    EXPECT_EQ(printJobs, 1);
+
+    // A page opened on its own.
+    SKTWindowController& single = openWindow();
+    single.document()->canvasState().selectedPrintSheet = kThirtyLabels;
+    alerts.answer(QStringLiteral("Dismiss"));
+    WindowPrinting::of(single).printSheetWithDifferentLabels();
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Please launch editor in multi-document mode"));
+    EXPECT_EQ(alerts.records().first().informative,
+              QStringLiteral("You're currently running in single document editor.  This feature requires the "
+                             "editor to be launched in multi-document mode:\nPlease choose \"Open in "
+                             "multi-document mode\" and select the \"directory\" (folder) containing saved files"));
+    EXPECT_EQ(alerts.records().first().buttons,
+              (QStringList{QStringLiteral("Open in multi-document mode"), QStringLiteral("Dismiss")}));
+    EXPECT_FALSE(WindowPrinting::of(single).isComposing());
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_TRUE(single.isVisible());
+}
+
+TEST_F(WindowPrintingTest, TheSpotChooserMarksSpotsAndPrintsOnlyThose)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kTenBusinessCards);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    printing.showPrintSinglePopOver();
+    FontOrnamentWindowController* chooser = printing.fontOrnamentWindowController();
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    EXPECT_EQ(chooser->windowModality(), Qt::WindowModal);
+    const QList<VelkNSButton*>& buttons = chooser->buttonArray();
+    ASSERT_EQ(buttons.size(), 10);
+    for (int index = 0; index < 10; ++index) {
+        EXPECT_EQ(buttons.at(index)->property("tag").toInt(), index);
+        EXPECT_EQ(buttons.at(index)->text(), QStringLiteral("%1 x %2").arg(index / 2 + 1).arg(index % 2 + 1));
+    }
+    EXPECT_EQ(buttons.last()->text(), QStringLiteral("5 x 2"));
+    // A second click restores the title.
+    QTest::mouseClick(buttons.at(3), Qt::LeftButton);
+    EXPECT_EQ(buttons.at(3)->text(), QStringLiteral("Selected"));
+    QTest::mouseClick(buttons.at(3), Qt::LeftButton);
+    EXPECT_EQ(buttons.at(3)->text(), QStringLiteral("2 x 2"));
+
+    QTest::mouseClick(buttons.at(0), Qt::LeftButton);
+    QTest::mouseClick(chooser->printButton(), Qt::LeftButton);
+    QTRY_VERIFY(!printing.fontOrnamentWindowController());
+    ASSERT_EQ(printJobs, 1);
+    EXPECT_EQ(printing.printView().imageViewCount(), 1);
+    EXPECT_EQ(printing.printView().imageViews().first().frame.topLeft(), QPointF(0, 0));
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->numPages(), 1);
+}
+
+TEST_F(WindowPrintingTest, ASingleCardOnTheTopLeftSpotFillsOnlyThatSpot)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kTenBusinessCards);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    printing.prepSingleLabelForPrinting(0, 0, true);
+    ASSERT_EQ(printJobs, 1);
+    const SheetGrid grid = gridOfSheet(kTenBusinessCards);
+    const QImage sheet = renderPage(*readPdfData(printing.printPDFView().dataRepresentation()), 0);
+    for (int row = 0; row < grid.rows; ++row) {
+        for (int column = 0; column < grid.columns; ++column) {
+            const QColor expected = row == 0 && column == 0 ? QColor(Qt::red) : QColor(Qt::white);
+            EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(row, column).center()), expected)) << row << column;
+        }
+    }
+    const auto card = readPdf(QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("card.pdf")));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->numPages(), 1);
+}
+
+namespace {
+
+// A card design marked at its top: a black band over the colour.
+QColor kBand = Qt::black;
+
+} // namespace
+
+class FoldedCardTest : public WindowPrintingTest {
+protected:
+    SKTWindowController& openCard(const QString& sheet, const QString& templateDescription)
+    {
+        SKTWindowController& window = openDesigns({{QStringLiteral("1"), Qt::red},
+                                                   {QStringLiteral("2"), Qt::green},
+                                                   {QStringLiteral("3"), Qt::blue},
+                                                   {QStringLiteral("4"), Qt::yellow}},
+                                                  sheet);
+        auto entry = std::make_shared<LabelTemplateHelper>();
+        entry->setTemplateDescription(templateDescription);
+        entry->setPaperSize(QStringLiteral("na-letter"));
+        window.document()->setLabelTemplateHelper(entry);
+        return window;
+    }
+
+    // The colours at the centres of the sheet's spots, rows outer.
+    static QList<QColor> spotColours(const WindowPrinting& printing)
+    {
+        const QImage sheet = renderPage(*readPdfData(printing.printPDFView().dataRepresentation()), 0);
+        const SheetGrid grid = SheetGrid::of(printing.window().document()->canvasState(), 144.0f);
+        QList<QColor> colours;
+        for (int row = 0; row < grid.rows; ++row)
+            for (int column = 0; column < grid.columns; ++column)
+                colours.append(colourAt(sheet, grid.spotFrame(row, column).center()));
+        return colours;
+    }
+    static bool sameColours(const QList<QColor>& seen, const QList<QColor>& expected)
+    {
+        if (seen.size() != expected.size())
+            return false;
+        for (qsizetype index = 0; index < seen.size(); ++index)
+            if (!near(seen.at(index), expected.at(index)))
+                return false;
+        return true;
+    }
+};
+
+TEST_F(FoldedCardTest, VerticalHalfFoldPrintsTwoThenOneAndInsideThreeThenFour)
+{
+    SKTWindowController& window =
+        openCard(QStringLiteral("Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")"), QStringLiteral("Vertical Half Fold"));
+    WindowPrinting& printing = WindowPrinting::of(window);
+    alerts.answer(QStringLiteral("Front and Back"));
+    printing.printCard();
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Preview and print Card"));
+    EXPECT_EQ(alerts.records().first().informative, QStringLiteral("Please select card tab"));
+    EXPECT_TRUE(sameColours(spotColours(printing), {Qt::green, Qt::red}));
+    alerts.answer(QStringLiteral("Inside"));
+    printing.printCard();
+    EXPECT_TRUE(sameColours(spotColours(printing), {Qt::blue, Qt::yellow}));
+    alerts.answer(QStringLiteral("Cancel"));
+    printing.printCard();
+    EXPECT_EQ(printJobs, 2);
+}
+
+TEST_F(FoldedCardTest, HorizontalHalfFoldPrintsTheFrontUpsideDownAboveTheBack)
+{
+    SKTWindowController& window = openCard(QStringLiteral("Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")"),
+                                           QStringLiteral("Horizontal Half Fold"));
+    // The front's design: red above, black below.
+    const VelkNSButton* front = window.siteIconArray().first();
+    QImage design(100, 60, QImage::Format_RGB32);
+    design.fill(Qt::red);
+    for (int y = 30; y < 60; ++y)
+        for (int x = 0; x < 100; ++x)
+            design.setPixelColor(x, y, kBand);
+    ASSERT_TRUE(design.save(front->imagePath()));
+    WindowPrinting& printing = WindowPrinting::of(window);
+    printing.printFrontPage();
+    const QImage sheet = renderPage(*readPdfData(printing.printPDFView().dataRepresentation()), 0);
+    const SheetGrid grid = SheetGrid::of(window.document()->canvasState(), 144.0f);
+    const QRectF top = grid.spotFrame(0, 0);
+    EXPECT_TRUE(near(colourAt(sheet, top.center() - QPointF(0, top.height() / 4)), kBand));
+    EXPECT_TRUE(near(colourAt(sheet, top.center() + QPointF(0, top.height() / 4)), Qt::red));
+    EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(1, 0).center()), Qt::green));
+    EXPECT_EQ(printJobs, 1);
+}
+
+TEST_F(FoldedCardTest, GreetingCardQuarterFoldsPrintPortraitOrLandscape)
+{
+    DataCentre::mutableProfile().productDisplayName = QStringLiteral("Tazmir Greeting Card Designer");
+    struct Case {
+        QString sheet;
+        bool landscape;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("Card - Letter Sheet Vertical Quarter Fold (4.25\" x 5.5\")"), false},
+        {QStringLiteral("Card - Letter Sheet Horizontal Quarter Fold (5.5\" x 4.25\")"), true},
+    };
+    SKTWindowController& window = openCard(cases.first().sheet, cases.first().sheet);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(qPrintable(c.sheet));
+        window.document()->canvasState().selectedPrintSheet = c.sheet;
+        window.document()->labelTemplateHelper()->setTemplateDescription(c.sheet);
+        printing.printCard();
+        // Top row 1 and 2 upside down (all one colour here), bottom row 3 and 4.
+        EXPECT_TRUE(sameColours(spotColours(printing), {Qt::red, Qt::green, Qt::blue, Qt::yellow}));
+        const auto printed = readPdf(printedPath());
+        ASSERT_TRUE(printed);
+        const QSizeF paper = printed->page(0)->pageSizeF();
+        EXPECT_EQ(paper.width() > paper.height(), c.landscape) << paper.width() << " x " << paper.height();
+    }
+    EXPECT_TRUE(alerts.records().isEmpty());
+}
+
+TEST_F(WindowPrintingTest, BusinessCardsAskForASingleCardOrAFullSheet)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kTenBusinessCards);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    alerts.answer(QStringLiteral("Cancel"));
+    printing.printBusinessCard();
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Preview and print Card"));
+    EXPECT_EQ(alerts.records().first().informative, QStringLiteral("Please select how you would like to print"));
+    EXPECT_EQ(alerts.records().first().buttons,
+              (QStringList{QStringLiteral("Print A Single Card"), QStringLiteral("Print Full Sheet"),
+                           QStringLiteral("Cancel")}));
+    EXPECT_EQ(printing.fontOrnamentWindowController(), nullptr);
+    EXPECT_FALSE(printing.isComposing());
+
+    alerts.answer(QStringLiteral("Print A Single Card"));
+    printing.printBusinessCard();
+    ASSERT_NE(printing.fontOrnamentWindowController(), nullptr);
+    QTest::mouseClick(printing.fontOrnamentWindowController()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!printing.fontOrnamentWindowController());
+
+    alerts.answer(QStringLiteral("Print Full Sheet"));
+    compose(printing, &WindowPrinting::printBusinessCard);
+    EXPECT_EQ(printing.printView().imageViewCount(), 10);
+    EXPECT_EQ(printJobs, 1);
+}
+
+TEST_F(WindowPrintingTest, TheLastComposedSheetPrintsWithinTheSheetsMargins)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kThirtyLabels);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    panels.cancel();
+    compose(printing, &WindowPrinting::exportSheetSameLabel);
+    EXPECT_EQ(printJobs, 0);
+    printing.startPrinting();
+    ASSERT_EQ(printJobs, 1);
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    const QImage paper = renderPage(*printed, 0);
+    const PageCanvasState& canvas = window.document()->canvasState();
+    // Fitted to the width between the side margins, centred.
+    const double left = canvas.printLeftMarginInch * 72;
+    EXPECT_TRUE(near(colourAt(paper, {left + 3, 396}), Qt::red));
+    EXPECT_TRUE(near(colourAt(paper, {612 - left - 3, 396}), Qt::red));
+    EXPECT_TRUE(near(colourAt(paper, {left - 4, 396}), Qt::white));
+}
+
+TEST_F(WindowPrintingTest, ThePageImagePrintsOnThePaperOfItsTemplate)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kThirtyLabels);
+    auto entry = std::make_shared<LabelTemplateHelper>();
+    entry->setPaperSize(QStringLiteral("A4"));
+    window.document()->setLabelTemplateHelper(entry);
+    WindowPrinting::of(window).printPage();
+    ASSERT_EQ(printJobs, 1);
+    // A4, turned: the label's canvas is wider than tall.
+    EXPECT_NEAR(lastPaperRect.width(), 842, 1);
+    EXPECT_NEAR(lastPaperRect.height(), 595, 1);
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->numPages(), 1);
+    // Fitted to the width from the top left.
+    EXPECT_TRUE(near(colourAt(renderPage(*printed, 0), {3, 3}), Qt::red));
+}

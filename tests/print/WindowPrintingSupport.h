@@ -1,0 +1,65 @@
+#pragma once
+
+#include "PrintTestSupport.h"
+
+#include "print/PrintPanel.h"
+#include "print/WindowPrinting.h"
+#include "publish/PagePublishing.h"
+#include "window/WebsiteTestSupport.h"
+
+#include <QPrinter>
+
+// A website of label designs in a document window, printing into PDF files that the print panel chooses.
+class WindowPrintingTest : public WebsiteTest {
+protected:
+    void SetUp() override
+    {
+        WebsiteTest::SetUp();
+        PrintTestSupport::setPrintScale();
+        DataCentre::loadPrintLabels();
+        PagePublishing::install();
+        PrintPanel::setResponder([this](QPrinter& printer) {
+            ++printJobs;
+            lastPaperRect = printer.pageLayout().fullRectPoints();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printedPath());
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        PrintPanel::setResponder({});
+        SKTDocument::setDocumentPublishingFactory({});
+        WebsiteTest::TearDown();
+    }
+
+    QString printedPath() const { return QDir(homePath()).filePath(QStringLiteral("printed.pdf")); }
+
+    // Pages named and coloured in order, shown in a window whose page is designed on the sheet.
+    SKTWindowController& openDesigns(const QList<std::pair<QString, QColor>>& pages, const QString& sheet)
+    {
+        QStringList order;
+        for (const auto& [name, colour] : pages) {
+            makePageDocument(site, name, name, {}, kExtension, colour, true);
+            order.append(name + u'.' + kExtension);
+        }
+        ProjectFolder::writeOrderIndex(site, order);
+        SKTWindowController& window = openWebsite();
+        window.document()->canvasState().selectedPrintSheet = sheet;
+        window.adjustPageSize();
+        return window;
+    }
+
+    // Runs the action and waits until its composition has ended.
+    void compose(WindowPrinting& printing, void (WindowPrinting::*action)())
+    {
+        QSignalSpy finished(&printing, &WindowPrinting::compositionFinished);
+        (printing.*action)();
+        if (finished.isEmpty()) {
+            EXPECT_TRUE(finished.wait(20000)) << qPrintable(QStringList(alerts.messages()).join(u'|'));
+        }
+    }
+
+    int printJobs = 0;
+    QRectF lastPaperRect;
+};
