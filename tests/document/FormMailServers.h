@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/LocalServers.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +10,7 @@
 #include <memory>
 
 // A published form page served by PHP's own web server on 127.0.0.1, its mail() handed to a local SMTP
-// server (aiosmtpd) that keeps every mail in a mailbox folder. The including test target defines
-// VELK_TEST_FIXTURES.
+// server (aiosmtpd) that keeps every mail in a mailbox folder.
 class FormMailServers {
 public:
     struct Mail {
@@ -31,7 +31,7 @@ public:
                         QStringLiteral("-c"), QStringLiteral("aiosmtpd.handlers.Mailbox"), mailbox},
             smtpPort);
         m_webPort = LocalServers::freePort();
-        const QString sendmail = kPython + u' ' + QStringLiteral(VELK_TEST_FIXTURES "/sendmail-to-smtp.py") +
+        const QString sendmail = kPython + u' ' + TestPaths::fixture(QStringLiteral("sendmail-to-smtp.py")) +
                                  u' ' + QString::number(smtpPort);
         m_web = std::make_unique<LocalServers::Server>(
             QStringLiteral("php"),

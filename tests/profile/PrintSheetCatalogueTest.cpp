@@ -1,4 +1,5 @@
 #include "profile/print/PrintSheetCatalogue.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -123,7 +124,7 @@ TEST_F(PrintSheetCatalogueTest, SheetsWithTellingValues)
 // follow the truncation rule.
 TEST_F(PrintSheetCatalogueTest, EverySheetMatchesTheFixture)
 {
-    QFile file(QStringLiteral(VELK_TEST_FIXTURES "/print-sheets.tsv"));
+    QFile file(TestPaths::fixture(QStringLiteral("print-sheets.tsv")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
     QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());

@@ -1,6 +1,7 @@
 #include "support/FtpTestServer.h"
 
 #include "support/TestCertificates.h"
+#include "support/TestPaths.h"
 
 FtpTestServer::FtpTestServer()
     : FtpTestServer(Options{})
@@ -9,7 +10,7 @@ FtpTestServer::FtpTestServer()
 FtpTestServer::FtpTestServer(const Options& options)
     : m_port(LocalServers::freePort())
 {
-    QStringList arguments{QStringLiteral(VELK_TEST_SERVERS "/ftp_server.py"),
+    QStringList arguments{TestPaths::server(QStringLiteral("ftp_server.py")),
                           QStringLiteral("--port"),
                           QString::number(m_port),
                           QStringLiteral("--home"),

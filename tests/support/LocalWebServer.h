@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/LocalServers.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,7 @@
 #include <memory>
 
 // A web server on 127.0.0.1 for as long as the object lives: the files of a folder, and under /hostile/
-// the answers of a server that means harm (tests/fixtures/hostile-http-server.py). The test executable
-// defines VELK_TEST_FIXTURES, the folder of the test fixtures.
+// the answers of a server that means harm (tests/fixtures/hostile-http-server.py).
 class LocalWebServer {
 public:
     explicit LocalWebServer(const QString& root)
@@ -20,7 +20,7 @@ public:
         , m_port(LocalServers::freePort())
         , m_server(std::make_unique<LocalServers::Server>(
               LocalServers::kPython,
-              QStringList{QStringLiteral(VELK_TEST_FIXTURES "/hostile-http-server.py"),
+              QStringList{TestPaths::fixture(QStringLiteral("hostile-http-server.py")),
                           QString::number(m_port), root},
               m_port))
     {}

@@ -1,6 +1,7 @@
 #include "support/SmtpTestServer.h"
 
 #include "support/TestCertificates.h"
+#include "support/TestPaths.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -26,7 +27,7 @@ SmtpTestServer::SmtpTestServer()
 SmtpTestServer::SmtpTestServer(const Options& options)
     : m_port(LocalServers::freePort())
 {
-    QStringList arguments{QStringLiteral(VELK_TEST_SERVERS "/smtp_server.py"),
+    QStringList arguments{TestPaths::server(QStringLiteral("smtp_server.py")),
                           QStringLiteral("--port"),
                           QString::number(m_port),
                           QStringLiteral("--out"),

@@ -1,0 +1,15 @@
+#include "support/TestPaths.h"
+
+namespace TestPaths {
+
+QString fixture(const QString& name)
+{
+    return QStringLiteral(VELK_TEST_FIXTURES "/") + name;
+}
+
+QString server(const QString& name)
+{
+    return QStringLiteral(VELK_TEST_SERVERS "/") + name;
+}
+
+} // namespace TestPaths
