@@ -179,6 +179,8 @@ QList<QColor> paletteOf(const QJsonObject& source, const QString& name)
 void launchAs(const QString& displayName, const ProductProfile& base)
 {
     Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), displayName);
+    // A product's table sets only what it stores: the one before it must leave nothing behind.
+    DataCentre::mutableProfile() = ProductProfile();
     DataCentre::runAppSpecificSetups();
     ProductProfile& profile = DataCentre::mutableProfile();
     profile.workingFolderPath = base.workingFolderPath;
