@@ -49,8 +49,11 @@ public:
     // ---- Drawing
     QRectF drawingBounds() override;
     // Lays the slides side by side, one bounds width apart, each scaled so its longer side is the width
-    // and centred in its own cell.
+    // and centred in its own cell, and sizes their pictures to it.
     void grabTransformViewBounds();
+    // The places alone, pictures untouched: what a page written without drawing needs. A slide's original
+    // size becomes its placed size, as the page stores it.
+    void layOutSlides();
     void drawContentsInView(DrawingView& view, bool beingCreatedOrEdited) override;
     // The bounds, stroked by the border style in the text colour when stroking.
     BezierPath bezierPathForDrawing(DrawingView* view = nullptr) override;

@@ -77,7 +77,7 @@ QRectF SKTSlideshow::drawingBounds()
     return Rects::unite(SKTGraphic::drawingBounds(), bounds().adjusted(-1, -1, 1, 1));
 }
 
-void SKTSlideshow::grabTransformViewBounds()
+void SKTSlideshow::layOutSlides()
 {
     const QRectF b = bounds();
     const int width = int(b.width());
@@ -91,9 +91,23 @@ void SKTSlideshow::grabTransformViewBounds()
         const double x = std::trunc(std::max((b.width() - size.width()) * 0.5, 0.0)) + double(i) * b.width();
         const double y = std::trunc(std::max((b.height() - size.height()) * 0.5, 0.0));
         slide.setFrame(QRectF(x, y, size.width(), size.height()));
-        QImage picture = slide.image();
-        Drawing::setPictureSize(picture, size);
-        slide.setImage(picture);
+        // The page stores a slide by its placed size and reads that back as its original size: taking it
+        // now keeps the first save the same as every later one. The proportions, all the fitting uses,
+        // are the same.
+        slide.setOriginalWidth(int(size.width()));
+        slide.setOriginalHeight(int(size.height()));
+    }
+}
+
+void SKTSlideshow::grabTransformViewBounds()
+{
+    layOutSlides();
+    for (const std::shared_ptr<TransformView>& slide : m_imageArray) {
+        if (!slide)
+            continue;
+        QImage picture = slide->image();
+        Drawing::setPictureSize(picture, slide->frame().size());
+        slide->setImage(picture);
     }
 }
 

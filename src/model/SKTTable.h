@@ -122,7 +122,8 @@ public:
     // ---- Drawing and editing
     QRectF drawingBounds() override;
     // Runs the resize rule and writes each cell's place and the table-wide settings into the cell records,
-    // which the generators read: drawing does it, and so does writing a page that was never drawn.
+    // and the cell pictures' places, which the generators read: drawing does it, and so does writing a page
+    // that was never drawn.
     void layOutCells();
     // Paints the cell backgrounds and borders into the view and answers no outline.
     BezierPath bezierPathForDrawing(DrawingView* view = nullptr) override;
@@ -147,7 +148,11 @@ private:
     // The table-wide settings and the place of the cell, which the generators read from the record.
     void layOutCell(myTextView& cell, int x, int y) const;
     void drawCellText(DrawingView& view, myTextView& cell, int x, int y);
-    void drawCellPictures(DrawingView& view, const myTextView& cell, int row, int column);
+    // The table's settings its pictures take, and each picture's place fitted into its cell: laying out
+    // does it, so a page written without being drawn places its table pictures too.
+    void shareSettingsWithPictures();
+    void layOutCellPictures(const myTextView& cell, int row, int column);
+    void drawCellPictures(DrawingView& view, int row, int column);
     void drawBackgroundPicture(DrawingView& view);
     // The cells a style operation changes, in list order.
     myTextViewList cellsInScope() const;

@@ -256,10 +256,8 @@ void SKTTable::drawCellText(DrawingView& view, myTextView& cell, int x, int y)
     layout.detach();
 }
 
-void SKTTable::drawCellPictures(DrawingView& view, const myTextView& cell, int row, int column)
+void SKTTable::shareSettingsWithPictures()
 {
-    const int w = cell.width();
-    const int h = cell.height();
     for (const std::shared_ptr<TransformView>& picture : m_imageArray) {
         if (!picture)
             continue;
@@ -272,8 +270,17 @@ void SKTTable::drawCellPictures(DrawingView& view, const myTextView& cell, int r
         p.setSectionNumber(sectionNumber());
         p.setSectionRowSpot(sectionRowSpot());
         p.setSectionColumnSpot(sectionColumnSpot());
-        if (p.rowSpot() != row || p.columnSpot() != column)
+    }
+}
+
+void SKTTable::layOutCellPictures(const myTextView& cell, int row, int column)
+{
+    const int w = cell.width();
+    const int h = cell.height();
+    for (const std::shared_ptr<TransformView>& picture : m_imageArray) {
+        if (!picture || picture->rowSpot() != row || picture->columnSpot() != column)
             continue;
+        TransformView& p = *picture;
         if (!cell.link().isEmpty())
             p.setLink(cell.link());
         // A picture without a size of its own cannot be fitted.
@@ -286,9 +293,27 @@ void SKTTable::drawCellPictures(DrawingView& view, const myTextView& cell, int r
         const QRectF placed(cell.originX() + centringOffset(w - drawn.width()),
                             cell.originY() + centringOffset(h - drawn.height()), drawn.width(),
                             drawn.height());
+        p.setGalleryDimension(placed);
+        p.setFrame(placed);
+        p.setBounds(placed);
+        // The page stores the picture by its placed size and reads that back as its original size: taking
+        // it now keeps the first save the same as every later one, with the same proportions.
+        p.setOriginalWidth(drawn.width());
+        p.setOriginalHeight(drawn.height());
+    }
+}
+
+void SKTTable::drawCellPictures(DrawingView& view, int row, int column)
+{
+    for (const std::shared_ptr<TransformView>& picture : m_imageArray) {
+        if (!picture || picture->rowSpot() != row || picture->columnSpot() != column ||
+            picture->originalWidth() <= 0 || picture->originalHeight() <= 0)
+            continue;
+        TransformView& p = *picture;
+        const QRectF placed = p.frame();
         QImage image = p.image();
-        if (!drawn.isEmpty() && Drawing::isDrawable(image)) {
-            Drawing::setPictureSize(image, QSizeF(drawn));
+        if (!placed.isEmpty() && Drawing::isDrawable(image)) {
+            Drawing::setPictureSize(image, placed.size());
             p.setImage(image);
             // The shadow stays on for the rest of the table, as every picture after this one casts it.
             if (shadowFlag() == 1)
@@ -297,9 +322,6 @@ void SKTTable::drawCellPictures(DrawingView& view, const myTextView& cell, int r
             Drawing::drawPictureUpright(view, placed, image);
             view.restore();
         }
-        p.setGalleryDimension(placed);
-        p.setFrame(placed);
-        p.setBounds(placed);
     }
 }
 
@@ -326,6 +348,9 @@ void SKTTable::layOutCells()
     setBounds(bounds());
     drawBoxModel();
     const int gap = padding() + borderWidth();
+    const bool pictures = DataCentre::profile().tableImages;
+    if (pictures)
+        shareSettingsWithPictures();
     int x = int(contentRect().x() + padding());
     for (int column = 0; column < numOfColumns(); ++column) {
         int y = int(contentRect().y() + padding());
@@ -335,6 +360,8 @@ void SKTTable::layOutCells()
             lastWidth = cell ? cell->width() : 0;
             if (cell)
                 layOutCell(*cell, x, y);
+            if (cell && pictures)
+                layOutCellPictures(*cell, row, column);
             y += (cell ? cell->height() : 0) + gap;
         }
         x += lastWidth + gap;
@@ -364,7 +391,7 @@ void SKTTable::drawContentsInView(DrawingView& view, bool beingCreatedOrEdited)
                     view, QRectF(QPointF(x + cell->width() - kCheckSize.width(), y), kCheckSize),
                     checkIcon());
             if (pictures)
-                drawCellPictures(view, *cell, row, column);
+                drawCellPictures(view, row, column);
         }
     }
 }

@@ -314,7 +314,8 @@ TEST_F(PageAssemblerTest, ResponsiveSlidesAreCroppedToTheirOwnSlideshow)
     ASSERT_TRUE(document.savePageFile(0));
     for (int i = 0; i < 3; ++i) {
         const QImage band(QDir(workFolder).filePath(QStringLiteral("home/image%1@2x.PNG").arg(i + 1)));
-        EXPECT_EQ(band.size(), QSize(200, heights[i])) << "slide " << i + 1;
+        // Twice the slideshow's width, which the slide fills as drawn, and the slideshow's height.
+        EXPECT_EQ(band.size(), QSize(400, heights[i])) << "slide " << i + 1;
     }
 }
 

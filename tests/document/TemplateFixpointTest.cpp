@@ -1,6 +1,7 @@
 #include "BundledTemplates.h"
 #include "DocumentTestSupport.h"
 #include "PageFixpoint.h"
+#include "PageInBrowser.h"
 
 #include "model/SKTGraphic.h"
 #include "profile/ProductSelection.h"
@@ -8,6 +9,9 @@
 #include "profile/print/PrintSheetCatalogue.h"
 
 #include <QFile>
+#include <QThread>
+
+#include <future>
 
 // Every bundled page document reaches a fixpoint at once: opened, saved (A), opened, saved (B) and opened
 // again, A and B are the same bytes, and the objects read from A are the objects read from the template.
@@ -34,6 +38,8 @@ protected:
     void launchAs(const QString& product)
     {
         Bundle::main().setInfoValue(kDisplayNameKey, product);
+        // As at a launch, nothing of the product tried before is left in the profile.
+        DataCentre::mutableProfile() = ProductProfile();
         DataCentre::runAppSpecificSetups();
         ProductProfile& profile = DataCentre::mutableProfile();
         profile.workingFolderPath = pathInHome(QStringLiteral("work/x")).chopped(2);
@@ -75,6 +81,60 @@ TEST_F(TemplateFixpointTest, EveryBundledPageComesBackTheSameAfterItsFirstSave)
     }
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
     EXPECT_GT(checked, 60);
+}
+
+// Every bundled page, saved as the user would save it, shows in a browser as on the canvas: each object
+// of a fixed layout where the canvas placed it, every picture shown, every web font loaded. The products
+// that keep their pictures inside the page (printed and mailed designs) write no picture files, so their
+// picture elements stay empty in a browser. The browsers
+// run side by side, as each page takes a few seconds.
+TEST_F(TemplateFixpointTest, EveryBundledPageShowsInABrowserAsOnTheCanvas)
+{
+    if (!QFileInfo::exists(Chromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    struct Saved {
+        QString label;
+        std::unique_ptr<SKTDocument> document;
+        bool fixedLayout;
+        bool picturesWritten;
+        std::future<PageInBrowser::Layout> layout;
+    };
+    std::vector<Saved> pages;
+    QStringList products = Configurations::productChain();
+    for (const QString& product : products) {
+        launchAs(product);
+        const ProductProfile& profile = DataCentre::profile();
+        if (profile.neverEdited)
+            continue;
+        for (const QString& path : templates.of(profile)) {
+            const int number = int(pages.size());
+            const QString copy =
+                pathInHome(QStringLiteral("browser/%1/template/").arg(number) + QFileInfo(path).fileName());
+            QDir().mkpath(QFileInfo(copy).path());
+            ASSERT_TRUE(QFile::copy(path, copy));
+            std::unique_ptr<SKTDocument> document = PageFixpoint::open(copy);
+            PageFixpoint::save(*document, pathInHome(QStringLiteral("browser/%1/saved/").arg(number) +
+                                                     QFileInfo(path).fileName()));
+            const QString pageFile = document->pagePath();
+            const QString scratch = pathInHome(QStringLiteral("browser/%1/chromium").arg(number));
+            pages.push_back({product + u' ' + path, std::move(document), !profile.responsiveDesign,
+                             !profile.keepUnnamedPage,
+                             std::async(std::launch::deferred, PageInBrowser::measure, pageFile, scratch)});
+        }
+    }
+    // A browser per core at a time.
+    const size_t batch = size_t(std::max(2, QThread::idealThreadCount()));
+    for (size_t first = 0; first < pages.size(); first += batch) {
+        std::vector<std::future<PageInBrowser::Layout>> running;
+        for (size_t i = first; i < std::min(first + batch, pages.size()); ++i)
+            running.push_back(std::async(std::launch::async, [&page = pages[i]] { return page.layout.get(); }));
+        for (size_t i = first; i < std::min(first + batch, pages.size()); ++i) {
+            SCOPED_TRACE(pages[i].label.toStdString());
+            PageInBrowser::expectAsOnCanvas(*pages[i].document, running[i - first].get(), pages[i].fixedLayout,
+                                            pages[i].picturesWritten);
+        }
+    }
+    EXPECT_GT(pages.size(), 60u);
 }
 
 // A new page starts as a copy of a template opened from the received pages, with no file of its own (as the

@@ -1,3 +1,4 @@
+#include "PageFixpoint.h"
 #include "Chromium.h"
 #include "HtmlParsing.h"
 #include "PageAssemblyTestSupport.h"
@@ -335,5 +336,6 @@ TEST_F(WidgetPageTest, APageWithWebComponentsOpensEditableAndWritesTheSamePages)
     EXPECT_EQ(opened.generateSourceCode(opened.pageName(), 1), published);
     const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
     ASSERT_TRUE(opened.saveThisPage(copy, 0));
-    EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved);
+    EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved)
+        << PageFixpoint::firstDifferingLine(pageTextIn(copy, QStringLiteral("home.html")).toUtf8(), saved.toUtf8()).toStdString();
 }

@@ -92,7 +92,11 @@ void writeSlideshows(PageAssembly& page)
     int number = 0;
     for (int index = count - 1; index >= 0; --index, ++number) {
         SKTGraphic& slideshow = *slideshows.at(index);
-        const auto* show = qobject_cast<const SKTSlideshow*>(&slideshow);
+        auto* show = qobject_cast<SKTSlideshow*>(&slideshow);
+        // The slides take the places drawing gives them, for a page written without being drawn (or with
+        // the slideshow resized out of sight).
+        if (show)
+            show->layOutSlides();
         const TransformViewList slides = show ? show->imageArray() : TransformViewList();
         const QRectF b = slideshow.bounds();
         const int n = number;

@@ -1,0 +1,289 @@
+#pragma once
+
+#include "Chromium.h"
+
+#include "document/core/SKTDocument.h"
+#include "document/format/PageText.h"
+#include "document/writing/PageLibraries.h"
+#include "model/SKTSlideshow.h"
+#include "model/SKTTable.h"
+#include "platform/Bundle.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+// A page file as Chromium lays it out: the box of every positioned element and every picture inside the
+// page's content, in page pixels, and whether each web font the page links to was loaded. The browser has no network: the
+// public libraries come from this machine's copies and the web fonts from the bundled fonts folder, served
+// by a style sheet of local font faces in place of the web host's.
+namespace PageInBrowser {
+
+struct Box {
+    QString className;
+    QString tag;
+    QRectF rect;
+    bool pictureShown = true; // a picture element whose file loaded; true for every other element
+    QString source;           // a picture element's address as the page gives it
+};
+
+struct Layout {
+    bool measured = false;
+    QList<Box> boxes;
+    QMap<QString, bool> webFonts; // family -> loaded
+};
+
+// Reports on window load, once the linked fonts have been asked for: offsets ignore transforms, so a
+// rotated object reports the rectangle it was placed at.
+inline const char* const kMeasuringScript = R"(<script>
+window.addEventListener('load', function () {
+  var families = VELK_FAMILIES;
+  function report() {
+    function offset(el) { var x = 0, y = 0; while (el) { x += el.offsetLeft; y += el.offsetTop; el = el.offsetParent; } return [x, y]; }
+    var content = document.getElementById('content') || document.body;
+    var origin = offset(content);
+    var out = { boxes: [], fonts: {} };
+    content.querySelectorAll('*').forEach(function (el) {
+      var position = getComputedStyle(el).position;
+      if (position !== 'absolute' && position !== 'fixed' && el.tagName !== 'IMG') return;
+      var at = offset(el);
+      out.boxes.push({ cls: String(el.className || ''), tag: el.tagName, x: at[0] - origin[0], y: at[1] - origin[1],
+                       w: el.offsetWidth, h: el.offsetHeight,
+                       shown: el.tagName !== 'IMG' || (el.complete && el.naturalWidth > 0),
+                       src: el.tagName === 'IMG' ? el.getAttribute('src') : '' });
+    });
+    var faces = []; document.fonts.forEach(function (f) { faces.push(f); });
+    families.forEach(function (family) {
+      out.fonts[family] = faces.some(function (f) { return f.family.replace(/["']/g, '') === family && f.status === 'loaded'; });
+    });
+    var pre = document.createElement('pre'); pre.id = 'velk-layout'; pre.textContent = JSON.stringify(out);
+    document.body.appendChild(pre);
+  }
+  Promise.all(families.map(function (f) { return document.fonts.load('16px "' + f + '"'); })).then(report, report);
+});
+</script>
+)";
+
+// The families of the page's web-font link ("family=Actor|Open+Sans:400,700&...").
+inline QStringList webFontFamilies(const QString& page)
+{
+    static const QRegularExpression link(QStringLiteral("fonts\\.googleapis\\.com/css\\?family=([^&'\"]*)"));
+    QStringList families;
+    for (const QString& part : link.match(page).captured(1).split(u'|', Qt::SkipEmptyParts)) {
+        const QString family = QUrl::fromPercentEncoding(part.section(u':', 0, 0).toUtf8()).replace(u'+', u' ');
+        if (!family.isEmpty() && !families.contains(family))
+            families << family;
+    }
+    return families;
+}
+
+// A style sheet of font faces for the families, from the bundled font files named "<Family>-<Style>.*".
+inline QString localFontFaces(const QStringList& families)
+{
+    const QDir fonts(QDir(Bundle::defaultResourcesPath()).filePath(QStringLiteral("fonts")));
+    QString css;
+    for (const QString& family : families) {
+        QString stem = family;
+        stem.remove(u' ');
+        for (const QFileInfo& file : fonts.entryInfoList({stem + QStringLiteral("-*")}, QDir::Files)) {
+            const QString style = file.completeBaseName().section(u'-', 1);
+            css += QStringLiteral("@font-face{font-family:'%1';src:url('%2');font-weight:%3;font-style:%4;}\n")
+                       .arg(family, QUrl::fromLocalFile(file.absoluteFilePath()).toString(),
+                            style.contains(QStringLiteral("Bold")) ? QStringLiteral("700") : QStringLiteral("400"),
+                            style.contains(QStringLiteral("Italic")) ? QStringLiteral("italic")
+                                                                     : QStringLiteral("normal"));
+        }
+    }
+    return css;
+}
+
+// Lays out the page file with its pictures beside it; `scratch` takes the browser's profile and the copy of
+// the page it loads. An empty layout (not measured) when the browser did not report.
+inline Layout measure(const QString& pageFile, const QString& scratch)
+{
+    // Page files may be stored in UTF-16; the copy is UTF-8 with a byte-order mark, which the browser
+    // trusts over the page's own charset.
+    QString page = PageText::read(pageFile);
+    if (page.isEmpty())
+        return {};
+    for (const Chromium::PublicLibrary& library : Chromium::kPublicLibraries) {
+        const QString local = PageLibraries::sourceOf(QString::fromLatin1(library.local));
+        if (!local.isNull())
+            page.replace(QLatin1String(library.cdn), QUrl::fromLocalFile(local).toString());
+    }
+    const QStringList families = webFontFamilies(page);
+    QDir().mkpath(scratch);
+    const QString faces = QDir(scratch).filePath(QStringLiteral("webfonts.css"));
+    QFile facesFile(faces);
+    if (!facesFile.open(QIODevice::WriteOnly))
+        return {};
+    facesFile.write(localFontFaces(families).toUtf8());
+    facesFile.close();
+    static const QRegularExpression webFontHref(QStringLiteral("https://fonts\\.googleapis\\.com/css\\?[^'\"]*"));
+    page.replace(webFontHref, QUrl::fromLocalFile(faces).toString());
+    QJsonArray familyList;
+    for (const QString& family : families)
+        familyList.append(family);
+    QString script = QString::fromUtf8(kMeasuringScript);
+    script.replace(QStringLiteral("VELK_FAMILIES"),
+                   QString::fromUtf8(QJsonDocument(familyList).toJson(QJsonDocument::Compact)));
+    const qsizetype bodyEnd = page.lastIndexOf(QStringLiteral("</body>"), -1, Qt::CaseInsensitive);
+    page.insert(bodyEnd < 0 ? page.size() : bodyEnd, script);
+
+    // Beside the original, so its pictures are found where the page names them.
+    const QString copy = QFileInfo(pageFile).dir().filePath(QStringLiteral("velk-measured.html"));
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write("\xEF\xBB\xBF" + page.toUtf8());
+    out.close();
+    const QString dom = QString::fromUtf8(Chromium::run(
+        QDir(scratch).filePath(QStringLiteral("profile")),
+        {QStringLiteral("--dump-dom"), QStringLiteral("--allow-file-access-from-files"),
+         QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--window-size=1600,1200"),
+         QUrl::fromLocalFile(copy).toString()}));
+    QFile::remove(copy);
+
+    static const QRegularExpression report(QStringLiteral("<pre id=\"velk-layout\">(.*?)</pre>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QString json = report.match(dom).captured(1);
+    if (json.isEmpty())
+        return {};
+    json.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    const QJsonObject root = QJsonDocument::fromJson(json.toUtf8()).object();
+    Layout layout;
+    layout.measured = true;
+    for (const QJsonValue& value : root.value(QStringLiteral("boxes")).toArray()) {
+        const QJsonObject box = value.toObject();
+        layout.boxes.append({box.value(QStringLiteral("cls")).toString(), box.value(QStringLiteral("tag")).toString(),
+                             QRectF(box.value(QStringLiteral("x")).toDouble(), box.value(QStringLiteral("y")).toDouble(),
+                                    box.value(QStringLiteral("w")).toDouble(), box.value(QStringLiteral("h")).toDouble()),
+                             box.value(QStringLiteral("shown")).toBool(), box.value(QStringLiteral("src")).toString()});
+    }
+    const QJsonObject fonts = root.value(QStringLiteral("fonts")).toObject();
+    for (auto it = fonts.begin(); it != fonts.end(); ++it)
+        layout.webFonts.insert(it.key(), it.value().toBool());
+    return layout;
+}
+
+// Whether a box of the layout (of the tag, when one is given) lies within `tolerance` pixels of the
+// rectangle on every side.
+inline bool hasBoxAt(const Layout& layout, const QRectF& rect, const QString& tag = {}, double tolerance = 2)
+{
+    for (const Box& box : layout.boxes) {
+        if (!tag.isEmpty() && box.tag != tag)
+            continue;
+        if (std::abs(box.rect.left() - rect.left()) <= tolerance && std::abs(box.rect.top() - rect.top()) <= tolerance &&
+            std::abs(box.rect.right() - rect.right()) <= tolerance &&
+            std::abs(box.rect.bottom() - rect.bottom()) <= tolerance)
+            return true;
+    }
+    return false;
+}
+
+inline QString describe(const Layout& layout)
+{
+    QString text;
+    for (const Box& box : layout.boxes)
+        text += QStringLiteral("  %1.%2 (%3, %4, %5, %6)%7\n")
+                    .arg(box.tag, box.className)
+                    .arg(box.rect.x())
+                    .arg(box.rect.y())
+                    .arg(box.rect.width())
+                    .arg(box.rect.height())
+                    .arg(box.pictureShown ? QString() : QStringLiteral(" picture missing"));
+    return text;
+}
+
+// Where the canvas places what a fixed-layout page writes with body markup: text boxes, pictures (the
+// picture element filling the rectangle too), slideshows, table cells and section columns exactly; the first
+// slide fills its slideshow's width and a cell picture lies inside its cell. Lines and galleries write
+// styles only.
+struct Placement {
+    QString what;
+    QRectF rect;
+    QString tag;
+    bool inside = false; // a box within the rectangle, rather than one on it
+};
+
+inline QList<Placement> placementsOf(const SKTDocument& document)
+{
+    QList<Placement> placements;
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        const QString kind = graphic->className();
+        const QRectF b = graphic->bounds();
+        if (kind == u"SKTText") {
+            placements.append({kind, b, {}});
+        } else if (kind == u"SKTImage") {
+            placements.append({kind, b, {}});
+            placements.append({kind + QStringLiteral(" picture"), b, QStringLiteral("IMG")});
+        } else if (const auto* show = qobject_cast<const SKTSlideshow*>(graphic.get())) {
+            placements.append({kind, b, {}});
+            if (!show->imageArray().isEmpty())
+                placements.append({kind + QStringLiteral(" first slide"), b, QStringLiteral("IMG"), true});
+        } else if (const auto* table = qobject_cast<const SKTTable*>(graphic.get())) {
+            for (const std::shared_ptr<myTextView>& cell : table->cellHelperArray()) {
+                if (!cell)
+                    continue;
+                const QRectF place(cell->originX(), cell->originY(), cell->width(), cell->height());
+                placements.append({kind + QStringLiteral(" cell"), place, {}});
+                for (const std::shared_ptr<TransformView>& picture : table->imageArray()) {
+                    if (picture && picture->rowSpot() == cell->rowSpot() && picture->columnSpot() == cell->columnSpot())
+                        placements.append({kind + QStringLiteral(" cell picture"), place, QStringLiteral("IMG"), true});
+                }
+            }
+        }
+    }
+    return placements;
+}
+
+// Whether a box of the tag lies within the rectangle, 2 pixels either way, and is as wide as it or as
+// high (a picture fitted into it).
+inline bool hasBoxInside(const Layout& layout, const QRectF& rect, const QString& tag)
+{
+    const QRectF grown = rect.adjusted(-2, -2, 2, 2);
+    for (const Box& box : layout.boxes) {
+        if (box.tag == tag && !box.rect.isEmpty() && grown.contains(box.rect) &&
+            (std::abs(box.rect.width() - rect.width()) <= 2 || std::abs(box.rect.height() - rect.height()) <= 2))
+            return true;
+    }
+    return false;
+}
+
+// Every placement has its box in the browser, every picture element shows its file and every web font
+// the page links to is loaded.
+inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, bool fixedLayout,
+                             bool picturesWritten = true)
+{
+    ASSERT_TRUE(layout.measured);
+    if (fixedLayout) {
+        for (const Placement& placement : placementsOf(document)) {
+            if (!picturesWritten && placement.tag == u"IMG")
+                continue;
+            const QRectF& r = placement.rect;
+            EXPECT_TRUE(placement.inside ? hasBoxInside(layout, r, placement.tag) : hasBoxAt(layout, r, placement.tag))
+                << placement.what.toStdString() << " at (" << r.x() << ", " << r.y() << ", " << r.width()
+                << ", " << r.height() << ") has no box there:\n"
+                << describe(layout).toStdString();
+        }
+    }
+    for (const Box& box : layout.boxes)
+        EXPECT_TRUE(box.pictureShown || !picturesWritten) << box.className.toStdString() << " shows no picture: "
+                                      << box.source.toStdString();
+    for (auto it = layout.webFonts.cbegin(); it != layout.webFonts.cend(); ++it)
+        EXPECT_TRUE(it.value()) << "web font " << it.key().toStdString() << " not loaded";
+}
+
+} // namespace PageInBrowser
