@@ -26,7 +26,7 @@ PeoplePickerView::PeoplePickerView(PersonProperty property, QWidget* parent)
     , m_property(property)
 {
     setColumnCount(2);
-    setHeaderLabels({headerTitle(property), tr("Kind")});
+    setHeaderLabels({headerTitle(property), tr("Details")});
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
     header()->setStretchLastSection(false);
     setSelectionMode(QAbstractItemView::NoSelection);

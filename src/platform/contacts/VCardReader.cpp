@@ -194,18 +194,10 @@ QStringList components(const QString& value)
     return parts;
 }
 
+// A value of one part: its escapes undone, its semicolons kept.
 QString unescaped(const QString& value)
 {
-    QString text;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == u'\\' && i + 1 < value.size()) {
-            const QChar next = value[++i];
-            text.append(next == u'n' || next == u'N' ? QChar(u'\n') : next);
-        } else {
-            text.append(value[i]);
-        }
-    }
-    return text;
+    return components(value).join(u';');
 }
 
 // Line breaks become LF (or a space in a one-line field); every other control character goes.
