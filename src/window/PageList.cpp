@@ -155,6 +155,12 @@ VelkNSButton* SKTWindowController::findCurrentlySelectedVelkButton(const QString
     return tiles.isEmpty() ? nullptr : tiles.first();
 }
 
+int SKTWindowController::currentlySelectedVelkButtonIndex(const QString& pageFileName) const
+{
+    const VelkNSButton* tile = findCurrentlySelectedVelkButton(pageFileName);
+    return tile ? std::max(0, int(siteIconArray().indexOf(tile))) : 0;
+}
+
 VelkNSButton* SKTWindowController::grabVelkButtonWithPageName(const QString& documentName) const
 {
     VelkNSButton* found = nullptr;

@@ -363,6 +363,7 @@ public:
     QBrush getDocumentColor() const override;
     QImage renderCanvas(const QRectF& rect) override;
     QImage findCurrentlySelectedVelkButtonImage(const QString& pageFileName) override;
+    int currentlySelectedVelkButtonIndex(const QString& pageFileName) const override;
     QString grabNextImageName() const override;
     QPointF grabLastTouchPoint() const override { return m_lastTouchPoint; }
     bool isGraphicSelected(const SKTGraphic& graphic) const override;

@@ -2,7 +2,11 @@
 
 #include "app/launch/ApplicationLaunch.h"
 #include "document/core/SKTDocument.h"
+#include "print/ContactViewController.h"
+#include "print/MergeRecords.h"
 #include "print/PrintPanel.h"
+#include "platform/contacts/ContactStore.h"
+#include "platform/contacts/PeoplePickerView.h"
 #include "print/WindowPrinting.h"
 #include "profile/LaunchInitialisation.h"
 #include "window/SKTWindowController.h"
@@ -14,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTest>
 
 // The print and export items of the menus reach the printing of the active document window.
@@ -113,4 +118,45 @@ TEST_F(PrintMenuItemsTest, SingleLabelPdfOpensTheSpotChooserAndExportsOnTheSpotC
               QStringLiteral("generateTruePDFFile"));
     EXPECT_NE(enabledItem("exportPDFSheetCopyMenuItem", "putTogetherPDFFiles"), nullptr);
     EXPECT_NE(enabledItem("exportDifferentLabelMenuItem", "exportSheetDifferentLabels"), nullptr);
+}
+
+TEST_F(PrintMenuItemsTest, TheContactsItemOpensTheSheetOverTheWindowAndGenerateReachesItsPage)
+{
+    // The desktop's contact folder of this test's home.
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", homePath().toUtf8());
+    delegate = std::make_unique<SKTAppDelegate>();
+    const QString cards = QDir(homePath()).filePath(QStringLiteral("contacts/people.vcf"));
+    QDir().mkpath(QFileInfo(cards).path());
+    QFile file(cards);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCARD\nVERSION:3.0\nUID:42\nN:Last;First;;;\nADR:;;1 Main St;Town;;;\nEND:VCARD\n");
+    file.close();
+
+    SKTWindowController& window = openLabelPage();
+    enabledItem("addressBookMenuItem", "launchContactList")->trigger();
+    ContactViewController* sheet = delegate->contactViewController();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->parentWidget(), &window);
+    ASSERT_EQ(sheet->peoplePickerView()->topLevelItemCount(), 1);
+    sheet->peoplePickerView()->setValueSelected(0, 0, true);
+    // The page is a single document: the generation asks for its project folder first.
+    alerts.answer(QStringLiteral("Generate"));
+    alerts.answer(QStringLiteral("Dismiss"));
+    QTest::mouseClick(sheet->saveContactsButton(), Qt::LeftButton);
+    EXPECT_EQ(alerts.messages(),
+              QStringList({"1 records selected", "Please launch editor in multi-document mode"}));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(selectedContactRecords().size(), 1);
+    selectedContactRecords().clear();
+
+    enabledItem("addressBookMenuItem", "launchContactList")->trigger();
+    EXPECT_EQ(delegate->contactViewController(), sheet);
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->cancelModalSheet();
+    if (previous.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", previous);
 }

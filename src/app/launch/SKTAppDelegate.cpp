@@ -17,8 +17,11 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ReadableFonts.h"
 #include "platform/UserDefaults.h"
+#include "platform/contacts/ContactStore.h"
 #include "profile/DataCentre.h"
 #include "publish/ftp/FTPSettings.h"
+#include "print/ContactViewController.h"
+#include "print/PersonalizedCopies.h"
 #include "print/WindowPrinting.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/services/WebFonts.h"
@@ -67,6 +70,7 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_ftpSettings(std::make_unique<FTPSettings>())
     , m_mailSettings(std::make_unique<MailSettings>(
           [this](const QString& title, const QString& text) { showConnectionLog(title, text); }))
+    , m_contactStore(std::make_unique<ContactStore>())
 {
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
@@ -94,6 +98,8 @@ SKTAppDelegate::~SKTAppDelegate()
     m_gridInspectorController.reset();
     m_customizeCategoriesWindowController.reset();
     delete m_welcomeWindow.data();
+    // The sheet reads the delegate's contact store: it goes first.
+    delete m_contactViewController.data();
     // A running import stops and is waited for before the windows it would report to go.
     m_pageImport.reset();
     m_websiteLauncher.reset();
@@ -223,8 +229,10 @@ QList<QObject*> SKTAppDelegate::responderChain() const
     if (window && !chain.contains(window))
         chain.append(window);
     // Printing is the window's, in a library the window cannot see.
-    if (auto* documentWindow = qobject_cast<SKTWindowController*>(window))
+    if (auto* documentWindow = qobject_cast<SKTWindowController*>(window)) {
         chain.append(&WindowPrinting::of(*documentWindow));
+        chain.append(&PersonalizedCopies::of(*documentWindow));
+    }
     if (SKTDocument* document = m_documentController->documentForWindow(window))
         chain.append(document);
     chain.append(m_documentController.get());
@@ -327,6 +335,23 @@ void SKTAppDelegate::showFTPSettings()
 {
     QWidget* mainWindow = mainDocumentWindow();
     m_ftpSettings->showPreferencesPanel(mainWindow ? mainWindow : welcomeWindow());
+}
+
+ContactViewController* SKTAppDelegate::contactViewController() const
+{
+    return m_contactViewController;
+}
+
+void SKTAppDelegate::launchContactList()
+{
+    QWidget* mainWindow = mainDocumentWindow();
+    if (!mainWindow)
+        mainWindow = welcomeWindow();
+    if (!m_contactViewController)
+        m_contactViewController = new ContactViewController(*m_contactStore, mainWindow);
+    else if (m_contactViewController->parentWidget() != mainWindow)
+        m_contactViewController->setParent(mainWindow, m_contactViewController->windowFlags());
+    m_contactViewController->showSheet();
 }
 
 void SKTAppDelegate::switchAddNewLayout_Current()

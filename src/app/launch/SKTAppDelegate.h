@@ -9,6 +9,8 @@
 
 class AdHocViewController;
 class ConnectionLogWindowController;
+class ContactStore;
+class ContactViewController;
 class CustomizeCategoriesWindowController;
 class DocumentController;
 class FTPSettings;
@@ -57,6 +59,10 @@ public:
     ConnectionLogWindowController* connectionLogController() const { return m_connectionLogController.get(); }
     // Shows the text in the log window under the title.
     void showConnectionLog(const QString& title, const QString& text);
+    // The contacts sheet, made on first use; null before. It reads the people of the contact store, which
+    // keeps the files added in the sheet for the run.
+    ContactViewController* contactViewController() const;
+    ContactStore& contactStore() const { return *m_contactStore; }
     // The page lists the choosers and the website listing fill.
     PageListing& pageListing() const { return *m_pageListing; }
     // The document window in front, else the one opened last; null without one.
@@ -128,6 +134,8 @@ public Q_SLOTS:
 
     // ---- FTP settings (the FTP settings do the work): the sheet over the main window
     void showFTPSettings();
+    // The contacts sheet over the main window.
+    void launchContactList();
 
     void launchAppURL();
     void showHelpAlert();
@@ -176,6 +184,8 @@ private:
     std::unique_ptr<FTPSettings> m_ftpSettings;
     std::unique_ptr<ConnectionLogWindowController> m_connectionLogController;
     std::unique_ptr<MailSettings> m_mailSettings;
+    std::unique_ptr<ContactStore> m_contactStore;
+    QPointer<ContactViewController> m_contactViewController;
     bool m_autosaves = true;
     double m_autosavingDelay = 0;
 };

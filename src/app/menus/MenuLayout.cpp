@@ -66,7 +66,7 @@ const QList<Item>& items()
         {"exportSourceFilesMenu", "exportAllToRawFilesMenuItem", "Export All Pages", "exportAllToRawFiles", ""},
         {"fileMenu", "uploadDocumentMenuItem", "Upload Files...", "uploadDocuments", ""},
         {"fileMenu", "shareMenuItem", "Share...", "showShareWindow", ""},
-        {"fileMenu", "addressBookMenuItem", "Contacts...", "showContacts", ""},
+        {"fileMenu", "addressBookMenuItem", "Contacts...", "launchContactList", ""},
         {"fileMenu", "", "", "", ""},
         {"fileMenu", "printPageMenuItem", "Print...", "printPage", "", "Ctrl+P"},
 

@@ -27,6 +27,13 @@ public:
     // The picture of the page-list tile of the page file (the first tile when no tile has that name);
     // null when the list is empty.
     virtual QImage findCurrentlySelectedVelkButtonImage(const QString& pageFileName) = 0;
+    // The place of the page file's tile in the page list, from 0 (the first tile's when no tile has that
+    // name); 0 when the list is empty.
+    virtual int currentlySelectedVelkButtonIndex(const QString& pageFileName) const
+    {
+        Q_UNUSED(pageFileName);
+        return 0;
+    }
     virtual QString grabNextImageName() const = 0;
     virtual QPointF grabLastTouchPoint() const = 0;
     // Whether the window's selection holds the graphic; a window without a selection holds none.

@@ -7,6 +7,7 @@
 #include "document/format/PageObjectRules.h"
 #include "document/format/PageRecords.h"
 #include "document/format/PageText.h"
+#include "document/reading/PageNumbers.h"
 #include "document/reading/ProfileDataMigration.h"
 #include "model/GraphicKinds.h"
 #include "platform/NotificationCenter.h"
@@ -344,11 +345,14 @@ void SKTDocument::applyAutoBaseTemplate()
     if (openWebsiteFolderTempPath().isEmpty() || !QFileInfo::exists(path))
         return;
     // A base template that cannot be read leaves the page as it is, and says so in the log.
-    const QString text = PageText::read(path);
+    QString text = PageText::read(path);
     if (text.isNull()) {
         qWarning("The base template %s could not be read", qPrintable(path));
         return;
     }
+    // A page-number text box of the base template shows each page's own number on printed sheets.
+    if (DataCentre::profile().printSheetDesign)
+        text = PageNumbers::replacePageNumbers(*this, text);
     setBaseTemplateCustomHeaderCode(QStringLiteral(""));
     try {
         const ElementRecordList records =

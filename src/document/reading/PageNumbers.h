@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class SKTDocument;
+
+namespace PageNumbers {
+
+// The text with every "[PAGE_NUMBER]" replaced by the place of the document's tile in its window's page
+// list, from 0; 0 without a window or tiles.
+QString replacePageNumbers(const SKTDocument& document, const QString& text);
+
+} // namespace PageNumbers

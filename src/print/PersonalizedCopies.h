@@ -1,0 +1,42 @@
+#pragma once
+
+#include "print/MergeRecords.h"
+
+#include <QObject>
+#include <QString>
+
+class SKTDocument;
+class SKTWindowController;
+
+// One personalised copy of the window's page per merge record, in the project folder beside the page: the
+// copy is named after the contact, its tags are filled from the record and it is saved. The window library
+// cannot see this one, so the application puts the object into the responder chain after the window.
+class PersonalizedCopies : public QObject {
+    Q_OBJECT
+
+public:
+    // The window's object, made on first use and owned by the window.
+    static PersonalizedCopies& of(SKTWindowController& window);
+
+    // The copy's file name: first name, last name, id and "_" address number, cleaned into a file name, with
+    // the product's document extension. "contact" and the record's index stand in for a name that is empty,
+    // unsafe, the source page's own or the base template's.
+    static QString copyFileName(const MergeRecord& record, int index, const QString& sourceFileName);
+
+    // Copies the page document `source` to `target` (names in the project folder), replacing a file of that
+    // name; the copy is written under a passing name and renamed once complete. The website's listing is
+    // refreshed. Answers whether the copy was made; the source is never removed.
+    bool duplicateDocument(const QString& source, const QString& target);
+    // Fills the product's personalisation tags of every text box of the page from the record.
+    void replacePersonalizedTags(const MergeRecord& record);
+
+public Q_SLOTS:
+    // Copies for every record of selectedContactRecords; copies that could not be made, read or saved are
+    // named in an alert at the end.
+    void populatePersonalizedDocuments();
+
+private:
+    explicit PersonalizedCopies(SKTWindowController& window);
+
+    SKTWindowController& m_window;
+};

@@ -1,0 +1,275 @@
+#include "print/PersonalizedCopies.h"
+#include "document/HtmlParsing.h"
+#include "document/reading/PageNumbers.h"
+#include "model/SKTText.h"
+#include "platform/contacts/VCardReader.h"
+#include "window/WebsiteTestSupport.h"
+
+// One personalised copy of a page of a project folder per merge record.
+
+namespace {
+
+const QStringList kLabelTags = {"[FIRST_NAME]", "[LAST_NAME]", "[TITLE]", "[JOB_TITLE]",
+                                "[STREET]",     "[CITY]",      "[STATE]", "[ZIPCODE]",
+                                "[COUNTRY]",    "[EMAIL]",     "[PHONE]", "[COMPANY_NAME]"};
+const QString kAddressBlock = QStringLiteral(
+    "[TITLE] [FIRST_NAME] [LAST_NAME]\n[JOB_TITLE]\n[COMPANY_NAME]\n[STREET]\n[CITY] [STATE] [ZIPCODE]");
+
+MergeRecord record(const QString& street, const QString& number)
+{
+    return {{"[UNIQUE_CONTACT_ID]", "42"}, {"[FIRST_NAME]", "First"}, {"[LAST_NAME]", "Last"},
+            {"[COMPANY_NAME]", "Acme"},    {"[TITLE]", ""},           {"[JOB_TITLE]", ""},
+            {"[EMAIL]", "f@example.com"},  {"[PHONE]", ""},           {"[STREET]", street},
+            {"Address_Number", number}};
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class PersonalizedCopiesTest : public WebsiteTest {
+protected:
+    void SetUp() override
+    {
+        WebsiteTest::SetUp();
+        DataCentre::mutableProfile().personalizedTagList = kLabelTags;
+        selectedContactRecords().clear();
+    }
+    void TearDown() override
+    {
+        selectedContactRecords().clear();
+        WebsiteTest::TearDown();
+    }
+
+    // The website's window showing "card", whose text boxes hold the texts, saved.
+    SKTWindowController& siteWithCard(const QStringList& texts)
+    {
+        page(QStringLiteral("card"), QStringLiteral("Card"));
+        SKTWindowController& window = openWebsite();
+        window.launchSelected(window.grabVelkButtonWithPageName(QStringLiteral("card.velkpage")));
+        int top = 10;
+        for (const QString& text : texts) {
+            window.addGraphicViewTextBox(text, QString(), -99, QRectF(10, top, 400, 120));
+            top += 140;
+        }
+        EXPECT_TRUE(window.document()->askPageToSaveItself().ok());
+        return window;
+    }
+
+    QString sitePath(const QString& name) const { return QDir(site).filePath(name); }
+
+    // The texts of the page document's text boxes, as the window reads it.
+    static QStringList textsOf(SKTWindowController& window, const QString& path)
+    {
+        EXPECT_TRUE(window.openWebsitePage(path).ok()) << qPrintable(path);
+        QStringList texts;
+        for (const std::shared_ptr<SKTGraphic>& graphic : window.document()->textAreas())
+            texts.append(graphic->textString());
+        texts.sort();
+        return texts;
+    }
+
+    QStringList documentsOfSite() const
+    {
+        return QDir(site).entryList({QStringLiteral("*.") + kExtension}, QDir::Files, QDir::Name);
+    }
+};
+
+TEST_F(PersonalizedCopiesTest, TwoAddressesOfOnePersonGiveTwoCopiesAndTheSourceStaysAsItWas)
+{
+    SKTWindowController& window = siteWithCard({kAddressBlock, QStringLiteral("Dear [FIRST_NAME],")});
+    const QByteArray source = bytesOf(sitePath(QStringLiteral("card.velkpage")));
+    selectedContactRecords() = {record(QStringLiteral("1 Main St"), "0"),
+                                record(QStringLiteral("2 High St"), "1")};
+    QSignalSpy updated(&window, &SKTWindowController::websiteRefreshed);
+
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    EXPECT_EQ(documentsOfSite(),
+              QStringList({"FirstLast42_0.velkpage", "FirstLast42_1.velkpage", "card.velkpage"}));
+    EXPECT_EQ(bytesOf(sitePath(QStringLiteral("card.velkpage"))), source);
+    // The window ends on the last copy, shown again.
+    EXPECT_EQ(QFileInfo(window.document()->fileLocation()).fileName(),
+              QStringLiteral("FirstLast42_1.velkpage"));
+    EXPECT_EQ(window.windowOpacity(), 1.0);
+    EXPECT_TRUE(window.updatesEnabled());
+    EXPECT_FALSE(updated.isEmpty());
+    EXPECT_TRUE(QDir(site).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+
+    EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("FirstLast42_0.velkpage"))),
+              QStringList({" First Last\nAcme\n1 Main St\n  ", "Dear First,"}));
+    EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("FirstLast42_1.velkpage"))),
+              QStringList({" First Last\nAcme\n2 High St\n  ", "Dear First,"}));
+    EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("card.velkpage"))),
+              QStringList({QStringLiteral("Dear [FIRST_NAME],"), kAddressBlock}));
+
+    // A second run starts from the source again and overwrites the copies of the first.
+    selectedContactRecords() = {record(QStringLiteral("9 New Rd"), "0")};
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    EXPECT_EQ(documentsOfSite().size(), 3);
+    EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("FirstLast42_0.velkpage"))),
+              QStringList({" First Last\nAcme\n9 New Rd\n  ", "Dear First,"}));
+}
+
+TEST_F(PersonalizedCopiesTest, AProductWithoutTagsMakesPlainDuplicates)
+{
+    DataCentre::mutableProfile().personalizedTagList.clear();
+    SKTWindowController& window = siteWithCard({kAddressBlock});
+    selectedContactRecords() = {record(QStringLiteral("1 Main St"), "0")};
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("FirstLast42_0.velkpage"))),
+              QStringList({kAddressBlock}));
+}
+
+TEST_F(PersonalizedCopiesTest, WithoutRecordsNothingIsMadeAndTheUserIsTold)
+{
+    SKTWindowController& window = siteWithCard({kAddressBlock});
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Please define contact list"));
+    EXPECT_EQ(alerts.records()[0].informative,
+              QStringLiteral(
+                  "You can add personalized tags to the design, then have this app automatically generate "
+                  "customized designs selected from Contacts.\n\nSettings > Contacts > Define Contacts "
+                  "List"));
+    EXPECT_EQ(documentsOfSite(), QStringList({"card.velkpage"}));
+}
+
+TEST_F(PersonalizedCopiesTest, ASingleDocumentWindowAsksForAProjectFolderFirst)
+{
+    SKTWindowController& window = openWindow();
+    selectedContactRecords() = {record(QStringLiteral("1 Main St"), "0")};
+    alerts.answer(QStringLiteral("Dismiss"));
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    EXPECT_EQ(alerts.messages(), QStringList({"Please launch editor in multi-document mode"}));
+}
+
+TEST_F(PersonalizedCopiesTest, ACopyThatCannotBeMadeIsNamedAtTheEndAndTheOthersAreMade)
+{
+    SKTWindowController& window = siteWithCard({kAddressBlock});
+    // A folder in the copy's place cannot be replaced by a file.
+    QDir().mkpath(sitePath(QStringLiteral("FirstLast42_0.velkpage")));
+    selectedContactRecords() = {record(QStringLiteral("1 Main St"), "0"),
+                                record(QStringLiteral("2 High St"), "1")};
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Some personalized designs were not made"));
+    EXPECT_EQ(
+        alerts.records()[0].informative,
+        QStringLiteral("1 of 2 designs could not be made:\n\nFirstLast42_0.velkpage: the page could not be "
+                       "copied"));
+    EXPECT_TRUE(QFileInfo(sitePath(QStringLiteral("FirstLast42_0.velkpage"))).isDir());
+    EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("FirstLast42_1.velkpage"))),
+              QStringList({" First Last\nAcme\n2 High St\n  "}));
+}
+
+TEST_F(PersonalizedCopiesTest, HostileContactsGiveSafeCopiesThatReadTheirNamesBack)
+{
+    // Carriage return, line feed and NUL reach the fields through quoted-printable.
+    const QByteArray cards =
+        "BEGIN:VCARD\nVERSION:3.0\nUID:../../x\nN:<script>alert(1)</script> & \"Q\";.;;;\n"
+        "EMAIL:[EMAIL]\nADR;ENCODING=QUOTED-PRINTABLE:;;Line=0D=0ATwo=0D;To=00wn;;;\nEND:VCARD\n"
+        "BEGIN:VCARD\nVERSION:3.0\nUID:.\nN:..;/;;;\nADR:;;\xff\xfe Road;;;;\nEND:VCARD\n";
+    QList<MergeRecord> records;
+    for (const Person& person : VCardReader::read(cards, sitePath(QStringLiteral("hostile.vcf"))))
+        records += MergeRecords::recordsFor(person, {QStringLiteral("0")});
+    ASSERT_EQ(records.size(), 2);
+    selectedContactRecords() = records;
+
+    SKTWindowController& window = siteWithCard(
+        {QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QStringLiteral("[EMAIL]\n[STREET] [CITY]")});
+    const QStringList sourceScripts =
+        htmlTexts(pageFileOf(sitePath(QStringLiteral("card.velkpage"))).toUtf8(), "//script");
+    const QStringList before = QDir(homePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    EXPECT_EQ(QDir(homePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+
+    const QStringList copies = documentsOfSite().filter(QRegularExpression(QStringLiteral("^(?!card)")));
+    ASSERT_EQ(copies.size(), 2) << qPrintable(documentsOfSite().join(u','));
+    for (const QString& copy : copies) {
+        const QByteArray page = pageFileOf(sitePath(copy)).toUtf8();
+        ASSERT_FALSE(page.isEmpty()) << qPrintable(copy);
+        EXPECT_EQ(htmlTexts(page, "//script"), sourceScripts) << qPrintable(copy);
+        EXPECT_FALSE(htmlTexts(page, "//body").isEmpty());
+    }
+    const QStringList first =
+        textsOf(window, sitePath(copies.filter(QStringLiteral("Q")).value(0, copies[0])));
+    EXPECT_TRUE(first.contains(QStringLiteral(". <script>alert(1)</script> & \"Q\"")))
+        << qPrintable(first.join(u'|'));
+    EXPECT_TRUE(first.contains(QStringLiteral("[EMAIL]\nLine\nTwo Town"))) << qPrintable(first.join(u'|'));
+}
+
+TEST_F(PersonalizedCopiesTest, TheBaseTemplatesPageNumberShowsEachPagesPlaceOnPrintedSheets)
+{
+    DataCentre::mutableProfile().printSheetDesign = true;
+    const QStringList useBase = {QStringLiteral("<!--USE BASE TEMPLATE-->")};
+    page(QStringLiteral("basetemplate"), QStringLiteral("Base"));
+    page(QStringLiteral("first"), QStringLiteral("First"), useBase);
+    page(QStringLiteral("second"), QStringLiteral("Second"), useBase);
+    ProjectFolder::writeOrderIndex(site, {"first.velkpage", "second.velkpage", "basetemplate.velkpage"});
+    SKTWindowController& window = openWebsite();
+    window.launchSelected(window.grabVelkButtonWithPageName(QStringLiteral("basetemplate.velkpage")));
+    window.addGraphicViewTextBox(QStringLiteral("Page [PAGE_NUMBER]"), QString(), -99,
+                                 QRectF(10, 10, 250, 30));
+    ASSERT_TRUE(window.document()->askPageToSaveItself().ok());
+
+    const auto numberShown = [&](const QString& name) {
+        const DocumentResult opened = window.openWebsitePage(sitePath(name));
+        EXPECT_TRUE(opened.ok()) << qPrintable(opened.error);
+        const int index = int(window.siteIconArray().indexOf(window.grabVelkButtonWithPageName(name)));
+        QStringList texts;
+        for (const std::shared_ptr<SKTGraphic>& graphic : window.document()->textAreas())
+            texts.append(graphic->textString());
+        return std::pair(texts, index);
+    };
+    const auto [first, firstIndex] = numberShown(QStringLiteral("first.velkpage"));
+    EXPECT_EQ(first, QStringList({QStringLiteral("Page %1").arg(firstIndex)}));
+    const auto [second, secondIndex] = numberShown(QStringLiteral("second.velkpage"));
+    EXPECT_EQ(second, QStringList({QStringLiteral("Page %1").arg(secondIndex)}));
+    EXPECT_EQ(secondIndex, firstIndex + 1);
+    EXPECT_GT(firstIndex, 0);
+
+    // The page at the head of the list, and one the list does not show, are numbered 0.
+    numberShown(QStringLiteral("basetemplate.velkpage"));
+    ASSERT_EQ(window.siteIconArray().indexOf(window.grabVelkButtonWithPageName("basetemplate.velkpage")), 0);
+    EXPECT_EQ(PageNumbers::replacePageNumbers(*window.document(), QStringLiteral("[PAGE_NUMBER]")), "0");
+    window.document()->setFileLocation(sitePath(QStringLiteral("unlisted.velkpage")));
+    EXPECT_EQ(PageNumbers::replacePageNumbers(*window.document(), QStringLiteral("[PAGE_NUMBER]")), "0");
+
+    DataCentre::mutableProfile().printSheetDesign = false;
+    EXPECT_EQ(numberShown(QStringLiteral("second.velkpage")).first, QStringList({"Page [PAGE_NUMBER]"}));
+}
+
+TEST_F(PersonalizedCopiesTest, APageNumberWithoutTilesIsZero)
+{
+    SKTWindowController& window = openWindow();
+    EXPECT_EQ(
+        PageNumbers::replacePageNumbers(*window.document(), QStringLiteral("[PAGE_NUMBER]/[PAGE_NUMBER]")),
+        QStringLiteral("0/0"));
+    SKTDocument& alone = newDocument();
+    EXPECT_EQ(PageNumbers::replacePageNumbers(alone, QStringLiteral("Page [PAGE_NUMBER]")),
+              QStringLiteral("Page 0"));
+}
+
+TEST_F(PersonalizedCopiesTest, ADuplicateNeverReplacesItsSourceAndReplacesAnOlderCopyWhole)
+{
+    SKTWindowController& window = siteWithCard({kAddressBlock});
+    PersonalizedCopies& copies = PersonalizedCopies::of(window);
+    const QByteArray source = bytesOf(sitePath(QStringLiteral("card.velkpage")));
+    EXPECT_FALSE(copies.duplicateDocument(QStringLiteral("card.velkpage"), QStringLiteral("card.velkpage")));
+    EXPECT_FALSE(copies.duplicateDocument(QStringLiteral("gone.velkpage"), QStringLiteral("copy.velkpage")));
+    EXPECT_EQ(bytesOf(sitePath(QStringLiteral("card.velkpage"))), source);
+
+    QFile older(sitePath(QStringLiteral("copy.velkpage")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("an older copy, longer than nothing");
+    older.close();
+    EXPECT_TRUE(copies.duplicateDocument(QStringLiteral("card.velkpage"), QStringLiteral("copy.velkpage")));
+    EXPECT_EQ(bytesOf(sitePath(QStringLiteral("copy.velkpage"))), source);
+    EXPECT_TRUE(tileNames(window).contains(QStringLiteral("copy.velkpage")));
+}
