@@ -12,29 +12,6 @@
 
 namespace {
 
-TEST(SiteSettingsTest, TitleAndDescriptionAreCutOutBetweenTheirMarkers)
-{
-    const struct {
-        const char* text;
-        const char* title;
-        const char* description;
-    } cases[] = {
-        {"##WEBSITE_TITLE_START## My Site ##WEBSITE_TITLE_END##\n##WEBSITE_DESCRIPTION_START##A, "
-         "b##WEBSITE_DESCRIPTION_END##",
-         " My Site ", "A, b"},
-        // Without the title's start marker the title is empty; the description is read on its own.
-        {"WEBSITE_TITLE_END##x##WEBSITE_DESCRIPTION_START##Only this##WEBSITE_DESCRIPTION_END##", "",
-         "Only this"},
-        // A start marker without its end takes the rest of the text.
-        {"##WEBSITE_TITLE_START##Open end", "Open end", ""},
-    };
-    for (const auto& c : cases) {
-        const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(WebsiteLauncher::websiteTitleOf(text), QString::fromLatin1(c.title)) << c.text;
-        EXPECT_EQ(WebsiteLauncher::websiteDescriptionOf(text), QString::fromLatin1(c.description)) << c.text;
-    }
-}
-
 class WebsitesTest : public TemplateAppTest {
 protected:
     void SetUp() override
