@@ -158,6 +158,21 @@ TEST_F(WebsiteSettingsTest, SavingWritesTheSiteFileAndBothFavicons)
     EXPECT_EQ(again.favIconImageView()->image().size(), QSize(300, 200));
 }
 
+TEST_F(WebsiteSettingsTest, AStoredFaviconThatCannotBeReadIsToldAndLeavesTheViewAsItWas)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    PageText::write(QDir(site).filePath(QStringLiteral("favicon_original.ico")), QStringLiteral("not a picture"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    EXPECT_EQ(alerts.messages(), QStringList{"Unreadable Image"});
+    EXPECT_TRUE(sheet.favIconImageView()->image().isNull());
+    // Saving without a picture leaves both files alone.
+    sheet.saveButton()->click();
+    EXPECT_EQ(PageText::read(QDir(site).filePath(QStringLiteral("favicon_original.ico"))),
+              QStringLiteral("not a picture"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(site).filePath(QStringLiteral("favicon.ico"))));
+}
+
 TEST_F(WebsiteSettingsTest, TheBaseSwitchLeadsTheOtherTwoAndSavingRemovesTheMarkers)
 {
     page(QStringLiteral("basetemplate"), QStringLiteral("Base"));
