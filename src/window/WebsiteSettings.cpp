@@ -138,11 +138,25 @@ void SKTWindowController::saveWebsitePreferences()
 
     // The rows are a snapshot of the pages: the tiles are remade by every rescan below.
     const QList<WebsiteSettingsWindowController::Row> rows = sheet->rows();
-    QSet<QString> keptPages;
+    // Copies come first, so a duplicated row keeps its page even when the row it was made from is deleted.
+    // Each is checked like any new page's name and takes its row's values.
+    QSet<const WebsiteSettingsRow*> copied;
     for (const auto& row : rows) {
-        if (!row->duplicate)
-            keptPages.insert(row->pageName);
+        const QString name = row->requestedPageName();
+        if (!row->duplicate || !runNewFileCreationChecks(name) || !copyPageDocument(row->pageName, name))
+            continue;
+        const QString target = QDir(folder).filePath(name);
+        const QString page = prepTempDocPath(target, QFileInfo(row->pageLocalFileName).suffix());
+        if (page.isEmpty() || applyRowToPageSource(*row, page, true).failed || !zipDoc(target, page))
+            Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(this);
+        copied.insert(row.get());
     }
+    if (!copied.isEmpty())
+        refreshWebsite();
+
+    QSet<QString> keptPages;
+    for (const auto& row : rows)
+        keptPages.insert(row->duplicate ? row->requestedPageName() : row->pageName);
     QList<VelkNSButton*> removed;
     for (VelkNSButton* tile : siteIconArray()) {
         if (!keptPages.contains(tile->pageName()))
@@ -155,20 +169,14 @@ void SKTWindowController::saveWebsitePreferences()
     QStringList order;
     QStringList resave;
     for (const auto& row : rows) {
-        const QString name = row->duplicate ? row->requestedPageName() : row->pageName;
         if (row->duplicate) {
-            // A copy of the page under the row's name, checked like any new page's name.
-            const QString source = renamed.value(row->pageName, row->pageName);
-            if (!runNewFileCreationChecks(name) || !copyPageDocument(source, name))
-                continue;
-            const QString target = QDir(folder).filePath(name);
-            const QString page = prepTempDocPath(target, QFileInfo(row->pageLocalFileName).suffix());
-            if (page.isEmpty() || applyRowToPageSource(*row, page, true).failed || !zipDoc(target, page))
-                Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(this);
-            order.append(name);
-            resave.append(name);
+            if (copied.contains(row.get())) {
+                order.append(row->requestedPageName());
+                resave.append(row->requestedPageName());
+            }
             continue;
         }
+        const QString name = row->pageName;
         const VelkNSButton* tile = grabVelkButtonWithPageName(name);
         if (!tile)
             continue;

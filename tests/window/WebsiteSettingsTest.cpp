@@ -332,6 +332,18 @@ TEST_F(WebsiteSettingsByNameTest, ADuplicatedRowBecomesACopyUnderItsCopyName)
     again.saveButton()->click();
     EXPECT_EQ(alerts.messages(), QStringList{"File Name Conflict"});
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopy.velkpage"}));
+
+    // A copy outlives the deletion of the row it was made from.
+    alerts.clear();
+    WebsiteSettingsWindowController& third = openSheet(window);
+    select(third, 1)->setChecked(true);
+    third.duplicateButton()->click();
+    third.deleteButton()->click();
+    ASSERT_EQ(third.tableView()->rowCount(), 2);
+    third.saveButton()->click();
+    EXPECT_TRUE(alerts.records().isEmpty());
+    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopyCopy.velkpage"}));
+    EXPECT_TRUE(pageFileOf(document(QStringLiteral("aCopyCopy.velkpage"))).contains(QStringLiteral("PAGETITLESTART==Second A==")));
 }
 
 TEST_F(WebsiteSettingsTest, ThePageListsButtonAndTheMenuItemOpenTheSheet)
