@@ -2,7 +2,9 @@
 
 #include "window/pages/PageListDrop.h"
 
+#include <QDrag>
 #include <QDropEvent>
+#include <QTimer>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QUrl>
@@ -76,6 +78,32 @@ TEST_F(PageListDropTest, ATileDroppedOnAnotherMovesItsPageThere)
         EXPECT_EQ(orderFile(site), ProjectFolder::orderIndexText(c.order));
     }
     EXPECT_TRUE(alerts.records().isEmpty());
+}
+
+TEST_F(PageListDropTest, ATileIsDraggedOnlyInProductsThatAllowIt)
+{
+    SKTWindowController& window = openFourPages();
+    const auto dragTile = [&](int position) {
+        ListingIconView* cell = window.pageListingIconViews().at(position);
+        VelkNSButton* tile = cell->velkButton();
+        QString carried;
+        // The drag runs its own loop: look at what it carries, then end it.
+        QTimer::singleShot(50, cell, [cell, &carried] {
+            if (QDrag* drag = cell->findChild<QDrag*>())
+                carried = PageListDrop::droppedPath(*drag->mimeData());
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cell, Qt::Key_Escape);
+            QTest::mouseRelease(cell, Qt::LeftButton);
+        });
+        QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(tile, QPoint(60, 60));
+        QTest::qWait(100);
+        return carried;
+    };
+    DataCentre::mutableProfile().dragInspector = true;
+    EXPECT_EQ(dragTile(1), QStringLiteral("DragAndDrop/b.velkpage"));
+    DataCentre::mutableProfile().dragInspector = false;
+    EXPECT_EQ(dragTile(2), QString());
+    EXPECT_EQ(tileNames(window), kFourPages);
 }
 
 TEST_F(PageListDropTest, TheScrollAreaTakesDropsAndADropOnNoTileChangesNothing)

@@ -52,4 +52,5 @@ void ListingIconView::mouseDragged()
     // The press that began the drag is no click on the tile.
     tile->setDown(false);
     drag->exec(Qt::CopyAction);
+    drag->deleteLater();
 }
