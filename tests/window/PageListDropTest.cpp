@@ -4,7 +4,7 @@
 
 #include <QDrag>
 #include <QDropEvent>
-#include <QTimer>
+#include <QMouseEvent>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QUrl>
@@ -86,18 +86,15 @@ TEST_F(PageListDropTest, ATileIsDraggedOnlyInProductsThatAllowIt)
     const auto dragTile = [&](int position) {
         ListingIconView* cell = window.pageListingIconViews().at(position);
         VelkNSButton* tile = cell->velkButton();
-        QString carried;
-        // The drag runs its own loop: look at what it carries, then end it.
-        QTimer::singleShot(50, cell, [cell, &carried] {
-            if (QDrag* drag = cell->findChild<QDrag*>())
-                carried = PageListDrop::droppedPath(*drag->mimeData());
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cell, Qt::Key_Escape);
-            QTest::mouseRelease(cell, Qt::LeftButton);
-        });
-        QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseMove(tile, QPoint(60, 60));
-        QTest::qWait(100);
-        return carried;
+        const auto send = [tile](QEvent::Type type, const QPoint& at, Qt::MouseButton button) {
+            QMouseEvent event(type, at, tile->mapToGlobal(at), button, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(tile, &event);
+        };
+        send(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        send(QEvent::MouseMove, QPoint(60, 60), Qt::NoButton);
+        send(QEvent::MouseButtonRelease, QPoint(60, 60), Qt::LeftButton);
+        const QDrag* drag = cell->findChild<QDrag*>();
+        return drag ? PageListDrop::droppedPath(*drag->mimeData()) : QString();
     };
     DataCentre::mutableProfile().dragInspector = true;
     EXPECT_EQ(dragTile(1), QStringLiteral("DragAndDrop/b.velkpage"));

@@ -51,6 +51,6 @@ void ListingIconView::mouseDragged()
     }
     // The press that began the drag is no click on the tile.
     tile->setDown(false);
+    // The drag goes with the cell, which every layout of the list makes anew.
     drag->exec(Qt::CopyAction);
-    drag->deleteLater();
 }
