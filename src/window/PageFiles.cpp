@@ -188,8 +188,8 @@ bool SKTWindowController::copyPageDocument(const QString& documentName, const QS
     const bool baseTemplate = PageNames::stem(documentName) == DataCentre::kBaseTemplateName;
     bool written = false;
     if (DataCentre::profile().responsiveDesign || baseTemplate) {
-        QString page =
-            prepTempDocPath(source, sourceExtensionOf(grabVelkButtonWithPageName(documentName), documentName));
+        QString page = prepTempDocPath(
+            source, sourceExtensionOf(grabVelkButtonWithPageName(documentName), documentName));
         if (!page.isEmpty())
             page = prepAndRenameDoc(page, copyName);
         if (!page.isEmpty() && baseTemplate)

@@ -369,7 +369,8 @@ void SKTWindowController::buildPageListingMenu()
     settingsButton->setGeometry(kSettingsButtonFrame);
     settingsButton->setAutoRaise(true);
     settingsButton->setToolTip(tr("Website Settings"));
-    const QString menuBars = Bundle::main().pathForResource(QStringLiteral("menu_bars"), QStringLiteral("png"));
+    const QString menuBars =
+        Bundle::main().pathForResource(QStringLiteral("menu_bars"), QStringLiteral("png"));
     if (menuBars.isEmpty())
         settingsButton->setText(QStringLiteral("\u2630"));
     else
@@ -415,7 +416,8 @@ void SKTWindowController::refreshPageListingDisplay()
 
     if (!tiles.isEmpty()) {
         // The website settings are one click away, but for products that keep them out of the list.
-        auto* settingsButton = m_topSidebarView->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
+        auto* settingsButton =
+            m_topSidebarView->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
         settingsButton->setVisible(!profile.hideRemoveTablePattern);
         if (profile.hidePageSearchField) {
             m_topSidebarView->setFixedHeight(0);

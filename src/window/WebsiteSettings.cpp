@@ -129,12 +129,15 @@ void SKTWindowController::saveWebsitePreferences()
     const QString folder = m_openWebsiteFolderPath;
     const ProductProfile& profile = DataCentre::profile();
 
-    const SiteSettings settings{sheet->websiteTitleTextField()->text(), sheet->websiteDescriptionTextField()->text()};
+    const SiteSettings settings{sheet->websiteTitleTextField()->text(),
+                                sheet->websiteDescriptionTextField()->text()};
     if (!settings.write(folder))
-        Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFileName))).runModal(this);
+        Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFileName)))
+            .runModal(this);
     const QImage favicon = sheet->favIconImageView()->image();
     if (!favicon.isNull() && !SiteSettings::writeFavicon(folder, favicon))
-        Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFaviconName))).runModal(this);
+        Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFaviconName)))
+            .runModal(this);
 
     // The rows are a snapshot of the pages: the tiles are remade by every rescan below.
     const QList<WebsiteSettingsWindowController::Row> rows = sheet->rows();
@@ -183,8 +186,8 @@ void SKTWindowController::saveWebsitePreferences()
         const QString source = QDir(m_openWebsiteFolderTempPath).filePath(tile->pageLocalFileName());
         const RowWrite written = applyRowToPageSource(*row, source, false);
         bool changed = written.changed;
-        if (changed && (written.failed ||
-                        !DataCentre::packageDocument(withoutExtension(source), QDir(folder).filePath(name)))) {
+        if (changed && (written.failed || !DataCentre::packageDocument(withoutExtension(source),
+                                                                       QDir(folder).filePath(name)))) {
             Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(this);
             changed = false;
         }

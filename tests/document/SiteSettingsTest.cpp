@@ -26,7 +26,8 @@ TEST_F(SiteSettingsTest, TheFileIsTitleAndDescriptionBetweenTheirMarkers)
     EXPECT_EQ(bytes.size(), 112);
     EXPECT_EQ(bytes, QByteArray("##WEBSITE_TITLE_START##Welcome##WEBSITE_TITLE_END##\n"
                                 "##WEBSITE_DESCRIPTION_START##Home##WEBSITE_DESCRIPTION_END##"));
-    EXPECT_EQ(SiteSettings::read(homePath()), (SiteSettings{QStringLiteral("Welcome"), QStringLiteral("Home")}));
+    EXPECT_EQ(SiteSettings::read(homePath()),
+              (SiteSettings{QStringLiteral("Welcome"), QStringLiteral("Home")}));
     // Nothing else is left in the folder: the temporary file was renamed into place.
     EXPECT_EQ(QDir(homePath()).entryList({QStringLiteral("site.velks*")}, QDir::Files | QDir::Hidden),
               QStringList{"site.velks"});

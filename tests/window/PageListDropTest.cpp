@@ -4,8 +4,8 @@
 
 #include <QDrag>
 #include <QDropEvent>
-#include <QMouseEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QUrl>
 
@@ -73,7 +73,8 @@ TEST_F(PageListDropTest, ATileDroppedOnAnotherMovesItsPageThere)
         window.refreshWebsite();
         ASSERT_EQ(tileNames(window), kFourPages);
         const std::unique_ptr<QMimeData> data(PageListDrop::tileDragData(QString::fromLatin1(c.dragged)));
-        EXPECT_TRUE(drop(*window.pageListingClipView(), centreOfTile(window, QString::fromLatin1(c.target)), *data));
+        EXPECT_TRUE(
+            drop(*window.pageListingClipView(), centreOfTile(window, QString::fromLatin1(c.target)), *data));
         EXPECT_EQ(tileNames(window), c.order) << c.dragged << " on " << c.target;
         EXPECT_EQ(orderFile(site), ProjectFolder::orderIndexText(c.order));
     }

@@ -4,7 +4,9 @@
 #include "window/sheets/FavIconView.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -158,10 +160,27 @@ TEST_F(WebsiteSettingsTest, SavingWritesTheSiteFileAndBothFavicons)
     EXPECT_EQ(again.favIconImageView()->image().size(), QSize(300, 200));
 }
 
+TEST_F(WebsiteSettingsTest, APictureOnTheClipboardIsPastedIntoTheFavicon)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    QApplication::clipboard()->setImage(picture);
+    QTest::keySequence(sheet.favIconImageView(), QKeySequence::Paste);
+    EXPECT_EQ(sheet.favIconImageView()->image().size(), QSize(40, 20));
+    QApplication::clipboard()->setText(QStringLiteral("words"));
+    QTest::keySequence(sheet.favIconImageView(), QKeySequence::Paste);
+    EXPECT_EQ(alerts.messages(), QStringList{"Unreadable Image"});
+    EXPECT_EQ(sheet.favIconImageView()->image().size(), QSize(40, 20));
+}
+
 TEST_F(WebsiteSettingsTest, AStoredFaviconThatCannotBeReadIsToldAndLeavesTheViewAsItWas)
 {
     page(QStringLiteral("index"), QStringLiteral("Home"));
-    PageText::write(QDir(site).filePath(QStringLiteral("favicon_original.ico")), QStringLiteral("not a picture"));
+    PageText::write(QDir(site).filePath(QStringLiteral("favicon_original.ico")),
+                    QStringLiteral("not a picture"));
     SKTWindowController& window = openWebsite();
     WebsiteSettingsWindowController& sheet = openSheet(window);
     EXPECT_EQ(alerts.messages(), QStringList{"Unreadable Image"});
@@ -209,9 +228,11 @@ TEST_F(WebsiteSettingsTest, APageWhoseTitleAloneChangedIsRepackedWithIt)
     control<QLineEdit>(sheet, 0, "Page", "pageTitleTextField")->setText(QStringLiteral("Aleph"));
     sheet.saveButton()->click();
 
-    EXPECT_TRUE(pageFileOf(document(QStringLiteral("a.velkpage"))).contains(QStringLiteral("PAGETITLESTART==Aleph==")));
+    EXPECT_TRUE(pageFileOf(document(QStringLiteral("a.velkpage")))
+                    .contains(QStringLiteral("PAGETITLESTART==Aleph==")));
     EXPECT_EQ(bytesOf(document(QStringLiteral("b.velkpage"))), untouched);
-    EXPECT_EQ(window.grabVelkButtonWithPageName(QStringLiteral("a.velkpage"))->pageTitle(), QStringLiteral("Aleph"));
+    EXPECT_EQ(window.grabVelkButtonWithPageName(QStringLiteral("a.velkpage"))->pageTitle(),
+              QStringLiteral("Aleph"));
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "b.velkpage"}));
 }
 
@@ -304,7 +325,8 @@ TEST_F(WebsiteSettingsByNameTest, WithoutAPageOrderTheFileNameFieldRenamesThePag
     EXPECT_EQ(alerts.messages(), QStringList{"File Name Conflict"});
     EXPECT_TRUE(QFileInfo::exists(document(QStringLiteral("a.velkpage"))));
     EXPECT_FALSE(QFileInfo::exists(document(QStringLiteral("b.velkpage"))));
-    EXPECT_TRUE(pageFileOf(document(QStringLiteral("beta.velkpage"))).contains(QStringLiteral("PAGETITLESTART==B==")));
+    EXPECT_TRUE(pageFileOf(document(QStringLiteral("beta.velkpage")))
+                    .contains(QStringLiteral("PAGETITLESTART==B==")));
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "beta.velkpage"}));
 }
 
@@ -322,8 +344,10 @@ TEST_F(WebsiteSettingsByNameTest, ADuplicatedRowBecomesACopyUnderItsCopyName)
 
     EXPECT_TRUE(alerts.records().isEmpty());
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopy.velkpage"}));
-    EXPECT_TRUE(pageFileOf(document(QStringLiteral("aCopy.velkpage"))).contains(QStringLiteral("PAGETITLESTART==Second A==")));
-    EXPECT_TRUE(pageFileOf(document(QStringLiteral("a.velkpage"))).contains(QStringLiteral("PAGETITLESTART==A==")));
+    EXPECT_TRUE(pageFileOf(document(QStringLiteral("aCopy.velkpage")))
+                    .contains(QStringLiteral("PAGETITLESTART==Second A==")));
+    EXPECT_TRUE(
+        pageFileOf(document(QStringLiteral("a.velkpage"))).contains(QStringLiteral("PAGETITLESTART==A==")));
 
     // A copy whose name is taken is refused like any new page's name.
     WebsiteSettingsWindowController& again = openSheet(window);
@@ -343,7 +367,8 @@ TEST_F(WebsiteSettingsByNameTest, ADuplicatedRowBecomesACopyUnderItsCopyName)
     third.saveButton()->click();
     EXPECT_TRUE(alerts.records().isEmpty());
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopyCopy.velkpage"}));
-    EXPECT_TRUE(pageFileOf(document(QStringLiteral("aCopyCopy.velkpage"))).contains(QStringLiteral("PAGETITLESTART==Second A==")));
+    EXPECT_TRUE(pageFileOf(document(QStringLiteral("aCopyCopy.velkpage")))
+                    .contains(QStringLiteral("PAGETITLESTART==Second A==")));
 }
 
 TEST_F(WebsiteSettingsTest, ThePageListsButtonAndTheMenuItemOpenTheSheet)

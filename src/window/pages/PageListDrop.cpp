@@ -14,8 +14,8 @@
 namespace {
 
 const QString kCopyingNewPage = QStringLiteral("Copying New Page");
-const QString kCopyingNewPageText =
-    QStringLiteral("Are you sure you wish to copy over document \"%1\"?\n\nThis file is currently located at\n%2");
+const QString kCopyingNewPageText = QStringLiteral(
+    "Are you sure you wish to copy over document \"%1\"?\n\nThis file is currently located at\n%2");
 const QString kProceed = QStringLiteral("Proceed");
 const QString kCancel = QStringLiteral("Cancel");
 const QString kLocalizable = QStringLiteral("Localizable");

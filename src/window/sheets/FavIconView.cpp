@@ -35,9 +35,9 @@ FavIconView::FavIconView(QWidget* parent)
 void FavIconView::setImage(const QImage& image)
 {
     m_image = image;
-    setPixmap(image.isNull() ? QPixmap()
-                             : QPixmap::fromImage(image.scaled(size(), Qt::KeepAspectRatio,
-                                                               Qt::SmoothTransformation)));
+    setPixmap(image.isNull()
+                  ? QPixmap()
+                  : QPixmap::fromImage(image.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 bool FavIconView::takeImageFrom(const QMimeData& data)

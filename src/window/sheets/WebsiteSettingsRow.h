@@ -29,7 +29,7 @@ struct WebsiteSettingsRow {
     bool inheritMetadata = false;
     bool inheritCustomHeaderCode = false;
     QString title;
-    QString fileName;  // without extension
+    QString fileName; // without extension
     QString publishExt;
 
     static WebsiteSettingsRow fromTile(const VelkNSButton& tile);

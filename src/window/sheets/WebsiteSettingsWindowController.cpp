@@ -195,10 +195,12 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
     m_saveButton->setDefault(true);
     column->addLayout(buttons);
 
-    connect(m_deleteButton, &QPushButton::clicked, this, &WebsiteSettingsWindowController::updateDeletedButtons);
+    connect(m_deleteButton, &QPushButton::clicked, this,
+            &WebsiteSettingsWindowController::updateDeletedButtons);
     connect(m_duplicateButton, &QPushButton::clicked, this,
             &WebsiteSettingsWindowController::updateDuplicateButtons);
-    connect(m_moveUpButton, &QPushButton::clicked, this, &WebsiteSettingsWindowController::moveSelectedButtonsUp);
+    connect(m_moveUpButton, &QPushButton::clicked, this,
+            &WebsiteSettingsWindowController::moveSelectedButtonsUp);
     connect(m_moveDownButton, &QPushButton::clicked, this,
             &WebsiteSettingsWindowController::moveSelectedButtonsDown);
 }
@@ -359,7 +361,8 @@ QWidget* WebsiteSettingsWindowController::switchesView(const Row& row, const QSt
     if (isBaseTemplateRow(*row))
         return nullptr;
     if (column == kBaseTemplateColumn) {
-        QCheckBox* box = rowSwitch(nullptr, QStringLiteral("inheritBaseTemplateCheckbox"), row->inheritBaseTemplate);
+        QCheckBox* box =
+            rowSwitch(nullptr, QStringLiteral("inheritBaseTemplateCheckbox"), row->inheritBaseTemplate);
         connect(box, &QCheckBox::toggled, this, [this, row, index](bool on) {
             row->inheritBaseTemplate = on;
             checkSwitchStates(index);
