@@ -195,8 +195,8 @@ void SKTWindowController::saveWebsitePreferences()
         const QString requested = row->requestedPageName();
         // The page's own rename packs the new document before the old one goes, and keeps the base
         // template's objects its own; a refused name leaves the page as it is.
-        if (requested != name && runNewFileCreationChecks(requested)) {
-            openWebsitePage(QDir(folder).filePath(name));
+        if (requested != name && runNewFileCreationChecks(requested) &&
+            openWebsitePage(QDir(folder).filePath(name))) {
             if (m_document->renameFileName(PageNames::stem(requested))) {
                 finalName = requested;
                 renamed.insert(name, requested);
@@ -217,7 +217,9 @@ void SKTWindowController::saveWebsitePreferences()
     // Each changed page is read and saved again, so its page is generated with what it now holds. The
     // open page is not saved first: it was saved when the sheet opened and its source holds the changes.
     for (const QString& name : std::as_const(resave)) {
-        openWebsitePage(QDir(folder).filePath(name));
+        // A page that cannot be read is never saved over with what the window held before.
+        if (!openWebsitePage(QDir(folder).filePath(name)))
+            continue;
         m_document->setDocumentChangedCounter(m_document->documentChangedCounter() + 1);
         saveOpenPage();
         updateCurrentlySelectedVelkButton();
