@@ -3,7 +3,10 @@
 #include "app/websites/WebsiteLauncher.h"
 #include "document/core/SKTDocument.h"
 #include "window/SKTWindowController.h"
+#include "window/sheets/WebsiteSettingsWindowController.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -191,6 +194,21 @@ TEST_F(WebsitesTest, AReadyMadeWebsiteIsCopiedAndOpened)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->siteIconArray().size(), 3);
     EXPECT_TRUE(alerts.records().isEmpty());
+
+    // The Website Settings item opens the website's settings over its window.
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QAction* item = delegate->mainMenu().item(QStringLiteral("websitePreferencesMenuItem"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(MainMenu::actionName(item), QStringLiteral("showWebsitePreferences"));
+    delegate->validateAllMenuItems();
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    WebsiteSettingsWindowController* sheet = window->websiteSettingsWindowController();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->websiteTitleTextField()->text(), QStringLiteral("Harbour"));
+    window->cancelWebsiteSettingsWindowControllerSheet();
 }
 
 } // namespace
