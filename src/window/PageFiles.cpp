@@ -172,38 +172,65 @@ void SKTWindowController::duplicatePage()
         return;
 
     const QString copyName = generateDefaultPageName() + u'.' + QFileInfo(name).suffix();
+    if (!copyPageDocument(name, copyName))
+        return;
+    refreshWebsite();
+    openWebsitePage(QDir(m_openWebsiteFolderPath).filePath(copyName));
+    if (profile.usePageOrderIndex)
+        writePageOrderIndexFile();
+}
+
+bool SKTWindowController::copyPageDocument(const QString& documentName, const QString& copyName)
+{
+    const QString source = QDir(m_openWebsiteFolderPath).filePath(documentName);
     const QString target = QDir(m_openWebsiteFolderPath).filePath(copyName);
     // Only the copy of a base template is marked as such: its objects then become its own when it is read.
-    const bool baseTemplate = PageNames::stem(name) == DataCentre::kBaseTemplateName;
+    const bool baseTemplate = PageNames::stem(documentName) == DataCentre::kBaseTemplateName;
     bool written = false;
-    if (profile.responsiveDesign || baseTemplate) {
-        QString page = prepTempDocPath(source, sourceExtensionOf(m_selectedVelkPageButton, name));
+    if (DataCentre::profile().responsiveDesign || baseTemplate) {
+        QString page = prepTempDocPath(
+            source, sourceExtensionOf(grabVelkButtonWithPageName(documentName), documentName));
         if (!page.isEmpty())
             page = prepAndRenameDoc(page, copyName);
         if (!page.isEmpty() && baseTemplate)
             DataCentre::applyDuplicateBaseTemplateFlag(page, 1);
         written = !page.isEmpty() && zipDoc(target, page);
     } else {
-        written = QFile::copy(source, target);
+        written = !QFileInfo::exists(target) && QFile::copy(source, target);
     }
-    if (!written) {
+    if (!written)
         alertNewPageFailure(kPageNotAdded, kPageNotCopiedText.arg(target));
-        return;
-    }
-    refreshWebsite();
-    openWebsitePage(target);
-    if (profile.usePageOrderIndex)
-        writePageOrderIndexFile();
+    return written;
 }
 
 // ---- Moving
 
 void SKTWindowController::rearrangePageOrder(const QPointF& dropPoint, const QString& draggedPageName)
 {
+    // A drop beside every tile has no target page: the order stays as it is.
     const ListingIconView* cell = grabPageClicked(dropPoint);
-    if (!cell || !cell->velkButton() || cell->velkButton()->documentName() == draggedPageName)
+    if (!cell || !cell->velkButton())
         return;
     movePage({draggedPageName}, cell->velkButton()->documentName());
+}
+
+void SKTWindowController::grabDraggedInPage(bool, const QString& path)
+{
+    if (m_openWebsiteFolderPath.isEmpty())
+        return;
+    const QString name = QFileInfo(path).fileName();
+    const QString target = QDir(m_openWebsiteFolderPath).filePath(name);
+    // A page of that name stays as it is.
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
+        const PageNames::Refusal conflict = PageNames::conflictRefusal(name);
+        Alert(conflict.message, conflict.informative, {kOK}).runModal(this);
+        return;
+    }
+    if (!QFile::copy(path, target)) {
+        alertNewPageFailure(kPageNotAdded, kPageNotCopiedText.arg(target));
+        return;
+    }
+    refreshWebsite();
 }
 
 void SKTWindowController::movePage(const QStringList& pageNames, const QString& targetPageName)

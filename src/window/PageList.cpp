@@ -4,6 +4,7 @@
 #include "document/core/DocumentAlerts.h"
 #include "document/core/SKTDocument.h"
 #include "document/files/PagePackaging.h"
+#include "platform/Bundle.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ImageGeometry.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,6 +51,7 @@ constexpr int kTileTop = 5;
 constexpr double kTileInset = 0.1;
 constexpr double kTileShare = 0.8;
 constexpr int kSearchFieldY = 3;
+const QRect kSettingsButtonFrame(10, 3, 30, 30);
 constexpr int kSummaryY = 40;
 constexpr int kSummaryHeight = 36;
 
@@ -367,6 +370,19 @@ void SKTWindowController::buildPageListingMenu()
     styleLabel(*m_websiteSummaryLabel, 11);
     m_websiteSummaryLabel->hide();
     m_searchField->setParent(m_topSidebarView);
+    auto* settingsButton = new QToolButton(m_topSidebarView);
+    settingsButton->setObjectName(QStringLiteral("pageListingMenuButton"));
+    settingsButton->setGeometry(kSettingsButtonFrame);
+    settingsButton->setAutoRaise(true);
+    settingsButton->setToolTip(tr("Website Settings"));
+    const QString menuBars =
+        Bundle::main().pathForResource(QStringLiteral("menu_bars"), QStringLiteral("png"));
+    if (menuBars.isEmpty())
+        settingsButton->setText(QStringLiteral("\u2630"));
+    else
+        settingsButton->setIcon(QIcon(menuBars));
+    settingsButton->hide();
+    connect(settingsButton, &QToolButton::clicked, this, &SKTWindowController::showWebsitePreferences);
 }
 
 void SKTWindowController::refreshPageListingDisplay()
@@ -405,6 +421,10 @@ void SKTWindowController::refreshPageListingDisplay()
     m_websiteSummaryLabel->setText(ProjectFolder::summaryText(int(tiles.size()), m_openWebsiteFolderPath));
 
     if (!tiles.isEmpty()) {
+        // The website settings are one click away, but for products that keep them out of the list.
+        auto* settingsButton =
+            m_topSidebarView->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
+        settingsButton->setVisible(!profile.hideRemoveTablePattern);
         if (profile.hidePageSearchField) {
             m_topSidebarView->setFixedHeight(0);
         } else {
@@ -498,7 +518,9 @@ void SKTWindowController::refreshPageIcons(const QString& searchText)
     }
     m_pageListingClipView->setMinimumHeight(listHeight);
     m_pageListingClipView->setMaximumHeight(std::max(listHeight, 1));
-    m_searchField->setGeometry(0, kSearchFieldY, m_pageListingView->width(), m_searchField->height());
+    const int searchX = DataCentre::profile().hideRemoveTablePattern ? 0 : kSettingsButtonFrame.right() + 1;
+    m_searchField->setGeometry(searchX, kSearchFieldY, m_pageListingView->width() - searchX,
+                               m_searchField->height());
     m_websiteSummaryLabel->setGeometry(0, kSummaryY, m_pageListingView->width(), kSummaryHeight);
     Q_EMIT pageIconsPlaced(searchText);
 }

@@ -11,6 +11,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
+#include "window/pages/PageListDrop.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
 #include "window/views/CustomSplitView.h"
@@ -121,6 +122,12 @@ void SKTWindowController::buildPanes()
     m_pageListingClipView->setObjectName(QStringLiteral("pageListingClipView"));
     m_pageListingView->setWidget(m_pageListingClipView);
     m_pageListingClipView->installEventFilter(this);
+    auto* drops = new PageListDropTarget(
+        *m_pageListingClipView,
+        [this](const QPointF& point, const QString& pageName) { rearrangePageOrder(point, pageName); },
+        [this](const QString& path) { grabDraggedInPage(true, path); }, this);
+    drops->watch(*m_pageListingClipView);
+    drops->watch(*m_pageListingView->viewport());
     // Resizing the window resizes the tiles, never the top bar; the pane's divider stays put.
     m_sidebarSplitView->setStretchFactor(0, 0);
     m_sidebarSplitView->setStretchFactor(1, 1);

@@ -26,6 +26,7 @@ class ListingIconView;
 class QLabel;
 class QMenu;
 class VelkNSButton;
+class WebsiteSettingsWindowController;
 class GraphicSelection;
 class QAbstractButton;
 class QAction;
@@ -193,6 +194,12 @@ public:
     void rearrangePageOrder(const QPointF& dropPoint, const QString& draggedPageName);
     // Moves the page named last to the target's place and saves the order.
     void movePage(const QStringList& pageNames, const QString& targetPageName);
+    // Copies a page document dropped on the page list into the project under its own name; a name the
+    // project holds already is refused with an alert, and nothing is overwritten. The flag is not read.
+    void grabDraggedInPage(bool saveFlag, const QString& path);
+    // Writes a copy of the project's page document under the new name (with extension); a base template's
+    // copy is marked as a duplicate. False, with the user told, when it could not be written.
+    bool copyPageDocument(const QString& documentName, const QString& copyName);
     // Starts the file work of a source export on a thread of its own; its end is shown on this thread.
     // `versions` holds the publish versions the job reads; it goes once the job is done.
     void moveFilesToExportedLocation(const SourceExportJob& job, const std::shared_ptr<QTemporaryDir>& versions);
@@ -291,6 +298,10 @@ public:
     Q_INVOKABLE void showFormPreferences();
     // The page's use of the website's base template goes on or off (the page is saved and read back).
     Q_INVOKABLE void switchBaseTemplate();
+    // The website settings sheet: site title, description, favicon and one row per page.
+    WebsiteSettingsWindowController* websiteSettingsWindowController() const;
+    void saveWebsitePreferences();
+    void cancelWebsiteSettingsWindowControllerSheet();
     void saveAdjustPageNumberWindowControllerSheet();
     void cancelAdjustPageNumberWindowControllerSheet();
     PageNumberWindowController* pageNumberWindowController() const { return m_pageNumberSheet; }
@@ -388,6 +399,10 @@ public Q_SLOTS:
     void forceRefreshWebsite();
     void packageAllWebsiteDocuments();
     void updateCurrentButtonColor();
+    // The open page's tile takes the page's title, the time of now and its page image again.
+    void updateCurrentlySelectedVelkButton();
+    // Saves the open page, rescans the website and opens the website settings sheet over the window.
+    void showWebsitePreferences();
     // ---- Page file operations and new pages (the page list's context menu and the menus)
     void deletePage();
     void duplicatePage();
@@ -436,7 +451,6 @@ Q_SIGNALS:
     void websiteRefreshed();
     // The tiles were placed again, filtered by the search text.
     void pageIconsPlaced(const QString& searchText);
-    void updateCurrentlySelectedVelkButton();
     void displayProfilePopover();
     void hideProfilePopover();
     void resetProfilePopoverPosition();
@@ -565,6 +579,7 @@ private:
     QPointer<AdjustCanvasSizeWindowController> m_adjustCanvasSheet;
     QPointer<PageNumberWindowController> m_pageNumberSheet;
     QPointer<AddNewPageViewController> m_addNewPageViewController;
+    QPointer<WebsiteSettingsWindowController> m_websiteSettingsSheet;
     QThread* m_exportThread = nullptr;
     // Where the pages visited for a site export write their publish versions; empty outside an export.
     QString m_publishVersionFolder;

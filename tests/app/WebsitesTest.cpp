@@ -3,7 +3,10 @@
 #include "app/websites/WebsiteLauncher.h"
 #include "document/core/SKTDocument.h"
 #include "window/SKTWindowController.h"
+#include "window/sheets/WebsiteSettingsWindowController.h"
 
+#include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -11,29 +14,6 @@
 // New websites, the ready-made websites of the bundle and opening website folders.
 
 namespace {
-
-TEST(SiteSettingsTest, TitleAndDescriptionAreCutOutBetweenTheirMarkers)
-{
-    const struct {
-        const char* text;
-        const char* title;
-        const char* description;
-    } cases[] = {
-        {"##WEBSITE_TITLE_START## My Site ##WEBSITE_TITLE_END##\n##WEBSITE_DESCRIPTION_START##A, "
-         "b##WEBSITE_DESCRIPTION_END##",
-         " My Site ", "A, b"},
-        // Without the title's start marker the title is empty; the description is read on its own.
-        {"WEBSITE_TITLE_END##x##WEBSITE_DESCRIPTION_START##Only this##WEBSITE_DESCRIPTION_END##", "",
-         "Only this"},
-        // A start marker without its end takes the rest of the text.
-        {"##WEBSITE_TITLE_START##Open end", "Open end", ""},
-    };
-    for (const auto& c : cases) {
-        const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(WebsiteLauncher::websiteTitleOf(text), QString::fromLatin1(c.title)) << c.text;
-        EXPECT_EQ(WebsiteLauncher::websiteDescriptionOf(text), QString::fromLatin1(c.description)) << c.text;
-    }
-}
 
 class WebsitesTest : public TemplateAppTest {
 protected:
@@ -214,6 +194,21 @@ TEST_F(WebsitesTest, AReadyMadeWebsiteIsCopiedAndOpened)
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->siteIconArray().size(), 3);
     EXPECT_TRUE(alerts.records().isEmpty());
+
+    // The Website Settings item opens the website's settings over its window.
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QAction* item = delegate->mainMenu().item(QStringLiteral("websitePreferencesMenuItem"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(MainMenu::actionName(item), QStringLiteral("showWebsitePreferences"));
+    delegate->validateAllMenuItems();
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    WebsiteSettingsWindowController* sheet = window->websiteSettingsWindowController();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->websiteTitleTextField()->text(), QStringLiteral("Harbour"));
+    window->cancelWebsiteSettingsWindowControllerSheet();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "document/files/ReceivedPages.h"
 #include "document/format/PageMarkers.h"
+#include "document/format/SiteSettings.h"
 #include "document/reading/ProfileDataMigration.h"
 #include "model/SKTText.h"
 #include "platform/NotificationCenter.h"
@@ -36,7 +37,7 @@ TEST_F(PageOpeningTest, OpensAFlatPackageIntoAFolderOfItsOwn)
     EXPECT_TRUE(QFile::exists(pageFolder.filePath(QStringLiteral("home.png"))));
     QDir stamp = pageFolder;
     stamp.cdUp();
-    EXPECT_EQ(PageText::read(stamp.filePath(QStringLiteral("site.velks"))), QStringLiteral("Received Pages"));
+    EXPECT_EQ(SiteSettings::read(stamp.path()), (SiteSettings{QStringLiteral("Received Pages"), {}}));
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{14}[AP]M$")).match(stamp.dirName()).hasMatch())
         << stamp.dirName().toStdString();
     // Opening cannot be undone, and nothing is left in the unpacking area.

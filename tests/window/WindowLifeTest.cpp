@@ -2,6 +2,7 @@
 
 #include "document/core/GraphicSelection.h"
 #include "platform/NotificationCenter.h"
+#include "window/pages/VelkNSButton.h"
 
 #include <QMouseEvent>
 
@@ -34,17 +35,24 @@ TEST_F(WindowLifeTest, DocumentNotificationsReachOnlyTheWindowOfTheirDocument)
 {
     SKTWindowController& first = openWindow();
     SKTWindowController& second = openWindow();
-    QSignalSpy firstTile(&first, &SKTWindowController::updateCurrentlySelectedVelkButton);
-    QSignalSpy secondTile(&second, &SKTWindowController::updateCurrentlySelectedVelkButton);
+    // Each window shows one tile, which the window's page title reaches on "refreshDocIcon".
+    VelkNSButton* firstTile = new VelkNSButton(&first);
+    VelkNSButton* secondTile = new VelkNSButton(&second);
+    first.setSiteIconArray({firstTile});
+    second.setSiteIconArray({secondTile});
+    first.document()->setPageOfficialName(QStringLiteral("First"));
+    second.document()->setPageOfficialName(QStringLiteral("Second"));
     QSignalSpy firstSite(&first, &SKTWindowController::websiteRefreshed);
     QSignalSpy secondSite(&second, &SKTWindowController::websiteRefreshed);
 
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.post(QStringLiteral("refreshDocIcon"), second.document());
-    EXPECT_EQ(firstTile.count(), 0);
-    EXPECT_EQ(secondTile.count(), 1);
+    EXPECT_EQ(firstTile->pageTitle(), QString());
+    EXPECT_EQ(secondTile->pageTitle(), QStringLiteral("Second"));
+    // Without a document it reaches no window.
+    secondTile->setPageTitle({});
     center.post(QStringLiteral("refreshDocIcon"));
-    EXPECT_EQ(firstTile.count() + secondTile.count(), 1);
+    EXPECT_EQ(firstTile->pageTitle() + secondTile->pageTitle(), QString());
 
     center.post(QStringLiteral("websiteUpdated"), first.document());
     EXPECT_EQ(firstSite.count(), 1);

@@ -200,7 +200,7 @@ const QList<Item>& items()
         {"settingsMenu", "pagePreferencesMenuItem", "Page Settings...", "showPagePreferences", ""},
         {"settingsMenu", "formPreferencesMenuItem", "Form Settings...", "showFormPreferences", ""},
         {"settingsMenu", "", "Use Base Template", "switchBaseTemplate", ""},
-        {"settingsMenu", "websitePreferencesMenuItem", "Website Settings...", "showWebsiteSettings", ""},
+        {"settingsMenu", "websitePreferencesMenuItem", "Website Settings...", "showWebsitePreferences", ""},
         {"settingsMenu", "canvasSizeMenuItem", "Canvas Size...", "showAdjustCanvasSheet", ""},
         {"settingsMenu", "", "Page Title...", "showAdjustPageNumberSheet", ""},
         {"settingsMenu", "mailCanvasSizeMenuItem", "Email Width...", "showMailCanvasSize", ""},

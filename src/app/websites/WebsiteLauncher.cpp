@@ -10,6 +10,7 @@
 #include "app/templates/TemplateWindowController.h"
 #include "document/core/SKTDocument.h"
 #include "document/files/PagePackaging.h"
+#include "document/format/SiteSettings.h"
 #include "platform/Alert.h"
 #include "platform/Bundle.h"
 #include "platform/FilePanel.h"
@@ -34,11 +35,6 @@
 
 namespace {
 
-const QString kSiteSettingsFile = QStringLiteral("site.velks");
-const QString kTitleStart = QStringLiteral("##WEBSITE_TITLE_START##");
-const QString kTitleEnd = QStringLiteral("##WEBSITE_TITLE_END##");
-const QString kDescriptionStart = QStringLiteral("##WEBSITE_DESCRIPTION_START##");
-const QString kDescriptionEnd = QStringLiteral("##WEBSITE_DESCRIPTION_END##");
 const QString kPreviewFolder = QStringLiteral("tempTemplates");
 const QString kFileTimeFormat = QStringLiteral("MMM dd yyyy h:mm AP");
 const QString kGettingStartedName = QStringLiteral("GettingStarted.");
@@ -85,26 +81,6 @@ bool WebsiteLauncher::websiteLevelCollectionFitsProduct()
     return false;
 }
 
-QString WebsiteLauncher::textBetween(const QString& text, const QString& start, const QString& end)
-{
-    const qsizetype from = text.indexOf(start);
-    if (from < 0)
-        return {};
-    const qsizetype begin = from + start.size();
-    const qsizetype until = text.indexOf(end, begin);
-    return until < 0 ? text.mid(begin) : text.mid(begin, until - begin);
-}
-
-QString WebsiteLauncher::websiteTitleOf(const QString& siteSettingsText)
-{
-    return textBetween(siteSettingsText, kTitleStart, kTitleEnd);
-}
-
-QString WebsiteLauncher::websiteDescriptionOf(const QString& siteSettingsText)
-{
-    return textBetween(siteSettingsText, kDescriptionStart, kDescriptionEnd);
-}
-
 // ---- Ready-made websites
 
 WebsiteObject WebsiteLauncher::openTemplateSite(const QString& sitePath)
@@ -116,12 +92,9 @@ WebsiteObject WebsiteLauncher::openTemplateSite(const QString& sitePath)
     const QString previewFolder = QDir(previews).filePath(site.websiteFolder);
     QDir().mkpath(previewFolder);
 
-    QFile settings(QDir(sitePath).filePath(kSiteSettingsFile));
-    if (settings.open(QIODevice::ReadOnly)) {
-        const QString text = QString::fromLatin1(settings.readAll());
-        site.websiteTitle = websiteTitleOf(text);
-        site.websiteDescription = websiteDescriptionOf(text);
-    }
+    const SiteSettings settings = SiteSettings::read(sitePath);
+    site.websiteTitle = settings.websiteTitle;
+    site.websiteDescription = settings.websiteDescription;
 
     PageListing& listing = m_delegate.pageListing();
     listing.clear(m_chooser.selectedTemplateButton());

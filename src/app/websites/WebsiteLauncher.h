@@ -21,11 +21,6 @@ public:
     // Whether the ready-made websites hold pages of the running product's document type; a product whose
     // pages are of another type would get a folder of pages it cannot open.
     static bool websiteLevelCollectionFitsProduct();
-    // The text between the markers of a "site.velks"; "" without the start marker, the rest of the text
-    // without the end marker.
-    static QString textBetween(const QString& text, const QString& start, const QString& end);
-    static QString websiteTitleOf(const QString& siteSettingsText);
-    static QString websiteDescriptionOf(const QString& siteSettingsText);
 
     const QList<WebsiteObject>& templateSiteArray() const { return m_templateSiteArray; }
 

@@ -7,6 +7,7 @@
 #include "document/format/PageObjectRules.h"
 #include "document/format/PageRecords.h"
 #include "document/format/PageText.h"
+#include "document/format/SiteSettings.h"
 #include "document/reading/PageNumbers.h"
 #include "document/reading/ProfileDataMigration.h"
 #include "model/GraphicKinds.h"
@@ -29,7 +30,6 @@ namespace {
 const QString kQuarnel = QStringLiteral("quarnel");
 const QString kBaseTemplateFile = DataCentre::kBaseTemplateName + QStringLiteral(".html");
 const QString kUnpackingFolder = QStringLiteral("tempFiles");
-const QString kSiteSettingsFile = QStringLiteral("site.velks");
 const QString kReceivedPagesSite = QStringLiteral("Received Pages");
 
 // Where the page of one open comes from.
@@ -147,7 +147,7 @@ bool openFlatPackage(SKTDocument& d, const QString& baseName)
     const QString stamp = ReceivedPages::stampFolderPath(QDateTime::currentDateTime());
     if (!QFileInfo::exists(stamp)) {
         QDir().mkpath(stamp);
-        PageText::write(QDir(stamp).filePath(kSiteSettingsFile), kReceivedPagesSite);
+        SiteSettings{kReceivedPagesSite, {}}.write(stamp);
     }
     const QDir page(QDir(stamp).filePath(ReceivedPages::uniquePageFolderName(stamp, baseName, extension)));
     QDir().mkpath(page.path());

@@ -31,6 +31,11 @@ bool isSafeStem(const QString& stem)
     return FileNameRules::isSafeStem(stem);
 }
 
+Refusal conflictRefusal(const QString& name)
+{
+    return Refusal{kConflictMessage, kConflictText.arg(name)};
+}
+
 std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const QString& fileName,
                                               const QString& documentExtension)
 {
@@ -42,7 +47,7 @@ std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const 
     const bool safe = isSafeStem(name) && isSafeStem(fileName);
     const bool lookUp = safe && !projectPath.isEmpty();
     if (lookUp && QFileInfo::exists(folder.filePath(fileName)))
-        return Refusal{kConflictMessage, kConflictText.arg(name)};
+        return conflictRefusal(name);
     for (const QString& extension : {documentExtension, QString(ProjectFolder::kFormDocumentExtension)}) {
         if (lookUp && QFileInfo::exists(folder.filePath(name + u'.' + extension)))
             return Refusal{kRenameMessage, kRenameText};

@@ -18,6 +18,9 @@ QString stem(const QString& fileName);
 // FileNameRules::isSafeStem, for the page list's callers.
 bool isSafeStem(const QString& stem);
 
+// "File Name Conflict": a file of the name is in the project folder already.
+Refusal conflictRefusal(const QString& name);
+
 // The five checks of a new page's file name (with extension) in the project folder, in order: empty, the
 // exact name taken, the stem taken by a page document, the stem taken by a form page, characters the
 // product's cleaning rule drops or the folder cannot safely hold. None when the name may be used.

@@ -155,7 +155,7 @@ PageTileRecord readPage(const QString& projectPath, const QString& workingFolder
     PageTileRecord record;
     record.documentName = documentName;
     record.modified = document.lastModified();
-    record.fileTime = QLocale::c().toString(record.modified, kFileTimeFormat);
+    record.fileTime = fileTimeText(record.modified);
     record.imagePath = migratePage(documentPath, workingFolder);
 
     QString sourceExtension = sourceExtensionOf(documentName);
@@ -210,6 +210,11 @@ QString orderIndexText(const QStringList& documentNames)
     for (qsizetype i = 0; i < documentNames.size(); ++i)
         text += documentNames[i] + u',' + QString::number(i) + u'\n';
     return text;
+}
+
+QString fileTimeText(const QDateTime& time)
+{
+    return QLocale::c().toString(time, kFileTimeFormat);
 }
 
 bool writeOrderIndex(const QString& projectPath, const QStringList& documentNames)

@@ -76,6 +76,9 @@ QList<PageTileRecord> scan(const QString& projectPath, const QString& workingFol
 QString orderIndexText(const QStringList& documentNames);
 // Replaces the folder's order file by one for the names; ASCII, else UTF-16 with a byte-order mark.
 bool writeOrderIndex(const QString& projectPath, const QStringList& documentNames);
+
+// A page's time as its tile shows it ("Dec 12 2026 1:05 AM").
+QString fileTimeText(const QDateTime& time);
 // The page numbers the folder's order file gives by page name; none when there is no file. A name is read up
 // to the last comma of its line, so a name holding commas keeps them; lines without a comma are skipped.
 std::optional<QHash<QString, int>> readOrderIndex(const QString& projectPath);

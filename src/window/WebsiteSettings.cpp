@@ -1,0 +1,250 @@
+#include "window/SKTWindowController.h"
+
+#include "document/core/SKTDocument.h"
+#include "document/files/PagePackaging.h"
+#include "document/format/PageMarkers.h"
+#include "document/format/SiteSettings.h"
+#include "platform/Alert.h"
+#include "profile/DataCentre.h"
+#include "window/pages/PageNames.h"
+#include "window/pages/ProjectFolder.h"
+#include "window/pages/VelkNSButton.h"
+#include "window/sheets/FavIconView.h"
+#include "window/sheets/WebsiteSettingsWindowController.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSet>
+
+#include <functional>
+
+// The website settings sheet: the site's title, description and favicon, and one row per page whose
+// changes a save writes into the pages; and the open page's tile, which follows every save of the page.
+
+namespace {
+
+constexpr int kSheetReturnCode = 1;
+const QString kTwoTimesSuffix = QStringLiteral("@2x");
+const QString kNotWritten = QStringLiteral("Website Settings Not Saved");
+const QString kNotWrittenText = QStringLiteral("The website settings could not be written to\n%1");
+const QString kFaviconNotRead = QStringLiteral("Unreadable Image");
+const QString kFaviconNotReadText = QStringLiteral("No picture could be read from \"%1\".");
+const QString kPageNotWritten = QStringLiteral("Page Not Updated");
+const QString kPageNotWrittenText = QStringLiteral("The changes of \"%1\" could not be written.");
+
+// What writing a row into a page source came to.
+struct RowWrite {
+    bool changed = false;
+    bool failed = false;
+};
+
+// Writes the row's switches, title and publishing extension into the page source where they differ from
+// what the page holds (all of them for a new page).
+RowWrite applyRowToPageSource(const WebsiteSettingsRow& row, const QString& source, bool everything)
+{
+    const auto flag = [](bool on) { return on ? 1 : 0; };
+    const struct {
+        bool differs;
+        std::function<bool()> write;
+    } changes[] = {
+        {row.inheritBaseTemplate != row.useBaseTemplateFlag,
+         [&] { return DataCentre::applyBaseTemplate(source, flag(row.inheritBaseTemplate)); }},
+        {row.inheritMetadata != row.inheritMetadataFlag,
+         [&] { return DataCentre::applyInheritMetadata(source, flag(row.inheritMetadata)); }},
+        {row.inheritCustomHeaderCode != row.inheritCustomHeaderCodeFlag,
+         [&] { return DataCentre::applyInheritCustomHeaderCode(source, flag(row.inheritCustomHeaderCode)); }},
+        {row.title != row.pageTitle, [&] { return DataCentre::applyPageTitle(source, row.title); }},
+        {row.publishExt != row.storedPublishExt(),
+         [&] { return DataCentre::applyPublishingExt(source, row.publishExt); }},
+    };
+    RowWrite result;
+    for (const auto& change : changes) {
+        if (!everything && !change.differs)
+            continue;
+        result.changed = true;
+        result.failed = !change.write() || result.failed;
+    }
+    return result;
+}
+
+QString withoutExtension(const QString& path)
+{
+    const QFileInfo info(path);
+    return QDir(info.path()).filePath(info.completeBaseName());
+}
+
+} // namespace
+
+WebsiteSettingsWindowController* SKTWindowController::websiteSettingsWindowController() const
+{
+    return m_websiteSettingsSheet;
+}
+
+void SKTWindowController::showWebsitePreferences()
+{
+    if (!m_document || m_openWebsiteFolderPath.isEmpty() || !saveOpenPage())
+        return;
+    refreshWebsite();
+    if (!m_websiteSettingsSheet) {
+        m_websiteSettingsSheet = new WebsiteSettingsWindowController(this);
+        connect(m_websiteSettingsSheet->cancelButton(), &QPushButton::clicked, this,
+                &SKTWindowController::cancelWebsiteSettingsWindowControllerSheet);
+        connect(m_websiteSettingsSheet->saveButton(), &QPushButton::clicked, this,
+                &SKTWindowController::saveWebsitePreferences);
+    }
+    WebsiteSettingsWindowController& sheet = *m_websiteSettingsSheet;
+    const SiteSettings settings = SiteSettings::read(m_openWebsiteFolderPath);
+    sheet.websiteTitleTextField()->setText(settings.websiteTitle);
+    sheet.websiteDescriptionTextField()->setText(settings.websiteDescription);
+    sheet.setWindowTitle(QStringLiteral("Website Preferences"));
+    sheet.setSiteIconArray(siteIconArray());
+    sheet.open();
+    // A missing favicon leaves the view as it was; one that cannot be read is told.
+    const QString favicon = QDir(m_openWebsiteFolderPath).filePath(SiteSettings::kOriginalFaviconName);
+    if (QFileInfo::exists(favicon)) {
+        const QImage image = SiteSettings::readFavicon(m_openWebsiteFolderPath);
+        if (image.isNull())
+            Alert(kFaviconNotRead, kFaviconNotReadText.arg(favicon)).runModal(&sheet);
+        else
+            sheet.favIconImageView()->setImage(image);
+    }
+}
+
+void SKTWindowController::cancelWebsiteSettingsWindowControllerSheet()
+{
+    if (m_websiteSettingsSheet)
+        m_websiteSettingsSheet->done(kSheetReturnCode);
+}
+
+void SKTWindowController::saveWebsitePreferences()
+{
+    WebsiteSettingsWindowController* sheet = m_websiteSettingsSheet;
+    if (!sheet || !m_document || m_openWebsiteFolderPath.isEmpty())
+        return;
+    cancelWebsiteSettingsWindowControllerSheet();
+    const QString folder = m_openWebsiteFolderPath;
+    const ProductProfile& profile = DataCentre::profile();
+
+    const SiteSettings settings{sheet->websiteTitleTextField()->text(),
+                                sheet->websiteDescriptionTextField()->text()};
+    if (!settings.write(folder))
+        Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFileName)))
+            .runModal(this);
+    const QImage favicon = sheet->favIconImageView()->image();
+    if (!favicon.isNull() && !SiteSettings::writeFavicon(folder, favicon))
+        Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFaviconName)))
+            .runModal(this);
+
+    // The rows are a snapshot of the pages: the tiles are remade by every rescan below.
+    const QList<WebsiteSettingsWindowController::Row> rows = sheet->rows();
+    // Copies come first, so a duplicated row keeps its page even when the row it was made from is deleted.
+    // Each is checked like any new page's name and takes its row's values.
+    QSet<const WebsiteSettingsRow*> copied;
+    for (const auto& row : rows) {
+        const QString name = row->requestedPageName();
+        if (!row->duplicate || !runNewFileCreationChecks(name) || !copyPageDocument(row->pageName, name))
+            continue;
+        const QString target = QDir(folder).filePath(name);
+        const QString page = prepTempDocPath(target, QFileInfo(row->pageLocalFileName).suffix());
+        if (page.isEmpty() || applyRowToPageSource(*row, page, true).failed || !zipDoc(target, page))
+            Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(this);
+        copied.insert(row.get());
+    }
+    if (!copied.isEmpty())
+        refreshWebsite();
+
+    QSet<QString> keptPages;
+    for (const auto& row : rows)
+        keptPages.insert(row->duplicate ? row->requestedPageName() : row->pageName);
+    QList<VelkNSButton*> removed;
+    for (VelkNSButton* tile : siteIconArray()) {
+        if (!keptPages.contains(tile->pageName()))
+            removed.append(tile);
+    }
+    deletePageArray(removed);
+
+    const QString openPage = QFileInfo(m_document->fileLocation()).fileName();
+    QHash<QString, QString> renamed;
+    QStringList order;
+    QStringList resave;
+    for (const auto& row : rows) {
+        if (row->duplicate) {
+            if (copied.contains(row.get())) {
+                order.append(row->requestedPageName());
+                resave.append(row->requestedPageName());
+            }
+            continue;
+        }
+        const QString name = row->pageName;
+        const VelkNSButton* tile = grabVelkButtonWithPageName(name);
+        if (!tile)
+            continue;
+        const QString source = QDir(m_openWebsiteFolderTempPath).filePath(tile->pageLocalFileName());
+        const RowWrite written = applyRowToPageSource(*row, source, false);
+        bool changed = written.changed;
+        if (changed && (written.failed || !DataCentre::packageDocument(withoutExtension(source),
+                                                                       QDir(folder).filePath(name)))) {
+            Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(this);
+            changed = false;
+        }
+        QString finalName = name;
+        const QString requested = row->requestedPageName();
+        // The page's own rename packs the new document before the old one goes, and keeps the base
+        // template's objects its own; a refused name leaves the page as it is.
+        if (requested != name && runNewFileCreationChecks(requested) &&
+            openWebsitePage(QDir(folder).filePath(name))) {
+            if (m_document->renameFileName(PageNames::stem(requested))) {
+                finalName = requested;
+                renamed.insert(name, requested);
+            }
+        }
+        order.append(finalName);
+        if (changed || finalName != name)
+            resave.append(finalName);
+    }
+
+    if (profile.usePageOrderIndex) {
+        if (order.isEmpty())
+            writePageOrderIndexFile();
+        else
+            ProjectFolder::writeOrderIndex(folder, order);
+    }
+    refreshWebsite();
+    // Each changed page is read and saved again, so its page is generated with what it now holds. The
+    // open page is not saved first: it was saved when the sheet opened and its source holds the changes.
+    for (const QString& name : std::as_const(resave)) {
+        // A page that cannot be read is never saved over with what the window held before.
+        if (!openWebsitePage(QDir(folder).filePath(name)))
+            continue;
+        m_document->setDocumentChangedCounter(m_document->documentChangedCounter() + 1);
+        saveOpenPage();
+        updateCurrentlySelectedVelkButton();
+    }
+    const QString reopened = QDir(folder).filePath(renamed.value(openPage, openPage));
+    if (!resave.isEmpty() && QFileInfo::exists(reopened))
+        openWebsitePage(reopened);
+    refreshWebsite();
+}
+
+void SKTWindowController::updateCurrentlySelectedVelkButton()
+{
+    if (!m_document)
+        return;
+    VelkNSButton* tile = findCurrentlySelectedVelkButton(QFileInfo(m_document->fileLocation()).fileName());
+    if (!tile)
+        return;
+    const QString title = m_document->pageOfficialName();
+    tile->setPageTitle(title);
+    if (QLabel* label = tile->pageTitleLabel())
+        label->setText(title);
+    tile->setFileTime(ProjectFolder::fileTimeText(QDateTime::currentDateTime()));
+    if (QLabel* label = tile->fileTimeLabel())
+        label->setText(tile->fileTime());
+    // The single-resolution page image; one that cannot be read leaves the tile blank.
+    QString path = tile->imagePath();
+    tile->setImage(QImage(path.remove(kTwoTimesSuffix)));
+}

@@ -1,0 +1,382 @@
+#include "window/sheets/WebsiteSettingsWindowController.h"
+
+#include "platform/StringsTable.h"
+#include "profile/DataCentre.h"
+#include "window/pages/VelkNSButton.h"
+#include "window/sheets/FavIconView.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Website Preferences");
+const QString kLocalizable = QStringLiteral("Localizable");
+const QString kRowFont = QStringLiteral("Heiti TC");
+const QString kPageNumber = QStringLiteral("Page %1");
+const QString kDarkGrey = QStringLiteral("color: #555555; background: transparent; border: none;");
+const QString kLightGrey = QStringLiteral("color: #AAAAAA; background: transparent; border: none;");
+const QString kClear = QStringLiteral("background: transparent; border: none;");
+
+const QString kSelectColumn = QStringLiteral("Select");
+const QString kIconColumn = QStringLiteral("Icon");
+const QString kPageColumn = QStringLiteral("Page");
+const QString kPublishingExtColumn = QStringLiteral("Publishing Ext");
+const QString kBaseTemplateColumn = QStringLiteral("Base Template");
+const QString kMetadataColumn = QStringLiteral("Metadata");
+const QString kCustomHeaderCodeColumn = QStringLiteral("Custom Header Code");
+const QString kPageWidthColumn = QStringLiteral("Page Width");
+
+// The table's columns in order; the last five only for products with full website settings.
+const struct Column {
+    const QString& identifier;
+    int width;
+    const char* header;
+    bool fullSettingsOnly;
+} kColumns[] = {
+    {kSelectColumn, 50, "Select", false},
+    {kIconColumn, 100, "Icon", false},
+    {kPageColumn, 350, "Title", false},
+    {kPublishingExtColumn, 80, "Publishing Ext", true},
+    {kBaseTemplateColumn, 80, "Base Template", true},
+    {kMetadataColumn, 50, "Metadata", true},
+    {kCustomHeaderCodeColumn, 100, "Custom Header Code", true},
+    {kPageWidthColumn, 50, "Width", true},
+};
+
+QString localized(const QString& text)
+{
+    return StringsTable::localizedString(text, text, kLocalizable);
+}
+
+QLineEdit* rowField(QWidget* parent, const QString& name, const QString& text, const QRect& frame)
+{
+    auto* field = new QLineEdit(text, parent);
+    field->setObjectName(name);
+    field->setGeometry(frame);
+    field->setFrame(false);
+    field->setStyleSheet(kClear);
+    return field;
+}
+
+QLabel* rowLabel(QWidget* parent, const QString& name, const QString& text, const QRect& frame, int size)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(frame);
+    label->setFont(QFont(kRowFont, size));
+    label->setStyleSheet(kLightGrey);
+    return label;
+}
+
+QCheckBox* rowSwitch(QWidget* parent, const QString& name, bool on)
+{
+    auto* box = new QCheckBox(parent);
+    box->setObjectName(name);
+    box->setChecked(on);
+    return box;
+}
+
+// A cell that holds one control in its middle.
+QWidget* centred(QWidget* control)
+{
+    auto* cell = new QWidget;
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(control, 0, Qt::AlignCenter);
+    return cell;
+}
+
+} // namespace
+
+WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent)
+    : QDialog(parent)
+    , m_websiteTitleTextField(new QLineEdit(this))
+    , m_websiteDescriptionTextField(new QLineEdit(this))
+    , m_websiteTitleLabel(new QLabel(tr("Website Title:"), this))
+    , m_websiteDescriptionLabel(new QLabel(tr("Website Description:"), this))
+    , m_websiteFavIconLabel(new QLabel(tr("Favicon:"), this))
+    , m_favIconImageView(new FavIconView(this))
+    , m_tableView(new QTableWidget(this))
+    , m_saveButton(new QPushButton(localized(QStringLiteral("Save")), this))
+    , m_cancelButton(new QPushButton(localized(QStringLiteral("Cancel")), this))
+    , m_deleteButton(new QPushButton(localized(QStringLiteral("Delete")), this))
+    , m_duplicateButton(new QPushButton(tr("Duplicate"), this))
+    , m_moveUpButton(new QPushButton(tr("Move Up"), this))
+    , m_moveDownButton(new QPushButton(tr("Move Down"), this))
+{
+    const ProductProfile& profile = DataCentre::profile();
+    setObjectName(QStringLiteral("WebsiteSettingsWindowController"));
+    setWindowTitle(kTitle);
+    setWindowModality(Qt::WindowModal);
+    const std::pair<QObject*, const char*> names[] = {
+        {m_websiteTitleTextField, "websiteTitleTextField"},
+        {m_websiteDescriptionTextField, "websiteDescriptionTextField"},
+        {m_websiteTitleLabel, "websiteTitleLabel"},
+        {m_websiteDescriptionLabel, "websiteDescriptionLabel"},
+        {m_websiteFavIconLabel, "websiteFavIconLabel"},
+        {m_tableView, "tableView"},
+        {m_saveButton, "saveButton"},
+        {m_cancelButton, "cancelButton"},
+        {m_deleteButton, "deleteButton"},
+        {m_duplicateButton, "duplicateButton"},
+        {m_moveUpButton, "moveUpButton"},
+        {m_moveDownButton, "moveDownButton"},
+    };
+    for (const auto& [object, name] : names)
+        object->setObjectName(QString::fromLatin1(name));
+
+    auto* column = new QVBoxLayout(this);
+    // The site's own controls: without full website settings they are left out (the fields keep their
+    // values).
+    if (profile.fullWebsiteSettings) {
+        auto* site = new QGridLayout;
+        site->addWidget(m_websiteTitleLabel, 0, 0);
+        site->addWidget(m_websiteTitleTextField, 0, 1);
+        site->addWidget(m_websiteDescriptionLabel, 1, 0);
+        site->addWidget(m_websiteDescriptionTextField, 1, 1);
+        site->addWidget(m_websiteFavIconLabel, 0, 2);
+        site->addWidget(m_favIconImageView, 0, 3, 2, 1);
+        column->addLayout(site);
+    } else {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 m_websiteTitleLabel, m_websiteTitleTextField, m_websiteDescriptionLabel,
+                 m_websiteDescriptionTextField, m_websiteFavIconLabel, m_favIconImageView})
+            control->hide();
+    }
+
+    int tableWidth = 0;
+    for (const Column& c : kColumns) {
+        if (c.fullSettingsOnly && !profile.fullWebsiteSettings)
+            continue;
+        m_columns.append(c.identifier);
+        tableWidth += c.width;
+    }
+    m_tableView->setColumnCount(int(m_columns.size()));
+    for (int i = 0; i < m_columns.size(); ++i) {
+        const Column& c = *std::find_if(std::begin(kColumns), std::end(kColumns),
+                                        [&](const Column& k) { return k.identifier == m_columns[i]; });
+        auto* header = new QTableWidgetItem(tr(c.header));
+        header->setData(Qt::UserRole, c.identifier);
+        m_tableView->setHorizontalHeaderItem(i, header);
+        m_tableView->setColumnWidth(i, c.width);
+    }
+    m_tableView->verticalHeader()->hide();
+    m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_tableView->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    m_tableView->setSelectionMode(QAbstractItemView::NoSelection);
+    m_tableView->setMinimumSize(tableWidth + 30, 3 * kRowHeight + 30);
+    column->addWidget(m_tableView, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_deleteButton);
+    buttons->addWidget(m_duplicateButton);
+    // Without a page order the pages stand in name order: nothing to move.
+    if (profile.usePageOrderIndex) {
+        buttons->addWidget(m_moveUpButton);
+        buttons->addWidget(m_moveDownButton);
+    } else {
+        m_moveUpButton->hide();
+        m_moveDownButton->hide();
+    }
+    buttons->addStretch(1);
+    buttons->addWidget(m_cancelButton);
+    buttons->addWidget(m_saveButton);
+    m_saveButton->setDefault(true);
+    column->addLayout(buttons);
+
+    connect(m_deleteButton, &QPushButton::clicked, this,
+            &WebsiteSettingsWindowController::updateDeletedButtons);
+    connect(m_duplicateButton, &QPushButton::clicked, this,
+            &WebsiteSettingsWindowController::updateDuplicateButtons);
+    connect(m_moveUpButton, &QPushButton::clicked, this,
+            &WebsiteSettingsWindowController::moveSelectedButtonsUp);
+    connect(m_moveDownButton, &QPushButton::clicked, this,
+            &WebsiteSettingsWindowController::moveSelectedButtonsDown);
+}
+
+void WebsiteSettingsWindowController::setSiteIconArray(const QList<VelkNSButton*>& tiles)
+{
+    m_rows.clear();
+    for (const VelkNSButton* tile : tiles)
+        m_rows.append(std::make_shared<WebsiteSettingsRow>(WebsiteSettingsRow::fromTile(*tile)));
+    reloadData();
+}
+
+bool WebsiteSettingsWindowController::isBaseTemplateRow(const WebsiteSettingsRow& row) const
+{
+    return !row.duplicate && row.pageName == DataCentre::profile().baseTemplateFile;
+}
+
+// ---- Row buttons
+
+void WebsiteSettingsWindowController::moveSelectedButtonsUp()
+{
+    // A selected row passes an unselected one above it; selected rows at the top stay where they are.
+    for (qsizetype i = 1; i < m_rows.size(); ++i) {
+        if (m_rows[i]->selected && !m_rows[i - 1]->selected)
+            m_rows.swapItemsAt(i, i - 1);
+    }
+    reloadData();
+}
+
+void WebsiteSettingsWindowController::moveSelectedButtonsDown()
+{
+    for (qsizetype i = m_rows.size() - 2; i >= 0; --i) {
+        if (m_rows[i]->selected && !m_rows[i + 1]->selected)
+            m_rows.swapItemsAt(i, i + 1);
+    }
+    reloadData();
+}
+
+void WebsiteSettingsWindowController::updateDeletedButtons()
+{
+    m_rows.removeIf([](const Row& row) { return row->selected; });
+    reloadData();
+}
+
+void WebsiteSettingsWindowController::updateDuplicateButtons()
+{
+    // Each copy stands right after its row, named after it with "Copy"; saving makes the page.
+    QList<Row> rows;
+    for (const Row& row : std::as_const(m_rows)) {
+        rows.append(row);
+        if (!row->selected)
+            continue;
+        auto copy = std::make_shared<WebsiteSettingsRow>(*row);
+        copy->duplicate = true;
+        copy->selected = false;
+        copy->fileName += QStringLiteral("Copy");
+        rows.append(copy);
+    }
+    m_rows = rows;
+    reloadData();
+}
+
+void WebsiteSettingsWindowController::checkSwitchStates(int index)
+{
+    if (index < 0 || index >= m_rows.size())
+        return;
+    WebsiteSettingsRow& row = *m_rows[index];
+    row.inheritMetadata = row.inheritBaseTemplate;
+    row.inheritCustomHeaderCode = row.inheritBaseTemplate;
+    for (const QString& column : {kMetadataColumn, kCustomHeaderCodeColumn}) {
+        const int at = int(m_columns.indexOf(column));
+        QWidget* cell = at < 0 ? nullptr : m_tableView->cellWidget(index, at);
+        if (auto* box = cell ? cell->findChild<QCheckBox*>() : nullptr) {
+            box->setChecked(row.inheritBaseTemplate);
+            box->setEnabled(row.inheritBaseTemplate);
+        }
+    }
+}
+
+// ---- Table
+
+void WebsiteSettingsWindowController::reloadData()
+{
+    m_tableView->clearContents();
+    m_tableView->setRowCount(int(m_rows.size()));
+    for (int row = 0; row < m_rows.size(); ++row) {
+        m_tableView->setRowHeight(row, kRowHeight);
+        for (int column = 0; column < m_columns.size(); ++column) {
+            if (QWidget* view = viewForColumn(m_columns[column], row))
+                m_tableView->setCellWidget(row, column, view);
+        }
+    }
+}
+
+QWidget* WebsiteSettingsWindowController::viewForColumn(const QString& column, int index)
+{
+    const Row& row = m_rows[index];
+    if (column == kSelectColumn) {
+        QCheckBox* box = rowSwitch(nullptr, QStringLiteral("selectCheckbox"), row->selected);
+        connect(box, &QCheckBox::toggled, this, [row](bool on) { row->selected = on; });
+        return centred(box);
+    }
+    if (column == kIconColumn) {
+        auto* icon = new QLabel;
+        icon->setObjectName(QStringLiteral("pageIconView"));
+        icon->setFixedSize(kRowHeight, kRowHeight);
+        icon->setStyleSheet(QStringLiteral("border: 2px solid black;"));
+        if (!row->image.isNull())
+            icon->setPixmap(QPixmap::fromImage(
+                row->image.scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        return icon;
+    }
+    if (column == kPageColumn)
+        return pageView(row, index);
+    if (column == kPublishingExtColumn) {
+        QLineEdit* field = rowField(nullptr, QStringLiteral("pagePublishExtTextField"), row->publishExt, {});
+        connect(field, &QLineEdit::textChanged, this, [row](const QString& text) { row->publishExt = text; });
+        return field;
+    }
+    if (column == kPageWidthColumn) {
+        auto* width = new QLabel(row->pageWidth);
+        width->setObjectName(QStringLiteral("pageWidthTextField"));
+        width->setStyleSheet(kClear);
+        return width;
+    }
+    return switchesView(row, column, index);
+}
+
+QWidget* WebsiteSettingsWindowController::pageView(const Row& row, int index)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    auto* view = new QWidget;
+    view->setFixedSize(350, kRowHeight);
+    if (profile.pageTitlesEnabled) {
+        QLineEdit* title = rowField(view, QStringLiteral("pageTitleTextField"), row->title, {0, 0, 350, 20});
+        title->setFont(QFont(kRowFont, 12));
+        title->setStyleSheet(kDarkGrey);
+        title->setReadOnly(profile.lockPageTitle);
+        connect(title, &QLineEdit::textChanged, this, [row](const QString& text) { row->title = text; });
+    }
+    const QRect nameFrame(0, 60, 250, 20);
+    if (profile.usePageOrderIndex) {
+        rowLabel(view, QStringLiteral("pageNumberLabel"), kPageNumber.arg(index), nameFrame, 10);
+    } else {
+        QLineEdit* name = rowField(view, QStringLiteral("pageFileNameTextField"), row->fileName, nameFrame);
+        name->setFont(QFont(kRowFont, 10));
+        name->setStyleSheet(kLightGrey);
+        name->setReadOnly(profile.lockPageFileName);
+        connect(name, &QLineEdit::textChanged, this, [row](const QString& text) { row->fileName = text; });
+    }
+    rowLabel(view, QStringLiteral("pageFileTimeTextField"), row->fileTime, {0, 80, 250, 20}, 10);
+    return view;
+}
+
+QWidget* WebsiteSettingsWindowController::switchesView(const Row& row, const QString& column, int index)
+{
+    // The base template inherits from nobody.
+    if (isBaseTemplateRow(*row))
+        return nullptr;
+    if (column == kBaseTemplateColumn) {
+        QCheckBox* box =
+            rowSwitch(nullptr, QStringLiteral("inheritBaseTemplateCheckbox"), row->inheritBaseTemplate);
+        connect(box, &QCheckBox::toggled, this, [this, row, index](bool on) {
+            row->inheritBaseTemplate = on;
+            checkSwitchStates(index);
+        });
+        return centred(box);
+    }
+    const bool metadata = column == kMetadataColumn;
+    QCheckBox* box = rowSwitch(nullptr,
+                               metadata ? QStringLiteral("inheritMetadataCheckbox")
+                                        : QStringLiteral("inheritCustomHeaderCodeCheckbox"),
+                               metadata ? row->inheritMetadata : row->inheritCustomHeaderCode);
+    box->setEnabled(row->inheritBaseTemplate);
+    connect(box, &QCheckBox::toggled, this, [row, metadata](bool on) {
+        (metadata ? row->inheritMetadata : row->inheritCustomHeaderCode) = on;
+    });
+    return centred(box);
+}

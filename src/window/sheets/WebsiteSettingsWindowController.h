@@ -1,0 +1,83 @@
+#pragma once
+
+#include "window/sheets/WebsiteSettingsRow.h"
+
+#include <QDialog>
+#include <QList>
+
+#include <memory>
+
+class FavIconView;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class VelkNSButton;
+
+// The website settings sheet ("Website Preferences"): the website's title, description and favicon over a
+// table of one row per page with its title, file name, publishing extension and base-template switches,
+// and buttons that reorder, delete and duplicate rows. The rows are the sheet's own; the document window
+// fills the sheet and carries out a save. Columns past the first three, and the site's own controls,
+// are shown only for products with full website settings.
+class WebsiteSettingsWindowController : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kRowHeight = 100;
+    using Row = std::shared_ptr<WebsiteSettingsRow>;
+
+    explicit WebsiteSettingsWindowController(QWidget* parent = nullptr);
+
+    // The rows of the tiles, made anew; the table is reloaded.
+    void setSiteIconArray(const QList<VelkNSButton*>& tiles);
+    QList<Row> rows() const { return m_rows; }
+    // The identifiers of the columns shown, in order.
+    QStringList columnIdentifiers() const { return m_columns; }
+
+    // ---- Row buttons: each works on the rows whose select switch is on and reloads the table.
+    void moveSelectedButtonsUp();
+    void moveSelectedButtonsDown();
+    void updateDeletedButtons();
+    void updateDuplicateButtons();
+    // The base-template switch of the row went on or off: its other two switches follow it.
+    void checkSwitchStates(int row);
+    void reloadData();
+
+    // ---- Outlets
+    QLineEdit* websiteTitleTextField() const { return m_websiteTitleTextField; }
+    QLineEdit* websiteDescriptionTextField() const { return m_websiteDescriptionTextField; }
+    QLabel* websiteTitleLabel() const { return m_websiteTitleLabel; }
+    QLabel* websiteDescriptionLabel() const { return m_websiteDescriptionLabel; }
+    QLabel* websiteFavIconLabel() const { return m_websiteFavIconLabel; }
+    FavIconView* favIconImageView() const { return m_favIconImageView; }
+    QTableWidget* tableView() const { return m_tableView; }
+    QPushButton* saveButton() const { return m_saveButton; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
+    QPushButton* deleteButton() const { return m_deleteButton; }
+    QPushButton* duplicateButton() const { return m_duplicateButton; }
+    QPushButton* moveUpButton() const { return m_moveUpButton; }
+    QPushButton* moveDownButton() const { return m_moveDownButton; }
+
+private:
+    QWidget* viewForColumn(const QString& column, int row);
+    QWidget* pageView(const Row& row, int index);
+    QWidget* switchesView(const Row& row, const QString& column, int index);
+    bool isBaseTemplateRow(const WebsiteSettingsRow& row) const;
+
+    QList<Row> m_rows;
+    QStringList m_columns;
+    QLineEdit* m_websiteTitleTextField = nullptr;
+    QLineEdit* m_websiteDescriptionTextField = nullptr;
+    QLabel* m_websiteTitleLabel = nullptr;
+    QLabel* m_websiteDescriptionLabel = nullptr;
+    QLabel* m_websiteFavIconLabel = nullptr;
+    FavIconView* m_favIconImageView = nullptr;
+    QTableWidget* m_tableView = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QPushButton* m_duplicateButton = nullptr;
+    QPushButton* m_moveUpButton = nullptr;
+    QPushButton* m_moveDownButton = nullptr;
+};

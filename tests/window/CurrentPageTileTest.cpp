@@ -1,0 +1,83 @@
+#include "WindowTestSupport.h"
+
+#include "window/pages/VelkNSButton.h"
+
+#include <QLabel>
+#include <QRegularExpression>
+
+// The open page's tile after a save: title, time and page image.
+
+namespace {
+
+class CurrentPageTileTest : public WindowTest {
+protected:
+    VelkNSButton* tile(SKTWindowController& window, const QString& pageName, const QString& imagePath = {})
+    {
+        auto* button = new VelkNSButton(&window);
+        button->setPageName(pageName);
+        button->setPageTitle(QStringLiteral("old"));
+        button->setImagePath(imagePath);
+        button->resize(60, 40);
+        return button;
+    }
+
+    QString picture(const QString& name, const QColor& colour) const
+    {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(colour);
+        const QString path = pathInHome(name);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+};
+
+TEST_F(CurrentPageTileTest, TheTileOfTheDocumentOrElseTheFirstIsRefreshed)
+{
+    SKTWindowController& window = openWindow();
+    VelkNSButton* first = tile(window, QStringLiteral("a.velkpage"));
+    VelkNSButton* second = tile(window, QStringLiteral("b.velkpage"));
+    window.setSiteIconArray({first, second});
+    window.document()->setPageOfficialName(QStringLiteral("Bee"));
+    const struct {
+        const char* location;
+        VelkNSButton* refreshed;
+        VelkNSButton* untouched;
+    } cases[] = {{"/site/b.velkpage", second, first}, {"/site/zzz.velkpage", first, second}};
+    for (const auto& c : cases) {
+        first->setPageTitle(QStringLiteral("old"));
+        second->setPageTitle(QStringLiteral("old"));
+        window.document()->setFileLocation(QString::fromLatin1(c.location));
+        window.updateCurrentlySelectedVelkButton();
+        EXPECT_EQ(c.refreshed->pageTitle(), QStringLiteral("Bee")) << c.location;
+        EXPECT_EQ(c.refreshed->pageTitleLabel()->text(), QStringLiteral("Bee"));
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[A-Z][a-z]{2} \\d\\d \\d{4} \\d{1,2}:\\d\\d [AP]M$"))
+                        .match(c.refreshed->fileTimeLabel()->text())
+                        .hasMatch())
+            << c.refreshed->fileTimeLabel()->text().toStdString();
+        EXPECT_EQ(c.untouched->pageTitle(), QStringLiteral("old")) << c.location;
+    }
+
+    // With no tiles nothing happens and nobody is told.
+    window.setSiteIconArray({});
+    window.updateCurrentlySelectedVelkButton();
+    EXPECT_TRUE(alerts.records().isEmpty());
+}
+
+TEST_F(CurrentPageTileTest, TheSingleResolutionPageImageIsLoaded)
+{
+    SKTWindowController& window = openWindow();
+    picture(QStringLiteral("p.png"), Qt::red);
+    const QString twice = picture(QStringLiteral("p@2x.png"), Qt::blue);
+    VelkNSButton* page = tile(window, QStringLiteral("p.velkpage"), twice);
+    window.setSiteIconArray({page});
+    window.updateCurrentlySelectedVelkButton();
+    ASSERT_FALSE(page->image().isNull());
+    EXPECT_EQ(page->image().pixelColor(0, 0), QColor(Qt::red));
+
+    // A page image that cannot be read leaves the tile blank.
+    QFile::remove(pathInHome(QStringLiteral("p.png")));
+    window.updateCurrentlySelectedVelkButton();
+    EXPECT_TRUE(page->image().isNull());
+}
+
+} // namespace

@@ -1,0 +1,389 @@
+#include "WebsiteTestSupport.h"
+
+#include "document/format/SiteSettings.h"
+#include "window/sheets/FavIconView.h"
+#include "window/sheets/WebsiteSettingsWindowController.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QUrl>
+
+// The website settings sheet and its save.
+
+namespace {
+
+const QString kUseBaseTemplate = QStringLiteral("<!--USE BASE TEMPLATE-->");
+const QString kInheritHeader = QStringLiteral("<!--INHERIT CUSTOM HEADER-->");
+const QString kInheritMetadata = QStringLiteral("<!--INHERIT METADATA-->");
+const QStringList kInheritAll = {kUseBaseTemplate, kInheritHeader, kInheritMetadata};
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class WebsiteSettingsTest : public WebsiteTest {
+protected:
+    void SetUp() override
+    {
+        WebsiteTest::SetUp();
+        DataCentre::mutableProfile().fullWebsiteSettings = true;
+    }
+
+    WebsiteSettingsWindowController& openSheet(SKTWindowController& window)
+    {
+        window.showWebsitePreferences();
+        WebsiteSettingsWindowController* sheet = window.websiteSettingsWindowController();
+        EXPECT_NE(sheet, nullptr);
+        EXPECT_TRUE(sheet->isVisible());
+        return *sheet;
+    }
+
+    // The control of that name in the cell of the row and the column identifier; none when the cell holds
+    // none.
+    template <typename Control>
+    static Control* control(WebsiteSettingsWindowController& sheet, int row, const QString& column,
+                            const QString& name)
+    {
+        const int at = int(sheet.columnIdentifiers().indexOf(column));
+        QWidget* cell = at < 0 ? nullptr : sheet.tableView()->cellWidget(row, at);
+        if (!cell)
+            return nullptr;
+        if (cell->objectName() == name)
+            return qobject_cast<Control*>(cell);
+        return cell->findChild<Control*>(name);
+    }
+
+    static QCheckBox* select(WebsiteSettingsWindowController& sheet, int row)
+    {
+        return control<QCheckBox>(sheet, row, QStringLiteral("Select"), QStringLiteral("selectCheckbox"));
+    }
+
+    QString document(const QString& name) const { return QDir(site).filePath(name); }
+};
+
+TEST_F(WebsiteSettingsTest, TheSheetShowsTheSiteAndOneRowPerPage)
+{
+    page(QStringLiteral("basetemplate"), QStringLiteral("Base"));
+    page(QStringLiteral("index"), QStringLiteral("Home"), kInheritAll);
+    ASSERT_TRUE((SiteSettings{QStringLiteral("My Site"), QStringLiteral("About me")}).write(site));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Website Preferences"));
+    EXPECT_TRUE(sheet.windowModality() == Qt::WindowModal);
+    EXPECT_EQ(sheet.websiteTitleTextField()->text(), QStringLiteral("My Site"));
+    EXPECT_EQ(sheet.websiteDescriptionTextField()->text(), QStringLiteral("About me"));
+    EXPECT_EQ(sheet.columnIdentifiers(),
+              QStringList({"Select", "Icon", "Page", "Publishing Ext", "Base Template", "Metadata",
+                           "Custom Header Code", "Page Width"}));
+    EXPECT_EQ(sheet.tableView()->horizontalHeaderItem(2)->text(), QStringLiteral("Title"));
+    ASSERT_EQ(sheet.tableView()->rowCount(), 2);
+    EXPECT_EQ(sheet.tableView()->rowHeight(0), 100);
+    // The base template's row has no switches; the page's row has three, on.
+    for (const char* column : {"Base Template", "Metadata", "Custom Header Code"})
+        EXPECT_EQ(sheet.tableView()->cellWidget(0, int(sheet.columnIdentifiers().indexOf(column))), nullptr);
+    for (const auto& [column, name] : {std::pair{"Base Template", "inheritBaseTemplateCheckbox"},
+                                       {"Metadata", "inheritMetadataCheckbox"},
+                                       {"Custom Header Code", "inheritCustomHeaderCodeCheckbox"}}) {
+        QCheckBox* box = control<QCheckBox>(sheet, 1, column, name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(box->isChecked()) << name;
+    }
+    EXPECT_EQ(control<QLineEdit>(sheet, 1, "Page", "pageTitleTextField")->text(), QStringLiteral("Home"));
+    EXPECT_EQ(control<QLabel>(sheet, 1, "Page", "pageNumberLabel")->text(), QStringLiteral("Page 1"));
+    EXPECT_EQ(control<QLineEdit>(sheet, 1, "Page", "pageFileNameTextField"), nullptr);
+    EXPECT_EQ(control<QLineEdit>(sheet, 1, "Publishing Ext", "pagePublishExtTextField")->text(),
+              QStringLiteral("html"));
+    EXPECT_FALSE(sheet.moveUpButton()->isHidden());
+
+    // Cancel writes nothing.
+    sheet.cancelButton()->click();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(SiteSettings::read(site).websiteTitle, QStringLiteral("My Site"));
+}
+
+TEST_F(WebsiteSettingsTest, WithoutFullSettingsOnlyThreeColumnsAndNoSiteControls)
+{
+    DataCentre::mutableProfile().fullWebsiteSettings = false;
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    EXPECT_EQ(sheet.columnIdentifiers(), QStringList({"Select", "Icon", "Page"}));
+    EXPECT_TRUE(sheet.websiteTitleTextField()->isHidden());
+    EXPECT_TRUE(sheet.favIconImageView()->isHidden());
+}
+
+TEST_F(WebsiteSettingsTest, SavingWritesTheSiteFileAndBothFavicons)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    // The open page was saved as the sheet opened.
+    const QByteArray untouched = bytesOf(document(QStringLiteral("index.velkpage")));
+    sheet.websiteTitleTextField()->setText(QStringLiteral("Welcome"));
+    sheet.websiteDescriptionTextField()->setText(QStringLiteral("Home"));
+    // The favicon comes as a dropped picture file.
+    QImage favicon(300, 200, QImage::Format_ARGB32);
+    favicon.fill(Qt::green);
+    const QString file = pathInHome(QStringLiteral("icon.png"));
+    ASSERT_TRUE(favicon.save(file));
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(file)});
+    ASSERT_TRUE(sheet.favIconImageView()->takeImageFrom(drop));
+    sheet.saveButton()->click();
+
+    EXPECT_EQ(bytesOf(QDir(site).filePath(QStringLiteral("site.velks"))).size(), 112);
+    EXPECT_EQ(QImage(QDir(site).filePath(QStringLiteral("favicon_original.ico"))).size(), QSize(300, 200));
+    EXPECT_EQ(QImage(QDir(site).filePath(QStringLiteral("favicon.ico"))).size(), QSize(32, 32));
+    // A page nothing changed in is not written again.
+    EXPECT_EQ(bytesOf(document(QStringLiteral("index.velkpage"))), untouched);
+    EXPECT_TRUE(alerts.records().isEmpty());
+
+    // The next opening shows what was saved; a file holding no picture is refused with an alert.
+    WebsiteSettingsWindowController& again = openSheet(window);
+    EXPECT_EQ(again.websiteTitleTextField()->text(), QStringLiteral("Welcome"));
+    EXPECT_EQ(again.favIconImageView()->image().size(), QSize(300, 200));
+    PageText::write(pathInHome(QStringLiteral("not.png")), QStringLiteral("text"));
+    QMimeData bad;
+    bad.setUrls({QUrl::fromLocalFile(pathInHome(QStringLiteral("not.png")))});
+    EXPECT_FALSE(again.favIconImageView()->takeImageFrom(bad));
+    EXPECT_EQ(alerts.messages(), QStringList{"Unreadable Image"});
+    EXPECT_EQ(again.favIconImageView()->image().size(), QSize(300, 200));
+}
+
+TEST_F(WebsiteSettingsTest, APictureOnTheClipboardIsPastedIntoTheFavicon)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    QApplication::clipboard()->setImage(picture);
+    QTest::keySequence(sheet.favIconImageView(), QKeySequence::Paste);
+    EXPECT_EQ(sheet.favIconImageView()->image().size(), QSize(40, 20));
+    QApplication::clipboard()->setText(QStringLiteral("words"));
+    QTest::keySequence(sheet.favIconImageView(), QKeySequence::Paste);
+    EXPECT_EQ(alerts.messages(), QStringList{"Unreadable Image"});
+    EXPECT_EQ(sheet.favIconImageView()->image().size(), QSize(40, 20));
+}
+
+TEST_F(WebsiteSettingsTest, AStoredFaviconThatCannotBeReadIsToldAndLeavesTheViewAsItWas)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    PageText::write(QDir(site).filePath(QStringLiteral("favicon_original.ico")),
+                    QStringLiteral("not a picture"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    EXPECT_EQ(alerts.messages(), QStringList{"Unreadable Image"});
+    EXPECT_TRUE(sheet.favIconImageView()->image().isNull());
+    // Saving without a picture leaves both files alone.
+    sheet.saveButton()->click();
+    EXPECT_EQ(PageText::read(QDir(site).filePath(QStringLiteral("favicon_original.ico"))),
+              QStringLiteral("not a picture"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(site).filePath(QStringLiteral("favicon.ico"))));
+}
+
+TEST_F(WebsiteSettingsTest, TheBaseSwitchLeadsTheOtherTwoAndSavingRemovesTheMarkers)
+{
+    page(QStringLiteral("basetemplate"), QStringLiteral("Base"));
+    page(QStringLiteral("index"), QStringLiteral("Home"), kInheritAll);
+    page(QStringLiteral("other"), QStringLiteral("Other"), kInheritAll);
+    SKTWindowController& window = openWebsite();
+    const QByteArray other = bytesOf(document(QStringLiteral("other.velkpage")));
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    QCheckBox* base = control<QCheckBox>(sheet, 1, "Base Template", "inheritBaseTemplateCheckbox");
+    QCheckBox* metadata = control<QCheckBox>(sheet, 1, "Metadata", "inheritMetadataCheckbox");
+    QCheckBox* header = control<QCheckBox>(sheet, 1, "Custom Header Code", "inheritCustomHeaderCodeCheckbox");
+    base->click();
+    EXPECT_FALSE(metadata->isChecked() || header->isChecked());
+    EXPECT_FALSE(metadata->isEnabled() || header->isEnabled());
+    base->click();
+    EXPECT_TRUE(metadata->isChecked() && header->isChecked() && metadata->isEnabled());
+    base->click();
+    sheet.saveButton()->click();
+
+    const QString text = pageFileOf(document(QStringLiteral("index.velkpage")));
+    for (const QString& marker : kInheritAll)
+        EXPECT_FALSE(text.contains(marker)) << marker.toStdString();
+    EXPECT_EQ(bytesOf(document(QStringLiteral("other.velkpage"))), other);
+    EXPECT_EQ(window.grabVelkButtonWithPageName(QStringLiteral("index.velkpage"))->useBaseTemplateFlag(), 0);
+}
+
+TEST_F(WebsiteSettingsTest, APageWhoseTitleAloneChangedIsRepackedWithIt)
+{
+    page(QStringLiteral("a"), QStringLiteral("Alpha"));
+    page(QStringLiteral("b"), QStringLiteral("Beta"));
+    SKTWindowController& window = openWebsite();
+    const QByteArray untouched = bytesOf(document(QStringLiteral("b.velkpage")));
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    control<QLineEdit>(sheet, 0, "Page", "pageTitleTextField")->setText(QStringLiteral("Aleph"));
+    sheet.saveButton()->click();
+
+    EXPECT_TRUE(pageFileOf(document(QStringLiteral("a.velkpage")))
+                    .contains(QStringLiteral("PAGETITLESTART==Aleph==")));
+    EXPECT_EQ(bytesOf(document(QStringLiteral("b.velkpage"))), untouched);
+    EXPECT_EQ(window.grabVelkButtonWithPageName(QStringLiteral("a.velkpage"))->pageTitle(),
+              QStringLiteral("Aleph"));
+    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "b.velkpage"}));
+}
+
+TEST_F(WebsiteSettingsTest, RowButtonsWorkOnTheSheetsOwnRows)
+{
+    for (const char* name : {"a", "b", "c", "d"})
+        page(QString::fromLatin1(name), QString::fromLatin1(name).toUpper());
+    ProjectFolder::writeOrderIndex(site, {"a.velkpage", "b.velkpage", "c.velkpage", "d.velkpage"});
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    const auto rowNames = [&] {
+        QStringList names;
+        for (const auto& row : sheet.rows())
+            names.append(row->pageName);
+        return names;
+    };
+    // Selected rows at the top stay put; a selected row below an unselected one passes it.
+    select(sheet, 0)->setChecked(true);
+    select(sheet, 1)->setChecked(true);
+    select(sheet, 3)->setChecked(true);
+    sheet.moveUpButton()->click();
+    EXPECT_EQ(rowNames(), QStringList({"a.velkpage", "b.velkpage", "d.velkpage", "c.velkpage"}));
+    sheet.moveDownButton()->click();
+    EXPECT_EQ(rowNames(), QStringList({"c.velkpage", "a.velkpage", "b.velkpage", "d.velkpage"}));
+    // The table shows the rows as they now stand, their switches kept.
+    EXPECT_TRUE(select(sheet, 1)->isChecked());
+    EXPECT_FALSE(select(sheet, 0)->isChecked());
+
+    // Cancel keeps the window's order.
+    sheet.cancelButton()->click();
+    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "b.velkpage", "c.velkpage", "d.velkpage"}));
+
+    WebsiteSettingsWindowController& again = openSheet(window);
+    select(again, 2)->setChecked(true);
+    again.moveUpButton()->click();
+    again.saveButton()->click();
+    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "c.velkpage", "b.velkpage", "d.velkpage"}));
+    EXPECT_EQ(orderFile(site), QStringLiteral("a.velkpage,0\nc.velkpage,1\nb.velkpage,2\nd.velkpage,3\n"));
+}
+
+TEST_F(WebsiteSettingsTest, DeletingEveryRowLeavesOneBlankPage)
+{
+    page(QStringLiteral("a"), QStringLiteral("A"));
+    page(QStringLiteral("b"), QStringLiteral("B"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    select(sheet, 0)->setChecked(true);
+    select(sheet, 1)->setChecked(true);
+    sheet.deleteButton()->click();
+    EXPECT_EQ(sheet.tableView()->rowCount(), 0);
+    // Nothing leaves the disk before the save.
+    EXPECT_TRUE(QFileInfo::exists(document(QStringLiteral("a.velkpage"))));
+    sheet.saveButton()->click();
+
+    EXPECT_EQ(tileNames(window), QStringList({"page3.velkpage"}));
+    EXPECT_FALSE(QFileInfo::exists(document(QStringLiteral("a.velkpage"))));
+    EXPECT_EQ(alerts.messages(), QStringList{"Active project needs at least one file"});
+}
+
+class WebsiteSettingsByNameTest : public WebsiteSettingsTest {
+protected:
+    void SetUp() override
+    {
+        WebsiteSettingsTest::SetUp();
+        DataCentre::mutableProfile().usePageOrderIndex = false;
+    }
+
+    static QLineEdit* fileNameField(WebsiteSettingsWindowController& sheet, int row)
+    {
+        return control<QLineEdit>(sheet, row, "Page", "pageFileNameTextField");
+    }
+};
+
+TEST_F(WebsiteSettingsByNameTest, WithoutAPageOrderTheFileNameFieldRenamesThePage)
+{
+    page(QStringLiteral("a"), QStringLiteral("A"));
+    page(QStringLiteral("b"), QStringLiteral("B"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    EXPECT_TRUE(sheet.moveUpButton()->isHidden());
+    EXPECT_TRUE(sheet.moveDownButton()->isHidden());
+    EXPECT_EQ(control<QLabel>(sheet, 0, "Page", "pageNumberLabel"), nullptr);
+    ASSERT_NE(fileNameField(sheet, 0), nullptr);
+    EXPECT_EQ(fileNameField(sheet, 0)->text(), QStringLiteral("a"));
+
+    // A name another page has is refused and the page kept; a free one renames the page.
+    fileNameField(sheet, 0)->setText(QStringLiteral("b"));
+    fileNameField(sheet, 1)->setText(QStringLiteral("beta"));
+    sheet.saveButton()->click();
+    EXPECT_EQ(alerts.messages(), QStringList{"File Name Conflict"});
+    EXPECT_TRUE(QFileInfo::exists(document(QStringLiteral("a.velkpage"))));
+    EXPECT_FALSE(QFileInfo::exists(document(QStringLiteral("b.velkpage"))));
+    EXPECT_TRUE(pageFileOf(document(QStringLiteral("beta.velkpage")))
+                    .contains(QStringLiteral("PAGETITLESTART==B==")));
+    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "beta.velkpage"}));
+}
+
+TEST_F(WebsiteSettingsByNameTest, ADuplicatedRowBecomesACopyUnderItsCopyName)
+{
+    page(QStringLiteral("a"), QStringLiteral("A"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    select(sheet, 0)->setChecked(true);
+    sheet.duplicateButton()->click();
+    ASSERT_EQ(sheet.tableView()->rowCount(), 2);
+    EXPECT_EQ(fileNameField(sheet, 1)->text(), QStringLiteral("aCopy"));
+    control<QLineEdit>(sheet, 1, "Page", "pageTitleTextField")->setText(QStringLiteral("Second A"));
+    sheet.saveButton()->click();
+
+    EXPECT_TRUE(alerts.records().isEmpty());
+    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopy.velkpage"}));
+    EXPECT_TRUE(pageFileOf(document(QStringLiteral("aCopy.velkpage")))
+                    .contains(QStringLiteral("PAGETITLESTART==Second A==")));
+    EXPECT_TRUE(
+        pageFileOf(document(QStringLiteral("a.velkpage"))).contains(QStringLiteral("PAGETITLESTART==A==")));
+
+    // A copy whose name is taken is refused like any new page's name.
+    WebsiteSettingsWindowController& again = openSheet(window);
+    select(again, 0)->setChecked(true);
+    again.duplicateButton()->click();
+    again.saveButton()->click();
+    EXPECT_EQ(alerts.messages(), QStringList{"File Name Conflict"});
+    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopy.velkpage"}));
+
+    // A copy outlives the deletion of the row it was made from.
+    alerts.clear();
+    WebsiteSettingsWindowController& third = openSheet(window);
+    select(third, 1)->setChecked(true);
+    third.duplicateButton()->click();
+    third.deleteButton()->click();
+    ASSERT_EQ(third.tableView()->rowCount(), 2);
+    third.saveButton()->click();
+    EXPECT_TRUE(alerts.records().isEmpty());
+    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopyCopy.velkpage"}));
+    EXPECT_TRUE(pageFileOf(document(QStringLiteral("aCopyCopy.velkpage")))
+                    .contains(QStringLiteral("PAGETITLESTART==Second A==")));
+}
+
+TEST_F(WebsiteSettingsTest, ThePageListsButtonAndTheMenuItemOpenTheSheet)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    SKTWindowController& window = openWebsite();
+    auto* button = window.topSidebarView()->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isVisible());
+    button->click();
+    ASSERT_NE(window.websiteSettingsWindowController(), nullptr);
+    EXPECT_TRUE(window.websiteSettingsWindowController()->isVisible());
+    window.websiteSettingsWindowController()->cancelButton()->click();
+    EXPECT_TRUE(QMetaObject::invokeMethod(&window, "showWebsitePreferences"));
+    EXPECT_TRUE(window.websiteSettingsWindowController()->isVisible());
+}
+
+} // namespace
