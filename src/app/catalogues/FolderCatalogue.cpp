@@ -85,7 +85,7 @@ Report page(const VelkFileHelperList& folders, int selectedSegment, const QStrin
     }
     // One pass of arguments: a scanned path may hold "%3" of its own.
     const QString summary = kSummary.arg(
-        escaped(QLocale().toString(generatedOn, QStringLiteral("MMM dd yyyy hh:mm a EEEE"))), escaped(scannedFolder),
+        escaped(QLocale().toString(generatedOn, QStringLiteral("MMM dd yyyy hh:mm AP dddd"))), escaped(scannedFolder),
         QString::number(count), QString::number(report.indexed), QString::number(count - report.indexed),
         escaped(skipTitle(selectedSegment)));
     const QString bodyStart = QStringLiteral("<body>\n<div class=\"jumbotron\">%1</div>\n<div class=\"container\">")

@@ -55,7 +55,7 @@ TextBoxArguments darkBox(const QString& text, const QRectF& frame, int fontSize)
 
 TextBoxArguments dayHeading(const QDateTime& date)
 {
-    TextBoxArguments box = darkBox(QLocale().toString(date, QStringLiteral("MMM dd yyyy EEEE")),
+    TextBoxArguments box = darkBox(QLocale().toString(date, QStringLiteral("MMM dd yyyy dddd")),
                                    QRectF(0, 0, 1100, 100), 50);
     box.link = kIndexName + QStringLiteral(".html");
     box.hoverColor = QStringLiteral("4682B4");
@@ -67,6 +67,16 @@ TextBoxArguments dayHeading(const QDateTime& date)
 QString pageFileName(const QString& baseName)
 {
     return baseName + u'.' + DataCentre::profile().documentExtension;
+}
+
+// A new page of the website, empty and open: the product's blank page gives it a page folder of its own for
+// its pictures, and its objects go. The open page is saved first.
+bool startEmptyPage(SKTWindowController& window, const QString& fileName)
+{
+    if (!window.addBlankPage(fileName))
+        return false;
+    window.document()->clearAllGraphics();
+    return true;
 }
 
 struct Tally {
@@ -188,9 +198,7 @@ void PhotoPages::placePhoto(const VelkFileHelper& record, const PhotoPicture& ph
             window->openWebsitePage(dayPage);
             m_run->y = document.findMaxScreenHeight() + kGapBelowPage;
         } else {
-            // A new day page starts as the product's blank page, so its pictures get a page folder of
-            // their own; the open page is saved first.
-            if (!window->addBlankPage(dayName)) {
+            if (!startEmptyPage(*window, dayName)) {
                 m_run->notSaved.add(dayPage);
                 return;
             }
@@ -225,7 +233,7 @@ int PhotoPages::addPhotoToPage(SKTWindowController& window, const PhotoPicture& 
         }
     }
     const QString dateLine =
-        choices.timestamp ? QLocale().toString(date, QStringLiteral("MMM dd yyyy hh:mm a EEEE")) : QString();
+        choices.timestamp ? QLocale().toString(date, QStringLiteral("MMM dd yyyy hh:mm AP dddd")) : QString();
     const QString pathLine = choices.filePath ? photo.path : QString();
     view.addTextBox(darkBox(dateLine + u'\n' + pathLine,
                             QRectF(kPhotoX, y + placed.height(), kCaptionWidth, kCaptionHeight), 15));
@@ -260,7 +268,7 @@ void PhotoPages::generateIndexSheet()
     if (QFileInfo::exists(indexPage)) {
         saveCurrentPage();
         window.openWebsitePage(indexPage);
-    } else if (!window.addBlankPage(indexName)) {
+    } else if (!startEmptyPage(window, indexName)) {
         m_run->notSaved.add(indexPage);
         return;
     }
