@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <limits>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,6 +25,8 @@ namespace {
 const QStringList kPhotoExtensions = {"jpg", "JPG", "jpeg", "JPEG", "png", "PNG", "gif", "GIF"};
 const QStringList kVideoExtensions = {"mp4", "MP4", "ogg", "OGG", "webm", "WEBM", "MOV", "mov", "AVI", "avi"};
 
+
+constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 
 // Long scans report less often so the window does not slow them down.
 int progressInterval(qsizetype count)
@@ -45,23 +49,37 @@ void setDates(VelkFileHelper& record, const QDateTime& date)
     record.setFileModDateString_fileNameFormat(QLocale::c().toString(date, QStringLiteral("yyyyMMdd")));
 }
 
-// One entry met by the walk, with what lstat said of it. Links are looked through by QFileInfo, as a
-// photo reached by a link takes the photo's dates.
+// One entry met by the walk, with what statx said of it. Links are looked through by QFileInfo, as a
+// photo reached by a link takes the photo's dates. Times stay plain numbers until a record needs them:
+// a local date costs a look at the time zone.
 struct Entry {
     QString path;
-    QString suffix;
     bool folder = false; // a real folder, not a link to one
-    bool link = false;
     quint64 size = 0;
-    QDateTime modified;
-    QDateTime born;
-    qsizetype parent = -1; // the entry of the folder it sits in; -1 for the scanned folder itself
+    qint64 modified = kNoTime; // milliseconds since the epoch
+    qint64 born = kNoTime;
     quint64 contentSize = 0; // folders: the sizes of the entries directly inside, summed
 };
 
-QDateTime dateOf(const struct statx_timestamp& time)
+qint64 millisecondsOf(const struct statx_timestamp& time)
 {
-    return QDateTime::fromMSecsSinceEpoch(qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000);
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+qint64 millisecondsOf(const QDateTime& time)
+{
+    return time.isValid() ? time.toMSecsSinceEpoch() : kNoTime;
+}
+
+QDateTime dateOf(qint64 milliseconds)
+{
+    return milliseconds == kNoTime ? QDateTime() : QDateTime::fromMSecsSinceEpoch(milliseconds);
+}
+
+QString suffixOf(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > path.lastIndexOf(u'/') ? path.mid(dot + 1) : QString();
 }
 
 // Every entry under the folder at every depth, hidden ones included, links to folders listed but not
@@ -83,31 +101,26 @@ void walk(int folderDescriptor, QString folderPath, qsizetype folderEntry, QList
             continue; // gone or unreadable since it was listed
         Entry entry;
         entry.path = folderPath + u'/' + QFile::decodeName(name);
-        entry.link = S_ISLNK(status.stx_mode);
         entry.folder = S_ISDIR(status.stx_mode);
         entry.size = status.stx_size;
-        if (entry.link) {
+        if (S_ISLNK(status.stx_mode)) {
             const QFileInfo target(entry.path);
-            entry.modified = target.lastModified();
-            entry.born = target.birthTime();
+            entry.modified = millisecondsOf(target.lastModified());
+            entry.born = millisecondsOf(target.birthTime());
         } else {
-            entry.modified = dateOf(status.stx_mtime);
+            entry.modified = millisecondsOf(status.stx_mtime);
             if (status.stx_mask & STATX_BTIME)
-                entry.born = dateOf(status.stx_btime);
+                entry.born = millisecondsOf(status.stx_btime);
         }
         const qsizetype at = entries.size();
         if (folderEntry >= 0)
             entries[folderEntry].contentSize += entry.size;
-        if (entry.folder) {
-            entries.append(std::move(entry));
+        const bool folder = entry.folder;
+        entries.append(std::move(entry));
+        if (folder) {
             const int inner = ::openat(folderDescriptor, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (inner >= 0)
                 walk(inner, entries[at].path, at, entries);
-        } else {
-            const qsizetype dot = entry.path.lastIndexOf(u'.');
-            if (dot > entry.path.lastIndexOf(u'/'))
-                entry.suffix = entry.path.mid(dot + 1);
-            entries.append(std::move(entry));
         }
     }
     ::closedir(folder);
@@ -117,7 +130,7 @@ std::shared_ptr<VelkFileHelper> folderRecord(const Entry& folder)
 {
     auto record = std::make_shared<VelkFileHelper>();
     record->setFilePath(folder.path);
-    setDates(*record, folder.modified);
+    setDates(*record, dateOf(folder.modified));
     record->setFileSize(byteCountString(qint64(folder.contentSize)));
     record->setFileSizeBytes(folder.contentSize);
     return record;
@@ -128,8 +141,8 @@ std::shared_ptr<VelkFileHelper> mediaRecord(const Entry& file)
 {
     auto record = std::make_shared<VelkFileHelper>();
     record->setFilePath(file.path);
-    const QDateTime& created = file.born;
-    const QDateTime& modified = file.modified;
+    const QDateTime created = dateOf(file.born);
+    const QDateTime modified = dateOf(file.modified);
     setDates(*record, created.isValid() && (!modified.isValid() || created < modified) ? created : modified);
     return record;
 }
@@ -188,13 +201,13 @@ void countNumberOfFiles(const QUrl& folder)
             if (item % interval == 0)
                 updateProgressBar(item, total, foundText("folders", list.size()));
         } else if (settings.photoCatalogMode) {
-            if (!kPhotoExtensions.contains(entry.suffix))
+            if (!kPhotoExtensions.contains(suffixOf(entry.path)))
                 continue;
             list.append(mediaRecord(entry));
             if (item % interval == 0)
                 updateProgressBar(item, total, foundText("supported files", list.size()));
         } else if (settings.videoCatalogMode) {
-            if (!kVideoExtensions.contains(entry.suffix))
+            if (!kVideoExtensions.contains(suffixOf(entry.path)))
                 continue;
             list.append(mediaRecord(entry));
             updateProgressBar(item, total, foundText("supported files", list.size()));
