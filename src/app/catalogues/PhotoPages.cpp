@@ -113,11 +113,6 @@ PhotoPages::~PhotoPages()
         m_thread->wait();
 }
 
-bool PhotoPages::getPauseDrawGraphicsFlag(const SKTWindowController& window)
-{
-    return window.graphicView() && window.graphicView()->pauseDrawGraphicFlag();
-}
-
 void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& choices)
 {
     if (m_run || !window || !window->document() || !window->graphicView())

@@ -31,9 +31,6 @@ public:
     // Starts the run over the window with the records of the last scan; nothing while a run goes on.
     void generatePhotoPages(SKTWindowController* window, const Choices& choices);
 
-    // The small window operations the photo pages lean on.
-    static bool getPauseDrawGraphicsFlag(const SKTWindowController& window);
-
     // Places one photo and its caption at y on the current page; answers the photo's bottom edge.
     static int addPhotoToPage(SKTWindowController& window, const PhotoPicture& photo, int y, const QDateTime& date,
                               const Choices& choices);
