@@ -3,7 +3,10 @@
 #include "app/catalogues/FolderCatalogue.h"
 #include "app/catalogues/GridCatalogue.h"
 #include "profile/DataCentre.h"
+#include "document/Chromium.h"
 #include "support/VelkTest.h"
+
+#include <QRegularExpression>
 
 #include <QUrl>
 
@@ -203,6 +206,38 @@ TEST_F(CatalogueGeneratorsTest, ThemeAndAlignmentShapeTheHeading)
     const QString light = GridCatalogue::pages(photos(1), choices, QStringLiteral("photo")).first().text;
     EXPECT_TRUE(light.contains(QStringLiteral("background-color:#eee !important;")));
     EXPECT_TRUE(light.contains(QStringLiteral("<body>\n<div class=\"jumbotron\">")));
+}
+
+// The dialog of a photo page in a browser: the last photo has no "next" link, and stepping back shows the one
+// before it with both links. The browser has no network: the page loads this machine's jQuery and Bootstrap.
+// The probe's ready handler runs after the page's own.
+TEST_F(CatalogueGeneratorsTest, TheDialogStepsThroughThePhotosOfThePage)
+{
+    QString text = GridCatalogue::pages(photos(3), GridCatalogue::Choices(), QStringLiteral("photo")).first().text;
+    const QRegularExpression libraries(QStringLiteral("https://[^\"]*/(jquery|bootstrap)\\.min\\.js"));
+    text.replace(libraries, QStringLiteral("file:///usr/share/javascript/\\1/\\1.min.js"));
+    text.replace(QStringLiteral("file:///usr/share/javascript/bootstrap/bootstrap.min.js"),
+                 QStringLiteral("file:///usr/share/javascript/bootstrap/js/bootstrap.min.js"));
+    text.replace(QStringLiteral("</html>"), QStringLiteral(R"(<script>
+$(function(){
+var seen = function(){ return [$('#myModal img').attr('src'), $('a.next').css('display'), $('a.previous').css('display')].join(','); };
+$('ul.row li:nth-child(3) img').trigger('click');
+var probe = seen();
+$('a.previous').trigger('click');
+probe += ';' + seen();
+document.body.setAttribute('data-probe', probe);
+});
+</script>
+</html>)"));
+    const QString path = pathInHome(QStringLiteral("lightbox/photo1.html"));
+    QDir().mkpath(QFileInfo(path).path());
+    ASSERT_TRUE(PageText::write(path, text));
+    const QString dom = QString::fromUtf8(Chromium::run(pathInHome(QStringLiteral("chromium/x")).chopped(2),
+                                                        {QStringLiteral("--dump-dom"), QStringLiteral("--virtual-time-budget=5000"),
+                                                         QUrl::fromLocalFile(path).toString()}));
+    const QRegularExpressionMatch probe = QRegularExpression(QStringLiteral("data-probe=\"([^\"]*)\"")).match(dom);
+    ASSERT_TRUE(probe.hasMatch()) << dom.toStdString();
+    EXPECT_EQ(probe.captured(1), QStringLiteral("/home/me/my%20photos/p2.jpg,none,block;/home/me/my%20photos/p1.jpg,block,block"));
 }
 
 } // namespace
