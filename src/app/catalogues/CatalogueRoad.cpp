@@ -152,8 +152,7 @@ void CatalogueRoad::generateGallery()
     if (profile.photoCatalogMode || profile.videoCatalogMode) {
         if (!m_photoSettings)
             return;
-        GridJob job{m_photoSettings->choices(), m_photoSettings->openWebsiteFolderPath(), profile.pageNoun};
-        job.choices.kind = profile.photoCatalogMode ? GridCatalogue::Kind::Photo : GridCatalogue::Kind::Video;
+        const GridJob job{m_photoSettings->choices(), m_photoSettings->openWebsiteFolderPath(), profile.pageNoun};
         DataCentre::showProgressIndicator();
         startJob([this, job] { generateGridCode(job); });
     } else if (profile.fileCatalogMode) {
