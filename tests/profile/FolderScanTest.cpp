@@ -6,6 +6,7 @@
 #include "profile/services/ProgressWindow.h"
 #include "support/VelkTest.h"
 
+#include <QDirIterator>
 #include <QLabel>
 #include <QLocale>
 #include <QSet>
@@ -119,6 +120,39 @@ TEST_F(FolderScanTest, FolderModeTakesFoldersAtEveryDepth)
     }
 }
 
+// One walk that looks at each entry once finds what a directory iterator finds, in its order, with the
+// sizes of the folders measured one by one, and links to folders listed but not entered.
+TEST_F(FolderScanTest, TheWalkFindsWhatTheDirectoryIteratorFindsInItsOrder)
+{
+    const QString root = pathInHome("tree");
+    for (int a = 0; a < 4; ++a) {
+        for (int b = 0; b < 3; ++b) {
+            writeFile(QStringLiteral("%1/d%2/e%3/f.bin").arg(root).arg(a).arg(b), 100 * a + b);
+            writeFile(QStringLiteral("%1/d%2/.hidden%3/g.bin").arg(root).arg(a).arg(b), 7);
+        }
+        writeFile(QStringLiteral("%1/d%2/h.bin").arg(root).arg(a), 1000 + a);
+    }
+    ASSERT_TRUE(QFile::link(root + "/d0", root + "/d3/link-to-d0"));
+    setMode(Mode::Folders);
+    scan(root);
+
+    QStringList expected;
+    for (QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.isDir() && !entry.isSymLink())
+            expected << entry.absoluteFilePath();
+    }
+    QStringList found;
+    for (const auto& record : catalogFileList()) {
+        found << record->filePath();
+        EXPECT_EQ(record->fileSizeBytes(), DataCentre::sizeOfFolder(record->filePath())) << record->filePath().toStdString();
+    }
+    EXPECT_EQ(found, expected);
+    EXPECT_EQ(found.size(), 4 + 4 * 6);
+}
+
 TEST_F(FolderScanTest, NewScanReplacesTheList)
 {
     const QString root = pathInHome("photos");
@@ -218,13 +252,13 @@ TEST_F(FolderScanTest, CopyingAgainReplacesStaleCopiesAndLogsFailures)
     const QString output = pathInHome("site");
     QDir().mkpath(output);
     catalogFileList() = {recordOf(source + "/a.jpg"), recordOf(source + "/b.jpg")};
-    DataCentre::duplicatePhotoRepository(output);
+    EXPECT_TRUE(DataCentre::duplicatePhotoRepository(output).isEmpty());
 
     // The list sorted the other way round, and one original gone.
     catalogFileList() = {recordOf(source + "/b.jpg"), recordOf(source + "/a.jpg"),
                          recordOf(source + "/gone.jpg")};
     LogCapture log;
-    DataCentre::duplicatePhotoRepository(output);
+    EXPECT_EQ(DataCentre::duplicatePhotoRepository(output), QStringList{source + "/gone.jpg"});
     EXPECT_EQ(contentOf(output + "/photo/photo0.jpg"), "second");
     EXPECT_EQ(contentOf(output + "/photo/photo1.jpg"), "first");
     EXPECT_FALSE(QFile::exists(output + "/photo/photo2.jpg"));

@@ -1,6 +1,9 @@
 #include "app/launch/SKTAppDelegate.h"
 
 #include "app/documents/DocumentController.h"
+#include "app/catalogues/AddPhotoSettingsWindowController.h"
+#include "app/catalogues/CatalogueRoad.h"
+#include "app/catalogues/PhotoPages.h"
 #include "app/import/PageImport.h"
 #include "app/menus/AdHocViewController.h"
 #include "app/menus/MainMenu.h"
@@ -31,6 +34,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,6 +71,7 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_templateChooser(std::make_unique<TemplateChooser>(*this))
     , m_websiteLauncher(std::make_unique<WebsiteLauncher>(*this, *m_templateChooser))
     , m_pageImport(std::make_unique<PageImport>(*this))
+    , m_catalogueRoad(std::make_unique<CatalogueRoad>(*this))
     , m_ftpSettings(std::make_unique<FTPSettings>())
     , m_mailSettings(std::make_unique<MailSettings>(
           [this](const QString& title, const QString& text) { showConnectionLog(title, text); }))
@@ -102,6 +107,8 @@ SKTAppDelegate::~SKTAppDelegate()
     delete m_contactViewController.data();
     // A running import stops and is waited for before the windows it would report to go.
     m_pageImport.reset();
+    // Likewise a catalogue job or a run of photo pages.
+    m_catalogueRoad.reset();
     m_websiteLauncher.reset();
     m_templateChooser.reset();
     m_pageListing->clear();
@@ -326,6 +333,26 @@ void SKTAppDelegate::launchGettingStartedGuide() { m_websiteLauncher->launchGett
 void SKTAppDelegate::openNewDoc() { m_websiteLauncher->openNewDoc(); }
 void SKTAppDelegate::openWebsite() { m_websiteLauncher->openWebsite(); }
 void SKTAppDelegate::launchUsingBaseTemplate() { m_websiteLauncher->launchUsingBaseTemplate(); }
+void SKTAppDelegate::launchSimplifiedWindowController(const QString& folderPath)
+{
+    m_catalogueRoad->launchSimplifiedWindowController(folderPath);
+}
+
+void SKTAppDelegate::selectInputPhotoFolder() { m_catalogueRoad->selectInputPhotoFolder(); }
+void SKTAppDelegate::generateGallery() { m_catalogueRoad->generateGallery(); }
+
+void SKTAppDelegate::generatePhotoPages()
+{
+    const AddPhotoSettingsWindowController* settings = m_catalogueRoad->sharedAddPhotoSettingsWindowController();
+    PhotoPages::Choices choices;
+    if (settings) {
+        choices.thumbnail = settings->thumbnailCheckbox()->isChecked();
+        choices.filePath = settings->filepathCheckbox()->isChecked();
+        choices.timestamp = settings->timestampCheckbox()->isChecked();
+    }
+    m_catalogueRoad->photoPages().generatePhotoPages(mainDocumentWindow(), choices);
+}
+
 void SKTAppDelegate::showPageImport() { m_pageImport->showPageImport(); }
 void SKTAppDelegate::syncPage() { m_pageImport->syncPage(); }
 void SKTAppDelegate::cancelImportView() { m_pageImport->cancelImportView(); }

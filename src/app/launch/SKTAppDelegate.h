@@ -8,6 +8,7 @@
 #include <memory>
 
 class AdHocViewController;
+class CatalogueRoad;
 class ConnectionLogWindowController;
 class ContactStore;
 class ContactViewController;
@@ -51,6 +52,10 @@ public:
     }
     GridPanel* gridPanel() const { return m_gridInspectorController.get(); }
     PageImport& pageImport() const { return *m_pageImport; }
+    // The catalogue products' road from the folder to scan to the written catalogue or photo pages.
+    CatalogueRoad& catalogueRoad() const { return *m_catalogueRoad; }
+    // The settings window of a new catalogue folder, for products with the simplified window.
+    void launchSimplifiedWindowController(const QString& folderPath);
     // The FTP settings sheet and the test of the account.
     FTPSettings& ftpSettings() const { return *m_ftpSettings; }
     // The outgoing-mail account sheet, its test e-mail and error log.
@@ -132,6 +137,12 @@ public Q_SLOTS:
     void syncPage();
     void cancelImportView();
 
+    // ---- Catalogues (the catalogue road does the work)
+    void selectInputPhotoFolder();
+    void generateGallery();
+    // The Add button of the add-photo settings: the photo pages on the main document window.
+    void generatePhotoPages();
+
     // ---- FTP settings (the FTP settings do the work): the sheet over the main window
     void showFTPSettings();
     // The contacts sheet over the main window.
@@ -181,6 +192,7 @@ private:
     std::unique_ptr<CustomizeCategoriesWindowController> m_customizeCategoriesWindowController;
     std::unique_ptr<GridPanel> m_gridInspectorController;
     std::unique_ptr<PageImport> m_pageImport;
+    std::unique_ptr<CatalogueRoad> m_catalogueRoad;
     std::unique_ptr<FTPSettings> m_ftpSettings;
     std::unique_ptr<ConnectionLogWindowController> m_connectionLogController;
     std::unique_ptr<MailSettings> m_mailSettings;

@@ -185,7 +185,7 @@ const QList<Item>& items()
         {"publishMenuMail", "", "Send Email...", "showSendMailWindow", ""},
 
         // Photos, print, profile
-        {"photoMenu", "selectPhotosInputFolderMenuItem", "Select Photos Folder...", "selectPhotosInputFolder", ""},
+        {"photoMenu", "selectPhotosInputFolderMenuItem", "Select Photos Folder...", "selectInputPhotoFolder", ""},
         {"printMenu", "", "Print Same Labels...", "printSheetWithSameLabels", ""},
         {"printMenu", "", "Print Different Labels...", "printSheetWithDifferentLabels", ""},
         {"printMenu", "", "Print Settings...", "launchPrintSettings", ""},

@@ -216,7 +216,10 @@ void WebsiteLauncher::addNewWebsite()
     if (path.isNull())
         return;
     QDir().mkdir(path);
-    launchSelectedWebsite(path, true);
+    if (DataCentre::profile().simplifiedWindow)
+        m_delegate.launchSimplifiedWindowController(path);
+    else
+        launchSelectedWebsite(path, true);
     m_delegate.hideWelcomeWindow();
 }
 

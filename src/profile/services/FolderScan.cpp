@@ -5,11 +5,18 @@
 #include "profile/services/ProgressWindow.h"
 
 #include <QDebug>
+#include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <limits>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace DataCentre {
 
@@ -18,8 +25,8 @@ namespace {
 const QStringList kPhotoExtensions = {"jpg", "JPG", "jpeg", "JPEG", "png", "PNG", "gif", "GIF"};
 const QStringList kVideoExtensions = {"mp4", "MP4", "ogg", "OGG", "webm", "WEBM", "MOV", "mov", "AVI", "avi"};
 
-// Every entry at every depth, hidden ones included; links to folders are listed, not entered.
-constexpr QDir::Filters kEveryEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 
 // Long scans report less often so the window does not slow them down.
 int progressInterval(qsizetype count)
@@ -42,24 +49,100 @@ void setDates(VelkFileHelper& record, const QDateTime& date)
     record.setFileModDateString_fileNameFormat(QLocale::c().toString(date, QStringLiteral("yyyyMMdd")));
 }
 
-std::shared_ptr<VelkFileHelper> folderRecord(const QFileInfo& folder)
+// One entry met by the walk, with what statx said of it. Links are looked through by QFileInfo, as a
+// photo reached by a link takes the photo's dates. Times stay plain numbers until a record needs them:
+// a local date costs a look at the time zone.
+struct Entry {
+    QString path;
+    bool folder = false; // a real folder, not a link to one
+    quint64 size = 0;
+    qint64 modified = kNoTime; // milliseconds since the epoch
+    qint64 born = kNoTime;
+    quint64 contentSize = 0; // folders: the sizes of the entries directly inside, summed
+};
+
+qint64 millisecondsOf(const struct statx_timestamp& time)
+{
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+qint64 millisecondsOf(const QDateTime& time)
+{
+    return time.isValid() ? time.toMSecsSinceEpoch() : kNoTime;
+}
+
+QDateTime dateOf(qint64 milliseconds)
+{
+    return milliseconds == kNoTime ? QDateTime() : QDateTime::fromMSecsSinceEpoch(milliseconds);
+}
+
+QString suffixOf(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    return dot > path.lastIndexOf(u'/') ? path.mid(dot + 1) : QString();
+}
+
+// Every entry under the folder at every depth, hidden ones included, links to folders listed but not
+// entered; each folder's entries followed by their own contents
+// before the next entry of the folder (the order QDirIterator walks in), each entry looked at once.
+void walk(int folderDescriptor, QString folderPath, qsizetype folderEntry, QList<Entry>& entries)
+{
+    DIR* folder = ::fdopendir(folderDescriptor);
+    if (!folder) {
+        ::close(folderDescriptor);
+        return;
+    }
+    while (const dirent* item = ::readdir(folder)) {
+        const char* name = item->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        struct statx status {};
+        if (::statx(folderDescriptor, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
+            continue; // gone or unreadable since it was listed
+        Entry entry;
+        entry.path = folderPath + u'/' + QFile::decodeName(name);
+        entry.folder = S_ISDIR(status.stx_mode);
+        entry.size = status.stx_size;
+        if (S_ISLNK(status.stx_mode)) {
+            const QFileInfo target(entry.path);
+            entry.modified = millisecondsOf(target.lastModified());
+            entry.born = millisecondsOf(target.birthTime());
+        } else {
+            entry.modified = millisecondsOf(status.stx_mtime);
+            if (status.stx_mask & STATX_BTIME)
+                entry.born = millisecondsOf(status.stx_btime);
+        }
+        const qsizetype at = entries.size();
+        if (folderEntry >= 0)
+            entries[folderEntry].contentSize += entry.size;
+        const bool folder = entry.folder;
+        entries.append(std::move(entry));
+        if (folder) {
+            const int inner = ::openat(folderDescriptor, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (inner >= 0)
+                walk(inner, entries[at].path, at, entries);
+        }
+    }
+    ::closedir(folder);
+}
+
+std::shared_ptr<VelkFileHelper> folderRecord(const Entry& folder)
 {
     auto record = std::make_shared<VelkFileHelper>();
-    record->setFilePath(folder.absoluteFilePath());
-    setDates(*record, folder.lastModified());
-    const quint64 size = sizeOfFolder(folder.absoluteFilePath());
-    record->setFileSize(byteCountString(qint64(size)));
-    record->setFileSizeBytes(size);
+    record->setFilePath(folder.path);
+    setDates(*record, dateOf(folder.modified));
+    record->setFileSize(byteCountString(qint64(folder.contentSize)));
+    record->setFileSizeBytes(folder.contentSize);
     return record;
 }
 
 // A copied photo gets a new creation date but keeps its modification date: the earlier is nearer the shot.
-std::shared_ptr<VelkFileHelper> mediaRecord(const QFileInfo& file)
+std::shared_ptr<VelkFileHelper> mediaRecord(const Entry& file)
 {
     auto record = std::make_shared<VelkFileHelper>();
-    record->setFilePath(file.absoluteFilePath());
-    const QDateTime created = file.birthTime();
-    const QDateTime modified = file.lastModified();
+    record->setFilePath(file.path);
+    const QDateTime created = dateOf(file.born);
+    const QDateTime modified = dateOf(file.modified);
     setDates(*record, created.isValid() && (!modified.isValid() || created < modified) ? created : modified);
     return record;
 }
@@ -70,17 +153,18 @@ QString foundText(const char* noun, qsizetype count)
 }
 
 // A copy made by an earlier run under the same name is stale: replace it, unless it is the source itself.
-void copyReplacing(const QString& source, const QString& target)
+bool copyReplacing(const QString& source, const QString& target)
 {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
-        return;
+        return true;
     if (targetInfo.exists() || targetInfo.isSymLink())
         QFile::remove(target);
     QFile file(source);
-    if (!file.copy(target))
-        qWarning().noquote()
-            << QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, file.errorString());
+    if (file.copy(target))
+        return true;
+    qWarning().noquote() << QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, file.errorString());
+    return false;
 }
 
 } // namespace
@@ -97,36 +181,33 @@ void countNumberOfFiles(const QUrl& folder)
     list = {};
     if (!folder.isLocalFile())
         return;
-    const QString root = folder.toLocalFile();
+    const QString root = QDir::cleanPath(folder.toLocalFile());
 
-    int total = 0;
-    for (QDirIterator entries(root, kEveryEntry, QDirIterator::Subdirectories); entries.hasNext();
-         entries.next())
-        ++total;
+    QList<Entry> entries;
+    const int descriptor = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0)
+        walk(descriptor, root == QStringLiteral("/") ? QString() : root, -1, entries);
+
+    const int total = int(entries.size());
     const int interval = progressInterval(total);
     const ProductProfile& settings = profile();
-
     int item = 0;
-    QDirIterator entries(root, kEveryEntry, QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QFileInfo entry = entries.nextFileInfo();
+    for (const Entry& entry : std::as_const(entries)) {
         ++item;
-        if (!entry.exists() && !entry.isSymLink())
-            continue; // gone or unreadable since it was listed
-        if (entry.isDir() && !entry.isSymLink()) {
+        if (entry.folder) {
             if (!settings.fileCatalogMode)
                 continue;
             list.append(folderRecord(entry));
             if (item % interval == 0)
                 updateProgressBar(item, total, foundText("folders", list.size()));
         } else if (settings.photoCatalogMode) {
-            if (!kPhotoExtensions.contains(entry.suffix()))
+            if (!kPhotoExtensions.contains(suffixOf(entry.path)))
                 continue;
             list.append(mediaRecord(entry));
             if (item % interval == 0)
                 updateProgressBar(item, total, foundText("supported files", list.size()));
         } else if (settings.videoCatalogMode) {
-            if (!kVideoExtensions.contains(entry.suffix()))
+            if (!kVideoExtensions.contains(suffixOf(entry.path)))
                 continue;
             list.append(mediaRecord(entry));
             updateProgressBar(item, total, foundText("supported files", list.size()));
@@ -134,8 +215,9 @@ void countNumberOfFiles(const QUrl& folder)
     }
 }
 
-void duplicatePhotoRepository(const QString& outputFolder)
+QStringList duplicatePhotoRepository(const QString& outputFolder)
 {
+    QStringList failed;
     const QString noun = profile().pageNoun;
     QDir(outputFolder).mkdir(noun); // an existing folder is fine; a failure shows in the copies' log lines
     const QString gallery = joinedPath(outputFolder, noun);
@@ -148,9 +230,11 @@ void duplicatePhotoRepository(const QString& outputFolder)
             updateProgressBar(index, count, QStringLiteral("Step 1: Preparing to generate grid"));
         VelkFileHelper& record = *list.at(index);
         const QString name = noun + QString::number(index) + u'.' + QFileInfo(record.filePath()).suffix();
-        copyReplacing(record.filePath(), joinedPath(gallery, name));
+        if (!copyReplacing(record.filePath(), joinedPath(gallery, name)))
+            failed << record.filePath();
         record.setUpdatedFilePath(joinedPath(noun, name));
     }
+    return failed;
 }
 
 } // namespace DataCentre

@@ -3,6 +3,7 @@
 #include "profile/VelkFileHelper.h"
 
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 // The folder scan of the catalogue products: the folders (with sizes), photos or videos of a chosen
@@ -17,7 +18,8 @@ VelkFileHelperList& catalogFileList();
 // Replaces catalogFileList by the records of the folder's entries.
 void countNumberOfFiles(const QUrl& folder);
 // Copies every catalogued file into "<outputFolder>/<pageNoun>" as "<pageNoun><index>.<extension>",
-// replacing stale copies, and sets each record's updatedFilePath to the copy's relative path.
-void duplicatePhotoRepository(const QString& outputFolder);
+// replacing stale copies, and sets each record's updatedFilePath to the copy's relative path (also for a
+// file that could not be copied). Answers the files that could not be copied.
+QStringList duplicatePhotoRepository(const QString& outputFolder);
 
 } // namespace DataCentre

@@ -1,0 +1,215 @@
+#include "app/catalogues/CatalogueRoad.h"
+
+#include "app/catalogues/AddPhotoSettingsWindowController.h"
+#include "app/catalogues/FileCatalogSettingsWindowController.h"
+#include "app/catalogues/FolderCatalogue.h"
+#include "app/catalogues/GridCatalogue.h"
+#include "app/catalogues/PhotoCatalogSettingsWindowController.h"
+#include "app/catalogues/PhotoPages.h"
+#include "app/launch/SKTAppDelegate.h"
+#include "document/format/PageText.h"
+#include "platform/Alert.h"
+#include "platform/FilePanel.h"
+#include "platform/SegmentedControl.h"
+#include "platform/Workspace.h"
+#include "profile/DataCentre.h"
+#include "profile/services/FileServices.h"
+#include "profile/services/FolderScan.h"
+#include "profile/services/ProgressWindow.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QPushButton>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSummary = QStringLiteral("Summary");
+const QString kNothingFound = QStringLiteral("Did not find any supported files in this folder");
+const QString kSummaryText = QStringLiteral("Total count: %1\nEarliest date: %2\nLatest date: %3");
+const QString kDone = QStringLiteral("Done!");
+const QString kSavedAt = QStringLiteral("Saved at selected path:\n %1");
+const QString kNotWritten = QStringLiteral("\n\n%1 file(s) could not be written or copied, the first:\n %2");
+
+const QString kFolderSizeProduct = QStringLiteral("Folder Size Ombrel");
+const QString kPhotoTimelineProduct = QStringLiteral("My Photos Drimble");
+const QStringList kGridProducts = {QStringLiteral("Kestrand Photo Grid"), QStringLiteral("Kestrand Video Grid"),
+                                   kFolderSizeProduct};
+
+} // namespace
+
+struct CatalogueRoad::GridJob {
+    GridCatalogue::Choices choices;
+    QString outputFolder;
+    QString pageNoun;
+};
+
+void CatalogueRoad::Failures::add(const QString& path)
+{
+    if (count++ == 0)
+        firstPath = path;
+}
+
+void CatalogueRoad::Failures::add(const QStringList& paths)
+{
+    for (const QString& path : paths)
+        add(path);
+}
+
+CatalogueRoad::CatalogueRoad(SKTAppDelegate& delegate)
+    : m_delegate(delegate)
+    , m_photoPages(std::make_unique<PhotoPages>())
+{
+}
+
+CatalogueRoad::~CatalogueRoad()
+{
+    for (QThread* job : std::as_const(m_jobs))
+        job->wait();
+}
+
+void CatalogueRoad::startJob(std::function<void()> work)
+{
+    QThread* job = QThread::create(std::move(work));
+    m_jobs.append(job);
+    connect(job, &QThread::finished, this, [this, job] {
+        m_jobs.removeOne(job);
+        job->deleteLater();
+    });
+    job->start();
+}
+
+void CatalogueRoad::launchSimplifiedWindowController(const QString& folderPath)
+{
+    const auto choose = [this] { selectInputPhotoFolder(); };
+    CatalogueSettingsWindow* window = nullptr;
+    if (DataCentre::profile().productDisplayName == kFolderSizeProduct) {
+        m_fileSettings = std::make_unique<FileCatalogSettingsWindowController>(choose);
+        window = m_fileSettings.get();
+    } else {
+        m_photoSettings = std::make_unique<PhotoCatalogSettingsWindowController>(choose);
+        window = m_photoSettings.get();
+    }
+    window->setOpenWebsiteFolderPath(folderPath);
+    window->show();
+    window->raise();
+}
+
+void CatalogueRoad::selectInputPhotoFolder()
+{
+    FilePanelRequest request;
+    request.kind = FilePanelRequest::Open;
+    request.canChooseFiles = false;
+    request.canChooseDirectories = true;
+    request.allowsMultipleSelection = false;
+    const QStringList chosen = FilePanel::runOpen(request);
+    if (chosen.isEmpty())
+        return;
+    m_catalogueInputFolder = QUrl::fromLocalFile(chosen.first());
+    DataCentre::showProgressIndicator();
+    startJob([this] { retrievePhotoFiles(); });
+}
+
+void CatalogueRoad::retrievePhotoFiles()
+{
+    DataCentre::countNumberOfFiles(m_catalogueInputFolder);
+    const ProductProfile& profile = DataCentre::profile();
+    VelkFileHelperList& list = DataCentre::catalogFileList();
+    if (profile.photoCatalogMode)
+        list = DataCentre::sortArray(list, QStringLiteral("fileModDate"), true);
+    else if (profile.fileCatalogMode)
+        list = DataCentre::sortArray(list, QStringLiteral("fileSizeBytes"), false);
+    QMetaObject::invokeMethod(this, [this] { doneCountingPhotos(); }, Qt::BlockingQueuedConnection);
+}
+
+void CatalogueRoad::doneCountingPhotos()
+{
+    DataCentre::dismissProgressIndicator();
+    const VelkFileHelperList& list = DataCentre::catalogFileList();
+    if (list.isEmpty()) {
+        Alert(kSummary, kNothingFound, {QStringLiteral("Cancel")}).runModal();
+        return;
+    }
+    const auto byDate = [](const auto& a, const auto& b) { return a->fileModDate() < b->fileModDate(); };
+    const auto [earliest, latest] = std::minmax_element(list.begin(), list.end(), byDate);
+    const QString text = kSummaryText.arg(QString::number(list.size()), (*earliest)->fileModDateString(),
+                                          (*latest)->fileModDateString());
+    if (Alert(kSummary, text, {QStringLiteral("Next"), QStringLiteral("Cancel")}).runModal() != Alert::FirstButton)
+        return;
+    const QString product = DataCentre::profile().productDisplayName;
+    if (product == kPhotoTimelineProduct)
+        showAddPhotoSettings();
+    else if (kGridProducts.contains(product))
+        generateGallery();
+}
+
+void CatalogueRoad::generateGallery()
+{
+    const ProductProfile& profile = DataCentre::profile();
+    // The choices are read here, on the GUI thread, as they stand when the job starts.
+    if (profile.photoCatalogMode || profile.videoCatalogMode) {
+        if (!m_photoSettings)
+            return;
+        const GridJob job{m_photoSettings->choices(), m_photoSettings->openWebsiteFolderPath(), profile.pageNoun};
+        DataCentre::showProgressIndicator();
+        startJob([this, job] { generateGridCode(job); });
+    } else if (profile.fileCatalogMode) {
+        if (!m_fileSettings)
+            return;
+        const int segment = m_fileSettings->skipFolderSizeSegmentedControl()->selectedSegment();
+        const QString folder = m_fileSettings->openWebsiteFolderPath();
+        DataCentre::showProgressIndicator();
+        startJob([this, segment, folder] { generateFileGalleryCode(segment, folder); });
+    }
+}
+
+void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outputFolder)
+{
+    const FolderCatalogue::Report report =
+        FolderCatalogue::page(DataCentre::catalogFileList(), skipSegment, m_catalogueInputFolder.toLocalFile(),
+                              QDateTime::currentDateTime());
+    const QString path = QDir(outputFolder).filePath(DataCentre::profile().pageNoun + QStringLiteral("1.html"));
+    Failures failures;
+    if (!PageText::write(path, report.page))
+        failures.add(path);
+    DataCentre::dismissProgressIndicator();
+    QMetaObject::invokeMethod(this, [this, path, failures] { launchGallery(path, failures); }, Qt::QueuedConnection);
+}
+
+void CatalogueRoad::generateGridCode(const GridJob& job)
+{
+    Failures failures;
+    if (job.choices.linkCopies)
+        failures.add(DataCentre::duplicatePhotoRepository(job.outputFolder));
+    const QDir folder(job.outputFolder);
+    for (const GridCatalogue::Page& page : GridCatalogue::pages(DataCentre::catalogFileList(), job.choices, job.pageNoun)) {
+        if (!PageText::write(folder.filePath(page.fileName), page.text))
+            failures.add(folder.filePath(page.fileName));
+    }
+    DataCentre::dismissProgressIndicator();
+    const QString first = folder.filePath(job.pageNoun + QStringLiteral("1.html"));
+    QMetaObject::invokeMethod(this, [this, first, failures] { launchGallery(first, failures); }, Qt::QueuedConnection);
+}
+
+void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& failures)
+{
+    QString text = kSavedAt.arg(firstPagePath);
+    if (failures.count > 0)
+        text += kNotWritten.arg(QString::number(failures.count), failures.firstPath);
+    if (Alert(kDone, text, {QStringLiteral("Launch Now"), QStringLiteral("Dismiss")}).runModal() == Alert::FirstButton)
+        Workspace::openURL(QUrl::fromLocalFile(firstPagePath));
+}
+
+void CatalogueRoad::showAddPhotoSettings()
+{
+    if (!m_addPhotoSettings)
+        m_addPhotoSettings = std::make_unique<AddPhotoSettingsWindowController>();
+    // Like a button without a target: the action travels the responder chain to whoever answers it.
+    QPushButton* add = m_addPhotoSettings->addButton();
+    add->disconnect(this);
+    connect(add, &QPushButton::clicked, this, [this] { m_delegate.sendActionNamed(QStringLiteral("generatePhotoPages")); });
+    m_addPhotoSettings->show();
+    m_addPhotoSettings->raise();
+}

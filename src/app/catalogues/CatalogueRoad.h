@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class AddPhotoSettingsWindowController;
+class FileCatalogSettingsWindowController;
+class PhotoCatalogSettingsWindowController;
+class PhotoPages;
+class QThread;
+class SKTAppDelegate;
+
+// The road of the catalogue products: the settings window of a new catalogue folder, the choice of the
+// folder to scan, the scan on a worker thread, the summary, and then the report or grid written on a worker
+// thread (or, for the photo-timeline product, the photo pages of the open website), ending with the closing
+// alert. The application delegate owns it and answers the road's actions through it.
+class CatalogueRoad : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CatalogueRoad(SKTAppDelegate& delegate);
+    ~CatalogueRoad() override;
+
+    // What a generator could not write or copy: the count and the first path.
+    struct Failures {
+        int count = 0;
+        QString firstPath;
+        void add(const QString& path);
+        void add(const QStringList& paths);
+    };
+
+    QUrl catalogueInputFolder() const { return m_catalogueInputFolder; }
+    FileCatalogSettingsWindowController* fileCatalogSettingsWindowController() const { return m_fileSettings.get(); }
+    PhotoCatalogSettingsWindowController* photoCatalogSettingsWindowController() const
+    {
+        return m_photoSettings.get();
+    }
+    AddPhotoSettingsWindowController* sharedAddPhotoSettingsWindowController() const { return m_addPhotoSettings.get(); }
+    PhotoPages& photoPages() const { return *m_photoPages; }
+
+    // A fresh settings window for the new catalogue folder, as the product's mode says.
+    void launchSimplifiedWindowController(const QString& folderPath);
+    void selectInputPhotoFolder();
+    void generateGallery();
+    void showAddPhotoSettings();
+    // The closing alert; "Launch Now" opens the first page.
+    void launchGallery(const QString& firstPagePath, const Failures& failures);
+
+private:
+    struct GridJob;
+    void retrievePhotoFiles();
+    void doneCountingPhotos();
+    void generateFileGalleryCode(int skipSegment, const QString& outputFolder);
+    void generateGridCode(const GridJob& job);
+    // Runs the work on a thread of its own, which goes when the work is done.
+    void startJob(std::function<void()> work);
+
+    SKTAppDelegate& m_delegate;
+    QUrl m_catalogueInputFolder;
+    std::unique_ptr<FileCatalogSettingsWindowController> m_fileSettings;
+    std::unique_ptr<PhotoCatalogSettingsWindowController> m_photoSettings;
+    std::unique_ptr<AddPhotoSettingsWindowController> m_addPhotoSettings;
+    std::unique_ptr<PhotoPages> m_photoPages;
+    QList<QThread*> m_jobs;
+};

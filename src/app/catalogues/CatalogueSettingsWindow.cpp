@@ -1,0 +1,36 @@
+#include "app/catalogues/CatalogueSettingsWindow.h"
+
+#include "profile/DataCentre.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CatalogueSettingsWindow::CatalogueSettingsWindow(const QString& objectName, FolderChoice selectInputPhotoFolder)
+    : m_openWebsiteFolderPathLabel(new QLabel(this))
+    , m_form(new QFormLayout)
+{
+    setObjectName(objectName);
+    setWindowTitle(DataCentre::profile().productDisplayName);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_openWebsiteFolderPathLabel->setObjectName(QStringLiteral("openWebsiteFolderPathLabel"));
+    m_openWebsiteFolderPathLabel->setTextFormat(Qt::PlainText);
+    m_openWebsiteFolderPathLabel->setWordWrap(true);
+
+    auto* choose = new QPushButton(tr("Select Folder to Scan..."), this);
+    choose->setObjectName(QStringLiteral("selectInputPhotoFolderButton"));
+    choose->setDefault(true);
+    connect(choose, &QPushButton::clicked, this, [selectInputPhotoFolder] { selectInputPhotoFolder(); });
+
+    auto* layout = new QVBoxLayout(this);
+    m_form->addRow(tr("Catalogue folder:"), m_openWebsiteFolderPathLabel);
+    layout->addLayout(m_form);
+    layout->addWidget(choose, 0, Qt::AlignRight);
+}
+
+void CatalogueSettingsWindow::setOpenWebsiteFolderPath(const QString& path)
+{
+    m_openWebsiteFolderPath = path;
+    m_openWebsiteFolderPathLabel->setText(path);
+}

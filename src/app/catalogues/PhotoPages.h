@@ -1,0 +1,50 @@
+#pragma once
+
+#include "profile/VelkFileHelper.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QThread;
+class SKTWindowController;
+struct PhotoPicture;
+
+// The photo pages of the photo-timeline product: the scanned photos, oldest first, each placed with its
+// caption on the page of its day in the open website, then an "index" page with a site map. Photos are
+// decoded on worker threads; every change to the document and the canvas happens on the GUI thread in the
+// order of the photos, while the canvas is paused and the window does not repaint.
+class PhotoPages : public QObject {
+    Q_OBJECT
+
+public:
+    struct Choices {
+        bool thumbnail = true;
+        bool filePath = false;
+        bool timestamp = false;
+    };
+
+    PhotoPages();
+    ~PhotoPages() override;
+
+    bool isRunning() const { return m_run != nullptr; }
+    // Starts the run over the window with the records of the last scan; nothing while a run goes on.
+    void generatePhotoPages(SKTWindowController* window, const Choices& choices);
+
+    // Places one photo and its caption at y on the current page; answers the photo's bottom edge.
+    static int addPhotoToPage(SKTWindowController& window, const PhotoPicture& photo, int y, const QDateTime& date,
+                              const Choices& choices);
+
+private:
+    struct Run;
+    void prepPhotos();
+    // GUI thread: the page of the record's day is current, and the photo goes on it.
+    void placePhoto(const VelkFileHelper& record, const PhotoPicture& photo);
+    void restoreDrawGraphicFlag();
+    void generateIndexSheet();
+    // GUI thread: saves the current page, counting a failure.
+    void saveCurrentPage();
+
+    std::unique_ptr<Run> m_run;
+    QThread* m_thread = nullptr;
+};

@@ -1,0 +1,192 @@
+#include "CatalogueTestSupport.h"
+#include "TemplateTestSupport.h"
+
+#include "app/catalogues/CatalogueRoad.h"
+#include "app/catalogues/FileCatalogSettingsWindowController.h"
+#include "app/catalogues/PhotoCatalogSettingsWindowController.h"
+#include "platform/SegmentedControl.h"
+#include "profile/services/FolderScan.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The road of the catalogue products, from the settings window of a new catalogue folder to the closing
+// alert, on real folders.
+
+namespace {
+
+class CatalogueRoadTest : public TemplateAppTest {
+protected:
+    void TearDown() override
+    {
+        DataCentre::catalogFileList().clear();
+        TemplateAppTest::TearDown();
+    }
+
+    CatalogueRoad& road() const { return delegate->catalogueRoad(); }
+
+    // Chooses the folder in the settings window and waits for the alert of that message.
+    void scan(CatalogueSettingsWindow& window, const QString& folder, const QString& awaited)
+    {
+        panels.choose({folder});
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("selectInputPhotoFolderButton")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return alerts.messages().contains(awaited); }, 30000));
+    }
+
+    const ScriptedAlerts::Record& alertNamed(const QString& message) const
+    {
+        for (const ScriptedAlerts::Record& record : alerts.records()) {
+            if (record.message == message)
+                return record;
+        }
+        static const ScriptedAlerts::Record none;
+        return none;
+    }
+};
+
+TEST_F(CatalogueRoadTest, ANewFolderCatalogueOpensItsSettingsWindowNotADocument)
+{
+    launchAs(QStringLiteral("Folder Size Ombrel"));
+    const QString site = pathInHome(QStringLiteral("catalogues/Sizes"));
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("saveNewWebsite"));
+
+    FileCatalogSettingsWindowController* settings = road().fileCatalogSettingsWindowController();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->openWebsiteFolderPath(), site);
+    EXPECT_EQ(settings->openWebsiteFolderPathLabel()->text(), site);
+    EXPECT_EQ(settings->windowTitle(), QStringLiteral("Folder Size Ombrel"));
+    EXPECT_TRUE(QFileInfo(site).isDir());
+    EXPECT_TRUE(delegate->documentController().documents().isEmpty());
+    EXPECT_EQ(road().photoCatalogSettingsWindowController(), nullptr);
+}
+
+TEST_F(CatalogueRoadTest, TheFolderCatalogueListsFoldersAboveTheThresholdAndLaunches)
+{
+    launchAs(QStringLiteral("Folder Size Ombrel"));
+    const QString scanned = pathInHome(QStringLiteral("scanned"));
+    writeBytes(scanned + QStringLiteral("/over/a.bin"), 1000001);
+    writeBytes(scanned + QStringLiteral("/exact/a.bin"), 1000000);
+    writeBytes(scanned + QStringLiteral("/a <b> & \"c\" #1/a.bin"), 600000);
+    writeBytes(scanned + QStringLiteral("/a <b> & \"c\" #1/b.bin"), 600000);
+    QDir().mkpath(scanned + QStringLiteral("/empty"));
+    const QString catalogue = pathInHome(QStringLiteral("catalogue"));
+    QDir().mkpath(catalogue);
+    delegate->launchSimplifiedWindowController(catalogue);
+    FileCatalogSettingsWindowController& settings = *road().fileCatalogSettingsWindowController();
+    EXPECT_EQ(settings.skipFolderSizeSegmentedControl()->selectedSegment(), 0);
+
+    alerts.answer(QStringLiteral("Next"));
+    alerts.answer(QStringLiteral("Launch Now"));
+    scan(settings, scanned, QStringLiteral("Done!"));
+
+    EXPECT_TRUE(alertNamed(QStringLiteral("Summary")).informative.startsWith(QStringLiteral("Total count: 4\n")));
+    const QString page = QDir(catalogue).filePath(QStringLiteral("catalog1.html"));
+    EXPECT_EQ(alertNamed(QStringLiteral("Done!")).informative, QStringLiteral("Saved at selected path:\n ") + page);
+    EXPECT_EQ(openedURLs, QList<QUrl>{QUrl::fromLocalFile(page)});
+    const ParsedPage parsed(page);
+    EXPECT_EQ(parsed.texts("//tbody/tr/td[1]"), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(parsed.texts("//tbody/tr/td[3]"),
+              QStringList({scanned + QStringLiteral("/a <b> & \"c\" #1"), scanned + QStringLiteral("/over")}));
+    const QStringList summary = parsed.texts("//div[@class='jumbotron']/ul/li");
+    for (const char* line : {"Total: 4 folders", "Indexed: 2 folders", "Skipped: 2 folders", "Skip criteria selected: 1 MB"})
+        EXPECT_TRUE(summary.contains(QString::fromLatin1(line))) << line;
+    EXPECT_EQ(parsed.texts("//title"), QStringList{QStringLiteral("Folder Size Ombrel")});
+}
+
+TEST_F(CatalogueRoadTest, AnEmptyScanEndsAtTheSummaryAndWritesNothing)
+{
+    launchAs(QStringLiteral("Folder Size Ombrel"));
+    const QString scanned = pathInHome(QStringLiteral("flat"));
+    writeBytes(scanned + QStringLiteral("/only-a-file.txt"), 10);
+    const QString catalogue = pathInHome(QStringLiteral("catalogue"));
+    QDir().mkpath(catalogue);
+    delegate->launchSimplifiedWindowController(catalogue);
+    scan(*road().fileCatalogSettingsWindowController(), scanned, QStringLiteral("Summary"));
+    QTest::qWait(50);
+
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().informative, QStringLiteral("Did not find any supported files in this folder"));
+    EXPECT_EQ(alerts.records().first().buttons, QStringList{QStringLiteral("Cancel")});
+    EXPECT_TRUE(QDir(catalogue).isEmpty());
+}
+
+TEST_F(CatalogueRoadTest, APhotoGridCopiesThePhotosAndPagesThem)
+{
+    launchAs(QStringLiteral("Kestrand Photo Grid"));
+    const QString scanned = pathInHome(QStringLiteral("album"));
+    for (int n = 0; n < 31; ++n) {
+        const QString path = QStringLiteral("%1/p%2.jpg").arg(scanned).arg(n, 2, 10, QChar(u'0'));
+        writeBytes(path, 100 + n);
+        setModified(path, QDateTime(QDate(2020, 1, 1).addDays(n), QTime(9, 0)));
+    }
+    const QString catalogue = pathInHome(QStringLiteral("grid"));
+    QDir().mkpath(catalogue);
+    delegate->launchSimplifiedWindowController(catalogue);
+    PhotoCatalogSettingsWindowController& settings = *road().photoCatalogSettingsWindowController();
+    EXPECT_FALSE(settings.filePathCheckbox()->isVisibleTo(&settings));
+    EXPECT_EQ(settings.photosPerPageSegmentedControl()->selectedSegment(), 2);
+    settings.photoCatalogTitleTextField()->setText(QStringLiteral("Our year"));
+    settings.duplicateOptionSegmentedControl()->setSelectedSegment(1);
+
+    alerts.answer(QStringLiteral("Next"));
+    alerts.answer(QStringLiteral("Dismiss"));
+    scan(settings, scanned, QStringLiteral("Done!"));
+
+    EXPECT_EQ(alertNamed(QStringLiteral("Summary")).informative,
+              QStringLiteral("Total count: 31\nEarliest date: Jan 01 2020\nLatest date: Jan 31 2020"));
+    EXPECT_TRUE(openedURLs.isEmpty());
+    const ParsedPage first(QDir(catalogue).filePath(QStringLiteral("photo1.html")));
+    const ParsedPage second(QDir(catalogue).filePath(QStringLiteral("photo2.html")));
+    const QStringList sources = first.texts("//li/img/@src");
+    ASSERT_EQ(sources.size(), 30);
+    EXPECT_EQ(sources.first(), QStringLiteral("photo/photo0.jpg"));
+    EXPECT_EQ(second.texts("//li/img/@src"), QStringList{QStringLiteral("photo/photo30.jpg")});
+    // Oldest first: the copy numbered 30 is the last day's photo.
+    EXPECT_EQ(QFileInfo(QDir(catalogue).filePath(QStringLiteral("photo/photo30.jpg"))).size(), 130);
+    EXPECT_EQ(first.texts("//h1"), QStringList{QStringLiteral("Our year")});
+}
+
+TEST_F(CatalogueRoadTest, PagesThatCannotBeWrittenAreNamedInTheClosingAlert)
+{
+    launchAs(QStringLiteral("Kestrand Video Grid"));
+    const QString scanned = pathInHome(QStringLiteral("films"));
+    writeBytes(scanned + QStringLiteral("/a.mp4"), 10);
+    const QString missing = pathInHome(QStringLiteral("no such folder"));
+    delegate->launchSimplifiedWindowController(missing);
+    PhotoCatalogSettingsWindowController& settings = *road().photoCatalogSettingsWindowController();
+    EXPECT_TRUE(settings.filePathCheckbox()->isVisibleTo(&settings));
+    EXPECT_TRUE(settings.supportedFileTypeLabel()->text().endsWith(QStringLiteral("MP4, MOV, AVI, OGG and WEBM.")));
+
+    alerts.answer(QStringLiteral("Next"));
+    alerts.answer(QStringLiteral("Launch Now"));
+    scan(settings, scanned, QStringLiteral("Done!"));
+
+    const QString page = QDir(missing).filePath(QStringLiteral("video1.html"));
+    EXPECT_EQ(alertNamed(QStringLiteral("Done!")).informative,
+              QStringLiteral("Saved at selected path:\n %1\n\n1 file(s) could not be written or copied, the first:\n %1")
+                  .arg(page));
+}
+
+TEST_F(CatalogueRoadTest, ThePhotoTimelineChoosesItsFolderFromTheMenu)
+{
+    launchAs(QStringLiteral("My Photos Drimble"));
+    QAction* item = delegate->mainMenu().item(QStringLiteral("selectPhotosInputFolderMenuItem"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(MainMenu::actionName(item), QStringLiteral("selectInputPhotoFolder"));
+    delegate->validateAllMenuItems();
+    EXPECT_TRUE(item->isEnabled());
+    panels.cancel();
+    delegate->sendAction(item);
+    EXPECT_EQ(panels.requestCount(), 1);
+    EXPECT_FALSE(panels.lastRequest().canChooseFiles);
+    EXPECT_TRUE(panels.lastRequest().canChooseDirectories);
+    EXPECT_TRUE(road().catalogueInputFolder().isEmpty());
+}
+
+} // namespace

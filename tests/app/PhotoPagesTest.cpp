@@ -1,0 +1,189 @@
+#include "CatalogueTestSupport.h"
+#include "TemplateTestSupport.h"
+
+#include "app/catalogues/AddPhotoSettingsWindowController.h"
+#include "app/catalogues/CatalogueRoad.h"
+#include "app/catalogues/PhotoPages.h"
+#include "canvas/view/SKTGraphicView.h"
+#include "model/SKTGraphic.h"
+#include "profile/services/FolderScan.h"
+#include "window/SKTWindowController.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+
+// The photo pages of the photo-timeline product: the scanned photos placed on the pages of their days in the
+// open website, then the index page.
+
+namespace {
+
+class PhotoPagesTest : public TemplateAppTest {
+protected:
+    void SetUp() override
+    {
+        TemplateAppTest::SetUp();
+        launchAs(QStringLiteral("My Photos Drimble"));
+        // The product's own limit aside, photos are placed at most 600 wide.
+        DataCentre::mutableProfile().maxImportedImageWidth = 0;
+        site = pathInHome(QStringLiteral("sites/Timeline"));
+        panels.choose({site});
+        delegate->sendActionNamed(QStringLiteral("saveNewWebsite"));
+        const QList<SKTDocument*> documents = delegate->documentController().documents();
+        ASSERT_FALSE(documents.isEmpty());
+        window = delegate->documentController().windowForDocument(documents.first());
+        ASSERT_NE(window, nullptr);
+    }
+    void TearDown() override
+    {
+        DataCentre::catalogFileList().clear();
+        TemplateAppTest::TearDown();
+    }
+
+    QString photo(const QString& name, const QSize& size, const QDateTime& taken)
+    {
+        const QString path = pathInHome(QStringLiteral("photos/") + name);
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(200, 120, 40));
+        EXPECT_TRUE(image.save(path));
+        setModified(path, taken);
+        return path;
+    }
+
+    QString page(const QString& baseName) const
+    {
+        return QDir(site).filePath(baseName + u'.' + DataCentre::profile().documentExtension);
+    }
+
+    // Scans the photos, answers the summary, presses Add and waits for the closing alert.
+    void addPhotos()
+    {
+        panels.choose({pathInHome(QStringLiteral("photos"))});
+        alerts.answer(QStringLiteral("Next"));
+        alerts.answer(QStringLiteral("Not right now"));
+        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto* settings = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+                return settings && settings->isVisible();
+            },
+            30000));
+        settings().filepathCheckbox()->setChecked(true);
+        QTest::mouseClick(settings().addButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return alerts.messages().contains(QStringLiteral("Photos Added To Collection")) &&
+                       !delegate->catalogueRoad().photoPages().isRunning();
+            },
+            60000));
+    }
+
+    AddPhotoSettingsWindowController& settings() const
+    {
+        return *delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+    }
+
+    // The page's graphics of the class, top to bottom.
+    GraphicList graphicsOf(const QString& className) const
+    {
+        GraphicList found;
+        for (const auto& graphic : window->document()->graphics()) {
+            if (graphic->className() == className)
+                found.push_back(graphic);
+        }
+        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->bounds().y() < b->bounds().y(); });
+        return found;
+    }
+
+    QString site;
+    SKTWindowController* window = nullptr;
+};
+
+TEST_F(PhotoPagesTest, EachDayGetsAPageWithItsPhotosAndCaptionsThenTheIndex)
+{
+    const QDateTime first(QDate(2021, 3, 1), QTime(10, 0));
+    const QString big = photo(QStringLiteral("a.jpg"), QSize(1200, 800), first);
+    const QString small = photo(QStringLiteral("b.jpg"), QSize(300, 200), first.addSecs(3600));
+    photo(QStringLiteral("c.png"), QSize(100, 50), first.addDays(1));
+    photo(QStringLiteral("d.jpg"), QSize(1200, 800), first.addDays(2));
+    addPhotos();
+
+    for (const char* day : {"20210301", "20210302", "20210303", "index"})
+        EXPECT_TRUE(QFileInfo::exists(page(QString::fromLatin1(day)))) << day;
+    EXPECT_FALSE(window->graphicView()->pauseDrawGraphicFlag());
+    EXPECT_TRUE(window->updatesEnabled());
+    EXPECT_EQ(alerts.records().last().informative,
+              QStringLiteral("Would you like to launch preview?\n\nImage thumbnails and hyperlinks are active in "
+                             "Preview, Exported and Published modes."));
+
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210301"))).ok());
+    const GraphicList images = graphicsOf(QStringLiteral("SKTImage"));
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0]->bounds(), QRectF(100, 110, 600, 400));
+    EXPECT_EQ(images[1]->bounds(), QRectF(100, 570, 300, 200));
+    const GraphicList texts = graphicsOf(QStringLiteral("SKTText"));
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0]->bounds(), QRectF(0, 0, 1100, 100));
+    EXPECT_EQ(texts[0]->link(), QStringLiteral("index.html"));
+    EXPECT_EQ(texts[0]->textString(), QLocale().toString(first, QStringLiteral("MMM dd yyyy dddd")));
+    EXPECT_EQ(texts[1]->bounds(), QRectF(100, 510, 800, 50));
+    EXPECT_EQ(texts[1]->textString(),
+              QLocale().toString(first, QStringLiteral("MMM dd yyyy hh:mm AP dddd")) + u'\n' + big);
+    EXPECT_EQ(texts[2]->bounds(), QRectF(100, 770, 800, 50));
+    EXPECT_TRUE(texts[2]->textString().endsWith(u'\n' + small));
+    // The page shows the photo at its placed size; the kept original is the whole photo.
+    const QFileInfo kept(QDir(window->document()->grabCurrentDocPath()).filePath(QStringLiteral("image0o.JPG")));
+    EXPECT_EQ(kept.size(), QFileInfo(big).size());
+
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
+    const GraphicList headings = graphicsOf(QStringLiteral("SKTText"));
+    ASSERT_FALSE(headings.empty());
+    EXPECT_EQ(headings[0]->textString(), QStringLiteral("Summary"));
+    EXPECT_EQ(headings[0]->bounds(), QRectF(0, 0, 600, 60));
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTTable")).size(), 1u);
+}
+
+TEST_F(PhotoPagesTest, AnUnreadablePhotoIsLeftOutAndNamed)
+{
+    const QDateTime taken(QDate(2021, 5, 1), QTime(9, 0));
+    photo(QStringLiteral("good.jpg"), QSize(640, 480), taken);
+    const QString whole = photo(QStringLiteral("cut.jpg"), QSize(1600, 1200), taken.addDays(1));
+    QFile cut(whole);
+    ASSERT_TRUE(cut.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(cut.resize(cut.size() / 2));
+    cut.close();
+    setModified(whole, taken.addDays(1));
+    const QString noise = pathInHome(QStringLiteral("photos/noise.png"));
+    writeBytes(noise, 300);
+    setModified(noise, taken.addDays(2));
+    addPhotos();
+
+    EXPECT_TRUE(QFileInfo::exists(page(QStringLiteral("20210501"))));
+    EXPECT_FALSE(QFileInfo::exists(page(QStringLiteral("20210502"))));
+    EXPECT_FALSE(QFileInfo::exists(page(QStringLiteral("20210503"))));
+    EXPECT_TRUE(alerts.records().last().informative.endsWith(
+        QStringLiteral("\n\n2 photo(s) could not be read and were left out, the first:\n ") + whole));
+}
+
+TEST_F(PhotoPagesTest, ASecondRunAppendsBelowTheDaysPhotos)
+{
+    photo(QStringLiteral("a.jpg"), QSize(1200, 800), QDateTime(QDate(2021, 7, 4), QTime(8, 0)));
+    addPhotos();
+    alerts.clear();
+    settings().thumbnailCheckbox()->setChecked(false);
+    addPhotos();
+
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210704"))).ok());
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), 1u);
+    const GraphicList texts = graphicsOf(QStringLiteral("SKTText"));
+    ASSERT_EQ(texts.size(), 3u);
+    // The first caption ends at 560; the second run starts 10 below, keeping the photo's height free.
+    EXPECT_EQ(texts[2]->bounds(), QRectF(100, 570 + 400, 800, 50));
+}
+
+} // namespace
