@@ -11,6 +11,7 @@ class AdHocViewController;
 class ConnectionLogWindowController;
 class CustomizeCategoriesWindowController;
 class DocumentController;
+class FeedbackSheet;
 class FTPSettings;
 class GridPanel;
 class MailSettings;
@@ -53,6 +54,8 @@ public:
     FTPSettings& ftpSettings() const { return *m_ftpSettings; }
     // The outgoing-mail account sheet, its test e-mail and error log.
     MailSettings& mailSettings() const { return *m_mailSettings; }
+    // The feedback sheet and its message to the support address.
+    FeedbackSheet& feedbackSheet() const { return *m_feedbackSheet; }
     // The log window of transfers and mail, made on first use; null before.
     ConnectionLogWindowController* connectionLogController() const { return m_connectionLogController.get(); }
     // Shows the text in the log window under the title.
@@ -146,6 +149,10 @@ public Q_SLOTS:
     void showOrHideGridInspector();
     // The outgoing-mail account sheet, on the window in front.
     void showMailSettings();
+    // ---- Feedback (the feedback sheet does the work): the sheet over the main window
+    void launchFeedbackModalSheet();
+    void cancelFeedbackModalSheet();
+    void sendFeedback();
     void orderFrontStandardAboutPanel();
     void performMiniaturize();
     void terminate();
@@ -176,6 +183,7 @@ private:
     std::unique_ptr<FTPSettings> m_ftpSettings;
     std::unique_ptr<ConnectionLogWindowController> m_connectionLogController;
     std::unique_ptr<MailSettings> m_mailSettings;
+    std::unique_ptr<FeedbackSheet> m_feedbackSheet;
     bool m_autosaves = true;
     double m_autosavingDelay = 0;
 };

@@ -65,7 +65,7 @@ const QList<Item>& items()
         {"exportSourceFilesMenu", "exportToRawFilesMenuItem", "Export This Page", "exportFileTo", ""},
         {"exportSourceFilesMenu", "exportAllToRawFilesMenuItem", "Export All Pages", "exportAllToRawFiles", ""},
         {"fileMenu", "uploadDocumentMenuItem", "Upload Files...", "uploadDocuments", ""},
-        {"fileMenu", "shareMenuItem", "Share...", "showShareWindow", ""},
+        {"fileMenu", "shareMenuItem", "Share...", "showShareWindowController", ""},
         {"fileMenu", "addressBookMenuItem", "Contacts...", "showContacts", ""},
         {"fileMenu", "", "", "", ""},
         {"fileMenu", "printPageMenuItem", "Print...", "printPage", "", "Ctrl+P"},
@@ -217,7 +217,7 @@ const QList<Item>& items()
         {"helpMenu", "gettingStartedMenuItem", "Getting Started", "launchGettingStartedGuide", ""},
         {"helpMenu", "videoTutorialMenuItem", "Video Tutorials", "launchVideoTutorials", ""},
         {"helpMenu", "iOSEditionMenuItem", "iOS Edition", "showiPhoneAlert", ""},
-        {"helpMenu", "feedbackMenuItem", "Send Feedback...", "showFeedbackWindow", ""},
+        {"helpMenu", "feedbackMenuItem", "Send Feedback...", "launchFeedbackModalSheet", ""},
     };
     // clang-format on
     return layout;
