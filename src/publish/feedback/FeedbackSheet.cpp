@@ -48,8 +48,10 @@ void FeedbackSheet::launchFeedbackModalSheet(QWidget* mainWindow)
 
 void FeedbackSheet::cancelFeedbackModalSheet()
 {
-    if (m_feedbackWindowController)
-        m_feedbackWindowController->done(1);
+    if (!m_feedbackWindowController)
+        return;
+    m_experience = m_feedbackWindowController->selectedExperience();
+    m_feedbackWindowController->done(1);
 }
 
 void FeedbackSheet::sendFeedback()

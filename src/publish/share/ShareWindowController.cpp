@@ -36,6 +36,7 @@ const ShareButton kShareButtons[] = {
 const char* const kCloseOperation = "hideShareWindowControllerPanel";
 const QString kIconFolder = QStringLiteral("icons/share");
 const QString kTitleFont = QStringLiteral("Heiti TC");
+// Points of the design, which are the window's pixels (as the button sizes are).
 constexpr int kTitlePointSize = 10;
 constexpr int kIconSize = 70;
 
@@ -102,7 +103,7 @@ QToolButton* newShareButton(const ShareButton& spec, QWidget* parent)
     if (!path.isNull())
         button->setIcon(QIcon(path));
     QFont font(kTitleFont);
-    font.setPointSize(kTitlePointSize);
+    font.setPixelSize(kTitlePointSize);
     button->setFont(font);
     button->hide();
     return button;
