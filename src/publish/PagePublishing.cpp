@@ -11,6 +11,7 @@
 #include "publish/WebPreviewWindow.h"
 #include "publish/ZipExport.h"
 #include "publish/share/DocumentSharing.h"
+#include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
 
 #include <QDir>
@@ -70,6 +71,7 @@ PagePublishing::PagePublishing(SKTDocument& document)
     : m_document(document)
     , m_sharing(std::make_unique<DocumentSharing>(document))
     , m_upload(std::make_unique<DocumentUpload>(document))
+    , m_publish(std::make_unique<DocumentPublish>(document, *m_upload))
 {
     m_upload->setPublishedHandler([this](const QString& link) { m_sharing->showPublished(link); });
 }
@@ -89,7 +91,7 @@ PagePublishing* PagePublishing::of(SKTDocument& document)
 
 QList<QObject*> PagePublishing::responders() const
 {
-    return {m_sharing.get()};
+    return {m_publish.get(), m_sharing.get()};
 }
 
 QString PagePublishing::prepForPresentation(bool flag)

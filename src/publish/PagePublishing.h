@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class DocumentPublish;
 class DocumentSharing;
 class DocumentUpload;
 class QObject;
@@ -31,6 +32,7 @@ public:
     QList<QObject*> responders() const;
     DocumentUpload& upload() const { return *m_upload; }
     DocumentSharing& sharing() const { return *m_sharing; }
+    DocumentPublish& publish() const { return *m_publish; }
 
     QString prepForPresentation(bool flag) override;
     void showWebPreview() override;
@@ -59,4 +61,6 @@ private:
     std::unique_ptr<DocumentSharing> m_sharing;
     // After the share window: a running job stops before anything its result would reach goes.
     std::unique_ptr<DocumentUpload> m_upload;
+    // Reads the upload, so it goes first.
+    std::unique_ptr<DocumentPublish> m_publish;
 };

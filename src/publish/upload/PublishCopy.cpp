@@ -1,0 +1,63 @@
+#include "publish/upload/PublishCopy.h"
+
+#include "document/format/PageMarkers.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <optional>
+
+namespace PublishCopy {
+
+namespace {
+
+const QString kCodePage1251 = QStringLiteral("Win-1251");
+const QString kUtf16 = QStringLiteral("UTF-16");
+
+// The page text; a code page 1251 page has no byte-order mark to tell it by.
+QString readText(const QString& source, const QString& charset)
+{
+    if (charset != kCodePage1251)
+        return DataCentre::grabSourceCode(source);
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringDecoder decoder("windows-1251");
+    return decoder.decode(file.readAll());
+}
+
+std::optional<QByteArray> encoded(const QString& text, const QString& charset)
+{
+    if (charset == kUtf16) {
+        QStringEncoder encoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom);
+        return QByteArray(encoder.encode(text));
+    }
+    if (charset != kCodePage1251)
+        return text.toUtf8();
+    QStringEncoder encoder("windows-1251");
+    const QByteArray bytes = encoder.encode(text);
+    if (!encoder.isValid() || encoder.hasError())
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+QString write(const QString& source, const QString& destination)
+{
+    const QString charset = DataCentre::grabEncodingType(source);
+    const QString text = readText(source, charset);
+    if (text.isNull())
+        return QStringLiteral("%1 could not be read.").arg(source);
+    const std::optional<QByteArray> bytes = encoded(text, charset);
+    if (!bytes)
+        return QStringLiteral("The page holds characters that %1 cannot write.").arg(charset);
+    QSaveFile file(destination);
+    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
+        return QStringLiteral("%1 could not be written.").arg(destination);
+    return {};
+}
+
+} // namespace PublishCopy

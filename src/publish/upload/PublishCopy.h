@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The copy of a page file that a publish sends: the text in the encoding its charset names ("Win-1251" code
+// page 1251, "UTF-16" UTF-16, anything else UTF-8).
+namespace PublishCopy {
+
+// Writes the copy of the page file at `source` to `destination`, replacing it. Empty on success, else why
+// not; a text the encoding cannot hold writes nothing.
+QString write(const QString& source, const QString& destination);
+
+} // namespace PublishCopy
