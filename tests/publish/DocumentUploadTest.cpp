@@ -59,17 +59,10 @@ protected:
         PublishTest::TearDown();
     }
 
-    void storeAccount(quint16 port, const QString& password = FtpTestServer::kPassword,
-                      const QString& baseURL = kBaseURL)
+    static void storeAccount(quint16 port, const QString& password = FtpTestServer::kPassword,
+                             const QString& baseURL = kBaseURL)
     {
-        UserDefaults& defaults = UserDefaults::standard();
-        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
-        defaults.setObject(FtpTestServer::kUser, FTPAccount::kUsername);
-        defaults.setObject(password, FTPAccount::kPassword);
-        defaults.setObject(QString::number(port), FTPAccount::kPortNumber);
-        defaults.setObject(QStringLiteral("FTP"), FTPAccount::kConnectionType);
-        defaults.setObject(QString(), FTPAccount::kRemotePath);
-        defaults.setObject(baseURL, FTPAccount::kBaseURL);
+        storeFtpAccount(port, FtpTestServer::kUser, password, baseURL);
     }
 
     // The page "P" with four files: three into "/P", the page file last into the remote path.

@@ -196,7 +196,9 @@ bool DocumentPublish::prepforUpload()
                                                                          m_document.siteCCFeedbackEmail());
         text = Account::localized(kFormText).arg(m_document.pageName() + QStringLiteral(".php"), recipients);
     } else {
-        const QString file = m_document.pageName() + u'.' + m_document.publishExt();
+        const QString extension =
+            m_document.publishExt().isEmpty() ? m_document.pageFileExtension() : m_document.publishExt();
+        const QString file = m_document.pageName() + u'.' + extension;
         text = account.server.isEmpty() || m_document.uploadImageFlag()
                    ? Account::localized(kPageText).arg(file)
                    : Account::localized(kQuickRefreshLead) + Account::localized(kPageQuickText).arg(file);
@@ -219,7 +221,9 @@ bool DocumentPublish::prepforUpload()
     if (folder.isNull())
         return false;
     const QString copy = QDir(folder).filePath(m_document.pageName() + u'.' + m_document.pageFileExtension());
-    error = PublishCopy::write(written, copy);
+    // The page names its encoding, UTF-8 when it names none; the publish write wrote the file in it.
+    const QString charset = m_document.encodingType().isEmpty() ? QStringLiteral("UTF-8") : m_document.encodingType();
+    error = PublishCopy::write(written, copy, charset);
     if (!error.isEmpty()) {
         showPublishFailure(error);
         return false;

@@ -16,16 +16,18 @@ namespace {
 const QString kCodePage1251 = QStringLiteral("Win-1251");
 const QString kUtf16 = QStringLiteral("UTF-16");
 
-// The page text; a code page 1251 page has no byte-order mark to tell it by.
+// The page text. A code page 1251 file has no byte-order mark to tell it by; a file with one (a stored
+// page) is read by it whatever its charset.
 QString readText(const QString& source, const QString& charset)
 {
-    if (charset != kCodePage1251)
-        return DataCentre::grabSourceCode(source);
     QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (charset != kCodePage1251 || !file.open(QIODevice::ReadOnly))
+        return DataCentre::grabSourceCode(source);
+    const QByteArray bytes = file.readAll();
+    if (QStringConverter::encodingForData(bytes))
+        return DataCentre::grabSourceCode(source);
     QStringDecoder decoder("windows-1251");
-    return decoder.decode(file.readAll());
+    return decoder.decode(bytes);
 }
 
 std::optional<QByteArray> encoded(const QString& text, const QString& charset)
@@ -47,7 +49,11 @@ std::optional<QByteArray> encoded(const QString& text, const QString& charset)
 
 QString write(const QString& source, const QString& destination)
 {
-    const QString charset = DataCentre::grabEncodingType(source);
+    return write(source, destination, DataCentre::grabEncodingType(source));
+}
+
+QString write(const QString& source, const QString& destination, const QString& charset)
+{
     const QString text = readText(source, charset);
     if (text.isNull())
         return QStringLiteral("%1 could not be read.").arg(source);
