@@ -249,6 +249,36 @@ TEST_F(PagePublishTest, ChosenFilesLandInThePagesFolder)
     EXPECT_EQ(alerts.records().last().message, QStringLiteral("Upload Complete!"));
 }
 
+TEST_F(PagePublishTest, TwoDocumentsKeepTheirCopiesApart)
+{
+    SKTDocument& first = page(QStringLiteral("First page"));
+    SKTDocument& second = newDocument(QStringLiteral("other"));
+    second.setPageName(QStringLiteral("P"));
+    window(second).addGraphicViewTextBox(QStringLiteral("Second page"), QString(), -99, QRectF(20, 20, 300, 40));
+    alerts.answer(kProceed);
+    alerts.answer(kProceed);
+    publish(first).publishSinglePageNoImages();
+    publish(second).publishSinglePageNoImages();
+    waitForJob(first);
+    waitForJob(second);
+    const QString firstCopy = upload(first).uploadItemArray().last().localPath;
+    const QString secondCopy = upload(second).uploadItemArray().last().localPath;
+    EXPECT_NE(QFileInfo(firstCopy).path(), QFileInfo(secondCopy).path());
+    EXPECT_TRUE(content(firstCopy).contains("First page"));
+    EXPECT_TRUE(content(secondCopy).contains("Second page"));
+}
+
+TEST_F(PagePublishTest, AWebsiteWithNothingToSendIsRefusedBeforeAnyConfirmation)
+{
+    SKTDocument& document = page();
+    publish(document).publishWebsiteWithImages();
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Not Published"));
+    EXPECT_EQ(alerts.records().first().informative, QStringLiteral("The website has no page and no icon to upload."));
+    EXPECT_FALSE(upload(document).isUploading());
+    EXPECT_TRUE(listing(ftp.home()).isEmpty());
+}
+
 TEST_F(PagePublishTest, OutsideAWebsiteTheWebsiteItemsAreDisabledAndHidden)
 {
     SKTDocument& document = page();
