@@ -112,6 +112,15 @@ TEST_F(DocumentControllerTest, APageGivenAtStartUpOpensInADocumentWindowShowingI
     EXPECT_EQ(RecentDocuments::paths(), QStringList{QFileInfo(pagePath).absoluteFilePath()});
 }
 
+TEST_F(DocumentControllerTest, ABaseTemplateSavedOnItsOwnOpensWithItsObjects)
+{
+    const QString base = savedPage(QStringLiteral("basetemplate"), QStringLiteral("On every page"));
+    launchApplication(*delegate, {base});
+    ASSERT_EQ(delegate->documentController().documents().size(), 1);
+    EXPECT_EQ(delegate->documentController().documents().first()->graphics().size(), 1);
+    EXPECT_TRUE(alerts.records().isEmpty());
+}
+
 TEST_F(DocumentControllerTest, OpeningAnOpenDocumentAgainBringsItsWindowForward)
 {
     launchApplication(*delegate, {pagePath});

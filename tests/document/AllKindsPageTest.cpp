@@ -189,3 +189,27 @@ TEST_F(ResponsiveAllKindsPageTest, AResponsivePageOfEveryKindReachesItsFixpointA
 }
 
 } // namespace
+
+namespace {
+
+// Whether the page was made as the base template or takes that name at its first save, its objects are
+// its own and come back with it.
+TEST_F(AllKindsPageTest, ABaseTemplateSavedOnItsOwnReopensWithItsObjects)
+{
+    for (const QString& madeAs : {QStringLiteral("basetemplate"), QString()}) {
+        SCOPED_TRACE(madeAs.toStdString());
+        document.setMainTemplateName(madeAs);
+        IndexSet every;
+        for (int i = 0; i < document.graphics().size(); ++i)
+            every.insert(i);
+        document.removeGraphicsAtIndexes(every);
+        addEveryKind(document);
+        const QString saved = pathInHome(QStringLiteral("base%1/basetemplate.velk").arg(madeAs.size()));
+        QDir().mkpath(QFileInfo(saved).path());
+        ASSERT_TRUE(document.saveThisPage(saved, 0));
+        EXPECT_EQ(PageFixpoint::open(saved)->graphics().size(), 8);
+        PageFixpoint::expectFixpoint(saved, pathInHome(QStringLiteral("basefix%1/x").arg(madeAs.size())).chopped(2));
+    }
+}
+
+} // namespace
