@@ -1,6 +1,7 @@
 #include "PublishTestSupport.h"
 
 #include "document/core/FormSettingsPanel.h"
+#include "model/SKTImage.h"
 #include "publish/upload/DocumentPublish.h"
 #include "window/sheets/FormSettingsWindowController.h"
 #include "publish/upload/DocumentUpload.h"
@@ -90,6 +91,55 @@ TEST_F(PagePublishTest, ThePageFileReachesTheServerAfterProceed)
     EXPECT_NE(upload(document).uploadItemArray().last().localPath, document.storedPageFilePath());
     EXPECT_TRUE(upload(document).uploadItemArray().last().localPath.startsWith(
         QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("tempFiles/"))));
+    EXPECT_EQ(document.shareLink(), kBaseURL + QStringLiteral("/P.html"));
+}
+
+TEST_F(PagePublishTest, PicturesBackgroundAndPageReachTheServerInOrder)
+{
+    SKTDocument& document = page();
+    const QString folder = QDir(document.tempSavePathLocal()).filePath(QStringLiteral("P"));
+    QDir().mkpath(folder);
+    GraphicList pictures;
+    const struct {
+        const char* name;
+        int enlarge;
+        const char* file;
+    } images[] = {{"image1", 0, "image1@2x.png"}, {"image2", 0, "image2@2x.png"}, {"image3", 1, "image3o.png"}};
+    for (const auto& image : images) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(image.enlarge ? Qt::blue : Qt::red));
+        ASSERT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(image.file)), "PNG"));
+        auto graphic = std::make_shared<SKTImage>();
+        graphic->setImageName(QString::fromLatin1(image.name));
+        graphic->setImageType(QStringLiteral("png"));
+        graphic->setImageEnlargeFlag(image.enlarge);
+        graphic->setSelectable(true);
+        graphic->setBounds(QRectF(10, 100 + 40 * pictures.size(), 40, 30));
+        pictures << graphic;
+    }
+    document.insertGraphics(pictures, {1, 2, 3});
+    QImage background(20, 20, QImage::Format_RGB32);
+    background.fill(Qt::green);
+    const QString backgroundFile = pathInHome(QStringLiteral("pictures/back.jpg"));
+    ASSERT_TRUE(background.save(backgroundFile, "JPG"));
+    document.takeBackgroundFrom(backgroundFile);
+    ASSERT_GT(document.backgroundImageFlag(), 0);
+    alerts.answer(kProceed);
+    publish(document).publishSinglePageWithImages();
+    waitForJob(document);
+
+    QStringList sent;
+    for (const UploadItem& item : upload(document).uploadItemArray())
+        sent << item.remoteFolder + u'/' + item.remoteFileName;
+    EXPECT_EQ(sent, (QStringList{"/P/image1@2x.png", "/P/image2@2x.png", "/P/image3o.png", "/P/background.JPG",
+                                 "/P.html"}))
+        << sent.join(u',').toStdString();
+    for (const UploadItem& item : upload(document).uploadItemArray()) {
+        SCOPED_TRACE(item.remoteFileName.toStdString());
+        const QByteArray local = content(item.localPath);
+        EXPECT_FALSE(local.isEmpty());
+        EXPECT_EQ(content(ftp.local(item.remoteFolder + u'/' + item.remoteFileName)), local);
+    }
     EXPECT_EQ(document.shareLink(), kBaseURL + QStringLiteral("/P.html"));
 }
 
