@@ -318,6 +318,25 @@ TEST_F(PagePublishTest, TwoDocumentsKeepTheirCopiesApart)
     EXPECT_TRUE(content(secondCopy).contains("Second page"));
 }
 
+TEST_F(PagePublishTest, WhileItsJobRunsThePageIsNotPublishedAgain)
+{
+    SKTDocument& document = page();
+    alerts.answer(kProceed);
+    publish(document).publishSinglePageNoImages();
+    // The job ends on this thread only once its end is handed over.
+    ASSERT_TRUE(upload(document).isUploading());
+    QAction item;
+    item.setProperty("action", QStringLiteral("publishSinglePageWithImages"));
+    EXPECT_FALSE(publish(document).validateMenuItem(&item));
+    publish(document).publishSinglePageWithImages();
+    ASSERT_EQ(alerts.records().size(), 2);
+    EXPECT_EQ(alerts.records().last().message, QStringLiteral("Not Published"));
+    EXPECT_EQ(alerts.records().last().informative,
+              QStringLiteral("An upload of this page is still running; please wait for it to end."));
+    waitForJob(document);
+    EXPECT_TRUE(publish(document).validateMenuItem(&item));
+}
+
 TEST_F(PagePublishTest, AWebsiteWithNothingToSendIsRefusedBeforeAnyConfirmation)
 {
     SKTDocument& document = page();
