@@ -10,6 +10,9 @@
 #include "publish/PreviewCopy.h"
 #include "publish/WebPreviewWindow.h"
 #include "publish/ZipExport.h"
+#include "publish/share/DocumentSharing.h"
+#include "publish/upload/DocumentPublish.h"
+#include "publish/upload/DocumentUpload.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +67,14 @@ QString pageInCopy(const QString& copy, const QString& written, const QString& p
 
 } // namespace
 
-PagePublishing::PagePublishing(SKTDocument& document) : m_document(document) {}
+PagePublishing::PagePublishing(SKTDocument& document)
+    : m_document(document)
+    , m_sharing(std::make_unique<DocumentSharing>(document))
+    , m_upload(std::make_unique<DocumentUpload>(document))
+    , m_publish(std::make_unique<DocumentPublish>(document, *m_upload))
+{
+    m_upload->setPublishedHandler([this](const QString& link) { m_sharing->showPublished(link); });
+}
 
 PagePublishing::~PagePublishing() = default;
 
@@ -72,6 +82,16 @@ void PagePublishing::install()
 {
     SKTDocument::setDocumentPublishingFactory(
         [](SKTDocument& document) { return std::make_unique<PagePublishing>(document); });
+}
+
+PagePublishing* PagePublishing::of(SKTDocument& document)
+{
+    return dynamic_cast<PagePublishing*>(document.publishing());
+}
+
+QList<QObject*> PagePublishing::responders() const
+{
+    return {m_publish.get(), m_sharing.get()};
 }
 
 QString PagePublishing::prepForPresentation(bool flag)

@@ -2,15 +2,23 @@
 
 #include "document/core/DocumentPublishing.h"
 
+#include <QList>
+
 #include <memory>
 
+class DocumentPublish;
+class DocumentSharing;
+class DocumentUpload;
+class QObject;
 class QTemporaryDir;
 class SKTDocument;
 class VelkWebPreviewWindowController;
 class WebPreviewWindowController;
 
-// The page document's previews, exports and page image. The document owns it; its preview windows and the
-// copies the desktop previews show go with it.
+// The page document's previews, exports, page image, uploads and share window. The document owns it; its
+// preview windows, the copies the desktop previews show and a running upload (stopped and waited for) go
+// with it. The document library cannot see this one, so the application puts the objects whose slots are
+// menu and button actions into the responder chain right after the document.
 class PagePublishing : public DocumentPublishing {
 public:
     explicit PagePublishing(SKTDocument& document);
@@ -18,6 +26,13 @@ public:
 
     // Every document made from now on gets one.
     static void install();
+    // The document's helper; null when none is installed.
+    static PagePublishing* of(SKTDocument& document);
+    // The objects that take the document's publishing actions, in the order they are asked.
+    QList<QObject*> responders() const;
+    DocumentUpload& upload() const { return *m_upload; }
+    DocumentSharing& sharing() const { return *m_sharing; }
+    DocumentPublish& publish() const { return *m_publish; }
 
     QString prepForPresentation(bool flag) override;
     void showWebPreview() override;
@@ -43,4 +58,9 @@ private:
     std::unique_ptr<QTemporaryDir> m_webPreviewCopy;
     std::unique_ptr<VelkWebPreviewWindowController> m_webPreview;
     std::unique_ptr<WebPreviewWindowController> m_mobilePreview;
+    std::unique_ptr<DocumentSharing> m_sharing;
+    // After the share window: a running job stops before anything its result would reach goes.
+    std::unique_ptr<DocumentUpload> m_upload;
+    // Reads the upload, so it goes first.
+    std::unique_ptr<DocumentPublish> m_publish;
 };

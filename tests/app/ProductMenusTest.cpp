@@ -146,7 +146,7 @@ TEST_F(ProductMenusTest, TitlesAndActionsFollowTheProduct)
         {31, "addNewPatientMenuItem", "Add New Student", "showAddNewHumanPatientWindow"},
         {30, "updateProfileMenuItem", "Update Profile", "showUpdatePatientProfileWindow"},
         {13, "publishAllPagesNoImagesMenuItem", "Quick Refresh All Forms (No Images)",
-         "publishAllPagesNoImages"},
+         "publishWebsiteNoImages"},
     };
     for (const auto& expected : cases) {
         const ItemState item = fittedMenu(expected.configuration).value(QString::fromLatin1(expected.outlet));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "document/core/SKTDocument.h"
+#include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
+#include "publish/ftp/FTPAccount.h"
 #include "publish/ExportFiles.h"
 #include "publish/PagePublishing.h"
 #include "support/VelkTest.h"
@@ -68,6 +70,19 @@ protected:
     static PagePublishing& publishing(SKTDocument& document)
     {
         return *dynamic_cast<PagePublishing*>(document.publishing());
+    }
+
+    // The publishing account of the FTP test server on 127.0.0.1 at the port.
+    static void storeFtpAccount(quint16 port, const QString& user, const QString& password, const QString& baseURL)
+    {
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
+        defaults.setObject(user, FTPAccount::kUsername);
+        defaults.setObject(password, FTPAccount::kPassword);
+        defaults.setObject(QString::number(port), FTPAccount::kPortNumber);
+        defaults.setObject(QStringLiteral("FTP"), FTPAccount::kConnectionType);
+        defaults.setObject(QString(), FTPAccount::kRemotePath);
+        defaults.setObject(baseURL, FTPAccount::kBaseURL);
     }
 
     std::vector<std::unique_ptr<SKTDocument>> documents;

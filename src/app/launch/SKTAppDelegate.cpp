@@ -22,6 +22,8 @@
 #include "platform/UserDefaults.h"
 #include "platform/contacts/ContactStore.h"
 #include "profile/DataCentre.h"
+#include "publish/PagePublishing.h"
+#include "publish/feedback/FeedbackSheet.h"
 #include "publish/ftp/FTPSettings.h"
 #include "print/ContactViewController.h"
 #include "print/PersonalizedCopies.h"
@@ -76,6 +78,7 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_mailSettings(std::make_unique<MailSettings>(
           [this](const QString& title, const QString& text) { showConnectionLog(title, text); }))
     , m_contactStore(std::make_unique<ContactStore>())
+    , m_feedbackSheet(std::make_unique<FeedbackSheet>())
 {
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
@@ -240,8 +243,12 @@ QList<QObject*> SKTAppDelegate::responderChain() const
         chain.append(&WindowPrinting::of(*documentWindow));
         chain.append(&PersonalizedCopies::of(*documentWindow));
     }
-    if (SKTDocument* document = m_documentController->documentForWindow(window))
+    if (SKTDocument* document = m_documentController->documentForWindow(window)) {
         chain.append(document);
+        // Publishing is the document's, in a library the document cannot see.
+        if (PagePublishing* publishing = PagePublishing::of(*document))
+            chain.append(publishing->responders());
+    }
     chain.append(m_documentController.get());
     chain.append(const_cast<SKTAppDelegate*>(this));
     return chain;
@@ -440,6 +447,22 @@ void SKTAppDelegate::showMailSettings()
     if (!front)
         front = mainDocumentWindow();
     m_mailSettings->showMailSettings(front ? front : welcomeWindow());
+}
+
+void SKTAppDelegate::launchFeedbackModalSheet()
+{
+    QWidget* mainWindow = mainDocumentWindow();
+    m_feedbackSheet->launchFeedbackModalSheet(mainWindow ? mainWindow : welcomeWindow());
+}
+
+void SKTAppDelegate::cancelFeedbackModalSheet()
+{
+    m_feedbackSheet->cancelFeedbackModalSheet();
+}
+
+void SKTAppDelegate::sendFeedback()
+{
+    m_feedbackSheet->sendFeedback();
 }
 
 void SKTAppDelegate::showConnectionLog(const QString& title, const QString& text)

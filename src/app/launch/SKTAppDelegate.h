@@ -14,6 +14,7 @@ class ContactStore;
 class ContactViewController;
 class CustomizeCategoriesWindowController;
 class DocumentController;
+class FeedbackSheet;
 class FTPSettings;
 class GridPanel;
 class MailSettings;
@@ -60,6 +61,8 @@ public:
     FTPSettings& ftpSettings() const { return *m_ftpSettings; }
     // The outgoing-mail account sheet, its test e-mail and error log.
     MailSettings& mailSettings() const { return *m_mailSettings; }
+    // The feedback sheet and its message to the support address.
+    FeedbackSheet& feedbackSheet() const { return *m_feedbackSheet; }
     // The log window of transfers and mail, made on first use; null before.
     ConnectionLogWindowController* connectionLogController() const { return m_connectionLogController.get(); }
     // Shows the text in the log window under the title.
@@ -165,6 +168,10 @@ public Q_SLOTS:
     void showOrHideGridInspector();
     // The outgoing-mail account sheet, on the window in front.
     void showMailSettings();
+    // ---- Feedback (the feedback sheet does the work): the sheet over the main window
+    void launchFeedbackModalSheet();
+    void cancelFeedbackModalSheet();
+    void sendFeedback();
     void orderFrontStandardAboutPanel();
     void performMiniaturize();
     void terminate();
@@ -198,6 +205,7 @@ private:
     std::unique_ptr<MailSettings> m_mailSettings;
     std::unique_ptr<ContactStore> m_contactStore;
     QPointer<ContactViewController> m_contactViewController;
+    std::unique_ptr<FeedbackSheet> m_feedbackSheet;
     bool m_autosaves = true;
     double m_autosavingDelay = 0;
 };

@@ -64,8 +64,8 @@ const QList<Item>& items()
         {"exportPDFMenu", "exportSourceFilesParentMenuItem", "Export Source Files", "", "exportSourceFilesMenu"},
         {"exportSourceFilesMenu", "exportToRawFilesMenuItem", "Export This Page", "exportFileTo", ""},
         {"exportSourceFilesMenu", "exportAllToRawFilesMenuItem", "Export All Pages", "exportAllToRawFiles", ""},
-        {"fileMenu", "uploadDocumentMenuItem", "Upload Files...", "uploadDocuments", ""},
-        {"fileMenu", "shareMenuItem", "Share...", "showShareWindow", ""},
+        {"fileMenu", "uploadDocumentMenuItem", "Upload Files...", "selectDocumentsToUpload", ""},
+        {"fileMenu", "shareMenuItem", "Share...", "showShareWindowController", ""},
         {"fileMenu", "addressBookMenuItem", "Contacts...", "launchContactList", ""},
         {"fileMenu", "", "", "", ""},
         {"fileMenu", "printPageMenuItem", "Print...", "printPage", "", "Ctrl+P"},
@@ -178,10 +178,10 @@ const QList<Item>& items()
         {"placementMenu", "insertNewAtEndMenuItem", "At The End Of The Page", "switchAddNewLayout_End", ""},
 
         // Publish and e-mail
-        {"publishMenu", "publishThisPageMenuItem", "Publish This Page", "publishThisPage", ""},
-        {"publishMenu", "publishThisPageNoImagesMenuItem", "Quick Refresh This Page (No Images)", "publishThisPageNoImages", ""},
-        {"publishMenu", "publishAllPagesMenuItem", "Publish All Pages", "publishAllPages", ""},
-        {"publishMenu", "publishAllPagesNoImagesMenuItem", "Quick Refresh All Pages (No Images)", "publishAllPagesNoImages", ""},
+        {"publishMenu", "publishThisPageMenuItem", "Publish This Page", "publishSinglePageWithImages", ""},
+        {"publishMenu", "publishThisPageNoImagesMenuItem", "Quick Refresh This Page (No Images)", "publishSinglePageNoImages", ""},
+        {"publishMenu", "publishAllPagesMenuItem", "Publish All Pages", "publishWebsiteWithImages", ""},
+        {"publishMenu", "publishAllPagesNoImagesMenuItem", "Quick Refresh All Pages (No Images)", "publishWebsiteNoImages", ""},
         {"publishMenuMail", "", "Send Email...", "showSendMailWindow", ""},
 
         // Photos, print, profile
@@ -217,7 +217,7 @@ const QList<Item>& items()
         {"helpMenu", "gettingStartedMenuItem", "Getting Started", "launchGettingStartedGuide", ""},
         {"helpMenu", "videoTutorialMenuItem", "Video Tutorials", "launchVideoTutorials", ""},
         {"helpMenu", "iOSEditionMenuItem", "iOS Edition", "showiPhoneAlert", ""},
-        {"helpMenu", "feedbackMenuItem", "Send Feedback...", "showFeedbackWindow", ""},
+        {"helpMenu", "feedbackMenuItem", "Send Feedback...", "launchFeedbackModalSheet", ""},
     };
     // clang-format on
     return layout;

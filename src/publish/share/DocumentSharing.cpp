@@ -1,0 +1,161 @@
+#include "publish/share/DocumentSharing.h"
+
+#include "document/core/SKTDocument.h"
+#include "platform/Alert.h"
+#include "platform/MailComposer.h"
+#include "platform/Pasteboard.h"
+#include "platform/Workspace.h"
+#include "profile/DataCentre.h"
+#include "publish/share/ShareWindowController.h"
+#include "window/SKTWindowController.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+const QString kCopied = QStringLiteral("Copied to Clipboard");
+const QString kOK = QStringLiteral("OK");
+const QString kSharedWork = QStringLiteral("Shared work from %1");
+const QString kShareImageFolder = QStringLiteral("sharedImages");
+const QString kFastExport = QStringLiteral("Fast Export");
+const QString kFastExportText = QStringLiteral(
+    "The fast export option generates based on cached PDF pages.\n\nThis option works best for large books "
+    "where edits are made to existing pages (without changes to the base template). \n\nIf you're making "
+    "changes that involves a full book refresh, please use \"Save as PDF Book\".");
+const QString kProceed = QStringLiteral("Proceed");
+const QString kCancel = QStringLiteral("Cancel");
+const QString kFeedbackAction = QStringLiteral("launchFeedbackModalSheet");
+const QString kAllPagesPDFAction = QStringLiteral("generateTruePDFFile");
+const QString kAllPagesPDFFastAction = QStringLiteral("generateTruePDFFileFast");
+
+} // namespace
+
+DocumentSharing::DocumentSharing(SKTDocument& document) : m_document(document) {}
+
+DocumentSharing::~DocumentSharing() = default;
+
+void DocumentSharing::showShareWindowController()
+{
+    QWidget* window = m_document.documentWindow();
+    if (!m_shareWindowController) {
+        m_shareWindowController = std::make_unique<ShareWindowController>(window);
+        m_shareWindowController->setTarget(this);
+    }
+    if (window && !window->isVisible()) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
+    m_shareWindowController->placeButtons();
+    m_shareWindowController->adjustSize();
+    if (window)
+        m_shareWindowController->move(window->geometry().center() - m_shareWindowController->rect().center());
+    m_shareWindowController->open();
+}
+
+void DocumentSharing::showPublished(const QString& link)
+{
+    showShareWindowController();
+    m_shareWindowController->labelTextField()->setText(kPublishedText.arg(link));
+}
+
+void DocumentSharing::hideShareWindowControllerPanel()
+{
+    if (m_shareWindowController)
+        m_shareWindowController->done(1);
+}
+
+void DocumentSharing::launchInSafari()
+{
+    const QUrl address(m_document.shareLink(), QUrl::StrictMode);
+    const QString scheme = address.scheme().toLower();
+    if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        qWarning("not a web address: %s", qPrintable(m_document.shareLink()));
+        return;
+    }
+    Workspace::openURL(address);
+}
+
+void DocumentSharing::sendShareLinkToClipboard()
+{
+    auto* data = new QMimeData;
+    data->setText(m_document.shareLink());
+    Pasteboard::setContents(data);
+    Alert(kCopied, m_document.shareLink(), {kOK}).runModal(m_shareWindowController.get());
+}
+
+void DocumentSharing::sendShareImageToClipboard()
+{
+    auto* data = new QMimeData;
+    data->setImageData(m_document.generatePNG(false));
+    Pasteboard::setContents(data);
+    Alert(kCopied, QString(), {kOK}).runModal(m_shareWindowController.get());
+}
+
+QString DocumentSharing::writeShareImage()
+{
+    const QImage image = m_document.generatePNG(false);
+    const QString workingFolder = DataCentre::profile().workingFolderPath;
+    if (image.isNull() || workingFolder.isEmpty())
+        return {};
+    const QString folder = QDir(workingFolder).filePath(kShareImageFolder);
+    QDir().mkpath(folder);
+    const QString name = m_document.pageName().isEmpty() ? m_document.createFileName() : m_document.pageName();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    return image.save(path, "PNG") ? path : QString();
+}
+
+void DocumentSharing::shareByEmail()
+{
+    MailDraft draft;
+    draft.subject = kSharedWork.arg(DataCentre::profile().productDisplayName);
+    draft.body = m_document.shareLink();
+    const QString image = writeShareImage();
+    if (!image.isNull())
+        draft.attachments << image;
+    MailComposer::compose(draft);
+}
+
+void DocumentSharing::rateApp()
+{
+    hideShareWindowControllerPanel();
+    SKTWindowController::sendAction(kFeedbackAction);
+}
+
+void DocumentSharing::exportPNGPageFromShare()
+{
+    hideShareWindowControllerPanel();
+    m_document.exportPNGPage();
+}
+
+void DocumentSharing::exportJPEGPageFromShare()
+{
+    hideShareWindowControllerPanel();
+    m_document.exportJPEGPage();
+}
+
+void DocumentSharing::exportPDFPageFromShare()
+{
+    hideShareWindowControllerPanel();
+    m_document.exportPDFPage();
+}
+
+void DocumentSharing::exportAllPDF()
+{
+    hideShareWindowControllerPanel();
+    SKTWindowController::sendAction(kAllPagesPDFAction);
+}
+
+void DocumentSharing::exportAllPDFFast()
+{
+    hideShareWindowControllerPanel();
+    Alert alert(kFastExport, kFastExportText, {kProceed, kCancel});
+    if (alert.runModal(m_document.documentWindow()) != Alert::FirstButton)
+        return;
+    m_document.askPageToSaveItself();
+    SKTWindowController::sendAction(kAllPagesPDFFastAction);
+}

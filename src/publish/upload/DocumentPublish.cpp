@@ -1,0 +1,351 @@
+#include "publish/upload/DocumentPublish.h"
+
+#include "document/core/SKTDocument.h"
+#include "platform/Alert.h"
+#include "platform/FilePanel.h"
+#include "platform/StringsTable.h"
+#include "platform/UserDefaults.h"
+#include "profile/DataCentre.h"
+#include "publish/PagePreparation.h"
+#include "publish/ftp/FTPAccount.h"
+#include "publish/upload/DocumentUpload.h"
+#include "publish/upload/PublishCopy.h"
+#include "publish/upload/PublishItems.h"
+#include "window/SKTWindowController.h"
+#include "window/pages/VelkNSButton.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kStringsTable = QStringLiteral("Localizable");
+const QString kConfirmUpload = QStringLiteral("Confirm Upload");
+const QString kProceed = QStringLiteral("Proceed");
+const QString kCancel = QStringLiteral("Cancel");
+const QString kNotSaved = QStringLiteral("Document Not Saved");
+const QString kNotSavedText = QStringLiteral("Please save this document first and then try this action again.");
+const QString kSave = QStringLiteral("Save");
+const QString kSaveAsAction = QStringLiteral("saveDocumentAs");
+const QString kNotPublished = QStringLiteral("Not Published");
+const QString kBusy = QStringLiteral("An upload of this page is still running; please wait for it to end.");
+const QString kNothingToSend = QStringLiteral("The website has no page and no icon to upload.");
+const QString kPageNotWritten = QStringLiteral("The page %1 could not be written for publishing.");
+const QString kRecommendPublishAll = QStringLiteral("Recommend Publish All");
+const QString kRecommendPublishAllText = QStringLiteral(
+    "Changes have been detected in images used in the website, to ensure all images load properly, it's "
+    "recommended you choose Publish All at this time");
+const QString kPublishAll = QStringLiteral("Publish All");
+const QString kQuickRefresh = QStringLiteral("Quick Refresh");
+const QString kUploadPrompt = QStringLiteral("Upload");
+const QString kUploadPanelTitle = QStringLiteral("Please select one or multiple Files");
+const QString kTempFiles = QStringLiteral("tempFiles");
+const QString kResponsiveVersion = QStringLiteral("responsiveVersion");
+
+const QString kSettings = QStringLiteral(
+    "\n\nCurrent FTP Settings:\nServer: %1\nUsername: %2\nRemote Path: %3\nBase URL: %4");
+const QString kQuickRefreshLead =
+    QStringLiteral("Quick Refresh Mode selected, only text and layout changes will be updated.\n\n");
+const QString kPageText =
+    QStringLiteral("%1 and related files will be uploaded, this will update files with the same names on the server.");
+const QString kPageQuickText =
+    QStringLiteral("Proceed will upload %1. This will update files with the same names on the server.");
+const QString kFormText = QStringLiteral(
+    "This form (%1) will be published.\n\nResponse will be sent to %2 (can be updated under Settings > Form "
+    "Preferences).");
+const QString kSiteText =
+    QStringLiteral("Proceed will upload all files. This will update files with the same names on the server.");
+const QString kChosenText = QStringLiteral(
+    "All selected files will be uploaded to %1, this will update files with the same names on the "
+    "server.\n\nFiles will be uploaded into folder: %2");
+const QString kChosenNoServerText = QStringLiteral(
+    "All selected files will be uploaded, this will update files with the same names on the server.\n\nFiles "
+    "will be uploaded into folder: %1");
+
+// The account as the confirmation shows it; absent values are empty.
+struct Account {
+    QString server;
+    QString username;
+    QString remotePath;
+    QString baseURL;
+
+    static Account stored()
+    {
+        const UserDefaults& defaults = UserDefaults::standard();
+        return {defaults.stringForKey(FTPAccount::kServer), defaults.stringForKey(FTPAccount::kUsername),
+                defaults.stringForKey(FTPAccount::kRemotePath), defaults.stringForKey(FTPAccount::kBaseURL)};
+    }
+    QString settings() const { return localized(kSettings).arg(server, username, remotePath, baseURL); }
+
+    static QString localized(const QString& text)
+    {
+        return StringsTable::localizedString(text, QString(), kStringsTable);
+    }
+};
+
+// The menus keep each item's action name in this property.
+const char* const kActionProperty = "action";
+
+bool isWebsiteAction(const QString& action)
+{
+    return action == QLatin1String("publishWebsiteWithImages") || action == QLatin1String("publishWebsiteNoImages");
+}
+
+} // namespace
+
+DocumentPublish::DocumentPublish(SKTDocument& document, DocumentUpload& upload)
+    : m_document(document), m_upload(upload)
+{}
+
+DocumentPublish::~DocumentPublish() = default;
+
+QString DocumentPublish::jobFolderPath() const
+{
+    return m_jobFolder ? m_jobFolder->path() : QString();
+}
+
+SKTWindowController* DocumentPublish::window() const
+{
+    return dynamic_cast<SKTWindowController*>(m_document.windowController());
+}
+
+bool DocumentPublish::validateMenuItem(QAction* item)
+{
+    const QString action = item->property(kActionProperty).toString();
+    if (m_upload.isUploading())
+        return false;
+    if (!isWebsiteAction(action))
+        return true;
+    const SKTWindowController* shown = window();
+    const bool pages = shown && !shown->siteIconArray().isEmpty();
+    if (!pages && item->isVisible())
+        item->setVisible(false);
+    return pages;
+}
+
+bool DocumentPublish::refuseWhileUploading() const
+{
+    if (!m_upload.isUploading())
+        return false;
+    showPublishFailure(kBusy);
+    return true;
+}
+
+void DocumentPublish::showPublishFailure(const QString& reason) const
+{
+    Alert(kNotPublished, reason, {QStringLiteral("OK")}).runModal(m_document.documentWindow());
+}
+
+bool DocumentPublish::confirmUpload(const QString& informative) const
+{
+    const Alert alert(kConfirmUpload, informative, {kProceed, kCancel});
+    return alert.runModal(m_document.documentWindow()) == Alert::FirstButton;
+}
+
+QString DocumentPublish::newJobFolder()
+{
+    const QString folder = QDir(DataCentre::profile().workingFolderPath).filePath(kTempFiles);
+    QDir().mkpath(folder);
+    // The previous job's copies go: no job of this document runs now.
+    m_jobFolder = std::make_unique<QTemporaryDir>(QDir(folder).filePath(QStringLiteral("publish-XXXXXX")));
+    if (!m_jobFolder->isValid()) {
+        showPublishFailure(QStringLiteral("%1 could not be written.").arg(folder));
+        m_jobFolder.reset();
+        return {};
+    }
+    return m_jobFolder->path();
+}
+
+void DocumentPublish::publishSinglePageWithImages()
+{
+    m_document.setUploadImageFlag(true);
+    prepforUpload();
+}
+
+void DocumentPublish::publishSinglePageNoImages()
+{
+    m_document.setUploadImageFlag(false);
+    prepforUpload();
+}
+
+bool DocumentPublish::prepforUpload()
+{
+    if (refuseWhileUploading())
+        return false;
+    m_document.setUploadDocumentsFlag(false);
+    m_document.setUploadAllPagesFlag(false);
+    // The form check: a form page needs a response address.
+    if (!m_document.prepforUpload())
+        return false;
+    if (m_document.fileLocation().isEmpty()) {
+        if (Alert(kNotSaved, kNotSavedText, {kSave, kCancel}).runModal(m_document.documentWindow()) ==
+            Alert::FirstButton)
+            SKTWindowController::sendAction(kSaveAsAction);
+        return false;
+    }
+    if (m_document.pageName().isEmpty())
+        m_document.setPageName(m_document.createFileName());
+    const Account account = Account::stored();
+    QString text;
+    if (m_document.isFormPage()) {
+        const QString recipients = m_document.siteCCFeedbackEmail().isEmpty()
+                                       ? m_document.siteFeedbackEmail()
+                                       : QStringLiteral("%1 and %2").arg(m_document.siteFeedbackEmail(),
+                                                                         m_document.siteCCFeedbackEmail());
+        text = Account::localized(kFormText).arg(m_document.pageName() + QStringLiteral(".php"), recipients);
+    } else {
+        const QString extension =
+            m_document.publishExt().isEmpty() ? m_document.pageFileExtension() : m_document.publishExt();
+        const QString file = m_document.pageName() + u'.' + extension;
+        text = account.server.isEmpty() || m_document.uploadImageFlag()
+                   ? Account::localized(kPageText).arg(file)
+                   : Account::localized(kQuickRefreshLead) + Account::localized(kPageQuickText).arg(file);
+    }
+    if (!account.server.isEmpty())
+        text += account.settings();
+    if (!confirmUpload(text))
+        return false;
+
+    if (m_document.publishExt().isEmpty())
+        m_document.setPublishExt(m_document.pageFileExtension());
+    m_document.setFTPUploadFlag(PagePreparation::kPublishWrite);
+    QString error;
+    const QString written = PagePreparation::prepForPresentation(m_document, true, error);
+    if (written.isNull()) {
+        showPublishFailure(error);
+        return false;
+    }
+    const QString folder = newJobFolder();
+    if (folder.isNull())
+        return false;
+    const QString copy = QDir(folder).filePath(m_document.pageName() + u'.' + m_document.pageFileExtension());
+    // The page names its encoding, UTF-8 when it names none; the publish write wrote the file in it.
+    const QString charset = m_document.encodingType().isEmpty() ? QStringLiteral("UTF-8") : m_document.encodingType();
+    error = PublishCopy::write(written, copy, charset);
+    if (!error.isEmpty()) {
+        showPublishFailure(error);
+        return false;
+    }
+    m_upload.setUploadItemArray(PublishItems::singlePageItems(m_document, m_document.uploadImageFlag(),
+                                                              DataCentre::profile().tableImages, copy));
+    return m_upload.startUpload();
+}
+
+void DocumentPublish::publishWebsiteWithImages()
+{
+    if (refuseWhileUploading())
+        return;
+    SKTWindowController* shown = window();
+    if (shown && shown->needToForceRefresh())
+        shown->forceRefreshWebsite();
+    m_document.setUploadImageFlag(true);
+    publishAllPages();
+}
+
+void DocumentPublish::publishWebsiteNoImages()
+{
+    if (refuseWhileUploading())
+        return;
+    SKTWindowController* shown = window();
+    bool withImages = false;
+    if (shown && shown->needToForceRefresh()) {
+        shown->forceRefreshWebsite();
+        const Alert alert(kRecommendPublishAll, kRecommendPublishAllText, {kPublishAll, kQuickRefresh, kCancel});
+        const int answer = alert.runModal(m_document.documentWindow());
+        if (answer == Alert::ThirdButton)
+            return;
+        withImages = answer == Alert::FirstButton;
+    }
+    m_document.setUploadImageFlag(withImages);
+    publishAllPages();
+}
+
+bool DocumentPublish::publishAllPages()
+{
+    SKTWindowController* shown = window();
+    if (!shown)
+        return false;
+    m_document.askPageToSaveItself();
+    m_document.setUploadDocumentsFlag(false);
+    m_document.setUploadAllPagesFlag(true);
+    const ProductProfile& profile = DataCentre::profile();
+    const QList<VelkNSButton*> tiles = shown->siteIconArray();
+    const QString websiteFolder = shown->openWebsiteFolderPath();
+    // Nothing to send would start a job that never reports.
+    if (tiles.isEmpty() && !QFileInfo(QDir(websiteFolder).filePath(QStringLiteral("favicon.ico"))).isFile()) {
+        showPublishFailure(kNothingToSend);
+        return false;
+    }
+    const Account account = Account::stored();
+    QString text = account.server.isEmpty() || m_document.uploadImageFlag()
+                       ? Account::localized(kSiteText)
+                       : Account::localized(kQuickRefreshLead) + Account::localized(kSiteText);
+    if (!account.server.isEmpty())
+        text += account.settings();
+    if (!confirmUpload(text))
+        return false;
+
+    shown->loopThroughPages(false);
+    const QString folder = newJobFolder();
+    if (folder.isNull())
+        return false;
+    const QStringList documentNames = shown->pageNameArray();
+    QList<PublishItems::SitePage> pages;
+    for (int i = 0; i < tiles.size(); ++i) {
+        const QString localName =
+            QFileInfo(documentNames.value(i)).completeBaseName() + u'.' + m_document.pageFileExtension();
+        const QString source = QDir(profile.responsiveDesign ? m_document.tempSavePathLocal()
+                                                             : m_document.openWebsiteFolderTempPath())
+                                   .filePath(localName);
+        PublishItems::SitePage page;
+        page.publishFileName = tiles.at(i)->pagePublishFileName();
+        page.pageFolder = QDir(QFileInfo(source).path()).filePath(QFileInfo(source).completeBaseName());
+        if (profile.responsiveDesign) {
+            // The page loop wrote the publish version; a page it could not write is not sent stale.
+            page.localCopy =
+                QDir(QDir(profile.workingFolderPath).filePath(kResponsiveVersion)).filePath(localName);
+            if (!QFileInfo(page.localCopy).isFile()) {
+                showPublishFailure(kPageNotWritten.arg(localName));
+                return false;
+            }
+        } else {
+            page.localCopy = QDir(folder).filePath(localName);
+            const QString error = PublishCopy::write(source, page.localCopy);
+            if (!error.isEmpty()) {
+                showPublishFailure(kPageNotWritten.arg(localName) + u' ' + error);
+                return false;
+            }
+        }
+        pages << page;
+    }
+    m_document.transferJquery();
+    m_upload.setUploadItemArray(PublishItems::websiteItems(pages, m_document.uploadImageFlag(), websiteFolder));
+    return m_upload.startUpload();
+}
+
+void DocumentPublish::selectDocumentsToUpload()
+{
+    if (refuseWhileUploading())
+        return;
+    if (m_document.pageName().isEmpty())
+        m_document.setPageName(m_document.createFileName());
+    FilePanelRequest request;
+    request.prompt = kUploadPrompt;
+    request.title = kUploadPanelTitle;
+    request.allowsMultipleSelection = true;
+    const QStringList files = FilePanel::runOpen(request, m_document.documentWindow());
+    if (files.isEmpty())
+        return;
+    m_upload.setUploadItemArray(PublishItems::chosenFileItems(files, m_document.pageName()));
+    const QString server = Account::stored().server;
+    const QString text = server.isEmpty() ? Account::localized(kChosenNoServerText).arg(m_document.pageName())
+                                          : Account::localized(kChosenText).arg(server, m_document.pageName());
+    if (!confirmUpload(text))
+        return;
+    m_document.setUploadDocumentsFlag(true);
+    m_document.setUploadAllPagesFlag(false);
+    m_document.setFTPUploadFlag(PagePreparation::kPublishWrite);
+    m_upload.startUpload();
+}

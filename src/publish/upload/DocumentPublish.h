@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class DocumentUpload;
+class QAction;
+class QTemporaryDir;
+class SKTDocument;
+class SKTWindowController;
+
+// Publishing the open page, the whole website it belongs to, or files the user chooses: the checks and the
+// confirmation on the GUI thread, the page written for publishing, its copy in the page's encoding in a
+// folder of the job's own, the item list, and then the document's upload. The slots are menu actions.
+class DocumentPublish : public QObject {
+    Q_OBJECT
+
+public:
+    DocumentPublish(SKTDocument& document, DocumentUpload& upload);
+    ~DocumentPublish() override;
+
+    // The page publish: form and saved checks, confirmation, the page written, its items sent. False when
+    // it ended before a job started.
+    bool prepforUpload();
+    // The folder the running job's page copies are in; empty before the first publish.
+    QString jobFolderPath() const;
+
+    // Whether a website action can act: the window lists pages.
+    Q_INVOKABLE bool validateMenuItem(QAction* item);
+
+public Q_SLOTS:
+    void publishSinglePageWithImages();
+    void publishSinglePageNoImages();
+    void publishWebsiteWithImages();
+    void publishWebsiteNoImages();
+    void selectDocumentsToUpload();
+
+private:
+    bool confirmUpload(const QString& informative) const;
+    // A fresh folder for the job's copies under "tempFiles"; null after telling the user why not.
+    QString newJobFolder();
+    // False, after telling the user, while a job of this document runs.
+    bool refuseWhileUploading() const;
+    SKTWindowController* window() const;
+    bool publishAllPages();
+    void showPublishFailure(const QString& reason) const;
+
+    SKTDocument& m_document;
+    DocumentUpload& m_upload;
+    std::unique_ptr<QTemporaryDir> m_jobFolder;
+};

@@ -1,0 +1,208 @@
+#include "publish/upload/DocumentUpload.h"
+
+#include "document/core/SKTDocument.h"
+#include "platform/Alert.h"
+#include "platform/UserDefaults.h"
+#include "profile/DataCentre.h"
+#include "profile/services/LevelIndicator.h"
+#include "profile/services/ProgressWindow.h"
+#include "publish/ftp/FTPAccount.h"
+#include "publish/log/ConnectionLogWindowController.h"
+#include "publish/upload/UploadJob.h"
+#include "window/SKTWindowController.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QUrl>
+
+namespace {
+
+const QString kPleaseWait = QStringLiteral("Please wait...");
+const QString kProgress = QStringLiteral("Please wait: %1/%2 completed");
+const QString kUploading = QStringLiteral("Uploading: %1/%2");
+const QString kUploadComplete = QStringLiteral("Upload Complete!");
+const QString kFilesUploadedTo = QStringLiteral("Files have been uploaded to the following folder:\n\n%1");
+const QString kGenerateLinks = QStringLiteral("Generate Links to Uploaded Files");
+const QString kUploadSucceeded = QStringLiteral("Upload has been successful completed!");
+const QString kUploadFailed = QStringLiteral("Uhoh!  We have a problem");
+const QString kUploadFailedText = QStringLiteral("The upload was not successful.  Please check FTP Settings.");
+const QString kViewConnectionLog = QStringLiteral("View Connection Log");
+const QString kConnectionLogTitle = QStringLiteral("Connection log");
+const QString kOK = QStringLiteral("OK");
+const QString kCancel = QStringLiteral("Cancel");
+// The e-mail designers upload only the page image of an e-mail, which the mail step then sends.
+const QStringList kMailDesigners{QStringLiteral("Plimsy Mails Pro 2"), QStringLiteral("Plimsy Mails Express")};
+constexpr int kNoGroup = -99;
+
+DocumentUpload::MailStep& mailStep()
+{
+    static DocumentUpload::MailStep step;
+    return step;
+}
+
+} // namespace
+
+DocumentUpload::DocumentUpload(SKTDocument& document) : m_document(document) {}
+
+DocumentUpload::~DocumentUpload() = default;
+
+void DocumentUpload::setMailStep(MailStep step)
+{
+    mailStep() = std::move(step);
+}
+
+QString DocumentUpload::webAddress(const QString& baseURL, const QStringList& names)
+{
+    QString address = baseURL;
+    while (address.endsWith(u'/'))
+        address.chop(1);
+    for (const QString& name : names)
+        address += u'/' + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    return address;
+}
+
+bool DocumentUpload::startUpload()
+{
+    if (m_job || m_uploadItemArray.isEmpty())
+        return false;
+    showProgressIndicator();
+    if (m_document.pageName().isEmpty())
+        m_document.setPageName(m_document.createFileName());
+    m_resultShown = false;
+    m_job = std::make_unique<UploadJob>(m_uploadItemArray, m_document.pageName(), m_timeouts);
+    connect(m_job.get(), &UploadJob::uploadUpdate, this, &DocumentUpload::UploadUpdate);
+    connect(m_job.get(), &UploadJob::finished, this, &DocumentUpload::jobFinished);
+    m_job->start();
+    return true;
+}
+
+void DocumentUpload::showProgressIndicator()
+{
+    if (!m_progress)
+        m_progress = std::make_unique<ProgressIndicatorWindowController>();
+    m_document.setUploadCounter(0);
+    m_progress->show();
+    m_progress->raise();
+    m_progress->progressStatusTextfield()->setText(kPleaseWait);
+    m_progress->progressFileTextField()->setText(QString());
+    m_progress->progressIndicator()->show();
+    m_progress->levelIndicator()->setMaxValue(double(m_uploadItemArray.size()));
+    m_progress->levelIndicator()->setDoubleValue(0.0);
+    m_progress->levelIndicator()->show();
+    m_progress->progressIndicator2()->hide();
+}
+
+void DocumentUpload::UploadUpdate(bool uploadResult, const QString& uploadDetails, int fileCounter)
+{
+    if (m_resultShown)
+        return;
+    m_document.setUploadCounter(fileCounter + 1);
+    m_document.setConnectionLog(uploadDetails);
+    if (!uploadResult) {
+        updateProgressBarDoneFailed();
+        return;
+    }
+    updateProgressBar();
+    if (fileCounter >= m_uploadItemArray.size() - 1)
+        updateProgressBarDoneSuccess();
+}
+
+void DocumentUpload::jobFinished()
+{
+    // The worker is done; the job goes once this signal has returned.
+    UploadJob* finished = m_job.release();
+    finished->setParent(this);
+    finished->deleteLater();
+    // A transfer that returned without a success for its last item did not publish.
+    if (!m_resultShown)
+        updateProgressBarDoneFailed();
+}
+
+bool DocumentUpload::isMailDesigner() const
+{
+    return kMailDesigners.contains(DataCentre::profile().productDisplayName);
+}
+
+QWidget* DocumentUpload::alertParent() const
+{
+    return m_document.documentWindow();
+}
+
+void DocumentUpload::updateProgressBar()
+{
+    if (!m_progress)
+        return;
+    const int counter = m_document.uploadCounter();
+    const int total = int(m_uploadItemArray.size());
+    if (!isMailDesigner())
+        m_progress->progressStatusTextfield()->setText(kProgress.arg(counter).arg(total));
+    if (counter < total - 1) {
+        const UploadItem& next = m_uploadItemArray.at(counter);
+        m_progress->progressFileTextField()->setText(kUploading.arg(next.remoteFolder, next.remoteFileName));
+    }
+    m_progress->levelIndicator()->setDoubleValue(double(counter));
+    m_progress->levelIndicator()->repaint();
+}
+
+void DocumentUpload::endJob()
+{
+    m_resultShown = true;
+    if (m_progress)
+        m_progress->hide();
+}
+
+void DocumentUpload::updateProgressBarDoneSuccess()
+{
+    endJob();
+    if (isMailDesigner()) {
+        if (mailStep())
+            mailStep()(m_document);
+        return;
+    }
+    const QString baseURL = UserDefaults::standard().stringForKey(FTPAccount::kBaseURL);
+    if (baseURL.isEmpty()) {
+        Alert(kUploadComplete, kUploadSucceeded, {kOK}).runModal(alertParent());
+        return;
+    }
+    if (m_document.uploadDocumentsFlag()) {
+        const QString folder = webAddress(baseURL, {m_document.pageName()});
+        const Alert alert(kUploadComplete, kFilesUploadedTo.arg(folder), {kGenerateLinks, kCancel});
+        if (alert.runModal(alertParent()) == Alert::FirstButton)
+            generateLinksToUploadedDocuments();
+        return;
+    }
+    if (m_document.publishExt().isEmpty())
+        m_document.setPublishExt(m_document.pageFileExtension());
+    const QString link = webAddress(baseURL, {m_document.pageName() + u'.' + m_document.publishExt()});
+    m_document.setShareLink(link);
+    if (m_published)
+        m_published(link);
+}
+
+void DocumentUpload::updateProgressBarDoneFailed()
+{
+    endJob();
+    const Alert alert(kUploadFailed, kUploadFailedText, {kViewConnectionLog, kOK});
+    if (alert.runModal(alertParent()) == Alert::FirstButton)
+        showConnectionLog();
+}
+
+void DocumentUpload::showConnectionLog()
+{
+    if (!m_connectionLog)
+        m_connectionLog = std::make_unique<ConnectionLogWindowController>();
+    m_connectionLog->showLog(kConnectionLogTitle, m_document.connectionLog());
+}
+
+void DocumentUpload::generateLinksToUploadedDocuments()
+{
+    auto* window = dynamic_cast<SKTWindowController*>(m_document.windowController());
+    if (!window)
+        return;
+    const QString baseURL = UserDefaults::standard().stringForKey(FTPAccount::kBaseURL);
+    for (int i = 0; i < m_uploadItemArray.size(); ++i) {
+        const QString name = m_uploadItemArray.at(i).remoteFileName;
+        window->addGraphicViewTextBox(name, webAddress(baseURL, {m_document.pageName(), name}), kNoGroup,
+                                      QRectF(100, 100 + 50 * i, 300, 40));
+    }
+}

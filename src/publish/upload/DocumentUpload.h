@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/transfer/TransferTimeouts.h"
+#include "platform/transfer/UploadItem.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class ConnectionLogWindowController;
+class ProgressIndicatorWindowController;
+class SKTDocument;
+class UploadJob;
+
+// A page document's uploads: one job at a time on a worker thread, the document's own progress window
+// following the engine's reports, and the result: the failure alert with its connection log, the share
+// window of a published page or site, or the alert that offers links to chosen files. Everything here runs
+// on the GUI thread; the job hands its reports over queued.
+class DocumentUpload : public QObject {
+    Q_OBJECT
+
+public:
+    explicit DocumentUpload(SKTDocument& document);
+    // A running job is stopped and waited for; no result is shown.
+    ~DocumentUpload() override;
+
+    // What the e-mail designer products do once the page image is hosted (the HTML e-mail's next step).
+    using MailStep = std::function<void(SKTDocument&)>;
+    static void setMailStep(MailStep step);
+    // The publish of a page or a site ended with the page's web address.
+    using PublishedHandler = std::function<void(const QString& link)>;
+    void setPublishedHandler(PublishedHandler handler) { m_published = std::move(handler); }
+    // Tests shorten the limits; the application keeps the defaults.
+    void setTransferTimeouts(const TransferTimeouts& timeouts) { m_timeouts = timeouts; }
+
+    // The job's files, in transfer order; kept until the next job replaces them.
+    const QList<UploadItem>& uploadItemArray() const { return m_uploadItemArray; }
+    void setUploadItemArray(const QList<UploadItem>& items) { m_uploadItemArray = items; }
+    bool isUploading() const { return m_job != nullptr; }
+
+    // Opens the progress window and sends uploadItemArray on a worker; a folder named after the page is made
+    // below the remote path first. False, with nothing started, while a job runs or without items (which
+    // would never report).
+    bool startUpload();
+    void showProgressIndicator();
+    ProgressIndicatorWindowController* progressIndicatorWindowController() const { return m_progress.get(); }
+
+    // The log window of the last job, made on first use; null before.
+    ConnectionLogWindowController* connectionLogController() const { return m_connectionLog.get(); }
+    void showConnectionLog();
+    // One linked text box per uploaded file on the page, 50 points apart from (100, 100).
+    void generateLinksToUploadedDocuments();
+
+    // The address of a file in the web folder: the base URL without trailing "/" and each name as a path
+    // segment (blanks, "#", "?" and "%" percent-encoded).
+    static QString webAddress(const QString& baseURL, const QStringList& names);
+
+private:
+    // The engine's report, handed over from the worker.
+    void UploadUpdate(bool uploadResult, const QString& uploadDetails, int fileCounter);
+    void jobFinished();
+    void updateProgressBar();
+    void updateProgressBarDoneSuccess();
+    void updateProgressBarDoneFailed();
+    // Ends the job's window work once: the progress window goes.
+    void endJob();
+    bool isMailDesigner() const;
+    QWidget* alertParent() const;
+
+    SKTDocument& m_document;
+    PublishedHandler m_published;
+    TransferTimeouts m_timeouts;
+    QList<UploadItem> m_uploadItemArray;
+    // Set when the job's result was shown, so the worker's end adds nothing.
+    bool m_resultShown = false;
+    std::unique_ptr<ProgressIndicatorWindowController> m_progress;
+    std::unique_ptr<ConnectionLogWindowController> m_connectionLog;
+    // Last: stopped and joined before anything its reports reach goes.
+    std::unique_ptr<UploadJob> m_job;
+};

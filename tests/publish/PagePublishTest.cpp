@@ -1,0 +1,366 @@
+#include "PublishTestSupport.h"
+
+#include "document/core/FormSettingsPanel.h"
+#include "model/SKTImage.h"
+#include "publish/upload/DocumentPublish.h"
+#include "window/sheets/FormSettingsWindowController.h"
+#include "publish/upload/DocumentUpload.h"
+#include "support/FtpTestServer.h"
+#include "support/WaitUntil.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QStringEncoder>
+
+// Publishing the open page and chosen files to pyftpdlib on 127.0.0.1.
+namespace {
+
+const QString kBaseURL = QStringLiteral("http://example.test");
+const QString kProceed = QStringLiteral("Proceed");
+const QString kConfirm = QStringLiteral("Confirm Upload");
+
+QByteArray content(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file below the folder, relative to it.
+QStringList listing(const QString& folder)
+{
+    QStringList files;
+    QDirIterator walk(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        files << QDir(folder).relativeFilePath(walk.next());
+    files.sort();
+    return files;
+}
+
+class PagePublishTest : public PublishTest {
+protected:
+    void SetUp() override
+    {
+        PublishTest::SetUp();
+        DataCentre::mutableProfile().productDisplayName = QStringLiteral("HTML Velk Pro");
+        ASSERT_TRUE(ftp.listening()) << ftp.output().toStdString();
+        storeFtpAccount(ftp.port(), FtpTestServer::kUser, FtpTestServer::kPassword, kBaseURL);
+    }
+
+    // The page P holding one text box.
+    SKTDocument& page(const QString& text = QStringLiteral("Hello page"), bool saved = true)
+    {
+        SKTDocument& document = newDocument(QStringLiteral("page"), saved);
+        document.setPageName(QStringLiteral("P"));
+        window(document).addGraphicViewTextBox(text, QString(), -99, QRectF(20, 20, 300, 40));
+        return document;
+    }
+
+    static DocumentPublish& publish(SKTDocument& document) { return publishing(document).publish(); }
+    static DocumentUpload& upload(SKTDocument& document) { return publishing(document).upload(); }
+
+    void waitForJob(SKTDocument& document)
+    {
+        ASSERT_TRUE(waitUntil([&document] { return !upload(document).isUploading(); }));
+    }
+
+    FtpTestServer ftp;
+};
+
+TEST_F(PagePublishTest, ThePageFileReachesTheServerAfterProceed)
+{
+    SKTDocument& document = page();
+    alerts.answer(kProceed);
+    publish(document).publishSinglePageWithImages();
+    waitForJob(document);
+
+    ASSERT_GE(alerts.records().size(), 1);
+    const ScriptedAlerts::Record& confirm = alerts.records().first();
+    EXPECT_EQ(confirm.message, kConfirm);
+    EXPECT_EQ(confirm.buttons, (QStringList{kProceed, QStringLiteral("Cancel")}));
+    EXPECT_EQ(confirm.informative,
+              QStringLiteral("P.html and related files will be uploaded, this will update files with the same names "
+                             "on the server.\n\nCurrent FTP Settings:\nServer: 127.0.0.1\nUsername: velk\nRemote "
+                             "Path: \nBase URL: ") +
+                  kBaseURL);
+    EXPECT_EQ(alerts.records().size(), 1); // the share window follows, no alert
+    const QString sent = ftp.local(QStringLiteral("/P.html"));
+    const QByteArray page = content(sent);
+    EXPECT_TRUE(page.contains("Hello page"));
+    EXPECT_EQ(page, content(QDir(publish(document).jobFolderPath()).filePath(QStringLiteral("P.html"))));
+    // The working copy is never the file sent.
+    EXPECT_NE(upload(document).uploadItemArray().last().localPath, document.storedPageFilePath());
+    EXPECT_TRUE(upload(document).uploadItemArray().last().localPath.startsWith(
+        QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("tempFiles/"))));
+    EXPECT_EQ(document.shareLink(), kBaseURL + QStringLiteral("/P.html"));
+}
+
+TEST_F(PagePublishTest, PicturesBackgroundAndPageReachTheServerInOrder)
+{
+    SKTDocument& document = page();
+    const QString folder = QDir(document.tempSavePathLocal()).filePath(QStringLiteral("P"));
+    QDir().mkpath(folder);
+    GraphicList pictures;
+    const struct {
+        const char* name;
+        int enlarge;
+        const char* file;
+    } images[] = {{"image1", 0, "image1@2x.png"}, {"image2", 0, "image2@2x.png"}, {"image3", 1, "image3o.png"}};
+    for (const auto& image : images) {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(image.enlarge ? Qt::blue : Qt::red));
+        ASSERT_TRUE(picture.save(QDir(folder).filePath(QString::fromLatin1(image.file)), "PNG"));
+        auto graphic = std::make_shared<SKTImage>();
+        graphic->setImageName(QString::fromLatin1(image.name));
+        graphic->setImageType(QStringLiteral("png"));
+        graphic->setImageEnlargeFlag(image.enlarge);
+        graphic->setSelectable(true);
+        graphic->setBounds(QRectF(10, 100 + 40 * pictures.size(), 40, 30));
+        pictures << graphic;
+    }
+    document.insertGraphics(pictures, {1, 2, 3});
+    QImage background(20, 20, QImage::Format_RGB32);
+    background.fill(Qt::green);
+    const QString backgroundFile = pathInHome(QStringLiteral("pictures/back.jpg"));
+    ASSERT_TRUE(background.save(backgroundFile, "JPG"));
+    document.takeBackgroundFrom(backgroundFile);
+    ASSERT_GT(document.backgroundImageFlag(), 0);
+    alerts.answer(kProceed);
+    publish(document).publishSinglePageWithImages();
+    waitForJob(document);
+
+    QStringList sent;
+    for (const UploadItem& item : upload(document).uploadItemArray())
+        sent << item.remoteFolder + u'/' + item.remoteFileName;
+    EXPECT_EQ(sent, (QStringList{"/P/image1@2x.png", "/P/image2@2x.png", "/P/image3o.png", "/P/background.JPG",
+                                 "/P.html"}))
+        << sent.join(u',').toStdString();
+    for (const UploadItem& item : upload(document).uploadItemArray()) {
+        SCOPED_TRACE(item.remoteFileName.toStdString());
+        const QByteArray local = content(item.localPath);
+        EXPECT_FALSE(local.isEmpty());
+        EXPECT_EQ(content(ftp.local(item.remoteFolder + u'/' + item.remoteFileName)), local);
+    }
+    EXPECT_EQ(document.shareLink(), kBaseURL + QStringLiteral("/P.html"));
+}
+
+TEST_F(PagePublishTest, QuickRefreshSendsThePageFileOnlyAndSaysSo)
+{
+    SKTDocument& document = page();
+    alerts.answer(kProceed);
+    publish(document).publishSinglePageNoImages();
+    waitForJob(document);
+    EXPECT_TRUE(alerts.records().first().informative.startsWith(
+        QStringLiteral("Quick Refresh Mode selected, only text and layout changes will be updated.\n\nProceed will "
+                       "upload P.html.")));
+    EXPECT_EQ(listing(ftp.home()), QStringList{QStringLiteral("P.html")});
+    EXPECT_EQ(upload(document).uploadItemArray().size(), 1);
+}
+
+TEST_F(PagePublishTest, WithoutAServerBothModesShowTheShortText)
+{
+    UserDefaults::standard().setObject(QString(), FTPAccount::kServer);
+    SKTDocument& document = page();
+    for (bool images : {true, false}) {
+        alerts.clear();
+        alerts.answer(QStringLiteral("Cancel"));
+        if (images)
+            publish(document).publishSinglePageWithImages();
+        else
+            publish(document).publishSinglePageNoImages();
+        ASSERT_EQ(alerts.records().size(), 1);
+        EXPECT_EQ(alerts.records().first().informative,
+                  QStringLiteral("P.html and related files will be uploaded, this will update files with the same "
+                                 "names on the server."));
+    }
+}
+
+TEST_F(PagePublishTest, RefusedPublishesWriteAndSendNothing)
+{
+    struct Case {
+        const char* name;
+        const char* responseAddress; // null: an ordinary page
+        bool saved;
+        const char* answer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"form page without @", "abc", true, "Cancel", "Check Form Response Email"},
+        {"form page without address", "", true, "Cancel", "Check Form Response Email"},
+        {"unsaved page", nullptr, false, "Cancel", "Document Not Saved"},
+        {"cancelled confirmation", nullptr, true, "Cancel", "Confirm Upload"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        alerts.clear();
+        SKTDocument& document = page(QStringLiteral("Hello"), c.saved);
+        if (c.responseAddress) {
+            document.setPageFileExtension(QStringLiteral("php"));
+            document.setSiteFeedbackEmail(QString::fromLatin1(c.responseAddress));
+        }
+        const QStringList before = listing(document.tempSavePathLocal());
+        alerts.answer(QString::fromLatin1(c.answer));
+        EXPECT_FALSE(publish(document).prepforUpload());
+        ASSERT_EQ(alerts.records().size(), 1);
+        EXPECT_EQ(alerts.records().first().message, QString::fromLatin1(c.message));
+        EXPECT_FALSE(upload(document).isUploading());
+        EXPECT_EQ(listing(document.tempSavePathLocal()), before);
+        EXPECT_TRUE(listing(ftp.home()).isEmpty());
+    }
+}
+
+TEST_F(PagePublishTest, FormSettingsOpensTheFormSettingsOfTheRefusedPage)
+{
+    FormSettingsWindowController::install();
+    SKTDocument& document = page();
+    document.setPageFileExtension(QStringLiteral("php"));
+    alerts.answer(QStringLiteral("Form Settings"));
+    EXPECT_FALSE(publish(document).prepforUpload());
+    SKTDocument::setFormSettingsPanelFactory({});
+    EXPECT_EQ(alerts.records().first().buttons, (QStringList{QStringLiteral("Form Settings"), QStringLiteral("Cancel")}));
+    ASSERT_NE(document.formSettingsWindowController(), nullptr);
+}
+
+TEST_F(PagePublishTest, EachPageReachesTheServerInItsOwnEncoding)
+{
+    const QString text = QStringLiteral("Привет мир");
+    const struct {
+        const char* encoding;
+        QByteArray expected;
+    } cases[] = {
+        {"Win-1251", QStringEncoder("windows-1251").encode(text)},
+        {"utf-8", text.toUtf8()},
+        {"", text.toUtf8()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        alerts.clear();
+        QFile::remove(ftp.local(QStringLiteral("/P.html")));
+        SKTDocument& document = page(text);
+        document.setEncodingType(QString::fromLatin1(c.encoding));
+        alerts.answer(kProceed);
+        publish(document).publishSinglePageNoImages();
+        waitForJob(document);
+        const QByteArray sent = content(ftp.local(QStringLiteral("/P.html")));
+        EXPECT_TRUE(sent.contains(c.expected)) << sent.left(400).toStdString();
+        EXPECT_FALSE(sent.startsWith("\xFF\xFE"));
+    }
+}
+
+TEST_F(PagePublishTest, TextTheEncodingCannotHoldIsNotPublished)
+{
+    SKTDocument& document = page(QStringLiteral("Snowman \u2603 and 日本"));
+    document.setEncodingType(QStringLiteral("Win-1251"));
+    QFile old(ftp.local(QStringLiteral("/P.html")));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("the page as it was");
+    old.close();
+    alerts.answer(kProceed);
+    EXPECT_FALSE(publish(document).prepforUpload());
+    ASSERT_EQ(alerts.records().size(), 2);
+    EXPECT_TRUE(alerts.records().last().informative.contains(QStringLiteral("Win-1251")))
+        << alerts.records().last().informative.toStdString();
+    EXPECT_FALSE(upload(document).isUploading());
+    EXPECT_EQ(content(ftp.local(QStringLiteral("/P.html"))), QByteArray("the page as it was"));
+}
+
+TEST_F(PagePublishTest, AnEmptyPublishExtensionTakesThePagesOwn)
+{
+    SKTDocument& document = page();
+    document.setPublishExt(QString());
+    alerts.answer(kProceed);
+    publish(document).publishSinglePageNoImages();
+    waitForJob(document);
+    EXPECT_EQ(document.publishExt(), QStringLiteral("html"));
+    EXPECT_TRUE(QFileInfo(ftp.local(QStringLiteral("/P.html"))).isFile());
+}
+
+TEST_F(PagePublishTest, ChosenFilesLandInThePagesFolder)
+{
+    SKTDocument& document = page();
+    QStringList chosen;
+    for (const char* name : {"one.pdf", "two words.txt"}) {
+        chosen << pathInHome(QStringLiteral("picked/") + QString::fromLatin1(name));
+        QFile file(chosen.last());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    panels.choose(chosen);
+    alerts.answer(kProceed);
+    alerts.answer(QStringLiteral("Cancel"));
+    publish(document).selectDocumentsToUpload();
+    waitForJob(document);
+    EXPECT_EQ(panels.lastRequest().prompt, QStringLiteral("Upload"));
+    EXPECT_EQ(panels.lastRequest().title, QStringLiteral("Please select one or multiple Files"));
+    EXPECT_TRUE(panels.lastRequest().allowsMultipleSelection);
+    EXPECT_EQ(alerts.records().first().informative,
+              QStringLiteral("All selected files will be uploaded to 127.0.0.1, this will update files with the same "
+                             "names on the server.\n\nFiles will be uploaded into folder: P"));
+    EXPECT_EQ(listing(ftp.home()), (QStringList{QStringLiteral("P/one.pdf"), QStringLiteral("P/two words.txt")}));
+    EXPECT_EQ(alerts.records().last().message, QStringLiteral("Upload Complete!"));
+}
+
+TEST_F(PagePublishTest, TwoDocumentsKeepTheirCopiesApart)
+{
+    SKTDocument& first = page(QStringLiteral("First page"));
+    SKTDocument& second = newDocument(QStringLiteral("other"));
+    second.setPageName(QStringLiteral("P"));
+    window(second).addGraphicViewTextBox(QStringLiteral("Second page"), QString(), -99, QRectF(20, 20, 300, 40));
+    alerts.answer(kProceed);
+    alerts.answer(kProceed);
+    publish(first).publishSinglePageNoImages();
+    publish(second).publishSinglePageNoImages();
+    waitForJob(first);
+    waitForJob(second);
+    const QString firstCopy = upload(first).uploadItemArray().last().localPath;
+    const QString secondCopy = upload(second).uploadItemArray().last().localPath;
+    EXPECT_NE(QFileInfo(firstCopy).path(), QFileInfo(secondCopy).path());
+    EXPECT_TRUE(content(firstCopy).contains("First page"));
+    EXPECT_TRUE(content(secondCopy).contains("Second page"));
+}
+
+TEST_F(PagePublishTest, WhileItsJobRunsThePageIsNotPublishedAgain)
+{
+    SKTDocument& document = page();
+    alerts.answer(kProceed);
+    publish(document).publishSinglePageNoImages();
+    // The job ends on this thread only once its end is handed over.
+    ASSERT_TRUE(upload(document).isUploading());
+    QAction item;
+    item.setProperty("action", QStringLiteral("publishSinglePageWithImages"));
+    EXPECT_FALSE(publish(document).validateMenuItem(&item));
+    publish(document).publishSinglePageWithImages();
+    ASSERT_EQ(alerts.records().size(), 2);
+    EXPECT_EQ(alerts.records().last().message, QStringLiteral("Not Published"));
+    EXPECT_EQ(alerts.records().last().informative,
+              QStringLiteral("An upload of this page is still running; please wait for it to end."));
+    waitForJob(document);
+    EXPECT_TRUE(publish(document).validateMenuItem(&item));
+}
+
+TEST_F(PagePublishTest, AWebsiteWithNothingToSendIsRefusedBeforeAnyConfirmation)
+{
+    SKTDocument& document = page();
+    publish(document).publishWebsiteWithImages();
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Not Published"));
+    EXPECT_EQ(alerts.records().first().informative, QStringLiteral("The website has no page and no icon to upload."));
+    EXPECT_FALSE(upload(document).isUploading());
+    EXPECT_TRUE(listing(ftp.home()).isEmpty());
+}
+
+TEST_F(PagePublishTest, OutsideAWebsiteTheWebsiteItemsAreDisabledAndHidden)
+{
+    SKTDocument& document = page();
+    for (const char* action : {"publishWebsiteWithImages", "publishWebsiteNoImages"}) {
+        QAction item;
+        item.setProperty("action", QString::fromLatin1(action));
+        EXPECT_FALSE(publish(document).validateMenuItem(&item));
+        EXPECT_FALSE(item.isVisible());
+    }
+    QAction single;
+    single.setProperty("action", QStringLiteral("publishSinglePageWithImages"));
+    EXPECT_TRUE(publish(document).validateMenuItem(&single));
+    EXPECT_TRUE(single.isVisible());
+}
+
+} // namespace

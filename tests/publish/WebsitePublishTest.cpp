@@ -1,0 +1,175 @@
+#include "window/WebsiteTestSupport.h"
+
+#include "platform/UserDefaults.h"
+#include "publish/PagePublishing.h"
+#include "publish/ftp/FTPAccount.h"
+#include "publish/upload/DocumentPublish.h"
+#include "publish/upload/DocumentUpload.h"
+#include "support/FtpTestServer.h"
+#include "support/WaitUntil.h"
+
+// Publishing a whole website to pyftpdlib on 127.0.0.1.
+namespace {
+
+const QString kProceed = QStringLiteral("Proceed");
+const QString kBootstrapped = QStringLiteral("<link rel=stylesheet href=\"bootstrap.min.css\">");
+
+class WebsitePublishTest : public WebsiteTest {
+protected:
+    void SetUp() override
+    {
+        WebsiteTest::SetUp();
+        PagePublishing::install();
+        ASSERT_TRUE(ftp.listening()) << ftp.output().toStdString();
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
+        defaults.setObject(FtpTestServer::kUser, FTPAccount::kUsername);
+        defaults.setObject(FtpTestServer::kPassword, FTPAccount::kPassword);
+        defaults.setObject(QString::number(ftp.port()), FTPAccount::kPortNumber);
+        defaults.setObject(QStringLiteral("http://example.test"), FTPAccount::kBaseURL);
+    }
+    void TearDown() override
+    {
+        SKTDocument::setDocumentPublishingFactory({});
+        WebsiteTest::TearDown();
+    }
+
+    // Three pages already refreshed; the second holds files beside its page, "submit.png" among them.
+    SKTWindowController& threePageSite(const QStringList& extra = {kBootstrapped})
+    {
+        for (const char* name : {"p1", "p2", "p3"})
+            page(QString::fromLatin1(name), QString::fromLatin1(name), extra);
+        QFile icon(QDir(site).filePath(QStringLiteral("favicon.ico")));
+        EXPECT_TRUE(icon.open(QIODevice::WriteOnly));
+        icon.write("icon");
+        SKTWindowController& window = openWebsite();
+        return window;
+    }
+
+    static DocumentPublish& publish(SKTWindowController& window)
+    {
+        return PagePublishing::of(*window.document())->publish();
+    }
+    static DocumentUpload& upload(SKTWindowController& window)
+    {
+        return PagePublishing::of(*window.document())->upload();
+    }
+
+    // The published page files in page-list order.
+    static QStringList pageFiles(const SKTWindowController& window)
+    {
+        QStringList files;
+        for (const VelkNSButton* tile : window.siteIconArray())
+            files << tile->pagePublishFileName();
+        return files;
+    }
+
+    QStringList sentNames(SKTWindowController& window) const
+    {
+        QStringList names;
+        for (const UploadItem& item : upload(window).uploadItemArray())
+            names << (item.remoteFolder.isEmpty() ? QString() : item.remoteFolder + u'/') + item.remoteFileName;
+        return names;
+    }
+
+    FtpTestServer ftp;
+};
+
+TEST_F(WebsitePublishTest, EveryPageGoesWithItsFolderFilesAndTheIconLast)
+{
+    SKTWindowController& window = threePageSite();
+    const QString p2Folder = QDir(window.openWebsiteFolderTempPath()).filePath(QStringLiteral("p2"));
+    ASSERT_TRUE(QFileInfo(p2Folder).isDir());
+    for (const char* name : {"submit.png", "extra@2x.png"}) {
+        QFile file(QDir(p2Folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(name);
+    }
+    alerts.answer(kProceed);
+    publish(window).publishWebsiteWithImages();
+    ASSERT_TRUE(waitUntil([&window] { return !upload(window).isUploading(); }));
+
+    EXPECT_EQ(alerts.records().first().informative,
+              QStringLiteral("Proceed will upload all files. This will update files with the same names on the "
+                             "server.\n\nCurrent FTP Settings:\nServer: 127.0.0.1\nUsername: velk\nRemote Path: "
+                             "\nBase URL: http://example.test"));
+    const QStringList names = sentNames(window);
+    const QStringList pages = pageFiles(window);
+    ASSERT_EQ(pages.size(), 3);
+    QStringList sentPages;
+    for (const QString& name : names) {
+        if (name.endsWith(QLatin1String(".html")))
+            sentPages << name;
+    }
+    EXPECT_EQ(sentPages, pages) << names.join(u',').toStdString();
+    EXPECT_EQ(names.last(), QStringLiteral("favicon.ico"));
+    EXPECT_FALSE(names.contains(QStringLiteral("p2/submit.png")));
+    // The page's files follow the page and come before the next page.
+    const qsizetype p2 = names.indexOf(QStringLiteral("p2.html"));
+    for (qsizetype i = p2 + 1; i < names.size() - 1 && !names[i].endsWith(QLatin1String(".html")); ++i)
+        EXPECT_TRUE(names[i].startsWith(QLatin1String("p2/"))) << names[i].toStdString();
+    EXPECT_TRUE(names.mid(p2 + 1, 2).contains(QStringLiteral("p2/extra@2x.png")));
+    EXPECT_TRUE(QFileInfo(ftp.local(QStringLiteral("/p2/extra@2x.png"))).isFile());
+    EXPECT_TRUE(QFileInfo(ftp.local(QStringLiteral("/p3.html"))).isFile());
+    EXPECT_FALSE(QFileInfo(ftp.local(QStringLiteral("/p2/submit.png"))).exists());
+    EXPECT_EQ(QFile(ftp.local(QStringLiteral("/favicon.ico"))).size(), 4);
+}
+
+TEST_F(WebsitePublishTest, QuickRefreshSendsThePagesAndTheIcon)
+{
+    SKTWindowController& window = threePageSite();
+    alerts.answer(kProceed);
+    publish(window).publishWebsiteNoImages();
+    ASSERT_TRUE(waitUntil([&window] { return !upload(window).isUploading(); }));
+    EXPECT_TRUE(alerts.records().first().informative.startsWith(
+        QStringLiteral("Quick Refresh Mode selected, only text and layout changes will be updated.\n\nProceed will "
+                       "upload all files.")));
+    EXPECT_EQ(sentNames(window), pageFiles(window) + QStringList{QStringLiteral("favicon.ico")});
+}
+
+TEST_F(WebsitePublishTest, APageNeedingRefreshRecommendsPublishingAll)
+{
+    SKTWindowController& window = threePageSite({});
+    alerts.answer(QStringLiteral("Cancel"));
+    publish(window).publishWebsiteNoImages();
+    const ScriptedAlerts::Record* recommend = nullptr;
+    for (const ScriptedAlerts::Record& record : alerts.records()) {
+        if (record.message == QLatin1String("Recommend Publish All"))
+            recommend = &record;
+    }
+    ASSERT_NE(recommend, nullptr) << alerts.messages().join(u',').toStdString();
+    EXPECT_EQ(recommend->buttons, (QStringList{QStringLiteral("Publish All"), QStringLiteral("Quick Refresh"),
+                                               QStringLiteral("Cancel")}));
+    EXPECT_FALSE(upload(window).isUploading());
+    EXPECT_TRUE(QDir(ftp.home()).isEmpty());
+}
+
+TEST_F(WebsitePublishTest, AResponsivePageWhosePublishVersionWasNotWrittenStopsThePublish)
+{
+    DataCentre::mutableProfile().responsiveDesign = true;
+    SKTWindowController& window = threePageSite();
+    // A file where the page loop writes its folder of publish versions: no version can be written.
+    QFile blocker(QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("responsiveVersion")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    alerts.answer(kProceed);
+    publish(window).publishWebsiteWithImages();
+    EXPECT_FALSE(upload(window).isUploading());
+    ASSERT_GE(alerts.records().size(), 2);
+    EXPECT_EQ(alerts.records().last().message, QStringLiteral("Not Published"));
+    EXPECT_EQ(alerts.records().last().informative,
+              QStringLiteral("The page %1 could not be written for publishing.")
+                  .arg(QFileInfo(pageFiles(window).first()).completeBaseName() + QStringLiteral(".html")));
+    EXPECT_TRUE(QDir(ftp.home()).isEmpty());
+}
+
+TEST_F(WebsitePublishTest, TheWebsiteItemsFollowThePageList)
+{
+    SKTWindowController& window = threePageSite();
+    QAction item;
+    item.setProperty("action", QStringLiteral("publishWebsiteWithImages"));
+    EXPECT_TRUE(publish(window).validateMenuItem(&item));
+    EXPECT_TRUE(item.isVisible());
+}
+
+} // namespace
