@@ -34,33 +34,35 @@ void ProfilePhotoView::setImage(const QImage& image)
                                    image.scaled(kPhotoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-QImage ProfilePhotoView::pictureOf(const QMimeData& data)
+bool ProfilePhotoView::takePicture(const QMimeData& data)
 {
-    if (data.hasImage()) {
-        const QImage image = qvariant_cast<QImage>(data.imageData());
-        if (!image.isNull())
-            return image;
-    }
-    for (const QUrl& url : data.urls()) {
-        if (!url.isLocalFile())
-            continue;
-        QImageReader reader(url.toLocalFile());
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            return image;
-    }
-    return {};
+    const auto picture = [&data] {
+        if (data.hasImage()) {
+            const QImage image = qvariant_cast<QImage>(data.imageData());
+            if (!image.isNull())
+                return image;
+        }
+        for (const QUrl& url : data.urls()) {
+            if (!url.isLocalFile())
+                continue;
+            QImageReader reader(url.toLocalFile());
+            reader.setAutoTransform(true);
+            const QImage image = reader.read();
+            if (!image.isNull())
+                return image;
+        }
+        return QImage();
+    }();
+    if (picture.isNull())
+        return false;
+    setImage(picture);
+    return true;
 }
 
 bool ProfilePhotoView::paste()
 {
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    const QImage image = data ? pictureOf(*data) : QImage();
-    if (image.isNull())
-        return false;
-    setImage(image);
-    return true;
+    return data && takePicture(*data);
 }
 
 void ProfilePhotoView::dragEnterEvent(QDragEnterEvent* event)
@@ -71,11 +73,8 @@ void ProfilePhotoView::dragEnterEvent(QDragEnterEvent* event)
 
 void ProfilePhotoView::dropEvent(QDropEvent* event)
 {
-    const QImage image = pictureOf(*event->mimeData());
-    if (image.isNull())
-        return;
-    setImage(image);
-    event->acceptProposedAction();
+    if (takePicture(*event->mimeData()))
+        event->acceptProposedAction();
 }
 
 void ProfilePhotoView::keyPressEvent(QKeyEvent* event)

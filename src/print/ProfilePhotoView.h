@@ -15,7 +15,10 @@ public:
 
     QImage image() const { return m_image; }
     void setImage(const QImage& image);
-    // Takes the pasted picture, or the picture of a pasted file; false when there is none.
+    // Takes the picture of dropped or pasted data: its image, or the first of its files that reads as a
+    // picture; false, leaving the photo as it was, when there is none.
+    bool takePicture(const QMimeData& data);
+    // Takes the clipboard's picture.
     bool paste();
 
 protected:
@@ -24,8 +27,5 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The picture of the data: its image, or the first of its files that reads as a picture.
-    static QImage pictureOf(const QMimeData& data);
-
     QImage m_image;
 };

@@ -8,9 +8,12 @@
 #include "window/WebsiteTestSupport.h"
 #include "window/pages/VelkNSButton.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -254,4 +257,42 @@ TEST_F(ProfileRecordsTest, AnEditUnderItsOwnNameShowsTheSummaryAndATakenNameKeep
     EXPECT_TRUE(heard.posted.isEmpty());
     EXPECT_EQ(document.fileLocation(), location);
     EXPECT_TRUE(pageFileOf(location).contains(DataCentre::generateFullString("Beagle", "Pet Breed")));
+}
+
+TEST_F(ProfileRecordsTest, ThePhotoTakesDroppedAndPastedPicturesAndNothingElse)
+{
+    ProfilePhotoView view;
+    const QString picture = pathInHome(QStringLiteral("photo.png"));
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    ASSERT_TRUE(blue.save(picture));
+    const QString notAPicture = pathInHome(QStringLiteral("notes.png"));
+    QFile text(notAPicture);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture here");
+    text.close();
+
+    const auto drop = [&view](const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        view.takePicture(data);
+    };
+    drop(picture);
+    ASSERT_FALSE(view.image().isNull());
+    EXPECT_EQ(view.image().pixelColor(5, 5), QColor(Qt::blue));
+    drop(notAPicture);
+    EXPECT_EQ(view.image().pixelColor(5, 5), QColor(Qt::blue)) << "no readable picture leaves the photo";
+
+    auto* pasted = new QMimeData;
+    pasted->setText(QStringLiteral("text"));
+    QApplication::clipboard()->setMimeData(pasted);
+    EXPECT_FALSE(view.paste());
+    EXPECT_EQ(view.image().pixelColor(5, 5), QColor(Qt::blue));
+    QImage green(20, 20, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QApplication::clipboard()->setImage(green);
+    EXPECT_TRUE(view.paste());
+    EXPECT_EQ(view.image().pixelColor(5, 5), QColor(Qt::green));
+    QTest::keyClick(&view, Qt::Key_Delete);
+    EXPECT_TRUE(view.image().isNull());
 }
