@@ -51,24 +51,8 @@ const QString kBaseTemplateRefusalText = QStringLiteral(
     "for common clinic information that you wish to be included on all profiles.  Examples are clinic name, "
     "contact information and operating hours.\n\nOnly one base template is allowed per patient database.");
 
-// What the edits write back: the animal sheet everything it shows, the human sheet its person's fields
-// (its microchip field is not stored).
-const QStringList kPatientEditKeys = {"Owner First Name",
-                                      "Owner Last Name",
-                                      "Owner Home Phone Number",
-                                      "Owner Cell Phone Number",
-                                      "Owner Email",
-                                      "Owner Address",
-                                      "Pet Name",
-                                      "Pet Breed",
-                                      "Pet Color",
-                                      "Pet Chart Number",
-                                      "Pet Microchip Number",
-                                      "Notes",
-                                      "Pet Sex",
-                                      "Pet Neuter Status",
-                                      "Pet Birth Date",
-                                      "Birth Date Status"};
+// What the human sheet's edit writes back: its person's fields (its microchip field is not stored). The
+// animal sheet's edit writes back every block a new animal profile is made with.
 const QStringList kHumanPatientEditKeys = {
     "Owner First Name", "Owner Last Name", "Owner Home Phone Number", "Owner Cell Phone Number",
     "Owner Email",      "Owner Address",   "Pet Chart Number",        "Notes",
@@ -267,7 +251,7 @@ void ProfileRecords::showUpdatePatientProfileWindow()
     connect(sheet->saveButton(), &QPushButton::clicked, this, &ProfileRecords::saveUpdatedPatientProfile);
     connect(sheet->cancelButton(), &QPushButton::clicked, this, &ProfileRecords::closeVelkPopOver);
     fillForEdit(*sheet);
-    sheet->fill(m_window.document()->profileDictionary(), kPatientEditKeys);
+    sheet->fill(m_window.document()->profileDictionary(), newPatientBlockKeys());
 }
 
 void ProfileRecords::showUpdateHumanPatientProfileWindow()
@@ -290,7 +274,7 @@ void ProfileRecords::saveUpdatedPatientProfile()
 {
     if (const ProfileSheetFields* sheet = m_addNewPatientViewController) {
         closeVelkPopOver();
-        saveEdit(*sheet, kPatientEditKeys, nullptr);
+        saveEdit(*sheet, newPatientBlockKeys(), nullptr);
     }
 }
 
