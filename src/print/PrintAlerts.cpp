@@ -66,4 +66,12 @@ void nothingToExport(QWidget* parent)
                 parent);
 }
 
+void noComposedSheet(QWidget* parent)
+{
+    Alert::show(QStringLiteral("Nothing to print"),
+                QStringLiteral("No sheet has been composed in this window yet. Print a sheet of labels or cards "
+                               "first; its last sheet is shown and printed here."),
+                parent);
+}
+
 } // namespace PrintAlerts

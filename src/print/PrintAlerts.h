@@ -21,5 +21,7 @@ void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* p
 void unreadablePageImages(const QStringList& paths, QWidget* parent);
 void pdfNotWritten(const QString& path, QWidget* parent);
 void nothingToExport(QWidget* parent);
+// The preview or the direct print of the last composed sheet before any sheet was composed.
+void noComposedSheet(QWidget* parent);
 
 } // namespace PrintAlerts

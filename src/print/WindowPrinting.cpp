@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -397,8 +398,41 @@ void WindowPrinting::printPage()
     print(page, settings);
 }
 
+bool WindowPrinting::hasComposedSheet() const
+{
+    if (!m_printView.size().isEmpty())
+        return true;
+    PrintAlerts::noComposedSheet(&m_window);
+    return false;
+}
+
+void WindowPrinting::showPrintPreview()
+{
+    if (!hasComposedSheet())
+        return;
+    if (m_printPreviewWindowController)
+        m_printPreviewWindowController->close();
+    m_printPreviewWindowController = new PrintPreviewWindowController(m_printView.dataWithPDFInsideBounds(), &m_window);
+    m_printPreviewWindowController->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_printPreviewWindowController->printPreviewButton(), &QPushButton::clicked, this,
+            &WindowPrinting::endPDFPrintSheet);
+    connect(m_printPreviewWindowController, &QDialog::finished, this, [this](int code) {
+        if (code == PrintPreviewWindowController::kPrintCode)
+            startPrinting();
+    });
+    m_printPreviewWindowController->open();
+}
+
+void WindowPrinting::endPDFPrintSheet()
+{
+    if (m_printPreviewWindowController)
+        m_printPreviewWindowController->done(PrintPreviewWindowController::kPrintCode);
+}
+
 void WindowPrinting::startPrinting()
 {
+    if (!hasComposedSheet())
+        return;
     const PageCanvasState& canvas = document().canvasState();
     constexpr double pointsPerInch = 72.0;
     SheetPrinting::Settings settings;
