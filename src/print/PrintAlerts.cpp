@@ -7,6 +7,7 @@ namespace PrintAlerts {
 namespace {
 
 const QString kCardTitle = QStringLiteral("Preview and print Card");
+const QString kNothingToPrint = QStringLiteral("Nothing to print");
 
 } // namespace
 
@@ -38,7 +39,7 @@ BusinessCardChoice askBusinessCardChoice(QWidget* parent)
 
 void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* parent)
 {
-    Alert::show(QStringLiteral("Nothing to print"),
+    Alert::show(kNothingToPrint,
                 QStringLiteral("The first spot to print, row %1 and column %2, lies beyond the sheet of %3 rows "
                                "and %4 columns. Please choose another starting spot in the print settings.")
                     .arg(row)
@@ -68,10 +69,15 @@ void nothingToExport(QWidget* parent)
 
 void noComposedSheet(QWidget* parent)
 {
-    Alert::show(QStringLiteral("Nothing to print"),
+    Alert::show(kNothingToPrint,
                 QStringLiteral("No sheet has been composed in this window yet. Print a sheet of labels or cards "
                                "first; its last sheet is shown and printed here."),
                 parent);
+}
+
+void noPagesToPrint(QWidget* parent)
+{
+    Alert::show(kNothingToPrint, QStringLiteral("There are no pages to print."), parent);
 }
 
 } // namespace PrintAlerts

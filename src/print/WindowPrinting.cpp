@@ -522,6 +522,10 @@ void WindowPrinting::putTogetherPDFFiles()
 void WindowPrinting::printManual()
 {
     const PDFDocument pages = renderOpenedPages();
+    if (pages.pageCount() == 0) {
+        PrintAlerts::noPagesToPrint(&m_window);
+        return;
+    }
     SheetPrinting::Settings settings;
     settings.paperName = paperName();
     settings.fit = SheetPrinting::Settings::Fit::Page;

@@ -54,11 +54,17 @@ protected:
     virtual QString product() const { return QStringLiteral("Fennick Label Designer Pro"); }
     virtual QString sheet() const { return QStringLiteral("Label - 30 Per Letter Sheet"); }
 
-    // A blank page in its window, designed on the product's sheet, in front.
-    SKTWindowController& openLabelPage()
+    // A blank page in its window, designed on the product's sheet, in front; alone or in its project folder.
+    SKTWindowController& openLabelPage(bool inProjectFolder = false)
     {
         const QString location = savedPage(QStringLiteral("label"), QStringLiteral("A label"));
-        launchApplication(*delegate, {location});
+        if (inProjectFolder) {
+            launchApplication(*delegate, {});
+            panels.choose({QFileInfo(location).path()});
+            delegate->sendActionNamed(QStringLiteral("openWebsite"));
+        } else {
+            launchApplication(*delegate, {location});
+        }
         SKTWindowController* window = nullptr;
         for (QWidget* widget : visibleWindows()) {
             if (auto* found = qobject_cast<SKTWindowController*>(widget))
@@ -264,3 +270,55 @@ TEST_F(BusinessCardMenuItemsTest, TheToolbarsPrintItemOffersASingleCardOrAFullSh
     EXPECT_EQ(printJobs, 2);
     EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
 }
+
+namespace {
+
+// Each product's print item, sent from its menu.
+struct ProductPrintCase {
+    const char* product;
+    const char* sheet;
+    const char* action;
+    QStringList answers;
+    QStringList alerts;
+    int printJobs;
+    bool inProjectFolder = false;
+};
+
+class ProductPrintItemTest : public PrintMenuItemsTest, public testing::WithParamInterface<ProductPrintCase> {
+protected:
+    QString product() const override { return QString::fromLatin1(GetParam().product); }
+    QString sheet() const override { return QString::fromLatin1(GetParam().sheet); }
+};
+
+} // namespace
+
+TEST_P(ProductPrintItemTest, ThePrintItemReachesTheProductsPrinting)
+{
+    const ProductPrintCase& c = GetParam();
+    SKTWindowController& window = openLabelPage(c.inProjectFolder);
+    QSignalSpy composed(&WindowPrinting::of(window), &WindowPrinting::compositionFinished);
+    for (const QString& answer : c.answers)
+        alerts.answer(answer);
+    enabledItem("printPageMenuItem", c.action)->trigger();
+    if (WindowPrinting::of(window).isComposing())
+        ASSERT_TRUE(composed.wait(180000));
+    EXPECT_EQ(alerts.messages(), c.alerts);
+    EXPECT_EQ(printJobs, c.printJobs);
+    if (c.printJobs > 0)
+        EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Products, ProductPrintItemTest,
+    testing::Values(
+        ProductPrintCase{"Tazmir Flyer Maker Pro", "US Letter - Portrait", "printPage", {}, {}, 1},
+        ProductPrintCase{"Blue Skellow Envelope Designer", "Envelope #10 4.125\" x 9.5\"",
+                         "printSheetWithSameLabels", {}, {}, 1},
+        ProductPrintCase{"Tazmir Greeting Card Designer", "Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")",
+                         "printCard", {"Cancel"}, {"Preview and print Card"}, 0},
+        ProductPrintCase{"Tazmir PDF Author", "US Letter - Portrait HD", "printManual", {}, {}, 1, true},
+        // A single document has no page list: nothing to print, and the user is told.
+        ProductPrintCase{"Tazmir PDF Author", "US Letter - Portrait HD", "printManual", {}, {"Nothing to print"}, 0}),
+    [](const testing::TestParamInfo<ProductPrintCase>& info) {
+        return std::string(info.param.action) + (info.param.inProjectFolder ? "InProjectFolder" : "");
+    });

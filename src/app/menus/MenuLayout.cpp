@@ -188,7 +188,6 @@ const QList<Item>& items()
         {"photoMenu", "selectPhotosInputFolderMenuItem", "Select Photos Folder...", "selectInputPhotoFolder", ""},
         {"printMenu", "", "Print Same Labels...", "printSheetWithSameLabels", ""},
         {"printMenu", "", "Print Different Labels...", "printSheetWithDifferentLabels", ""},
-        {"printMenu", "", "Print Business Card...", "printBusinessCard", ""},
         {"printMenu", "", "Print Preview...", "showPrintPreview", ""},
         {"printMenu", "", "Print Settings...", "launchPrintSettings", ""},
         {"profileMenu", "addNewPatientMenuItem", "Add New Patient", "addNewPatient", ""},
