@@ -37,12 +37,11 @@ LabelSheetJob::Result LabelSheetJob::run() const
         images.append(turnedFiles.value(label.path));
     }
     result.sheets = LabelComposition::composeSheets(grid, images, start, sameLabels);
-    const QString card = QDir(workingFolderPath).filePath(kCardPdfName);
-    for (const PrintRenderingView& sheet : result.sheets) {
-        const PDFDocument page = sheet.dataWithPDFInsideBounds();
-        // The file only mirrors the last sheet; printing goes on from the sheets in memory.
-        page.writeToFile(card);
-        result.document.appendPagesOf(page);
-    }
+    for (const PrintRenderingView& sheet : result.sheets)
+        result.document.appendPagesOf(sheet.dataWithPDFInsideBounds());
+    // Each sheet would replace the one before in the file, so only the last is written; printing goes on
+    // from the sheets in memory.
+    if (!result.sheets.isEmpty())
+        result.sheets.last().dataWithPDFInsideBounds().writeToFile(QDir(workingFolderPath).filePath(kCardPdfName));
     return result;
 }
