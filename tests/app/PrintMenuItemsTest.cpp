@@ -284,6 +284,11 @@ struct ProductPrintCase {
     bool inProjectFolder = false;
 };
 
+void PrintTo(const ProductPrintCase& c, std::ostream* out)
+{
+    *out << c.product << ", " << c.action;
+}
+
 class ProductPrintItemTest : public PrintMenuItemsTest, public testing::WithParamInterface<ProductPrintCase> {
 protected:
     QString product() const override { return QString::fromLatin1(GetParam().product); }
