@@ -327,3 +327,65 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ProductPrintCase>& info) {
         return std::string(info.param.action) + (info.param.inProjectFolder ? "InProjectFolder" : "");
     });
+
+namespace {
+
+// The sheet and PDF items of a project's pages, sent from their menus in the label product.
+struct ProjectOutputCase {
+    const char* product;
+    const char* menu; // the menu of an item without outlet, else null
+    const char* item; // the outlet, or the action of an item without outlet
+    const char* action;
+    const char* suggestedName; // the save panel's name; empty when the item prints
+};
+
+void PrintTo(const ProjectOutputCase& c, std::ostream* out)
+{
+    *out << c.product << ", " << c.action;
+}
+
+class ProjectOutputItemTest : public PrintMenuItemsTest, public testing::WithParamInterface<ProjectOutputCase> {
+protected:
+    QString product() const override { return QString::fromLatin1(GetParam().product); }
+};
+
+} // namespace
+
+TEST_P(ProjectOutputItemTest, TheItemPutsTheProjectsPageOnPaperOrIntoAPdf)
+{
+    const ProjectOutputCase& c = GetParam();
+    SKTWindowController& window = openLabelPage(true);
+    ASSERT_EQ(window.siteIconArray().size(), 1);
+    QSignalSpy composed(&WindowPrinting::of(window), &WindowPrinting::compositionFinished);
+    const QString saved = pathInHome(QStringLiteral("out/project"));
+    QDir().mkpath(QFileInfo(saved).path());
+    panels.choose({saved});
+    QAction* item = c.menu ? enabledItemOf(c.menu, c.action) : enabledItem(c.item, c.action);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    item->trigger();
+    if (WindowPrinting::of(window).isComposing())
+        ASSERT_TRUE(composed.wait(180000));
+    EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    const QString suggested = QString::fromUtf8(c.suggestedName);
+    if (suggested.isEmpty()) {
+        EXPECT_EQ(printJobs, 1);
+        EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
+    } else {
+        EXPECT_EQ(printJobs, 0);
+        EXPECT_EQ(panels.lastNameFieldValue(), suggested);
+        EXPECT_EQ(pageCount(saved + QStringLiteral(".PDF")), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ProjectOutputItemTest,
+    testing::Values(
+        ProjectOutputCase{"Fennick Label Designer Pro", "printMenu", nullptr, "printSheetWithDifferentLabels", ""},
+        ProjectOutputCase{"Fennick Label Designer Pro", nullptr, "exportDifferentLabelMenuItem",
+                          "exportSheetDifferentLabels", "LabelSheet"},
+        ProjectOutputCase{"Fennick Label Designer Pro", nullptr, "exportPDFSheetCopyMenuItem", "putTogetherPDFFiles",
+                          "Fennick Label Designer Pro"},
+        // The all-pages item is kept by the default configuration alone.
+        ProjectOutputCase{"Water Snibbet", nullptr, "exportAllToPDFMenuItem", "generateTruePDFFile", "documents"}),
+    [](const testing::TestParamInfo<ProjectOutputCase>& info) { return std::string(info.param.action); });
