@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class DocumentMail;
 class DocumentPublish;
 class DocumentSharing;
 class DocumentUpload;
@@ -33,6 +34,7 @@ public:
     DocumentUpload& upload() const { return *m_upload; }
     DocumentSharing& sharing() const { return *m_sharing; }
     DocumentPublish& publish() const { return *m_publish; }
+    DocumentMail& mail() const { return *m_mail; }
 
     QString prepForPresentation(bool flag) override;
     void showWebPreview() override;
@@ -61,6 +63,7 @@ private:
     std::unique_ptr<DocumentSharing> m_sharing;
     // After the share window: a running job stops before anything its result would reach goes.
     std::unique_ptr<DocumentUpload> m_upload;
-    // Reads the upload, so it goes first.
+    // Read the upload, so they go first.
     std::unique_ptr<DocumentPublish> m_publish;
+    std::unique_ptr<DocumentMail> m_mail;
 };

@@ -31,6 +31,7 @@
 #include "profile/LaunchInitialisation.h"
 #include "profile/services/WebFonts.h"
 #include "publish/log/ConnectionLogWindowController.h"
+#include "publish/mail/ImageSettingsSheet.h"
 #include "publish/mail/MailSettings.h"
 #include "window/SKTWindowController.h"
 
@@ -79,6 +80,7 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
           [this](const QString& title, const QString& text) { showConnectionLog(title, text); }))
     , m_contactStore(std::make_unique<ContactStore>())
     , m_feedbackSheet(std::make_unique<FeedbackSheet>())
+    , m_imageSettingsSheet(std::make_unique<ImageSettingsSheet>([this] { showFTPSettings(); }))
 {
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
@@ -447,6 +449,12 @@ void SKTAppDelegate::showMailSettings()
     if (!front)
         front = mainDocumentWindow();
     m_mailSettings->showMailSettings(front ? front : welcomeWindow());
+}
+
+void SKTAppDelegate::showImageSettings()
+{
+    QWidget* mainWindow = mainDocumentWindow();
+    m_imageSettingsSheet->launchImageSettingsModalSheet(mainWindow ? mainWindow : welcomeWindow());
 }
 
 void SKTAppDelegate::launchFeedbackModalSheet()
