@@ -167,7 +167,7 @@ const GraphicPropertyTable& SKTGraphic::basePropertyTable()
             integer<G>("shadowFlag", &G::shadowFlag, &G::setShadowFlag, 0),
             integer<G>("fontAlignment", &G::fontAlignment, &G::setFontAlignment, 0, Write::Never),
             integer<G>("verticalAlignment", &G::verticalAlignment, &G::setVerticalAlignment, 0),
-            integer<G>("moveLock", &G::moveLock, &G::setMoveLock, 0, Write::Never),
+            integer<G>("moveLock", &G::moveLock, &G::setMoveLock, 0, Write::Never).undoable("Lock"),
             text<G>("link", &G::link, &G::setLink, QStringLiteral(""), Write::Always, emptyWhenNone),
             text<G>("textType", &G::textType, &G::setTextType, QStringLiteral("")),
             integer<G>("slideShowNumber", &G::slideShowNumber, &G::setSlideShowNumber, 0, Write::Never),
@@ -178,7 +178,8 @@ const GraphicPropertyTable& SKTGraphic::basePropertyTable()
                     QStringLiteral("000000")),
             text<G>("linkOption", &G::linkOption, &G::setLinkOption, QStringLiteral("_self")),
             text<G>("altText", &G::altText, &G::setAltText, QStringLiteral("")),
-            integer<G>("groupNumber", &G::groupNumber, &G::setGroupNumber, kNoNumber, Write::Never),
+            integer<G>("groupNumber", &G::groupNumber, &G::setGroupNumber, kNoNumber, Write::Never)
+                .undoable("Group"),
             integer<G>("imageEnlargeFlag", &G::imageEnlargeFlag, &G::setImageEnlargeFlag, kNoNumber,
                        Write::Never),
             integer<G>("slideShowAutomaticFlag", &G::slideShowAutomaticFlag, &G::setSlideShowAutomaticFlag, 0,
@@ -202,8 +203,10 @@ const GraphicPropertyTable& SKTGraphic::basePropertyTable()
             custom<G>(
                 "scrollFlag", [](G& g, const QVariant* v) { g.setScrollFlag(v ? integerValue(*v) : 0); },
                 [](G& g) { return flagText(g.scrollFlag() == 1); })
-                .accessedBy(&G::scrollFlag, &G::setScrollFlag),
-            integerFlag<G>("matchScreenFlag", &G::matchScreenFlag, &G::setMatchScreenFlag, false),
+                .accessedBy(&G::scrollFlag, &G::setScrollFlag)
+                .undoable("Scroll Lock"),
+            integerFlag<G>("matchScreenFlag", &G::matchScreenFlag, &G::setMatchScreenFlag, false)
+                .undoable("Match Screen Width"),
             integer<G>("manualLayerIndex", &G::manualLayerIndex, &G::setManualLayerIndex, 0, Write::Never),
             integerFlag<G>("snippetFormatFlag", &G::snippetFormatFlag, &G::setSnippetFormatFlag, false),
             // Always rewritten from the border colour, which is what the inspector edits.

@@ -216,6 +216,41 @@ TEST_F(PageOpeningTest, KeyedBlocksFillTheProfileFields)
     EXPECT_EQ(document.profileDictionary().size(), 2);
 }
 
+TEST_F(PageOpeningTest, ProfileValuesSurviveSavingAndNeverActInThePage)
+{
+    const QStringList keys = {"Owner First Name", "Notes", "Pet Name", "Pet Breed", "Owner Email"};
+    DataCentre::mutableProfile().profileFieldKeys = keys;
+    const QStringList values = {
+        QStringLiteral("Tom > Jerry"),
+        QStringLiteral("ends --> here\n<script>alert(1)</script>"),
+        QStringLiteral("Rex") + DataCentre::generateEndString(QStringLiteral("Pet Name")) +
+            QStringLiteral("x"),
+        QStringLiteral("&lt; typed & kept"),
+        QString(),
+    };
+    SKTDocument document;
+    document.setFileLocation(package(twoBoxes(), QStringLiteral("rex")));
+    ASSERT_TRUE(document.refreshDocument());
+    ProfileDictionary profile;
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        profile.insert(keys.at(i), values.at(i));
+    document.setProfileDictionary(profile);
+    const QString copy = pathInHome(QStringLiteral("docs/rex2.") + kExtension);
+    ASSERT_TRUE(document.saveThisPage(copy, 0).ok());
+
+    const QString stored = pageTextIn(copy, document.pageName() + QStringLiteral(".html"));
+    EXPECT_FALSE(stored.contains(QStringLiteral("<script>alert")));
+    EXPECT_FALSE(stored.contains(QStringLiteral("Tom > Jerry")));
+    EXPECT_EQ(stored.count(DataCentre::generateEndString(QStringLiteral("Pet Name"))), 1);
+    SKTDocument reopened;
+    reopened.setFileLocation(copy);
+    ASSERT_TRUE(reopened.refreshDocument());
+    for (qsizetype i = 0; i < keys.size() - 1; ++i)
+        EXPECT_EQ(reopened.profileDictionary().value(keys.at(i)), values.at(i)) << keys.at(i).toStdString();
+    EXPECT_EQ(texts(reopened), (QStringList{"first box", "second"}))
+        << "the values left the page's objects alone";
+}
+
 TEST_F(PageOpeningTest, AWebsitePageIsReadWhereItLies)
 {
     const QString website = pathInHome(QStringLiteral("site"));

@@ -97,7 +97,8 @@ TEST_F(TemplateFixpointTest, EveryBundledPageShowsInABrowserAsOnTheCanvas)
         std::unique_ptr<SKTDocument> document;
         bool fixedLayout;
         bool picturesWritten;
-        std::future<PageInBrowser::Layout> layout;
+        QString pageFile;
+        QString scratch;
     };
     std::vector<Saved> pages;
     QStringList products = Configurations::productChain();
@@ -116,10 +117,9 @@ TEST_F(TemplateFixpointTest, EveryBundledPageShowsInABrowserAsOnTheCanvas)
             PageFixpoint::save(*document, pathInHome(QStringLiteral("browser/%1/saved/").arg(number) +
                                                      QFileInfo(path).fileName()));
             const QString pageFile = document->pagePath();
-            const QString scratch = pathInHome(QStringLiteral("browser/%1/chromium").arg(number));
             pages.push_back({product + u' ' + path, std::move(document), !profile.responsiveDesign,
-                             !profile.keepUnnamedPage,
-                             std::async(std::launch::deferred, PageInBrowser::measure, pageFile, scratch)});
+                             !profile.keepUnnamedPage, pageFile,
+                             pathInHome(QStringLiteral("browser/%1/chromium").arg(number))});
         }
     }
     // A browser per core at a time.
@@ -127,7 +127,7 @@ TEST_F(TemplateFixpointTest, EveryBundledPageShowsInABrowserAsOnTheCanvas)
     for (size_t first = 0; first < pages.size(); first += batch) {
         std::vector<std::future<PageInBrowser::Layout>> running;
         for (size_t i = first; i < std::min(first + batch, pages.size()); ++i)
-            running.push_back(std::async(std::launch::async, [&page = pages[i]] { return page.layout.get(); }));
+            running.push_back(std::async(std::launch::async, PageInBrowser::measure, pages[i].pageFile, pages[i].scratch));
         for (size_t i = first; i < std::min(first + batch, pages.size()); ++i) {
             SCOPED_TRACE(pages[i].label.toStdString());
             PageInBrowser::expectAsOnCanvas(*pages[i].document, running[i - first].get(), pages[i].fixedLayout,

@@ -339,3 +339,25 @@ TEST_F(WidgetPageTest, APageWithWebComponentsOpensEditableAndWritesTheSamePages)
     EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved)
         << PageFixpoint::firstDifferingLine(pageTextIn(copy, QStringLiteral("home.html")).toUtf8(), saved.toUtf8()).toStdString();
 }
+
+TEST_F(WidgetPageTest, AGalleryOverASectionIsWrittenAsARowOfItsOwnBetweenTheSections)
+{
+    add(section(QRectF(0, 0, 900, 100), {fullColumn(QRectF(0, 0, 900, 100))}));
+    add(section(QRectF(0, 100, 900, 300), {fullColumn(QRectF(0, 100, 900, 300))}));
+    add(section(QRectF(0, 400, 900, 100), {fullColumn(QRectF(0, 400, 900, 100))}));
+    auto gallery = std::make_shared<SKTGalleryGrid>();
+    // Half of it lies over the middle section.
+    gallery->setBounds(QRectF(600, 150, 600, 200));
+    gallery->setNumOfRows(1);
+    gallery->setNumOfColumns(2);
+    gallery->setImageArray(
+        {picture(QStringLiteral("image3"), 0, 0), picture(QStringLiteral("image4"), 0, 1)});
+    add(gallery);
+
+    document.generateSourceCode(QStringLiteral("home"), 1);
+    EXPECT_EQ(document.generatedLists().sectionRecordArray.size(), 1);
+    EXPECT_TRUE(document.generatedLists().sourceCodeArray.isEmpty());
+    const QByteArray page = publishedPage();
+    EXPECT_EQ(page.count("<ul class=\"galleryGrid"), 1) << page.toStdString();
+    EXPECT_EQ(htmlTexts(page, "//ul[contains(@class,'galleryGrid')]/li").size(), 2);
+}

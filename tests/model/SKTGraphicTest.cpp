@@ -201,11 +201,13 @@ TEST(SKTGraphicTest, UndoNamesComeFromTheUndoStringsTable)
     } cases[] = {
         {"drawingFill", "Filling"},      {"fillColor", "Fill Color"},     {"drawingStroke", "Stroking"},
         {"strokeColor", "Stroke Color"}, {"strokeWidth", "Stroke Width"}, {"bounds", "Bounds"},
+        {"groupNumber", "Group"},        {"moveLock", "Lock"},            {"scrollFlag", "Scroll Lock"},
+        {"matchScreenFlag", "Match Screen Width"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(g.presentablePropertyNameForKey(QString::fromLatin1(c.key)), QString::fromLatin1(c.name))
             << c.key;
-    for (const char* key : {"xPosition", "width", "opacity", "groupNumber", ""})
+    for (const char* key : {"xPosition", "width", "opacity", ""})
         EXPECT_TRUE(g.presentablePropertyNameForKey(QString::fromLatin1(key)).isNull()) << key;
 
     ScopedResources resources;

@@ -124,7 +124,7 @@ TEST(ShapesTest, BaseDefaultsOfTheOverridableOperations)
     g->setBounds(QRectF(0, 0, 50, 50));
     EXPECT_FALSE(g->canMakeNaturalSize());
     EXPECT_EQ(g->newEditingViewWithSuperviewBounds(QRectF(0, 0, 500, 500)), nullptr);
-    EXPECT_EQ(g->keysForValuesToObserveForUndo().size(), 6);
+    EXPECT_EQ(g->keysForValuesToObserveForUndo().size(), 10);
 
     g->setColor(Qt::green);
     EXPECT_TRUE(g->isDrawingFill());

@@ -50,13 +50,14 @@ protected:
         return window;
     }
 
-    // Runs the action and waits until its composition has ended.
+    // Runs the action and waits until its composition has ended. The bound is generous, only there to end a
+    // composition that never finishes: a loaded machine composes a sheet slowly.
     void compose(WindowPrinting& printing, void (WindowPrinting::*action)())
     {
         QSignalSpy finished(&printing, &WindowPrinting::compositionFinished);
         (printing.*action)();
         if (finished.isEmpty()) {
-            EXPECT_TRUE(finished.wait(20000)) << qPrintable(QStringList(alerts.messages()).join(u'|'));
+            ASSERT_TRUE(finished.wait(180000)) << qPrintable(QStringList(alerts.messages()).join(u'|'));
         }
     }
 

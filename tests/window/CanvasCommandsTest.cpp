@@ -165,7 +165,7 @@ TEST_F(CanvasCommandsTest, UngroupingOneOfThreeKeepsTheOtherTwoGrouped)
     EXPECT_EQ(canvas->findMatchingGroupObjects(*a), GraphicList({c}));
 }
 
-TEST_F(CanvasCommandsTest, GroupNumbersAreNoUndoStepOfTheirOwn)
+TEST_F(CanvasCommandsTest, GroupingIsOneUndoStepNamedGroup)
 {
     const auto a = add<SKTText>();
     const auto b = add<SKTText>();
@@ -174,8 +174,12 @@ TEST_F(CanvasCommandsTest, GroupNumbersAreNoUndoStepOfTheirOwn)
     select({a, b});
     choose("groupObjects");
     page->undoManager().checkpoint();
-    EXPECT_EQ(page->undoManager().stack()->count(), steps);
+    EXPECT_EQ(page->undoManager().stack()->count(), steps + 1);
+    EXPECT_EQ(page->undoManager().undoActionName(), QStringLiteral("Group"));
     EXPECT_EQ(a->groupNumber(), -98);
+    canvas->undo();
+    EXPECT_EQ(a->groupNumber(), kNoNumber);
+    EXPECT_EQ(b->groupNumber(), kNoNumber);
 }
 
 // ---- Locks
@@ -253,7 +257,7 @@ TEST_F(CanvasCommandsTest, OnlyAScrollLockedTextBoxMatchesTheScreenWidthAndBack)
     EXPECT_EQ(text->bounds(), QRectF(200, 70, 200, 30));
 }
 
-TEST_F(CanvasCommandsTest, TheBoundsMatchingTheScreenSetAreUndoneAsThePageRecordsThem)
+TEST_F(CanvasCommandsTest, MatchingTheScreenIsUndoneWithItsFlag)
 {
     const auto text = add<SKTText>(100, 200);
     text->setScrollFlag(1);
@@ -261,9 +265,10 @@ TEST_F(CanvasCommandsTest, TheBoundsMatchingTheScreenSetAreUndoneAsThePageRecord
     select({text});
     choose("matchScreenWidth");
     page->undoManager().checkpoint();
-    EXPECT_EQ(page->undoManager().undoActionName(), QStringLiteral("Change of Bounds"));
+    EXPECT_EQ(page->undoManager().undoActionName(), QStringLiteral("Match Screen Width"));
     canvas->undo();
     EXPECT_EQ(text->bounds(), QRectF(100, 50, 200, 40));
+    EXPECT_FALSE(text->matchScreenFlag());
 }
 
 // ---- Centring

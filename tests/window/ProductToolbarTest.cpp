@@ -1,4 +1,5 @@
 #include "WebsiteTestSupport.h"
+#include "document/core/ToolbarValidation.h"
 
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintSheetCatalogue.h"
@@ -298,3 +299,23 @@ TEST_F(ProductToolbarTest, AFoldingCardChangeRefreshesEveryTabAndOpensTheFirstAg
 }
 
 } // namespace
+
+TEST_F(ProductToolbarTest, TheWebPreviewItemIsDisabledOnAFormPageOnly)
+{
+    SKTWindowController& window = openProductWindow(QStringLiteral("HTML Velk Pro"));
+    auto* preview = window.productToolbar()->findChild<QAction*>(QStringLiteral("webPreviewToolbarItem"));
+    ASSERT_NE(preview, nullptr);
+    struct Case {
+        const char* fileType;
+        const char* extension;
+        bool enabled;
+    };
+    const Case cases[] = {{"velkpage", "html", true}, {"quarnel", "php", false}, {"velkpage", "php", false}};
+    for (const Case& c : cases) {
+        window.document()->setPageFileType(QString::fromLatin1(c.fileType));
+        window.document()->setPageFileExtension(QString::fromLatin1(c.extension));
+        window.setFormButtons();
+        EXPECT_EQ(preview->isEnabled(), c.enabled) << c.fileType << ' ' << c.extension;
+        EXPECT_TRUE(validateToolbarItem(*window.document(), QStringLiteral("toggleInspector")));
+    }
+}

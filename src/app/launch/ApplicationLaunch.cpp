@@ -7,6 +7,7 @@
 #include "canvas/TextEditingView.h"
 #include "document/core/SKTDocument.h"
 #include "inspector/panel/InspectorPanel.h"
+#include "print/ProfilePopover.h"
 #include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
 
@@ -38,6 +39,8 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
         if (!window)
             return window;
         menu.installInto(window->menuBar());
+        // The profile summary answers the window's notifications from the first page the window shows.
+        ProfilePopover::of(*window);
         return window;
     });
     delegate.applicationWillFinishLaunching();

@@ -27,6 +27,8 @@
 #include "publish/ftp/FTPSettings.h"
 #include "print/ContactViewController.h"
 #include "print/PersonalizedCopies.h"
+#include "print/ProfilePopover.h"
+#include "print/ProfileRecords.h"
 #include "print/WindowPrinting.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/services/WebFonts.h"
@@ -244,6 +246,8 @@ QList<QObject*> SKTAppDelegate::responderChain() const
     if (auto* documentWindow = qobject_cast<SKTWindowController*>(window)) {
         chain.append(&WindowPrinting::of(*documentWindow));
         chain.append(&PersonalizedCopies::of(*documentWindow));
+        chain.append(&ProfilePopover::of(*documentWindow));
+        chain.append(&ProfileRecords::of(*documentWindow));
     }
     if (SKTDocument* document = m_documentController->documentForWindow(window)) {
         chain.append(document);

@@ -90,7 +90,7 @@ const QList<Item>& items()
         {"viewMenu", "webPreviewMenuItem", "Web Preview", "showWebPreview", ""},
         {"viewMenu", "sourcecodeMenuItem", "Source Code", "showOrHideSourceCode", ""},
         {"viewMenu", "", "Static Source Code", "showOrHideSourceCodeStatic", ""},
-        {"viewMenu", "showProfileBadgeMenuItem", "Profile Badge", "showProfileBadge", ""},
+        {"viewMenu", "showProfileBadgeMenuItem", "Profile Badge", "showProfilePopOver", ""},
         {"viewMenu", "rotateCanvasMenuItem", "Rotate Canvas", "rotateCanvas", ""},
         {"viewMenu", "", "Hide Ruler", "showOrHideRulers", ""},
         {"viewMenu", "", "Ruler Units", "", "rulerUnitsMenu"},

@@ -79,11 +79,13 @@ bool SKTGraphicView::unMatchScreenWidthShown() const
 void SKTGraphicView::matchScreenWidth()
 {
     spanScreenWidth(selectedGraphics(), true);
+    nameUndoStep("Match Screen Width");
 }
 
 void SKTGraphicView::unMatchScreenWidth()
 {
     spanScreenWidth(selectedGraphics(), false);
+    nameUndoStep("Remove Match Screen Width");
 }
 
 // ---- Centring

@@ -155,6 +155,7 @@ void SKTGraphicView::groupObjects()
         if (LockableKinds::takesGroupsAndLocks(*graphic))
             graphic->setGroupNumber(number);
     }
+    nameUndoStep("Group");
 }
 
 void SKTGraphicView::unGroupObjects()
@@ -162,30 +163,35 @@ void SKTGraphicView::unGroupObjects()
     // Members that are not selected keep their number, and so stay grouped with each other.
     applyToKinds(selectedGraphics(), LockableKinds::takesGroupsAndLocks,
                  [](SKTGraphic& g) { g.setGroupNumber(kNoNumber); });
+    nameUndoStep("Ungroup");
 }
 
 void SKTGraphicView::lockObjects()
 {
     applyToKinds(graphicsWithGroupMembers(selectedGraphics()), LockableKinds::takesGroupsAndLocks,
                  [](SKTGraphic& g) { g.setMoveLock(1); });
+    nameUndoStep("Lock");
 }
 
 void SKTGraphicView::unLockObjects()
 {
     applyToKinds(graphicsWithGroupMembers(selectedGraphics()), LockableKinds::takesGroupsAndLocks,
                  [](SKTGraphic& g) { g.setMoveLock(0); });
+    nameUndoStep("Unlock");
 }
 
 void SKTGraphicView::scrollLockObjects()
 {
     applyToKinds(graphicsWithGroupMembers(selectedGraphics()), LockableKinds::takesScrollLock,
                  [](SKTGraphic& g) { g.setScrollFlag(1); });
+    nameUndoStep("Scroll Lock");
 }
 
 void SKTGraphicView::unScrollLockObjects()
 {
     applyToKinds(graphicsWithGroupMembers(selectedGraphics()), LockableKinds::takesScrollLock,
                  [](SKTGraphic& g) { g.setScrollFlag(0); });
+    nameUndoStep("Remove Scroll Lock");
 }
 
 void SKTGraphicView::positionSettingActions() {}

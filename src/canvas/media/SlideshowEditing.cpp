@@ -3,6 +3,7 @@
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/media/HyperLinkWindowController.h"
 #include "canvas/media/SlideShow.h"
+#include "document/core/DocumentUndoManager.h"
 #include "document/files/PageFolderFiles.h"
 #include "model/NoNumber.h"
 #include "model/SKTSlideshow.h"
@@ -33,6 +34,60 @@ const QStringList kSlideFileTypes{"jpg", "JPG", "png", "PNG", "jpeg", "JPEG"};
 SKTSlideshow* slideshowOf(const CanvasWorkingState& state)
 {
     return dynamic_cast<SKTSlideshow*>(state.selectedSlideshow.get());
+}
+
+// What the slide commands change: the list of slides, the slide on show, each slide's link and automatic
+// scrolling. The list holds the same slide records before and after; a replaced slide is a new record.
+struct SlidesState {
+    TransformViewList slides;
+    QStringList links;
+    int currentIndex = 0;
+    int automatic = 0;
+
+    bool operator==(const SlidesState&) const = default;
+};
+
+SlidesState slidesStateOf(const SKTSlideshow& slideshow)
+{
+    SlidesState state{slideshow.imageArray(), {}, slideshow.currentImageIndex(),
+                      slideshow.slideShowAutomaticFlag()};
+    for (const std::shared_ptr<TransformView>& slide : state.slides)
+        state.links << (slide ? slide->link() : QString());
+    return state;
+}
+
+void restoreSlides(SKTSlideshow& slideshow, const SlidesState& state)
+{
+    for (qsizetype i = 0; i < state.slides.size(); ++i) {
+        if (state.slides.at(i))
+            state.slides.at(i)->setLink(state.links.at(i));
+    }
+    slideshow.setImageArray(state.slides);
+    slideshow.setCurrentImageIndex(state.currentIndex);
+    slideshow.setSlideShowAutomaticFlag(state.automatic);
+    // The slideshow redraws its slides.
+    slideshow.setBounds(slideshow.bounds());
+}
+
+// Runs a slide command on the selected slideshow as one undo step named with the key of the strings table
+// "UndoStrings"; a command that changed nothing records none.
+template <class Edit> void recordSlideEdit(SKTGraphicView& view, const std::shared_ptr<SKTGraphic>& selected,
+                                           const char* undoKey, Edit edit)
+{
+    const auto slideshow = std::dynamic_pointer_cast<SKTSlideshow>(selected);
+    if (!slideshow)
+        return;
+    DocumentUndoManager& undoManager = view.mutableGraphics().undoManager();
+    undoManager.beginUndoGrouping();
+    const SlidesState before = slidesStateOf(*slideshow);
+    edit(*slideshow);
+    const SlidesState after = slidesStateOf(*slideshow);
+    if (after != before) {
+        undoManager.registerUndo([slideshow, before] { restoreSlides(*slideshow, before); },
+                                 [slideshow, after] { restoreSlides(*slideshow, after); });
+        view.nameUndoStep(undoKey);
+    }
+    undoManager.endUndoGrouping();
 }
 
 // The slide the slideshow shows; null when its index lies off its slides.
@@ -110,16 +165,17 @@ std::shared_ptr<TransformView> SKTGraphicView::createNewSlideshowImage(const QIm
 
 void SKTGraphicView::deleteSlide()
 {
-    SKTSlideshow* slideshow = slideshowOf(m_workingState);
-    if (!slideshow || !currentSlide(*slideshow))
-        return;
-    TransformViewList slides = slideshow->imageArray();
-    slides.removeAt(slideshow->currentImageIndex());
-    slideshow->setImageArray(slides);
-    // The slideshow draws the slide at its index: after the last slide went, the one before it shows.
-    slideshow->setCurrentImageIndex(
-        std::min(slideshow->currentImageIndex(), std::max(0, int(slides.size()) - 1)));
-    slidesChanged(*this, *slideshow);
+    recordSlideEdit(*this, m_workingState.selectedSlideshow, "Delete Slide", [this](SKTSlideshow& slideshow) {
+        if (!currentSlide(slideshow))
+            return;
+        TransformViewList slides = slideshow.imageArray();
+        slides.removeAt(slideshow.currentImageIndex());
+        slideshow.setImageArray(slides);
+        // The slideshow draws the slide at its index: after the last slide went, the one before it shows.
+        slideshow.setCurrentImageIndex(
+            std::min(slideshow.currentImageIndex(), std::max(0, int(slides.size()) - 1)));
+        slidesChanged(*this, slideshow);
+    });
 }
 
 void SKTGraphicView::replaceSlide()
@@ -148,10 +204,12 @@ void SKTGraphicView::replaceSlide()
                              : QStringLiteral("JPG");
     const std::shared_ptr<TransformView> slide = createNewSlideshowImage(picture, type);
     slide->setSlideNumber(index);
-    TransformViewList slides = slideshow->imageArray();
-    slides.replace(index, slide);
-    slideshow->setImageArray(slides);
-    slidesChanged(*this, *slideshow);
+    recordSlideEdit(*this, m_workingState.selectedSlideshow, "Replace Slide", [&](SKTSlideshow& shown) {
+        TransformViewList slides = shown.imageArray();
+        slides.replace(index, slide);
+        shown.setImageArray(slides);
+        slidesChanged(*this, shown);
+    });
 }
 
 void SKTGraphicView::linkSlide()
@@ -179,8 +237,10 @@ void SKTGraphicView::saveSlideLink()
     const auto* editor =
         m_velkPopOver ? qobject_cast<HyperLinkWindowController*>(m_velkPopOver->content()) : nullptr;
     if (slide && editor) {
-        slide->setLink(editor->linkTextbox()->text());
-        slidesChanged(*this, *slideshow);
+        recordSlideEdit(*this, m_workingState.selectedSlideshow, "Hyperlink Slide", [&](SKTSlideshow& shown) {
+            slide->setLink(editor->linkTextbox()->text());
+            slidesChanged(*this, shown);
+        });
     }
     if (m_velkPopOver)
         m_velkPopOver->close();
@@ -188,6 +248,7 @@ void SKTGraphicView::saveSlideLink()
 
 void SKTGraphicView::automateSlideShow()
 {
-    if (SKTSlideshow* slideshow = slideshowOf(m_workingState))
-        slideshow->setSlideShowAutomaticFlag(slideshow->slideShowAutomaticFlag() == 0 ? 1 : 0);
+    recordSlideEdit(*this, m_workingState.selectedSlideshow, "Set Auto Scrolling", [](SKTSlideshow& slideshow) {
+        slideshow.setSlideShowAutomaticFlag(slideshow.slideShowAutomaticFlag() == 0 ? 1 : 0);
+    });
 }

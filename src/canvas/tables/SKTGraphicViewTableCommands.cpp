@@ -1,6 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/tables/TableStructure.h"
+#include "canvas/tables/TableUndo.h"
 #include "document/core/DocumentWindow.h"
 #include "document/core/GraphicClasses.h"
 #include "model/SKTTable.h"
@@ -78,79 +79,83 @@ CurrentCell currentCell(const std::shared_ptr<SKTGraphic>& selected, const QPoin
     return {table, axis == Axis::Rows ? cell->rowSpot() : cell->columnSpot()};
 }
 
-// Moves the current row (column) by `step` when that keeps it inside the table.
-void moveCurrent(const CurrentCell& current, Axis axis, int step)
-{
-    if (!current.table)
-        return;
-    const int count = axis == Axis::Rows ? current.table->numOfRows() : current.table->numOfColumns();
-    const int target = current.spot + step;
-    if (target < 0 || target >= count)
-        return;
-    TableStructure::exchange(*current.table, axis, current.spot, target, DataCentre::profile().tableImages);
-}
-
-// Runs the structure command on the row (column) of the current cell, when there is one.
-template <class Command> void onCurrentCell(const SKTGraphicView& canvas, Axis axis, Command command)
+// Runs the structure command on the row (column) of the current cell, when there is one, as one undo step
+// named after its menu item.
+template <class Command>
+void onCurrentCell(SKTGraphicView& canvas, Axis axis, const char* undoKey, Command command)
 {
     if (const CurrentCell current = currentCell(canvas.selectedTable(), canvas.lastTouchPoint(), axis);
         current.table)
-        command(*current.table, axis, current.spot);
+        TableUndo::recordEdit(canvas, {current.table}, undoKey,
+                              [&] { command(*current.table, axis, current.spot); });
+}
+
+// Moves the current row (column) by `step` when that keeps it inside the table.
+void moveCurrent(SKTGraphicView& canvas, Axis axis, int step, const char* undoKey)
+{
+    onCurrentCell(canvas, axis, undoKey, [step](SKTTable& table, Axis along, int spot) {
+        const int count = along == Axis::Rows ? table.numOfRows() : table.numOfColumns();
+        const int target = spot + step;
+        if (target >= 0 && target < count)
+            TableStructure::exchange(table, along, spot, target, DataCentre::profile().tableImages);
+    });
 }
 
 } // namespace
 
 void SKTGraphicView::moveTableRowUp()
 {
-    moveCurrent(currentCell(m_workingState.selectedTable, m_lastTouchPoint, Axis::Rows), Axis::Rows, -1);
+    moveCurrent(*this, Axis::Rows, -1, "Move Row Up");
 }
 
 void SKTGraphicView::moveTableRowDown()
 {
-    moveCurrent(currentCell(m_workingState.selectedTable, m_lastTouchPoint, Axis::Rows), Axis::Rows, 1);
+    moveCurrent(*this, Axis::Rows, 1, "Move Row Down");
 }
 
 void SKTGraphicView::moveTableRowLeft()
 {
-    moveCurrent(currentCell(m_workingState.selectedTable, m_lastTouchPoint, Axis::Columns), Axis::Columns,
-                -1);
+    moveCurrent(*this, Axis::Columns, -1, "Move Column Left");
 }
 
 void SKTGraphicView::moveTableRowRight()
 {
-    moveCurrent(currentCell(m_workingState.selectedTable, m_lastTouchPoint, Axis::Columns), Axis::Columns, 1);
+    moveCurrent(*this, Axis::Columns, 1, "Move Column Right");
 }
 
 void SKTGraphicView::insertTableRow()
 {
-    onCurrentCell(*this, Axis::Rows, TableStructure::insertAt);
+    onCurrentCell(*this, Axis::Rows, "Insert Row", TableStructure::insertAt);
 }
 
 void SKTGraphicView::insertTableColumn()
 {
-    onCurrentCell(*this, Axis::Columns, TableStructure::insertAt);
+    onCurrentCell(*this, Axis::Columns, "Insert Column", TableStructure::insertAt);
 }
 
 void SKTGraphicView::deleteTableRow()
 {
-    onCurrentCell(*this, Axis::Rows, TableStructure::deleteAt);
+    onCurrentCell(*this, Axis::Rows, "Delete Row", TableStructure::deleteAt);
 }
 
 void SKTGraphicView::deleteTableColumn()
 {
-    onCurrentCell(*this, Axis::Columns, TableStructure::deleteAt);
+    onCurrentCell(*this, Axis::Columns, "Delete Column", TableStructure::deleteAt);
 }
 
 void SKTGraphicView::transformTable()
 {
-    if (const std::shared_ptr<SKTTable> table = asTable(m_workingState.selectedTable))
-        TableStructure::transform(*table, DataCentre::profile().tableImages);
+    if (const std::shared_ptr<SKTTable> table = asTable(m_workingState.selectedTable)) {
+        TableUndo::recordEdit(*this, {table}, "Swap Rows And Columns",
+                              [&] { TableStructure::transform(*table, DataCentre::profile().tableImages); });
+    }
 }
 
 namespace {
 
-// Joins the first selected table onto the second; the first then leaves the page as an undoable step.
-void joinSelectedTables(SKTGraphicView& canvas, Axis axis, const JoinRefusal& refusal)
+// Joins the first selected table onto the second; the first then leaves the page. Both tables and the
+// removal are one undo step, which gives the first table its own cells back.
+void joinSelectedTables(SKTGraphicView& canvas, Axis axis, const JoinRefusal& refusal, const char* undoKey)
 {
     const GraphicList selection = canvas.selectedGraphics();
     if (selection.size() != 2)
@@ -159,24 +164,26 @@ void joinSelectedTables(SKTGraphicView& canvas, Axis axis, const JoinRefusal& re
     const std::shared_ptr<SKTTable> into = asTable(selection.last());
     if (!from || !into)
         return;
-    if (!TableStructure::join(*from, *into, axis)) {
+    bool joined = false;
+    TableUndo::recordEdit(
+        canvas, {from, into}, undoKey, [&] { joined = TableStructure::join(*from, *into, axis); },
+        [&] { canvas.mutableGraphics().removeGraphicAtIndex(int(canvas.graphics().indexOf(from))); });
+    if (!joined) {
         Alert alert(SKTGraphicView::tr(refusal.message), SKTGraphicView::tr(refusal.informative),
                     {SKTGraphicView::tr("OK")});
         alert.style = Alert::Warning;
         alert.runModal(canvas.window());
-        return;
     }
-    canvas.mutableGraphics().removeGraphicAtIndex(int(canvas.graphics().indexOf(from)));
 }
 
 } // namespace
 
 void SKTGraphicView::joinTablesVertically()
 {
-    joinSelectedTables(*this, Axis::Rows, kColumnsDiffer);
+    joinSelectedTables(*this, Axis::Rows, kColumnsDiffer, "Join Tables Vertically");
 }
 
 void SKTGraphicView::joinTablesHorizontally()
 {
-    joinSelectedTables(*this, Axis::Columns, kRowsDiffer);
+    joinSelectedTables(*this, Axis::Columns, kRowsDiffer, "Join Tables Horizontally");
 }

@@ -184,13 +184,14 @@ void SKTGraphicView::graphicChanged(SKTGraphic* graphic, const QString& key)
         return;
     // Whatever changed may show, also where the graphic does not say so.
     m_drawingCache.forget(graphic);
+    const std::shared_ptr<SKTGraphic> changed = it->graphic;
+    // A flag that draws nothing (a group number, a lock) is still something an undo touched.
+    noteTouchedByUndo(changed);
     if (key == kDrawingBoundsKey)
         setNeedsDisplayInRect(it->drawingBounds);
     else if (key != kDrawingContentsKey)
         return;
-    const std::shared_ptr<SKTGraphic> changed = it->graphic;
     setNeedsDisplayInRect(refreshedDrawingBounds(*changed));
-    noteTouchedByUndo(changed);
 }
 
 QRectF SKTGraphicView::refreshedDrawingBounds(SKTGraphic& graphic)

@@ -289,7 +289,12 @@ namespace DataCentre {
 // The keyed-block markers of a profile field.
 QString generateStartString(const QString& key);
 QString generateEndString(const QString& key);
-// The whole block; a null value is written as "(null)".
+// The whole block; a null value is written as "(null)". The value is written with "&", "<" and ">" as
+// character references, so that nothing typed into a profile field can end the block or the comment it
+// stands in, or act in the page.
 QString generateFullString(const QString& value, const QString& key);
+// The value of the key's block in the page text as typed: the references undone. Older pages wrote values
+// as typed and read as before, as long as they hold no such reference.
+QString grabKeyedValue(const QString& key, const QString& text);
 
 } // namespace DataCentre

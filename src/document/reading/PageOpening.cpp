@@ -277,8 +277,7 @@ DocumentResult SKTDocument::refreshDocument()
     }
     ProfileDictionary profileValues;
     for (const QString& key : profile.profileFieldKeys) {
-        profileValues.insert(key, DataCentre::grabMiddleString(DataCentre::generateStartString(key),
-                                                               DataCentre::generateEndString(key), text));
+        profileValues.insert(key, DataCentre::grabKeyedValue(key, text));
     }
     setProfileDictionary(profileValues);
 

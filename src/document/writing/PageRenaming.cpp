@@ -6,11 +6,11 @@
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
 #include "platform/Alert.h"
+#include "platform/FolderCopy.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -45,24 +45,6 @@ bool isSameFile(const QString& a, const QString& b)
 bool takenByAnother(const QString& path, const QString& own)
 {
     return QFileInfo::exists(path) && !isSameFile(path, own);
-}
-
-bool copyFolder(const QString& from, const QString& to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    const QDir source(from);
-    QDirIterator entries(from, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QFileInfo entry(entries.next());
-        const QString target = QDir(to).filePath(source.relativeFilePath(entry.filePath()));
-        const bool copied = entry.isDir() && !entry.isSymLink() ? QDir().mkpath(target)
-                                                                : QFile::copy(entry.filePath(), target);
-        if (!copied)
-            return false;
-    }
-    return true;
 }
 
 // The working copy of a page under one name: page file, screenshots and page folder.
@@ -183,7 +165,7 @@ bool SKTDocument::renameFileName(const QString& newName)
     // The pictures and their unscaled copies live only in the page folder: the new name gets a copy.
     const bool folderReady = !QFileInfo(oldCopy.folder).isDir() ||
                              isSameFile(oldCopy.folder, newCopy.folder) ||
-                             copyFolder(oldCopy.folder, newCopy.folder);
+                             FolderCopy::copy(oldCopy.folder, newCopy.folder).isEmpty();
     if (!folderReady)
         m_lastSaveError = QStringLiteral("The page folder could not be copied to ") + newCopy.folder;
 

@@ -4,6 +4,7 @@
 #include "codegen/CodeText.h"
 #include "codegen/ResponsiveArrangement.h"
 #include "document/core/SKTDocument.h"
+#include "document/core/SectionOverlap.h"
 #include "document/writing/FormMailCode.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/PageHead.h"
@@ -37,12 +38,6 @@ const char* const kMailBodyClosing = "</td></tr>\n</table>\n</body>\n</html>";
 QString orEmpty(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
-}
-
-bool isSection(const SKTGraphic& graphic)
-{
-    return graphic.gridType() == QLatin1String("section") ||
-           graphic.gridType() == QLatin1String("sectionTemplate");
 }
 
 // The records that no section took, as one record: on a form page they keep their places on the page as the

@@ -1,6 +1,7 @@
 #include "codegen/CodeTemplate.h"
-#include "codegen/widgets/PhotoGalleryCode.h"
 #include "codegen/RuleWriter.h"
+#include "codegen/widgets/PhotoGalleryCode.h"
+#include "document/core/SectionOverlap.h"
 #include "document/format/PageFileFormat.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/PageKinds.h"
@@ -77,10 +78,14 @@ void writeGalleryGrids(PageAssembly& page)
                                   QStringLiteral("\n\n");
         if (!grid)
             continue;
-        // The responsive page shows the gallery as a grid of thumbnails.
-        if (DataCentre::profile().responsiveDesign)
-            page.lists.sourceCodeArray.append(
-                PhotoGalleryCode::grabPhotoGalleryCode(*grid, page.codeContext()));
+        // The responsive page shows the gallery as a grid of thumbnails; over a section it is a row of
+        // that section's own.
+        if (DataCentre::profile().responsiveDesign) {
+            QList<CodeWidgetHelper>& records = isGraphicInASection(page.document, &gallery)
+                                                   ? page.lists.sectionRecordArray
+                                                   : page.lists.sourceCodeArray;
+            records.append(PhotoGalleryCode::grabPhotoGalleryCode(*grid, page.codeContext()));
+        }
         // The pictures are written with the page's images; the gallery shows them on the published page.
         const TransformViewList pictures = grid->imageArray();
         for (qsizetype i = 0; i < pictures.size(); ++i) {

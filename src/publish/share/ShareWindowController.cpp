@@ -88,17 +88,17 @@ const QHash<QString, QString>& pdfAuthorTitles()
     return titles;
 }
 
-QToolButton* newShareButton(const ShareButton& spec, QWidget* parent)
+QToolButton* newShareButton(const ShareButton& entry, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(spec.outlet));
-    button->setProperty("operation", QByteArray(spec.operation));
-    button->setText(QString::fromLatin1(spec.title));
+    button->setObjectName(QString::fromLatin1(entry.outlet));
+    button->setProperty("operation", QByteArray(entry.operation));
+    button->setText(QString::fromLatin1(entry.title));
     button->setFixedSize(ShareWindowController::kButtonSize, ShareWindowController::kButtonSize);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(false);
     button->setIconSize(QSize(kIconSize, kIconSize));
-    const QString path = Bundle::main().pathForResource(QString::fromLatin1(spec.image), QStringLiteral("svg"),
+    const QString path = Bundle::main().pathForResource(QString::fromLatin1(entry.image), QStringLiteral("svg"),
                                                         kIconFolder);
     if (!path.isNull())
         button->setIcon(QIcon(path));
@@ -139,8 +139,8 @@ ShareWindowController::ShareWindowController(QWidget* parent)
 
 void ShareWindowController::windowDidLoad()
 {
-    for (const ShareButton& spec : kShareButtons)
-        m_buttons.append(newShareButton(spec, this));
+    for (const ShareButton& entry : kShareButtons)
+        m_buttons.append(newShareButton(entry, this));
     const QString product = DataCentre::profile().productDisplayName;
     if (product == kPdfAuthor) {
         for (auto title = pdfAuthorTitles().cbegin(); title != pdfAuthorTitles().cend(); ++title)

@@ -66,6 +66,10 @@ const Item kStyleEditor{QStringLiteral("styleEditorToolbarItem"),
                         QStringLiteral("Style Editor"),
                         QStringLiteral("toggleInspector"),
                         {}};
+const Item kWebPreview{QStringLiteral("webPreviewToolbarItem"),
+                       QStringLiteral("Web Preview"),
+                       QStringLiteral("showWebPreview"),
+                       {}};
 const Item kPrintLayout{QStringLiteral("printLayoutToolbarItem"),
                         QStringLiteral("Print Layout"),
                         QStringLiteral("setupPrintLayoutView"),
@@ -152,7 +156,7 @@ QList<Item> itemsOf(const QString& toolbarName)
         if (toolbarName == QLatin1String(extras.toolbarName))
             items += extras.items;
     }
-    items.append(kStyleEditor);
+    items << kWebPreview << kStyleEditor;
     return items;
 }
 

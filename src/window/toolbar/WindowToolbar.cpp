@@ -2,6 +2,7 @@
 
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/SKTDocument.h"
+#include "document/core/ToolbarValidation.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
 #include "window/toolbar/ProductToolbars.h"
@@ -69,6 +70,13 @@ void SKTWindowController::selectWhichToolBarToUse()
 void SKTWindowController::setFormButtons()
 {
     selectWhichToolBarToUse();
+    if (!m_document)
+        return;
+    for (QAction* item : m_productToolbar->actions()) {
+        // Only the items that send an action carry it; the controls it holds keep their own state.
+        if (item->data().isValid())
+            item->setEnabled(validateToolbarItem(*m_document, item->data().toString()));
+    }
 }
 
 void SKTWindowController::prepareToLocalizeToolbarAndStuff()
@@ -129,6 +137,7 @@ void SKTWindowController::installToolbar(const QString& toolbarName)
         }
         QAction* item = m_productToolbar->addAction(entry.label);
         item->setObjectName(entry.name);
+        item->setData(entry.action);
         connect(item, &QAction::triggered, this,
                 [this, action = entry.action] { sendToolbarAction(action); });
     }

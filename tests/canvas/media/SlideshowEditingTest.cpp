@@ -198,4 +198,43 @@ TEST_F(SlideshowEditingTest, TheLinkOfTheSlideOnShowIsEditedInTheCanvasPopover)
     EXPECT_FALSE(popover->isVisible());
 }
 
+// The slides, the slide on show, the links and automatic scrolling, as the page saves them.
+std::string slidesOf(const SKTSlideshow& slideshow)
+{
+    QString text = QStringLiteral("on show %1 auto %2:")
+                       .arg(slideshow.currentImageIndex())
+                       .arg(slideshow.slideShowAutomaticFlag());
+    for (const std::shared_ptr<TransformView>& slide : slideshow.imageArray())
+        text += QStringLiteral(" %1 <%2>").arg(slide->imageName(), slide->link());
+    return text.toStdString();
+}
+
+TEST_F(SlideshowEditingTest, EachSlideCommandIsOneNamedUndoStepThatRestoresTheSlides)
+{
+    const struct {
+        const char* action;
+        const char* undoName;
+    } cases[] = {{"deleteSlide", "Delete Slide"}, {"automateSlideShow", "Set Auto Scrolling"}};
+    for (const auto& c : cases) {
+        while (!document.graphics().isEmpty())
+            document.removeGraphicAtIndex(0);
+        const std::shared_ptr<SKTSlideshow> slideshow = selectedSlideshow(3);
+        slideshow->imageArray()[1]->setLink(QStringLiteral("https://example.org/"));
+        slideshow->setCurrentImageIndex(1);
+        document.undoManager().removeAllActions();
+        const std::string before = slidesOf(*slideshow);
+        openedMenu();
+        item(c.action)->trigger();
+        const std::string after = slidesOf(*slideshow);
+        EXPECT_NE(after, before) << c.action;
+        QUndoStack& stack = *document.undoManager().stack();
+        ASSERT_EQ(stack.count(), 1) << c.action;
+        EXPECT_EQ(stack.undoText().toStdString(), c.undoName);
+        view->undo();
+        EXPECT_EQ(slidesOf(*slideshow), before) << c.action;
+        view->redo();
+        EXPECT_EQ(slidesOf(*slideshow), after) << c.action;
+    }
+}
+
 } // namespace

@@ -61,6 +61,11 @@ QString pictureAt(const SKTTable& table, int row, int column)
 
 class TableStructureEditingTest : public CanvasInputTest {
 protected:
+    void clearPage()
+    {
+        while (!document.graphics().isEmpty())
+            document.removeGraphicAtIndex(0);
+    }
     std::shared_ptr<SKTTable> place(const std::shared_ptr<SKTTable>& table)
     {
         document.insertGraphics({table}, {int(document.graphics().size())});
@@ -192,6 +197,97 @@ TEST_F(TableStructureEditingTest, JoiningStacksTheFirstTableUnderTheSecondWithIt
     EXPECT_TRUE(alerts.records().isEmpty());
     undoStack().undo();
     EXPECT_EQ(document.graphics().size(), 2) << "the removal can be undone";
+}
+
+// Everything a structure command changes, cell by cell: the counts, the frame, and each spot's text.
+std::string layoutOf(const SKTTable& table)
+{
+    QString text = QStringLiteral("%1x%2 %3,%4 %5x%6:")
+                       .arg(table.numOfRows())
+                       .arg(table.numOfColumns())
+                       .arg(table.bounds().x())
+                       .arg(table.bounds().y())
+                       .arg(table.bounds().width())
+                       .arg(table.bounds().height());
+    for (const std::shared_ptr<myTextView>& cell : table.cellHelperArray()) {
+        text += QStringLiteral(" [%1,%2 %3x%4 %5]")
+                    .arg(cell->rowSpot())
+                    .arg(cell->columnSpot())
+                    .arg(cell->width())
+                    .arg(cell->height())
+                    .arg(cell->textStorage()->toPlainText());
+    }
+    for (const std::shared_ptr<TransformView>& picture : table.imageArray())
+        text += QStringLiteral(" (%1,%2)").arg(picture->rowSpot()).arg(picture->columnSpot());
+    return text.toStdString();
+}
+
+TEST_F(TableStructureEditingTest, EachStructureCommandIsOneNamedUndoStepThatRestoresTheTable)
+{
+    DataCentre::mutableProfile().tableImages = true;
+    const struct {
+        const char* action;
+        const char* undoName;
+    } cases[] = {
+        {"insertTableRow", "Insert Row"},       {"insertTableColumn", "Insert Column"},
+        {"deleteTableRow", "Delete Row"},       {"deleteTableColumn", "Delete Column"},
+        {"moveTableRowUp", "Move Row Up"},      {"moveTableRowDown", "Move Row Down"},
+        {"moveTableRowLeft", "Move Column Left"}, {"moveTableRowRight", "Move Column Right"},
+        {"transformTable", "Swap Rows And Columns"},
+    };
+    for (const auto& c : cases) {
+        clearPage();
+        const auto table = place(makeTable(3, 3, QRectF(10, 10, 200, 100), {{1, 1}, {2, 0}}));
+        ASSERT_EQ(document.graphics(), GraphicList({table}));
+        selection.setSelectedGraphics({table});
+        forgetUndo();
+        const std::string before = layoutOf(*table);
+        ASSERT_TRUE(choose(cellPoint(*table, 1, 1), c.action)) << c.action;
+        const std::string after = layoutOf(*table);
+        EXPECT_NE(after, before) << c.action;
+        ASSERT_EQ(undoStack().count(), 1) << c.action;
+        EXPECT_EQ(undoStack().undoText().toStdString(), c.undoName);
+        undoStack().undo();
+        EXPECT_EQ(layoutOf(*table), before) << c.action;
+        undoStack().redo();
+        EXPECT_EQ(layoutOf(*table), after) << c.action;
+    }
+}
+
+TEST_F(TableStructureEditingTest, AfterUndoingAJoinEachTableOwnsItsCellsAgain)
+{
+    const struct {
+        const char* action;
+        const char* undoName;
+    } cases[] = {{"joinTablesVertically", "Join Tables Vertically"},
+                 {"joinTablesHorizontally", "Join Tables Horizontally"}};
+    for (const auto& c : cases) {
+        clearPage();
+        const auto a = place(makeTable(2, 2, QRectF(10, 10, 120, 70), {{1, 1}}));
+        const auto b = place(makeTable(2, 2, QRectF(300, 200, 120, 70)));
+        selection.setSelectedGraphics({a, b});
+        forgetUndo();
+        const std::string aBefore = layoutOf(*a);
+        const std::string bBefore = layoutOf(*b);
+        ASSERT_TRUE(choose(QPointF(50, 50), c.action)) << c.action;
+        const std::string bJoined = layoutOf(*b);
+        ASSERT_EQ(undoStack().count(), 1) << c.action;
+        EXPECT_EQ(undoStack().undoText().toStdString(), c.undoName);
+
+        undoStack().undo();
+        EXPECT_EQ(document.graphics(), GraphicList({a, b})) << c.action;
+        EXPECT_EQ(layoutOf(*a), aBefore) << c.action;
+        EXPECT_EQ(layoutOf(*b), bBefore) << c.action;
+        a->grabSelectedTableCellHelper(0, 0)->textStorage()->setPlainText(QStringLiteral("edited"));
+        EXPECT_EQ(layoutOf(*b), bBefore) << "editing a cell of the first table leaves the second alone";
+        for (const std::shared_ptr<myTextView>& cell : a->cellHelperArray())
+            EXPECT_FALSE(b->cellHelperArray().contains(cell)) << c.action;
+        a->grabSelectedTableCellHelper(0, 0)->textStorage()->setPlainText(QStringLiteral("0,0"));
+
+        undoStack().redo();
+        EXPECT_EQ(document.graphics(), GraphicList({b})) << c.action;
+        EXPECT_EQ(layoutOf(*b), bJoined) << c.action;
+    }
 }
 
 TEST_F(TableStructureEditingTest, TablesThatDoNotMatchAreNotJoinedAndTheUserIsTold)

@@ -1,0 +1,8 @@
+#include "print/AddNewPatientViewController.h"
+
+AddNewPatientViewController::AddNewPatientViewController(QWidget* parent)
+    : ProfileSheetFields(parent)
+{
+    setObjectName(QStringLiteral("AddNewPatientViewController"));
+    watchForFileName({petNameTextField()});
+}
