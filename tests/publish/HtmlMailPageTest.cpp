@@ -7,6 +7,8 @@
 #include "profile/services/HexColor.h"
 #include "publish/mail/ImageMapEmail.h"
 
+#include <QStringDecoder>
+
 // The e-mail page itself: its image map, its texts and the file it is written to.
 namespace {
 
@@ -73,9 +75,9 @@ TEST_F(HtmlMailTest, AreasFollowImagesThenTextsThenEachTableInReverse)
         image({"image5", {0, 0, 10, 10}, ""}),
         image({"image6", {0, 0, 10, 10}, "http://slide.test", 0, 2}),
     };
-    QList<int> indexes;
+    IndexSet indexes;
     for (int i = 0; i < graphics.size(); ++i)
-        indexes << i;
+        indexes.insert(i);
     document.insertGraphics(graphics, indexes);
 
     EXPECT_EQ(ImageMapEmail::imageMapAreas(document),
