@@ -195,3 +195,24 @@ TEST_F(HtmlMailTest, AnImageHostWithoutAnAddressStopsBeforeUploading)
         QStringLiteral("Image Host is selected as the current image upload option, but no image host address is "
                        "set.\n\nTo set one")));
 }
+
+TEST_F(HtmlMailTest, APictureThatCannotBeWrittenStopsWithAnAlert)
+{
+    SmtpTestServer server;
+    sendTo(server);
+    SKTDocument& document = newDocument();
+    // The working folder is a plain file, so nothing can be written below it.
+    const QString blocked = QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("blocked"));
+    QFile plain(blocked);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    DataCentre::mutableProfile().workingFolderPath = blocked;
+    mail(document).showMailSourceCode();
+
+    EXPECT_TRUE(sent.isEmpty());
+    EXPECT_EQ(codeWindow(), nullptr);
+    EXPECT_FALSE(document.showCodeOnlyFlag());
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Page Picture Not Saved"));
+    EXPECT_TRUE(alerts.records().first().informative.contains(QStringLiteral("blocked")));
+}

@@ -31,6 +31,8 @@ const QString kHostNotSetUpText = QStringLiteral(
     "options.");
 const QString kUploadFailed = QStringLiteral("Image Upload Failed");
 const QString kUploadFailedText = QStringLiteral("Please check Settings and your image host address.");
+const QString kPictureNotSaved = QStringLiteral("Page Picture Not Saved");
+const QString kPictureNotSavedText = QStringLiteral("The picture of the page could not be written to %1.");
 
 DocumentMail::SendStep& sendStep()
 {
@@ -96,8 +98,14 @@ void DocumentMail::uploadPNG()
         window->deSelectAllObjects();
     const QString picturePath = workingFile(ImageMapEmail::kPictureFileName);
     QFile::remove(picturePath);
-    if (!savePNG(picturePath))
+    if (!savePNG(picturePath)) {
+        // Nothing is hosted or sent without the picture; the code window is not shown either.
+        m_document.setShowCodeOnlyFlag(false);
+        Alert(kPictureNotSaved, kPictureNotSavedText.arg(QDir::toNativeSeparators(picturePath)),
+              {QStringLiteral("OK")})
+            .runModal(m_document.documentWindow());
         return;
+    }
     const QString stamp = timeStamp(QDateTime::currentDateTime());
     m_document.setUploadTimeStampFolder(stamp);
     const QString option = ImageStorageOption::current();
