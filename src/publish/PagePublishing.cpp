@@ -11,6 +11,7 @@
 #include "publish/WebPreviewWindow.h"
 #include "publish/ZipExport.h"
 #include "publish/mail/DocumentMail.h"
+#include "publish/mail/DocumentMailSending.h"
 #include "publish/share/DocumentSharing.h"
 #include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
@@ -74,6 +75,7 @@ PagePublishing::PagePublishing(SKTDocument& document)
     , m_upload(std::make_unique<DocumentUpload>(document))
     , m_publish(std::make_unique<DocumentPublish>(document, *m_upload))
     , m_mail(std::make_unique<DocumentMail>(document, *m_upload))
+    , m_sending(std::make_unique<DocumentMailSending>(document, *m_upload, *m_mail))
 {
     m_upload->setPublishedHandler([this](const QString& link) { m_sharing->showPublished(link); });
 }
@@ -89,6 +91,11 @@ void PagePublishing::install()
         if (PagePublishing* publishing = of(document))
             publishing->mail().continueAfterHosting();
     });
+    // Once the picture is hosted the recipients sheet's send goes on to the review.
+    DocumentMail::setSendStep([](SKTDocument& document) {
+        if (PagePublishing* publishing = of(document))
+            publishing->sending().sendHTMLEmail();
+    });
 }
 
 PagePublishing* PagePublishing::of(SKTDocument& document)
@@ -98,7 +105,7 @@ PagePublishing* PagePublishing::of(SKTDocument& document)
 
 QList<QObject*> PagePublishing::responders() const
 {
-    return {m_publish.get(), m_sharing.get(), m_mail.get()};
+    return {m_publish.get(), m_sharing.get(), m_mail.get(), m_sending.get()};
 }
 
 QString PagePublishing::prepForPresentation(bool flag)

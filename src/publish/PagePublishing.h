@@ -7,6 +7,7 @@
 #include <memory>
 
 class DocumentMail;
+class DocumentMailSending;
 class DocumentPublish;
 class DocumentSharing;
 class DocumentUpload;
@@ -35,6 +36,7 @@ public:
     DocumentSharing& sharing() const { return *m_sharing; }
     DocumentPublish& publish() const { return *m_publish; }
     DocumentMail& mail() const { return *m_mail; }
+    DocumentMailSending& sending() const { return *m_sending; }
 
     QString prepForPresentation(bool flag) override;
     void showWebPreview() override;
@@ -66,4 +68,6 @@ private:
     // Read the upload, so they go first.
     std::unique_ptr<DocumentPublish> m_publish;
     std::unique_ptr<DocumentMail> m_mail;
+    // Sends what the mail writes, so it goes first.
+    std::unique_ptr<DocumentMailSending> m_sending;
 };
