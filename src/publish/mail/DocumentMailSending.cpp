@@ -222,6 +222,8 @@ void DocumentMailSending::sendHTMLEmail()
             else
                 sendEmailNow();
         });
+        if (QWidget* documentWindow = window())
+            review->move(documentWindow->geometry().center() - review->rect().center());
     }
     ReviewMailDataWindowController* review = m_reviewMailDataWindowController;
     review->textView()->setPlainText(summary);
