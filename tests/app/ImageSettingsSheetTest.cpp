@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "MailProductTestSupport.h"
 
 #include "platform/UserDefaults.h"
 #include "publish/ftp/FTPSettings.h"
@@ -17,24 +17,10 @@
 
 namespace {
 
-const QString kProduct = QStringLiteral("Plimsy Mails Pro 2");
 const QColor kGreen(0x30, 0xB3, 0x4F);
 
-class ImageSettingsSheetTest : public AppTest {
+class ImageSettingsSheetTest : public MailProductTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        runAs(kProduct);
-        delegate = std::make_unique<SKTAppDelegate>();
-        delegate->applicationWillFinishLaunching();
-    }
-    void TearDown() override
-    {
-        delegate.reset();
-        AppTest::TearDown();
-    }
-
     ImageSettingsWindowController& openSheet()
     {
         QAction* item = delegate->mainMenu().item(QStringLiteral("imageSettingsMenuItem"));
@@ -59,7 +45,6 @@ protected:
                   QStringLiteral("Current option selected: ") + QLatin1String(label));
     }
 
-    std::unique_ptr<SKTAppDelegate> delegate;
 };
 
 TEST_F(ImageSettingsSheetTest, NothingStoredShowsTheAttachment)

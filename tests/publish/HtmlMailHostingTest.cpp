@@ -75,12 +75,9 @@ TEST_F(HtmlMailTest, AnFtpPictureIsLinkedUnderTheBaseAddress)
     ASSERT_TRUE(web.listening());
     const QString baseURL = web.url(QString()).chopped(1);
     storeFtpAccount(ftp.port(), FtpTestServer::kUser, FtpTestServer::kPassword, baseURL);
-    UserDefaults::standard().setObject(ImageStorageOption::kFTP, ImageStorageOption::kKey);
     SmtpTestServer server;
-    sendTo(server);
-    SKTDocument& document = newDocument();
+    SKTDocument& document = ftpMailDocument(server);
     DocumentUpload& upload = publishing(document).upload();
-    upload.setTransferTimeouts({std::chrono::milliseconds(5000), std::chrono::milliseconds(3000)});
 
     mail(document).uploadPNG();
     ASSERT_TRUE(waitUntil([&] { return !upload.isUploading() && !sent.isEmpty(); }));
@@ -103,12 +100,9 @@ TEST_F(HtmlMailTest, AFailedFtpUploadSendsNoMail)
 {
     FtpTestServer ftp;
     storeFtpAccount(ftp.port(), FtpTestServer::kUser, QStringLiteral("wrong"), QStringLiteral("http://x.test"));
-    UserDefaults::standard().setObject(ImageStorageOption::kFTP, ImageStorageOption::kKey);
     SmtpTestServer server;
-    sendTo(server);
-    SKTDocument& document = newDocument();
+    SKTDocument& document = ftpMailDocument(server);
     DocumentUpload& upload = publishing(document).upload();
-    upload.setTransferTimeouts({std::chrono::milliseconds(5000), std::chrono::milliseconds(3000)});
 
     mail(document).uploadPNG();
     ASSERT_TRUE(waitUntil([&] { return !upload.isUploading(); }));

@@ -6,6 +6,7 @@
 #include "platform/transfer/UploadFTPSViewDelegate.h"
 #include "publish/mail/DocumentMail.h"
 #include "publish/mail/ImageStorageOption.h"
+#include "publish/upload/DocumentUpload.h"
 #include "support/SmtpTestServer.h"
 #include "window/source/SourceCodeWindowController.h"
 
@@ -48,6 +49,18 @@ protected:
             engine.populateMail();
             sent.append(engine.sendMail(page, QStringLiteral("News"), {QStringLiteral("to@velk.test")}, {}, {}));
         });
+    }
+
+    // A document whose picture goes by FTP (the account stored before) and whose mail goes to the server;
+    // the upload gives up soon.
+    SKTDocument& ftpMailDocument(const SmtpTestServer& server)
+    {
+        UserDefaults::standard().setObject(ImageStorageOption::kFTP, ImageStorageOption::kKey);
+        sendTo(server);
+        SKTDocument& document = newDocument();
+        publishing(document).upload().setTransferTimeouts(
+            {std::chrono::milliseconds(5000), std::chrono::milliseconds(3000)});
+        return document;
     }
 
     static SourceCodeWindowController* codeWindow()
