@@ -6,10 +6,13 @@
 #include "publish/PagePublishing.h"
 #include "publish/mail/DocumentMailSending.h"
 #include "publish/mail/MailRecipientWindowController.h"
+#include "publish/mail/MailSettingWindowController.h"
+#include "publish/mail/MailSettings.h"
 #include "window/SKTWindowController.h"
 #include "window/source/SourceCodeWindowController.h"
 
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 // The e-mail designers' mail items reach the page document in front: the recipients sheet over its window
@@ -85,4 +88,21 @@ TEST_F(MailMenuItemsTest, TheSourceCodeItemShowsTheEmailPage)
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("HTML Code"));
     EXPECT_TRUE(viewer->code().contains(QStringLiteral("<img src=plimsymails.png ")));
+}
+
+TEST_F(MailMenuItemsTest, CheckSmtpSettingsOpensTheAccountSheet)
+{
+    mailMenuItem("showSendMailWindow")->trigger();
+    auto* publishing = dynamic_cast<PagePublishing*>(window->document()->publishing());
+    MailRecipientWindowController* sheet = publishing->sending().recipientController();
+    ASSERT_NE(sheet, nullptr);
+    // No account was ever stored.
+    alerts.answer(QStringLiteral("Check SMTP Settings"));
+    QTest::mouseClick(sheet->sendMailButton(), Qt::LeftButton);
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Sender SMTP Settings Incomplete"));
+    MailSettingWindowController* accountSheet = delegate->mailSettings().mailSettingsWindowController();
+    ASSERT_NE(accountSheet, nullptr);
+    EXPECT_TRUE(accountSheet->isVisible());
+    EXPECT_FALSE(sheet->isVisible());
 }
