@@ -7,7 +7,12 @@
 #include "profile/services/HexColor.h"
 #include "publish/mail/ImageMapEmail.h"
 
+#include "platform/Bundle.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 
 // The e-mail page itself: its image map, its texts and the file it is written to.
 namespace {
@@ -99,6 +104,34 @@ TEST_F(HtmlMailTest, EmptyTextsStillGiveTheMarkersAndTheAttachedPicture)
     const QString color = DataCentre::asHexString(window(document).getDocumentColor().color());
     EXPECT_TRUE(code.contains(QStringLiteral("<body bgcolor=\"#%1\" align=center>\n<center><table bgcolor=\"#%1\"")
                                   .arg(color)));
+}
+
+TEST_F(HtmlMailTest, ALocalisationReplacesThePageTemplate)
+{
+    SKTDocument& document = newDocument();
+    document.setMailImage(QImage(600, 900, QImage::Format_ARGB32));
+    document.setMailHeader(QStringLiteral("Hi"));
+    const QString standard = mail(document).generateEmailCode();
+    // The template is its own key in the default strings table.
+    const QString key = QStringLiteral(
+        "<html>\n<head>\n<meta name=\"viewport\" content=\"width=device-width,minimum-scale=1, maximum-scale=1\" "
+        "/>\n</head>\n<body bgcolor=\"#%@\" align=center>\n<center><table bgcolor=\"#%@\" "
+        "align=center><tr><td>%@<p>\n<div id=\"imgmapdiv\">\n<map name=\"map1\">\n%@</map>\n</div>\n<img src=%@ "
+        "width=%d height=%d border=0 usemap=\"#map1\" alt=\"%@\">\n<p>%@<p>\n</td></tr></table></body></html>");
+    QTemporaryDir resources;
+    QDir(resources.path()).mkpath(QStringLiteral("strings"));
+    QFile table(resources.filePath(QStringLiteral("strings/Localizable.json")));
+    ASSERT_TRUE(table.open(QIODevice::WriteOnly));
+    table.write(QJsonDocument(QJsonObject{{key, QStringLiteral("<b>%@ %@ 100%% %@|%@|%@|%d|%d|%@|%@</b>")}}).toJson());
+    table.close();
+    const QString previous = Bundle::main().resourcesPath();
+    Bundle::main().load(resources.path());
+    const QString localised = mail(document).generateEmailCode();
+    Bundle::main().load(previous);
+
+    const QString color = DataCentre::asHexString(window(document).getDocumentColor().color());
+    EXPECT_EQ(localised, QStringLiteral("<b>%1 %1 100% Hi||plimsymails.png|600|900||</b>").arg(color));
+    EXPECT_EQ(mail(document).generateEmailCode(), standard);
 }
 
 TEST_F(HtmlMailTest, TextsAndLinksAreEscapedOnCopies)

@@ -6,6 +6,7 @@
 #include "model/SKTImage.h"
 #include "model/SKTTable.h"
 #include "model/records/myTextView.h"
+#include "platform/StringsTable.h"
 #include "profile/services/HexColor.h"
 
 #include <QStringEncoder>
@@ -16,12 +17,15 @@ namespace ImageMapEmail {
 
 namespace {
 
+// The page in the printf form of the strings tables, which is also its key there: a localisation may
+// replace it, its placeholders taken in order.
 const QString kTemplate = QStringLiteral(
     "<html>\n<head>\n<meta name=\"viewport\" content=\"width=device-width,minimum-scale=1, maximum-scale=1\" />\n"
-    "</head>\n<body bgcolor=\"#%1\" align=center>\n<center><table bgcolor=\"#%1\" align=center><tr><td>%2<p>\n"
-    "<div id=\"imgmapdiv\">\n<map name=\"map1\">\n%3</map>\n</div>\n"
-    "<img src=%4 width=%5 height=%6 border=0 usemap=\"#map1\" alt=\"%7\">\n<p>%8<p>\n"
+    "</head>\n<body bgcolor=\"#%@\" align=center>\n<center><table bgcolor=\"#%@\" align=center><tr><td>%@<p>\n"
+    "<div id=\"imgmapdiv\">\n<map name=\"map1\">\n%@</map>\n</div>\n"
+    "<img src=%@ width=%d height=%d border=0 usemap=\"#map1\" alt=\"%@\">\n<p>%@<p>\n"
     "</td></tr></table></body></html>");
+const QString kStringsTable = QStringLiteral("Localizable");
 const QString kArea = QStringLiteral("<area shape=\"RECT\" coords=\"%1,%2,%3,%4\" href=\"%5\">\n");
 const QString kEmptyLinkPrefix = QStringLiteral("http://");
 const QString kWhite = QStringLiteral("FFFFFF");
@@ -97,6 +101,27 @@ QString textAreas(SKTDocument& document)
     return areas;
 }
 
+// "%@" and "%d" become "%1", "%2"... in their order, and a literal "%" is kept as it is.
+QString positionalTemplate(const QString& format)
+{
+    QString result;
+    int number = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const bool placeholder = format[i] == u'%' && i + 1 < format.size()
+                                 && (format[i + 1] == u'@' || format[i + 1] == u'd');
+        if (placeholder) {
+            result += u'%' + QString::number(++number);
+            ++i;
+        } else if (format[i] == u'%' && i + 1 < format.size() && format[i + 1] == u'%') {
+            result += u'%';
+            ++i;
+        } else {
+            result += format[i];
+        }
+    }
+    return result;
+}
+
 QString pageColor(SKTDocument& document)
 {
     const DocumentWindow* window = document.windowController();
@@ -117,7 +142,9 @@ QString emailCode(SKTDocument& document, const QString& pictureSource)
 {
     // The page image already holds its margin, so the picture is declared at its true size.
     const QImage picture = document.mailImage();
-    return kTemplate.arg(pageColor(document),
+    const QString color = pageColor(document);
+    const QString format = StringsTable::localizedString(kTemplate, QString(), kStringsTable);
+    return positionalTemplate(format).arg(color, color,
                          mailText(document.mailHeader()),
                          imageMapAreas(document),
                          pictureSource.toHtmlEscaped(),
