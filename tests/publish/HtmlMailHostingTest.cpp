@@ -80,11 +80,17 @@ TEST_F(HtmlMailTest, AnFtpPictureIsLinkedUnderTheBaseAddress)
     DocumentUpload& upload = publishing(document).upload();
 
     mail(document).uploadPNG();
+    // A second send while the picture is on its way leaves it alone.
+    ASSERT_TRUE(upload.isUploading());
+    const QString stamp = document.uploadTimeStampFolder();
+    document.setUploadTimeStampFolder(QStringLiteral("first"));
+    mail(document).uploadPNG();
+    EXPECT_EQ(document.uploadTimeStampFolder(), QStringLiteral("first"));
     ASSERT_TRUE(waitUntil([&] { return !upload.isUploading() && !sent.isEmpty(); }));
     EXPECT_EQ(sent, QList<bool>{true});
     ASSERT_EQ(upload.uploadItemArray().size(), 1);
     const QString remoteName = upload.uploadItemArray().constFirst().remoteFileName;
-    EXPECT_EQ(remoteName, document.uploadTimeStampFolder() + QStringLiteral("_plimsymails.png"));
+    EXPECT_EQ(remoteName, stamp + QStringLiteral("_plimsymails.png"));
     const QByteArray picture = content(workingFile(QStringLiteral("plimsymails.png")));
     EXPECT_EQ(content(ftp.local(u'/' + remoteName)), picture);
 

@@ -94,6 +94,9 @@ bool DocumentMail::savePNG(const QString& path)
 
 void DocumentMail::uploadPNG()
 {
+    // The picture of a running upload is neither rewritten nor replaced in the upload list.
+    if (m_upload.isUploading() || isUploadingToImageHost())
+        return;
     if (DocumentWindow* window = m_document.windowController())
         window->deSelectAllObjects();
     const QString picturePath = workingFile(ImageMapEmail::kPictureFileName);
@@ -132,8 +135,6 @@ void DocumentMail::startImageHostUpload()
         Alert(kHostNotSetUp, kHostNotSetUpText, {QStringLiteral("OK")}).runModal(m_document.documentWindow());
         return;
     }
-    if (isUploadingToImageHost() || m_upload.isUploading())
-        return;
     m_upload.showProgressIndicator();
     const ImageHost::Account account{ImageHostAccount::uploadURL(), ImageHostAccount::token()};
     const UploadItem item = m_upload.uploadItemArray().constFirst();
