@@ -5,12 +5,16 @@
 #include "profile/LaunchInitialisation.h"
 #include "publish/PagePublishing.h"
 #include "publish/mail/DocumentMailSending.h"
+#include "publish/mail/MailListWindowController.h"
 #include "publish/mail/MailRecipientWindowController.h"
+#include "platform/contacts/ContactStore.h"
+#include "platform/contacts/PeoplePickerView.h"
 #include "publish/mail/MailSettingWindowController.h"
 #include "publish/mail/MailSettings.h"
 #include "window/SKTWindowController.h"
 #include "window/source/SourceCodeWindowController.h"
 
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -105,4 +109,23 @@ TEST_F(MailMenuItemsTest, CheckSmtpSettingsOpensTheAccountSheet)
     ASSERT_NE(accountSheet, nullptr);
     EXPECT_TRUE(accountSheet->isVisible());
     EXPECT_FALSE(sheet->isVisible());
+}
+
+TEST_F(MailMenuItemsTest, TheMailContactPickerListsTheContactFilesAddedForTheRun)
+{
+    const QString cards = pathInHome(QStringLiteral("club.vcf"));
+    QFile file(cards);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCARD\nVERSION:3.0\nFN:Eve\nEMAIL:eve@x.test\nEND:VCARD\n");
+    file.close();
+    delegate->contactStore().addFile(cards);
+    mailMenuItem("showSendMailWindow")->trigger();
+    auto* publishing = dynamic_cast<PagePublishing*>(window->document()->publishing());
+    MailRecipientWindowController* sheet = publishing->sending().recipientController();
+    ASSERT_NE(sheet, nullptr);
+    QTest::mouseClick(sheet->contactsButton(), Qt::LeftButton);
+    MailListWindowController* picker = sheet->mailListTableViewController();
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->peoplePickerView()->topLevelItemCount(), 1);
+    EXPECT_EQ(picker->peoplePickerView()->topLevelItem(0)->child(0)->text(0), QStringLiteral("eve@x.test"));
 }

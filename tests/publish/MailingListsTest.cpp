@@ -10,6 +10,7 @@
 #include "publish/mail/SavedMailingListWindowController.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -278,4 +279,28 @@ TEST_F(MailingListsTest, TheVCardPickerListsOneRowPerAddressAndAddsThePickedOnes
     EXPECT_EQ(alerts.records()[1].message, QStringLiteral("Selected contacts have been added"));
     EXPECT_EQ(alerts.records()[1].informative, QStringLiteral("CC: mailing list saved"));
     EXPECT_EQ(sheet.ccFieldTextView()->toPlainText(), QStringLiteral("ann.home@x.test,cid@x.test,"));
+}
+
+TEST_F(MailingListsTest, ChosenVCardFilesJoinTheListedContacts)
+{
+    SKTDocument& document = newDocument();
+    MailRecipientWindowController& sheet = openSheet(document);
+    MailListWindowController& picker = openPicker(sheet);
+    EXPECT_EQ(picker.peoplePickerView()->topLevelItemCount(), 0);
+    EXPECT_TRUE(picker.notesLabel()->text().startsWith(QStringLiteral("0 e-mail addresses in the contact files of")));
+
+    const QString elsewhere = pathInHome(QStringLiteral("Downloads/club.vcf"));
+    QDir().mkpath(QFileInfo(elsewhere).path());
+    QFile file(elsewhere);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("BEGIN:VCARD\nVERSION:3.0\nFN:Dee\nEMAIL:dee@x.test\nEND:VCARD\n");
+    file.close();
+    panels.choose({elsewhere, pathInHome(QStringLiteral("Downloads/missing.vcf"))});
+    QTest::mouseClick(picker.addContactFilesButton(), Qt::LeftButton);
+
+    EXPECT_EQ(listedAddresses(*picker.peoplePickerView()), QStringList{QStringLiteral("dee@x.test")});
+    EXPECT_TRUE(picker.notesLabel()->text().startsWith(QStringLiteral("1 e-mail addresses")));
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Some contact files were not read"));
+    EXPECT_TRUE(alerts.records()[0].informative.contains(QStringLiteral("missing.vcf")));
 }

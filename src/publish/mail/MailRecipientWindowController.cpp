@@ -213,9 +213,9 @@ void MailRecipientWindowController::toggleMailingListDrawer()
 {
     if (!m_mailListTableViewController)
         m_mailListTableViewController = new MailListWindowController(this);
-    else
-        m_mailListTableViewController->populateContacts();
     m_mailListTableViewController->show();
     m_mailListTableViewController->raise();
     m_mailListTableViewController->activateWindow();
+    // Cards written since the last opening are listed too.
+    m_mailListTableViewController->populateContacts();
 }
