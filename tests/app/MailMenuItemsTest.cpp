@@ -29,6 +29,9 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
+        // The desktop's contact folder of this test's home.
+        m_previousDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", homePath().toUtf8());
         runAs(QStringLiteral("Plimsy Mails Pro 2"));
         DataCentre::initializeData();
         const QString page = savedPage(QStringLiteral("mail"), QStringLiteral("Hello from the mail"));
@@ -44,6 +47,7 @@ protected:
     void TearDown() override
     {
         delegate.reset();
+        qputenv("XDG_DATA_HOME", m_previousDataHome);
         AppTest::TearDown();
     }
 
@@ -58,6 +62,9 @@ protected:
 
     std::unique_ptr<SKTAppDelegate> delegate;
     SKTWindowController* window = nullptr;
+
+private:
+    QByteArray m_previousDataHome;
 };
 
 } // namespace
