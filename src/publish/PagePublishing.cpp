@@ -10,6 +10,8 @@
 #include "publish/PreviewCopy.h"
 #include "publish/WebPreviewWindow.h"
 #include "publish/ZipExport.h"
+#include "publish/mail/DocumentMail.h"
+#include "publish/mail/DocumentMailSending.h"
 #include "publish/share/DocumentSharing.h"
 #include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
@@ -72,6 +74,8 @@ PagePublishing::PagePublishing(SKTDocument& document)
     , m_sharing(std::make_unique<DocumentSharing>(document))
     , m_upload(std::make_unique<DocumentUpload>(document))
     , m_publish(std::make_unique<DocumentPublish>(document, *m_upload))
+    , m_mail(std::make_unique<DocumentMail>(document, *m_upload))
+    , m_sending(std::make_unique<DocumentMailSending>(document, *m_upload, *m_mail))
 {
     m_upload->setPublishedHandler([this](const QString& link) { m_sharing->showPublished(link); });
 }
@@ -82,6 +86,16 @@ void PagePublishing::install()
 {
     SKTDocument::setDocumentPublishingFactory(
         [](SKTDocument& document) { return std::make_unique<PagePublishing>(document); });
+    // The e-mail designers' uploads carry the picture of an HTML e-mail, which goes on once it is hosted.
+    DocumentUpload::setMailStep([](SKTDocument& document) {
+        if (PagePublishing* publishing = of(document))
+            publishing->mail().continueAfterHosting();
+    });
+    // Once the picture is hosted the recipients sheet's send goes on to the review.
+    DocumentMail::setSendStep([](SKTDocument& document) {
+        if (PagePublishing* publishing = of(document))
+            publishing->sending().sendHTMLEmail();
+    });
 }
 
 PagePublishing* PagePublishing::of(SKTDocument& document)
@@ -91,7 +105,7 @@ PagePublishing* PagePublishing::of(SKTDocument& document)
 
 QList<QObject*> PagePublishing::responders() const
 {
-    return {m_publish.get(), m_sharing.get()};
+    return {m_publish.get(), m_sharing.get(), m_mail.get(), m_sending.get()};
 }
 
 QString PagePublishing::prepForPresentation(bool flag)

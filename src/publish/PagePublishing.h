@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class DocumentMail;
+class DocumentMailSending;
 class DocumentPublish;
 class DocumentSharing;
 class DocumentUpload;
@@ -33,6 +35,8 @@ public:
     DocumentUpload& upload() const { return *m_upload; }
     DocumentSharing& sharing() const { return *m_sharing; }
     DocumentPublish& publish() const { return *m_publish; }
+    DocumentMail& mail() const { return *m_mail; }
+    DocumentMailSending& sending() const { return *m_sending; }
 
     QString prepForPresentation(bool flag) override;
     void showWebPreview() override;
@@ -61,6 +65,9 @@ private:
     std::unique_ptr<DocumentSharing> m_sharing;
     // After the share window: a running job stops before anything its result would reach goes.
     std::unique_ptr<DocumentUpload> m_upload;
-    // Reads the upload, so it goes first.
+    // Read the upload, so they go first.
     std::unique_ptr<DocumentPublish> m_publish;
+    std::unique_ptr<DocumentMail> m_mail;
+    // Sends what the mail writes, so it goes first.
+    std::unique_ptr<DocumentMailSending> m_sending;
 };

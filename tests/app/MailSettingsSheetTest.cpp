@@ -1,4 +1,4 @@
-#include "AppTestSupport.h"
+#include "MailProductTestSupport.h"
 
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
@@ -25,23 +25,9 @@
 
 namespace {
 
-const QString kProduct = QStringLiteral("Plimsy Mails Pro 2");
 
-class MailSettingsSheetTest : public AppTest {
+class MailSettingsSheetTest : public MailProductTest {
 protected:
-    void SetUp() override
-    {
-        AppTest::SetUp();
-        runAs(kProduct);
-        delegate = std::make_unique<SKTAppDelegate>();
-        delegate->applicationWillFinishLaunching();
-    }
-    void TearDown() override
-    {
-        delegate.reset();
-        AppTest::TearDown();
-    }
-
     MailSettingWindowController& openSheet()
     {
         QAction* item = delegate->mainMenu().item(QStringLiteral("senderSMTPSettingsMenuItem"));
@@ -104,7 +90,6 @@ protected:
         EXPECT_TRUE(sheet.testButton()->isEnabled());
     }
 
-    std::unique_ptr<SKTAppDelegate> delegate;
 };
 
 TEST_F(MailSettingsSheetTest, OpeningShowsTheStoredAccountAndStoresNothing)

@@ -33,6 +33,8 @@
 #include "profile/LaunchInitialisation.h"
 #include "profile/services/WebFonts.h"
 #include "publish/log/ConnectionLogWindowController.h"
+#include "publish/mail/ImageSettingsSheet.h"
+#include "publish/mail/MailListWindowController.h"
 #include "publish/mail/MailSettings.h"
 #include "window/SKTWindowController.h"
 
@@ -81,7 +83,10 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
           [this](const QString& title, const QString& text) { showConnectionLog(title, text); }))
     , m_contactStore(std::make_unique<ContactStore>())
     , m_feedbackSheet(std::make_unique<FeedbackSheet>())
+    , m_imageSettingsSheet(std::make_unique<ImageSettingsSheet>([this] { showFTPSettings(); }))
 {
+    // The mail's contact picker lists the same contact files as the contacts sheet, added ones included.
+    MailListWindowController::setSharedAddressBook(m_contactStore.get());
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
     connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
         const QList<QObject*> chain = responderChain();
@@ -108,8 +113,9 @@ SKTAppDelegate::~SKTAppDelegate()
     m_gridInspectorController.reset();
     m_customizeCategoriesWindowController.reset();
     delete m_welcomeWindow.data();
-    // The sheet reads the delegate's contact store: it goes first.
+    // The sheet reads the delegate's contact store: it goes first, and the mail's pickers read their own.
     delete m_contactViewController.data();
+    MailListWindowController::setSharedAddressBook(nullptr);
     // A running import stops and is waited for before the windows it would report to go.
     m_pageImport.reset();
     // Likewise a catalogue job or a run of photo pages.
@@ -451,6 +457,12 @@ void SKTAppDelegate::showMailSettings()
     if (!front)
         front = mainDocumentWindow();
     m_mailSettings->showMailSettings(front ? front : welcomeWindow());
+}
+
+void SKTAppDelegate::showImageSettings()
+{
+    QWidget* mainWindow = mainDocumentWindow();
+    m_imageSettingsSheet->launchImageSettingsModalSheet(mainWindow ? mainWindow : welcomeWindow());
 }
 
 void SKTAppDelegate::launchFeedbackModalSheet()

@@ -15,6 +15,7 @@ class ContactViewController;
 class CustomizeCategoriesWindowController;
 class DocumentController;
 class FeedbackSheet;
+class ImageSettingsSheet;
 class FTPSettings;
 class GridPanel;
 class MailSettings;
@@ -63,6 +64,7 @@ public:
     MailSettings& mailSettings() const { return *m_mailSettings; }
     // The feedback sheet and its message to the support address.
     FeedbackSheet& feedbackSheet() const { return *m_feedbackSheet; }
+    ImageSettingsSheet& imageSettingsSheet() const { return *m_imageSettingsSheet; }
     // The log window of transfers and mail, made on first use; null before.
     ConnectionLogWindowController* connectionLogController() const { return m_connectionLogController.get(); }
     // Shows the text in the log window under the title.
@@ -168,6 +170,8 @@ public Q_SLOTS:
     void showOrHideGridInspector();
     // The outgoing-mail account sheet, on the window in front.
     void showMailSettings();
+    // ---- Image storage of HTML e-mails (the image settings sheet does the work): over the main window
+    void showImageSettings();
     // ---- Feedback (the feedback sheet does the work): the sheet over the main window
     void launchFeedbackModalSheet();
     void cancelFeedbackModalSheet();
@@ -206,6 +210,7 @@ private:
     std::unique_ptr<ContactStore> m_contactStore;
     QPointer<ContactViewController> m_contactViewController;
     std::unique_ptr<FeedbackSheet> m_feedbackSheet;
+    std::unique_ptr<ImageSettingsSheet> m_imageSettingsSheet;
     bool m_autosaves = true;
     double m_autosavingDelay = 0;
 };

@@ -397,6 +397,8 @@ public:
     // and the product is responsive, under the page name (taken from the file name, else "untitled", when
     // the page has none), and shows the code in the viewer. Answers the code.
     QString showSourceCode(bool responsiveOutput);
+    // Shows the code under the title in the viewer, made at first use; nothing without an installed maker.
+    void presentCode(const QString& title, const QString& code);
 
 public Q_SLOTS:
     // The menu commands: the page's code as published, or as placed on the canvas.

@@ -33,11 +33,16 @@ QString SKTDocument::showSourceCode(bool responsiveOutput)
         setPageName(createFileName());
     const QString source = generateSourceCode(pageName(), responsiveOutput ? 1 : 0);
     setFTPUploadFlag(0);
+    presentCode(QStringLiteral("Source Code"), source);
+    return source;
+}
+
+void SKTDocument::presentCode(const QString& title, const QString& code)
+{
     if (!m_sourceCodeController && viewerFactory())
         m_sourceCodeController = viewerFactory()(*this);
     if (m_sourceCodeController)
-        m_sourceCodeController->showCode(QStringLiteral("Source Code"), source);
-    return source;
+        m_sourceCodeController->showCode(title, code);
 }
 
 void SKTDocument::grabSourceCode()

@@ -4,10 +4,9 @@
 #include "platform/Bundle.h"
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
-#include "platform/transfer/UploadFTPS.h"
-#include "platform/transfer/UploadFTPSViewDelegate.h"
 #include "profile/DataCentre.h"
 #include "publish/mail/MailProviderPresets.h"
+#include "publish/mail/MailSendJob.h"
 #include "publish/mail/MailSettingWindowController.h"
 
 #include <QApplication>
@@ -67,36 +66,20 @@ int segmentOfConnectionType(const QString& type)
     return 0;
 }
 
-// The engine reports on the worker; the report reaches the mail settings on the GUI thread, if they still
-// exist then.
-struct GuiThreadRelay : UploadFTPSViewDelegate {
-    QPointer<MailSettings> target;
-    void UploadUpdate(UploadFTPS*, bool, const QString&, int) override {}
-    void sendMailUpdate(UploadFTPS* engine, bool result, const QString& details) override
-    {
-        QMetaObject::invokeMethod(
-            qApp,
-            [target = target, engine, result, details] {
-                if (target)
-                    target->sendMailUpdate(engine, result, details);
-            },
-            Qt::QueuedConnection);
-    }
-};
-
 } // namespace
 
 MailSettings::MailSettings(LogShower showLog, QObject* parent)
     : QObject(parent)
     , m_showLog(std::move(showLog))
-{}
+    , m_job(std::make_unique<MailSendJob>())
+{
+    connect(m_job.get(), &MailSendJob::finished, this, &MailSettings::finishSend);
+}
 
 MailSettings::~MailSettings()
 {
-    if (m_worker.joinable()) {
-        m_uploadFTPS->requestStop();
-        m_worker.join();
-    }
+    // A running test send is stopped before the sheet its result would reach goes.
+    m_job.reset();
     delete m_mailSettingsWindowController;
 }
 
@@ -201,28 +184,18 @@ void MailSettings::sendEmailNow()
         QDir(QDir(Bundle::main().resourcesPath()).filePath(profile.templateFolder)).filePath(kTestPage);
     const QString subject = kTestSubject.arg(profile.productDisplayName);
     const QStringList to{sheet->mailAddress()->text()};
-    auto relay = std::make_shared<GuiThreadRelay>();
-    relay->target = this;
-    m_uploadFTPS = std::make_shared<UploadFTPS>();
-    m_uploadFTPS->setDelegate(relay.get());
     sheet->testButton()->setEnabled(false);
-    m_worker =
-        std::thread([engine = m_uploadFTPS, relay, page, subject, to, target = QPointer<MailSettings>(this)] {
-            const bool sent = engine->sendMail(page, subject, to, {}, {});
-            // Queued after the report, so the details are kept before the alert shows.
-            QMetaObject::invokeMethod(
-                qApp,
-                [target, sent] {
-                    if (target)
-                        target->finishSend(sent);
-                },
-                Qt::QueuedConnection);
-        });
+    m_job->start(page, subject, {to, {}, {}});
 }
 
-void MailSettings::finishSend(bool sent)
+bool MailSettings::sending() const
 {
-    m_worker.join();
+    return m_job->running();
+}
+
+void MailSettings::finishSend(bool sent, const QString& details)
+{
+    m_sendMailResults = details;
     if (m_mailSettingsWindowController)
         m_mailSettingsWindowController->testButton()->setEnabled(true);
     if (sent)
@@ -243,11 +216,6 @@ void MailSettings::mailSentFailed()
     if (Alert(kFailedMessage, kFailedInformative, {kViewErrorLog, kCancel})
             .runModal(m_mailSettingsWindowController) == Alert::FirstButton)
         showConnectionLog(m_sendMailResults);
-}
-
-void MailSettings::sendMailUpdate(UploadFTPS*, bool, const QString& sendDetails)
-{
-    m_sendMailResults = sendDetails;
 }
 
 void MailSettings::showConnectionLog(const QString& text)

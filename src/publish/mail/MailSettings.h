@@ -6,11 +6,10 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
+class MailSendJob;
 class MailSettingWindowController;
 class QWidget;
-class UploadFTPS;
 
 // The application delegate's outgoing-mail account: the SMTP account sheet, its provider presets, the test
 // e-mail and the error log of the last send. The delegate keeps it for the application's life and forwards
@@ -29,7 +28,7 @@ public:
     // The details of the last send; empty before the first.
     QString sendMailResults() const { return m_sendMailResults; }
     // A test e-mail is on its way.
-    bool sending() const { return m_worker.joinable(); }
+    bool sending() const;
 
     // Opens the sheet on `mainWindow` (on its own without one), its fields showing the stored account.
     void showMailSettings(QWidget* mainWindow);
@@ -48,8 +47,6 @@ public:
     void sendEmailNow();
     void mailSentSuccessfully();
     void mailSentFailed();
-    // The engine's report, on the GUI thread: keeps the details for the error log.
-    void sendMailUpdate(UploadFTPS* engine, bool sendResult, const QString& sendDetails);
     // Shows the text as the error log.
     void showConnectionLog(const QString& text);
 
@@ -58,11 +55,11 @@ Q_SIGNALS:
     void testEmailFinished();
 
 private:
-    void finishSend(bool sent);
+    // The job's end, on the GUI thread: keeps the details for the error log, then the alert.
+    void finishSend(bool sent, const QString& details);
 
     LogShower m_showLog;
     QPointer<MailSettingWindowController> m_mailSettingsWindowController;
-    std::shared_ptr<UploadFTPS> m_uploadFTPS;
-    std::thread m_worker;
+    std::unique_ptr<MailSendJob> m_job;
     QString m_sendMailResults;
 };

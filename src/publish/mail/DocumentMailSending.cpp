@@ -1,0 +1,348 @@
+#include "publish/mail/DocumentMailSending.h"
+
+#include "document/core/SKTDocument.h"
+#include "platform/Alert.h"
+#include "platform/NotificationCenter.h"
+#include "platform/UserDefaults.h"
+#include "profile/DataCentre.h"
+#include "profile/services/ProgressWindow.h"
+#include "publish/PagePreparation.h"
+#include "publish/log/ConnectionLogWindowController.h"
+#include "publish/mail/DocumentMail.h"
+#include "publish/mail/ImageStorageOption.h"
+#include "publish/mail/MailRecipientWindowController.h"
+#include "publish/mail/MailSendJob.h"
+#include "publish/mail/MailingLists.h"
+#include "publish/mail/ReviewMailDataWindowController.h"
+#include "publish/upload/DocumentUpload.h"
+#include "window/SKTWindowController.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kOK = QStringLiteral("OK");
+const QString kStorageLabel = QStringLiteral("Mail Storage Option Selected: %1");
+const QString kSenderMissing = QStringLiteral("Sender Mail is missing");
+const QString kServerMissing = QStringLiteral("Sender Mail Server is missing");
+const QString kIncomplete = QStringLiteral("Sender SMTP Settings Incomplete");
+const QString kIncompleteText = QStringLiteral(
+    "SMTP Settings contain information about your email.  Please check to ensure this setting is complete with "
+    "your email and accurate mail server information.");
+const QString kCheckSettings = QStringLiteral("Check SMTP Settings");
+const QString kDismiss = QStringLiteral("Dismiss");
+const QString kSettingsSaved = QStringLiteral("Settings Saved");
+const QString kSettingsSavedText = QStringLiteral(
+    "This information has been saved as the default values for the mail information screen.  You may update "
+    "these values at any time and re-save to modify the default values.");
+const QString kNotOneAddress = QStringLiteral("Recipient Address Not Valid");
+const QString kNotOneAddressText = QStringLiteral(
+    "\"%1\" is not one e-mail address.\n\nPlease write each address as name@domain, with a comma between "
+    "addresses.");
+const QString kPageNotWritten = QStringLiteral("The mail page could not be written: %1\n");
+const QString kMailSent = QStringLiteral("Mail Sent");
+const QString kMailSentText = QStringLiteral("This mail has been sent.\n\nA copy of this email has been sent to %1");
+const QString kFailed = QStringLiteral("Oops, we seem to have run into an error");
+const QString kFailedText = QStringLiteral("Please double check Sender Settings and check Error Log for more details.");
+const QString kViewErrorLog = QStringLiteral("View Error Log");
+const QString kErrorLogTitle = QStringLiteral("Error log");
+const QString kEmailOptionKey = QStringLiteral("emailOption");
+
+QString storageName()
+{
+    const QString option = ImageStorageOption::current();
+    if (option == ImageStorageOption::kFTP)
+        return QStringLiteral("FTP");
+    if (option == ImageStorageOption::kImageHost)
+        return QStringLiteral("Image Host");
+    return QStringLiteral("Attachment");
+}
+
+bool responsive()
+{
+    return DataCentre::profile().responsiveDesign;
+}
+
+} // namespace
+
+DocumentMailSending::DocumentMailSending(SKTDocument& document, DocumentUpload& upload, DocumentMail& mail)
+    : m_document(document)
+    , m_upload(upload)
+    , m_mail(mail)
+    , m_job(std::make_unique<MailSendJob>())
+{
+    connect(m_job.get(), &MailSendJob::finished, this, &DocumentMailSending::sendEnded);
+    NotificationCenter::defaultCenter().addObserver(this, MailingLists::kContactUpdated,
+                                                    [this](const Notification&) { refreshRecipientList(); });
+}
+
+DocumentMailSending::~DocumentMailSending()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+    // A running send is stopped before the windows its result would reach go.
+    m_job.reset();
+    delete m_connectionLogController;
+    delete m_reviewMailDataWindowController;
+    delete m_recipientController;
+}
+
+MailRecipientWindowController* DocumentMailSending::recipientController() const
+{
+    return m_recipientController;
+}
+
+ReviewMailDataWindowController* DocumentMailSending::reviewMailDataWindowController() const
+{
+    return m_reviewMailDataWindowController;
+}
+
+ConnectionLogWindowController* DocumentMailSending::connectionLogController() const
+{
+    return m_connectionLogController;
+}
+
+bool DocumentMailSending::isSending() const
+{
+    return m_job->running();
+}
+
+void DocumentMailSending::setTransferTimeouts(const TransferTimeouts& timeouts)
+{
+    m_job->setTransferTimeouts(timeouts);
+}
+
+QWidget* DocumentMailSending::window() const
+{
+    return m_document.documentWindow();
+}
+
+void DocumentMailSending::showRecipientSettings()
+{
+    if (!m_recipientController) {
+        m_recipientController = new MailRecipientWindowController(responsive(), window());
+        MailRecipientWindowController* sheet = m_recipientController;
+        connect(sheet->sendMailButton(), &QPushButton::clicked, this, &DocumentMailSending::getReadyToSendEmail);
+        connect(sheet->cancelButton(), &QPushButton::clicked, this, &DocumentMailSending::cancelMailRecipientSheet);
+        connect(sheet->saveAsDefaultButton(), &QPushButton::clicked, this,
+                &DocumentMailSending::saveAsDefaultSettings);
+    }
+    MailRecipientWindowController* sheet = m_recipientController;
+    sheet->mailStorageOptionTextField()->setText(kStorageLabel.arg(storageName()));
+    const QString subject = UserDefaults::standard().stringForKey(MailingLists::kSubjectKey);
+    if (!subject.isNull())
+        sheet->mailSubjectTextField()->setText(subject);
+    refreshRecipientList();
+    sheet->open();
+}
+
+void DocumentMailSending::cancelMailRecipientSheet()
+{
+    if (m_recipientController)
+        m_recipientController->done(1);
+}
+
+void DocumentMailSending::hideRecipientSettingsPanel()
+{
+    if (m_recipientController)
+        m_recipientController->hide();
+}
+
+void DocumentMailSending::refreshRecipientList()
+{
+    if (!m_recipientController)
+        return;
+    const UserDefaults& defaults = UserDefaults::standard();
+    MailingLists::Texts texts = m_recipientController->addressTexts();
+    const struct {
+        const QString& key;
+        QString& text;
+    } fields[] = {{MailingLists::kToKey, texts.to}, {MailingLists::kCcKey, texts.cc}, {MailingLists::kBccKey, texts.bcc}};
+    for (const auto& field : fields) {
+        if (defaults.objectForKey(field.key).isValid())
+            field.text = defaults.stringForKey(field.key);
+    }
+    m_recipientController->showAddressTexts(texts);
+}
+
+void DocumentMailSending::saveAsDefaultSettings()
+{
+    if (!m_recipientController)
+        return;
+    m_recipientController->saveAsDefault();
+    Alert(kSettingsSaved, kSettingsSavedText, {kOK}).runModal(m_recipientController);
+}
+
+void DocumentMailSending::getReadyToSendEmail()
+{
+    MailRecipientWindowController* sheet = m_recipientController;
+    if (!sheet || isSending())
+        return;
+    const MailingLists::Texts texts = sheet->addressTexts();
+    // A text the server would refuse stops here, with the sheet still open to mend it.
+    const QString invalid = RecipientLists::fromTexts(texts.to, texts.cc, texts.bcc).firstInvalidAddress();
+    if (!invalid.isEmpty()) {
+        Alert(kNotOneAddress, kNotOneAddressText.arg(invalid), {kOK}).runModal(sheet);
+        return;
+    }
+    if (responsive()) {
+        sendHTMLEmail();
+        return;
+    }
+    m_document.setMailHeader(sheet->headerTextView()->toPlainText());
+    m_document.setMailFooter(sheet->footerTextView()->toPlainText());
+    m_document.setMailTooltipText(sheet->tooltipTextView()->toPlainText());
+    m_mail.uploadPNG();
+}
+
+void DocumentMailSending::sendHTMLEmail()
+{
+    cancelMailRecipientSheet();
+    if (!grabSendMailSettings()) {
+        const Alert alert(kIncomplete, kIncompleteText + u'\n' + m_document.sendMailInCompleteString(),
+                          {kCheckSettings, kDismiss});
+        if (alert.runModal(window()) == Alert::FirstButton)
+            SKTWindowController::sendAction(QStringLiteral("showMailSettings"));
+        return;
+    }
+    m_document.prepForPresentation(true);
+    prepMailingList();
+    const QString summary = prepSendMailAlertMsg();
+    if (!m_reviewMailDataWindowController) {
+        m_reviewMailDataWindowController = new ReviewMailDataWindowController(window());
+        ReviewMailDataWindowController* review = m_reviewMailDataWindowController;
+        connect(review->cancelButton(), &QPushButton::clicked, this,
+                &DocumentMailSending::hideReviewMailDataWindowController);
+        connect(review->sendButton(), &QPushButton::clicked, this, [this] {
+            if (responsive())
+                sendHTMLEmailNow();
+            else
+                sendEmailNow();
+        });
+        if (QWidget* documentWindow = window())
+            review->move(documentWindow->geometry().center() - review->rect().center());
+    }
+    ReviewMailDataWindowController* review = m_reviewMailDataWindowController;
+    review->textView()->setPlainText(summary);
+    review->sendButton()->setEnabled(true);
+    review->show();
+    review->raise();
+    review->activateWindow();
+}
+
+bool DocumentMailSending::grabSendMailSettings()
+{
+    const UserDefaults& defaults = UserDefaults::standard();
+    m_smtpFromAddress = defaults.stringForKey(QStringLiteral("mailAddress"));
+    m_smtpFromName = defaults.stringForKey(QStringLiteral("mailName"));
+    m_document.setSendMailInCompleteString(QString());
+    if (m_smtpFromAddress.isEmpty()) {
+        m_document.setSendMailInCompleteString(kSenderMissing);
+        return false;
+    }
+    if (defaults.stringForKey(QStringLiteral("mailSMTPServer")).isEmpty()) {
+        m_document.setSendMailInCompleteString(m_document.sendMailInCompleteString() + u'\n' + kServerMissing);
+        return false;
+    }
+    return true;
+}
+
+void DocumentMailSending::prepMailingList()
+{
+    const MailingLists::Texts texts =
+        m_recipientController ? m_recipientController->addressTexts() : MailingLists::Texts{};
+    m_mailLists = RecipientLists::fromTexts(texts.to, texts.cc, texts.bcc);
+}
+
+QString DocumentMailSending::prepSendMailAlertMsg()
+{
+    const UserDefaults& defaults = UserDefaults::standard();
+    m_smtpFromAddress = defaults.stringForKey(QStringLiteral("mailAddress"));
+    m_smtpFromName = defaults.stringForKey(QStringLiteral("mailName"));
+    const QString subject = m_recipientController ? m_recipientController->mailSubjectTextField()->text() : QString();
+    return m_mailLists.summary(m_smtpFromAddress, m_smtpFromName, subject);
+}
+
+void DocumentMailSending::sendEmailNow()
+{
+    m_upload.showProgressIndicator();
+    hideReviewMailDataWindowController();
+    const QString path = m_mail.generateImageMapEmail();
+    if (path.isEmpty()) {
+        sendEnded(false, kPageNotWritten.arg(QStringLiteral("imagemap.html")));
+        return;
+    }
+    startSend(path);
+}
+
+void DocumentMailSending::sendHTMLEmailNow()
+{
+    UserDefaults::standard().setObject(QStringLiteral("editor"), kEmailOptionKey);
+    m_upload.showProgressIndicator();
+    hideReviewMailDataWindowController();
+    DataCentre::mutableProfile().presentationExportFlag = true;
+    QString error;
+    const QString path = PagePreparation::prepForPresentation(m_document, true, error);
+    DataCentre::mutableProfile().presentationExportFlag = false;
+    if (path.isNull()) {
+        sendEnded(false, kPageNotWritten.arg(error));
+        return;
+    }
+    startSend(path);
+}
+
+void DocumentMailSending::startSend(const QString& pagePath)
+{
+    const QString subject = m_recipientController ? m_recipientController->mailSubjectTextField()->text() : QString();
+    if (m_reviewMailDataWindowController)
+        m_reviewMailDataWindowController->sendButton()->setEnabled(false);
+    m_job->start(pagePath, subject, m_mailLists);
+}
+
+void DocumentMailSending::sendEnded(bool sent, const QString& details)
+{
+    m_document.setSendMailResults(details);
+    if (m_reviewMailDataWindowController)
+        m_reviewMailDataWindowController->sendButton()->setEnabled(true);
+    hideRecipientSettingsPanel();
+    if (sent)
+        mailSentSuccessfully();
+    else
+        mailSentFailed();
+}
+
+void DocumentMailSending::hideReviewMailDataWindowController()
+{
+    if (m_reviewMailDataWindowController)
+        m_reviewMailDataWindowController->hide();
+}
+
+void DocumentMailSending::hideProgress()
+{
+    if (ProgressIndicatorWindowController* progress = m_upload.progressIndicatorWindowController())
+        progress->hide();
+}
+
+void DocumentMailSending::mailSentSuccessfully()
+{
+    hideProgress();
+    Alert(kMailSent, kMailSentText.arg(m_smtpFromAddress), {kOK}).runModal(window());
+}
+
+void DocumentMailSending::mailSentFailed()
+{
+    hideProgress();
+    if (Alert(kFailed, kFailedText, {kViewErrorLog, QStringLiteral("Cancel")}).runModal(window())
+        == Alert::FirstButton)
+        showConnectionLog(m_document.sendMailResults());
+}
+
+void DocumentMailSending::showConnectionLog(const QString& text)
+{
+    if (!m_connectionLogController)
+        m_connectionLogController = new ConnectionLogWindowController;
+    m_connectionLogController->showLog(kErrorLogTitle, text);
+}

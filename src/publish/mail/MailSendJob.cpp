@@ -1,0 +1,55 @@
+#include "publish/mail/MailSendJob.h"
+
+#include "platform/transfer/UploadFTPS.h"
+#include "platform/transfer/UploadFTPSViewDelegate.h"
+
+#include <QPointer>
+
+namespace {
+
+// Keeps the engine's log; the engine reports on the worker before sendMail returns.
+struct LogKeeper : UploadFTPSViewDelegate {
+    QString details;
+    void UploadUpdate(UploadFTPS*, bool, const QString&, int) override {}
+    void sendMailUpdate(UploadFTPS*, bool, const QString& sendDetails) override { details = sendDetails; }
+};
+
+} // namespace
+
+MailSendJob::MailSendJob(QObject* parent) : QObject(parent) {}
+
+MailSendJob::~MailSendJob()
+{
+    if (m_worker.joinable()) {
+        m_engine->requestStop();
+        m_worker.join();
+    }
+}
+
+bool MailSendJob::start(const QString& pagePath, const QString& subject, const RecipientLists& lists)
+{
+    if (running())
+        return false;
+    m_engine = std::make_shared<UploadFTPS>();
+    m_engine->setTransferTimeouts(m_timeouts);
+    m_worker = std::thread([engine = m_engine, pagePath, subject, lists, target = QPointer<MailSendJob>(this)] {
+        LogKeeper log;
+        engine->setDelegate(&log);
+        const bool sent = engine->sendMail(pagePath, subject, lists.to, lists.cc, lists.bcc);
+        engine->setDelegate(nullptr);
+        QMetaObject::invokeMethod(
+            target,
+            [target, sent, details = log.details] {
+                if (target)
+                    target->end(sent, details);
+            },
+            Qt::QueuedConnection);
+    });
+    return true;
+}
+
+void MailSendJob::end(bool sent, const QString& details)
+{
+    m_worker.join();
+    Q_EMIT finished(sent, details);
+}

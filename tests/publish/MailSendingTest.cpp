@@ -1,0 +1,333 @@
+#include "HtmlMailTestSupport.h"
+
+#include "platform/Alert.h"
+#include "profile/services/ProgressWindow.h"
+#include "publish/log/ConnectionLogWindowController.h"
+#include "publish/mail/DocumentMailSending.h"
+#include "publish/mail/MailRecipientWindowController.h"
+#include "publish/mail/MailingLists.h"
+#include "publish/mail/ReviewMailDataWindowController.h"
+#include "publish/upload/DocumentUpload.h"
+#include "support/WaitUntil.h"
+
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+// A page document sent by e-mail: the recipients sheet, the account check, the review and the send to the
+// SMTP test server on a worker, with its result alerts and error log.
+namespace {
+
+class MailSendingTest : public HtmlMailTest {
+protected:
+    void SetUp() override
+    {
+        HtmlMailTest::SetUp();
+        PagePublishing::install();
+    }
+
+    static DocumentMailSending& sending(SKTDocument& document) { return publishing(document).sending(); }
+
+    // The stored account of the SMTP sheet: the test server's, sender "Shop".
+    static void storeAccount(const SmtpTestServer& server, const QString& password = SmtpTestServer::kPassword)
+    {
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setObject(SmtpTestServer::kUser, QStringLiteral("mailAddress"));
+        defaults.setObject(QStringLiteral("Shop"), QStringLiteral("mailName"));
+        defaults.setObject(QStringLiteral("127.0.0.1"), QStringLiteral("mailSMTPServer"));
+        defaults.setObject(password, QStringLiteral("mailPassword"));
+        defaults.setObject(QString::number(server.port()), QStringLiteral("mailPortnumber"));
+        defaults.setObject(QStringLiteral("None"), QStringLiteral("connectionType"));
+    }
+
+    // The sheet of the document, opened from its "Send Email..." action, with the texts typed in.
+    static MailRecipientWindowController& openSheet(SKTDocument& document, const MailingLists::Texts& texts = {},
+                                                    const QString& subject = QStringLiteral("News"))
+    {
+        QMetaObject::invokeMethod(&sending(document), "showSendMailWindow");
+        MailRecipientWindowController* sheet = sending(document).recipientController();
+        EXPECT_TRUE(sheet && sheet->isVisible());
+        sheet->mailSubjectTextField()->setText(subject);
+        sheet->toFieldTextView()->setPlainText(texts.to);
+        sheet->ccFieldTextView()->setPlainText(texts.cc);
+        sheet->bccFieldTextView()->setPlainText(texts.bcc);
+        return *sheet;
+    }
+
+    static ReviewMailDataWindowController* review(SKTDocument& document)
+    {
+        return sending(document).reviewMailDataWindowController();
+    }
+
+    // Presses send on the sheet and then on the review window, and waits for the result alert.
+    void sendFromSheet(SKTDocument& document)
+    {
+        QTest::mouseClick(sending(document).recipientController()->sendMailButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
+        QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !alerts.records().isEmpty(); }));
+    }
+};
+
+} // namespace
+
+TEST_F(MailSendingTest, AMissingSenderOrServerStopsWithTheIncompleteSettingsAlert)
+{
+    const struct {
+        const char* sender;
+        const char* server;
+        const char* reason;
+    } cases[] = {{"", "", "Sender Mail is missing"},
+                 {"", "smtp.test", "Sender Mail is missing"},
+                 {"s@x", "", "\nSender Mail Server is missing"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.reason);
+        alerts.clear();
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setObject(QString::fromLatin1(each.sender), QStringLiteral("mailAddress"));
+        defaults.setObject(QString::fromLatin1(each.server), QStringLiteral("mailSMTPServer"));
+        SKTDocument& document = newDocument();
+        MailRecipientWindowController& sheet = openSheet(document, {QStringLiteral("a@x"), {}, {}});
+        alerts.answer(QStringLiteral("Dismiss"));
+        QTest::mouseClick(sheet.sendMailButton(), Qt::LeftButton);
+
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_EQ(document.sendMailInCompleteString(), QLatin1String(each.reason));
+        ASSERT_EQ(alerts.records().size(), 1);
+        EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Sender SMTP Settings Incomplete"));
+        EXPECT_EQ(alerts.records()[0].informative,
+                  QStringLiteral("SMTP Settings contain information about your email.  Please check to ensure "
+                                 "this setting is complete with your email and accurate mail server "
+                                 "information.\n")
+                      + QLatin1String(each.reason));
+        EXPECT_EQ(alerts.records()[0].buttons, (QStringList{QStringLiteral("Check SMTP Settings"), QStringLiteral("Dismiss")}));
+        EXPECT_EQ(review(document), nullptr);
+    }
+}
+
+TEST_F(MailSendingTest, CheckSmtpSettingsAsksForTheAccountSheet)
+{
+    QStringList sent;
+    SKTWindowController::setActionSender([&](const QString& action) { sent.append(action); });
+    SKTDocument& document = newDocument();
+    openSheet(document);
+    alerts.answer(QStringLiteral("Check SMTP Settings"));
+    QTest::mouseClick(sending(document).recipientController()->sendMailButton(), Qt::LeftButton);
+    SKTWindowController::setActionSender({});
+    EXPECT_EQ(sent, QStringList{QStringLiteral("showMailSettings")});
+}
+
+TEST_F(MailSendingTest, TheReviewListsEveryRecipientAndWhoGetsTheToField)
+{
+    SmtpTestServer server;
+    storeAccount(server);
+    UserDefaults::standard().setObject(QStringLiteral("s@x"), QStringLiteral("mailAddress"));
+    const QString note = QStringLiteral(
+        "Note compatibility of HTML emails vary by mail client, always send a copy to yourself first to test "
+        "out the look and feel.\n\nFrom: s@x\n\nSubject: News\n\n");
+    const struct {
+        MailingLists::Texts texts;
+        QString summary;
+        int count;
+    } cases[] = {
+        {{{}, QStringLiteral("c@x"), {}},
+         note + QStringLiteral("Total Number of Recipients: 1\n\nThere are NO RECIPIENTS specified in the To: "
+                               "field, s@x will be populated in the To: field for this email.\n\nThe sender, "
+                               "Shop (s@x), will also receive a copy of this email\n\nCC:  c@x\n"),
+         1},
+        {{QStringLiteral("a@x,b@x"), {}, QStringLiteral("d@x")},
+         note + QStringLiteral("Total Number of Recipients: 3\n\nThe sender, Shop (s@x), will also receive a copy "
+                               "of this email\n\nTo:  a@x\nTo:  b@x\nBCC: d@x\n"),
+         3},
+        {{QStringLiteral(" a@x, b@x,,"), {}, {}},
+         note + QStringLiteral("Total Number of Recipients: 2\n\nThe sender, Shop (s@x), will also receive a copy "
+                               "of this email\n\nTo:  a@x\nTo:  b@x\n"),
+         2},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.texts.to.toStdString());
+        SKTDocument& document = newDocument();
+        MailRecipientWindowController& sheet = openSheet(document, each.texts);
+        QTest::mouseClick(sheet.sendMailButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_EQ(review(document)->textView()->toPlainText(), each.summary);
+        EXPECT_TRUE(review(document)->textView()->isReadOnly());
+        EXPECT_EQ(sending(document).getMailingListCount(), each.count);
+        QTest::mouseClick(review(document)->cancelButton(), Qt::LeftButton);
+        EXPECT_FALSE(review(document)->isVisible());
+        EXPECT_TRUE(server.messages(0).isEmpty());
+    }
+}
+
+TEST_F(MailSendingTest, AnEntryThatIsNotOneAddressStopsTheSendNamingIt)
+{
+    SmtpTestServer server;
+    storeAccount(server);
+    for (const char* entry : {"nobody", "a b@x", "a@x\r\nRCPT TO:<z@x>"}) {
+        SCOPED_TRACE(entry);
+        alerts.clear();
+        SKTDocument& document = newDocument();
+        MailRecipientWindowController& sheet =
+            openSheet(document, {QStringLiteral("ok@x"), {}, QString::fromLatin1(entry)});
+        QTest::mouseClick(sheet.sendMailButton(), Qt::LeftButton);
+        ASSERT_EQ(alerts.records().size(), 1);
+        EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Recipient Address Not Valid"));
+        // The text view keeps a line break as "\n".
+        const QString named = QString::fromLatin1(entry).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        EXPECT_TRUE(alerts.records()[0].informative.startsWith(u'"' + named + u'"'))
+            << alerts.records()[0].informative.toStdString();
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(review(document), nullptr);
+    }
+}
+
+TEST_F(MailSendingTest, AnAttachedDesignReachesEveryRecipientOnceWithItsPicture)
+{
+    SmtpTestServer server;
+    ASSERT_TRUE(server.listening());
+    storeAccount(server);
+    UserDefaults::standard().setObject(ImageStorageOption::kAttachment, ImageStorageOption::kKey);
+    SKTDocument& document = newDocument();
+    MailRecipientWindowController& sheet =
+        openSheet(document, {QStringLiteral("a@x.test"), QStringLiteral("c@x.test"), QStringLiteral("b@x.test")});
+    sheet.headerTextView()->setPlainText(QStringLiteral("Hello"));
+    sendFromSheet(document);
+
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Mail Sent"));
+    EXPECT_EQ(alerts.records()[0].informative,
+              QStringLiteral("This mail has been sent.\n\nA copy of this email has been sent to ") + SmtpTestServer::kUser);
+    const QList<QJsonObject> messages = server.messages();
+    ASSERT_EQ(messages.size(), 1);
+    QStringList envelope;
+    for (const QJsonValue& address : messages[0][u"rcpt_tos"].toArray())
+        envelope.append(address.toString());
+    EXPECT_EQ(envelope, (QStringList{QStringLiteral("a@x.test"), QStringLiteral("c@x.test"),
+                                     QStringLiteral("b@x.test"), SmtpTestServer::kUser}));
+    EXPECT_EQ(messages[0][u"headers"][u"Subject"].toString(), QStringLiteral("News"));
+    const QJsonArray parts = messages[0][u"parts"].toArray();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_TRUE(server.partContent(parts[0][u"file"].toString()).contains("Hello<p>"));
+    EXPECT_EQ(parts[1][u"type"].toString(), QStringLiteral("image/png"));
+    EXPECT_FALSE(parts[1][u"cid"].toString().isEmpty());
+    EXPECT_EQ(server.partContent(parts[1][u"file"].toString()), content(workingFile(QStringLiteral("plimsymails.png"))));
+    EXPECT_EQ(document.mailHeader(), QStringLiteral("Hello"));
+    EXPECT_FALSE(publishing(document).upload().progressIndicatorWindowController()->isVisible());
+    EXPECT_FALSE(sending(document).isSending());
+}
+
+TEST_F(MailSendingTest, AResponsiveProductSendsItsPageWithoutAPicture)
+{
+    DataCentre::mutableProfile().responsiveDesign = true;
+    SmtpTestServer server;
+    storeAccount(server);
+    SKTDocument& document = newDocument();
+    MailRecipientWindowController& sheet = openSheet(document, {QStringLiteral("a@x.test"), {}, {}});
+    EXPECT_EQ(sheet.optionalTextContent(), nullptr);
+    EXPECT_EQ(sheet.headerTextView(), nullptr);
+    ASSERT_NE(sheet.imageView(), nullptr);
+    EXPECT_TRUE(sheet.imageView()->isVisible());
+    sendFromSheet(document);
+
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Mail Sent"));
+    EXPECT_FALSE(QFile::exists(workingFile(QStringLiteral("plimsymails.png"))));
+    EXPECT_EQ(UserDefaults::standard().stringForKey(QStringLiteral("emailOption")), QStringLiteral("editor"));
+    const QList<QJsonObject> messages = server.messages();
+    ASSERT_EQ(messages.size(), 1);
+    const QByteArray page = server.partContent(messages[0][u"parts"].toArray()[0][u"file"].toString());
+    EXPECT_TRUE(page.contains("<html")) << page.left(200).toStdString();
+    EXPECT_FALSE(page.contains("usemap=\"#map1\""));
+}
+
+TEST_F(MailSendingTest, AFailedSendOffersTheErrorLogWithoutThePassword)
+{
+    for (const bool stopped : {false, true}) {
+        SCOPED_TRACE(stopped);
+        alerts.clear();
+        auto server = std::make_unique<SmtpTestServer>();
+        storeAccount(*server, stopped ? SmtpTestServer::kPassword : QStringLiteral("wrong-Pa55"));
+        if (stopped)
+            server.reset();
+        SKTDocument& document = newDocument();
+        sending(document).setTransferTimeouts({std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
+        openSheet(document, {QStringLiteral("a@x.test"), {}, {}});
+        alerts.answer(QStringLiteral("View Error Log"));
+        sendFromSheet(document);
+
+        ASSERT_EQ(alerts.records().size(), 1);
+        EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Oops, we seem to have run into an error"));
+        EXPECT_EQ(alerts.records()[0].informative,
+                  QStringLiteral("Please double check Sender Settings and check Error Log for more details."));
+        ConnectionLogWindowController* log = sending(document).connectionLogController();
+        ASSERT_NE(log, nullptr);
+        EXPECT_TRUE(log->isVisible());
+        EXPECT_EQ(log->windowTitle(), QStringLiteral("Error log"));
+        EXPECT_FALSE(log->textView()->toPlainText().isEmpty());
+        EXPECT_EQ(log->textView()->toPlainText().trimmed(), document.sendMailResults().trimmed());
+        EXPECT_FALSE(document.sendMailResults().contains(QStringLiteral("wrong-Pa55")));
+        EXPECT_FALSE(document.sendMailResults().contains(SmtpTestServer::kPassword));
+    }
+}
+
+TEST_F(MailSendingTest, TheWindowsRepaintWhileTheServerTakesItsTime)
+{
+    SmtpTestServer::Options options;
+    options.stallData = true;
+    SmtpTestServer server(options);
+    storeAccount(server);
+    SKTDocument& document = newDocument();
+    sending(document).setTransferTimeouts({std::chrono::milliseconds(3000), std::chrono::milliseconds(2000)});
+    openSheet(document, {QStringLiteral("a@x.test"), {}, {}});
+    QTest::mouseClick(sending(document).recipientController()->sendMailButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
+    QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
+
+    // The event loop runs while the engine waits on the server.
+    ASSERT_TRUE(sending(document).isSending());
+    ProgressIndicatorWindowController* progress = publishing(document).upload().progressIndicatorWindowController();
+    ASSERT_NE(progress, nullptr);
+    QTest::qWait(200);
+    EXPECT_TRUE(sending(document).isSending());
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_FALSE(review(document)->sendButton()->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return !alerts.records().isEmpty(); }));
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Oops, we seem to have run into an error"));
+    EXPECT_TRUE(review(document)->sendButton()->isEnabled());
+    EXPECT_FALSE(progress->isVisible());
+}
+
+TEST_F(MailSendingTest, TheSheetShowsTheStoredDefaultsAndSavesThemUnderOneSubjectKey)
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setObject(QStringLiteral("Stored subject"), QStringLiteral("mailSubject"));
+    defaults.setObject(QStringLiteral("a@x"), MailingLists::kToKey);
+    defaults.setObject(ImageStorageOption::kImageHost, ImageStorageOption::kKey);
+    SKTDocument& document = newDocument();
+    QMetaObject::invokeMethod(&sending(document), "showSendMailWindow");
+    MailRecipientWindowController& sheet = *sending(document).recipientController();
+    EXPECT_EQ(sheet.mailSubjectTextField()->text(), QStringLiteral("Stored subject"));
+    EXPECT_EQ(sheet.toFieldTextView()->toPlainText(), QStringLiteral("a@x"));
+    EXPECT_EQ(sheet.mailStorageOptionTextField()->text(), QStringLiteral("Mail Storage Option Selected: Image Host"));
+    EXPECT_TRUE(sheet.windowModality() == Qt::WindowModal);
+
+    sheet.saveAsDefaultButton()->setText(QStringLiteral("Saved!"));
+    QTest::keyClicks(sheet.ccFieldTextView(), QStringLiteral("c@x"));
+    EXPECT_EQ(sheet.saveAsDefaultButton()->text(), QStringLiteral("Save"));
+    sheet.mailSubjectTextField()->setText(QStringLiteral("New subject"));
+    QTest::mouseClick(sheet.saveAsDefaultButton(), Qt::LeftButton);
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Settings Saved"));
+    EXPECT_EQ(defaults.stringForKey(QStringLiteral("mailSubject")), QStringLiteral("New subject"));
+    EXPECT_FALSE(defaults.objectForKey(QStringLiteral("mailSubjectMail")).isValid());
+    EXPECT_EQ(defaults.stringForKey(MailingLists::kCcKey), QStringLiteral("c@x"));
+
+    defaults.setObject(QString(), ImageStorageOption::kKey);
+    sheet.close();
+    QMetaObject::invokeMethod(&sending(document), "showSendMailWindow");
+    EXPECT_EQ(sheet.mailStorageOptionTextField()->text(), QStringLiteral("Mail Storage Option Selected: Attachment"));
+}
