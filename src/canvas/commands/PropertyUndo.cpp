@@ -1,5 +1,4 @@
 #include "canvas/commands/PropertyUndo.h"
-
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/SKTDocument.h"
@@ -7,6 +6,7 @@
 #include "model/SKTTable.h"
 #include "model/SKTText.h"
 #include "model/text/TextStorage.h"
+#include "platform/StringsTable.h"
 
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
@@ -22,13 +22,28 @@ struct PictureCopy {
     TransformView copy;
 };
 
-// Cells hold their text and cannot be copied: the commands change only their spots and sizes.
+// Cells hold their text and cannot be copied: the commands change only their layout numbers, which a cell's
+// fields carry as below.
+struct CellField {
+    int (myTextView::*get)() const;
+    void (myTextView::*set)(int);
+};
+const CellField kCellFields[] = {
+    {&myTextView::rowSpot, &myTextView::setRowSpot},
+    {&myTextView::columnSpot, &myTextView::setColumnSpot},
+    {&myTextView::width, &myTextView::setWidth},
+    {&myTextView::height, &myTextView::setHeight},
+    {&myTextView::fixedWidthFlag, &myTextView::setFixedWidthFlag},
+    {&myTextView::fixedHeightFlag, &myTextView::setFixedHeightFlag},
+    {&myTextView::xsGridColumns, &myTextView::setXsGridColumns},
+    {&myTextView::smallGridColumns, &myTextView::setSmallGridColumns},
+    {&myTextView::mediumGridColumns, &myTextView::setMediumGridColumns},
+    {&myTextView::largeGridColumns, &myTextView::setLargeGridColumns},
+};
+
 struct CellPlace {
     std::shared_ptr<myTextView> record;
-    int rowSpot = 0;
-    int columnSpot = 0;
-    int width = 0;
-    int height = 0;
+    QList<int> values;
 };
 
 // What the commands change of a record in place: its spot, frame, picture and link.
@@ -39,9 +54,12 @@ QVariantList placeOf(const TransformView& picture)
             picture.link(),    picture.linkOption(), picture.altText()};
 }
 
-QVariantList placeOf(const CellPlace& cell)
+CellPlace placeOf(const std::shared_ptr<myTextView>& cell)
 {
-    return {cell.rowSpot, cell.columnSpot, cell.width, cell.height};
+    CellPlace place{cell, {}};
+    for (const CellField& field : kCellFields)
+        place.values << ((*cell).*field.get)();
+    return place;
 }
 
 struct GraphicState {
@@ -67,9 +85,9 @@ void copyRecords(const QVariant& value, GraphicState& state)
     } else if (value.metaType() == QMetaType::fromType<myTextViewList>()) {
         for (const std::shared_ptr<myTextView>& cell : value.value<myTextViewList>()) {
             if (cell) {
-                state.cells.push_back(
-                    {cell, cell->rowSpot(), cell->columnSpot(), cell->width(), cell->height()});
-                state.places += placeOf(state.cells.back());
+                state.cells.push_back(placeOf(cell));
+                for (int number : std::as_const(state.cells.back().values))
+                    state.places << number;
             }
         }
     }
@@ -100,30 +118,43 @@ GraphicState stateOf(const std::shared_ptr<SKTGraphic>& graphic)
     return state;
 }
 
+void restoreRecords(const GraphicState& state)
+{
+    for (const PictureCopy& picture : state.pictures)
+        *picture.record = picture.copy;
+    for (const CellPlace& cell : state.cells) {
+        for (size_t i = 0; i < std::size(kCellFields); ++i)
+            ((*cell.record).*kCellFields[i].set)(cell.values.at(qsizetype(i)));
+    }
+}
+
 void restore(const std::vector<GraphicState>& states)
 {
     for (const GraphicState& state : states) {
         SKTGraphic& graphic = *state.graphic;
-        for (const PictureCopy& picture : state.pictures)
-            *picture.record = picture.copy;
-        for (const CellPlace& cell : state.cells) {
-            cell.record->setRowSpot(cell.rowSpot);
-            cell.record->setColumnSpot(cell.columnSpot);
-            cell.record->setWidth(cell.width);
-            cell.record->setHeight(cell.height);
-        }
+        // The records first too, so a table's frame is worked out from its cells as they were.
+        restoreRecords(state);
         if (auto* table = dynamic_cast<SKTTable*>(&graphic))
             table->setTableBackgroundImage(state.background);
         if (auto* text = dynamic_cast<SKTText*>(&graphic); text && state.text)
             text->contents().setFormattedText(state.text->document());
+        // The frame after the counts, which lay a table out again.
         const GraphicPropertyTable& table = graphic.propertyTable();
-        for (auto it = state.values.constBegin(); it != state.values.constEnd(); ++it) {
-            const GraphicProperty* row = table.find(it.key());
-            if (row && row->get(graphic) != it.value())
-                row->set(graphic, it.value());
+        QStringList keys = state.values.keys();
+        if (keys.removeOne(QStringLiteral("bounds")))
+            keys.append(QStringLiteral("bounds"));
+        for (const QString& key : std::as_const(keys)) {
+            const GraphicProperty* row = table.find(key);
+            const QVariant& value = state.values[key];
+            if (row && row->get(graphic) != value)
+                row->set(graphic, value);
         }
+        // The records again: setting a table's counts lays its cells out anew, and their own numbers then
+        // stand as they were; the frame, worked out from them, last.
+        restoreRecords(state);
+        // Exactly as it was: a table's own rule would fit the frame to the cells again, a pixel off.
+        graphic.SKTGraphic::setBounds(state.values.value(QStringLiteral("bounds")).toRectF());
         // Records changed in place draw nothing by themselves.
-        graphic.setBounds(graphic.bounds());
         Q_EMIT graphic.valueChanged(QStringLiteral("drawingContents"));
     }
 }
@@ -147,10 +178,10 @@ bool same(const GraphicState& a, const GraphicState& b)
 
 namespace PropertyUndo {
 
-bool recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+bool recordEdit(SKTDocument& page, const GraphicList& graphics, const char* undoKey,
                 const std::function<void()>& edit)
 {
-    DocumentUndoManager& undoManager = canvas.mutableGraphics().undoManager();
+    DocumentUndoManager& undoManager = page.undoManager();
     undoManager.beginUndoGrouping();
     const std::vector<GraphicState> before = statesOf(graphics);
     // Every value is in the states; the document's own record of a watched one would only repeat it.
@@ -171,10 +202,17 @@ bool recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char*
     if (changed) {
         undoManager.registerUndo([changedBefore] { restore(changedBefore); },
                                  [changedAfter] { restore(changedAfter); });
-        canvas.nameUndoStep(undoKey);
+        undoManager.setActionName(StringsTable::localizedString(QString::fromLatin1(undoKey), QString(),
+                                                                QStringLiteral("UndoStrings")));
     }
     undoManager.endUndoGrouping();
     return changed;
+}
+
+bool recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+                const std::function<void()>& edit)
+{
+    return recordEdit(canvas.mutableGraphics(), graphics, undoKey, edit);
 }
 
 } // namespace PropertyUndo

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class SKTDocument;
 class SKTGraphicView;
 
 // Most canvas commands set properties the document does not watch for undo (flags, picture and cell
@@ -15,6 +16,9 @@ namespace PropertyUndo {
 // Runs the edit of the graphics as one undo step named with the key of the strings table "UndoStrings"; an
 // edit that changes nothing records no step. Answers whether a step was recorded.
 bool recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+                const std::function<void()>& edit);
+// The same on the page's own undo, for windows that edit graphics without a canvas of their own.
+bool recordEdit(SKTDocument& page, const GraphicList& graphics, const char* undoKey,
                 const std::function<void()>& edit);
 
 } // namespace PropertyUndo

@@ -1,7 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/commands/PropertyUndo.h"
-
 #include "canvas/dialogs/CodeEditorWindowController.h"
 #include "document/core/GraphicClasses.h"
 #include "model/SKTText.h"

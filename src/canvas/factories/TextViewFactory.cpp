@@ -1,7 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/commands/PropertyUndo.h"
-
 #include "canvas/factories/TextBoxArguments.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTText.h"

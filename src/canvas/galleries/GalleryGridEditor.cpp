@@ -1,7 +1,6 @@
 #include "canvas/galleries/GalleryGridEditor.h"
 
 #include "canvas/commands/PropertyUndo.h"
-
 #include "canvas/view/SKTGraphicView.h"
 #include "model/SKTGalleryGrid.h"
 #include "platform/SegmentedControl.h"

@@ -1,7 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/commands/PropertyUndo.h"
-
 #include "canvas/galleries/PictureRecord.h"
 #include "canvas/media/PictureFile.h"
 #include "model/GraphicPropertyDictionary.h"

@@ -1,7 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/commands/PropertyUndo.h"
-
 #include "canvas/dialogs/CropImageWindowController.h"
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/media/PictureFile.h"

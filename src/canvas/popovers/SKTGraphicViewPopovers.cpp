@@ -1,7 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/commands/PropertyUndo.h"
-
 #include "canvas/popovers/HyperLinkViewController.h"
 #include "canvas/popovers/LayerArrangementViewController.h"
 #include "canvas/popovers/PopoverTexts.h"

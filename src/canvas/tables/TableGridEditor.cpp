@@ -1,7 +1,6 @@
 #include "canvas/tables/TableGridEditor.h"
 
 #include "canvas/commands/PropertyUndo.h"
-
 #include "canvas/tables/TableGridWindowController.h"
 #include "canvas/tables/TableStructure.h"
 #include "canvas/view/SKTGraphicView.h"

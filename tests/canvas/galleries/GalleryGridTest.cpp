@@ -271,6 +271,12 @@ TEST_F(GalleryGridTest, TheCaptionPopoverStoresCaptionAndLinkOfThePictureUnderTh
     EXPECT_EQ(picture->altText(), QStringLiteral(" Sunset at sea "));
     EXPECT_EQ(picture->link(), QStringLiteral("page2.html"));
     EXPECT_FALSE(view->velkPopOver()->isVisible());
+    EXPECT_EQ(document.undoManager().undoActionName(), QStringLiteral("Edit Caption"));
+    view->undo();
+    EXPECT_TRUE(picture->altText().isEmpty()) << "undo takes the caption back";
+    EXPECT_TRUE(picture->link().isEmpty());
+    view->redo();
+    EXPECT_EQ(picture->altText(), QStringLiteral(" Sunset at sea "));
 
     DataCentre::mutableProfile().hideGalleryCaptionEdit = true;
     openMenuAt(gallery, QPointF(150, 150));
