@@ -1,11 +1,15 @@
 #include "TemplateTestSupport.h"
 
+#include "app/menus/MainMenu.h"
 #include "app/websites/WebsiteLauncher.h"
 #include "document/core/SKTDocument.h"
+#include "print/ProfileRecords.h"
+#include "platform/Popover.h"
 #include "window/SKTWindowController.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,6 +59,17 @@ TEST_F(WebsitesTest, ANewWebsiteStartsWithTheStarterPagesAndOpens)
     EXPECT_EQ(window->siteIconArray().size(), DataCentre::profile().starterPages.size());
     EXPECT_FALSE(delegate->welcomeWindow()->isVisible());
     EXPECT_TRUE(alerts.records().isEmpty());
+    // Save As stays enabled but is hidden while the window lists the website's pages, shown when
+    // no website window is in front.
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QAction saveAs;
+    MainMenu::setActionName(&saveAs, QStringLiteral("saveDocumentAs"));
+    EXPECT_TRUE(delegate->documentController().validateMenuItem(&saveAs));
+    EXPECT_FALSE(saveAs.isVisible());
+    QApplication::setActiveWindow(nullptr);
+    delegate->documentController().validateMenuItem(&saveAs);
+    EXPECT_TRUE(saveAs.isVisible());
 }
 
 TEST_F(WebsitesTest, AChosenTemplateBecomesTheWebsitesPage)
@@ -209,6 +224,39 @@ TEST_F(WebsitesTest, AReadyMadeWebsiteIsCopiedAndOpened)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->websiteTitleTextField()->text(), QStringLiteral("Harbour"));
     window->cancelWebsiteSettingsWindowControllerSheet();
+}
+
+// A profile product's database opened in its window: the Profile menu reaches the window's profile records.
+class ProfileDatabaseTest : public TemplateAppTest {
+protected:
+    void SetUp() override
+    {
+        TemplateAppTest::SetUp();
+        launchAs(QStringLiteral("All My Wendrils Vet Edition"));
+    }
+};
+
+TEST_F(ProfileDatabaseTest, TheProfileMenuOpensTheNewProfileSheetOfTheFrontWindow)
+{
+    const QString site = pathInHome(QStringLiteral("sites/Clinic"));
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("saveNewWebsite"));
+    const QList<SKTDocument*> documents = delegate->documentController().documents();
+    ASSERT_FALSE(documents.isEmpty());
+    SKTWindowController* window = delegate->documentController().windowForDocument(documents.first());
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    delegate->validateAllMenuItems();
+    QAction* addNew = delegate->mainMenu().item(QStringLiteral("addNewPatientMenuItem"));
+    ASSERT_TRUE(addNew->isVisible());
+    ASSERT_TRUE(addNew->isEnabled());
+    addNew->trigger();
+    const ProfileRecords& records = ProfileRecords::of(*window);
+    ASSERT_NE(records.addNewPatientViewController(), nullptr);
+    ASSERT_NE(records.velkPopOver(), nullptr);
+    EXPECT_TRUE(records.velkPopOver()->isVisible());
 }
 
 } // namespace
