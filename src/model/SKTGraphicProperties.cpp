@@ -220,9 +220,11 @@ const GraphicPropertyTable& SKTGraphic::basePropertyTable()
                     if (g.borderHexColorString() == DataCentre::kClearColorString)
                         return g.borderHexColorString();
                     const QString hex = borderColorString(g);
-                    if (g.borderHexColorString() != hex || g.borderHexColorString().isNull())
+                    // The same colour in other letters is no change of the page.
+                    if (g.borderHexColorString().isNull() ||
+                        g.borderHexColorString().compare(hex, Qt::CaseInsensitive) != 0)
                         g.setBorderHexColorString(hex);
-                    return hex;
+                    return g.borderHexColorString();
                 })
                 .accessedBy(&G::borderHexColorString, &G::setBorderHexColorString),
             custom<G>(

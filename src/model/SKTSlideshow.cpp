@@ -45,7 +45,9 @@ const GraphicPropertyTable& SKTSlideshow::propertyTable() const
                                          s.setImageArray(v ? v->value<TransformViewList>()
                                                            : TransformViewList());
                                      },
-                                     {});
+                                     {})
+                 // Read by the canvas's undo, which keeps the slides of a step.
+                 .accessedBy(&S::imageArray, &S::setImageArray);
         // The slideshow offers no scriptable text of its own; its text key keeps only its undo name.
         GraphicProperty contents;
         contents.key = QStringLiteral("undoContents2");

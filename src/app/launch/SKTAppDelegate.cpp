@@ -9,6 +9,7 @@
 #include "app/menus/MainMenu.h"
 #include "app/menus/MenuLayout.h"
 #include "app/menus/MenuSetup.h"
+#include "app/menus/MenuStepNames.h"
 #include "app/menus/ResponderChain.h"
 #include "app/settings/CustomizeCategoriesWindowController.h"
 #include "app/settings/GridPanel.h"
@@ -266,7 +267,8 @@ QList<QObject*> SKTAppDelegate::responderChain() const
 
 void SKTAppDelegate::sendAction(QAction* item)
 {
-    ResponderChain::sendAction(responderChain(), MainMenu::actionName(item));
+    SKTDocument* document = m_documentController->documentForWindow(QApplication::activeWindow());
+    MenuStepNames::send(responderChain(), *item, document ? &document->undoManager() : nullptr);
 }
 
 void SKTAppDelegate::sendActionNamed(const QString& action)

@@ -159,10 +159,14 @@ void SKTGraphicView::duplicate()
     const GraphicList selection = selectedGraphics();
     if (selection.isEmpty())
         return;
+    DocumentUndoManager& undoManager = mutableGraphics().undoManager();
+    undoManager.beginUndoGrouping();
     if (const auto table = std::dynamic_pointer_cast<SKTTable>(selection.first()))
         duplicateTable(table, 0);
     else if (copySelection())
         paste();
+    nameUndoStep("Duplicate");
+    undoManager.endUndoGrouping();
     Q_EMIT refreshLayerListing();
 }
 

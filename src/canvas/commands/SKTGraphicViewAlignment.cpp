@@ -174,6 +174,7 @@ void SKTGraphicView::makeSameSize()
     undoManager.beginUndoGrouping();
     makeSameWidth();
     makeSameHeight();
+    nameUndoStep("Make Same Size");
     undoManager.endUndoGrouping();
 }
 
@@ -240,13 +241,14 @@ void spaceEvenly(GraphicList graphics, Axis axis)
 
 void SKTGraphicView::alignHorizontalSpacing()
 {
-    runSelectionChange(nullptr,
+    runSelectionChange("Space Horizontally",
                        [](const GraphicList& selection) { spaceEvenly(selection, Axis::Horizontal); });
 }
 
 void SKTGraphicView::alignVerticalSpacing()
 {
-    runSelectionChange(nullptr, [](const GraphicList& selection) { spaceEvenly(selection, Axis::Vertical); });
+    runSelectionChange("Space Vertically",
+                       [](const GraphicList& selection) { spaceEvenly(selection, Axis::Vertical); });
 }
 
 // ---- Grid, natural size and colour

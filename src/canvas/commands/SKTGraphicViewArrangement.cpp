@@ -96,6 +96,8 @@ void SKTGraphicView::moveGraphic(int from, int to)
     DocumentUndoManager& undoManager = document.undoManager();
     undoManager.beginUndoGrouping();
     document.moveGraphicsAtIndexes({from}, {to});
+    // A graphic moves to a lower index when it comes forward.
+    nameUndoStep(to < from ? "Bring Forward" : "Send Backward");
     undoManager.endUndoGrouping();
     Q_EMIT refreshLayerListing();
 }

@@ -1,5 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
+
 #include "document/core/GraphicClasses.h"
 #include "document/core/PageGeometry.h"
 #include "profile/DataCentre.h"
@@ -97,7 +99,9 @@ bool SKTGraphicView::centerGroupShown() const
 
 void SKTGraphicView::centerOnCanvas()
 {
-    centreOn(selectedGraphics(), DataCentre::profile().canvasWidth / 2);
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Center On Canvas",
+                             [&] { centreOn(selection, DataCentre::profile().canvasWidth / 2); });
 }
 
 void SKTGraphicView::centerGroup()
@@ -107,7 +111,9 @@ void SKTGraphicView::centerGroup()
         return;
     // Half the width of the page's content, measured from the canvas's left edge.
     const SKTDocument& page = mutableGraphics();
-    centreOn(selection, (qint64(page.findMaxScreenWidth()) - page.findMinScreenX()) / 2);
+    PropertyUndo::recordEdit(*this, selection, "Center On Page", [&] {
+        centreOn(selection, (qint64(page.findMaxScreenWidth()) - page.findMinScreenX()) / 2);
+    });
 }
 
 void SKTGraphicView::centerWithinGroup()
@@ -126,5 +132,6 @@ void SKTGraphicView::centerWithinGroup()
         target = Span{PageGeometry::cut(bounds.x()), PageGeometry::cut(bounds.x() + bounds.width())};
     }
     if (target)
-        centreOn(selection, target->centre());
+        PropertyUndo::recordEdit(*this, selection, "Center Within Group",
+                                 [&] { centreOn(selection, target->centre()); });
 }

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/dialogs/CodeEditorWindowController.h"
 #include "document/core/GraphicClasses.h"
 #include "model/SKTText.h"
@@ -73,16 +74,22 @@ void SKTGraphicView::saveCodeEditor()
 
 void SKTGraphicView::applyHTMLSnippetFormattingOption()
 {
-    for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics()) {
-        if (isSnippetBox(*graphic) && !graphic->snippetFormatFlag())
-            graphic->setSnippetFormatFlag(true);
-    }
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Apply Snippet Formatting", [&] {
+        for (const std::shared_ptr<SKTGraphic>& graphic : selection) {
+            if (isSnippetBox(*graphic) && !graphic->snippetFormatFlag())
+                graphic->setSnippetFormatFlag(true);
+        }
+    });
 }
 
 void SKTGraphicView::removeHTMLSnippetFormattingOption()
 {
-    for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics()) {
-        if (isSnippetBox(*graphic) && graphic->snippetFormatFlag())
-            graphic->setSnippetFormatFlag(false);
-    }
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Remove Snippet Formatting", [&] {
+        for (const std::shared_ptr<SKTGraphic>& graphic : selection) {
+            if (isSnippetBox(*graphic) && graphic->snippetFormatFlag())
+                graphic->setSnippetFormatFlag(false);
+        }
+    });
 }

@@ -1,5 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
+
 #include "document/core/GraphicClasses.h"
 #include "profile/DataCentre.h"
 
@@ -59,26 +61,31 @@ void setRequiredFlag(const SKTGraphicView& view, int flag)
 
 void SKTGraphicView::markAsReplyTo()
 {
+    // One field of the page is the reply-to field: marking it unmarks every other.
     const GraphicList page = graphics();
-    for (const std::shared_ptr<SKTGraphic>& marked : selectedGraphics()) {
-        if (!isText(*marked))
-            continue;
-        for (const std::shared_ptr<SKTGraphic>& graphic : page) {
-            const int flag = graphic == marked ? 1 : 0;
-            if (graphic->markAsReplyToEmailFlag() != flag)
-                graphic->setMarkAsReplyToEmailFlag(flag);
+    PropertyUndo::recordEdit(*this, page, "Mark As Reply-To Email", [&] {
+        for (const std::shared_ptr<SKTGraphic>& marked : selectedGraphics()) {
+            if (!isText(*marked))
+                continue;
+            for (const std::shared_ptr<SKTGraphic>& graphic : page) {
+                const int flag = graphic == marked ? 1 : 0;
+                if (graphic->markAsReplyToEmailFlag() != flag)
+                    graphic->setMarkAsReplyToEmailFlag(flag);
+            }
         }
-    }
+    });
 }
 
 void SKTGraphicView::makeFormMandatory()
 {
-    setRequiredFlag(*this, 1);
+    PropertyUndo::recordEdit(*this, selectedGraphics(), "Make Mandatory",
+                             [this] { setRequiredFlag(*this, 1); });
 }
 
 void SKTGraphicView::makeFormOptional()
 {
-    setRequiredFlag(*this, 0);
+    PropertyUndo::recordEdit(*this, selectedGraphics(), "Make Optional",
+                             [this] { setRequiredFlag(*this, 0); });
 }
 
 bool SKTGraphicView::showMarkAsReplyTo() const

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/commands/StylePaste.h"
 #include "model/SKTTable.h"
 #include "model/SKTText.h"
@@ -49,15 +50,19 @@ void SKTGraphicView::applyPasteStyle()
     const CanvasWorkingState& w = m_workingState;
     const auto* textSource = dynamic_cast<const SKTText*>(w.styleTextbox.get());
     const auto* tableSource = dynamic_cast<const SKTTable*>(w.styleTable.get());
-    for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics()) {
-        // A source pasted onto itself already has its style; re-applying it would only flatten its text.
-        if (auto* text = dynamic_cast<SKTText*>(graphic.get()); text && textSource && text != textSource) {
-            StylePaste::copyTextBoxStyle(*text, *textSource);
-            text->refreshStyle();
-        } else if (auto* table = dynamic_cast<SKTTable*>(graphic.get());
-                   table && tableSource && table != tableSource) {
-            StylePaste::copyTableStyle(*table, *tableSource);
-            table->refreshLayout();
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Paste Style", [&] {
+        for (const std::shared_ptr<SKTGraphic>& graphic : selection) {
+            // A source pasted onto itself already has its style; re-applying it would only flatten its text.
+            if (auto* text = dynamic_cast<SKTText*>(graphic.get());
+                text && textSource && text != textSource) {
+                StylePaste::copyTextBoxStyle(*text, *textSource);
+                text->refreshStyle();
+            } else if (auto* table = dynamic_cast<SKTTable*>(graphic.get());
+                       table && tableSource && table != tableSource) {
+                StylePaste::copyTableStyle(*table, *tableSource);
+                table->refreshLayout();
+            }
         }
-    }
+    });
 }

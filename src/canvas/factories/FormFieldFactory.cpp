@@ -299,10 +299,18 @@ void addOption(SKTGraphicView& view, const ChoiceKind& kind)
 
 void SKTGraphicView::addNewMultipleChoiceOption()
 {
+    DocumentUndoManager& undoManager = mutableGraphics().undoManager();
+    undoManager.beginUndoGrouping();
     addOption(*this, kMultipleChoice);
+    nameUndoStep("Add Multiple Choice Option");
+    undoManager.endUndoGrouping();
 }
 
 void SKTGraphicView::addNewCheckboxChoiceOption()
 {
+    DocumentUndoManager& undoManager = mutableGraphics().undoManager();
+    undoManager.beginUndoGrouping();
     addOption(*this, kCheckboxes);
+    nameUndoStep("Add Checkbox Option");
+    undoManager.endUndoGrouping();
 }

@@ -1,5 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
+
 #include "document/core/GraphicClasses.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTLine.h"
@@ -37,8 +39,9 @@ bool hasArrow(const SKTGraphic& line, End end)
 bool someLine(const GraphicList& selection, End end, bool drawn)
 {
     const GraphicList lines = selectedLines(selection);
-    return std::any_of(lines.cbegin(), lines.cend(),
-                       [&](const std::shared_ptr<SKTGraphic>& line) { return hasArrow(*line, end) == drawn; });
+    return std::any_of(lines.cbegin(), lines.cend(), [&](const std::shared_ptr<SKTGraphic>& line) {
+        return hasArrow(*line, end) == drawn;
+    });
 }
 
 void setArrows(const GraphicList& selection, End end, bool drawn)
@@ -130,25 +133,33 @@ bool SKTGraphicView::arrowOptionsShown() const
     return !selection.isEmpty() && selectedLines(selection).size() == selection.size();
 }
 
-// The arrow switches change the lines directly: like the other per-object switches they are no undo step.
+// Each arrow switch is one undo step named after its menu item.
 void SKTGraphicView::drawStartArrow()
 {
-    setArrows(selectedGraphics(), End::Begin, true);
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Draw Start Arrow",
+                             [&] { setArrows(selection, End::Begin, true); });
 }
 
 void SKTGraphicView::hideStartArrow()
 {
-    setArrows(selectedGraphics(), End::Begin, false);
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Hide Start Arrow",
+                             [&] { setArrows(selection, End::Begin, false); });
 }
 
 void SKTGraphicView::drawEndArrow()
 {
-    setArrows(selectedGraphics(), End::End, true);
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Draw End Arrow",
+                             [&] { setArrows(selection, End::End, true); });
 }
 
 void SKTGraphicView::hideEndArrow()
 {
-    setArrows(selectedGraphics(), End::End, false);
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Hide End Arrow",
+                             [&] { setArrows(selection, End::End, false); });
 }
 
 void SKTGraphicView::showArrowOptions() {}

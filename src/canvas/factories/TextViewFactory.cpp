@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTText.h"
@@ -119,18 +120,21 @@ bool SKTGraphicView::showAutoAdjustSnippetSize()
 
 void SKTGraphicView::autoAdjustSnippetSize()
 {
-    auto* snippet = dynamic_cast<SKTText*>(m_workingState.selectedSnippet.get());
+    const std::shared_ptr<SKTGraphic> selected = m_workingState.selectedSnippet;
+    auto* snippet = dynamic_cast<SKTText*>(selected.get());
     if (!snippet)
         return;
-    QString text = snippet->contents().string();
-    const QString oldWidth = attributeToken(text, QStringLiteral("width"));
-    const QString oldHeight = attributeToken(text, QStringLiteral("height"));
-    if (oldWidth.isEmpty() || oldHeight.isEmpty())
-        return;
-    const QRectF b = snippet->bounds();
-    text = replaceAttribute(text, oldWidth, QStringLiteral("width=%1").arg(int(b.width())));
-    text = replaceAttribute(text, oldHeight, QStringLiteral("height=%1").arg(int(b.height())));
-    snippet->contents().setString(text);
+    PropertyUndo::recordEdit(*this, {selected}, "Auto Adjust Snippet Size", [snippet] {
+        QString text = snippet->contents().string();
+        const QString oldWidth = attributeToken(text, QStringLiteral("width"));
+        const QString oldHeight = attributeToken(text, QStringLiteral("height"));
+        if (oldWidth.isEmpty() || oldHeight.isEmpty())
+            return;
+        const QRectF b = snippet->bounds();
+        text = replaceAttribute(text, oldWidth, QStringLiteral("width=%1").arg(int(b.width())));
+        text = replaceAttribute(text, oldHeight, QStringLiteral("height=%1").arg(int(b.height())));
+        snippet->contents().setString(text);
+    });
 }
 
 void SKTGraphicView::convertTextViewToSKTGraphic(myTextView& element)
@@ -149,6 +153,12 @@ void SKTGraphicView::convertTextViewToSKTGraphic(myTextView& element)
     const QColor fill = colour.isEmpty() || colour == DataCentre::kClearColorString
                             ? QColor(Qt::transparent)
                             : DataCentre::colorWithHexString(colour);
+    // The border colour is what writing the text's dictionary keeps its border colour string from, so both
+    // are given: a copy or a save of the text then keeps the border it was made with.
+    const QString border = element.borderHexColorString();
+    const QColor borderColour = border.isEmpty() || border == DataCentre::kClearColorString
+                                    ? QColor(Qt::transparent)
+                                    : DataCentre::colorWithHexString(border);
     const GraphicPropertyDictionary properties = {
         {QStringLiteral("bounds"), Format::rect(element.frame())},
         {QStringLiteral("fontAlignment"), Format::integer(alignment)},
@@ -166,7 +176,8 @@ void SKTGraphicView::convertTextViewToSKTGraphic(myTextView& element)
         {QStringLiteral("textString"), inner.string()},
         {QStringLiteral("textType"), element.textType()},
         {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
-        {QStringLiteral("borderHexColorString"), element.borderHexColorString()},
+        {QStringLiteral("borderHexColorString"), border},
+        {QStringLiteral("borderColor"), GraphicProperties::archivedColor(borderColour)},
         {QStringLiteral("borderWidth"), Format::integer(inner.borderWidth())},
         {QStringLiteral("formType"), element.formType()},
         {QStringLiteral("formTag"), Format::integer(element.formTag())},

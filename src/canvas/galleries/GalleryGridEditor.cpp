@@ -1,5 +1,6 @@
 #include "canvas/galleries/GalleryGridEditor.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "model/SKTGalleryGrid.h"
 #include "platform/SegmentedControl.h"
@@ -86,20 +87,29 @@ void GalleryGridEditor::configureGalleryGrid(const std::shared_ptr<SKTGalleryGri
     w.activateWindow();
 }
 
+void GalleryGridEditor::recordGridEdit(const std::function<void()>& edit)
+{
+    // Each change of the window is a step named after the menu item that opened it.
+    if (PropertyUndo::recordEdit(m_canvas, {m_gallery}, "Configure Gallery Grid", edit))
+        m_canvas.noteInPlaceChange();
+}
+
 void GalleryGridEditor::updateGalleryNumOfColumns()
 {
-    const int count = m_window->columnStepper()->value();
-    m_window->numOfColumnsTextField()->setText(decimal(count));
-    m_gallery->setNumOfColumns(count);
-    m_canvas.noteInPlaceChange();
+    recordGridEdit([this] {
+        const int count = m_window->columnStepper()->value();
+        m_window->numOfColumnsTextField()->setText(decimal(count));
+        m_gallery->setNumOfColumns(count);
+    });
 }
 
 void GalleryGridEditor::updateGalleryNumOfRows()
 {
-    const int count = m_window->rowStepper()->value();
-    m_window->numOfRowsTextField()->setText(decimal(count));
-    m_gallery->setNumOfRows(count);
-    m_canvas.noteInPlaceChange();
+    recordGridEdit([this] {
+        const int count = m_window->rowStepper()->value();
+        m_window->numOfRowsTextField()->setText(decimal(count));
+        m_gallery->setNumOfRows(count);
+    });
 }
 
 void GalleryGridEditor::controlTextDidChange(QLineEdit* field)
@@ -113,42 +123,47 @@ void GalleryGridEditor::controlTextDidChange(QLineEdit* field)
         return;
     const bool columns = field == w.numOfColumnsTextField();
     QSpinBox* stepper = columns ? w.columnStepper() : w.rowStepper();
-    if (columns)
-        m_gallery->setNumOfColumns(count);
-    else
-        m_gallery->setNumOfRows(count);
+    recordGridEdit([&] {
+        if (columns)
+            m_gallery->setNumOfColumns(count);
+        else
+            m_gallery->setNumOfRows(count);
+    });
     const QSignalBlocker blocker(stepper);
     stepper->setValue(count);
-    m_canvas.noteInPlaceChange();
 }
 
 void GalleryGridEditor::adjustGallerySpacing()
 {
-    m_gallery->setPadding(m_window->spacingSlider()->value());
-    m_window->spacingTextField()->setText(decimal(m_gallery->padding()));
-    m_canvas.noteInPlaceChange();
+    recordGridEdit([this] {
+        m_gallery->setPadding(m_window->spacingSlider()->value());
+        m_window->spacingTextField()->setText(decimal(m_gallery->padding()));
+    });
 }
 
 void GalleryGridEditor::adjustGalleryShadow()
 {
-    m_gallery->setShadowFlag(m_window->shadowSegmentedControl()->selectedSegment() != 0 ? 1 : 0);
-    m_canvas.noteInPlaceChange();
+    recordGridEdit([this] {
+        m_gallery->setShadowFlag(m_window->shadowSegmentedControl()->selectedSegment() != 0 ? 1 : 0);
+    });
 }
 
 void GalleryGridEditor::adjustGalleryBackdrop()
 {
-    m_gallery->setBackdropLightingFlag(m_window->backdropSegmentedControl()->selectedSegment());
-    m_canvas.noteInPlaceChange();
+    recordGridEdit([this] {
+        m_gallery->setBackdropLightingFlag(m_window->backdropSegmentedControl()->selectedSegment());
+    });
 }
 
 void GalleryGridEditor::saveGallerySettings()
 {
     if (!m_gallery)
         return;
-    if (!m_window->spacingTextField()->text().isEmpty())
-        m_gallery->setPadding(integerOf(*m_window->spacingTextField()));
-    refreshGalleryImage(*m_gallery);
-    m_canvas.noteInPlaceChange();
+    recordGridEdit([this] {
+        if (!m_window->spacingTextField()->text().isEmpty())
+            m_gallery->setPadding(integerOf(*m_window->spacingTextField()));
+        refreshGalleryImage(*m_gallery);
+    });
     m_window->hide();
 }
 

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 #include <memory>
 
 class QLineEdit;
@@ -44,6 +46,8 @@ public:
 
 private:
     void makeWindow();
+    // Runs a change of the gallery as one undo step.
+    void recordGridEdit(const std::function<void()>& edit);
 
     SKTGraphicView& m_canvas;
     QPointer<GalleryGridEditorWindowController> m_window;

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/galleries/PictureRecord.h"
 #include "canvas/media/PictureFile.h"
 #include "model/GraphicPropertyDictionary.h"
@@ -140,115 +141,133 @@ void SKTGraphicView::moveGalleryImage(int rowStep, int columnStep)
 
 void SKTGraphicView::moveImageUp()
 {
-    moveGalleryImage(-1, 0);
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Move Up",
+                             [this] { moveGalleryImage(-1, 0); });
 }
 
 void SKTGraphicView::moveImageDown()
 {
-    moveGalleryImage(1, 0);
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Move Down",
+                             [this] { moveGalleryImage(1, 0); });
 }
 
 void SKTGraphicView::moveImageLeft()
 {
-    moveGalleryImage(0, -1);
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Move Left",
+                             [this] { moveGalleryImage(0, -1); });
 }
 
 void SKTGraphicView::moveImageRight()
 {
-    moveGalleryImage(0, 1);
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Move Right",
+                             [this] { moveGalleryImage(0, 1); });
 }
 
 // ---- Adding, replacing and deleting cell pictures
 
 void SKTGraphicView::addGalleryImage()
 {
-    const QStringList paths = choosePictures(window(), "Add one or more images to gallery", true);
-    if (!paths.isEmpty())
-        proceedsToAddGalleryImages(paths);
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Add Images To Gallery", [this] {
+        const QStringList paths = choosePictures(window(), "Add one or more images to gallery", true);
+        if (!paths.isEmpty())
+            proceedsToAddGalleryImages(paths);
+    });
 }
 
 void SKTGraphicView::addGalleryImageToTable()
 {
-    const QStringList paths = choosePictures(window(), "Add one or more images", true);
-    if (!paths.isEmpty())
-        proceedsToAddGalleryImagesToTable(paths);
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedTable}, "Add Images To Table", [this] {
+        const QStringList paths = choosePictures(window(), "Add one or more images", true);
+        if (!paths.isEmpty())
+            proceedsToAddGalleryImagesToTable(paths);
+    });
 }
 
 void SKTGraphicView::replaceGalleryImage()
 {
-    // The picture goes into the clicked cell, in place of the one there.
-    const QStringList paths = choosePictures(window(), nullptr, false);
-    if (!paths.isEmpty())
-        proceedsToAddGalleryImages(paths);
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Replace Image", [this] {
+        // The picture goes into the clicked cell, in place of the one there.
+        const QStringList paths = choosePictures(window(), nullptr, false);
+        if (!paths.isEmpty())
+            proceedsToAddGalleryImages(paths);
+    });
 }
 
 void SKTGraphicView::deleteGalleryImage()
 {
-    const GalleryPicture p = galleryPictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
-    if (!p.picture)
-        return;
-    TransformViewList pictures = p.gallery->imageArray();
-    pictures.removeOne(p.picture);
-    p.gallery->setImageArray(pictures);
-    p.gallery->setNumOfColumns(p.gallery->numOfColumns());
-    noteInPlaceChange();
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Delete Image", [this] {
+        const GalleryPicture p = galleryPictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
+        if (!p.picture)
+            return;
+        TransformViewList pictures = p.gallery->imageArray();
+        pictures.removeOne(p.picture);
+        p.gallery->setImageArray(pictures);
+        p.gallery->setNumOfColumns(p.gallery->numOfColumns());
+        noteInPlaceChange();
+    });
 }
 
 void SKTGraphicView::deleteTableImage()
 {
-    auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
-    if (!table)
-        return;
-    const QPoint at = whole(m_lastTouchPoint);
-    const std::shared_ptr<TransformView> picture = table->grabSelectedImageAtSpot(
-        table->grabRowSpot(at.x(), at.y()), table->grabColumnSpot(at.x(), at.y()));
-    if (!picture)
-        return;
-    TransformViewList pictures = table->imageArray();
-    pictures.removeOne(picture);
-    table->setImageArray(pictures);
-    table->setNumOfColumns(table->numOfColumns());
-    noteInPlaceChange();
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedTable}, "Delete Table Image", [this] {
+        auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
+        if (!table)
+            return;
+        const QPoint at = whole(m_lastTouchPoint);
+        const std::shared_ptr<TransformView> picture = table->grabSelectedImageAtSpot(
+            table->grabRowSpot(at.x(), at.y()), table->grabColumnSpot(at.x(), at.y()));
+        if (!picture)
+            return;
+        TransformViewList pictures = table->imageArray();
+        pictures.removeOne(picture);
+        table->setImageArray(pictures);
+        table->setNumOfColumns(table->numOfColumns());
+        noteInPlaceChange();
+    });
 }
 
 // ---- Backgrounds of tables and sections
 
 void SKTGraphicView::addSectionBackgroundImage()
 {
-    auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
-    if (!table)
-        return;
-    const QStringList paths = choosePictures(window(), "Select image", false);
-    if (paths.isEmpty())
-        return;
-    const QImage picture = PictureFile::read(paths.first());
-    if (picture.isNull())
-        return;
-    auto record = std::make_shared<TransformView>();
-    // Named while the old background is still on the page, so the new files never take its name.
-    record->setImageName(getNextImageName());
-    const QSizeF size =
-        DataCentre::returnNewSizeMatchWidthRegardlessOfHeight(picture.size(), int(table->bounds().width()));
-    record->setImage(DataCentre::imageWithImage(picture, size));
-    record->setImageEnlargeFlag(kNoNumber);
-    record->setSlideShowNumber(kNoNumber);
-    record->setImageType(PictureFile::typeOfPath(paths.first()));
-    record->setForceNonRetinaFlag(1);
-    record->setRowSpot(kNoNumber);
-    record->setColumnSpot(kNoNumber);
-    table->setTableBackgroundImage(record);
-    table->setNumOfColumns(table->numOfColumns());
-    noteInPlaceChange();
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedTable}, "Add Background Image", [this] {
+        auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
+        if (!table)
+            return;
+        const QStringList paths = choosePictures(window(), "Select image", false);
+        if (paths.isEmpty())
+            return;
+        const QImage picture = PictureFile::read(paths.first());
+        if (picture.isNull())
+            return;
+        auto record = std::make_shared<TransformView>();
+        // Named while the old background is still on the page, so the new files never take its name.
+        record->setImageName(getNextImageName());
+        const QSizeF size = DataCentre::returnNewSizeMatchWidthRegardlessOfHeight(
+            picture.size(), int(table->bounds().width()));
+        record->setImage(DataCentre::imageWithImage(picture, size));
+        record->setImageEnlargeFlag(kNoNumber);
+        record->setSlideShowNumber(kNoNumber);
+        record->setImageType(PictureFile::typeOfPath(paths.first()));
+        record->setForceNonRetinaFlag(1);
+        record->setRowSpot(kNoNumber);
+        record->setColumnSpot(kNoNumber);
+        table->setTableBackgroundImage(record);
+        table->setNumOfColumns(table->numOfColumns());
+        noteInPlaceChange();
+    });
 }
 
 void SKTGraphicView::removeTableBackgroundImage()
 {
-    auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
-    if (!table || !table->tableBackgroundImage())
-        return;
-    table->setTableBackgroundImage(nullptr);
-    table->setBounds(table->bounds());
-    noteInPlaceChange();
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedTable}, "Remove Background Image", [this] {
+        auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
+        if (!table || !table->tableBackgroundImage())
+            return;
+        table->setTableBackgroundImage(nullptr);
+        table->setBounds(table->bounds());
+        noteInPlaceChange();
+    });
 }
 
 bool SKTGraphicView::pickSelectedTable()
@@ -276,30 +295,32 @@ void SKTGraphicView::removeBackgroundImageFromSelectedTable()
 
 void SKTGraphicView::addSlideshowImage()
 {
-    auto* slideshow = dynamic_cast<SKTSlideshow*>(m_workingState.selectedSlideshow.get());
-    // Checked first, so no kept original is written for a slide that has nowhere to go.
-    if (!slideshow) {
-        qWarning("selected slideshow is nil");
-        return;
-    }
-    const QStringList paths = choosePictures(window(), "Add one or more images to slideshow", true);
-    bool added = false;
-    for (const QString& path : paths) {
-        const std::shared_ptr<TransformView> record = newPictureRecord(*this, path);
-        if (!record)
-            continue;
-        record->setImageEnlargeFlag(0);
-        record->setGalleryNumber(kNoNumber);
-        record->setTableNumber(kNoNumber);
-        record->setSlideNumber(slideshow->slideNumber());
-        saveOriginalImage(record->image(), record->imageName(), record->imageType(), false,
-                          QSizeF(record->originalWidth(), record->originalHeight()));
-        slideshow->addIntoImageArray(record);
-        slideshow->setBounds(slideshow->bounds());
-        added = true;
-    }
-    if (added)
-        noteInPlaceChange();
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedSlideshow}, "Add Images To Slideshow", [this] {
+        auto* slideshow = dynamic_cast<SKTSlideshow*>(m_workingState.selectedSlideshow.get());
+        // Checked first, so no kept original is written for a slide that has nowhere to go.
+        if (!slideshow) {
+            qWarning("selected slideshow is nil");
+            return;
+        }
+        const QStringList paths = choosePictures(window(), "Add one or more images to slideshow", true);
+        bool added = false;
+        for (const QString& path : paths) {
+            const std::shared_ptr<TransformView> record = newPictureRecord(*this, path);
+            if (!record)
+                continue;
+            record->setImageEnlargeFlag(0);
+            record->setGalleryNumber(kNoNumber);
+            record->setTableNumber(kNoNumber);
+            record->setSlideNumber(slideshow->slideNumber());
+            saveOriginalImage(record->image(), record->imageName(), record->imageType(), false,
+                              QSizeF(record->originalWidth(), record->originalHeight()));
+            slideshow->addIntoImageArray(record);
+            slideshow->setBounds(slideshow->bounds());
+            added = true;
+        }
+        if (added)
+            noteInPlaceChange();
+    });
 }
 
 // ---- New galleries

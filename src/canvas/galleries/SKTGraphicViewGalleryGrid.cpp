@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/galleries/GalleryGridCaptionViewController.h"
 #include "canvas/galleries/GalleryGridEditor.h"
 #include "model/SKTGalleryGrid.h"
@@ -77,9 +78,13 @@ void SKTGraphicView::saveGalleryCaptions()
     const std::shared_ptr<TransformView> picture =
         pictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
     if (controller && picture) {
-        picture->setLink(controller->linkTextField()->text());
-        picture->setAltText(controller->captionTextField()->text());
-        noteInPlaceChange();
+        const bool changed =
+            PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Edit Caption", [&] {
+                picture->setLink(controller->linkTextField()->text());
+                picture->setAltText(controller->captionTextField()->text());
+            });
+        if (changed)
+            noteInPlaceChange();
     }
     if (m_velkPopOver)
         m_velkPopOver->close();

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/dialogs/CropImageWindowController.h"
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/media/PictureFile.h"
@@ -64,8 +65,10 @@ void SKTGraphicView::launchReplaceImage()
     const QImage picture = PictureFile::read(paths.first());
     if (picture.isNull())
         return;
-    image->setImageType(replacementType(paths.first()));
-    replaceImage(picture);
+    PropertyUndo::recordEdit(*this, {m_workingState.selectedImage}, "Replace Image", [&] {
+        image->setImageType(replacementType(paths.first()));
+        replaceImage(picture);
+    });
 }
 
 void SKTGraphicView::replaceImage(const QImage& picture)
@@ -112,7 +115,8 @@ void SKTGraphicView::launchCropImagePanel()
 void SKTGraphicView::pictureTakerValidated(CropImageWindowController* pictureTaker, int returnCode)
 {
     if (returnCode == QDialog::Accepted && pictureTaker)
-        replaceImage(pictureTaker->outputImage());
+        PropertyUndo::recordEdit(*this, {m_workingState.selectedImage}, "Crop Image",
+                                 [&] { replaceImage(pictureTaker->outputImage()); });
 }
 
 CropImageWindowController* SKTGraphicView::cropImageWindowController() const
@@ -122,13 +126,21 @@ CropImageWindowController* SKTGraphicView::cropImageWindowController() const
 
 void SKTGraphicView::setClickToEnlarge(int lighting)
 {
-    forSelectedImages(selectedGraphics(), [lighting](SKTGraphic& image) {
-        image.setImageEnlargeFlag(1);
-        image.setBackdropLightingFlag(lighting);
+    // By lighting: light, dark, clear.
+    static const char* const kUndoNames[] = {"Light Backdrop", "Dark Backdrop", "Clear Backdrop"};
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, kUndoNames[std::clamp(lighting, 0, 2)], [&] {
+        forSelectedImages(selection, [lighting](SKTGraphic& image) {
+            image.setImageEnlargeFlag(1);
+            image.setBackdropLightingFlag(lighting);
+        });
     });
 }
 
 void SKTGraphicView::disableClickToEnlarge()
 {
-    forSelectedImages(selectedGraphics(), [](SKTGraphic& image) { image.setImageEnlargeFlag(0); });
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Remove Click to Enlarge", [&] {
+        forSelectedImages(selection, [](SKTGraphic& image) { image.setImageEnlargeFlag(0); });
+    });
 }

@@ -1,6 +1,8 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/media/ZoomBubble.h"
+#include "document/core/DocumentUndoManager.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
@@ -59,7 +61,11 @@ void SKTGraphicView::createZoomBubble()
     if (selection.isEmpty())
         return;
     const SKTGraphic& box = *selection.first();
+    DocumentUndoManager& undoManager = mutableGraphics().undoManager();
+    undoManager.beginUndoGrouping();
     generateZoomBubble(box.cornerRadius() > 0 ? 1 : 0, box.bubbleShape());
+    nameUndoStep("Create Zoom Bubble");
+    undoManager.endUndoGrouping();
 }
 
 void SKTGraphicView::generateZoomBubble(int bubbleFlag, const QString& bubbleShape)

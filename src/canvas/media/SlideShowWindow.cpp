@@ -1,5 +1,6 @@
 #include "canvas/media/SlideShowWindow.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "document/core/SKTDocument.h"
 #include "model/SKTSlideshow.h"
 
@@ -26,6 +27,20 @@ SlideShowWindow::SlideShowWindow(SKTDocument& document, std::shared_ptr<SKTSlide
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
     m_slideShow->setImageArray(m_slideshow->imageArray());
+    // Slides an undo or redo gives back show in the editor.
+    connect(m_slideshow.get(), &SKTGraphic::valueChanged, this, [this](const QString& key) {
+        if (key == QLatin1String("imageArray") && m_slideShow->imageArray() != m_slideshow->imageArray())
+            m_slideShow->setImageArray(m_slideshow->imageArray());
+    });
+}
+
+void SlideShowWindow::recordEdit(const std::function<void()>& edit)
+{
+    if (!m_document) {
+        edit();
+        return;
+    }
+    PropertyUndo::recordEdit(*m_document, {m_slideshow}, "Edit Slideshow", edit);
 }
 
 QString SlideShowWindow::getNextImageName(const TransformViewList& slides) const
@@ -45,15 +60,17 @@ int SlideShowWindow::slideShowAutomaticFlag() const
 
 void SlideShowWindow::setSlideShowAutomaticFlag(int flag)
 {
-    m_slideshow->setSlideShowAutomaticFlag(flag);
+    recordEdit([&] { m_slideshow->setSlideShowAutomaticFlag(flag); });
 }
 
 void SlideShowWindow::slidesChanged(const TransformViewList& slides, int slideNumber)
 {
-    m_slideshow->setImageArray(slides);
-    m_slideshow->setCurrentImageIndex(std::clamp(slideNumber, 0, std::max(0, int(slides.size()) - 1)));
-    // The canvas redraws the slideshow with its new slides.
-    m_slideshow->setBounds(m_slideshow->bounds());
+    recordEdit([&] {
+        m_slideshow->setImageArray(slides);
+        m_slideshow->setCurrentImageIndex(std::clamp(slideNumber, 0, std::max(0, int(slides.size()) - 1)));
+        // The canvas redraws the slideshow with its new slides.
+        m_slideshow->setBounds(m_slideshow->bounds());
+    });
     if (m_document)
         m_document->setDocumentEdited(true);
 }

@@ -5,13 +5,15 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class SKTDocument;
 class SKTSlideshow;
 
 // The window in which the user edits the slides of a slideshow on the page: a slideshow editor as large
-// as the slideshow, whose changes go straight into the slideshow and mark the page as changed.
+// as the slideshow, whose changes go straight into the slideshow, each one undo step named after the menu
+// item that opens the window; an undo shows in the editor at once.
 class SlideShowWindow : public QDialog, public SlideShowHost {
     Q_OBJECT
 
@@ -28,6 +30,9 @@ public:
     void slidesChanged(const TransformViewList& slides, int slideNumber) override;
 
 private:
+    // Runs a change of the slideshow as one undo step of the page.
+    void recordEdit(const std::function<void()>& edit);
+
     QPointer<SKTDocument> m_document;
     std::shared_ptr<SKTSlideshow> m_slideshow;
     SlideShow* m_slideShow;

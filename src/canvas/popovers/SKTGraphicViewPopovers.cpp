@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/popovers/HyperLinkViewController.h"
 #include "canvas/popovers/LayerArrangementViewController.h"
 #include "canvas/popovers/PopoverTexts.h"
@@ -171,8 +172,11 @@ bool SKTGraphicView::removeManualLayerIndexShown() const
 
 void SKTGraphicView::removeManualLayerIndex()
 {
-    for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics())
-        graphic->setManualLayerIndex(0);
+    const GraphicList selection = selectedGraphics();
+    PropertyUndo::recordEdit(*this, selection, "Remove Layer Index", [&] {
+        for (const std::shared_ptr<SKTGraphic>& graphic : selection)
+            graphic->setManualLayerIndex(0);
+    });
 }
 
 // ---- Link

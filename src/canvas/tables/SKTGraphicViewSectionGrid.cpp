@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/tables/SectionEditorWindowController.h"
 #include "canvas/tables/SectionView.h"
 #include "canvas/tables/TableStructure.h"
@@ -57,26 +58,30 @@ void SKTGraphicView::saveSectionEditorWindowController()
     const auto section = std::dynamic_pointer_cast<SKTTable>(m_workingState.selectedTable);
     if (!section || !m_sectionEditorWindowController)
         return;
-    const SectionEditorWindowController& editor = *m_sectionEditorWindowController;
-    section->setNumOfColumns(editor.numOfColumnsPopupButton()->currentIndex() + 1);
-    TableStructure::refreshTable(*section);
-    const QList<SectionView*>& tiles = editor.splitViewMutableArray();
-    for (int column = 0; column < tiles.size(); ++column) {
-        const std::shared_ptr<myTextView> cell = section->grabSelectedTableCellHelper(0, column);
-        if (!cell)
-            continue;
-        const SectionView& tile = *tiles.at(column);
-        // A tile left at half its column's width keeps the column's own width, odd ones too.
-        if (tile.width() != cell->width() / 2)
-            cell->setWidth(2 * tile.width());
-        cell->setXsGridColumns(tile.xsGridColumns());
-        cell->setSmallGridColumns(tile.smallGridColumns());
-        cell->setMediumGridColumns(tile.mediumGridColumns());
-        cell->setLargeGridColumns(tile.largeGridColumns());
-    }
-    section->refreshLayout();
-    // The objects of the section follow their cells' new widths.
-    reAlignSectionObjects(*section);
+    // The section and the objects that follow its cells change together, as one step named after the
+    // menu item of the window.
+    PropertyUndo::recordEdit(*this, graphics(), "Configure Section Grid", [&] {
+        const SectionEditorWindowController& editor = *m_sectionEditorWindowController;
+        section->setNumOfColumns(editor.numOfColumnsPopupButton()->currentIndex() + 1);
+        TableStructure::refreshTable(*section);
+        const QList<SectionView*>& tiles = editor.splitViewMutableArray();
+        for (int column = 0; column < tiles.size(); ++column) {
+            const std::shared_ptr<myTextView> cell = section->grabSelectedTableCellHelper(0, column);
+            if (!cell)
+                continue;
+            const SectionView& tile = *tiles.at(column);
+            // A tile left at half its column's width keeps the column's own width, odd ones too.
+            if (tile.width() != cell->width() / 2)
+                cell->setWidth(2 * tile.width());
+            cell->setXsGridColumns(tile.xsGridColumns());
+            cell->setSmallGridColumns(tile.smallGridColumns());
+            cell->setMediumGridColumns(tile.mediumGridColumns());
+            cell->setLargeGridColumns(tile.largeGridColumns());
+        }
+        section->refreshLayout();
+        // The objects of the section follow their cells' new widths.
+        reAlignSectionObjects(*section);
+    });
     hideSectionEditorWindowController();
 }
 

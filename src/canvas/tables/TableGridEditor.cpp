@@ -1,5 +1,6 @@
 #include "canvas/tables/TableGridEditor.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/tables/TableGridWindowController.h"
 #include "canvas/tables/TableStructure.h"
 #include "canvas/view/SKTGraphicView.h"
@@ -249,26 +250,29 @@ void TableGridEditor::saveTableSettings()
     if (!m_table)
         return;
     TableGridWindowController& w = *m_window;
-    SKTTable& t = *m_table;
-    t.setSameHeightForAllRowsFlag(w.sameHeightForAllRowsCheckmark()->isChecked() ? 1 : 0);
-    t.setSameWidthForAllColumnsFlag(w.sameWidthForAllColumnsCheckmark()->isChecked() ? 1 : 0);
-    if (t.sameHeightForAllRowsFlag())
-        updateTableSameHeight();
-    if (t.sameWidthForAllColumnsFlag())
-        updateTableSameWidth();
-    // The per-column and per-row sizes exist only in products that offer them.
-    if (DataCentre::profile().sameWidthTableColumns) {
-        if (!t.sameWidthForAllColumnsFlag() && !w.widthTextField()->text().isEmpty())
-            updateColumnWidth();
-        if (!t.sameHeightForAllRowsFlag() && !w.heightTextField()->text().isEmpty())
-            updateRowHeight();
-    }
-    if (!w.spacingTextField()->text().trimmed().isEmpty())
-        t.setPadding(integerOf(*w.spacingTextField()));
-    // A table keeps at least one row and one column: with none it would have no cell to stand on.
-    t.setNumOfColumns(std::max(1, integerOf(*w.numOfColumnsTextField())));
-    t.setNumOfRows(std::max(1, integerOf(*w.numOfRowsTextField())));
-    TableStructure::refreshTable(t);
+    // The whole setting is one step, named after the menu item that opened the window.
+    PropertyUndo::recordEdit(m_canvas, {m_table}, "Configure Table Grid", [&] {
+        SKTTable& t = *m_table;
+        t.setSameHeightForAllRowsFlag(w.sameHeightForAllRowsCheckmark()->isChecked() ? 1 : 0);
+        t.setSameWidthForAllColumnsFlag(w.sameWidthForAllColumnsCheckmark()->isChecked() ? 1 : 0);
+        if (t.sameHeightForAllRowsFlag())
+            updateTableSameHeight();
+        if (t.sameWidthForAllColumnsFlag())
+            updateTableSameWidth();
+        // The per-column and per-row sizes exist only in products that offer them.
+        if (DataCentre::profile().sameWidthTableColumns) {
+            if (!t.sameWidthForAllColumnsFlag() && !w.widthTextField()->text().isEmpty())
+                updateColumnWidth();
+            if (!t.sameHeightForAllRowsFlag() && !w.heightTextField()->text().isEmpty())
+                updateRowHeight();
+        }
+        if (!w.spacingTextField()->text().trimmed().isEmpty())
+            t.setPadding(integerOf(*w.spacingTextField()));
+        // A table keeps at least one row and one column: with none it would have no cell to stand on.
+        t.setNumOfColumns(std::max(1, integerOf(*w.numOfColumnsTextField())));
+        t.setNumOfRows(std::max(1, integerOf(*w.numOfRowsTextField())));
+        TableStructure::refreshTable(t);
+    });
     w.hide();
     if (DataCentre::profile().responsiveDesign)
         reAlignSectionOf(m_canvas, m_table);

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/PropertyUndo.h"
 #include "canvas/factories/TableProperties.h"
 #include "canvas/tables/TableStructure.h"
 #include "model/SKTTable.h"
@@ -168,8 +169,11 @@ void SKTGraphicView::refreshTableOfContents()
     // Without titled pages the table keeps its rows rather than being left without a cell.
     if (cells.isEmpty())
         return;
-    table->setCellHelperArray(cells);
-    table->setNumOfColumns(2);
-    table->setNumOfRows(int(cells.size() / 2));
-    TableStructure::refreshTable(*table);
+    // The refresh also links the table's pictures to the pages: every record is kept.
+    PropertyUndo::recordEdit(*this, {table}, "Refresh Table Of Contents", [&] {
+        table->setCellHelperArray(cells);
+        table->setNumOfColumns(2);
+        table->setNumOfRows(int(cells.size() / 2));
+        TableStructure::refreshTable(*table);
+    });
 }

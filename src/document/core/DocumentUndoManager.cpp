@@ -95,6 +95,17 @@ void DocumentUndoManager::setActionName(const QString& name)
     Q_EMIT m_stack.undoTextChanged(name);
 }
 
+void DocumentUndoManager::nameUnnamedStep(const QString& name)
+{
+    if (m_stack.index() == 0)
+        return;
+    auto* newest = const_cast<QUndoCommand*>(m_stack.command(m_stack.index() - 1));
+    if (!newest->text().isEmpty())
+        return;
+    newest->setText(name);
+    Q_EMIT m_stack.undoTextChanged(name);
+}
+
 void DocumentUndoManager::undo()
 {
     checkpoint();

@@ -28,6 +28,9 @@ public:
     void registerUndo(std::function<void()> undoAction, std::function<void()> redoAction);
     // Names the open group; without an open group there is nothing to name.
     void setActionName(const QString& name);
+    // Names the newest step, open or closed, when it has no name yet: a command that gives its step no name
+    // of its own is undone by the name of what ran it.
+    void nameUnnamedStep(const QString& name);
     QString undoActionName() const { return m_stack.undoText(); }
     QString redoActionName() const { return m_stack.redoText(); }
 

@@ -68,21 +68,42 @@ void SelectionProxy::setValueForKey(const QString& key, const QVariant& value)
     if (!access || graphics.isEmpty() || !converted.convert(access->type))
         return;
     DocumentUndoManager& undo = m_document->undoManager();
+    // The write is one step that gives every selected graphic back its own value, also of keys the
+    // document does not watch; the document's own record of a watched key would only repeat it.
+    struct Change {
+        std::shared_ptr<SKTGraphic> graphic;
+        QVariant before;
+        QVariant after;
+    };
+    QList<Change> changes;
     undo.beginUndoGrouping();
-    bool changed = false;
+    undo.disableUndoRegistration();
     for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
         const QVariant before = access->get(*graphic);
         access->set(*graphic, converted);
-        if (access->get(*graphic) == before)
+        const QVariant after = access->get(*graphic);
+        if (after == before)
             continue;
-        changed = true;
+        changes.append({graphic, before, after});
         // Setting the bounds to themselves asks the canvas to draw the graphic again, also for keys whose
         // change the graphic does not announce as a change of its drawing.
         graphic->setBounds(graphic->bounds());
     }
+    undo.enableUndoRegistration();
+    const bool changed = !changes.isEmpty();
+    if (changed) {
+        const auto restore = [access, changes](bool toBefore) {
+            for (const Change& change : changes) {
+                access->set(*change.graphic, toBefore ? change.before : change.after);
+                change.graphic->setBounds(change.graphic->bounds());
+            }
+        };
+        undo.registerUndo([restore] { restore(true); }, [restore] { restore(false); });
+        undo.setActionName(access->undoName);
+    }
     undo.endUndoGrouping();
     undo.checkpoint();
-    // Keys the document's undo does not record still change the page.
+    // The page counts as changed from the write on, whatever the undo stack's clean state says.
     if (changed && !m_document->isDocumentEdited())
         m_document->setDocumentEdited(true);
 }

@@ -129,6 +129,20 @@ TEST_F(FormFieldBuilderTest, EachFieldIsALabelOverItsInputAndTakesTheNextTag)
     EXPECT_EQ(p.at(6)->responsiveResizeFlag(), 1);
 }
 
+// Copying a field or saving it writes its dictionary; that kept the border colour string from a border
+// colour the field was never given, and so turned every field's border black.
+TEST_F(FormFieldBuilderTest, WritingAFieldsDictionaryKeepsTheBorderItWasMadeWith)
+{
+    view->addTextField_drag(QPointF(20, 10));
+    view->addMultipleChoice_drag(QPointF(20, 100));
+    for (const std::shared_ptr<SKTGraphic>& piece : built()) {
+        SCOPED_TRACE(piece->textString().toStdString());
+        const QString border = piece->borderHexColorString();
+        EXPECT_EQ(piece->properties().value(QStringLiteral("borderHexColorString")).toString(), border);
+        EXPECT_EQ(piece->borderHexColorString(), border);
+    }
+}
+
 TEST_F(FormFieldBuilderTest, ABotCheckIsACaptionAQuestionAndAnAnswer)
 {
     view->addBotCheckerTextField_drag(QPointF(50, 60));

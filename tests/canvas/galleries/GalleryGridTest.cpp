@@ -207,6 +207,30 @@ TEST_F(GalleryGridTest, TheWindowChangesTheGalleryAtOnceAndDropsOutsidePicturesO
     EXPECT_EQ(window.numOfColumnsTextField()->text(), QStringLiteral("3"));
 }
 
+TEST_F(GalleryGridTest, EachChangeOfTheWindowIsANamedStepAndSaveDropsNoPictureForGood)
+{
+    gallery->setImageArray(
+        {cellPicture(QStringLiteral("image0"), 0, 3), cellPicture(QStringLiteral("image1"), 0, 2)});
+    GalleryGridEditorWindowController& window = openWindow();
+    document.undoManager().removeAllActions();
+    window.columnStepper()->stepDown();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(document.undoManager().undoActionName(), QStringLiteral("Configure Gallery Grid"));
+    QTest::mouseClick(window.saveButton(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(document.undoManager().stack()->count(), 2);
+    EXPECT_EQ(spotsOf(gallery->imageArray()), QList<Spot>({{0, 2}}));
+
+    view->undo();
+    EXPECT_EQ(spotsOf(gallery->imageArray()), QList<Spot>({{0, 3}, {0, 2}})) << "the picture outside is back";
+    view->undo();
+    EXPECT_EQ(gallery->numOfColumns(), 4);
+    view->redo();
+    view->redo();
+    EXPECT_EQ(gallery->numOfColumns(), 3);
+    EXPECT_EQ(spotsOf(gallery->imageArray()), QList<Spot>({{0, 2}}));
+}
+
 TEST_F(GalleryGridTest, TheCaptionPopoverShowsAtItsOwnSize)
 {
     showCanvas();
@@ -247,6 +271,12 @@ TEST_F(GalleryGridTest, TheCaptionPopoverStoresCaptionAndLinkOfThePictureUnderTh
     EXPECT_EQ(picture->altText(), QStringLiteral(" Sunset at sea "));
     EXPECT_EQ(picture->link(), QStringLiteral("page2.html"));
     EXPECT_FALSE(view->velkPopOver()->isVisible());
+    EXPECT_EQ(document.undoManager().undoActionName(), QStringLiteral("Edit Caption"));
+    view->undo();
+    EXPECT_TRUE(picture->altText().isEmpty()) << "undo takes the caption back";
+    EXPECT_TRUE(picture->link().isEmpty());
+    view->redo();
+    EXPECT_EQ(picture->altText(), QStringLiteral(" Sunset at sea "));
 
     DataCentre::mutableProfile().hideGalleryCaptionEdit = true;
     openMenuAt(gallery, QPointF(150, 150));

@@ -240,6 +240,7 @@ TEST_F(SlideShowWindowTest, TheCanvasMenuOpensTheEditorWhoseSlidesGoIntoThePage)
     const QString file = pathInHome(QStringLiteral("photo.png"));
     picture(600, 400).save(file);
     panels.choose({file});
+    document.undoManager().removeAllActions();
     window->slideShow()->slideshowMenu()->findChild<QAction*>(QStringLiteral("addNewSlide"))->trigger();
     ASSERT_EQ(slideshow->imageArray().size(), 1);
     EXPECT_EQ(slideshow->imageArray().first()->imageName(), QStringLiteral("image0"));
@@ -247,4 +248,16 @@ TEST_F(SlideShowWindowTest, TheCanvasMenuOpensTheEditorWhoseSlidesGoIntoThePage)
 
     window->slideShow()->slideshowMenu()->findChild<QAction*>(QStringLiteral("switchSlideshowAsAutomatic"))->trigger();
     EXPECT_EQ(slideshow->slideShowAutomaticFlag(), 1);
+
+    // Each change is one step named after the menu item; what undo gives back shows in the editor.
+    ASSERT_EQ(document.undoManager().stack()->count(), 2);
+    EXPECT_EQ(document.undoManager().undoActionName(), QStringLiteral("Edit Slideshow"));
+    view->undo();
+    EXPECT_EQ(slideshow->slideShowAutomaticFlag(), 0);
+    view->undo();
+    EXPECT_TRUE(slideshow->imageArray().isEmpty());
+    EXPECT_TRUE(window->slideShow()->imageArray().isEmpty());
+    view->redo();
+    ASSERT_EQ(slideshow->imageArray().size(), 1);
+    EXPECT_EQ(window->slideShow()->imageArray(), slideshow->imageArray());
 }

@@ -200,6 +200,52 @@ TEST_F(SectionGridWindowTest, SaveWritesColumnsWidthsAndCountsBackAndFitsTheObje
     EXPECT_EQ(box->bounds().width(), cell.width());
 }
 
+TEST_F(SectionGridWindowTest, ASaveIsOneNamedStepThatUndoGivesBackWithTheObjectsThatFollowed)
+{
+    auto box = std::make_shared<SKTText>();
+    box->initWithProperties({{QStringLiteral("bounds"), Format::rect(QRectF(100, 100, 20, 20))}});
+    document.insertGraphics({box}, {0});
+    view->applySection(box, QPointF(100, 100));
+    for (const std::shared_ptr<myTextView>& cell : section->cellHelperArray())
+        cell->setFixedWidthFlag(1);
+    selection.setSelectedGraphics({section});
+    const GraphicPropertyDictionary sectionBefore = section->properties();
+    const int columnsBefore = section->numOfColumns();
+    const QRectF boxBefore = box->bounds();
+    const int firstWidth = section->grabSelectedTableCellHelper(0, 0)->width();
+    const int firstLarge = section->grabSelectedTableCellHelper(0, 0)->largeGridColumns();
+
+    SectionEditorWindowController& window = openWindow();
+    choose(*control<QComboBox>(window, "numOfColumnsPopupButton"), 1);
+    QSplitter& strip = *window.columnSplitView();
+    const QList<int> sizes = strip.sizes();
+    strip.setSizes({250, sizes.at(0) + sizes.at(1) - 250});
+    QTest::mouseClick(window.splitViewMutableArray().at(0)->button(), Qt::LeftButton);
+    choose(*control<QComboBox>(window, "largePopUpButton"), 4);
+    document.undoManager().removeAllActions();
+    control<QPushButton>(window, "saveButton")->click();
+    ASSERT_EQ(document.undoManager().stack()->count(), 1);
+    EXPECT_EQ(document.undoManager().undoActionName(), QStringLiteral("Configure Section Grid"));
+    ASSERT_NE(section->grabSelectedTableCellHelper(0, 0)->width(), firstWidth);
+
+    view->undo();
+    EXPECT_EQ(section->grabSelectedTableCellHelper(0, 0)->width(), firstWidth);
+    EXPECT_EQ(section->grabSelectedTableCellHelper(0, 0)->largeGridColumns(), firstLarge);
+    EXPECT_EQ(section->numOfColumns(), columnsBefore);
+    // Every value of the section comes back; its frame is worked out again from the cells and may come
+    // back a pixel wider, which the page writes from the cells anyway.
+    GraphicPropertyDictionary sectionAfter = section->properties();
+    const QRectF frameAfter = section->bounds();
+    sectionAfter.remove(QStringLiteral("bounds"));
+    GraphicPropertyDictionary expected = sectionBefore;
+    const QRectF frameBefore = Format::rectFromString(expected.take(QStringLiteral("bounds")).toString());
+    EXPECT_EQ(sectionAfter, expected);
+    EXPECT_EQ(frameAfter.topLeft(), frameBefore.topLeft());
+    EXPECT_EQ(frameAfter.height(), frameBefore.height());
+    EXPECT_NEAR(frameAfter.width(), frameBefore.width(), 1);
+    EXPECT_EQ(box->bounds(), boxBefore);
+}
+
 TEST_F(SectionGridWindowTest, TilesShowHalfTheColumnWidthsExactlyAndSaveMapsThemBackExactly)
 {
     const QList<int> before = {section->grabColumnWidth(0), section->grabColumnWidth(1),

@@ -149,6 +149,31 @@ TEST_F(TableGridWindowTest, CountsAndSpacingWaitForSave)
     EXPECT_EQ(table->bounds().width(), table->tableTotalCellWidth());
 }
 
+TEST_F(TableGridWindowTest, ASaveIsOneNamedStepThatUndoGivesBackWhole)
+{
+    const GraphicPropertyDictionary before = table->properties();
+    const myTextViewList cellsBefore = table->cellHelperArray();
+    TableGridWindowController& sheet = openSheet();
+    control<QSpinBox>(sheet, "columnStepper")->stepDown();
+    control<QSlider>(sheet, "spacingSlider")->setValue(12);
+    document.undoManager().removeAllActions();
+    save(sheet);
+    const GraphicPropertyDictionary after = table->properties();
+    ASSERT_EQ(document.undoManager().stack()->count(), 1);
+    EXPECT_EQ(document.undoManager().undoActionName(), QStringLiteral("Configure Table Grid"));
+
+    view->undo();
+    EXPECT_EQ(table->numOfColumns(), 4);
+    EXPECT_EQ(table->padding(), 5);
+    EXPECT_EQ(table->cellHelperArray(), cellsBefore);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(cellCount(*table, row, 3), 1) << row;
+    EXPECT_EQ(table->properties(), before);
+    view->redo();
+    EXPECT_EQ(table->numOfColumns(), 3);
+    EXPECT_EQ(table->properties(), after);
+}
+
 TEST_F(TableGridWindowTest, AnEmptySpacingFieldLeavesTheSpacing)
 {
     TableGridWindowController& sheet = openSheet();

@@ -1,0 +1,218 @@
+#include "canvas/commands/PropertyUndo.h"
+#include "canvas/view/SKTGraphicView.h"
+#include "document/core/DocumentUndoManager.h"
+#include "document/core/SKTDocument.h"
+#include "model/GraphicPropertyTable.h"
+#include "model/SKTTable.h"
+#include "model/SKTText.h"
+#include "model/text/TextStorage.h"
+#include "platform/StringsTable.h"
+
+#include "model/records/TransformView.h"
+#include "model/records/myTextView.h"
+#include <QTextDocument>
+
+#include <vector>
+
+namespace {
+
+// A picture of a graphic's list and a copy of what it held.
+struct PictureCopy {
+    std::shared_ptr<TransformView> record;
+    TransformView copy;
+};
+
+// Cells hold their text and cannot be copied: the commands change only their layout numbers, which a cell's
+// fields carry as below.
+struct CellField {
+    int (myTextView::*get)() const;
+    void (myTextView::*set)(int);
+};
+const CellField kCellFields[] = {
+    {&myTextView::rowSpot, &myTextView::setRowSpot},
+    {&myTextView::columnSpot, &myTextView::setColumnSpot},
+    {&myTextView::width, &myTextView::setWidth},
+    {&myTextView::height, &myTextView::setHeight},
+    {&myTextView::fixedWidthFlag, &myTextView::setFixedWidthFlag},
+    {&myTextView::fixedHeightFlag, &myTextView::setFixedHeightFlag},
+    {&myTextView::xsGridColumns, &myTextView::setXsGridColumns},
+    {&myTextView::smallGridColumns, &myTextView::setSmallGridColumns},
+    {&myTextView::mediumGridColumns, &myTextView::setMediumGridColumns},
+    {&myTextView::largeGridColumns, &myTextView::setLargeGridColumns},
+};
+
+struct CellPlace {
+    std::shared_ptr<myTextView> record;
+    QList<int> values;
+};
+
+// What the commands change of a record in place: its spot, frame, picture and link.
+QVariantList placeOf(const TransformView& picture)
+{
+    return {picture.rowSpot(), picture.columnSpot(), picture.frame(),
+            picture.bounds(),  picture.imageName(),  picture.image().cacheKey(),
+            picture.link(),    picture.linkOption(), picture.altText()};
+}
+
+CellPlace placeOf(const std::shared_ptr<myTextView>& cell)
+{
+    CellPlace place{cell, {}};
+    for (const CellField& field : kCellFields)
+        place.values << ((*cell).*field.get)();
+    return place;
+}
+
+struct GraphicState {
+    std::shared_ptr<SKTGraphic> graphic;
+    QVariantMap values;
+    QVariantList places;
+    // A table's background picture and a text's formatted text are no properties of their own.
+    std::shared_ptr<TransformView> background;
+    std::shared_ptr<TextStorage> text;
+    std::vector<PictureCopy> pictures;
+    std::vector<CellPlace> cells;
+};
+
+void copyRecords(const QVariant& value, GraphicState& state)
+{
+    if (value.metaType() == QMetaType::fromType<TransformViewList>()) {
+        for (const std::shared_ptr<TransformView>& picture : value.value<TransformViewList>()) {
+            if (picture) {
+                state.pictures.push_back({picture, *picture});
+                state.places += placeOf(*picture);
+            }
+        }
+    } else if (value.metaType() == QMetaType::fromType<myTextViewList>()) {
+        for (const std::shared_ptr<myTextView>& cell : value.value<myTextViewList>()) {
+            if (cell) {
+                state.cells.push_back(placeOf(cell));
+                for (int number : std::as_const(state.cells.back().values))
+                    state.places << number;
+            }
+        }
+    }
+}
+
+GraphicState stateOf(const std::shared_ptr<SKTGraphic>& graphic)
+{
+    GraphicState state{graphic, {}, {}, {}, {}, {}, {}};
+    for (const GraphicProperty& row : graphic->propertyTable().rows()) {
+        if (!row.get || !row.set)
+            continue;
+        const QVariant value = row.get(*graphic);
+        state.values.insert(row.key, value);
+        copyRecords(value, state);
+    }
+    if (const auto* table = dynamic_cast<const SKTTable*>(graphic.get())) {
+        state.background = table->tableBackgroundImage();
+        state.values.insert(QStringLiteral("tableBackgroundImage"), quintptr(state.background.get()));
+        if (state.background) {
+            state.pictures.push_back({state.background, *state.background});
+            state.places += placeOf(*state.background);
+        }
+    }
+    if (auto* text = dynamic_cast<SKTText*>(graphic.get())) {
+        state.text = text->contents().copy();
+        state.values.insert(QStringLiteral("formattedText"), state.text->document().toHtml());
+    }
+    return state;
+}
+
+void restoreRecords(const GraphicState& state)
+{
+    for (const PictureCopy& picture : state.pictures)
+        *picture.record = picture.copy;
+    for (const CellPlace& cell : state.cells) {
+        for (size_t i = 0; i < std::size(kCellFields); ++i)
+            ((*cell.record).*kCellFields[i].set)(cell.values.at(qsizetype(i)));
+    }
+}
+
+void restore(const std::vector<GraphicState>& states)
+{
+    for (const GraphicState& state : states) {
+        SKTGraphic& graphic = *state.graphic;
+        // The records first too, so a table's frame is worked out from its cells as they were.
+        restoreRecords(state);
+        if (auto* table = dynamic_cast<SKTTable*>(&graphic))
+            table->setTableBackgroundImage(state.background);
+        if (auto* text = dynamic_cast<SKTText*>(&graphic); text && state.text)
+            text->contents().setFormattedText(state.text->document());
+        // The frame after the counts, which lay a table out again.
+        const GraphicPropertyTable& table = graphic.propertyTable();
+        QStringList keys = state.values.keys();
+        if (keys.removeOne(QStringLiteral("bounds")))
+            keys.append(QStringLiteral("bounds"));
+        for (const QString& key : std::as_const(keys)) {
+            const GraphicProperty* row = table.find(key);
+            const QVariant& value = state.values[key];
+            if (row && row->get(graphic) != value)
+                row->set(graphic, value);
+        }
+        // The records again: setting a table's counts lays its cells out anew, and their own numbers then
+        // stand as they were; the frame, worked out from them, last.
+        restoreRecords(state);
+        // Exactly as it was: a table's own rule would fit the frame to the cells again, a pixel off.
+        graphic.SKTGraphic::setBounds(state.values.value(QStringLiteral("bounds")).toRectF());
+        // Records changed in place draw nothing by themselves.
+        Q_EMIT graphic.valueChanged(QStringLiteral("drawingContents"));
+    }
+}
+
+std::vector<GraphicState> statesOf(const GraphicList& graphics)
+{
+    std::vector<GraphicState> states;
+    for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
+        if (graphic)
+            states.push_back(stateOf(graphic));
+    }
+    return states;
+}
+
+bool same(const GraphicState& a, const GraphicState& b)
+{
+    return a.values == b.values && a.places == b.places;
+}
+
+} // namespace
+
+namespace PropertyUndo {
+
+bool recordEdit(SKTDocument& page, const GraphicList& graphics, const char* undoKey,
+                const std::function<void()>& edit)
+{
+    DocumentUndoManager& undoManager = page.undoManager();
+    undoManager.beginUndoGrouping();
+    const std::vector<GraphicState> before = statesOf(graphics);
+    // Every value is in the states; the document's own record of a watched one would only repeat it.
+    undoManager.disableUndoRegistration();
+    edit();
+    undoManager.enableUndoRegistration();
+    const std::vector<GraphicState> after = statesOf(graphics);
+    // Only the graphics the edit changed are set back, so undo touches, and selects, no other.
+    std::vector<GraphicState> changedBefore;
+    std::vector<GraphicState> changedAfter;
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (!same(before[i], after[i])) {
+            changedBefore.push_back(before[i]);
+            changedAfter.push_back(after[i]);
+        }
+    }
+    const bool changed = !changedBefore.empty();
+    if (changed) {
+        undoManager.registerUndo([changedBefore] { restore(changedBefore); },
+                                 [changedAfter] { restore(changedAfter); });
+        undoManager.setActionName(StringsTable::localizedString(QString::fromLatin1(undoKey), QString(),
+                                                                QStringLiteral("UndoStrings")));
+    }
+    undoManager.endUndoGrouping();
+    return changed;
+}
+
+bool recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+                const std::function<void()>& edit)
+{
+    return recordEdit(canvas.mutableGraphics(), graphics, undoKey, edit);
+}
+
+} // namespace PropertyUndo
