@@ -189,6 +189,7 @@ TEST_F(DocumentControllerTest, SaveAsWritesTheDocumentToTheChosenFile)
     delegate->validateAllMenuItems();
     QAction* saveAs = delegate->mainMenu().item(QStringLiteral("saveAsMenuItem"));
     ASSERT_TRUE(saveAs->isEnabled());
+    EXPECT_TRUE(saveAs->isVisible());
     saveAs->trigger();
 
     EXPECT_TRUE(QFileInfo(copy).isFile());

@@ -1,11 +1,13 @@
 #include "TemplateTestSupport.h"
 
+#include "app/menus/MainMenu.h"
 #include "app/websites/WebsiteLauncher.h"
 #include "document/core/SKTDocument.h"
 #include "window/SKTWindowController.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -55,6 +57,17 @@ TEST_F(WebsitesTest, ANewWebsiteStartsWithTheStarterPagesAndOpens)
     EXPECT_EQ(window->siteIconArray().size(), DataCentre::profile().starterPages.size());
     EXPECT_FALSE(delegate->welcomeWindow()->isVisible());
     EXPECT_TRUE(alerts.records().isEmpty());
+    // Save As stays enabled but is hidden while the window lists the website's pages, shown when
+    // no website window is in front.
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QAction saveAs;
+    MainMenu::setActionName(&saveAs, QStringLiteral("saveDocumentAs"));
+    EXPECT_TRUE(delegate->documentController().validateMenuItem(&saveAs));
+    EXPECT_FALSE(saveAs.isVisible());
+    QApplication::setActiveWindow(nullptr);
+    delegate->documentController().validateMenuItem(&saveAs);
+    EXPECT_TRUE(saveAs.isVisible());
 }
 
 TEST_F(WebsitesTest, AChosenTemplateBecomesTheWebsitesPage)

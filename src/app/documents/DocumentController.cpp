@@ -26,6 +26,7 @@ struct DocumentController::Entry {
 namespace {
 
 const QString kClearMenuTitle = QStringLiteral("Clear Menu");
+constexpr const char* kHiddenForWebsite = "hiddenForWebsite";
 
 // Two names of one file are the same document.
 bool sameFile(const QString& first, const QString& second)
@@ -261,7 +262,21 @@ bool DocumentController::validateMenuItem(QAction* item) const
 {
     const QString action = item->objectName();
     const SKTDocument* document = currentDocument();
-    if (action == QLatin1String("saveDocument") || action == QLatin1String("saveDocumentAs"))
+    if (action == QLatin1String("saveDocumentAs")) {
+        // A website's pages are saved into its folder as they are edited; the item is for a lone page. Only
+        // an item hidden here is shown again: the product's menu may hide it for good.
+        const SKTWindowController* window = windowForDocument(document);
+        const bool listing = window && !window->siteIconArray().isEmpty();
+        if (listing && item->isVisible()) {
+            item->setVisible(false);
+            item->setProperty(kHiddenForWebsite, true);
+        } else if (!listing && item->property(kHiddenForWebsite).toBool()) {
+            item->setVisible(true);
+            item->setProperty(kHiddenForWebsite, {});
+        }
+        return document != nullptr;
+    }
+    if (action == QLatin1String("saveDocument"))
         return document != nullptr;
     if (action == QLatin1String("revertDocumentToSaved"))
         return document && !document->fileLocation().isEmpty();

@@ -15,6 +15,12 @@ constexpr qsizetype kExchangeLimit = 256 * 1024;
 const QString kStoppedText = QStringLiteral("Upload stopped.");
 const QString kLocalFileUnreadable = QStringLiteral("Not able to read the local file %1: %2");
 
+// libcurl may leave a step pending with neither a socket nor a timer to wait on (the data connection of a
+// passive FTP transfer is one): it then waits a whole second before going on. Waking every few milliseconds
+// while nothing can be waited on keeps each file from paying that second.
+constexpr int kWaitWithoutSocketsMs = 2;
+constexpr int kLongestWaitMs = 1000;
+
 QString noProgressText(std::chrono::milliseconds limit)
 {
     return QStringLiteral("No data moved for %1 seconds.").arg(double(limit.count()) / 1000.0);
@@ -41,6 +47,7 @@ CurlTransfer::~CurlTransfer()
 
 void CurlTransfer::openHandle()
 {
+    m_multi = curl_multi_init();
     m_curl = curl_easy_init();
     curl_easy_setopt(m_curl, CURLOPT_ERRORBUFFER, m_errorBuffer);
     curl_easy_setopt(m_curl, CURLOPT_NOSIGNAL, 1L);
@@ -64,7 +71,11 @@ void CurlTransfer::disconnect()
 {
     if (m_curl)
         curl_easy_cleanup(m_curl);
+    // Closes the cached connection, saying goodbye to the server.
+    if (m_multi)
+        curl_multi_cleanup(m_multi);
     m_curl = nullptr;
+    m_multi = nullptr;
 }
 
 void CurlTransfer::prepare(const QByteArray& url)
@@ -141,7 +152,7 @@ bool CurlTransfer::perform()
         m_errorText = kStoppedText;
         return false;
     }
-    const CURLcode result = curl_easy_perform(m_curl);
+    const auto result = CURLcode(run());
     m_lastResult = result;
     if (result == CURLE_OK)
         return true;
@@ -153,6 +164,40 @@ bool CurlTransfer::perform()
         m_errorText = QString::fromUtf8(m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(result));
     m_errorText = QString::fromUtf8(masked(m_errorText.toUtf8()));
     return false;
+}
+
+int CurlTransfer::run()
+{
+    if (curl_multi_add_handle(m_multi, m_curl) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    int running = 1;
+    CURLMcode status = CURLM_OK;
+    while (status == CURLM_OK) {
+        status = curl_multi_perform(m_multi, &running);
+        if (status != CURLM_OK || running == 0)
+            break;
+        long timeout = -1;
+        int highestSocket = -1;
+        fd_set readable;
+        fd_set writable;
+        fd_set failed;
+        FD_ZERO(&readable);
+        FD_ZERO(&writable);
+        FD_ZERO(&failed);
+        curl_multi_timeout(m_multi, &timeout);
+        curl_multi_fdset(m_multi, &readable, &writable, &failed, &highestSocket);
+        const long longest = highestSocket < 0 ? kWaitWithoutSocketsMs : kLongestWaitMs;
+        const int wait = int(timeout < 0 ? longest : std::min(timeout, longest));
+        status = curl_multi_poll(m_multi, nullptr, 0, wait, nullptr);
+    }
+    CURLcode result = status == CURLM_OK ? CURLE_OK : CURLE_SEND_ERROR;
+    int queued = 0;
+    while (const CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
+        if (message->msg == CURLMSG_DONE && message->easy_handle == m_curl)
+            result = message->data.result;
+    }
+    curl_multi_remove_handle(m_multi, m_curl);
+    return result;
 }
 
 void CurlTransfer::setLocalError(const QString& text)

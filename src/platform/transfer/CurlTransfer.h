@@ -12,6 +12,7 @@
 #include <memory>
 
 typedef void CURL;
+typedef void CURLM;
 struct curl_slist;
 class QFile;
 class QIODevice;
@@ -68,8 +69,11 @@ private:
     QByteArray masked(QByteArray text) const;
     void appendExchange(const QByteArray& text);
     void openHandle();
+    int run();
 
     CURL* m_curl = nullptr;
+    // The connection lives in the multi handle's cache between requests.
+    CURLM* m_multi = nullptr;
     QList<QByteArray> m_secrets; // the password first
     TransferTimeouts m_timeouts;
     const std::atomic_bool* m_stopRequested;

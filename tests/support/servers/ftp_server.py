@@ -19,6 +19,7 @@ parser.add_argument("--certfile", help="explicit TLS with this certificate (PEM,
 parser.add_argument("--refuse-after", type=int, help="answer 452 once a store has received this many bytes")
 parser.add_argument("--stall-after", type=int, help="stop reading a store after this many bytes, silently")
 parser.add_argument("--read-limit", type=int, help="read stores at this many bytes a second")
+parser.add_argument("--print-logins", action="store_true", help="print a line for every log-in")
 args = parser.parse_args()
 
 
@@ -70,6 +71,12 @@ if args.certfile:
 else:
     handler = FTPHandler
     handler.dtp_handler = MisbehavingDTPHandler
+if args.print_logins:
+    class LoginPrintingHandler(handler):
+        def on_login(self, username):
+            print("logged in:", username, flush=True)
+
+    handler = LoginPrintingHandler
 handler.authorizer = authorizer
 logging.basicConfig(level=logging.WARNING)
 server = FTPServer(("127.0.0.1", args.port), handler)
