@@ -5,7 +5,8 @@
 //
 // Usage: CanvasRedrawBench [graphics=1000] [width=1920] [height=1080] [runs=30]
 // Prints, per scale, the time of the first redraw, the minimum and median time of each later redraw,
-// redraws per second from the median, and how many one-graphic redraws one full redraw costs.
+// redraws per second from the median, and how many one-graphic redraws one full redraw costs; then the
+// process's peak memory, and again after eight windows of the page were each drawn twice at scale 1.
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/SKTDocument.h"
 #include "model/SKTImage.h"
@@ -18,6 +19,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -243,6 +246,34 @@ bool benchmarkScale(const Arguments& arguments, double scale)
     return true;
 }
 
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// Eight canvases of one page, as eight windows show it, each drawn twice so that each fills its cache.
+void eightWindows(const Arguments& arguments)
+{
+    const QSizeF page(arguments.width, arguments.height);
+    SKTDocument document;
+    fill(document, arguments, page);
+    std::vector<std::unique_ptr<SKTGraphicView>> canvases;
+    for (int i = 0; i < 8; ++i) {
+        auto canvas = std::make_unique<SKTGraphicView>();
+        canvas->setCanvasSize(page);
+        canvas->show();
+        QApplication::processEvents();
+        canvas->bindGraphics(&document);
+        canvas->repaint();
+        canvas->repaint();
+        canvases.push_back(std::move(canvas));
+    }
+    std::printf("eight windows of the page: peak memory %.0f MB, drawing caches %.0f MB\n", peakMegabytes(),
+                double(DrawingCache::sharedBytes()) / (1 << 20));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -258,5 +289,7 @@ int main(int argc, char** argv)
     bool painted = true;
     for (double scale : {1.0, 0.5})
         painted = benchmarkScale(arguments, scale) && painted;
+    std::printf("one window: peak memory %.0f MB\n", peakMegabytes());
+    eightWindows(arguments);
     return painted ? 0 : 1;
 }

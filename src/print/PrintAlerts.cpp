@@ -7,17 +7,19 @@ namespace PrintAlerts {
 namespace {
 
 const QString kCardTitle = QStringLiteral("Preview and print Card");
+const QString kNothingToPrint = QStringLiteral("Nothing to print");
 
 } // namespace
 
 bool askForMultiDocumentMode(QWidget* parent)
 {
-    Alert alert(QStringLiteral("Please launch editor in multi-document mode"),
-                QStringLiteral("You're currently running in single document editor.  This feature requires the "
-                               "editor to be launched in multi-document mode:\nPlease choose \"Open in "
-                               "multi-document mode\" and select the \"directory\" (folder) containing saved "
-                               "files"),
-                {QStringLiteral("Open in multi-document mode"), QStringLiteral("Dismiss")});
+    Alert alert(
+        QStringLiteral("Please launch editor in multi-document mode"),
+        QStringLiteral("You're currently running in single document editor.  This feature requires the "
+                       "editor to be launched in multi-document mode:\nPlease choose \"Open in "
+                       "multi-document mode\" and select the \"directory\" (folder) containing saved "
+                       "files"),
+        {QStringLiteral("Open in multi-document mode"), QStringLiteral("Dismiss")});
     return alert.runModal(parent) == Alert::FirstButton;
 }
 
@@ -31,21 +33,23 @@ CardTab askCardTab(QWidget* parent)
 BusinessCardChoice askBusinessCardChoice(QWidget* parent)
 {
     Alert alert(kCardTitle, QStringLiteral("Please select how you would like to print"),
-                {QStringLiteral("Print A Single Card"), QStringLiteral("Print Full Sheet"), QStringLiteral("Cancel")});
+                {QStringLiteral("Print A Single Card"), QStringLiteral("Print Full Sheet"),
+                 QStringLiteral("Cancel")});
     alert.style = Alert::Informational;
     return static_cast<BusinessCardChoice>(alert.runModal(parent));
 }
 
 void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* parent)
 {
-    Alert::show(QStringLiteral("Nothing to print"),
-                QStringLiteral("The first spot to print, row %1 and column %2, lies beyond the sheet of %3 rows "
-                               "and %4 columns. Please choose another starting spot in the print settings.")
-                    .arg(row)
-                    .arg(column)
-                    .arg(rows)
-                    .arg(columns),
-                parent);
+    Alert::show(
+        kNothingToPrint,
+        QStringLiteral("The first spot to print, row %1 and column %2, lies beyond the sheet of %3 rows "
+                       "and %4 columns. Please choose another starting spot in the print settings.")
+            .arg(row)
+            .arg(column)
+            .arg(rows)
+            .arg(columns),
+        parent);
 }
 
 void unreadablePageImages(const QStringList& paths, QWidget* parent)
@@ -62,8 +66,30 @@ void pdfNotWritten(const QString& path, QWidget* parent)
 
 void nothingToExport(QWidget* parent)
 {
-    Alert::show(QStringLiteral("Nothing to export"), QStringLiteral("There are no pages to put into the PDF file."),
-                parent);
+    Alert::show(QStringLiteral("Nothing to export"),
+                QStringLiteral("There are no pages to put into the PDF file."), parent);
+}
+
+void noComposedSheet(QWidget* parent)
+{
+    Alert::show(
+        kNothingToPrint,
+        QStringLiteral("No sheet has been composed in this window yet. Print a sheet of labels or cards "
+                       "first; its last sheet is shown and printed here."),
+        parent);
+}
+
+void noSpotChosen(QWidget* parent)
+{
+    Alert::show(
+        QStringLiteral("No spot chosen"),
+        QStringLiteral("Please click the spots of the sheet to print on, then choose \"Print Preview\"."),
+        parent);
+}
+
+void noPagesToPrint(QWidget* parent)
+{
+    Alert::show(kNothingToPrint, QStringLiteral("There are no pages to print."), parent);
 }
 
 } // namespace PrintAlerts

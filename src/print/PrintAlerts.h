@@ -21,5 +21,11 @@ void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* p
 void unreadablePageImages(const QStringList& paths, QWidget* parent);
 void pdfNotWritten(const QString& path, QWidget* parent);
 void nothingToExport(QWidget* parent);
+// The preview or the direct print of the last composed sheet before any sheet was composed.
+void noComposedSheet(QWidget* parent);
+// The spot chooser's print button before any spot was marked.
+void noSpotChosen(QWidget* parent);
+// A manual without pages (the base template alone, or a single document without a page list).
+void noPagesToPrint(QWidget* parent);
 
 } // namespace PrintAlerts

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -75,7 +76,7 @@ QString WindowPrinting::paperName() const
     if (entry && !entry->paperSize().isEmpty())
         return entry->paperSize();
     return m_window.paperSizeSegmentedControl()->selectedSegment() == 1 ? QStringLiteral("A4")
-                                                                       : QStringLiteral("na-letter");
+                                                                        : QStringLiteral("na-letter");
 }
 
 VelkNSButton* WindowPrinting::currentTile() const
@@ -115,8 +116,8 @@ bool WindowPrinting::startSpotPlacesLabels() const
     if (!LabelComposition::spotsFrom(sheet, {profile.printStartingRowSpot, profile.printStartingColumnSpot})
              .isEmpty())
         return true;
-    PrintAlerts::startSpotBeyondSheet(profile.printStartingRowSpot, profile.printStartingColumnSpot, sheet.rows,
-                                      sheet.columns, &m_window);
+    PrintAlerts::startSpotBeyondSheet(profile.printStartingRowSpot, profile.printStartingColumnSpot,
+                                      sheet.rows, sheet.columns, &m_window);
     return false;
 }
 
@@ -319,7 +320,8 @@ void WindowPrinting::selectDefaultLabelShapes(FontOrnamentWindowController::Mode
     const PageCanvasState& canvas = document().canvasState();
     const int reduction = static_cast<int>(DataCentre::profile().printLineScale * 1.5f);
     m_fontOrnamentWindowController = new FontOrnamentWindowController(
-        grid(), QSizeF(canvas.printSheetWidthPoints, canvas.printSheetHeightPoints), reduction, mode, &m_window);
+        grid(), QSizeF(canvas.printSheetWidthPoints, canvas.printSheetHeightPoints), reduction, mode,
+        &m_window);
     m_fontOrnamentWindowController->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_fontOrnamentWindowController, &FontOrnamentWindowController::printMultipleSelectedLabels, this,
             &WindowPrinting::printMultipleSelectedLabels);
@@ -344,14 +346,19 @@ void WindowPrinting::prepSingleLabelForPrinting(int row, int column, bool print)
     const QImage image = label.path.isEmpty() ? label.image : QImage(label.path);
     if (image.isNull() && !label.path.isEmpty())
         PrintAlerts::unreadablePageImages({label.path}, &m_window);
-    showSingleSheet(LabelComposition::composeSingleSpot(grid(), labelImage(image, canvasRotation()), row, column),
-                    print);
+    showSingleSheet(
+        LabelComposition::composeSingleSpot(grid(), labelImage(image, canvasRotation()), row, column), print);
 }
 
 void WindowPrinting::printMultipleSelectedLabels()
 {
     const QList<QPoint> spots =
         m_fontOrnamentWindowController ? m_fontOrnamentWindowController->selectedSpots() : QList<QPoint>();
+    if (spots.isEmpty()) {
+        QWidget* chooser = m_fontOrnamentWindowController.data();
+        PrintAlerts::noSpotChosen(chooser ? chooser : &m_window);
+        return;
+    }
     closeChooser();
     const QImage image = labelImage(document().generatePNG(false), canvasRotation());
     m_window.adjustPageSize();
@@ -397,14 +404,48 @@ void WindowPrinting::printPage()
     print(page, settings);
 }
 
+bool WindowPrinting::hasComposedSheet() const
+{
+    if (!m_printView.size().isEmpty())
+        return true;
+    PrintAlerts::noComposedSheet(&m_window);
+    return false;
+}
+
+void WindowPrinting::showPrintPreview()
+{
+    if (!hasComposedSheet())
+        return;
+    if (m_printPreviewWindowController)
+        m_printPreviewWindowController->close();
+    m_printPreviewWindowController =
+        new PrintPreviewWindowController(m_printView.dataWithPDFInsideBounds(), &m_window);
+    m_printPreviewWindowController->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_printPreviewWindowController->printPreviewButton(), &QPushButton::clicked, this,
+            &WindowPrinting::endPDFPrintSheet);
+    connect(m_printPreviewWindowController, &QDialog::finished, this, [this](int code) {
+        if (code == PrintPreviewWindowController::kPrintCode)
+            startPrinting();
+    });
+    m_printPreviewWindowController->open();
+}
+
+void WindowPrinting::endPDFPrintSheet()
+{
+    if (m_printPreviewWindowController)
+        m_printPreviewWindowController->done(PrintPreviewWindowController::kPrintCode);
+}
+
 void WindowPrinting::startPrinting()
 {
+    if (!hasComposedSheet())
+        return;
     const PageCanvasState& canvas = document().canvasState();
     constexpr double pointsPerInch = 72.0;
     SheetPrinting::Settings settings;
     settings.fit = SheetPrinting::Settings::Fit::Width;
-    settings.margins = QMarginsF(canvas.printLeftMarginInch, canvas.printTopMarginInch, canvas.printRightMarginInch,
-                                 canvas.printBottomMarginInch) *
+    settings.margins = QMarginsF(canvas.printLeftMarginInch, canvas.printTopMarginInch,
+                                 canvas.printRightMarginInch, canvas.printBottomMarginInch) *
                        pointsPerInch;
     const auto& entry = document().labelTemplateHelper();
     if (entry)
@@ -463,7 +504,8 @@ PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
             DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
     }
     if (withProgress)
-        DataCentre::updateProgressBar(static_cast<int>(tiles.size()), static_cast<int>(tiles.size()), QString());
+        DataCentre::updateProgressBar(static_cast<int>(tiles.size()), static_cast<int>(tiles.size()),
+                                      QString());
     if (!unreadable.isEmpty())
         PrintAlerts::unreadablePageImages(unreadable, &m_window);
     return pages;
@@ -488,6 +530,10 @@ void WindowPrinting::putTogetherPDFFiles()
 void WindowPrinting::printManual()
 {
     const PDFDocument pages = renderOpenedPages();
+    if (pages.pageCount() == 0) {
+        PrintAlerts::noPagesToPrint(&m_window);
+        return;
+    }
     SheetPrinting::Settings settings;
     settings.paperName = paperName();
     settings.fit = SheetPrinting::Settings::Fit::Page;

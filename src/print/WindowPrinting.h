@@ -3,6 +3,7 @@
 #include "platform/PDFDocument.h"
 #include "print/FontOrnamentWindowController.h"
 #include "print/LabelSheetJob.h"
+#include "print/PrintPreviewWindowController.h"
 #include "print/PrintRenderingView.h"
 #include "print/SheetPrinting.h"
 
@@ -30,6 +31,8 @@ public:
     const PDFDocument& printPDFView() const { return m_printPDFView; }
     // The spot chooser while it is open.
     FontOrnamentWindowController* fontOrnamentWindowController() const { return m_fontOrnamentWindowController; }
+    // The preview sheet while it is open.
+    PrintPreviewWindowController* printPreviewWindowController() const { return m_printPreviewWindowController; }
     // Whether a sheet composition runs in the background.
     bool isComposing() const { return m_composing; }
 
@@ -57,6 +60,9 @@ public Q_SLOTS:
     void printCard();
     void printPage();
     void startPrinting();
+    // The last composed sheet in the preview sheet; its print button prints it (startPrinting).
+    void showPrintPreview();
+    void endPDFPrintSheet();
     // ---- PDF files and the manual
     void exportPDF();
     void generateTruePDFFile();
@@ -91,6 +97,8 @@ private:
     void showSingleSheet(const PrintRenderingView& sheet, bool print);
     void selectDefaultLabelShapes(FontOrnamentWindowController::Mode mode);
     void closeChooser();
+    // False (after telling the user) when no sheet has been composed in this window yet.
+    bool hasComposedSheet() const;
 
     // Every page but the base template: opened and rendered in turn, or from its stored page image.
     PDFDocument renderOpenedPages();
@@ -101,5 +109,6 @@ private:
     PrintRenderingView m_printView;
     PDFDocument m_printPDFView;
     QPointer<FontOrnamentWindowController> m_fontOrnamentWindowController;
+    QPointer<PrintPreviewWindowController> m_printPreviewWindowController;
     bool m_composing = false;
 };

@@ -1,12 +1,11 @@
 #include "publish/WebPreviewWindow.h"
 
 #include "platform/Alert.h"
+#include "platform/BrowserView.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QVBoxLayout>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineView>
 
 namespace {
 
@@ -25,44 +24,43 @@ constexpr QSize kMobileViewSize(800, 600);
 } // namespace
 
 WebPreviewWindow::WebPreviewWindow(const QString& title, const QSize& viewSize)
-    : QWidget(nullptr, Qt::Window), m_profile(new QWebEngineProfile(this)), m_webView(new QWebEngineView(this))
+    : QWidget(nullptr, Qt::Window)
 {
     setWindowTitle(title);
     setAttribute(Qt::WA_QuitOnClose, false);
-    m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
-    m_webView->setObjectName(QStringLiteral("webView"));
-    m_webView->setPage(new QWebEnginePage(m_profile, m_webView));
+    QString error;
+    m_browser = BrowserViews::make(this, &error);
+    m_webView = m_browser ? m_browser->widget() : new QLabel(error, this);
     m_webView->setMinimumSize(viewSize.boundedTo(kMobileViewSize));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
     resize(viewSize);
-    connect(m_webView, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    if (!m_browser)
+        return;
+    m_browser->setLoadFinishedHandler([this](bool ok) {
         checkForPhp();
         Q_EMIT pageLoaded(ok);
     });
 }
 
-WebPreviewWindow::~WebPreviewWindow()
-{
-    // The page goes before the profile it lives in.
-    delete m_webView;
-    m_webView = nullptr;
-}
+WebPreviewWindow::~WebPreviewWindow() = default;
 
 void WebPreviewWindow::loadPage()
 {
     const QUrl address = QUrl::fromLocalFile(m_webURLString);
-    if (m_webView->url() == address)
-        m_webView->page()->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    if (!m_browser)
+        Q_EMIT pageLoaded(false);
+    else if (m_browser->url() == address)
+        m_browser->reloadBypassingCache();
     else
-        m_webView->load(address);
+        m_browser->load(address);
 }
 
 void WebPreviewWindow::checkForPhp()
 {
     // A page the engine does not show (it would download it) leaves the view without an address.
-    const QUrl shown = m_webView->url().isEmpty() ? QUrl::fromLocalFile(m_webURLString) : m_webView->url();
+    const QUrl shown = m_browser->url().isEmpty() ? QUrl::fromLocalFile(m_webURLString) : m_browser->url();
     if (shown.isLocalFile() && QFileInfo(shown.path()).suffix() == QLatin1String("php"))
         Alert(kPhpAlert, kPhpAlertText, {kOK}).runModal(this);
 }

@@ -3,8 +3,9 @@
 #include <QString>
 #include <QWidget>
 
-class QWebEngineProfile;
-class QWebEngineView;
+#include <memory>
+
+class BrowserView;
 
 // A window that shows a page from local files as a browser would, never from a cache: its web view has an
 // off-the-record profile of its own without an HTTP cache, and a page it shows again is reloaded past any
@@ -15,7 +16,8 @@ class WebPreviewWindow : public QWidget {
 public:
     ~WebPreviewWindow() override;
 
-    QWebEngineView* webView() const { return m_webView; }
+    // The browser view's widget, or a note of why there is none.
+    QWidget* webView() const { return m_webView; }
     QString webURLString() const { return m_webURLString; }
     void setWebURLString(const QString& path) { m_webURLString = path; }
     // Loads the local file of webURLString.
@@ -31,8 +33,8 @@ protected:
 private:
     void checkForPhp();
 
-    QWebEngineProfile* m_profile;
-    QWebEngineView* m_webView;
+    std::unique_ptr<BrowserView> m_browser;
+    QWidget* m_webView;
     QString m_webURLString;
 };
 

@@ -6,6 +6,7 @@
 #include "print/MergeRecords.h"
 #include "print/PrintPanel.h"
 #include "platform/contacts/ContactStore.h"
+#include "platform/PDFView.h"
 #include "platform/contacts/PeoplePickerView.h"
 #include "print/WindowPrinting.h"
 #include "profile/LaunchInitialisation.h"
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
+#include <QToolBar>
+#include <QSignalSpy>
 #include <QTest>
 
 // The print and export items of the menus reach the printing of the active document window.
@@ -30,11 +33,11 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        // A label product: its menus keep the label sheet items.
-        runAs(QStringLiteral("Fennick Label Designer Pro"));
+        runAs(product());
         DataCentre::initializeData();
         delegate = std::make_unique<SKTAppDelegate>();
         PrintPanel::setResponder([this](QPrinter& printer) {
+            ++printJobs;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pathInHome(QStringLiteral("printed.pdf")));
             return true;
@@ -47,18 +50,28 @@ protected:
         AppTest::TearDown();
     }
 
-    // A blank page in its window, designed on the thirty-label sheet, in front.
-    SKTWindowController& openLabelPage()
+    // A label product: its menus keep the label sheet items.
+    virtual QString product() const { return QStringLiteral("Fennick Label Designer Pro"); }
+    virtual QString sheet() const { return QStringLiteral("Label - 30 Per Letter Sheet"); }
+
+    // A blank page in its window, designed on the product's sheet, in front; alone or in its project folder.
+    SKTWindowController& openLabelPage(bool inProjectFolder = false)
     {
         const QString location = savedPage(QStringLiteral("label"), QStringLiteral("A label"));
-        launchApplication(*delegate, {location});
+        if (inProjectFolder) {
+            launchApplication(*delegate, {});
+            panels.choose({QFileInfo(location).path()});
+            delegate->sendActionNamed(QStringLiteral("openWebsite"));
+        } else {
+            launchApplication(*delegate, {location});
+        }
         SKTWindowController* window = nullptr;
         for (QWidget* widget : visibleWindows()) {
             if (auto* found = qobject_cast<SKTWindowController*>(widget))
                 window = found;
         }
         EXPECT_NE(window, nullptr);
-        window->document()->canvasState().selectedPrintSheet = QStringLiteral("Label - 30 Per Letter Sheet");
+        window->document()->canvasState().selectedPrintSheet = sheet();
         QApplication::setActiveWindow(window);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return *window;
@@ -83,7 +96,32 @@ protected:
         return document ? document->numPages() : -1;
     }
 
+    // An item of the menu that has no outlet of its own, found by its action.
+    QAction* enabledItemOf(const char* menu, const char* action)
+    {
+        QMenu* found = delegate->mainMenu().menu(QString::fromLatin1(menu));
+        EXPECT_NE(found, nullptr) << menu;
+        delegate->validateAllMenuItems();
+        for (QAction* item : found ? found->actions() : QList<QAction*>()) {
+            if (MainMenu::actionName(item) == QLatin1String(action)) {
+                EXPECT_TRUE(item->isEnabled()) << action;
+                EXPECT_TRUE(item->isVisible()) << action;
+                return item;
+            }
+        }
+        ADD_FAILURE() << action << " is not in " << menu;
+        return nullptr;
+    }
+
     std::unique_ptr<SKTAppDelegate> delegate;
+    int printJobs = 0;
+};
+
+// The business card product: its toolbar prints cards.
+class BusinessCardMenuItemsTest : public PrintMenuItemsTest {
+protected:
+    QString product() const override { return QStringLiteral("Blue Skellow Business Card Designer"); }
+    QString sheet() const override { return QStringLiteral("Business Card - 10 Per Letter Sheet"); }
 };
 
 } // namespace
@@ -160,3 +198,194 @@ TEST_F(PrintMenuItemsTest, TheContactsItemOpensTheSheetOverTheWindowAndGenerateR
     else
         qputenv("XDG_DATA_HOME", previous);
 }
+
+TEST_F(PrintMenuItemsTest, ThePrintPreviewShowsTheLastSheetAndItsButtonPrintsIt)
+{
+    SKTWindowController& window = openLabelPage();
+    WindowPrinting& printing = WindowPrinting::of(window);
+    EXPECT_TRUE(delegate->mainMenu().menu(QStringLiteral("printMenu"))->menuAction()->isVisible());
+
+    // Before any sheet the preview has nothing to show.
+    enabledItemOf("printMenu", "showPrintPreview")->trigger();
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Nothing to print")});
+    EXPECT_EQ(printing.printPreviewWindowController(), nullptr);
+
+    QSignalSpy composed(&printing, &WindowPrinting::compositionFinished);
+    enabledItemOf("printMenu", "printSheetWithSameLabels")->trigger();
+    ASSERT_TRUE(composed.wait(180000));
+    EXPECT_EQ(printJobs, 1);
+    // A window has come and gone; the offscreen platform gives no window the focus back.
+    QApplication::setActiveWindow(&window);
+
+    enabledItemOf("printMenu", "showPrintPreview")->trigger();
+    PrintPreviewWindowController* preview = printing.printPreviewWindowController();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->parentWidget(), &window);
+    EXPECT_EQ(preview->findChild<PDFView*>(QStringLiteral("pdfView")), preview->pdfView());
+    ASSERT_EQ(preview->pdfView()->pageCount(), 1);
+    // The sheet as its PDF holds it: the grid of 1170.28 x 1440 points.
+    EXPECT_EQ(preview->pdfView()->pages().first().size(), QSize(1170, 1440));
+    QFile::remove(pathInHome(QStringLiteral("printed.pdf")));
+    QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("printPreviewButton")), Qt::LeftButton);
+    QTRY_VERIFY(!printing.printPreviewWindowController());
+    EXPECT_EQ(printJobs, 2);
+    EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
+
+    // Cancel closes the preview without printing.
+    QApplication::setActiveWindow(&window);
+    enabledItemOf("printMenu", "showPrintPreview")->trigger();
+    ASSERT_NE(printing.printPreviewWindowController(), nullptr);
+    QTest::mouseClick(printing.printPreviewWindowController()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!printing.printPreviewWindowController());
+    EXPECT_EQ(printJobs, 2);
+}
+
+TEST_F(BusinessCardMenuItemsTest, TheToolbarsPrintItemOffersASingleCardOrAFullSheet)
+{
+    SKTWindowController& window = openLabelPage();
+    WindowPrinting& printing = WindowPrinting::of(window);
+    // The product's menus hide the Print menu: its toolbar prints.
+    EXPECT_FALSE(delegate->mainMenu().menu(QStringLiteral("printMenu"))->menuAction()->isVisible());
+    ASSERT_NE(window.productToolbar(), nullptr);
+    auto* item = window.productToolbar()->findChild<QAction*>(QStringLiteral("printBusinessCardToolbarItem"));
+    ASSERT_NE(item, nullptr);
+
+    alerts.answer(QStringLiteral("Print A Single Card"));
+    item->trigger();
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Preview and print Card")});
+    FontOrnamentWindowController* chooser = printing.fontOrnamentWindowController();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->buttonArray().size(), 10);
+    QTest::mouseClick(chooser->buttonArray().at(0), Qt::LeftButton);
+    QTest::mouseClick(chooser->printButton(), Qt::LeftButton);
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_EQ(printing.printView().imageViewCount(), 1);
+
+    alerts.answer(QStringLiteral("Print Full Sheet"));
+    QSignalSpy composed(&printing, &WindowPrinting::compositionFinished);
+    item->trigger();
+    ASSERT_TRUE(composed.wait(180000));
+    EXPECT_EQ(printing.printView().imageViewCount(), 10);
+    EXPECT_EQ(printJobs, 2);
+    EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
+}
+
+namespace {
+
+// Each product's print item, sent from its menu.
+struct ProductPrintCase {
+    const char* product;
+    const char* sheet;
+    const char* action;
+    QStringList answers;
+    QStringList alerts;
+    int printJobs;
+    bool inProjectFolder = false;
+};
+
+void PrintTo(const ProductPrintCase& c, std::ostream* out)
+{
+    *out << c.product << ", " << c.action;
+}
+
+class ProductPrintItemTest : public PrintMenuItemsTest, public testing::WithParamInterface<ProductPrintCase> {
+protected:
+    QString product() const override { return QString::fromLatin1(GetParam().product); }
+    QString sheet() const override { return QString::fromLatin1(GetParam().sheet); }
+};
+
+} // namespace
+
+TEST_P(ProductPrintItemTest, ThePrintItemReachesTheProductsPrinting)
+{
+    const ProductPrintCase& c = GetParam();
+    SKTWindowController& window = openLabelPage(c.inProjectFolder);
+    QSignalSpy composed(&WindowPrinting::of(window), &WindowPrinting::compositionFinished);
+    for (const QString& answer : c.answers)
+        alerts.answer(answer);
+    enabledItem("printPageMenuItem", c.action)->trigger();
+    if (WindowPrinting::of(window).isComposing())
+        ASSERT_TRUE(composed.wait(180000));
+    EXPECT_EQ(alerts.messages(), c.alerts);
+    EXPECT_EQ(printJobs, c.printJobs);
+    if (c.printJobs > 0)
+        EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Products, ProductPrintItemTest,
+    testing::Values(
+        ProductPrintCase{"Tazmir Flyer Maker Pro", "US Letter - Portrait", "printPage", {}, {}, 1},
+        ProductPrintCase{"Blue Skellow Envelope Designer", "Envelope #10 4.125\" x 9.5\"",
+                         "printSheetWithSameLabels", {}, {}, 1},
+        ProductPrintCase{"Tazmir Greeting Card Designer", "Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")",
+                         "printCard", {"Cancel"}, {"Preview and print Card"}, 0},
+        ProductPrintCase{"Tazmir PDF Author", "US Letter - Portrait HD", "printManual", {}, {}, 1, true},
+        // A single document has no page list: nothing to print, and the user is told.
+        ProductPrintCase{"Tazmir PDF Author", "US Letter - Portrait HD", "printManual", {}, {"Nothing to print"}, 0}),
+    [](const testing::TestParamInfo<ProductPrintCase>& info) {
+        return std::string(info.param.action) + (info.param.inProjectFolder ? "InProjectFolder" : "");
+    });
+
+namespace {
+
+// The sheet and PDF items of a project's pages, sent from their menus in the label product.
+struct ProjectOutputCase {
+    const char* product;
+    const char* menu; // the menu of an item without outlet, else null
+    const char* item; // the outlet, or the action of an item without outlet
+    const char* action;
+    const char* suggestedName; // the save panel's name; empty when the item prints
+};
+
+void PrintTo(const ProjectOutputCase& c, std::ostream* out)
+{
+    *out << c.product << ", " << c.action;
+}
+
+class ProjectOutputItemTest : public PrintMenuItemsTest, public testing::WithParamInterface<ProjectOutputCase> {
+protected:
+    QString product() const override { return QString::fromLatin1(GetParam().product); }
+};
+
+} // namespace
+
+TEST_P(ProjectOutputItemTest, TheItemPutsTheProjectsPageOnPaperOrIntoAPdf)
+{
+    const ProjectOutputCase& c = GetParam();
+    SKTWindowController& window = openLabelPage(true);
+    ASSERT_EQ(window.siteIconArray().size(), 1);
+    QSignalSpy composed(&WindowPrinting::of(window), &WindowPrinting::compositionFinished);
+    const QString saved = pathInHome(QStringLiteral("out/project"));
+    QDir().mkpath(QFileInfo(saved).path());
+    panels.choose({saved});
+    QAction* item = c.menu ? enabledItemOf(c.menu, c.action) : enabledItem(c.item, c.action);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isVisible());
+    item->trigger();
+    if (WindowPrinting::of(window).isComposing())
+        ASSERT_TRUE(composed.wait(180000));
+    EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    const QString suggested = QString::fromUtf8(c.suggestedName);
+    if (suggested.isEmpty()) {
+        EXPECT_EQ(printJobs, 1);
+        EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
+    } else {
+        EXPECT_EQ(printJobs, 0);
+        EXPECT_EQ(panels.lastNameFieldValue(), suggested);
+        EXPECT_EQ(pageCount(saved + QStringLiteral(".PDF")), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, ProjectOutputItemTest,
+    testing::Values(
+        ProjectOutputCase{"Fennick Label Designer Pro", "printMenu", nullptr, "printSheetWithDifferentLabels", ""},
+        ProjectOutputCase{"Fennick Label Designer Pro", nullptr, "exportDifferentLabelMenuItem",
+                          "exportSheetDifferentLabels", "LabelSheet"},
+        ProjectOutputCase{"Fennick Label Designer Pro", nullptr, "exportPDFSheetCopyMenuItem", "putTogetherPDFFiles",
+                          "Fennick Label Designer Pro"},
+        // The all-pages item is kept by the default configuration alone.
+        ProjectOutputCase{"Water Snibbet", nullptr, "exportAllToPDFMenuItem", "generateTruePDFFile", "documents"}),
+    [](const testing::TestParamInfo<ProjectOutputCase>& info) { return std::string(info.param.action); });

@@ -3,6 +3,8 @@
 #include "app/menus/MainMenu.h"
 #include "app/websites/WebsiteLauncher.h"
 #include "document/core/SKTDocument.h"
+#include "print/ProfileRecords.h"
+#include "platform/Popover.h"
 #include "window/SKTWindowController.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
@@ -222,6 +224,39 @@ TEST_F(WebsitesTest, AReadyMadeWebsiteIsCopiedAndOpened)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->websiteTitleTextField()->text(), QStringLiteral("Harbour"));
     window->cancelWebsiteSettingsWindowControllerSheet();
+}
+
+// A profile product's database opened in its window: the Profile menu reaches the window's profile records.
+class ProfileDatabaseTest : public TemplateAppTest {
+protected:
+    void SetUp() override
+    {
+        TemplateAppTest::SetUp();
+        launchAs(QStringLiteral("All My Wendrils Vet Edition"));
+    }
+};
+
+TEST_F(ProfileDatabaseTest, TheProfileMenuOpensTheNewProfileSheetOfTheFrontWindow)
+{
+    const QString site = pathInHome(QStringLiteral("sites/Clinic"));
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("saveNewWebsite"));
+    const QList<SKTDocument*> documents = delegate->documentController().documents();
+    ASSERT_FALSE(documents.isEmpty());
+    SKTWindowController* window = delegate->documentController().windowForDocument(documents.first());
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    delegate->validateAllMenuItems();
+    QAction* addNew = delegate->mainMenu().item(QStringLiteral("addNewPatientMenuItem"));
+    ASSERT_TRUE(addNew->isVisible());
+    ASSERT_TRUE(addNew->isEnabled());
+    addNew->trigger();
+    const ProfileRecords& records = ProfileRecords::of(*window);
+    ASSERT_NE(records.addNewPatientViewController(), nullptr);
+    ASSERT_NE(records.velkPopOver(), nullptr);
+    EXPECT_TRUE(records.velkPopOver()->isVisible());
 }
 
 } // namespace

@@ -194,3 +194,28 @@ TEST_F(LabelCompositionTest, ACanvasTurnedByNinetyTurnsEveryLabelOnce)
     EXPECT_EQ(result.sheets.first().imageViews().at(0).image.pixelColor(10, 100),
               result.sheets.first().imageViews().at(1).image.pixelColor(10, 100));
 }
+
+TEST_F(LabelCompositionTest, ASheetOfOneDesignReadsAndStoresItsPictureOnce)
+{
+    // Noise compresses badly, so thirty stored copies would make the file thirty times larger.
+    QImage design(300, 120, QImage::Format_RGB32);
+    for (int y = 0; y < design.height(); ++y)
+        for (int x = 0; x < design.width(); ++x)
+            design.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * 31 + y * 17) % 253, (x ^ y) % 255));
+    LabelSheetJob job = jobOfFiles(0, true);
+    const QString path = pathInHome(QStringLiteral("labels/design.png"));
+    QDir().mkpath(QFileInfo(path).path());
+    design.save(path);
+    const QString missing = pathInHome(QStringLiteral("labels/gone.png"));
+    job.labels.fill({path, {}}, 29);
+    job.labels.append({missing, {}});
+    job.labels.append({missing, {}});
+    const LabelSheetJob::Result sheet = job.run();
+    EXPECT_EQ(sheet.unreadable, QStringList{missing});
+    ASSERT_EQ(sheet.sheets.size(), 1);
+    EXPECT_EQ(sheet.sheets.first().imageViewCount(), 29);
+
+    job.labels = {{path, {}}};
+    const qsizetype one = job.run().document.dataRepresentation().size();
+    EXPECT_LT(sheet.document.dataRepresentation().size(), one * 3 / 2);
+}

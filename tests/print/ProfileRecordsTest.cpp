@@ -5,6 +5,7 @@
 #include "print/AddNewHumanPatientViewController.h"
 #include "print/AddNewPatientViewController.h"
 #include "print/ProfilePhotoView.h"
+#include "print/ProfileSheetFields.h"
 #include "window/WebsiteTestSupport.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -13,6 +14,7 @@
 #include <QClipboard>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -91,8 +93,22 @@ protected:
 
 } // namespace
 
+// The user's language for the length of a test.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_before); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    const QLocale m_before;
+};
+
 TEST_F(ProfileRecordsTest, ANewAnimalProfileIsAPageOfSixteenBlocksOnTheBaseTemplateOpenInTheWindow)
 {
+    // A German user's page carries the same birth date text as anyone else's.
+    const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     SKTWindowController& window = profileProduct(QStringLiteral("All My Wendrils Vet Edition"), kVetKeys);
     ProfileRecords& records = ProfileRecords::of(window);
     records.showAddNewPatientWindow();
@@ -135,6 +151,7 @@ TEST_F(ProfileRecordsTest, ANewAnimalProfileIsAPageOfSixteenBlocksOnTheBaseTempl
     const ProfileDictionary& profile = document.profileDictionary();
     EXPECT_EQ(profile.value("Birth Date Status"), QStringLiteral("1"));
     EXPECT_EQ(profile.value("Pet Birth Date"), QStringLiteral("Mar 05 2020"));
+    EXPECT_EQ(ProfileFormats::birthDateOf(QStringLiteral("Mar 05 2020")), QDate(2020, 3, 5));
     EXPECT_EQ(profile.value("Pet Sex"), QStringLiteral("1"));
     EXPECT_EQ(profile.value("Pet Neuter Status"), QStringLiteral("0"));
     EXPECT_EQ(profile.value("Owner Address"), QStringLiteral("1 Lane\n<b>Town</b> -->"));

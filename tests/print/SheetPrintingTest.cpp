@@ -111,6 +111,13 @@ TEST_F(WindowPrintingTest, TheSpotChooserMarksSpotsAndPrintsOnlyThose)
     QTest::mouseClick(buttons.at(3), Qt::LeftButton);
     EXPECT_EQ(buttons.at(3)->text(), QStringLiteral("2 x 2"));
 
+    // No spot chosen: a blank sheet is not printed, and the chooser stays for a choice.
+    QTest::mouseClick(chooser->printButton(), Qt::LeftButton);
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("No spot chosen")});
+    EXPECT_EQ(printJobs, 0);
+    EXPECT_EQ(printing.fontOrnamentWindowController(), chooser);
+    EXPECT_TRUE(chooser->isVisible());
+
     QTest::mouseClick(buttons.at(0), Qt::LeftButton);
     QTest::mouseClick(chooser->printButton(), Qt::LeftButton);
     QTRY_VERIFY(!printing.fontOrnamentWindowController());

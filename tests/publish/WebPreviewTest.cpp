@@ -13,12 +13,20 @@ namespace {
 
 constexpr int kLoadTimeout = 30000;
 
+// The preview's browser view, made by the browser module.
+QWebEngineView& engineView(WebPreviewWindow& window)
+{
+    auto* view = qobject_cast<QWebEngineView*>(window.webView());
+    EXPECT_NE(view, nullptr) << qPrintable(window.webView()->property("text").toString());
+    return *view;
+}
+
 // The computed background colour of the shown page's body.
-QString bodyColour(QWebEngineView& view)
+QString bodyColour(WebPreviewWindow& window)
 {
     QString colour;
     bool answered = false;
-    view.page()->runJavaScript(QStringLiteral("getComputedStyle(document.body).backgroundColor"),
+    engineView(window).page()->runJavaScript(QStringLiteral("getComputedStyle(document.body).backgroundColor"),
                                [&](const QVariant& result) {
                                    colour = result.toString();
                                    answered = true;
@@ -80,10 +88,10 @@ TEST_F(WebPreviewTest, EveryDesktopPreviewShowsItsOwnFreshCopy)
     EXPECT_EQ(first->width(), 1200);
     EXPECT_TRUE(first->isVisible());
     EXPECT_NE(first->findChild<QWebEngineView*>(QStringLiteral("webView")), nullptr);
-    EXPECT_TRUE(first->webView()->page()->profile()->isOffTheRecord());
-    EXPECT_EQ(first->webView()->page()->profile()->httpCacheType(), QWebEngineProfile::NoCache);
+    EXPECT_TRUE(engineView(*first).page()->profile()->isOffTheRecord());
+    EXPECT_EQ(engineView(*first).page()->profile()->httpCacheType(), QWebEngineProfile::NoCache);
     waitForLoad(*first);
-    EXPECT_EQ(bodyColour(*first->webView()), QStringLiteral("rgb(255, 0, 0)"));
+    EXPECT_EQ(bodyColour(*first), QStringLiteral("rgb(255, 0, 0)"));
     const QString firstCopy = publishing(document).webPreviewCopyPath();
     EXPECT_TRUE(firstCopy.startsWith(DataCentre::profile().workingFolderPath + QStringLiteral("/tempFiles/")));
 
@@ -92,7 +100,7 @@ TEST_F(WebPreviewTest, EveryDesktopPreviewShowsItsOwnFreshCopy)
     document.showWebPreview();
     VelkWebPreviewWindowController* second = publishing(document).webPreviewWindowController();
     waitForLoad(*second);
-    EXPECT_EQ(bodyColour(*second->webView()), QStringLiteral("rgb(0, 0, 255)"));
+    EXPECT_EQ(bodyColour(*second), QStringLiteral("rgb(0, 0, 255)"));
     const QString secondCopy = publishing(document).webPreviewCopyPath();
     EXPECT_NE(secondCopy, firstCopy);
     EXPECT_FALSE(QFileInfo::exists(firstCopy));
@@ -115,13 +123,13 @@ TEST_F(WebPreviewTest, TheMobilePreviewReloadsTheWorkingCopyInOneWindow)
     EXPECT_EQ(mobile->webView()->size(), QSize(800, 600));
     EXPECT_EQ(QFileInfo(mobile->webURLString()).path(), document.tempSavePathLocal());
     waitForLoad(*mobile);
-    EXPECT_EQ(bodyColour(*mobile->webView()), QStringLiteral("rgb(0, 255, 0)"));
+    EXPECT_EQ(bodyColour(*mobile), QStringLiteral("rgb(0, 255, 0)"));
 
     recolour(document, QStringLiteral("FFFF00"));
     document.showMobileWebPreview();
     EXPECT_EQ(publishing(document).mobileWebPreviewWindowController(), mobile);
     waitForLoad(*mobile);
-    EXPECT_EQ(bodyColour(*mobile->webView()), QStringLiteral("rgb(255, 255, 0)"));
+    EXPECT_EQ(bodyColour(*mobile), QStringLiteral("rgb(255, 255, 0)"));
 }
 
 TEST_F(WebPreviewTest, AFormPageWarnsInBothWindows)

@@ -106,6 +106,10 @@ TEST_F(ProductToolbarTest, TheTableHoldsThirtyTwoProductsAndEveryToolbarItemReac
     EXPECT_EQ(rows.at(11).toolbarName, QStringLiteral("labelGondrelToolbar"));
 
     SKTWindowController& window = openWindow();
+    // What the window, its canvas and its document do not answer goes along the application's chain:
+    // only printing, which lives in a library the window cannot see.
+    QStringList passedOn;
+    SKTWindowController::setActionSender([&passedOn](const QString& action) { passedOn.append(action); });
     for (const ProductToolbars::Row& row : rows) {
         for (const ProductToolbars::Item& item : ProductToolbars::itemsOf(row.toolbarName)) {
             SCOPED_TRACE((row.toolbarName + u' ' + item.name).toStdString());
@@ -115,6 +119,8 @@ TEST_F(ProductToolbarTest, TheTableHoldsThirtyTwoProductsAndEveryToolbarItemReac
                 EXPECT_NE(window.findChild<QWidget*>(item.control), nullptr);
         }
     }
+    EXPECT_EQ(passedOn, QStringList(2, QStringLiteral("printBusinessCard")));
+    SKTWindowController::setActionSender({});
     EXPECT_FALSE(window.sendToolbarAction(QStringLiteral("noSuchAction")));
 }
 

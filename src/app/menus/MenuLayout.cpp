@@ -188,6 +188,7 @@ const QList<Item>& items()
         {"photoMenu", "selectPhotosInputFolderMenuItem", "Select Photos Folder...", "selectInputPhotoFolder", ""},
         {"printMenu", "", "Print Same Labels...", "printSheetWithSameLabels", ""},
         {"printMenu", "", "Print Different Labels...", "printSheetWithDifferentLabels", ""},
+        {"printMenu", "", "Print Preview...", "showPrintPreview", ""},
         {"printMenu", "", "Print Settings...", "launchPrintSettings", ""},
         {"profileMenu", "addNewPatientMenuItem", "Add New Patient", "addNewPatient", ""},
         {"profileMenu", "updateProfileMenuItem", "Update Profile", "updateProfile", ""},

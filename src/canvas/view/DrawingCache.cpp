@@ -15,6 +15,12 @@ namespace {
 // A graphic whose picture would take more than this share of the budget is drawn in place every time.
 constexpr qsizetype kLargestShare = 4;
 constexpr qsizetype kBytesPerPixel = 4;
+constexpr qsizetype kShownAreas = 16;
+constexpr qsizetype kSmallestBudget = qsizetype(16) << 20;
+constexpr qsizetype kLargestBudget = qsizetype(128) << 20;
+
+// The bytes of every cache's pictures; caches live and draw on the GUI thread only.
+qsizetype g_sharedBytes = 0;
 
 void blit(QPainter& painter, const QImage& image, const QPoint& origin)
 {
@@ -29,6 +35,32 @@ void blit(QPainter& painter, const QImage& image, const QPoint& origin)
 DrawingCache::DrawingCache(qsizetype budgetBytes)
     : m_budget(budgetBytes)
 {}
+
+DrawingCache::~DrawingCache()
+{
+    clear();
+}
+
+qsizetype DrawingCache::budgetForShownPixels(qsizetype pixels)
+{
+    return std::clamp(pixels * kBytesPerPixel * kShownAreas, kSmallestBudget, kLargestBudget);
+}
+
+qsizetype DrawingCache::sharedBytes()
+{
+    return g_sharedBytes;
+}
+
+bool DrawingCache::fits(qsizetype bytes) const
+{
+    return m_bytes + bytes <= m_budget && g_sharedBytes + bytes <= kSharedBudget;
+}
+
+void DrawingCache::add(qsizetype bytes)
+{
+    m_bytes += bytes;
+    g_sharedBytes += bytes;
+}
 
 void DrawingCache::drawGraphic(SKTGraphic& graphic, const QRectF& drawingBounds, bool beingEdited,
                                DrawingView& view)
@@ -69,7 +101,7 @@ void DrawingCache::drawGraphic(SKTGraphic& graphic, const QRectF& drawingBounds,
     // A graphic that changed while it drew (settling its own layout, say) has let go of its entry.
     const auto kept = m_pictures.find(&graphic);
     if (kept != m_pictures.end()) {
-        m_bytes += image.sizeInBytes();
+        add(image.sizeInBytes());
         kept->image = std::move(image);
         kept->lastPaint = m_paint;
     }
@@ -104,19 +136,19 @@ void DrawingCache::forget(const SKTGraphic* graphic)
     const auto it = m_pictures.find(graphic);
     if (it == m_pictures.end())
         return;
-    m_bytes -= it->image.sizeInBytes();
+    add(-it->image.sizeInBytes());
     m_pictures.erase(it);
 }
 
 void DrawingCache::clear()
 {
     m_pictures.clear();
-    m_bytes = 0;
+    add(-m_bytes);
 }
 
 bool DrawingCache::makeRoom(qsizetype bytes)
 {
-    if (m_bytes + bytes <= m_budget)
+    if (fits(bytes))
         return true;
     std::vector<std::pair<quint64, const SKTGraphic*>> older;
     for (auto it = m_pictures.cbegin(); it != m_pictures.cend(); ++it) {
@@ -125,9 +157,9 @@ bool DrawingCache::makeRoom(qsizetype bytes)
     }
     std::sort(older.begin(), older.end());
     for (const auto& [paint, graphic] : older) {
-        if (m_bytes + bytes <= m_budget)
+        if (fits(bytes))
             break;
         forget(graphic);
     }
-    return m_bytes + bytes <= m_budget;
+    return fits(bytes);
 }

@@ -15,10 +15,25 @@ class SKTGraphic;
 // graphic showing in a new state is drawn in place; drawn again unchanged, it is drawn into its picture,
 // which is copied from then on while the graphic announces no change and its drawing bounds, the scale and
 // whether it is being edited stay as they were. Pictures beyond the byte budget go, least recently drawn
-// first.
+// first. Besides its own budget, every cache keeps within one budget shared by all the caches of the
+// process, so many open windows do not each hold a full cache.
 class DrawingCache {
 public:
+    // The bytes all caches of the process hold together at most.
+    static constexpr qsizetype kSharedBudget = qsizetype(384) << 20;
+
     explicit DrawingCache(qsizetype budgetBytes);
+    ~DrawingCache();
+    DrawingCache(const DrawingCache&) = delete;
+    DrawingCache& operator=(const DrawingCache&) = delete;
+
+    // The budget of a canvas showing this many device pixels at most: room for the pictures of several
+    // such areas, since pictures overlap and reach past the view, within a floor and a ceiling.
+    static qsizetype budgetForShownPixels(qsizetype pixels);
+    // A smaller budget lets go of pictures when the next one is kept.
+    void setBudget(qsizetype budgetBytes) { m_budget = budgetBytes; }
+    // What all caches of the process hold.
+    static qsizetype sharedBytes();
 
     // Opens a paint: pictures drawn from here on are the ones kept when the budget runs short.
     void beginPaint() { ++m_paint; }
@@ -48,6 +63,8 @@ private:
     // Makes room for the bytes by letting go of pictures not drawn in this paint; false when that is not
     // enough.
     bool makeRoom(qsizetype bytes);
+    bool fits(qsizetype bytes) const;
+    void add(qsizetype bytes);
 
     qsizetype m_budget;
     qsizetype m_bytes = 0;

@@ -12,6 +12,9 @@ void SKTGraphicView::paintEvent(QPaintEvent* event)
 {
     const QRegion& dirty = event->region();
     QPainter painter(this);
+    // The canvas shows at most its window's area, however large the page.
+    const QSizeF shown = QSizeF(window()->size()) * devicePixelRatio();
+    m_drawingCache.setBudget(DrawingCache::budgetForShownPixels(qsizetype(shown.width() * shown.height())));
     m_drawingCache.beginPaint();
     drawBackground(painter, dirty);
     painter.setTransform(canvasTransform());

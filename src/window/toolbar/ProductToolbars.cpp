@@ -74,6 +74,10 @@ const Item kPrintLayout{QStringLiteral("printLayoutToolbarItem"),
                         QStringLiteral("Print Layout"),
                         QStringLiteral("setupPrintLayoutView"),
                         {}};
+const Item kPrintBusinessCard{QStringLiteral("printBusinessCardToolbarItem"),
+                              QStringLiteral("Print"),
+                              QStringLiteral("printBusinessCard"),
+                              {}};
 
 Item controlItem(const char* control)
 {
@@ -92,7 +96,8 @@ const QList<ToolbarExtras>& toolbarExtras()
         {"velkToolbar", {controlItem("canvasSizeToolbarItem")}},
         {"tazmirToolbar", {controlItem("canvasSizeToolbarItem")}},
         {"blueSkellowEnvelopeDesignerToolbar", {kPrintLayout}},
-        {"quorvikBusinessCardDesignerToolbar", {kPrintLayout}},
+        {"quorvikBusinessCardDesignerToolbar", {kPrintLayout, kPrintBusinessCard}},
+        {"businessCardBlorvinToolbar", {kPrintBusinessCard}},
         {"quorvikEcardDesignerToolbar", {kPrintLayout}},
         {"labelGondrelToolbar", {controlItem("templateSelectionPopupButton")}},
         {"labelDesignerToolbar", {controlItem("templateSelectionPopupButton")}},

@@ -101,7 +101,8 @@ bool SKTWindowController::sendToolbarAction(const QString& action)
         if (responder && responder->metaObject()->indexOfMethod(signature.constData()) >= 0)
             return QMetaObject::invokeMethod(responder, method.constData());
     }
-    return false;
+    // Printing answers further along the application's chain.
+    return sendAction(action);
 }
 
 void SKTWindowController::installToolbar(const QString& toolbarName)

@@ -181,4 +181,34 @@ TEST_F(DrawingCacheTest, GraphicsTooLargeForTheBudgetAreDrawnInPlace)
     EXPECT_EQ(canvas.pixelColor(100, 100), QColor(Qt::blue));
 }
 
+TEST_F(DrawingCacheTest, EveryCacheCountsInTheSharedBytesAndGivesThemBackWhenItGoes)
+{
+    const qsizetype before = DrawingCache::sharedBytes();
+    const auto a = shape(QStringLiteral("a"), QRectF(10, 10, 30, 30));
+    {
+        DrawingCache other(cache.budget());
+        QPainter painter(&canvas);
+        DrawingView view(painter);
+        for (DrawingCache* each : {&cache, &other}) {
+            for (int paint = 0; paint < 2; ++paint) {
+                each->beginPaint();
+                each->drawGraphic(*a, a->drawingBounds(), false, view);
+            }
+        }
+        EXPECT_GT(cache.bytes(), 0);
+        EXPECT_EQ(DrawingCache::sharedBytes(), before + cache.bytes() + other.bytes());
+    }
+    EXPECT_EQ(DrawingCache::sharedBytes(), before + cache.bytes());
+    cache.clear();
+    EXPECT_EQ(DrawingCache::sharedBytes(), before);
+}
+
+TEST(DrawingCacheBudgetTest, TheBudgetFollowsTheShownAreaWithinAFloorAndACeiling)
+{
+    const qsizetype megabyte = qsizetype(1) << 20;
+    EXPECT_EQ(DrawingCache::budgetForShownPixels(100 * 100), 16 * megabyte);
+    EXPECT_EQ(DrawingCache::budgetForShownPixels(1280 * 800), qsizetype(1280) * 800 * 4 * 16);
+    EXPECT_EQ(DrawingCache::budgetForShownPixels(3840 * 2160), 128 * megabyte);
+}
+
 } // namespace
