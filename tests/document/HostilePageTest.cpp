@@ -55,16 +55,16 @@ constexpr qint64 kMebibyte = 1024 * 1024;
 constexpr qint64 kMemoryBound = 500 * kMebibyte;
 constexpr qint64 kDiskBound = 100 * kMebibyte;
 
-// Opens the document, measuring the memory it took at most and the disk its folder of received pages
-// took; the time it took too, for the cases that would take hours where they went wrong.
-struct MeasuredOpen {
-    DocumentResult result;
+// What opening one page took: the memory beyond what the process held before, at most; the disk the folder
+// of received pages takes after it; and the time, for the cases that would take hours where they went wrong.
+struct Footprint {
     qint64 memory = 0;
     qint64 disk = 0;
     qint64 milliseconds = 0;
 };
 
-MeasuredOpen openMeasured(SKTDocument& document, const QString& archive)
+template <typename Open>
+Footprint footprintOf(Open&& open)
 {
     const QString received =
         QDir(DataCentre::profile().workingFolderPath).filePath(DataCentre::profile().receivedPagesFolderName);
@@ -72,15 +72,35 @@ MeasuredOpen openMeasured(SKTDocument& document, const QString& archive)
     const qint64 before = ProcessFigures::peakResidentBytes();
     QElapsedTimer clock;
     clock.start();
-    document.setFileLocation(archive);
+    open();
+    Footprint taken;
+    taken.milliseconds = clock.elapsed();
+    taken.memory = ProcessFigures::peakResidentBytes() - before;
+    taken.disk = ProcessFigures::diskBytesBelow(received);
+    return taken;
+}
+
+void expectWithinBounds(const Footprint& taken)
+{
+    EXPECT_LT(taken.memory, kMemoryBound) << taken.memory;
+    EXPECT_LT(taken.disk, kDiskBound) << taken.disk;
+}
+
+struct MeasuredOpen {
+    DocumentResult result;
+    Footprint taken;
+};
+
+MeasuredOpen openMeasured(SKTDocument& document, const QString& archive)
+{
     MeasuredOpen opened;
-    opened.result = document.refreshDocument();
-    // Pictures still decoding count as well.
-    for (const auto& image : document.images())
-        std::dynamic_pointer_cast<SKTImage>(image)->_contents();
-    opened.milliseconds = clock.elapsed();
-    opened.memory = ProcessFigures::peakResidentBytes() - before;
-    opened.disk = ProcessFigures::diskBytesBelow(received);
+    opened.taken = footprintOf([&] {
+        document.setFileLocation(archive);
+        opened.result = document.refreshDocument();
+        // Pictures still decoding count as well.
+        for (const auto& image : document.images())
+            std::dynamic_pointer_cast<SKTImage>(image)->_contents();
+    });
     return opened;
 }
 
@@ -219,8 +239,8 @@ TEST_F(HostilePageTest, EveryBackgroundLineOfAPageSharesOneDecodingOfItsPicture)
     EXPECT_EQ(document.backgroundImage().size(), QSize(1500, 1500));
     EXPECT_EQ(document.backgroundImageFlag(), 2);
     // A bound that only a decoding per line could pass, even in a sanitized build.
-    EXPECT_LT(opened.milliseconds, 60000);
-    EXPECT_LT(opened.memory, kMemoryBound);
+    EXPECT_LT(opened.taken.milliseconds, 60000);
+    expectWithinBounds(opened.taken);
 }
 
 TEST_F(HostilePageTest, ImageRulesNamingOnePictureShareItsPixelsAndItsBytesOnDisk)
@@ -249,8 +269,7 @@ TEST_F(HostilePageTest, ImageRulesNamingOnePictureShareItsPixelsAndItsBytesOnDis
     for (const QString& name : names)
         EXPECT_EQ(readBytes(folder.filePath(name + ".png")), picture) << name.toStdString();
     EXPECT_EQ(pixels.size(), 1);
-    EXPECT_LT(opened.memory, kMemoryBound) << opened.memory;
-    EXPECT_LT(opened.disk, kDiskBound) << opened.disk;
+    expectWithinBounds(opened.taken);
 }
 
 TEST_F(HostilePageTest, AFileWrittenUnderOneNameOfAPictureLeavesItsOtherNamesAlone)
@@ -280,11 +299,10 @@ TEST_F(UnreadablePageTest, APageOfMoreObjectsThanALimitIsRefusedSayingSo)
     StoredPage page = twoBoxes();
     page.rules << imageRules(200000, "image1");
     const QString archive = package(page, "home");
-    ProcessFigures::resetPeakResident();
-    const qint64 before = ProcessFigures::peakResidentBytes();
-    expectUnreadable(archive, QStringLiteral("The page \"home.html\" holds more than 20,000 objects, the "
-                                             "most one page may hold."));
-    EXPECT_LT(ProcessFigures::peakResidentBytes() - before, kMemoryBound);
+    expectWithinBounds(footprintOf([&] {
+        expectUnreadable(archive, QStringLiteral("The page \"home.html\" holds more than 20,000 objects, the "
+                                                 "most one page may hold."));
+    }));
 }
 
 TEST_F(UnreadablePageTest, PicturesPastTheLimitsAreRefusedNamingTheFileAndTheLimit)
@@ -332,7 +350,8 @@ TEST_F(UnreadablePageTest, PicturesPastTheLimitsAreRefusedNamingTheFileAndTheLim
         SCOPED_TRACE(c.what);
         StoredPage page = twoBoxes();
         page.rules << c.rules;
-        expectUnreadable(package(page, "home", kExtension, "html", c.files), c.reason);
+        const QString archive = package(page, "home", kExtension, "html", c.files);
+        expectWithinBounds(footprintOf([&] { expectUnreadable(archive, c.reason); }));
     }
 }
 

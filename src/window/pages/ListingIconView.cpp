@@ -26,12 +26,16 @@ ListingIconView::ListingIconView(VelkNSButton* tile, QWidget* parent)
 
 bool ListingIconView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_velkButton || !DataCentre::profile().dragInspector)
+    // Only presses and moves are looked at: the tile's other events include the last ones it gets while it is
+    // destroyed, when it is a tile no longer and the guarded pointer may not be read as one.
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseMove) || watched != m_velkButton ||
+        !DataCentre::profile().dragInspector)
         return QWidget::eventFilter(watched, event);
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         m_pressPosition = mouse->position().toPoint();
-    } else if (event->type() == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) &&
+    } else if (type == QEvent::MouseMove && (mouse->buttons() & Qt::LeftButton) &&
                (mouse->position().toPoint() - m_pressPosition).manhattanLength() >=
                    QApplication::startDragDistance()) {
         mouseDragged();

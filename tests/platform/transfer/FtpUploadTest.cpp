@@ -107,7 +107,8 @@ TEST_P(FtpUploadTest, ManyFilesInSeveralFoldersGoOverOneLogIn)
                           QStringLiteral("pg/%1").arg(i % 3), QStringLiteral("f%1").arg(i)));
     QDir(server->home()).mkpath(QStringLiteral("www/pg"));
     engine(items)->uploadSingleFile();
-    ASSERT_EQ(delegate.reports.size(), 12);
+    ASSERT_EQ(delegate.reports.size(), 12)
+        << (delegate.reports.isEmpty() ? std::string() : delegate.reports.last().details.toStdString());
     for (int i = 0; i < 12; ++i) {
         EXPECT_TRUE(delegate.reports[i].result) << delegate.reports[i].details.toStdString();
         EXPECT_EQ(delegate.reports[i].counter, i);
