@@ -146,16 +146,19 @@ inline Layout measure(const QString& pageFile, const QString& scratch)
         return {};
     out.write("\xEF\xBB\xBF" + page.toUtf8());
     out.close();
-    const QString dom = QString::fromUtf8(Chromium::run(
-        QDir(scratch).filePath(QStringLiteral("profile")),
-        {QStringLiteral("--dump-dom"), QStringLiteral("--allow-file-access-from-files"),
-         QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--window-size=1600,1200"),
-         QUrl::fromLocalFile(copy).toString()}));
-    QFile::remove(copy);
-
     static const QRegularExpression report(QStringLiteral("<pre id=\"velk-layout\">(.*?)</pre>"),
                                            QRegularExpression::DotMatchesEverythingOption);
-    QString json = report.match(dom).captured(1);
+    // A browser starved of time on a busy machine may end before the page reports; it gets two more tries.
+    QString json;
+    for (int attempt = 0; attempt < 3 && json.isEmpty(); ++attempt) {
+        const QString dom = QString::fromUtf8(Chromium::run(
+            QDir(scratch).filePath(QStringLiteral("profile")),
+            {QStringLiteral("--dump-dom"), QStringLiteral("--allow-file-access-from-files"),
+             QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--window-size=1600,1200"),
+             QUrl::fromLocalFile(copy).toString()}));
+        json = report.match(dom).captured(1);
+    }
+    QFile::remove(copy);
     if (json.isEmpty())
         return {};
     json.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
