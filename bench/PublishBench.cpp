@@ -11,21 +11,17 @@
 #include "publish/ftp/FTPAccount.h"
 #include "publish/upload/PublishItems.h"
 #include "publish/upload/UploadJob.h"
-#include "support/LocalServers.h"
+#include "support/FtpTestServer.h"
 
 #include <QBuffer>
 #include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <limits>
 
 namespace {
-
-const QString kUser = QStringLiteral("bench");
-const QString kPassword = QStringLiteral("bench-password");
 
 [[noreturn]] void fail(const QString& why)
 {
@@ -89,28 +85,16 @@ QList<PublishItems::SitePage> website(const QString& folder, int pages, int file
 }
 
 // pyftpdlib over a fresh empty home, printing a line per log-in; stopped by its own process when it goes.
-class FtpServer {
+class FtpServer : public FtpTestServer {
 public:
     FtpServer()
-        : m_port(LocalServers::freePort())
-        , m_server(LocalServers::kPython,
-                   {QStringLiteral(VELK_FTP_SERVER_SCRIPT), QStringLiteral("--port"), QString::number(m_port),
-                    QStringLiteral("--home"), m_home.path(), QStringLiteral("--user"), kUser,
-                    QStringLiteral("--password"), kPassword, QStringLiteral("--print-logins")},
-                   m_port)
+        : FtpTestServer(Options{.printLogins = true})
     {
-        if (!m_server.listening())
-            fail(QStringLiteral("the FTP server did not start: ") + m_server.output());
+        if (!listening())
+            fail(QStringLiteral("the FTP server did not start: ") + output());
     }
 
-    quint16 port() const { return m_port; }
-    QString home() const { return m_home.path(); }
-    int logins() { return int(m_server.output().count(QStringLiteral("logged in:"))); }
-
-private:
-    QTemporaryDir m_home;
-    quint16 m_port;
-    LocalServers::Server m_server;
+    int logins() { return int(output().count(QStringLiteral("logged in:"))); }
 };
 
 // Every file below the folder by its relative path, with its bytes.
@@ -145,8 +129,8 @@ void setAccount(quint16 port)
 {
     UserDefaults& defaults = UserDefaults::standard();
     defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
-    defaults.setObject(kUser, FTPAccount::kUsername);
-    defaults.setObject(kPassword, FTPAccount::kPassword);
+    defaults.setObject(FtpTestServer::kUser, FTPAccount::kUsername);
+    defaults.setObject(FtpTestServer::kPassword, FTPAccount::kPassword);
     defaults.setObject(QString::number(port), FTPAccount::kPortNumber);
     defaults.setObject(QStringLiteral("FTP"), FTPAccount::kConnectionType);
     defaults.setObject(FTPAccount::kPassive, FTPAccount::kConnectionMode);
@@ -187,7 +171,7 @@ double mirror(const QString& site)
     const QString script = QStringLiteral("set net:connection-limit 1; set ftp:use-site-utime off; "
                                           "set ftp:use-site-utime2 off; open -u %1,%2 -p %3 127.0.0.1; "
                                           "mirror -R --parallel=1 --no-perms %4 /")
-                               .arg(kUser, kPassword)
+                               .arg(FtpTestServer::kUser, FtpTestServer::kPassword)
                                .arg(server.port())
                                .arg(site);
     const double milliseconds = Bench::timedTool(QStringLiteral("lftp"), {QStringLiteral("-c"), script});

@@ -21,6 +21,8 @@ FtpTestServer::FtpTestServer(const Options& options)
                           kPassword};
     if (options.tls)
         arguments << QStringLiteral("--certfile") << TestCertificates::files().server;
+    if (options.printLogins)
+        arguments << QStringLiteral("--print-logins");
     const std::pair<const char*, qint64> limits[] = {{"--refuse-after", options.refuseAfter},
                                                      {"--stall-after", options.stallAfter},
                                                      {"--read-limit", options.readLimit}};

@@ -15,6 +15,7 @@ public:
         qint64 refuseAfter = -1; // answer 452 once a store has received this many bytes
         qint64 stallAfter = -1;  // stop reading a store after this many bytes and never answer
         qint64 readLimit = -1;   // read stores at this many bytes a second
+        bool printLogins = false; // a line "logged in: <user>" in the output for every log-in
     };
     static inline const QString kUser = QStringLiteral("velk");
     static inline const QString kPassword = QStringLiteral("Pw-7hZq-secret");
