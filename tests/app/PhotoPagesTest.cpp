@@ -63,6 +63,10 @@ protected:
     // Scans the photos, answers the summary, presses Add and waits for the closing alert.
     void addPhotos()
     {
+        // The settings window stays open from an earlier run: the scan's summary says this run's list is ready.
+        const auto count = [&](const QString& title) { return alerts.messages().count(title); };
+        const qsizetype summaries = count(QStringLiteral("Summary"));
+        const qsizetype finished = count(QStringLiteral("Photos Added To Collection"));
         panels.choose({pathInHome(QStringLiteral("photos"))});
         alerts.answer(QStringLiteral("Next"));
         alerts.answer(QStringLiteral("Not right now"));
@@ -70,14 +74,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 const auto* settings = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
-                return settings && settings->isVisible();
+                return count(QStringLiteral("Summary")) > summaries && settings && settings->isVisible();
             },
             30000));
         settings().filepathCheckbox()->setChecked(true);
         QTest::mouseClick(settings().addButton(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                return alerts.messages().contains(QStringLiteral("Photos Added To Collection")) &&
+                return count(QStringLiteral("Photos Added To Collection")) > finished &&
                        !delegate->catalogueRoad().photoPages().isRunning();
             },
             60000));

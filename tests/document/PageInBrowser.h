@@ -10,6 +10,7 @@
 #include "platform/Bundle.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -38,6 +39,7 @@ struct Box {
 
 struct Layout {
     bool measured = false;
+    QString problem; // why it was not measured
     QList<Box> boxes;
     QMap<QString, bool> webFonts; // family -> loaded
 };
@@ -107,8 +109,9 @@ inline QString localFontFaces(const QStringList& families)
 }
 
 // Lays out the page file with its pictures beside it; `scratch` takes the browser's profile and the copy of
-// the page it loads. An empty layout (not measured) when the browser did not report.
-inline Layout measure(const QString& pageFile, const QString& scratch)
+// the page it loads. A browser starved of time on a busy machine may end before the page reports, so it
+// gets up to `attempts` runs; the layout is not measured, and says why, when none reported.
+inline Layout measure(const QString& pageFile, const QString& scratch, int attempts = 3)
 {
     // Page files may be stored in UTF-16; the copy is UTF-8 with a byte-order mark, which the browser
     // trusts over the page's own charset.
@@ -148,19 +151,27 @@ inline Layout measure(const QString& pageFile, const QString& scratch)
     out.close();
     static const QRegularExpression report(QStringLiteral("<pre id=\"velk-layout\">(.*?)</pre>"),
                                            QRegularExpression::DotMatchesEverythingOption);
-    // A browser starved of time on a busy machine may end before the page reports; it gets two more tries.
     QString json;
-    for (int attempt = 0; attempt < 3 && json.isEmpty(); ++attempt) {
+    QString problem;
+    for (int attempt = 0; attempt < attempts && json.isEmpty(); ++attempt) {
+        QElapsedTimer running;
+        running.start();
         const QString dom = QString::fromUtf8(Chromium::run(
             QDir(scratch).filePath(QStringLiteral("profile")),
             {QStringLiteral("--dump-dom"), QStringLiteral("--allow-file-access-from-files"),
              QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--window-size=1600,1200"),
              QUrl::fromLocalFile(copy).toString()}));
         json = report.match(dom).captured(1);
+        problem = QStringLiteral("the browser printed %1 characters in %2 s without the page's report")
+                      .arg(dom.size())
+                      .arg(running.elapsed() / 1000.0);
     }
     QFile::remove(copy);
-    if (json.isEmpty())
-        return {};
+    if (json.isEmpty()) {
+        Layout unmeasured;
+        unmeasured.problem = problem;
+        return unmeasured;
+    }
     json.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
         .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
         .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
@@ -270,7 +281,7 @@ inline bool hasBoxInside(const Layout& layout, const QRectF& rect, const QString
 inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, bool fixedLayout,
                              bool picturesWritten = true)
 {
-    ASSERT_TRUE(layout.measured);
+    ASSERT_TRUE(layout.measured) << layout.problem.toStdString();
     if (fixedLayout) {
         for (const Placement& placement : placementsOf(document)) {
             if (!picturesWritten && placement.tag == u"IMG")

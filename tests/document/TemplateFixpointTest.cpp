@@ -122,15 +122,23 @@ TEST_F(TemplateFixpointTest, EveryBundledPageShowsInABrowserAsOnTheCanvas)
                              pathInHome(QStringLiteral("browser/%1/chromium").arg(number))});
         }
     }
-    // A browser per core at a time.
+    // A browser per core at a time, each run once; a page whose browser was starved by the others (or by
+    // the rest of a busy machine) is measured again afterwards with the machine to itself.
     const size_t batch = size_t(std::max(2, QThread::idealThreadCount()));
     for (size_t first = 0; first < pages.size(); first += batch) {
         std::vector<std::future<PageInBrowser::Layout>> running;
         for (size_t i = first; i < std::min(first + batch, pages.size()); ++i)
-            running.push_back(std::async(std::launch::async, PageInBrowser::measure, pages[i].pageFile, pages[i].scratch));
+            running.push_back(std::async(std::launch::async, PageInBrowser::measure, pages[i].pageFile,
+                                         pages[i].scratch, 1));
+        std::vector<PageInBrowser::Layout> layouts;
+        for (auto& layout : running)
+            layouts.push_back(layout.get());
         for (size_t i = first; i < std::min(first + batch, pages.size()); ++i) {
             SCOPED_TRACE(pages[i].label.toStdString());
-            PageInBrowser::expectAsOnCanvas(*pages[i].document, running[i - first].get(), pages[i].fixedLayout,
+            PageInBrowser::Layout& layout = layouts[i - first];
+            if (!layout.measured)
+                layout = PageInBrowser::measure(pages[i].pageFile, pages[i].scratch, 2);
+            PageInBrowser::expectAsOnCanvas(*pages[i].document, layout, pages[i].fixedLayout,
                                             pages[i].picturesWritten);
         }
     }

@@ -10,23 +10,21 @@ namespace {
 class WebEngineBrowserView final : public BrowserView {
 public:
     explicit WebEngineBrowserView(QWidget* parent)
-        : m_profile(std::make_unique<QWebEngineProfile>())
-        , m_view(new QWebEngineView(parent))
+        : m_view(new QWebEngineView(parent))
     {
-        m_profile->setHttpCacheType(QWebEngineProfile::NoCache);
+        // Every view shares the engine's own off-the-record profile, which the engine keeps until it shuts
+        // down: a profile of our own, deleted with its view, went while the engine's threads still used it.
+        QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
+        profile->setHttpCacheType(QWebEngineProfile::NoCache);
         m_view->setObjectName(QStringLiteral("webView"));
-        m_view->setPage(new QWebEnginePage(m_profile.get(), m_view));
+        m_view->setPage(new QWebEnginePage(profile, m_view));
         QObject::connect(m_view, &QWebEngineView::loadFinished, m_view, [this](bool ok) {
             if (m_loadFinished)
                 m_loadFinished(ok);
         });
     }
 
-    ~WebEngineBrowserView() override
-    {
-        // The page goes before the profile it lives in.
-        delete m_view;
-    }
+    ~WebEngineBrowserView() override { delete m_view; }
 
     QWidget* widget() const override { return m_view; }
     QUrl url() const override { return m_view->url(); }
@@ -35,7 +33,6 @@ public:
     void setLoadFinishedHandler(std::function<void(bool)> handler) override { m_loadFinished = std::move(handler); }
 
 private:
-    std::unique_ptr<QWebEngineProfile> m_profile;
     QWebEngineView* m_view;
     std::function<void(bool)> m_loadFinished;
 };
