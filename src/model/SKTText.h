@@ -2,8 +2,10 @@
 
 #include "model/SKTGraphic.h"
 
+#include <QFont>
 #include <QPainterPath>
 
+class LaidOutText;
 class QTextDocument;
 class SharedTextLayout;
 class TextStorage;
@@ -54,6 +56,12 @@ public:
     void setHeightToMatchContents();
     // The layout that measures and draws every text graphic.
     static SharedTextLayout& sharedLayoutManager();
+    // The text laid out in the container it is drawn in, kept while neither the text nor the graphic
+    // changes: later paints, and the other windows of the page, draw it without laying it out again.
+    std::shared_ptr<const LaidOutText> laidOutText();
+    // Lays out at once, on several threads, the texts whose kept layout no longer holds, as the first paint
+    // of a page has them all to draw. GUI thread.
+    static void layOutTexts(const QList<SKTText*>& texts);
 
     // ---- Drawing
     // Paints the background, border, shadow, canvas outline, form-field fill and box-model guides into the
@@ -110,6 +118,11 @@ private:
     // The inset of text from the corners of rounded boxes, on products that inset it.
     int textCornerInset() const;
     QPointF glyphOrigin(int inset) const;
+    // The container the glyphs are laid out in when drawn.
+    QSizeF textContainerSize() const;
+    // Whether the kept layout is of the text as it is now, in the container it is drawn in.
+    bool keptLayoutHolds() const;
+    void keepLayout(std::shared_ptr<const LaidOutText> text);
 
     // The storage, made on first use: from the text read from a dictionary when that still waits, else
     // empty. Const because the plain characters are read through it.
@@ -120,6 +133,11 @@ private:
     struct PendingText;
     mutable std::unique_ptr<PendingText> m_pendingText;
     mutable std::unique_ptr<TextStorage> m_contents;
+    // The kept layout, and the text it was made of: the storage's document and its count of changes.
+    std::shared_ptr<const LaidOutText> m_laidOutText;
+    const QTextDocument* m_laidOutDocument = nullptr;
+    quint64 m_laidOutGeneration = 0;
+    QFont m_laidOutDefaultFont;
     bool m_boundsBeingChangedToMatchContents = false;
     bool m_contentsBeingChangedByScripting = false;
 };

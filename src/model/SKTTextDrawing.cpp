@@ -5,7 +5,7 @@
 #include "model/drawing/BezierPath.h"
 #include "model/drawing/BorderStroke.h"
 #include "model/drawing/DrawingView.h"
-#include "model/text/SharedTextLayout.h"
+#include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ImageGeometry.h"
@@ -192,26 +192,25 @@ void SKTText::drawContentsInView(DrawingView& view, bool beingCreatedOrEdited)
     if (beingCreatedOrEdited || contents().isEmpty())
         return;
 
-    SharedTextLayout& layout = sharedLayoutManager();
-    const int inset = textCornerInset();
-    QSizeF container = contentRect().size();
-    if (DataCentre::profile().cornerTextInset)
-        container = QSizeF(bounds().width() - 2 * inset, bounds().height() - 2 * inset);
-    layout.setContainerSize(container);
-    layout.attach(contents().document());
-    if (!layout.hasGlyphs()) {
-        layout.detach();
+    const std::shared_ptr<const LaidOutText> layout = laidOutText();
+    if (!layout->hasGlyphs())
         return;
-    }
 
     view.save();
     QTransform rotation;
     DataCentre::transformRotatingAroundPoint(contentRect().center(), rotationAngle(), rotation);
     view.painter().setTransform(rotation, true);
-    const int height = int(layout.usedRect().height());
+    const int height = int(layout->usedRect().height());
     if (textHeight() != height)
         setTextHeight(height);
-    layout.draw(view, glyphOrigin(inset));
+    layout->draw(view, glyphOrigin(textCornerInset()));
     view.restore();
-    layout.detach();
+}
+
+QSizeF SKTText::textContainerSize() const
+{
+    if (!DataCentre::profile().cornerTextInset)
+        return contentRect().size();
+    const int inset = textCornerInset();
+    return {bounds().width() - 2 * inset, bounds().height() - 2 * inset};
 }

@@ -575,3 +575,47 @@ TEST_F(SKTTextTest, TheEditorStandsOnTheContentAndMayGrowToTheCanvasBottom)
 }
 
 } // namespace
+
+// A text keeps its layout between paints: each change that moves its glyphs is drawn, whether the layout
+// was made as it drew or ahead, with other texts, on several threads.
+TEST_F(SKTTextTest, ADrawnTextShowsEveryChangeAfterItsLayoutWasKept)
+{
+    struct Case {
+        const char* change;
+        std::function<void(SKTText&)> apply;
+    };
+    const Case cases[] = {
+        {"characters edited", [](SKTText& t) { QTextCursor(&t.contents().document()).insertText(QStringLiteral("one\ntwo\n")); }},
+        {"string replaced", [](SKTText& t) { t.updateTextString(QStringLiteral("one\ntwo\nthree")); }},
+        {"font enlarged",
+         [](SKTText& t) {
+             t.setValueForKey(QStringLiteral("fontSize"), QStringLiteral("40"));
+             t.refreshStyle();
+         }},
+        {"box narrowed", [](SKTText& t) { t.setBounds(QRectF(10, 10, 60, 100)); }},
+    };
+    for (const bool ahead : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.change) + (ahead ? ", laid out ahead" : ""));
+            std::vector<std::shared_ptr<SKTText>> page;
+            QList<SKTText*> texts;
+            for (int i = 0; i < 40; ++i) {
+                page.push_back(textFrom(boxProperties(QStringLiteral("Hello there"))));
+                texts.append(page.back().get());
+            }
+            SKTText& text = *page.front();
+            if (ahead)
+                SKTText::layOutTexts(texts);
+            const auto before = darkRows(drawn(text), QRect(0, 0, 240, 140));
+            c.apply(text);
+            if (ahead)
+                SKTText::layOutTexts(texts);
+            const QImage after = drawn(text);
+            EXPECT_NE(darkRows(after, QRect(0, 0, 240, 140)), before);
+            // As a text never drawn before draws it.
+            auto fresh = textFrom(boxProperties(QStringLiteral("Hello there")));
+            c.apply(*fresh);
+            EXPECT_EQ(drawn(*fresh), after);
+        }
+    }
+}

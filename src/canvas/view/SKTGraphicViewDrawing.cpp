@@ -3,6 +3,7 @@
 #include "canvas/view/PageBackground.h"
 #include "document/core/GraphicSelection.h"
 #include "model/SKTGrid.h"
+#include "model/SKTText.h"
 #include "model/drawing/DrawingView.h"
 
 #include <QPaintEvent>
@@ -42,14 +43,26 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
 {
     const GraphicList graphics = this->graphics();
     const QTransform toWidget = canvasTransform();
+    // The drawing bounds the graphics announced decide which to skip; asking each graphic anew costs more
+    // than drawing the few in the dirty region. Those drawn are asked, which settles their box.
+    const auto shows = [&](const SKTGraphic& graphic) {
+        const auto announced = m_observations.constFind(&graphic);
+        return announced != m_observations.constEnd() &&
+               dirty.intersects(toWidget.mapRect(announced->drawingBounds).toAlignedRect());
+    };
+    // Laying out text costs the most in a paint that draws many (a page's first): it is done for all of them
+    // at once, on several threads, before they draw.
+    QList<SKTText*> texts;
+    for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
+        if (graphic != m_editingGraphic && shows(*graphic))
+            if (auto* text = qobject_cast<SKTText*>(graphic.get()))
+                texts.append(text);
+    }
+    SKTText::layOutTexts(texts);
     // Back to front: the frontmost graphic, index 0, comes last and covers the handles of those behind it.
     for (auto it = graphics.crbegin(); it != graphics.crend(); ++it) {
         SKTGraphic& graphic = **it;
-        // The drawing bounds the graphics announced decide which to skip; asking each graphic anew costs
-        // more than drawing the few in the dirty region. Those drawn are asked, which settles their box.
-        const auto announced = m_observations.constFind(&graphic);
-        if (announced == m_observations.constEnd() ||
-            !dirty.intersects(toWidget.mapRect(announced->drawingBounds).toAlignedRect()))
+        if (!shows(graphic))
             continue;
         const QRectF bounds = graphic.drawingBounds();
         const bool beingEdited = *it == m_editingGraphic;

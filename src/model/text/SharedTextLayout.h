@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/text/LaidOutText.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -23,27 +25,19 @@ public:
     QSizeF containerSize() const { return m_containerSize; }
     void setContainerSize(const QSizeF& size);
 
-    // Lays the text out in the container: lines wrap at its width, and only the lines that fit its height
-    // whole are placed, as a text container takes them.
+    // Lays the text out in the container (see LaidOutText).
     void attach(const QTextDocument& text);
     void detach();
-    bool isAttached() const { return bool(m_document); }
+    bool isAttached() const { return bool(m_text); }
 
     // Whether any line of the attached text fits the container.
-    bool hasGlyphs() const { return m_placedLines > 0; }
-    // The area the placed lines take, in container coordinates: from the top to the bottom of the last line
-    // placed, and as wide as the widest line with the padding on both sides.
-    QRectF usedRect() const { return m_usedRect; }
-
-    // Draws the placed lines with the container's origin at `origin`: backgrounds of the characters first,
-    // then the glyphs, casting the painter's current shadow.
+    bool hasGlyphs() const { return m_text && m_text->hasGlyphs(); }
+    // The area the placed lines take, in container coordinates.
+    QRectF usedRect() const { return m_text ? m_text->usedRect() : QRectF(); }
+    // Draws the placed lines with the container's origin at `origin`.
     void draw(ShadowPainter& painter, const QPointF& origin) const;
 
 private:
-    void placeLines();
-
     QSizeF m_containerSize{kUnlimitedExtent, kUnlimitedExtent};
-    std::unique_ptr<QTextDocument> m_document;
-    int m_placedLines = 0;
-    QRectF m_usedRect;
+    std::unique_ptr<LaidOutText> m_text;
 };

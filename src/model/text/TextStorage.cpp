@@ -18,6 +18,7 @@ TextStorage::TextStorage(const QString& text)
     // Only the user's edits are theirs to undo.
     m_document->clearUndoRedoStacks();
     QObject::connect(m_document.get(), &QTextDocument::contentsChanged, [this] {
+        ++m_generation;
         if (m_editingObserver)
             m_editingObserver();
     });

@@ -52,6 +52,8 @@ public:
 
     // Called after each change of the characters or their formats, by an editor or by the calls above.
     void setEditingObserver(std::function<void()> observer);
+    // Counts those changes, so a layout of the text knows whether it still holds.
+    quint64 generation() const { return m_generation; }
 
     // ---- Readers that work on any text document (text graphics and the text records of table cells)
     // The font of the first character; none for an empty document.
@@ -68,5 +70,6 @@ public:
 private:
     // Declared first so that it outlives the document, whose signals call it.
     std::function<void()> m_editingObserver;
+    quint64 m_generation = 0;
     std::unique_ptr<QTextDocument> m_document;
 };

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+#include <memory>
+
+class QTextDocument;
+class ShadowPainter;
+
+// A copy of a text laid out in a container as a text container takes it: lines wrap at its width, and only
+// the lines that fit its height whole are placed. The glyphs shaped for breaking the lines are kept for
+// drawing them. Made on any thread (it reads the text only); drawn on the GUI thread.
+class LaidOutText {
+public:
+    LaidOutText(const QTextDocument& text, const QSizeF& container);
+    ~LaidOutText();
+    LaidOutText(const LaidOutText&) = delete;
+    LaidOutText& operator=(const LaidOutText&) = delete;
+
+    QSizeF containerSize() const { return m_containerSize; }
+    // Lays the copy out again in a container of another size.
+    void setContainerSize(const QSizeF& size);
+
+    // Whether any line of the text fits the container.
+    bool hasGlyphs() const { return m_placedLines > 0; }
+    // The area the placed lines take, in container coordinates: from the top to the bottom of the last line
+    // placed, and as wide as the widest line with the padding on both sides.
+    QRectF usedRect() const { return m_usedRect; }
+
+    // Draws the placed lines with the container's origin at `origin`: backgrounds of the characters first,
+    // then the glyphs, casting the painter's current shadow.
+    void draw(ShadowPainter& painter, const QPointF& origin) const;
+
+private:
+    void placeLines();
+
+    QSizeF m_containerSize;
+    std::unique_ptr<QTextDocument> m_document;
+    int m_placedLines = 0;
+    QRectF m_usedRect;
+};
