@@ -487,4 +487,26 @@ void styleCopiedFromText(Fixture& f)
     QMetaObject::invokeMethod(&f.view(), "grabCopyStyle");
 }
 
+// The first table's cells styled as the inspector styles them, and its style copied.
+void styleCopiedFromTable(Fixture& f)
+{
+    auto table = std::dynamic_pointer_cast<SKTTable>(f.named(QStringLiteral("table")));
+    table->setFontFamily(QStringLiteral("Georgia"));
+    table->setFontSize(22);
+    table->setFontAlignment(1);
+    table->setFontColor(QColor(0x00, 0x00, 0xFF));
+    table->setTextHexColorString(QStringLiteral("0000FF"));
+    table->setBackgroundHexColorString(QStringLiteral("FFEE00"));
+    table->setFillColor(QColor(0xFF, 0xEE, 0x00));
+    table->setLineSpacing(1.5f);
+    table->updateFontFamily();
+    table->updateFontSize();
+    table->updateTextAlignment();
+    table->updateTextColor();
+    table->updateBackgroundColor();
+    table->updateLineSpacing();
+    f.selectNamed(QStringLiteral("table"));
+    QMetaObject::invokeMethod(&f.view(), "grabCopyStyle");
+}
+
 } // namespace EveryActionUndo

@@ -160,5 +160,6 @@ void mandatory(Fixture& f);
 void noArrows(Fixture& f);
 void layerIndexed(Fixture& f);
 void styleCopiedFromText(Fixture& f);
+void styleCopiedFromTable(Fixture& f);
 
 } // namespace EveryActionUndo

@@ -111,6 +111,7 @@ const Row kRows[] = {
     {Menu::Canvas, "removeManualLayerIndex", "picture", "Remove Layer Index", nullptr, {}, EveryActionUndo::layerIndexed},
     {Menu::Canvas, "grabCopyStyle", "text", nullptr, "remembers the style; the page is unchanged"},
     {Menu::Canvas, "applyPasteStyle", "text2", "Paste Style", nullptr, {}, EveryActionUndo::styleCopiedFromText},
+    {Menu::Canvas, "applyPasteStyle", "table2", "Paste Style", nullptr, {}, EveryActionUndo::styleCopiedFromTable},
     {Menu::Canvas, "delete", "picture", "Delete"},
 
     // Edit

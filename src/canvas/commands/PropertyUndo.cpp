@@ -1,4 +1,5 @@
 #include "canvas/commands/PropertyUndo.h"
+#include "canvas/commands/CellCopy.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/SKTDocument.h"
@@ -22,44 +23,12 @@ struct PictureCopy {
     TransformView copy;
 };
 
-// Cells hold their text and cannot be copied: the commands change only their layout numbers, which a cell's
-// fields carry as below.
-struct CellField {
-    int (myTextView::*get)() const;
-    void (myTextView::*set)(int);
-};
-const CellField kCellFields[] = {
-    {&myTextView::rowSpot, &myTextView::setRowSpot},
-    {&myTextView::columnSpot, &myTextView::setColumnSpot},
-    {&myTextView::width, &myTextView::setWidth},
-    {&myTextView::height, &myTextView::setHeight},
-    {&myTextView::fixedWidthFlag, &myTextView::setFixedWidthFlag},
-    {&myTextView::fixedHeightFlag, &myTextView::setFixedHeightFlag},
-    {&myTextView::xsGridColumns, &myTextView::setXsGridColumns},
-    {&myTextView::smallGridColumns, &myTextView::setSmallGridColumns},
-    {&myTextView::mediumGridColumns, &myTextView::setMediumGridColumns},
-    {&myTextView::largeGridColumns, &myTextView::setLargeGridColumns},
-};
-
-struct CellPlace {
-    std::shared_ptr<myTextView> record;
-    QList<int> values;
-};
-
 // What the commands change of a record in place: its spot, frame, picture and link.
 QVariantList placeOf(const TransformView& picture)
 {
     return {picture.rowSpot(), picture.columnSpot(), picture.frame(),
             picture.bounds(),  picture.imageName(),  picture.image().cacheKey(),
             picture.link(),    picture.linkOption(), picture.altText()};
-}
-
-CellPlace placeOf(const std::shared_ptr<myTextView>& cell)
-{
-    CellPlace place{cell, {}};
-    for (const CellField& field : kCellFields)
-        place.values << ((*cell).*field.get)();
-    return place;
 }
 
 struct GraphicState {
@@ -70,7 +39,7 @@ struct GraphicState {
     std::shared_ptr<TransformView> background;
     std::shared_ptr<TextStorage> text;
     std::vector<PictureCopy> pictures;
-    std::vector<CellPlace> cells;
+    std::vector<CellCopy> cells;
 };
 
 void copyRecords(const QVariant& value, GraphicState& state)
@@ -85,9 +54,8 @@ void copyRecords(const QVariant& value, GraphicState& state)
     } else if (value.metaType() == QMetaType::fromType<myTextViewList>()) {
         for (const std::shared_ptr<myTextView>& cell : value.value<myTextViewList>()) {
             if (cell) {
-                state.cells.push_back(placeOf(cell));
-                for (int number : std::as_const(state.cells.back().values))
-                    state.places << number;
+                state.cells.emplace_back(cell);
+                state.places += state.cells.back().values();
             }
         }
     }
@@ -122,10 +90,8 @@ void restoreRecords(const GraphicState& state)
 {
     for (const PictureCopy& picture : state.pictures)
         *picture.record = picture.copy;
-    for (const CellPlace& cell : state.cells) {
-        for (size_t i = 0; i < std::size(kCellFields); ++i)
-            ((*cell.record).*kCellFields[i].set)(cell.values.at(qsizetype(i)));
-    }
+    for (const CellCopy& cell : state.cells)
+        cell.restore();
 }
 
 void restore(const std::vector<GraphicState>& states)
