@@ -1,6 +1,7 @@
 #include "model/SKTTable.h"
 
 #include "model/GraphicPropertyTable.h"
+#include "model/geometry/BoxModel.h"
 #include "model/sections/SectionLayout.h"
 #include "model/text/SharedTextLayout.h"
 #include "profile/DataCentre.h"
@@ -31,6 +32,22 @@ std::shared_ptr<Record> recordAt(const QList<std::shared_ptr<Record>>& records, 
             return record;
     }
     return nullptr;
+}
+
+// A total that counts side paddings given in percent of the extent it gives is worked out again at that
+// extent until the two agree. It grows slower than the extent while the percentages stay below the whole,
+// so a few rounds find it; past that the last total stands.
+constexpr int kFittingRounds = 64;
+
+template <class Total> int fittedTotal(int total, const Total& totalAt)
+{
+    for (int round = 0; round < kFittingRounds; ++round) {
+        const int next = totalAt(total);
+        if (next == total)
+            break;
+        total = next;
+    }
+    return total;
 }
 
 // One cell's share of a change of the table's extent.
@@ -338,6 +355,9 @@ int SKTTable::numOfNonFixedRows() const
 
 void SKTTable::setBounds(const QRectF& bounds)
 {
+    // Paddings and margins given in percent are of the box the table takes, not of the one it had: laying
+    // the table out again at the size it took then moves nothing.
+    BoxModel::storePointValues(*this, bounds.size());
     double width = bounds.width();
     const int columns = numOfNonFixedColumns();
     const int totalWidth = tableTotalCellWidth();
@@ -348,9 +368,13 @@ void SKTTable::setBounds(const QRectF& bounds)
                 cell->setWidth(resizedExtent(cell->width(), share));
         }
     } else {
-        width = totalWidth;
+        width = fittedTotal(totalWidth, [&](int total) {
+            BoxModel::storePointValues(*this, QSizeF(total, bounds.height()));
+            return tableTotalCellWidth();
+        });
     }
 
+    BoxModel::storePointValues(*this, QSizeF(width, bounds.height()));
     double height = bounds.height();
     const int totalHeight = tableTotalCellHeight();
     const int rows = numOfNonFixedRows();
@@ -361,8 +385,12 @@ void SKTTable::setBounds(const QRectF& bounds)
                 cell->setHeight(resizedExtent(cell->height(), share));
         }
     } else {
-        height = totalHeight;
+        height = fittedTotal(totalHeight, [&](int total) {
+            BoxModel::storePointValues(*this, QSizeF(width, total));
+            return tableTotalCellHeight();
+        });
     }
+    BoxModel::storePointValues(*this, QSizeF(width, height));
     SKTGraphic::setBounds(QRectF(bounds.topLeft(), QSizeF(width, height)));
 }
 

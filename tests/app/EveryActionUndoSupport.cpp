@@ -1,6 +1,7 @@
 #include "EveryActionUndoSupport.h"
 
 #include "app/menus/MenuStepNames.h"
+#include "canvas/commands/CellCopy.h"
 #include "document/core/DocumentUndoManager.h"
 #include "model/SKTImage.h"
 #include "model/SKTLine.h"
@@ -8,8 +9,13 @@
 #include "model/SKTText.h"
 #include "model/text/TextStorage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
 
 namespace EveryActionUndo {
 
@@ -36,11 +42,26 @@ QString withoutTimeStamps(QString text)
 
 using Properties = QHash<const SKTGraphic*, GraphicPropertyDictionary>;
 
+// A graphic's dictionary, with what its table cells hold: they change in place, unseen by the list of them.
+GraphicPropertyDictionary propertiesOf(SKTGraphic& graphic)
+{
+    GraphicPropertyDictionary properties = graphic.properties();
+    if (const auto* table = qobject_cast<const SKTTable*>(&graphic)) {
+        QVariantList cells;
+        for (const std::shared_ptr<myTextView>& cell : table->cellHelperArray()) {
+            if (cell)
+                cells << QVariant(CellCopy(cell).values());
+        }
+        properties.insert(QStringLiteral("cell records"), cells);
+    }
+    return properties;
+}
+
 Properties propertiesOf(const GraphicList& graphics)
 {
     Properties result;
     for (const std::shared_ptr<SKTGraphic>& graphic : graphics)
-        result.insert(graphic.get(), graphic->properties());
+        result.insert(graphic.get(), propertiesOf(*graphic));
     return result;
 }
 
@@ -70,6 +91,32 @@ void collectEnabled(const QMenu& menu, const std::function<void(QAction*)>& take
 }
 
 const char* const kAppMenus[] = {"", "editMenu", "formatMenu", "insertMenu"};
+
+// A control of a window on screen, by the names of both.
+template <class T> T* control(const char* window, const char* name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->objectName() == QLatin1String(window)) {
+            if (T* found = top->findChild<T*>(QLatin1String(name)))
+                return found;
+        }
+    }
+    ADD_FAILURE() << "no " << name << " in " << window;
+    return nullptr;
+}
+
+void choose(QComboBox& popUp, int index)
+{
+    popUp.setCurrentIndex(index);
+    Q_EMIT popUp.activated(index);
+}
+
+void typeInto(QLineEdit& field, const QString& text)
+{
+    field.setFocus();
+    field.selectAll();
+    QTest::keyClicks(&field, text);
+}
 
 } // namespace
 
@@ -179,8 +226,21 @@ QPointF Fixture::clickPoint(const Row& row) const
     return graphic ? graphic->bounds().center() : QPointF(700, 300);
 }
 
+void Fixture::openFromCanvasMenu(const QString& action)
+{
+    const GraphicList selected = m_selection->selectedGraphics();
+    QAction* item = canvasItem(action, selected.isEmpty() ? QPointF() : selected.first()->bounds().center());
+    ASSERT_TRUE(item && item->isVisible() && item->isEnabled()) << action.toStdString();
+    item->trigger();
+    settle();
+}
+
 QString Fixture::run(const Row& row)
 {
+    if (row.menu == Menu::Window) {
+        row.drive(*this);
+        return {};
+    }
     const QString action = QString::fromLatin1(row.action);
     if (row.menu == Menu::Inspector) {
         if (m_proxy->typeOfKey(action).isValid() == false)
@@ -299,7 +359,7 @@ QStringList Fixture::problems(const Row& row)
     QSet<const SKTGraphic*> changedOrRemoved = identities(pageBefore) - identities(pageAfter);
     for (const std::shared_ptr<SKTGraphic>& graphic : pageAfter) {
         const auto it = propertiesBefore.constFind(graphic.get());
-        if (it != propertiesBefore.constEnd() && *it != graphic->properties())
+        if (it != propertiesBefore.constEnd() && *it != propertiesOf(*graphic))
             changedOrRemoved.insert(graphic.get());
     }
 
@@ -308,9 +368,9 @@ QStringList Fixture::problems(const Row& row)
     for (const std::shared_ptr<SKTGraphic>& graphic : pageAfter) {
         const auto it = propertiesBefore.constFind(graphic.get());
         if (it != propertiesBefore.constEnd() && !touched.contains(graphic.get()) &&
-            *it != graphic->properties())
+            *it != propertiesOf(*graphic))
             found << QStringLiteral("changed an untouched graphic:\n") +
-                         PageFixpoint::differences(*it, graphic->properties());
+                         PageFixpoint::differences(*it, propertiesOf(*graphic));
     }
     if (stack.count() == 0)
         return found;
@@ -485,6 +545,74 @@ void styleCopiedFromText(Fixture& f)
     f.named(QStringLiteral("text"))->setBorderWidth(3);
     f.selectNamed(QStringLiteral("text"));
     QMetaObject::invokeMethod(&f.view(), "grabCopyStyle");
+}
+
+// The first table's cells styled as the inspector styles them, and its style copied.
+void styleCopiedFromTable(Fixture& f)
+{
+    auto table = std::dynamic_pointer_cast<SKTTable>(f.named(QStringLiteral("table")));
+    table->setFontFamily(QStringLiteral("Georgia"));
+    table->setFontSize(22);
+    table->setFontAlignment(1);
+    table->setFontColor(QColor(0x00, 0x00, 0xFF));
+    table->setTextHexColorString(QStringLiteral("0000FF"));
+    table->setBackgroundHexColorString(QStringLiteral("FFEE00"));
+    table->setFillColor(QColor(0xFF, 0xEE, 0x00));
+    table->setLineSpacing(1.5f);
+    table->updateFontFamily();
+    table->updateFontSize();
+    table->updateTextAlignment();
+    table->updateTextColor();
+    table->updateBackgroundColor();
+    table->updateLineSpacing();
+    f.selectNamed(QStringLiteral("table"));
+    QMetaObject::invokeMethod(&f.view(), "grabCopyStyle");
+}
+
+// ---- Changes made in windows
+
+void typeColumnWidth(Fixture& f)
+{
+    DataCentre::mutableProfile().sameWidthTableColumns = true;
+    f.openFromCanvasMenu(QStringLiteral("configureTableGrid"));
+    if (auto* columns = control<QComboBox>("TableGridWindowController", "columnWidthPopUpButton"))
+        choose(*columns, 1);
+    if (auto* width = control<QLineEdit>("TableGridWindowController", "widthTextField"))
+        typeInto(*width, QStringLiteral("75"));
+}
+
+// The menu never offers the section grid window; it opens on the section the canvas holds as its table.
+void saveSectionGrid(Fixture& f)
+{
+    f.view().workingState().selectedTable = f.named(QStringLiteral("section"));
+    f.view().configureSectionWindowController();
+    if (auto* large = control<QComboBox>("SectionEditorWindowController", "largePopUpButton"))
+        choose(*large, 2);
+    if (auto* save = control<QPushButton>("SectionEditorWindowController", "saveButton"))
+        save->click();
+}
+
+void linkSlideInEditor(Fixture& f)
+{
+    f.openFromCanvasMenu(QStringLiteral("editSlideshow"));
+    auto* menu = control<QMenu>("SlideShowWindow", "slideshowMenu");
+    if (!menu)
+        return;
+    menu->findChild<QAction*>(QStringLiteral("linkCurrentSlide"))->trigger();
+    auto* link = control<QLineEdit>("SlideShowWindow", "linkTextbox");
+    auto* save = control<QPushButton>("SlideShowWindow", "saveLinkButton");
+    if (link && save) {
+        link->setText(QStringLiteral("http://example.org/slide"));
+        save->click();
+    }
+}
+
+void replaceSlideInEditor(Fixture& f)
+{
+    f.openFromCanvasMenu(QStringLiteral("editSlideshow"));
+    f.choosePictureInPanel();
+    if (auto* menu = control<QMenu>("SlideShowWindow", "slideshowMenu"))
+        menu->findChild<QAction*>(QStringLiteral("replaceCurrentSlide"))->trigger();
 }
 
 } // namespace EveryActionUndo

@@ -25,7 +25,7 @@
 // the application's menus, and the run of one action between saves of the page.
 namespace EveryActionUndo {
 
-enum class Menu { Canvas, Edit, Format, AddNew, Inspector };
+enum class Menu { Canvas, Edit, Format, AddNew, Inspector, Window };
 
 class Fixture;
 
@@ -34,7 +34,9 @@ class Fixture;
 // design, null and the reason. `at` is the canvas point of the context menu's click when the action works
 // on what lies under it; `prepare` readies the page or the panels before the action; `value` is what an
 // inspector write writes, and `unsaved` why the page does not save the value written (the write is still
-// one named step that undo and redo take back and forth).
+// one named step that undo and redo take back and forth). A change made in a window is listed with the
+// window's menu item as its action and `drive`, which opens the window as the user does and makes the
+// change in it.
 struct Row {
     Menu menu;
     const char* action;
@@ -45,6 +47,7 @@ struct Row {
     void (*prepare)(Fixture&) = nullptr;
     QVariant value = {};
     const char* unsaved = nullptr;
+    void (*drive)(Fixture&) = nullptr;
 };
 
 // An action found enabled on the prepared page, with the selection it was found under.
@@ -55,7 +58,7 @@ struct EnabledAction {
 
     QString describe() const
     {
-        static const char* const names[] = {"canvas", "Edit", "Format", "Add New", "inspector"};
+        static const char* const names[] = {"canvas", "Edit", "Format", "Add New", "inspector", "window of"};
         return QStringLiteral("%1 %2 (selected: %3)").arg(QLatin1String(names[int(menu)]), action, selection);
     }
 };
@@ -112,6 +115,8 @@ protected:
 
 public:
     void selectNamed(const QString& names);
+    // Opens a window from the context menu at the centre of the first selected object.
+    void openFromCanvasMenu(const QString& action);
     SKTGraphicView& view() { return *m_view; }
     SKTWindowController& window() { return *m_window; }
 
@@ -160,5 +165,12 @@ void mandatory(Fixture& f);
 void noArrows(Fixture& f);
 void layerIndexed(Fixture& f);
 void styleCopiedFromText(Fixture& f);
+void styleCopiedFromTable(Fixture& f);
+
+// ---- Changes rows make in windows
+void typeColumnWidth(Fixture& f);
+void saveSectionGrid(Fixture& f);
+void linkSlideInEditor(Fixture& f);
+void replaceSlideInEditor(Fixture& f);
 
 } // namespace EveryActionUndo

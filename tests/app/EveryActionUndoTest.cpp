@@ -111,6 +111,7 @@ const Row kRows[] = {
     {Menu::Canvas, "removeManualLayerIndex", "picture", "Remove Layer Index", nullptr, {}, EveryActionUndo::layerIndexed},
     {Menu::Canvas, "grabCopyStyle", "text", nullptr, "remembers the style; the page is unchanged"},
     {Menu::Canvas, "applyPasteStyle", "text2", "Paste Style", nullptr, {}, EveryActionUndo::styleCopiedFromText},
+    {Menu::Canvas, "applyPasteStyle", "table2", "Paste Style", nullptr, {}, EveryActionUndo::styleCopiedFromTable},
     {Menu::Canvas, "delete", "picture", "Delete"},
 
     // Edit
@@ -243,6 +244,14 @@ const Row kInspectorWrites[] = {
     {Menu::Inspector, "responsiveAlignment", "text", "Change of Responsive Alignment", nullptr, {}, nullptr, 1},
     {Menu::Inspector, "responsiveResizeFlag", "picture", "Change of Responsive Size", nullptr, {}, nullptr, 1},
 };
+// Changes made in the windows the canvas opens, each one step named after the menu item of its window. The
+// slideshow stands in the section's second column, which the section grid fits it into.
+const Row kWindowChanges[] = {
+    {.menu = Menu::Window, .action = "configureTableGrid", .select = "table", .undoName = "Configure Table Grid", .drive = EveryActionUndo::typeColumnWidth},
+    {.menu = Menu::Window, .action = "configureSectionWindowController", .select = "section,slideshow", .undoName = "Configure Section Grid", .drive = EveryActionUndo::saveSectionGrid},
+    {.menu = Menu::Window, .action = "editSlideshow", .select = "slideshow", .undoName = "Edit Slideshow", .drive = EveryActionUndo::linkSlideInEditor},
+    {.menu = Menu::Window, .action = "editSlideshow", .select = "slideshow", .undoName = "Edit Slideshow", .drive = EveryActionUndo::replaceSlideInEditor},
+};
 // Actions of the menus that the document window never enables, with the reason.
 const struct {
     const char* action;
@@ -298,6 +307,12 @@ TEST_F(EveryActionUndoTest, EveryInspectorWriteIsOneNamedStepThatUndoesAndRedoes
         EXPECT_TRUE(listed) << binding.key.toStdString();
     }
     for (const Row& row : kInspectorWrites)
+        check(row);
+}
+
+TEST_F(EveryActionUndoTest, EveryChangeInTheCanvasWindowsIsOneNamedStepThatUndoesAndRedoesTheSavedPage)
+{
+    for (const Row& row : kWindowChanges)
         check(row);
 }
 

@@ -1,4 +1,5 @@
 #include "canvas/commands/PropertyUndo.h"
+#include "canvas/commands/CellCopy.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/SKTDocument.h"
@@ -22,44 +23,12 @@ struct PictureCopy {
     TransformView copy;
 };
 
-// Cells hold their text and cannot be copied: the commands change only their layout numbers, which a cell's
-// fields carry as below.
-struct CellField {
-    int (myTextView::*get)() const;
-    void (myTextView::*set)(int);
-};
-const CellField kCellFields[] = {
-    {&myTextView::rowSpot, &myTextView::setRowSpot},
-    {&myTextView::columnSpot, &myTextView::setColumnSpot},
-    {&myTextView::width, &myTextView::setWidth},
-    {&myTextView::height, &myTextView::setHeight},
-    {&myTextView::fixedWidthFlag, &myTextView::setFixedWidthFlag},
-    {&myTextView::fixedHeightFlag, &myTextView::setFixedHeightFlag},
-    {&myTextView::xsGridColumns, &myTextView::setXsGridColumns},
-    {&myTextView::smallGridColumns, &myTextView::setSmallGridColumns},
-    {&myTextView::mediumGridColumns, &myTextView::setMediumGridColumns},
-    {&myTextView::largeGridColumns, &myTextView::setLargeGridColumns},
-};
-
-struct CellPlace {
-    std::shared_ptr<myTextView> record;
-    QList<int> values;
-};
-
 // What the commands change of a record in place: its spot, frame, picture and link.
 QVariantList placeOf(const TransformView& picture)
 {
     return {picture.rowSpot(), picture.columnSpot(), picture.frame(),
             picture.bounds(),  picture.imageName(),  picture.image().cacheKey(),
             picture.link(),    picture.linkOption(), picture.altText()};
-}
-
-CellPlace placeOf(const std::shared_ptr<myTextView>& cell)
-{
-    CellPlace place{cell, {}};
-    for (const CellField& field : kCellFields)
-        place.values << ((*cell).*field.get)();
-    return place;
 }
 
 struct GraphicState {
@@ -70,7 +39,7 @@ struct GraphicState {
     std::shared_ptr<TransformView> background;
     std::shared_ptr<TextStorage> text;
     std::vector<PictureCopy> pictures;
-    std::vector<CellPlace> cells;
+    std::vector<CellCopy> cells;
 };
 
 void copyRecords(const QVariant& value, GraphicState& state)
@@ -85,9 +54,8 @@ void copyRecords(const QVariant& value, GraphicState& state)
     } else if (value.metaType() == QMetaType::fromType<myTextViewList>()) {
         for (const std::shared_ptr<myTextView>& cell : value.value<myTextViewList>()) {
             if (cell) {
-                state.cells.push_back(placeOf(cell));
-                for (int number : std::as_const(state.cells.back().values))
-                    state.places << number;
+                state.cells.emplace_back(cell);
+                state.places += state.cells.back().values();
             }
         }
     }
@@ -122,10 +90,8 @@ void restoreRecords(const GraphicState& state)
 {
     for (const PictureCopy& picture : state.pictures)
         *picture.record = picture.copy;
-    for (const CellPlace& cell : state.cells) {
-        for (size_t i = 0; i < std::size(kCellFields); ++i)
-            ((*cell.record).*kCellFields[i].set)(cell.values.at(qsizetype(i)));
-    }
+    for (const CellCopy& cell : state.cells)
+        cell.restore();
 }
 
 void restore(const std::vector<GraphicState>& states)
@@ -176,6 +142,51 @@ bool same(const GraphicState& a, const GraphicState& b)
 
 } // namespace
 
+// The graphics of an edit as they were before and after it.
+struct PropertyUndo::Step {
+    std::vector<GraphicState> before;
+    std::vector<GraphicState> after;
+
+    // Only the graphics the edit changed are set back, so undo touches, and selects, no other.
+    std::vector<GraphicState> changed(const std::vector<GraphicState>& side) const
+    {
+        std::vector<GraphicState> states;
+        for (size_t i = 0; i < before.size(); ++i) {
+            if (!same(before[i], after[i]))
+                states.push_back(side[i]);
+        }
+        return states;
+    }
+    bool changedAny() const { return !changed(before).empty(); }
+};
+
+namespace {
+
+using PropertyUndo::Step;
+
+// Runs the edit and takes the graphics' states around it. Every value is in the states; the document's own
+// record of a watched one would only repeat it.
+void runEdit(DocumentUndoManager& undoManager, const GraphicList& graphics, const std::function<void()>& edit,
+             Step& step)
+{
+    if (step.before.empty())
+        step.before = statesOf(graphics);
+    undoManager.disableUndoRegistration();
+    edit();
+    undoManager.enableUndoRegistration();
+    step.after = statesOf(graphics);
+}
+
+void registerStep(DocumentUndoManager& undoManager, const std::shared_ptr<const Step>& step, const char* undoKey)
+{
+    undoManager.registerUndo([step] { restore(step->changed(step->before)); },
+                             [step] { restore(step->changed(step->after)); });
+    undoManager.setActionName(
+        StringsTable::localizedString(QString::fromLatin1(undoKey), QString(), QStringLiteral("UndoStrings")));
+}
+
+} // namespace
+
 namespace PropertyUndo {
 
 bool recordEdit(SKTDocument& page, const GraphicList& graphics, const char* undoKey,
@@ -183,27 +194,15 @@ bool recordEdit(SKTDocument& page, const GraphicList& graphics, const char* undo
 {
     DocumentUndoManager& undoManager = page.undoManager();
     undoManager.beginUndoGrouping();
-    const std::vector<GraphicState> before = statesOf(graphics);
-    // Every value is in the states; the document's own record of a watched one would only repeat it.
-    undoManager.disableUndoRegistration();
-    edit();
-    undoManager.enableUndoRegistration();
-    const std::vector<GraphicState> after = statesOf(graphics);
-    // Only the graphics the edit changed are set back, so undo touches, and selects, no other.
-    std::vector<GraphicState> changedBefore;
-    std::vector<GraphicState> changedAfter;
-    for (size_t i = 0; i < before.size(); ++i) {
-        if (!same(before[i], after[i])) {
-            changedBefore.push_back(before[i]);
-            changedAfter.push_back(after[i]);
-        }
-    }
-    const bool changed = !changedBefore.empty();
+    Step step;
+    runEdit(undoManager, graphics, edit, step);
+    const bool changed = step.changedAny();
     if (changed) {
-        undoManager.registerUndo([changedBefore] { restore(changedBefore); },
-                                 [changedAfter] { restore(changedAfter); });
-        undoManager.setActionName(StringsTable::localizedString(QString::fromLatin1(undoKey), QString(),
-                                                                QStringLiteral("UndoStrings")));
+        // The step keeps only what it sets back.
+        auto kept = std::make_shared<Step>();
+        kept->before = step.changed(step.before);
+        kept->after = step.changed(step.after);
+        registerStep(undoManager, kept, undoKey);
     }
     undoManager.endUndoGrouping();
     return changed;
@@ -213,6 +212,41 @@ bool recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char*
                 const std::function<void()>& edit)
 {
     return recordEdit(canvas.mutableGraphics(), graphics, undoKey, edit);
+}
+
+EditRun::~EditRun()
+{
+    end();
+}
+
+void EditRun::recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+                         const std::function<void()>& edit)
+{
+    DocumentUndoManager& undoManager = canvas.mutableGraphics().undoManager();
+    if (m_step && m_graphics == graphics) {
+        runEdit(undoManager, graphics, edit, *m_step);
+        return;
+    }
+    end();
+    auto step = std::make_shared<Step>();
+    undoManager.beginUndoGrouping();
+    runEdit(undoManager, graphics, edit, *step);
+    if (step->changedAny())
+        registerStep(undoManager, step, undoKey);
+    undoManager.endUndoGrouping();
+    if (!step->changedAny())
+        return;
+    m_step = step;
+    m_graphics = graphics;
+    // Any other step, an undo or a redo makes the run's step no longer the newest.
+    m_stackWatch = QObject::connect(undoManager.stack(), &QUndoStack::indexChanged, [this] { end(); });
+}
+
+void EditRun::end()
+{
+    QObject::disconnect(m_stackWatch);
+    m_step.reset();
+    m_graphics.clear();
 }
 
 } // namespace PropertyUndo

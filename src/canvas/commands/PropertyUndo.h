@@ -2,7 +2,10 @@
 
 #include "model/SKTGraphic.h"
 
+#include <QMetaObject>
+
 #include <functional>
+#include <memory>
 
 class SKTDocument;
 class SKTGraphicView;
@@ -20,5 +23,29 @@ bool recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char*
 // The same on the page's own undo, for windows that edit graphics without a canvas of their own.
 bool recordEdit(SKTDocument& page, const GraphicList& graphics, const char* undoKey,
                 const std::function<void()>& edit);
+
+struct Step;
+
+// A change made over many events, such as a size typed key by key: its first edit records a step, and the
+// later edits of the same graphics join that step while it is still the page's newest, so one undo takes
+// the whole change back. Another step, an undo or a redo ends the run.
+class EditRun {
+public:
+    EditRun() = default;
+    ~EditRun();
+    EditRun(const EditRun&) = delete;
+    EditRun& operator=(const EditRun&) = delete;
+
+    // Runs the edit as part of the run, or as a new step named as recordEdit names it that starts a run.
+    void recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+                    const std::function<void()>& edit);
+    // The next edit starts a step of its own.
+    void end();
+
+private:
+    std::shared_ptr<Step> m_step;
+    GraphicList m_graphics;
+    QMetaObject::Connection m_stackWatch;
+};
 
 } // namespace PropertyUndo

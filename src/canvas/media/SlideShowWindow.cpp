@@ -7,9 +7,24 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+
+// The editor changes its slides in place (a link, a frame); it works on copies, so that a change reaches the
+// page only through the step that records it, and the page keeps the slides of each step apart.
+TransformViewList copiesOf(const TransformViewList& slides)
+{
+    TransformViewList copies;
+    for (const std::shared_ptr<TransformView>& slide : slides)
+        copies << (slide ? std::make_shared<TransformView>(*slide) : nullptr);
+    return copies;
+}
+
+} // namespace
 
 SlideShowWindow::SlideShowWindow(SKTDocument& document, std::shared_ptr<SKTSlideshow> slideshow, QWidget* parent)
     : QDialog(parent)
@@ -26,11 +41,11 @@ SlideShowWindow::SlideShowWindow(SKTDocument& document, std::shared_ptr<SKTSlide
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("doneButton"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
     layout->addWidget(buttons);
-    m_slideShow->setImageArray(m_slideshow->imageArray());
+    m_slideShow->setImageArray(copiesOf(m_slideshow->imageArray()));
     // Slides an undo or redo gives back show in the editor.
     connect(m_slideshow.get(), &SKTGraphic::valueChanged, this, [this](const QString& key) {
-        if (key == QLatin1String("imageArray") && m_slideShow->imageArray() != m_slideshow->imageArray())
-            m_slideShow->setImageArray(m_slideshow->imageArray());
+        if (key == QLatin1String("imageArray") && !m_handingOver)
+            m_slideShow->setImageArray(copiesOf(m_slideshow->imageArray()));
     });
 }
 
@@ -65,8 +80,9 @@ void SlideShowWindow::setSlideShowAutomaticFlag(int flag)
 
 void SlideShowWindow::slidesChanged(const TransformViewList& slides, int slideNumber)
 {
+    const QScopedValueRollback handingOver(m_handingOver, true);
     recordEdit([&] {
-        m_slideshow->setImageArray(slides);
+        m_slideshow->setImageArray(copiesOf(slides));
         m_slideshow->setCurrentImageIndex(std::clamp(slideNumber, 0, std::max(0, int(slides.size()) - 1)));
         // The canvas redraws the slideshow with its new slides.
         m_slideshow->setBounds(m_slideshow->bounds());

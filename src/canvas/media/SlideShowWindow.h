@@ -12,8 +12,8 @@ class SKTDocument;
 class SKTSlideshow;
 
 // The window in which the user edits the slides of a slideshow on the page: a slideshow editor as large
-// as the slideshow, whose changes go straight into the slideshow, each one undo step named after the menu
-// item that opens the window; an undo shows in the editor at once.
+// as the slideshow, on copies of its slides, whose changes go straight into the slideshow, each one undo
+// step named after the menu item that opens the window; an undo shows in the editor at once.
 class SlideShowWindow : public QDialog, public SlideShowHost {
     Q_OBJECT
 
@@ -36,4 +36,6 @@ private:
     QPointer<SKTDocument> m_document;
     std::shared_ptr<SKTSlideshow> m_slideshow;
     SlideShow* m_slideShow;
+    // While the editor's slides go into the page, which then need not come back into the editor.
+    bool m_handingOver = false;
 };

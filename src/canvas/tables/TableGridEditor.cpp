@@ -77,7 +77,8 @@ void TableGridEditor::makeWindow()
     connect(w.rowHeightPopUpButton(), &QComboBox::activated, this, &TableGridEditor::adjustTableRowHeight);
     connect(w.fixedWidthCheckmark(), &QCheckBox::clicked, this, &TableGridEditor::updateFixedWidth);
     connect(w.fixedHeightCheckmark(), &QCheckBox::clicked, this, &TableGridEditor::updateFixedHeight);
-    // Sizes apply as they are typed; an emptied field changes nothing.
+    // Sizes apply as they are typed; an emptied field changes nothing. A size typed key by key is one undo
+    // step, which ends when the field is left.
     connect(w.widthTextField(), &QLineEdit::textEdited, this, [this](const QString& text) {
         if (!text.isEmpty())
             updateColumnWidth();
@@ -88,6 +89,8 @@ void TableGridEditor::makeWindow()
     });
     connect(w.widthTextField(), &QLineEdit::returnPressed, this, &TableGridEditor::updateColumnWidth);
     connect(w.heightTextField(), &QLineEdit::returnPressed, this, &TableGridEditor::updateRowHeight);
+    for (QLineEdit* field : {w.widthTextField(), w.heightTextField()})
+        connect(field, &QLineEdit::editingFinished, this, [this] { m_typedSize.end(); });
     for (QCheckBox* box : {w.sameWidthForAllColumnsCheckmark(), w.sameHeightForAllRowsCheckmark()})
         connect(box, &QCheckBox::clicked, this, &TableGridEditor::adjustSameWidthAndHeightForTableSettings);
 }
@@ -96,6 +99,7 @@ void TableGridEditor::configureTableGrid(const std::shared_ptr<SKTTable>& table)
 {
     if (!table)
         return;
+    m_typedSize.end();
     m_table = table;
     if (!m_window)
         makeWindow();
@@ -150,6 +154,7 @@ void TableGridEditor::adjustSameWidthAndHeightForTableSettings()
 
 void TableGridEditor::adjustTableColumnWidth()
 {
+    m_typedSize.end();
     const std::shared_ptr<myTextView> cell =
         m_table->grabSelectedTableCellHelper(0, m_window->columnWidthPopUpButton()->currentIndex());
     m_window->widthTextField()->setText(decimal(cell ? cell->width() : 0));
@@ -158,6 +163,7 @@ void TableGridEditor::adjustTableColumnWidth()
 
 void TableGridEditor::adjustTableRowHeight()
 {
+    m_typedSize.end();
     const std::shared_ptr<myTextView> cell =
         m_table->grabSelectedTableCellHelper(m_window->rowHeightPopUpButton()->currentIndex(), 0);
     m_window->heightTextField()->setText(decimal(cell ? cell->height() : 0));
@@ -165,6 +171,25 @@ void TableGridEditor::adjustTableRowHeight()
 }
 
 void TableGridEditor::updateColumnWidth()
+{
+    recordTypedSize(m_window->widthTextField(), [this] { setColumnWidth(); });
+}
+
+void TableGridEditor::updateRowHeight()
+{
+    recordTypedSize(m_window->heightTextField(), [this] { setRowHeight(); });
+}
+
+void TableGridEditor::recordTypedSize(const QLineEdit* field, const std::function<void()>& edit)
+{
+    if (field != m_typedField)
+        m_typedSize.end();
+    m_typedField = field;
+    // Each change of the window is a step named after the menu item that opens it.
+    m_typedSize.recordEdit(m_canvas, {m_table}, "Configure Table Grid", edit);
+}
+
+void TableGridEditor::setColumnWidth()
 {
     const int column = m_window->columnWidthPopUpButton()->currentIndex();
     const int width = integerOf(*m_window->widthTextField());
@@ -175,7 +200,7 @@ void TableGridEditor::updateColumnWidth()
     fitToCells(*m_table);
 }
 
-void TableGridEditor::updateRowHeight()
+void TableGridEditor::setRowHeight()
 {
     const int row = m_window->rowHeightPopUpButton()->currentIndex();
     const int height = integerOf(*m_window->heightTextField());
@@ -188,22 +213,28 @@ void TableGridEditor::updateRowHeight()
 
 void TableGridEditor::updateFixedWidth()
 {
+    m_typedSize.end();
     const int column = m_window->columnWidthPopUpButton()->currentIndex();
     const int fixed = m_window->fixedWidthCheckmark()->isChecked() ? 1 : 0;
-    for (int row = 0; row < m_table->numOfRows(); ++row) {
-        if (const std::shared_ptr<myTextView> cell = m_table->grabSelectedTableCellHelper(row, column))
-            cell->setFixedWidthFlag(fixed);
-    }
+    PropertyUndo::recordEdit(m_canvas, {m_table}, "Configure Table Grid", [&] {
+        for (int row = 0; row < m_table->numOfRows(); ++row) {
+            if (const std::shared_ptr<myTextView> cell = m_table->grabSelectedTableCellHelper(row, column))
+                cell->setFixedWidthFlag(fixed);
+        }
+    });
 }
 
 void TableGridEditor::updateFixedHeight()
 {
+    m_typedSize.end();
     const int row = m_window->rowHeightPopUpButton()->currentIndex();
     const int fixed = m_window->fixedHeightCheckmark()->isChecked() ? 1 : 0;
-    for (int column = 0; column < m_table->numOfColumns(); ++column) {
-        if (const std::shared_ptr<myTextView> cell = m_table->grabSelectedTableCellHelper(row, column))
-            cell->setFixedHeightFlag(fixed);
-    }
+    PropertyUndo::recordEdit(m_canvas, {m_table}, "Configure Table Grid", [&] {
+        for (int column = 0; column < m_table->numOfColumns(); ++column) {
+            if (const std::shared_ptr<myTextView> cell = m_table->grabSelectedTableCellHelper(row, column))
+                cell->setFixedHeightFlag(fixed);
+        }
+    });
 }
 
 void TableGridEditor::updateTableNumOfColumns()
@@ -249,6 +280,7 @@ void TableGridEditor::saveTableSettings()
 {
     if (!m_table)
         return;
+    m_typedSize.end();
     TableGridWindowController& w = *m_window;
     // The whole setting is one step, named after the menu item that opened the window.
     PropertyUndo::recordEdit(m_canvas, {m_table}, "Configure Table Grid", [&] {
@@ -262,9 +294,9 @@ void TableGridEditor::saveTableSettings()
         // The per-column and per-row sizes exist only in products that offer them.
         if (DataCentre::profile().sameWidthTableColumns) {
             if (!t.sameWidthForAllColumnsFlag() && !w.widthTextField()->text().isEmpty())
-                updateColumnWidth();
+                setColumnWidth();
             if (!t.sameHeightForAllRowsFlag() && !w.heightTextField()->text().isEmpty())
-                updateRowHeight();
+                setRowHeight();
         }
         if (!w.spacingTextField()->text().trimmed().isEmpty())
             t.setPadding(integerOf(*w.spacingTextField()));

@@ -96,24 +96,22 @@ template <class T> void store(G& g, T (G::*get)() const, void (G::*set)(T), cons
         (g.*set)(value);
 }
 
-// Each value in points: a percentage is of the height for the top and bottom, of the width for the sides.
-void storePointValues(G& g)
+} // namespace
+
+void BoxModel::storePointValues(SKTGraphic& g, const QSizeF& size)
 {
-    const QRectF b = g.bounds();
     for (const Side& side : sides()) {
         const int value = (g.*side.value)();
         double points = value;
-        if ((g.*side.unit)() == BoxModel::kPercentUnit)
-            points = value / 100.0 * (side.topOrBottom ? b.height() : b.width());
+        if ((g.*side.unit)() == kPercentUnit)
+            points = value / 100.0 * (side.topOrBottom ? size.height() : size.width());
         store(g, side.inPx, side.setInPx, float(points));
     }
 }
 
-} // namespace
-
 void SKTGraphic::drawBoxModel()
 {
-    storePointValues(*this);
+    BoxModel::storePointValues(*this, bounds().size());
     const QRectF b = bounds();
     const double bw = borderWidth();
     const double halfBorder = borderWidth() / 2; // whole points, as the border is drawn
@@ -150,7 +148,7 @@ void SKTGraphic::applyPaddingAndMargin()
         (this->*side.setValue)(*value);
         (this->*side.setUnit)(side.topOrBottom ? BoxModel::kPixelUnit : BoxModel::kPercentUnit);
     }
-    storePointValues(*this);
+    BoxModel::storePointValues(*this, bounds().size());
 
     // The border is part of the box: leaving it out would shrink the box at every application of the same
     // levels.

@@ -64,7 +64,12 @@ void TextStorage::setString(const QString& text)
 
 void TextStorage::setFormattedText(const QTextDocument& source)
 {
-    QTextCursor cursor(m_document.get());
+    setFormattedText(*m_document, source);
+}
+
+void TextStorage::setFormattedText(QTextDocument& document, const QTextDocument& source)
+{
+    QTextCursor cursor(&document);
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
@@ -74,7 +79,7 @@ void TextStorage::setFormattedText(const QTextDocument& source)
     cursor.setBlockCharFormat(source.begin().charFormat());
     cursor.insertFragment(QTextDocumentFragment(&source));
     cursor.endEditBlock();
-    m_document->setDefaultFont(source.defaultFont());
+    document.setDefaultFont(source.defaultFont());
 }
 
 void TextStorage::applyStyle(const TextStyle& style)

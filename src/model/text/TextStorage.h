@@ -63,6 +63,8 @@ public:
     // The horizontal alignment of the first paragraph.
     static Qt::Alignment alignmentOfFirstParagraph(const QTextDocument& document);
     static void applyStyle(QTextDocument& document, const TextStyle& style);
+    // Replaces the characters and formats of the document by those of the source.
+    static void setFormattedText(QTextDocument& document, const QTextDocument& source);
     // Lays the document out as the text container does: no space above and below, the line fragment
     // padding on either side.
     static void applyContainerInsets(QTextDocument& document);

@@ -259,5 +259,8 @@ TEST_F(SlideShowWindowTest, TheCanvasMenuOpensTheEditorWhoseSlidesGoIntoThePage)
     EXPECT_TRUE(window->slideShow()->imageArray().isEmpty());
     view->redo();
     ASSERT_EQ(slideshow->imageArray().size(), 1);
-    EXPECT_EQ(window->slideShow()->imageArray(), slideshow->imageArray());
+    // The editor shows the slide again, on a copy of its own: it changes slides in place.
+    ASSERT_EQ(window->slideShow()->imageArray().size(), 1);
+    EXPECT_EQ(window->slideShow()->imageArray().first()->imageName(), QStringLiteral("image0"));
+    EXPECT_NE(window->slideShow()->imageArray().first(), slideshow->imageArray().first());
 }

@@ -42,6 +42,7 @@ protected:
         showCanvas();
     }
 
+    QString savedPage() { return document.generateSourceCode(QStringLiteral("home"), 0); }
     QAction* menuItem()
     {
         QMenu* menu = view->menuForEvent(QPointF(10, 10));
@@ -209,6 +210,9 @@ TEST_F(SectionGridWindowTest, ASaveIsOneNamedStepThatUndoGivesBackWithTheObjects
     for (const std::shared_ptr<myTextView>& cell : section->cellHelperArray())
         cell->setFixedWidthFlag(1);
     selection.setSelectedGraphics({section});
+    // The page as the user sees and saves it: drawn, its section laid out.
+    flushRepaints();
+    const QString pageBefore = savedPage();
     const GraphicPropertyDictionary sectionBefore = section->properties();
     const int columnsBefore = section->numOfColumns();
     const QRectF boxBefore = box->bounds();
@@ -224,26 +228,25 @@ TEST_F(SectionGridWindowTest, ASaveIsOneNamedStepThatUndoGivesBackWithTheObjects
     choose(*control<QComboBox>(window, "largePopUpButton"), 4);
     document.undoManager().removeAllActions();
     control<QPushButton>(window, "saveButton")->click();
+    ASSERT_NE(section->grabSelectedTableCellHelper(0, 0)->width(), firstWidth);
+    const GraphicPropertyDictionary sectionSaved = section->properties();
+    // Saving and drawing the page lay the section out again, which moves nothing of what Save left.
+    const QString pageSaved = savedPage();
+    flushRepaints();
+    EXPECT_EQ(section->properties(), sectionSaved);
     ASSERT_EQ(document.undoManager().stack()->count(), 1);
     EXPECT_EQ(document.undoManager().undoActionName(), QStringLiteral("Configure Section Grid"));
-    ASSERT_NE(section->grabSelectedTableCellHelper(0, 0)->width(), firstWidth);
 
     view->undo();
     EXPECT_EQ(section->grabSelectedTableCellHelper(0, 0)->width(), firstWidth);
     EXPECT_EQ(section->grabSelectedTableCellHelper(0, 0)->largeGridColumns(), firstLarge);
     EXPECT_EQ(section->numOfColumns(), columnsBefore);
-    // Every value of the section comes back; its frame is worked out again from the cells and may come
-    // back a pixel wider, which the page writes from the cells anyway.
-    GraphicPropertyDictionary sectionAfter = section->properties();
-    const QRectF frameAfter = section->bounds();
-    sectionAfter.remove(QStringLiteral("bounds"));
-    GraphicPropertyDictionary expected = sectionBefore;
-    const QRectF frameBefore = Format::rectFromString(expected.take(QStringLiteral("bounds")).toString());
-    EXPECT_EQ(sectionAfter, expected);
-    EXPECT_EQ(frameAfter.topLeft(), frameBefore.topLeft());
-    EXPECT_EQ(frameAfter.height(), frameBefore.height());
-    EXPECT_NEAR(frameAfter.width(), frameBefore.width(), 1);
     EXPECT_EQ(box->bounds(), boxBefore);
+    EXPECT_EQ(savedPage(), pageBefore);
+    EXPECT_EQ(section->properties(), sectionBefore);
+    view->redo();
+    EXPECT_EQ(savedPage(), pageSaved);
+    EXPECT_EQ(section->properties(), sectionSaved);
 }
 
 TEST_F(SectionGridWindowTest, TilesShowHalfTheColumnWidthsExactlyAndSaveMapsThemBackExactly)

@@ -206,6 +206,68 @@ TEST_F(TableGridWindowTest, TypedSizesAndFixedMarksApplyAtOnceToTheChosenColumnO
     EXPECT_EQ(table->grabSelectedTableCellHelper(0, 0)->fixedHeightFlag(), 0);
 }
 
+TEST_F(TableGridWindowTest, EachTypedSizeAndEachFixedMarkIsOneNamedStepThatUndoGivesBack)
+{
+    DataCentre::mutableProfile().sameWidthTableColumns = true;
+    const auto page = [this] { return document.generateSourceCode(QStringLiteral("home"), 0); };
+    const QString before = page();
+    TableGridWindowController& sheet = openSheet();
+    sheet.activateWindow();
+    auto* columns = control<QComboBox>(sheet, "columnWidthPopUpButton");
+    columns->setCurrentIndex(1);
+    Q_EMIT columns->activated(1);
+    auto* rows = control<QComboBox>(sheet, "rowHeightPopUpButton");
+    rows->setCurrentIndex(2);
+    Q_EMIT rows->activated(2);
+    document.undoManager().removeAllActions();
+    const QUndoStack& stack = *document.undoManager().stack();
+
+    // A size typed key by key is one step, however many keys it takes.
+    auto* width = control<QLineEdit>(sheet, "widthTextField");
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("120"));
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_EQ(stack.undoText(), QStringLiteral("Configure Table Grid"));
+    const QString widthTyped = page();
+    auto* height = control<QLineEdit>(sheet, "heightTextField");
+    height->setFocus();
+    height->selectAll();
+    QTest::keyClicks(height, QStringLiteral("45"));
+    QTest::keyClick(height, Qt::Key_Return);
+    EXPECT_EQ(stack.count(), 2);
+    const QString heightTyped = page();
+    control<QCheckBox>(sheet, "fixedWidthCheckmark")->click();
+    ASSERT_EQ(stack.count(), 3);
+    EXPECT_EQ(stack.undoText(), QStringLiteral("Configure Table Grid"));
+    EXPECT_EQ(table->grabSelectedTableCellHelper(2, 1)->width(), 120);
+    EXPECT_EQ(table->grabSelectedTableCellHelper(2, 1)->height(), 45);
+    EXPECT_EQ(table->grabSelectedTableCellHelper(2, 1)->fixedWidthFlag(), 1);
+    const QString marked = page();
+
+    view->undo();
+    EXPECT_EQ(table->grabSelectedTableCellHelper(2, 1)->fixedWidthFlag(), 0);
+    EXPECT_EQ(page(), heightTyped);
+    view->undo();
+    EXPECT_EQ(table->grabSelectedTableCellHelper(2, 1)->height(), 30);
+    EXPECT_EQ(page(), widthTyped);
+    view->undo();
+    EXPECT_EQ(table->grabSelectedTableCellHelper(2, 1)->width(), 80);
+    EXPECT_EQ(page(), before);
+    for (int step = 0; step < 3; ++step)
+        view->redo();
+    EXPECT_EQ(page(), marked);
+
+    // Keys typed after an undo make a step of their own.
+    view->undo();
+    height->setFocus();
+    QTest::keyClick(height, Qt::Key_Backspace);
+    EXPECT_EQ(stack.count(), 3);
+    EXPECT_EQ(table->grabSelectedTableCellHelper(2, 1)->height(), 4);
+    view->undo();
+    EXPECT_EQ(page(), heightTyped);
+}
+
 TEST_F(TableGridWindowTest, SameSizeBoxesDisableTheSizeControlsAndEqualiseOnSave)
 {
     DataCentre::mutableProfile().sameWidthTableColumns = true;
