@@ -6,8 +6,10 @@
 #include "document/core/SKTDocument.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
+#include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
+#include "profile/ProductSelection.h"
 
 #include "BenchTiming.h"
 
@@ -41,6 +43,25 @@ struct Size {
     }
 };
 
+// Offscreen unless a platform is named; it must be chosen before the application is made.
+struct OffscreenPlatform {
+    OffscreenPlatform()
+    {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+};
+
+// The product the window benchmarks show, set up as at launch, its folders in the work folder.
+inline void useProductWithFoldersIn(const QString& work)
+{
+    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), QStringLiteral("HTML Velk Pro"));
+    DataCentre::runAppSpecificSetups();
+    ProductProfile& profile = DataCentre::mutableProfile();
+    profile.workingFolderPath = work;
+    profile.tempSaveFolder = QDir(work).filePath(QStringLiteral("tempSave000000"));
+}
+
 // The application, numbers in the C locale, and a product profile whose folders lie in a temporary work
 // folder that goes with the process.
 class Process {
@@ -60,16 +81,7 @@ public:
     QString filePath(const QString& name) const { return QDir(m_work.path()).filePath(name); }
 
 private:
-    // Offscreen unless a platform is named; it must be chosen before the application is made.
-    struct Platform {
-        Platform()
-        {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-        }
-    };
-
-    Platform m_platform;
+    OffscreenPlatform m_platform;
     QGuiApplication m_application;
     QTemporaryDir m_work;
 };
@@ -108,7 +120,9 @@ inline std::vector<QImage> pictures(const Size& size)
     return list;
 }
 
-inline void build(SKTDocument& document, const Size& size, const std::vector<QImage>& pictures)
+// The images alternate between JPEG and PNG files unless `imageType` names the type of them all.
+inline void build(SKTDocument& document, const Size& size, const std::vector<QImage>& pictures,
+                  const QString& imageType = {})
 {
     GraphicList graphics;
     for (int i = 0; i < size.textBoxes; ++i) {
@@ -125,7 +139,8 @@ inline void build(SKTDocument& document, const Size& size, const std::vector<QIm
     for (int i = 0; i < size.images; ++i) {
         GraphicPropertyDictionary properties = placed(QRectF(820, 10 + i * 210, 300, 200));
         properties.insert(QStringLiteral("imageName"), QStringLiteral("image%1").arg(i + 1));
-        properties.insert(QStringLiteral("imageType"), i % 2 ? QStringLiteral("JPG") : QStringLiteral("PNG"));
+        const QString alternating = i % 2 ? QStringLiteral("JPG") : QStringLiteral("PNG");
+        properties.insert(QStringLiteral("imageType"), imageType.isEmpty() ? alternating : imageType);
         auto image = std::make_shared<SKTImage>();
         image->initWithProperties(properties);
         image->set_contents(pictures.at(i));

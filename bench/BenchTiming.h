@@ -51,7 +51,7 @@ inline double timedTool(const QString& program, const QStringList& arguments, co
 
 inline void printRow(const char* what, const Times& ours, const Times& tool, const char* toolName)
 {
-    std::printf("%-26s min %8.1f ms  median %8.1f ms   %-8s min %8.1f ms  median %8.1f ms   ratio %.2f\n", what,
+    std::printf("%-32s min %8.1f ms  median %8.1f ms   %-8s min %8.1f ms  median %8.1f ms   ratio %.2f\n", what,
                 ours.min(), ours.median(), toolName, tool.min(), tool.median(), ours.median() / tool.median());
 }
 

@@ -7,42 +7,24 @@
 // The pages are copies of one saved page of 20 text boxes and 2 photo-like images, each with its own name.
 #include "BenchPage.h"
 
-#include "platform/Bundle.h"
-#include "profile/ProductSelection.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QApplication>
 #include <QFile>
 
-namespace {
-
-// Offscreen unless a platform is named; chosen before the application is made.
-struct Platform {
-    Platform()
-    {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
-    const Platform platform;
+    const BenchPage::OffscreenPlatform platform;
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const int pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 50;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
     const QString screenshot = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
-    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), QStringLiteral("HTML Velk Pro"));
-    DataCentre::runAppSpecificSetups();
     QTemporaryDir work;
+    BenchPage::useProductWithFoldersIn(work.path());
     ProductProfile& profile = DataCentre::mutableProfile();
-    profile.workingFolderPath = work.path();
-    profile.tempSaveFolder = QDir(work.path()).filePath(QStringLiteral("tempSave000000"));
     profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
     QDir().mkpath(QDir(work.path()).filePath(profile.receivedPagesFolderName));
     SKTWindowController::installAsWindowMaker();

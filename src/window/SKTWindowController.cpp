@@ -525,19 +525,37 @@ void SKTWindowController::addDocPanel(QWidget* panel)
     m_docPanels.append(panel);
 }
 
-QImage SKTWindowController::renderCanvas(const QRectF& rect)
+namespace {
+
+// The canvas rectangle drawn into a picture of `pixels`, the canvas points scaled by `scale`.
+QImage drawnCanvas(SKTGraphicView& view, const QRectF& rect, const QSize& pixels, QSizeF scale)
 {
-    QImage picture(rect.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
         return picture;
     picture.fill(Qt::transparent);
-    const QTransform toWidget = m_graphicView->canvasTransform();
+    const QTransform toWidget = view.canvasTransform();
     QPainter painter(&picture);
     // The canvas draws at its zoom; the picture is in canvas points.
-    painter.scale(1 / toWidget.m11(), 1 / toWidget.m22());
+    painter.scale(scale.width() / toWidget.m11(), scale.height() / toWidget.m22());
     const QRect source = toWidget.mapRect(rect).toAlignedRect();
-    m_graphicView->render(&painter, QPoint(), QRegion(source), QWidget::DrawChildren);
+    view.render(&painter, QPoint(), QRegion(source), QWidget::DrawChildren);
     return picture;
+}
+
+} // namespace
+
+QImage SKTWindowController::renderCanvas(const QRectF& rect)
+{
+    return drawnCanvas(*m_graphicView, rect, rect.size().toSize(), QSizeF(1, 1));
+}
+
+QImage SKTWindowController::renderCanvasAtSize(const QRectF& rect, const QSize& pixels)
+{
+    if (rect.isEmpty())
+        return {};
+    return drawnCanvas(*m_graphicView, rect, pixels,
+                       QSizeF(pixels.width() / rect.width(), pixels.height() / rect.height()));
 }
 
 QString SKTWindowController::grabNextImageName() const

@@ -373,6 +373,7 @@ public:
     void addDocPanel(QWidget* panel);
     QBrush getDocumentColor() const override;
     QImage renderCanvas(const QRectF& rect) override;
+    QImage renderCanvasAtSize(const QRectF& rect, const QSize& pixels) override;
     QImage findCurrentlySelectedVelkButtonImage(const QString& pageFileName) override;
     int currentlySelectedVelkButtonIndex(const QString& pageFileName) const override;
     QString grabNextImageName() const override;

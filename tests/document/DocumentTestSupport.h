@@ -43,6 +43,11 @@ public:
         picture.fill(Qt::darkCyan);
         return picture;
     }
+    QImage renderCanvasAtSize(const QRectF& rect, const QSize& pixels) override
+    {
+        renderedPixels << pixels;
+        return DocumentWindow::renderCanvasAtSize(rect, pixels);
+    }
     QImage findCurrentlySelectedVelkButtonImage(const QString& pageFileName) override
     {
         calls << QStringLiteral("tile ") + pageFileName;
@@ -53,6 +58,7 @@ public:
 
     QStringList calls;
     QRectF renderedRect;
+    QList<QSize> renderedPixels;
     QBrush pageBrush = QBrush(Qt::white);
     QImage tileImage;
 };

@@ -377,6 +377,27 @@ TEST_F(ImageAssetsTest, ScreenshotsComeFromTheRenderedPageTheIconOrThePageTile)
     EXPECT_EQ(pixelSize(folder + QStringLiteral(".png")), QSize(100, 100));
 }
 
+TEST_F(ImageAssetsTest, ThePageIsDrawnOnceStraightAtTheLargerScreenshotsSize)
+{
+    document.canvasState().screenshotSize = 100;
+    document.canvasState().defaultPageWidth = 1000;
+    document.canvasState().defaultPageHeight = 3000;
+    PlainDocumentWindow* window = nullptr;
+    usePlainWindows(window);
+    document.makeWindowControllers();
+    document.saveScreenshot();
+    EXPECT_EQ(window->renderedPixels, QList<QSize>({QSize(66, 200)}));
+    EXPECT_EQ(pixelSize(folder + QStringLiteral("@2x.png")), QSize(66, 200));
+    EXPECT_EQ(pixelSize(folder + QStringLiteral(".png")), QSize(33, 100));
+
+    // Without a screenshot size both keep the page's size.
+    document.canvasState().screenshotSize = 0;
+    document.saveScreenshot();
+    EXPECT_EQ(window->renderedPixels.size(), 1);
+    EXPECT_EQ(pixelSize(folder + QStringLiteral("@2x.png")), QSize(1000, 3000));
+    EXPECT_EQ(pixelSize(folder + QStringLiteral(".png")), QSize(1000, 3000));
+}
+
 TEST_F(ImageAssetsTest, ThePagePictureSizeFollowsTheDocumentTheProfileOrTheGraphics)
 {
     PlainDocumentWindow* window = nullptr;

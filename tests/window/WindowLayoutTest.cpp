@@ -117,6 +117,12 @@ TEST_F(WindowLayoutTest, ThePageColourIsTheCanvasBackground)
     const QImage picture = window.renderCanvas(QRectF(0, 0, 40, 30));
     EXPECT_EQ(picture.size(), QSize(40, 30));
     EXPECT_EQ(picture.pixelColor(20, 15), QColor(0x12, 0x34, 0x56));
+
+    // A smaller picture of the same area, drawn at its own size.
+    const QImage small = window.renderCanvasAtSize(QRectF(0, 0, 400, 300), QSize(40, 30));
+    EXPECT_EQ(small.size(), QSize(40, 30));
+    EXPECT_EQ(small.pixelColor(39, 29), QColor(0x12, 0x34, 0x56));
+    EXPECT_TRUE(window.renderCanvasAtSize(QRectF(), QSize(40, 30)).isNull());
 }
 
 } // namespace

@@ -137,7 +137,7 @@ QString ImageFactory::pageFolder() const
 
 bool ImageFactory::writePicture(const QString& path, const QImage& picture, const QString& type)
 {
-    const QByteArray data = ImageFiles::encoded(picture, type, 1.0f);
+    const QByteArray data = ImageFiles::encodedAtOwnSize(picture, type);
     QSaveFile file(path);
     if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() ||
         !file.commit()) {

@@ -47,8 +47,9 @@ public:
 
     // The folder of the page's files; empty while the page has no file.
     QString pageFolder() const;
-    // Replaces the file with the picture encoded by its type ("JPG" JPEG at full quality, else PNG) in one
-    // step, so a reader never meets half a file. False when nothing could be written.
+    // Replaces the file with the picture as a file of its type ("JPG" JPEG, else PNG) in one step, so a
+    // reader never meets half a file: the bytes of the file the picture was read from when that file holds
+    // it in that type, else encoded at full quality. False when nothing could be written.
     static bool writePicture(const QString& path, const QImage& picture, const QString& type);
 
 private:

@@ -1,5 +1,7 @@
 #include "canvas/media/PictureFile.h"
 
+#include "profile/services/PictureSourceFiles.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -14,6 +16,7 @@ QImage read(const QString& path)
         qWarning("The picture %s could not be read: %s", qPrintable(path), qPrintable(reader.errorString()));
         return {};
     }
+    PictureSourceFiles::remember(picture, path);
     return picture;
 }
 

@@ -24,6 +24,12 @@ public:
     virtual QBrush getDocumentColor() const = 0;
     // The canvas drawn into a picture of the rectangle, in canvas points.
     virtual QImage renderCanvas(const QRectF& rect) = 0;
+    // The canvas rectangle drawn straight into a picture of `pixels`, for pictures smaller than the page;
+    // a window that cannot draw at another scale draws the rectangle at its own size and scales that.
+    virtual QImage renderCanvasAtSize(const QRectF& rect, const QSize& pixels)
+    {
+        return renderCanvas(rect).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     // The picture of the page-list tile of the page file (the first tile when no tile has that name);
     // null when the list is empty.
     virtual QImage findCurrentlySelectedVelkButtonImage(const QString& pageFileName) = 0;

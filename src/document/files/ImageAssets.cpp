@@ -11,6 +11,7 @@
 #include "profile/services/FileServices.h"
 #include "profile/services/ImageDrawing.h"
 #include "profile/services/ImageEncoding.h"
+#include "profile/services/PictureSourceFiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -76,6 +77,12 @@ QByteArray encoded(const QImage& image, const QString& type, float compressionFa
 {
     return isJPEGType(type) ? DataCentre::JPEGRepresentationOfImage(image, compressionFactor)
                             : DataCentre::PNGRepresentationOfImage(image);
+}
+
+QByteArray encodedAtOwnSize(const QImage& picture, const QString& type)
+{
+    const QByteArray source = PictureSourceFiles::bytesOf(picture, type);
+    return source.isEmpty() ? encoded(picture, type) : source;
 }
 
 bool write(const QString& path, const QByteArray& data)
@@ -222,14 +229,20 @@ void SKTDocument::createRetinaVersion(const ImageAsset& image)
     if (m_writtenImageFiles.isCurrent(path, recipe))
         return;
 
-    QImage scaled = DataCentre::imageWithImage(image.picture, image.contentSize() * 2, kFileBackingScale);
-    if (band) {
-        const QSizeF size = scaled.deviceIndependentSize();
-        scaled =
-            DataCentre::cropImage(scaled, QRectF(0, size.height() - bandHeight, size.width(), bandHeight),
-                                  QRectF(0, 0, size.width(), bandHeight));
+    const QSizeF size = image.contentSize() * 2;
+    // A copy at the picture's own size is the picture itself, written without drawing it again.
+    if (!band && DataCentre::pixelSizeWithImage(image.picture, size, kFileBackingScale) == image.picture.size()) {
+        ImageFiles::write(path, ImageFiles::encodedAtOwnSize(image.picture, image.imageType));
+    } else {
+        QImage scaled = DataCentre::imageWithImage(image.picture, size, kFileBackingScale);
+        if (band) {
+            const QSizeF drawn = scaled.deviceIndependentSize();
+            scaled = DataCentre::cropImage(scaled,
+                                           QRectF(0, drawn.height() - bandHeight, drawn.width(), bandHeight),
+                                           QRectF(0, 0, drawn.width(), bandHeight));
+        }
+        ImageFiles::write(path, ImageFiles::encoded(scaled, image.imageType));
     }
-    ImageFiles::write(path, ImageFiles::encoded(scaled, image.imageType));
     ImageFiles::keepSmallerCopy(path, originalPath, image.contentSize());
     m_writtenImageFiles.record(path, recipe);
 }
@@ -240,7 +253,7 @@ void SKTDocument::createNonRetinaVersion(const ImageAsset& image)
     const QString recipe = recipeOf(image.picture, image.picture.size(), image.imageType);
     if (path.isNull() || m_writtenImageFiles.isCurrent(path, recipe))
         return;
-    ImageFiles::write(path, ImageFiles::encoded(image.picture, image.imageType));
+    ImageFiles::write(path, ImageFiles::encodedAtOwnSize(image.picture, image.imageType));
     m_writtenImageFiles.record(path, recipe);
 }
 
@@ -249,7 +262,7 @@ void SKTDocument::checkAndSaveOriginalImage(const ImageAsset& image)
     const QString path = pageFilePath(ImageFiles::originalFileName(image));
     if (path.isNull() || DataCentre::grabFileSize(path) != 0)
         return;
-    ImageFiles::write(path, ImageFiles::encoded(image.picture, image.imageType));
+    ImageFiles::write(path, ImageFiles::encodedAtOwnSize(image.picture, image.imageType));
 }
 
 void SKTDocument::saveMaskImage(const ImageAsset& image)

@@ -41,6 +41,9 @@ namespace ImageFiles {
 bool isJPEGType(const QString& type);
 // JPEG at the compression factor when the type is "JPG" (any case), else PNG; empty when encoding fails.
 QByteArray encoded(const QImage& image, const QString& type, float compressionFactor = 1.0f);
+// A picture at its own size as a file of the type: the bytes of the file it was read from when that file
+// holds it in that type, else its encoding at full quality.
+QByteArray encodedAtOwnSize(const QImage& picture, const QString& type);
 // Replaces the file with the data; false (and nothing written) for empty data or when writing fails.
 bool write(const QString& path, const QByteArray& data);
 

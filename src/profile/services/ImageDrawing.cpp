@@ -24,8 +24,8 @@ int mainScreenBackingScale()
     return std::max(scale, 1);
 }
 
-// A transparent image of `points` at the pixel ratio `scale`; null when the size is empty or too large.
-QImage newCanvas(const QSizeF& points, qreal scale)
+// The whole pixels of `points` at the pixel ratio `scale`; empty when the size is empty or too large.
+QSize canvasPixels(const QSizeF& points, qreal scale)
 {
     constexpr double kLargest = std::numeric_limits<int>::max();
     // A sliver below the next pixel keeps sizes like 100.0000001 from growing a whole pixel.
@@ -33,7 +33,26 @@ QImage newCanvas(const QSizeF& points, qreal scale)
     const double height = std::ceil(points.height() * scale - 5e-7);
     if (!(width >= 1 && height >= 1 && width <= kLargest && height <= kLargest))
         return {};
-    QImage canvas(int(width), int(height), QImage::Format_ARGB32_Premultiplied);
+    return QSize(int(width), int(height));
+}
+
+// The point size imageWithImage draws into at the backing scale.
+QSizeF imageTarget(const QImage& image, const QSizeF& size, double scale)
+{
+    const QSizeF target(float(size.width() / scale), float(size.height() / scale));
+    if (target.width() != 0 && target.height() != 0)
+        return target;
+    const QSizeF own = image.deviceIndependentSize();
+    return QSizeF(float(own.width()), float(own.height()));
+}
+
+// A transparent image of `points` at the pixel ratio `scale`; null when the size is empty or too large.
+QImage newCanvas(const QSizeF& points, qreal scale)
+{
+    const QSize pixels = canvasPixels(points, scale);
+    if (pixels.isEmpty())
+        return {};
+    QImage canvas(pixels, QImage::Format_ARGB32_Premultiplied);
     if (canvas.isNull())
         return canvas;
     canvas.setDevicePixelRatio(scale);
@@ -79,11 +98,7 @@ QImage imageWithImage(const QImage& image, const QSizeF& size)
 QImage imageWithImage(const QImage& image, const QSizeF& size, int backingScale)
 {
     const double scale = std::max(backingScale, 1);
-    QSizeF target(float(size.width() / scale), float(size.height() / scale));
-    if (target.width() == 0 || target.height() == 0) {
-        const QSizeF own = image.deviceIndependentSize();
-        target = QSizeF(float(own.width()), float(own.height()));
-    }
+    const QSizeF target = imageTarget(image, size, scale);
     if (image.isNull())
         return {};
 
@@ -94,6 +109,12 @@ QImage imageWithImage(const QImage& image, const QSizeF& size, int backingScale)
     beginCopying(painter);
     painter.drawImage(QRectF(QPointF(0, 0), target), image);
     return result;
+}
+
+QSize pixelSizeWithImage(const QImage& image, const QSizeF& size, int backingScale)
+{
+    const double scale = std::max(backingScale, 1);
+    return canvasPixels(imageTarget(image, size, scale), scale);
 }
 
 QImage cropImage(const QImage& image, const QRectF& source, const QRectF& destination)

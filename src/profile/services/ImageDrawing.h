@@ -22,6 +22,9 @@ namespace DataCentre {
 QImage imageWithImage(const QImage& image, const QSizeF& size);
 // The same with the backing scale given instead of read from the screen.
 QImage imageWithImage(const QImage& image, const QSizeF& size, int backingScale);
+// The pixels of the image imageWithImage makes for `size` at the backing scale (the image's own size when
+// either side is 0), so a caller can tell when the result would be the image as it is.
+QSize pixelSizeWithImage(const QImage& image, const QSizeF& size, int backingScale);
 
 // A new image of the destination's size (at the image's pixel ratio) holding the part of the image
 // inside `source`, scaled into `destination`. Callers pass a destination at origin (0, 0).
