@@ -18,12 +18,22 @@ function(velk_library name)
     endif()
 endfunction()
 
-# One test executable per tested folder, discovered by CTest.
+# One test executable per tested folder, discovered by CTest. WEB_ENGINE_TESTS is the Google Test filter of
+# the tests that run QtWebEngine: in a sanitized build AddressSanitizer does not check their deletions' sizes,
+# because Chromium inside QtWebEngine deletes some of its own objects by a base of another size.
 function(velk_tests name)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "WEB_ENGINE_TESTS" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE velk_${name} velk_test_support ${ARG_DEPS})
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    if(VELK_SANITIZE AND ARG_WEB_ENGINE_TESTS)
+        gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+            TEST_FILTER "-${ARG_WEB_ENGINE_TESTS}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+        gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+            TEST_FILTER "${ARG_WEB_ENGINE_TESTS}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
+    else()
+        gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    endif()
 endfunction()

@@ -299,10 +299,14 @@ TEST_F(UnreadablePageTest, APageOfMoreObjectsThanALimitIsRefusedSayingSo)
     StoredPage page = twoBoxes();
     page.rules << imageRules(200000, "image1");
     const QString archive = package(page, "home");
-    expectWithinBounds(footprintOf([&] {
+    const Footprint taken = footprintOf([&] {
         expectUnreadable(archive, QStringLiteral("The page \"home.html\" holds more than 20,000 objects, the "
                                                  "most one page may hold."));
-    }));
+    });
+    expectWithinBounds(taken);
+    // Refused on its text as read, before the text is split into lines and rules: splitting it first took
+    // 270 MB beside the 60 MB of its text, and seconds.
+    EXPECT_LT(taken.memory, 150 * kMebibyte) << taken.memory;
 }
 
 TEST_F(UnreadablePageTest, PicturesPastTheLimitsAreRefusedNamingTheFileAndTheLimit)

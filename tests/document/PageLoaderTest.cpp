@@ -3,6 +3,7 @@
 #include "PageLoaderTestSupport.h"
 
 #include "document/core/DocumentAlerts.h"
+#include "document/files/PageLimits.h"
 #include "model/records/LineView.h"
 #include "model/records/OuterSlideShow.h"
 #include "model/records/TransformView.h"
@@ -365,6 +366,31 @@ TEST_F(PageLoaderTest, AHeaderBlockLongerThanThePageFailsTheLoad)
                  QStringLiteral("<!--Custom Header Code:900-->"));
     EXPECT_THROW(document.presentObjects(text, "broken", {}, "broken", pathInHome("work/broken.html")),
                  PageReadError);
+}
+
+TEST_F(PageLoaderTest, OnlyTheObjectRulesOfTheStylePartCountTowardsTheLimitOfObjects)
+{
+    // The objects are counted on the text before it is read: rule-like lines of header code or of the body,
+    // and lines of no object kind, must not bring a page at the limit past it.
+    StoredPage page;
+    for (int i = 0; i < PageLimits::kObjectsPerPage; ++i)
+        page.rules << textRule(i, 1, 1, i + 2);
+    page.rules << QStringLiteral(".text5{left:1px;top:1px;}") << QStringLiteral(".tab {position:absolute;}");
+    QStringList ruleLike;
+    for (int i = 0; i < 20; ++i)
+        ruleLike << textRule(i, 1, 1, 1);
+    page.customHeaderCode = ruleLike.join(u'\n');
+    page.body << ruleLike;
+    EXPECT_EQ(load(page).size(), PageLimits::kObjectsPerPage);
+
+    page.rules << textRule(PageLimits::kObjectsPerPage, 1, 1, 1);
+    try {
+        load(page);
+        ADD_FAILURE() << "a page past the limit of objects was read";
+    } catch (const PageReadError& error) {
+        EXPECT_STREQ(error.what(), "The page \"home.html\" holds more than 20,000 objects, the most one page "
+                                   "may hold.");
+    }
 }
 
 TEST_F(PageLoaderTest, AMissingRequiredPropertyFailsTheLoad)

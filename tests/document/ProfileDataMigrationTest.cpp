@@ -111,7 +111,7 @@ TEST_F(ProfileDataMigrationTest, RecordIsReadLineByLine)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Person person = DataCentre::grabOldDovrinprofileData(c.text);
+        const DataCentre::Person person = DataCentre::grabOldDovrinprofileData(c.text);
         const QStringList fields = {person.firstName(), person.lastName(),  person.chartNumber(),
                                     person.age(),       person.birthDate(), person.phoneNumber(),
                                     person.email()};
@@ -143,7 +143,7 @@ TEST_F(ProfileDataMigrationTest, EmptyRecordStillGivesEightBlocks)
 
 TEST_F(ProfileDataMigrationTest, ConvertedTextUsesTheCalendarYear)
 {
-    Person person;
+    DataCentre::Person person;
     person.setFirstName(QStringLiteral("F1"));
     person.setAge(QStringLiteral("4"));
     person.setBirthDate(QStringLiteral("01/02/2010"));
@@ -178,7 +178,7 @@ TEST_F(ProfileDataMigrationTest, TitleFromRecord)
         {"", "", "", " "},
     };
     for (const auto& c : cases) {
-        Person person;
+        DataCentre::Person person;
         person.setFirstName(QString::fromLatin1(c.first));
         person.setLastName(QString::fromLatin1(c.last));
         person.setChartNumber(QString::fromLatin1(c.chart));

@@ -220,12 +220,12 @@ int PageObjectRule::truncated(QAnyStringView key, int fallback, Scope scope) con
 
 namespace PageObjectRules {
 
-bool isRuleLine(const QString& line, QLatin1StringView selectorPrefix, bool positioned)
+bool isRuleLine(QStringView line, QLatin1StringView selectorPrefix, bool positioned)
 {
     qsizetype first = 0;
     while (first < line.size() && line.at(first).isSpace())
         ++first;
-    if (!QStringView(line).mid(first).startsWith(selectorPrefix))
+    if (!line.mid(first).startsWith(selectorPrefix))
         return false;
     return !positioned || line.contains(PageFile::Rule::positioned);
 }

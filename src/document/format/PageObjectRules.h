@@ -97,7 +97,7 @@ namespace PageObjectRules {
 
 // Whether the line is an object rule whose selector begins with the prefix: blanks before the selector
 // are allowed, and a positioned kind must also carry "{position:" somewhere on the line.
-bool isRuleLine(const QString& line, QLatin1StringView selectorPrefix, bool positioned);
+bool isRuleLine(QStringView line, QLatin1StringView selectorPrefix, bool positioned);
 
 // The largest magnitude a rule value reads as. Stored pages hold coordinates, sizes, counts and flags;
 // a value beyond this comes from a damaged or crafted page, and clamping it here keeps every sum the

@@ -125,19 +125,28 @@ bool write(const QString& path, const QString& text)
     return file.commit();
 }
 
-QStringList lines(const QString& text)
+void forEachLine(QStringView text, const std::function<bool(qsizetype start, qsizetype length)>& visit)
 {
-    QStringList result;
     qsizetype lineStart = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (!endsLine(text[i]))
             continue;
-        result.append(text.mid(lineStart, i - lineStart));
+        if (!visit(lineStart, i - lineStart))
+            return;
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         lineStart = i + 1;
     }
-    result.append(text.mid(lineStart));
+    visit(lineStart, text.size() - lineStart);
+}
+
+QStringList lines(const QString& text)
+{
+    QStringList result;
+    forEachLine(text, [&](qsizetype start, qsizetype length) {
+        result.append(text.mid(start, length));
+        return true;
+    });
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Page files and their markers are stored as ASCII when the text allows it, else as UTF-16 with a
@@ -36,6 +37,9 @@ bool isNewline(QChar c);
 // The lines of a text: every newline character ends a line, and a carriage return with its line feed
 // counts as one break, so CRLF text has no empty line between its lines. "a\n" gives "a" and "".
 QStringList lines(const QString& text);
+// Visits those lines by where they begin and their length, without copying them, until the visit answers
+// false.
+void forEachLine(QStringView text, const std::function<bool(qsizetype start, qsizetype length)>& visit);
 // The lines as a scanner meets them: blanks and newlines before a line are skipped, so lines begin at
 // their first non-blank character and blank lines are not seen.
 QStringList scannedLines(const QString& text);

@@ -245,6 +245,8 @@ ElementRecordList SKTDocument::presentObjects(const QString& source, const QStri
     records.clearKindLists();
     load.ownSettings = takesOwnSettings(*this, pageName);
 
+    PageLoading::refuseCrowdedPage(load, source);
+
     // Header code, taken out of the page before its rules are read.
     QStringList lines = PageLoading::pageLines(source);
     setCustomHeaderCode(takeCountedBlock(lines, Head::customHeaderCode).value_or(QStringLiteral("")));

@@ -42,6 +42,8 @@ void readStylePart(PageLoad& load, const QString& stylePart);
 void readOldTables(PageLoad& load, const QString& stylePart, myTextViewList& cells);
 // The page's own background picture from its page folder.
 void readBackgroundImage(PageLoad& load);
+// Refuses a page whose text holds more object rules than the limit (PageReadError), before it is read.
+void refuseCrowdedPage(const PageLoad& load, QStringView source);
 // One more object rule read; a page past the limit of objects is refused (PageReadError).
 void countObject(PageLoad& load);
 

@@ -8,10 +8,13 @@
 #include "document/reading/ObjectRuleReaders.h"
 #include "document/reading/PageLoading.h"
 #include "document/reading/StringServices.h"
+#include "platform/Format.h"
 #include "profile/ProductSelection.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 // The style part of a stored page: the head's meta lines and one object rule per line.
 
@@ -94,9 +97,61 @@ const RuleKind kRuleKinds[] = {
      }},
 };
 
+[[noreturn]] void refuseForObjects(const PageLoad& load)
+{
+    throw PageReadError(
+        QStringLiteral("The page \"%1\" holds more than %2 objects, the most one page may hold.")
+            .arg(QFileInfo(load.pagePath).fileName(), PageLimits::grouped(PageLimits::kObjectsPerPage))
+            .toStdString());
+}
+
+bool isObjectRule(QStringView line)
+{
+    return std::any_of(std::begin(kRuleKinds), std::end(kRuleKinds), [&](const RuleKind& kind) {
+        return PageObjectRules::isRuleLine(line, kind.prefix, kind.positioned);
+    });
+}
+
+// The number of lines a header code block takes out of the page after its opening line; none when the line
+// opens no block.
+int headerBlockLength(QStringView line)
+{
+    for (const CountedBlock& block : {Head::customHeaderCode, Head::quarnelCustomHeaderCode}) {
+        if (!line.startsWith(block.start))
+            continue;
+        QStringView count = line.sliced(block.start.size());
+        count.chop(std::min(block.end.size(), count.size()));
+        return std::max(0, Format::intValue(count.toString()));
+    }
+    return 0;
+}
+
 } // namespace
 
 namespace PageLoading {
+
+void refuseCrowdedPage(const PageLoad& load, QStringView source)
+{
+    // Counted on the text as it stands, before it is split and its rules are read, so that a page of
+    // hundreds of thousands of rules is refused at once. Only lines the reading counts as well are counted:
+    // the object rules before the style part ends, less the lines of header code blocks.
+    const qsizetype styleEnd = source.indexOf(Frame::styleAndHeadClose);
+    const qsizetype end = styleEnd < 0 ? source.size() : styleEnd;
+    int count = 0;
+    qsizetype skipped = 0;
+    PageText::forEachLine(source, [&](qsizetype start, qsizetype length) {
+        if (start >= end)
+            return false;
+        const QStringView line = source.sliced(start, std::min(length, end - start));
+        if (skipped > 0)
+            --skipped;
+        else if (const int block = headerBlockLength(line))
+            skipped = block;
+        else if (isObjectRule(line) && ++count > PageLimits::kObjectsPerPage)
+            refuseForObjects(load);
+        return true;
+    });
+}
 
 QStringList pageLines(const QString& text)
 {
@@ -162,12 +217,8 @@ void readBackgroundImage(PageLoad& load)
 
 void countObject(PageLoad& load)
 {
-    if (++load.objectCount <= PageLimits::kObjectsPerPage)
-        return;
-    throw PageReadError(
-        QStringLiteral("The page \"%1\" holds more than %2 objects, the most one page may hold.")
-            .arg(QFileInfo(load.pagePath).fileName(), PageLimits::grouped(PageLimits::kObjectsPerPage))
-            .toStdString());
+    if (++load.objectCount > PageLimits::kObjectsPerPage)
+        refuseForObjects(load);
 }
 
 } // namespace PageLoading

@@ -2,8 +2,11 @@
 
 #include <QString>
 
+namespace DataCentre {
+
 // The owner and patient data that old profile pages kept in a comment block at the top of the page file.
-// A new record has absent strings and gender flag 0.
+// A new record has absent strings and gender flag 0. In its namespace because the contact files' person is
+// a `Person` as well: two classes of one name in one program would share one copy of their inline members.
 class Person {
 public:
     QString firstName() const { return m_firstName; }
@@ -36,3 +39,5 @@ private:
     QString m_fileModDate;
     int m_genderFlag = 0;
 };
+
+} // namespace DataCentre
