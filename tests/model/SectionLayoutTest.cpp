@@ -220,14 +220,16 @@ TEST_F(SectionLayoutTest, FittingGivesObjectsTheirCellsXAndWidthAndCutsWhatStick
     checkbox->setFormOptionTag(2);
     checkbox->setFormType(QStringLiteral("checkbox"));
     const auto elsewhere = member(QRectF(20, 20, 40, 40), 9, 0);
+    const auto whollyAbove = member(QRectF(160, 20, 40, 60), 3, 1);
 
-    SectionLayout({plain, keepsSize, optionLabel, checkbox, elsewhere, s}).reAlignSectionObjects(*s);
+    SectionLayout({plain, keepsSize, optionLabel, checkbox, elsewhere, whollyAbove, s}).reAlignSectionObjects(*s);
 
     EXPECT_EQ(plain->bounds(), QRectF(150, 100, 150, 30)) << "cut by 20 at the top, bottom edge kept";
     EXPECT_EQ(keepsSize->bounds(), QRectF(0, 150, 40, 50));
     EXPECT_EQ(optionLabel->bounds(), QRectF(30, 210, 120, 20)) << "option labels are indented by 30";
     EXPECT_EQ(checkbox->bounds(), QRectF(5, 240, 15, 15));
     EXPECT_EQ(elsewhere->bounds(), QRectF(20, 20, 40, 40));
+    EXPECT_EQ(whollyAbove->bounds(), QRectF(150, 100, 150, 60)) << "nothing to cut: moved into the cell whole";
 }
 
 TEST_F(SectionLayoutTest, CollisionsCountSectionsOnlyAgainstSections)

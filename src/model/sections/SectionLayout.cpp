@@ -286,8 +286,10 @@ void SectionLayout::reAlignSectionObjects(SKTTable& section) const
             double height = b.height();
             if (graphic->responsiveResizeFlag() != 1) {
                 width = r.width();
-                // Whatever stuck out above the cell is cut off; the bottom edge stays.
-                height = b.height() - std::max(0.0, r.y() - b.y());
+                // Whatever stuck out above the cell is cut off; the bottom edge stays. An object wholly
+                // above its cell has nothing left to cut: it moves down into the cell at its own height.
+                if (b.bottom() > r.y())
+                    height = b.height() - std::max(0.0, r.y() - b.y());
             }
             double x = r.x();
             if (isIndentedFormField(*graphic)) {
