@@ -48,6 +48,9 @@ void SKTText::layOutTexts(const QList<SKTText*>& texts)
         QSizeF container;
         std::shared_ptr<const LaidOutText> laidOut;
     };
+    // A paint of a few texts (a change, a drag) lays each out as it draws it.
+    if (texts.size() < kFewestForThreads)
+        return;
     std::vector<Job> jobs;
     for (SKTText* graphic : texts) {
         // Measured as drawing measures it: the box model first, which places the content rectangle.
@@ -58,7 +61,8 @@ void SKTText::layOutTexts(const QList<SKTText*>& texts)
     if (qsizetype(jobs.size()) < kFewestForThreads)
         return;
     // The workers only read the texts, which nothing changes until they are done.
-    QtConcurrent::blockingMap(jobs, [](Job& job) { job.laidOut = std::make_shared<const LaidOutText>(*job.text, job.container); });
+    QtConcurrent::blockingMap(
+        jobs, [](Job& job) { job.laidOut = std::make_shared<const LaidOutText>(*job.text, job.container); });
     for (Job& job : jobs)
         job.graphic->keepLayout(std::move(job.laidOut));
 }

@@ -2,14 +2,7 @@
 
 #include "model/text/LaidOutText.h"
 
-#include <QPointF>
-#include <QRectF>
-#include <QSizeF>
-
 #include <memory>
-
-class QTextDocument;
-class ShadowPainter;
 
 // The one layout that measures and draws every text graphic, one text at a time: set the container size,
 // attach a text, read its used rectangle or draw it, detach. It lays out a copy of the text, so a document
