@@ -6,6 +6,7 @@
 #include "profile/DataCentre.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -29,7 +30,9 @@ inline QString workFolder()
 }
 
 // Pictures in a page folder for the seeds' pages to name: an image's original, its double-size copy and
-// plain file in each type, a mask and both background pictures.
+// plain file in each type, a mask and both background pictures; and two originals that tell a size in
+// their header and hold no pixels, one past the limit of one picture and one at it, which the limit of a
+// page's pictures together stops when enough rules name it in different types.
 inline void writeSeedPictures(const QString& pageFolder)
 {
     QDir().mkpath(pageFolder);
@@ -45,6 +48,18 @@ inline void writeSeedPictures(const QString& pageFolder)
     };
     for (const auto& file : files)
         picture.save(QDir(pageFolder).filePath(QString::fromLatin1(file.name)), file.format);
+    const struct {
+        const char* name;
+        QByteArray header;
+    } headers[] = {
+        {"image5o.PNG", "P6\n30000 30000\n255\n"},
+        {"image6o.PNG", "P6\n8192 8192\n255\n"},
+    };
+    for (const auto& file : headers) {
+        QFile header(QDir(pageFolder).filePath(QString::fromLatin1(file.name)));
+        if (header.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            header.write(file.header);
+    }
 }
 
 // Whatever an input left running stops before the next input starts: a picture still decoding on the

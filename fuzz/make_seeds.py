@@ -63,15 +63,17 @@ def package(text, files):
     """A page document in the flat layout: the page file and its pictures at the archive's root."""
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
-        archive.writestr("home.html", text)
-        for name, data in files.items():
-            archive.writestr(name, data)
+        # A fixed time keeps the seeds the same from one writing to the next.
+        for name, data in {"home.html": text, **files}.items():
+            archive.writestr(zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0)), data,
+                             zipfile.ZIP_DEFLATED)
     return buffer.getvalue()
 
 
 def page_text_seeds():
     """Pages read beside a page folder holding image1.png, image1o.PNG, image2@2x.png, image3.JPG,
-    image3o.JPG, image4.GIF, image1_mask.png, background.PNG and backgroundo.JPG."""
+    image3o.JPG, image4.GIF, image1_mask.png, background.PNG and backgroundo.JPG, and the headers
+    image5o.PNG (30000 x 30000) and image6o.PNG (8192 x 8192)."""
     return {
         "pictures.html": page([TEXT_RULE, image_rule(1, "image1", extra="imageMaskFlag:1;"),
                                image_rule(2, "image2"), image_rule(3, "image3", "JPG"),
@@ -80,6 +82,11 @@ def page_text_seeds():
                                "<div class=image1 ><img src=home/image1.png></div>"]),
         "shared-picture.html": page([image_rule(i, "image1") for i in range(1, 40)]),
         "background-lines.html": page([BACKGROUND] * 2000),
+        # Past the limit of one picture, refused by its header.
+        "picture-limit.html": page([image_rule(1, "image1"), image_rule(5, "image5")]),
+        # One picture at the limit, named in six types: six decodings together pass the page's limit.
+        "page-pictures-limit.html": page([image_rule(6 + i, "image6", kind)
+                                          for i, kind in enumerate(("png", "PNG", "JPG", "jpg", "GIF", "gif"))]),
     }
 
 
