@@ -30,9 +30,9 @@ inline QString workFolder()
 }
 
 // Pictures in a page folder for the seeds' pages to name: an image's original, its double-size copy and
-// plain file in each type, a mask and both background pictures; and two originals that tell a size in
-// their header and hold no pixels, one past the limit of one picture and one at it, which the limit of a
-// page's pictures together stops when enough rules name it in different types.
+// plain file in each type, a mask and both background pictures; and an original past the limit of one
+// picture, which tells its size in its header and holds no pixels. (One at the limit would let the fuzzer
+// reach the limit of a page's pictures too, but each of its decodings costs the sanitizers a second.)
 inline void writeSeedPictures(const QString& pageFolder)
 {
     QDir().mkpath(pageFolder);
@@ -48,18 +48,9 @@ inline void writeSeedPictures(const QString& pageFolder)
     };
     for (const auto& file : files)
         picture.save(QDir(pageFolder).filePath(QString::fromLatin1(file.name)), file.format);
-    const struct {
-        const char* name;
-        QByteArray header;
-    } headers[] = {
-        {"image5o.PNG", "P6\n30000 30000\n255\n"},
-        {"image6o.PNG", "P6\n8192 8192\n255\n"},
-    };
-    for (const auto& file : headers) {
-        QFile header(QDir(pageFolder).filePath(QString::fromLatin1(file.name)));
-        if (header.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            header.write(file.header);
-    }
+    QFile header(QDir(pageFolder).filePath(QStringLiteral("image5o.PNG")));
+    if (header.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        header.write("P6\n30000 30000\n255\n");
 }
 
 // Whatever an input left running stops before the next input starts: a picture still decoding on the

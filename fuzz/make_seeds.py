@@ -72,8 +72,8 @@ def package(text, files):
 
 def page_text_seeds():
     """Pages read beside a page folder holding image1.png, image1o.PNG, image2@2x.png, image3.JPG,
-    image3o.JPG, image4.GIF, image1_mask.png, background.PNG and backgroundo.JPG, and the headers
-    image5o.PNG (30000 x 30000) and image6o.PNG (8192 x 8192)."""
+    image3o.JPG, image4.GIF, image1_mask.png, background.PNG and backgroundo.JPG, and the header
+    image5o.PNG (30000 x 30000)."""
     return {
         "pictures.html": page([TEXT_RULE, image_rule(1, "image1", extra="imageMaskFlag:1;"),
                                image_rule(2, "image2"), image_rule(3, "image3", "JPG"),
@@ -84,9 +84,6 @@ def page_text_seeds():
         "background-lines.html": page([BACKGROUND] * 2000),
         # Past the limit of one picture, refused by its header.
         "picture-limit.html": page([image_rule(1, "image1"), image_rule(5, "image5")]),
-        # One picture at the limit, named in six types: six decodings together pass the page's limit.
-        "page-pictures-limit.html": page([image_rule(6 + i, "image6", kind)
-                                          for i, kind in enumerate(("png", "PNG", "JPG", "jpg", "GIF", "gif"))]),
     }
 
 
