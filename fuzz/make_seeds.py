@@ -59,15 +59,21 @@ BACKGROUND = "body{background-image:url('home/background.PNG');}"
 TEXT_RULE = ".text0{position:absolute;left:10px;top:20px;z-index:2;width:100px;height:30px;}"
 
 
-def package(text, files):
-    """A page document in the flat layout: the page file and its pictures at the archive's root."""
+def archive_of(files):
+    """An archive of the given files, by name."""
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
         # A fixed time keeps the seeds the same from one writing to the next.
-        for name, data in {"home.html": text, **files}.items():
+        for name, data in files.items():
             archive.writestr(zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0)), data,
                              zipfile.ZIP_DEFLATED)
     return buffer.getvalue()
+
+
+def package(text, files, folder=""):
+    """A page document: the page file at the archive's root, its pictures beside it (the flat layout of
+    the page designers) or in `folder` (the nested layout of the responsive designers)."""
+    return archive_of({"home.html": text, **{folder + name: data for name, data in files.items()}})
 
 
 def page_text_seeds():
@@ -113,8 +119,26 @@ def package_seeds():
     }
 
 
+def responsive_package_seeds():
+    small = png(12, 9)
+    return {
+        "pictures.kyv": package(page([TEXT_RULE, image_rule(1, "image1", extra="imageMaskFlag:1;"),
+                                      image_rule(2, "image2"), BACKGROUND],
+                                     ["<div class=text0>box</div>"]),
+                                {"image1o.PNG": small, "image1_mask.png": small, "image2@2x.png": small,
+                                 "image2.png": small, "background.PNG": small}, "home/"),
+        "regression-shared-picture.kyv": package(page([image_rule(i, "image7") for i in range(1, 101)]),
+                                                 {"image7.png": png(2000, 2000)}, "home/"),
+        "regression-huge-picture.kyv": package(page([image_rule(1, "image5")]),
+                                               {"image5o.PNG": png(30000, 30000, rows=1)}, "home/"),
+        # Without its page file it once stayed unpacked among the received pages.
+        "regression-no-page-file.kyv": archive_of({"notes.txt": b"hello", "home/image1.png": png(4, 4)}),
+    }
+
+
 def main():
-    for target, seeds in (("PageTextFuzz", page_text_seeds()), ("PackageFuzz", package_seeds())):
+    for target, seeds in (("PageTextFuzz", page_text_seeds()), ("PackageFuzz", package_seeds()),
+                          ("ResponsivePackageFuzz", responsive_package_seeds())):
         folder = CORPUS / target
         folder.mkdir(parents=True, exist_ok=True)
         for name, data in seeds.items():
