@@ -93,14 +93,22 @@ def page_text_seeds():
     }
 
 
+def pictures_page():
+    """A page naming an image's original, mask and double-size copy and the background picture, and
+    those files (a small picture each)."""
+    text = page([TEXT_RULE, image_rule(1, "image1", extra="imageMaskFlag:1;"), image_rule(2, "image2"), BACKGROUND],
+                ["<div class=text0>box</div>"])
+    small = png(12, 9)
+    files = {name: small for name in ("image1o.PNG", "image1_mask.png", "image2@2x.png", "image2.png",
+                                      "background.PNG")}
+    return text, files
+
+
 def package_seeds():
     small = png(12, 9)
+    text, files = pictures_page()
     return {
-        "pictures.velk": package(page([TEXT_RULE, image_rule(1, "image1", extra="imageMaskFlag:1;"),
-                                       image_rule(2, "image2"), BACKGROUND],
-                                      ["<div class=text0>box</div>"]),
-                                 {"image1o.PNG": small, "image1_mask.png": small, "image2@2x.png": small,
-                                  "image2.png": small, "background.PNG": small, "home.png": small}),
+        "pictures.velk": package(text, {**files, "home.png": small}),
         # Once decoded per line: ten thousand lines took most of an hour.
         "regression-background-lines.velk": package(page([BACKGROUND] * 10000), {"background.PNG": png(1500, 1500)}),
         # Once decoded per rule and copied per rule: a hundred rules of a 2000 x 2000 picture took 1.6 GB.
@@ -120,13 +128,9 @@ def package_seeds():
 
 
 def responsive_package_seeds():
-    small = png(12, 9)
+    text, files = pictures_page()
     return {
-        "pictures.kyv": package(page([TEXT_RULE, image_rule(1, "image1", extra="imageMaskFlag:1;"),
-                                      image_rule(2, "image2"), BACKGROUND],
-                                     ["<div class=text0>box</div>"]),
-                                {"image1o.PNG": small, "image1_mask.png": small, "image2@2x.png": small,
-                                 "image2.png": small, "background.PNG": small}, "home/"),
+        "pictures.kyv": package(text, files, "home/"),
         "regression-shared-picture.kyv": package(page([image_rule(i, "image7") for i in range(1, 101)]),
                                                  {"image7.png": png(2000, 2000)}, "home/"),
         "regression-huge-picture.kyv": package(page([image_rule(1, "image5")]),
