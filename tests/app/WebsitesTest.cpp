@@ -197,9 +197,9 @@ TEST_F(WebsitesTest, ThePageListColumnsItemOffersTheColumnCountsWhileTheWindowLi
 
     const QString site = pathInHome(QStringLiteral("sites/Four Pages"));
     QDir().mkpath(site);
-    for (const QString& name : {"a", "b", "c", "d"})
+    for (const char* name : {"a", "b", "c", "d"})
         ASSERT_TRUE(QFile::copy(shippedTemplate(QStringLiteral("classic/Bakery.velkpage")),
-                                QDir(site).filePath(name + QStringLiteral(".velkpage"))));
+                                QDir(site).filePath(QLatin1String(name) + QStringLiteral(".velkpage"))));
     panels.choose({site});
     delegate->sendActionNamed(QStringLiteral("openWebsite"));
     SKTWindowController* window =
