@@ -281,9 +281,9 @@ public:
     Q_INVOKABLE void updateRulers_points();
     Q_INVOKABLE void updateRulers_centimeters();
     Q_INVOKABLE void updateRulers_inches();
-    void view1Column() { adjustViewColumn(1); }
-    void view2Column() { adjustViewColumn(2); }
-    void view3Column() { adjustViewColumn(3); }
+    Q_INVOKABLE void view1Column() { adjustViewColumn(1); }
+    Q_INVOKABLE void view2Column() { adjustViewColumn(2); }
+    Q_INVOKABLE void view3Column() { adjustViewColumn(3); }
     void adjustViewColumn(int columns);
 
     // ---- Sheets (window-modal; each opening makes a new sheet, kept until the next opening)
@@ -387,8 +387,10 @@ public Q_SLOTS:
     // ---- Window menu: a further window on the same document, shown at once. Closing a further window
     // leaves the document open without asking to save it; the document's first window decides that.
     void newDocumentWindow();
-    // The Add Page item only opens its submenu; it answers so that the item's rule hides it without tiles.
+    // The Add Page and page-list view items only open their submenus; they answer so that the items' rule
+    // hides them without tiles.
     void addIntoGroup() {}
+    void showViewOptions() {}
 
     // ---- Page-list actions (menus and the page list's context menu)
     void refreshWebsite();

@@ -3,9 +3,11 @@
 #include "app/menus/MainMenu.h"
 #include "app/websites/WebsiteLauncher.h"
 #include "document/core/SKTDocument.h"
-#include "print/ProfileRecords.h"
 #include "platform/Popover.h"
+#include "platform/UserDefaults.h"
+#include "print/ProfileRecords.h"
 #include "window/SKTWindowController.h"
+#include "window/pages/ListingIconView.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
 #include <QAction>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSet>
 #include <QTest>
 
 // New websites, the ready-made websites of the bundle and opening website folders.
@@ -167,6 +170,67 @@ TEST_F(WebsitesTest, OpeningListsPagesNewestFirstAndOpensTheFirstOfTheFolder)
     const QList<SKTDocument*> documents = delegate->documentController().documents();
     ASSERT_EQ(documents.size(), 1);
     EXPECT_EQ(QFileInfo(documents.first()->fileLocation()).fileName(), QStringLiteral("Bakery.velkpage"));
+    EXPECT_TRUE(alerts.records().isEmpty());
+}
+
+// View > Page List Columns opens the column choices of the page list; a window listing no page hides it.
+TEST_F(WebsitesTest, ThePageListColumnsItemOffersTheColumnCountsWhileTheWindowListsPages)
+{
+    QAction* columns = delegate->mainMenu().item(QStringLiteral("displayColumnOptionMenuItem"));
+    ASSERT_NE(columns, nullptr);
+    ASSERT_NE(columns->menu(), nullptr);
+    EXPECT_EQ(MainMenu::actionName(columns), QStringLiteral("showViewOptions"));
+
+    // A page opened on its own lists no page.
+    const QString page = pathInHome(QStringLiteral("pages/Bakery.velkpage"));
+    QDir().mkpath(QFileInfo(page).path());
+    ASSERT_TRUE(QFile::copy(shippedTemplate(QStringLiteral("classic/Bakery.velkpage")), page));
+    delegate->documentController().openDocumentWithContentsOfURL(page);
+    SKTWindowController* single = openedWindow();
+    ASSERT_NE(single, nullptr);
+    QApplication::setActiveWindow(single);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(single));
+    delegate->validateAllMenuItems();
+    EXPECT_FALSE(columns->isVisible());
+    EXPECT_FALSE(columns->isEnabled());
+    ASSERT_TRUE(delegate->documentController().closeDocument(single->document()));
+
+    const QString site = pathInHome(QStringLiteral("sites/Four Pages"));
+    QDir().mkpath(site);
+    for (const char* name : {"a", "b", "c", "d"})
+        ASSERT_TRUE(QFile::copy(shippedTemplate(QStringLiteral("classic/Bakery.velkpage")),
+                                QDir(site).filePath(QLatin1String(name) + QStringLiteral(".velkpage"))));
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("openWebsite"));
+    SKTWindowController* window =
+        delegate->documentController().windowForDocument(delegate->documentController().documents().last());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->openWebsiteFolderPath(), site);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    delegate->validateAllMenuItems();
+    EXPECT_TRUE(columns->isVisible());
+    EXPECT_TRUE(columns->isEnabled());
+
+    const QList<QAction*> counts = columns->menu()->actions();
+    ASSERT_EQ(counts.size(), 3);
+    EXPECT_EQ(counts.at(1)->text(), QStringLiteral("Two Columns"));
+    Q_EMIT columns->menu()->aboutToShow();
+    ASSERT_TRUE(counts.at(1)->isEnabled());
+    counts.at(1)->trigger();
+    EXPECT_EQ(UserDefaults::standard().integerForKey(QStringLiteral("numOfColumnListings")), 2);
+    // The tiles stand in as many columns as were chosen.
+    const auto columnsShown = [window] {
+        QSet<int> lefts;
+        for (const ListingIconView* cell : window->pageListingIconViews())
+            lefts.insert(cell->x());
+        return lefts.size();
+    };
+    EXPECT_EQ(window->pageListingIconViews().size(), 4);
+    EXPECT_EQ(columnsShown(), 2);
+    counts.at(0)->trigger();
+    EXPECT_EQ(columnsShown(), 1);
+    EXPECT_EQ(UserDefaults::standard().integerForKey(QStringLiteral("numOfColumnListings")), 1);
     EXPECT_TRUE(alerts.records().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "InspectorTestSupport.h"
 
+#include "document/core/SKTDocument.h"
 #include "inspector/color/ColorApplication.h"
 #include "inspector/color/ColorModel.h"
 #include "inspector/color/ColorSwatchPanel.h"
@@ -8,9 +9,15 @@
 #include "model/SKTLine.h"
 #include "model/SKTTable.h"
 #include "model/SKTText.h"
+#include "platform/Format.h"
+#include "platform/transfer/ZipArchive.h"
 #include "window/pages/VelkNSButton.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -200,6 +207,83 @@ TEST_F(ColorModelTest, TheButtonsShowTheColoursOfEachObjectSelectedInTurn)
             !key.contains(QLatin1String("Text"), Qt::CaseSensitive) && !key.contains(QLatin1String("RTF")))
             EXPECT_EQ(after.value(key), before.value(key)) << key.toStdString();
     }
+}
+
+// A new text colour chosen with the inspector's text colour button changes that colour in the saved page
+// and nothing else: the page's texts before and after differ in that value alone.
+TEST_F(ColorModelTest, ChangingOneColourChangesOnlyThatValueInTheSavedPage)
+{
+    DataCentre::mutableProfile().colorPalette = {"CLEAR0", "FF0000", "336699"};
+    SKTWindowController& window = openDocumentWindow();
+    SKTDocument& document = *window.document();
+    document.setTempSavePathLocal(pathInHome(QStringLiteral("work/home")));
+    ASSERT_TRUE(QDir().mkpath(document.tempSavePathLocal()));
+    document.setPageFileExtension(QStringLiteral("html"));
+    auto box = std::make_shared<SKTText>();
+    box->initWithProperties({{QStringLiteral("textString"), QStringLiteral("Opening hours")},
+                             {QStringLiteral("bounds"), Format::rect(QRectF(20, 20, 200, 50))},
+                             {QStringLiteral("textType"), QStringLiteral("Text")},
+                             {QStringLiteral("fontFamily"), QStringLiteral("Lato")},
+                             {QStringLiteral("fontSize"), QStringLiteral("18")}});
+    box->setTextHexColorString(QStringLiteral("FFFF00"));
+    box->setFontColor(QColor(0xFF, 0xFF, 0x00));
+    box->setBackgroundHexColorString(QStringLiteral("8B0000"));
+    box->setFillColor(QColor(0x8B, 0x00, 0x00));
+    box->setBorderHexColorString(QStringLiteral("CLEAR0"));
+    document.insertGraphics({box}, {0});
+
+    // The texts of the page document, by file name; its pictures aside.
+    const auto savedTexts = [&](const QString& name) {
+        // Both saves go under one file name, so that the page is named alike in both.
+        const QString folder = pathInHome(QStringLiteral("saved/") + name);
+        EXPECT_TRUE(QDir().mkpath(folder));
+        const QString location = QDir(folder).filePath(QStringLiteral("home.velkpage"));
+        EXPECT_TRUE(document.saveThisPage(location, 0));
+        QTemporaryDir unpacked;
+        ZipArchive zip;
+        EXPECT_TRUE(zip.openZip(location) && zip.unzip(unpacked.path()) >= 0);
+        QMap<QString, QString> texts;
+        QDirIterator files(unpacked.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QFileInfo file(files.next());
+            if (QStringList({"png", "jpg", "jpeg", "gif"}).contains(file.suffix().toLower()))
+                continue;
+            QFile in(file.filePath());
+            EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+            texts.insert(QDir(unpacked.path()).relativeFilePath(file.filePath()),
+                         QString::fromUtf8(in.readAll()));
+        }
+        return texts;
+    };
+    const QMap<QString, QString> before = savedTexts(QStringLiteral("before"));
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_TRUE(std::any_of(before.cbegin(), before.cend(), [](const QString& text) {
+        return text.contains(QStringLiteral("color:#FFFF00"));
+    }));
+    for (const QString& text : before)
+        ASSERT_FALSE(text.contains(QStringLiteral("336699"), Qt::CaseInsensitive));
+
+    // Saving ends the selection; the box is selected again before its colour is chosen.
+    window.graphicView()->changeSelectionIndexes({0});
+    QPushButton* textColour = panel(window).colors().colorButton(ColorTarget::Text);
+    QTest::mouseClick(textColour, Qt::LeftButton);
+    const QList<VelkNSButton*> swatches =
+        panel(window).colors().colorPanelSelectorView()->colorButtonMutableArray();
+    ASSERT_EQ(swatches.size(), 3);
+    ASSERT_TRUE(swatches.at(2)->isVisible());
+    QTest::mouseClick(swatches.at(2), Qt::LeftButton);
+    ASSERT_EQ(box->textHexColorString(), QStringLiteral("336699"));
+
+    const QMap<QString, QString> after = savedTexts(QStringLiteral("after"));
+    ASSERT_EQ(after.keys(), before.keys());
+    bool changed = false;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        changed = changed || it.value() != before.value(it.key());
+        QString back = it.value();
+        back.replace(QStringLiteral("336699"), QStringLiteral("FFFF00"));
+        EXPECT_EQ(back, before.value(it.key())) << it.key().toStdString();
+    }
+    EXPECT_TRUE(changed) << "the saved page holds the new colour";
 }
 
 TEST_F(ColorModelTest, TheCanvasTargetSetsOnlyThePageColour)

@@ -86,7 +86,10 @@ const QList<Item>& items()
         // View
         {"viewMenu", "styleEditorMenuItem", "Style Editor", "toggleInspector", ""},
         {"viewMenu", "displayListingPanelMenuItem", "Page List", "toggleListingPanel", ""},
-        {"viewMenu", "displayColumnOptionMenuItem", "Page List Columns", "switchDisplayColumns", ""},
+        {"viewMenu", "displayColumnOptionMenuItem", "Page List Columns", "showViewOptions", "pageListColumnsMenu"},
+        {"pageListColumnsMenu", "", "One Column", "view1Column", ""},
+        {"pageListColumnsMenu", "", "Two Columns", "view2Column", ""},
+        {"pageListColumnsMenu", "", "Three Columns", "view3Column", ""},
         {"viewMenu", "webPreviewMenuItem", "Web Preview", "showWebPreview", ""},
         {"viewMenu", "sourcecodeMenuItem", "Source Code", "showOrHideSourceCode", ""},
         {"viewMenu", "", "Static Source Code", "showOrHideSourceCodeStatic", ""},

@@ -7,6 +7,7 @@
 #include "model/SKTTable.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -325,6 +326,54 @@ TEST_F(SectionPasteTest, SectionsAreRecreatedBelowTheTouchPointWhileTheClipboard
     clipboard().setText(QStringLiteral("something else"));
     view->paste();
     EXPECT_EQ(sections().size(), 6) << "once the clipboard holds other contents the sections stay";
+}
+
+// The Paste item of the canvas menu, opened by a context click into the second column of a section, puts
+// the copied box at the left edge of that column at the height of the click; without pasting in place the
+// copy comes back where it was copied.
+TEST_F(SectionPasteTest, ThePasteItemPutsTheCopyIntoTheCellUnderTheContextClick)
+{
+    // As in the products that paste in place, pasted objects are not cascaded.
+    DataCentre::mutableProfile().preventOverlap = true;
+    view->setCanvasSize(QSizeF(1200, 800));
+    view->addSection({QStringLiteral("6"), QStringLiteral("6")}, 2, QPointF(0, 0));
+    const auto section = std::dynamic_pointer_cast<SKTTable>(sections().value(0));
+    ASSERT_TRUE(section);
+    const auto box = addText(QStringLiteral("copied"), QRectF(90, 50, 100, 30));
+    view->applySection(box, box->bounds().topLeft());
+    view->reAlignSectionObjects(*section);
+    const QRectF copied = box->bounds();
+    const QRect second = section->grabSelectedCellRect(0, 1);
+    ASSERT_GE(second.x(), copied.right());
+    selection.setSelectedGraphics({box});
+
+    // A context click at the canvas point, then the item of the canvas menu it opened.
+    const auto chooseFromMenuAt = [&](const QPointF& at, const char* action) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, pixel(at), view->mapToGlobal(pixel(at)));
+        QCoreApplication::sendEvent(view.get(), &click);
+        QAction* item = view->menu()->findChild<QAction*>(QLatin1String(action));
+        ASSERT_TRUE(item && item->isVisible() && item->isEnabled()) << action;
+        item->trigger();
+        view->menu()->close();
+    };
+    chooseFromMenuAt(copied.center(), "copy");
+    const QPointF touch(second.x() + 200, 170);
+    chooseFromMenuAt(touch, "paste");
+    ASSERT_EQ(document.graphics().size(), 3);
+    const std::shared_ptr<SKTGraphic> pasted = front();
+    EXPECT_EQ(pasted->textString(), QStringLiteral("copied"));
+    EXPECT_EQ(pasted->bounds(), QRectF(second.x(), touch.y(), copied.width(), copied.height()));
+    EXPECT_EQ(pasted->sectionNumber(), box->sectionNumber());
+    EXPECT_EQ(pasted->sectionColumnSpot(), 1);
+    EXPECT_EQ(box->bounds(), copied);
+    EXPECT_EQ(view->selectedGraphics(), GraphicList({pasted}));
+
+    // Without pasting in place the copy stays where it was copied, in the first column.
+    DataCentre::mutableProfile().pasteInPlace = false;
+    chooseFromMenuAt(touch, "paste");
+    ASSERT_EQ(document.graphics().size(), 4);
+    EXPECT_EQ(front()->bounds(), copied);
+    EXPECT_EQ(front()->sectionColumnSpot(), 0);
 }
 
 // ---- Drops
