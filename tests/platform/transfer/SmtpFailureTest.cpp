@@ -68,6 +68,7 @@ TEST_F(SmtpFailureTest, ServerThatStopsAnswering)
     SmtpTestServer server({SmtpTestServer::Security::Plain, true, {}, {}, true});
     ASSERT_TRUE(server.listening());
     storeMailAccount(server.port(), QStringLiteral("None"));
+    mailTimeouts = shortTimeouts();
     QElapsedTimer started;
     started.start();
     expectOneMailFailure(send(simplePage()));

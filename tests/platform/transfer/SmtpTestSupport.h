@@ -45,9 +45,11 @@ protected:
     {
         auto made = std::make_unique<UploadFTPS>();
         made->setDelegate(&delegate);
-        made->setTransferTimeouts(shortTimeouts());
+        made->setTransferTimeouts(mailTimeouts);
         return made;
     }
+    // Short only for a test whose server falls silent on purpose.
+    TransferTimeouts mailTimeouts = patientTimeouts();
 
     bool send(const QString& html, const QStringList& to = {}, const QStringList& cc = {},
               const QStringList& bcc = {}, const QString& subject = QStringLiteral("Summer news"))

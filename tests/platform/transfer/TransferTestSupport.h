@@ -44,6 +44,12 @@ protected:
     {
         return {std::chrono::milliseconds(5000), std::chrono::milliseconds(2000)};
     }
+    // For exchanges with servers that never fall silent on purpose: on a busy machine (a sanitized build, a
+    // loaded runner) a local server may take seconds to answer without anything being wrong.
+    static TransferTimeouts patientTimeouts()
+    {
+        return {std::chrono::milliseconds(15000), std::chrono::milliseconds(15000)};
+    }
 
     void store(const StoredAccount& account)
     {
