@@ -1,5 +1,6 @@
 #include "document/core/DocumentWindow.h"
 #include "document/core/SKTDocument.h"
+#include "document/files/PageScreenshots.h"
 #include "document/format/PageText.h"
 #include "platform/FilePanel.h"
 #include "platform/NotificationCenter.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QUrl>
 
@@ -142,7 +144,10 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
         const QString pageFolder = pageFolderPath();
         if (!pageFolder.isEmpty() && !QFileInfo::exists(pageFolder))
             QDir().mkdir(pageFolder);
-        saveScreenshot();
+        // The screenshots are encoded and written while the page and its pictures are; the archive waits
+        // for them, and so does a save that ends any other way.
+        QFuture<void> screenshots = PageScreenshots::start(*this, m_writtenImageFiles);
+        const auto screenshotsWritten = qScopeGuard([&screenshots] { screenshots.waitForFinished(); });
         if (!pageFolder.isEmpty() && !QFileInfo::exists(pageFolder))
             QDir().mkdir(pageFolder);
 
@@ -154,6 +159,7 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
             const bool prepared = savePagePreparation();
             m_generatedForSave.reset();
             if (prepared && !location.isEmpty()) {
+                screenshots.waitForFinished();
                 UploadFTPS transfer;
                 const bool packed = profile.responsiveDesign
                                         ? transfer.zipDocument_mailchimp(pageFolder, location)
