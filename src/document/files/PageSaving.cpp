@@ -193,13 +193,15 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
 
 bool SKTDocument::compareSource(const QString& source) const
 {
-    QString stored;
     if (m_FTPUploadFlag == kPublishWrite) {
-        stored = PageText::read(publishPageFilePath());
-    } else {
-        stored = PageText::read(m_pagePath.isEmpty() ? storedPageFilePath() : m_pagePath);
+        const QString stored = PageText::read(publishPageFilePath());
+        return !stored.isNull() && stored == source;
     }
-    return !stored.isNull() && stored == source;
+    // Compared as the bytes the page would be written as: a page of thousands of boxes runs to megabytes,
+    // cheaper to encode than its file is to decode.
+    const std::optional<QByteArray> stored =
+        PageText::readBytes(m_pagePath.isEmpty() ? storedPageFilePath() : m_pagePath);
+    return stored && *stored == PageText::encoded(source);
 }
 
 bool SKTDocument::savePagePreparation()
