@@ -6,6 +6,7 @@
 #include "profile/DataCentre.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
@@ -29,7 +30,9 @@ inline QString workFolder()
 }
 
 // Pictures in a page folder for the seeds' pages to name: an image's original, its double-size copy and
-// plain file in each type, a mask and both background pictures.
+// plain file in each type, a mask and both background pictures; and an original past the limit of one
+// picture, which tells its size in its header and holds no pixels. (One at the limit would let the fuzzer
+// reach the limit of a page's pictures too, but each of its decodings costs the sanitizers a second.)
 inline void writeSeedPictures(const QString& pageFolder)
 {
     QDir().mkpath(pageFolder);
@@ -45,6 +48,9 @@ inline void writeSeedPictures(const QString& pageFolder)
     };
     for (const auto& file : files)
         picture.save(QDir(pageFolder).filePath(QString::fromLatin1(file.name)), file.format);
+    QFile header(QDir(pageFolder).filePath(QStringLiteral("image5o.PNG")));
+    if (header.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        header.write("P6\n30000 30000\n255\n");
 }
 
 // Whatever an input left running stops before the next input starts: a picture still decoding on the

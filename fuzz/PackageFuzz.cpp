@@ -1,6 +1,8 @@
 // Opens arbitrary bytes as a page document, the way the application opens one: unpacking, finding the
 // page file, reading it, decoding its pictures and making the graphics. It may open or fail with its
-// alert; it may not write outside the page's own folder, run out of memory or stop.
+// alert; it may not write outside the page's own folder, run out of memory or stop. Built twice: for the
+// page designers, whose packages unpack into the unpacking area and move into a page folder of their own,
+// and (RESPONSIVE_PAGES) for the responsive designers, whose packages unpack straight into the stamp folder.
 #include "FuzzProcess.h"
 
 #include "document/core/SKTDocument.h"
@@ -17,12 +19,18 @@
 
 namespace {
 
+#ifdef RESPONSIVE_PAGES
+constexpr bool kResponsive = true;
+const QString kDocumentName = QStringLiteral("home.kyv");
+#else
+constexpr bool kResponsive = false;
 const QString kDocumentName = QStringLiteral("home.velk");
+#endif
 
 // What may lie where after an open: beside the work folder nothing; in the work folder the document, the
 // received pages and the unpacking area (empty again); in the received pages a stamp folder with its
 // site settings and page folders; in a page folder the page file, its screenshots and the folder of its
-// pictures, below which anything of the page may lie.
+// pictures, below which anything of the page may lie. A responsive page's folder is the stamp folder.
 QStringList outsideWrites(const QString& pageFolder)
 {
     QStringList outside;
@@ -51,6 +59,11 @@ QStringList outsideWrites(const QString& pageFolder)
             outside << stamp.filePath();
             continue;
         }
+        if (kResponsive) {
+            if (stamp.filePath() != pageFolder)
+                outside << stamp.filePath();
+            continue;
+        }
         QDirIterator pages(stamp.filePath(),
                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         while (pages.hasNext()) {
@@ -61,7 +74,7 @@ QStringList outsideWrites(const QString& pageFolder)
                 outside << page.filePath();
         }
     }
-    if (!pageFolder.isEmpty()) {
+    if (!pageFolder.isEmpty() && !kResponsive) {
         const QString name = QFileInfo(pageFolder).fileName();
         const QSet<QString> pageEntries = {name, name + QStringLiteral(".html"),
                                            name + QStringLiteral(".png"), name + QStringLiteral("@2x.png")};
@@ -85,6 +98,12 @@ QStringList outsideWrites(const QString& pageFolder)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     FuzzProcess::start();
+    if (kResponsive) {
+        ProductProfile& profile = DataCentre::mutableProfile();
+        profile.productDisplayName = QStringLiteral("Brevold Responsive Website Designer");
+        profile.documentExtension = QStringLiteral("kyv");
+        profile.responsiveDesign = true;
+    }
     return 0;
 }
 
@@ -120,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
     }
     // The page's folder goes, so the next open takes the same name and folder again; the stamp folder
-    // and the unpacking area stay for it.
+    // (but for a responsive page, whose folder it is) and the unpacking area stay for it.
     if (!pageFolder.isEmpty())
         QDir(pageFolder).removeRecursively();
     return 0;

@@ -59,19 +59,27 @@ BACKGROUND = "body{background-image:url('home/background.PNG');}"
 TEXT_RULE = ".text0{position:absolute;left:10px;top:20px;z-index:2;width:100px;height:30px;}"
 
 
-def package(text, files):
-    """A page document in the flat layout: the page file and its pictures at the archive's root."""
+def archive_of(files):
+    """An archive of the given files, by name."""
     buffer = io.BytesIO()
     with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
-        archive.writestr("home.html", text)
+        # A fixed time keeps the seeds the same from one writing to the next.
         for name, data in files.items():
-            archive.writestr(name, data)
+            archive.writestr(zipfile.ZipInfo(name, date_time=(2026, 1, 1, 0, 0, 0)), data,
+                             zipfile.ZIP_DEFLATED)
     return buffer.getvalue()
+
+
+def package(text, files, folder=""):
+    """A page document: the page file at the archive's root, its pictures beside it (the flat layout of
+    the page designers) or in `folder` (the nested layout of the responsive designers)."""
+    return archive_of({"home.html": text, **{folder + name: data for name, data in files.items()}})
 
 
 def page_text_seeds():
     """Pages read beside a page folder holding image1.png, image1o.PNG, image2@2x.png, image3.JPG,
-    image3o.JPG, image4.GIF, image1_mask.png, background.PNG and backgroundo.JPG."""
+    image3o.JPG, image4.GIF, image1_mask.png, background.PNG and backgroundo.JPG, and the header
+    image5o.PNG (30000 x 30000)."""
     return {
         "pictures.html": page([TEXT_RULE, image_rule(1, "image1", extra="imageMaskFlag:1;"),
                                image_rule(2, "image2"), image_rule(3, "image3", "JPG"),
@@ -80,17 +88,27 @@ def page_text_seeds():
                                "<div class=image1 ><img src=home/image1.png></div>"]),
         "shared-picture.html": page([image_rule(i, "image1") for i in range(1, 40)]),
         "background-lines.html": page([BACKGROUND] * 2000),
+        # Past the limit of one picture, refused by its header.
+        "picture-limit.html": page([image_rule(1, "image1"), image_rule(5, "image5")]),
     }
+
+
+def pictures_page():
+    """A page naming an image's original, mask and double-size copy and the background picture, and
+    those files (a small picture each)."""
+    text = page([TEXT_RULE, image_rule(1, "image1", extra="imageMaskFlag:1;"), image_rule(2, "image2"), BACKGROUND],
+                ["<div class=text0>box</div>"])
+    small = png(12, 9)
+    files = {name: small for name in ("image1o.PNG", "image1_mask.png", "image2@2x.png", "image2.png",
+                                      "background.PNG")}
+    return text, files
 
 
 def package_seeds():
     small = png(12, 9)
+    text, files = pictures_page()
     return {
-        "pictures.velk": package(page([TEXT_RULE, image_rule(1, "image1", extra="imageMaskFlag:1;"),
-                                       image_rule(2, "image2"), BACKGROUND],
-                                      ["<div class=text0>box</div>"]),
-                                 {"image1o.PNG": small, "image1_mask.png": small, "image2@2x.png": small,
-                                  "image2.png": small, "background.PNG": small, "home.png": small}),
+        "pictures.velk": package(text, {**files, "home.png": small}),
         # Once decoded per line: ten thousand lines took most of an hour.
         "regression-background-lines.velk": package(page([BACKGROUND] * 10000), {"background.PNG": png(1500, 1500)}),
         # Once decoded per rule and copied per rule: a hundred rules of a 2000 x 2000 picture took 1.6 GB.
@@ -109,8 +127,22 @@ def package_seeds():
     }
 
 
+def responsive_package_seeds():
+    text, files = pictures_page()
+    return {
+        "pictures.kyv": package(text, files, "home/"),
+        "regression-shared-picture.kyv": package(page([image_rule(i, "image7") for i in range(1, 101)]),
+                                                 {"image7.png": png(2000, 2000)}, "home/"),
+        "regression-huge-picture.kyv": package(page([image_rule(1, "image5")]),
+                                               {"image5o.PNG": png(30000, 30000, rows=1)}, "home/"),
+        # Without its page file it once stayed unpacked among the received pages.
+        "regression-no-page-file.kyv": archive_of({"notes.txt": b"hello", "home/image1.png": png(4, 4)}),
+    }
+
+
 def main():
-    for target, seeds in (("PageTextFuzz", page_text_seeds()), ("PackageFuzz", package_seeds())):
+    for target, seeds in (("PageTextFuzz", page_text_seeds()), ("PackageFuzz", package_seeds()),
+                          ("ResponsivePackageFuzz", responsive_package_seeds())):
         folder = CORPUS / target
         folder.mkdir(parents=True, exist_ok=True)
         for name, data in seeds.items():

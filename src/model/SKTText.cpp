@@ -1,4 +1,5 @@
 #include "model/SKTText.h"
+#include "model/SKTTextPending.h"
 
 #include "model/ColorTarget.h"
 #include "model/GraphicPropertyTable.h"
@@ -55,11 +56,6 @@ QString textWhenNone(const QString& value)
 
 } // namespace
 
-struct SKTText::PendingText {
-    QString text;
-    TextStyle style;
-};
-
 SKTText::SKTText() = default;
 
 SKTText::~SKTText()
@@ -102,16 +98,23 @@ TextStorage& SKTText::contents()
 TextStorage& SKTText::storage() const
 {
     if (!m_contents) {
-        if (m_pendingText) {
-            m_contents = std::make_unique<TextStorage>(m_pendingText->text);
-            m_contents->applyStyle(m_pendingText->style);
-            m_pendingText.reset();
-        } else {
-            m_contents = std::make_unique<TextStorage>();
-        }
-        const_cast<SKTText*>(this)->observeEdits(*m_contents);
+        const_cast<SKTText*>(this)->adoptStorage(m_pendingText ? m_pendingText->makeStorage()
+                                                               : std::make_unique<TextStorage>());
     }
     return *m_contents;
+}
+
+bool SKTText::hasNoText() const
+{
+    // A shape read from a page holds no text: drawing it need not make its storage.
+    return m_pendingText && !m_contents ? m_pendingText->text.isEmpty() : storage().isEmpty();
+}
+
+void SKTText::adoptStorage(std::unique_ptr<TextStorage> storage)
+{
+    m_pendingText.reset();
+    m_contents = std::move(storage);
+    observeEdits(*m_contents);
 }
 
 void SKTText::observeEdits(TextStorage& storage)

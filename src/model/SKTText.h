@@ -127,6 +127,10 @@ private:
     // The storage, made on first use: from the text read from a dictionary when that still waits, else
     // empty. Const because the plain characters are read through it.
     TextStorage& storage() const;
+    // Whether the text has no characters, answered without making the storage of a text read from a page.
+    bool hasNoText() const;
+    // Takes the storage as the text's own, in place of any text still waiting for one.
+    void adoptStorage(std::unique_ptr<TextStorage> storage);
 
     // Text read from a dictionary, with the style it was read in. An opened page holds thousands of text
     // boxes, most of them neither measured nor edited before they are drawn, so their storage waits.

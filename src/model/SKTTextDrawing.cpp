@@ -189,7 +189,7 @@ QPointF SKTText::glyphOrigin(int inset) const
 void SKTText::drawContentsInView(DrawingView& view, bool beingCreatedOrEdited)
 {
     bezierPathForDrawing(&view);
-    if (beingCreatedOrEdited || contents().isEmpty())
+    if (beingCreatedOrEdited || hasNoText())
         return;
 
     const std::shared_ptr<const LaidOutText> layout = laidOutText();

@@ -1,10 +1,13 @@
 // The layouts a text graphic keeps between paints, and the first paint's layouts made on several threads.
 #include "model/SKTText.h"
+#include "model/SKTTextPending.h"
 
 #include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
 
+#include <QCoreApplication>
 #include <QTextDocument>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <vector>
@@ -42,10 +45,14 @@ std::shared_ptr<const LaidOutText> SKTText::laidOutText()
 
 void SKTText::layOutTexts(const QList<SKTText*>& texts)
 {
+    // A text read from a page and not yet asked for has no storage: its worker makes it from the text and
+    // style it was read with, so the first paint of a page does not build every storage on the GUI thread.
     struct Job {
         SKTText* graphic;
         const QTextDocument* text;
+        const PendingText* pending;
         QSizeF container;
+        std::unique_ptr<TextStorage> storage;
         std::shared_ptr<const LaidOutText> laidOut;
     };
     // A paint of a few texts (a change, a drag) lays each out as it draws it.
@@ -55,14 +62,30 @@ void SKTText::layOutTexts(const QList<SKTText*>& texts)
     for (SKTText* graphic : texts) {
         // Measured as drawing measures it: the box model first, which places the content rectangle.
         graphic->drawBoxModel();
-        if (!graphic->contents().isEmpty() && !graphic->keptLayoutHolds())
-            jobs.push_back({graphic, &graphic->contents().document(), graphic->textContainerSize(), nullptr});
+        if (graphic->hasNoText())
+            continue;
+        if (graphic->m_pendingText && !graphic->m_contents) {
+            jobs.push_back({graphic, nullptr, graphic->m_pendingText.get(), graphic->textContainerSize(), {}, {}});
+        } else if (!graphic->keptLayoutHolds()) {
+            jobs.push_back(
+                {graphic, &graphic->contents().document(), nullptr, graphic->textContainerSize(), {}, {}});
+        }
     }
     if (qsizetype(jobs.size()) < kFewestForThreads)
         return;
-    // The workers only read the texts, which nothing changes until they are done.
-    QtConcurrent::blockingMap(
-        jobs, [](Job& job) { job.laidOut = std::make_shared<const LaidOutText>(*job.text, job.container); });
-    for (Job& job : jobs)
+    QThread* const guiThread = QCoreApplication::instance()->thread();
+    // The workers only read the texts and their pending styles, which nothing changes until they are done.
+    QtConcurrent::blockingMap(jobs, [guiThread](Job& job) {
+        if (job.pending) {
+            job.storage = job.pending->makeStorage();
+            job.storage->document().moveToThread(guiThread);
+            job.text = &job.storage->document();
+        }
+        job.laidOut = std::make_shared<const LaidOutText>(*job.text, job.container);
+    });
+    for (Job& job : jobs) {
+        if (job.storage)
+            job.graphic->adoptStorage(std::move(job.storage));
         job.graphic->keepLayout(std::move(job.laidOut));
+    }
 }

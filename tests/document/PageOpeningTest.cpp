@@ -383,6 +383,8 @@ TEST_F(UnreadablePageTest, ATruncatedPackage)
     expectUnreadable(archive);
 }
 
+// In either layout, whatever a package without its page file held is taken back: nothing of it stays in
+// the received pages, where nothing would ever empty it.
 TEST_F(UnreadablePageTest, APackageWithoutAPageFile)
 {
     const QString source = pathInHome(QStringLiteral("source/empty"));
@@ -391,7 +393,14 @@ TEST_F(UnreadablePageTest, APackageWithoutAPageFile)
     QDir().mkpath(pathInHome(QStringLiteral("docs")));
     const QString archive = pathInHome(QStringLiteral("docs/empty.") + kExtension);
     ASSERT_TRUE(UploadFTPS().zipDocument(source, archive));
-    expectUnreadable(archive);
+    const QDir received(QDir(DataCentre::profile().workingFolderPath)
+                            .filePath(DataCentre::profile().receivedPagesFolderName));
+    for (const bool responsive : {false, true}) {
+        SCOPED_TRACE(responsive ? "nested layout" : "flat layout");
+        DataCentre::mutableProfile().responsiveDesign = responsive;
+        expectUnreadable(archive);
+        EXPECT_EQ(received.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    }
 }
 
 TEST_F(UnreadablePageTest, ARuleWithoutItsRequiredProperties)

@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QThread>
 #include <QWidget>
 
 #include <functional>
@@ -618,4 +619,33 @@ TEST_F(SKTTextTest, ADrawnTextShowsEveryChangeAfterItsLayoutWasKept)
             EXPECT_EQ(drawn(*fresh), after);
         }
     }
+}
+
+// The first paint of a page makes the storage of texts read from it on the layout workers: each is then the
+// text it would have been if made when first asked for, lives on the GUI thread and follows its edits.
+TEST_F(SKTTextTest, ATextWhoseStorageWasMadeAheadIsTheTextMadeWhenAskedFor)
+{
+    std::vector<std::shared_ptr<SKTText>> page;
+    QList<SKTText*> texts;
+    for (int i = 0; i < 20; ++i) {
+        page.push_back(textFrom(boxProperties(QStringLiteral("Hello there %1").arg(i))));
+        texts.append(page.back().get());
+    }
+    page.push_back(textFrom(boxProperties(QString())));
+    texts.append(page.back().get());
+    SKTText::layOutTexts(texts);
+
+    SKTText& ahead = *page.front();
+    auto asked = textFrom(boxProperties(QStringLiteral("Hello there 0")));
+    EXPECT_EQ(ahead.contents().document().thread(), QThread::currentThread());
+    EXPECT_EQ(ahead.contents().document().toHtml(), asked->contents().document().toHtml());
+    EXPECT_TRUE(page.back()->contents().isEmpty());
+
+    QStringList heard;
+    QObject::connect(&ahead, &SKTGraphic::valueChanged, [&](const QString& key) { heard << key; });
+    for (SKTText* text : {&ahead, asked.get()})
+        QTextCursor(&text->contents().document()).insertText(QStringLiteral("a\nb\nc\nd\ne\nf\n"));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(heard.isEmpty()) << "the edit reached the text";
+    EXPECT_EQ(drawn(ahead), drawn(*asked));
 }

@@ -107,9 +107,14 @@ void removeAllGraphicsQuietly(SKTDocument& d)
 
 namespace {
 
-// The nested layout: the page folder and the page file unpack straight into the stamp folder.
-bool openNestedPackage(SKTDocument& d, const QString& baseName)
+// The nested layout: the page folder and the page file unpack straight into the stamp folder. The
+// package's unpacking in the unpacking area shows first whether it holds its page at all: one that does
+// not is never unpacked among the received pages.
+bool openNestedPackage(SKTDocument& d, const QString& baseName, const QTemporaryDir* probe)
 {
+    const QStringList pageTypes = {QStringLiteral("html"), QStringLiteral("php")};
+    if (!probe || DataCentre::pageFileIn(probe->path(), baseName, pageTypes).isEmpty())
+        return false;
     const QString stamp = ReceivedPages::stampFolderPath(QDateTime::currentDateTime());
     const bool newStamp = !QFileInfo::exists(stamp);
     QDir().mkpath(stamp);
@@ -119,7 +124,7 @@ bool openNestedPackage(SKTDocument& d, const QString& baseName)
             QDir().rmdir(stamp);
         return false;
     }
-    const QString file = DataCentre::pageFileIn(stamp, baseName, {QStringLiteral("html"), QStringLiteral("php")});
+    const QString file = DataCentre::pageFileIn(stamp, baseName, pageTypes);
     if (file.isEmpty())
         return false;
     const QFileInfo info(QDir(stamp).filePath(file));
@@ -201,8 +206,9 @@ DocumentResult SKTDocument::refreshDocument()
         setPageFileExtension(QStringLiteral("html"));
     }
     const QString trimmedBase = trimmedBaseName(page.baseName);
+    std::unique_ptr<QTemporaryDir> probe;
     if (profile.responsiveDesign) {
-        const std::unique_ptr<QTemporaryDir> probe = unpacked(fileLocation(), trimmedBase);
+        probe = unpacked(fileLocation(), trimmedBase);
         if (probe &&
             !QFileInfo::exists(QDir(probe->path()).filePath(trimmedBase + QStringLiteral(".html")))) {
             setPageFileExtension(QStringLiteral("php"));
@@ -232,7 +238,8 @@ DocumentResult SKTDocument::refreshDocument()
         page.graphicsSource = page.pageFileName;
         located = true;
     } else if (profile.responsiveDesign) {
-        located = openNestedPackage(*this, trimmedBase);
+        located = openNestedPackage(*this, trimmedBase, probe.get());
+        probe.reset();
         page.graphicsSource = page.baseName;
     } else {
         located = openFlatPackage(*this, trimmedBase);
