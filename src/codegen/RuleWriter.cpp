@@ -18,8 +18,11 @@ RuleWriter& RuleWriter::written(CodeVocabulary::Text name, const QString& value,
 {
     if (m_absent == Absent::LeftOut && isAbsent(value))
         return *this;
-    m_text +=
-        name + QLatin1Char(':') + value + (important ? QLatin1String(" !important;") : QLatin1String(";"));
+    // Appended piece by piece: a page writes tens of thousands of these.
+    m_text += name;
+    m_text += u':';
+    m_text += value;
+    m_text += important ? QLatin1String(" !important;") : QLatin1String(";");
     return *this;
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QThread>
 
 namespace {
 
@@ -396,6 +397,46 @@ TEST_F(ImageAssetsTest, ThePageIsDrawnOnceStraightAtTheLargerScreenshotsSize)
     EXPECT_EQ(window->renderedPixels.size(), 1);
     EXPECT_EQ(pixelSize(folder + QStringLiteral("@2x.png")), QSize(1000, 3000));
     EXPECT_EQ(pixelSize(folder + QStringLiteral(".png")), QSize(1000, 3000));
+}
+
+TEST_F(ImageAssetsTest, ScreenshotsAreWrittenAgainOnlyWhenTheirPictureOrSizeChanged)
+{
+    document.canvasState().screenshotSize = 100;
+    DataCentre::mutableProfile().hideTotalRefreshWebsite = true;
+    DataCentre::mutableProfile().productIcon = solid(64, 128, Qt::blue);
+    const QStringList screenshots = {folder + QStringLiteral(".png"), folder + QStringLiteral("@2x.png")};
+    const auto times = [&] {
+        QList<QDateTime> modified;
+        for (const QString& path : screenshots)
+            modified.append(QFileInfo(path).lastModified());
+        return modified;
+    };
+    document.saveScreenshot();
+    QList<QDateTime> before = times();
+    ASSERT_TRUE(before.first().isValid() && before.last().isValid());
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool written;
+    } cases[] = {
+        {"the same picture", [] {}, false},
+        {"another picture", [] { DataCentre::mutableProfile().productIcon = solid(64, 128, Qt::red); }, true},
+        {"another size", [&] { document.canvasState().screenshotSize = 50; }, true},
+        {"a screenshot gone", [&] { QFile::remove(screenshots.last()); }, true},
+    };
+    for (const auto& c : cases) {
+        // Far enough apart that a rewrite would show in the files' times.
+        QThread::msleep(30);
+        c.change();
+        document.saveScreenshot();
+        const QList<QDateTime> after = times();
+        EXPECT_EQ(after.first() != before.first(), c.written) << c.what;
+        EXPECT_TRUE(after.last().isValid()) << c.what;
+        before = after;
+    }
+    EXPECT_EQ(pixelSize(screenshots.first()), QSize(25, 50));
+    EXPECT_EQ(QImage(screenshots.last()).pixelColor(10, 10), QColor(Qt::red));
 }
 
 TEST_F(ImageAssetsTest, ThePagePictureSizeFollowsTheDocumentTheProfileOrTheGraphics)

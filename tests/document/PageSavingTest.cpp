@@ -153,6 +153,14 @@ TEST_F(PageSavingTest, SavingAgainWithoutChangesWritesNothing)
     EXPECT_EQ(readBytes(location), QByteArray("untouched"));
     EXPECT_FALSE(document.isDocumentEdited());
 
+    // A page stored as UTF-16 is as unchanged as an ASCII one.
+    add(textBox(QStringLiteral("Caf\u00e9 \u65e5\u672c"), QRectF(10, 300, 100, 20)));
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    ASSERT_TRUE(readBytes(pageFile()).startsWith("\xFF\xFE"));
+    writeBytes(location, "untouched");
+    EXPECT_TRUE(document.saveThisPage(location, 0));
+    EXPECT_EQ(readBytes(location), QByteArray("untouched"));
+
     edit();
     EXPECT_TRUE(document.saveThisPage(location, 0));
     EXPECT_NE(readBytes(location), QByteArray("untouched"));

@@ -1,5 +1,9 @@
 #include "WindowTestSupport.h"
 
+#include "canvas/view/DrawingCache.h"
+#include "model/SKTText.h"
+#include "model/text/TextStorage.h"
+
 #include <QScrollArea>
 #include <QSplitter>
 
@@ -123,6 +127,30 @@ TEST_F(WindowLayoutTest, ThePageColourIsTheCanvasBackground)
     EXPECT_EQ(small.size(), QSize(40, 30));
     EXPECT_EQ(small.pixelColor(39, 29), QColor(0x12, 0x34, 0x56));
     EXPECT_TRUE(window.renderCanvasAtSize(QRectF(), QSize(40, 30)).isNull());
+}
+
+TEST_F(WindowLayoutTest, PicturesOfTheCanvasAtAnotherScaleAreDrawnAlikeAndLeaveTheDrawingCacheAlone)
+{
+    SKTWindowController& window = openWindow();
+    GraphicList boxes;
+    for (int i = 0; i < 12; ++i) {
+        auto box = std::make_shared<SKTText>();
+        box->setBounds(QRectF(20 + 160 * (i % 4), 20 + 40 * (i / 4), 150, 30));
+        box->contents().setString(QStringLiteral("Text box %1").arg(i));
+        boxes.append(box);
+    }
+    window.document()->insertGraphics(boxes, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    QApplication::processEvents();
+    const qsizetype cached = DrawingCache::sharedBytes();
+
+    // A page's screenshots are drawn at half size, save after save.
+    const QRectF page(0, 0, 700, 200);
+    const QImage first = window.renderCanvasAtSize(page, QSize(350, 100));
+    const QImage second = window.renderCanvasAtSize(page, QSize(350, 100));
+    const QImage third = window.renderCanvasAtSize(page, QSize(350, 100));
+    EXPECT_TRUE(second == first);
+    EXPECT_TRUE(third == first);
+    EXPECT_EQ(DrawingCache::sharedBytes(), cached);
 }
 
 } // namespace

@@ -59,6 +59,12 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
                 texts.append(text);
     }
     SKTText::layOutTexts(texts);
+    // A picture of the canvas at a scale of its own (a page's screenshots) is drawn straight: the cache
+    // holds what the canvas shows at its own scale, and pictures at another would only take their place.
+    const QTransform device = view.painter().deviceTransform();
+    const qreal ratio = devicePixelRatio();
+    const bool atOwnScale = qFuzzyCompare(device.m11(), toWidget.m11() * ratio) &&
+                            qFuzzyCompare(device.m22(), toWidget.m22() * ratio);
     // Back to front: the frontmost graphic, index 0, comes last and covers the handles of those behind it.
     for (auto it = graphics.crbegin(); it != graphics.crend(); ++it) {
         SKTGraphic& graphic = **it;
@@ -70,7 +76,10 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
             !m_hidingHandles && !beingEdited && m_selection && m_selection->isSelected(graphic);
         view.save();
         view.painter().setClipRect(bounds, Qt::IntersectClip);
-        m_drawingCache.drawGraphic(graphic, bounds, beingEdited, view);
+        if (atOwnScale)
+            m_drawingCache.drawGraphic(graphic, bounds, beingEdited, view);
+        else
+            graphic.drawContentsInView(view, beingEdited);
         if (showsHandles)
             graphic.drawHandlesInView(view);
         view.restore();

@@ -1,5 +1,6 @@
 #include "document/core/DocumentWindow.h"
 #include "document/core/SKTDocument.h"
+#include "document/files/PageScreenshots.h"
 #include "document/format/PageText.h"
 #include "platform/FilePanel.h"
 #include "platform/NotificationCenter.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStringEncoder>
 #include <QUrl>
 
@@ -142,7 +144,10 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
         const QString pageFolder = pageFolderPath();
         if (!pageFolder.isEmpty() && !QFileInfo::exists(pageFolder))
             QDir().mkdir(pageFolder);
-        saveScreenshot();
+        // The screenshots are encoded and written while the page and its pictures are; the archive waits
+        // for them, and so does a save that ends any other way.
+        QFuture<void> screenshots = PageScreenshots::start(*this, m_writtenImageFiles);
+        const auto screenshotsWritten = qScopeGuard([&screenshots] { screenshots.waitForFinished(); });
         if (!pageFolder.isEmpty() && !QFileInfo::exists(pageFolder))
             QDir().mkdir(pageFolder);
 
@@ -154,6 +159,7 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
             const bool prepared = savePagePreparation();
             m_generatedForSave.reset();
             if (prepared && !location.isEmpty()) {
+                screenshots.waitForFinished();
                 UploadFTPS transfer;
                 const bool packed = profile.responsiveDesign
                                         ? transfer.zipDocument_mailchimp(pageFolder, location)
@@ -187,13 +193,15 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
 
 bool SKTDocument::compareSource(const QString& source) const
 {
-    QString stored;
     if (m_FTPUploadFlag == kPublishWrite) {
-        stored = PageText::read(publishPageFilePath());
-    } else {
-        stored = PageText::read(m_pagePath.isEmpty() ? storedPageFilePath() : m_pagePath);
+        const QString stored = PageText::read(publishPageFilePath());
+        return !stored.isNull() && stored == source;
     }
-    return !stored.isNull() && stored == source;
+    // Compared as the bytes the page would be written as: a page of thousands of boxes runs to megabytes,
+    // cheaper to encode than its file is to decode.
+    const std::optional<QByteArray> stored =
+        PageText::readBytes(m_pagePath.isEmpty() ? storedPageFilePath() : m_pagePath);
+    return stored && *stored == PageText::encoded(source);
 }
 
 bool SKTDocument::savePagePreparation()

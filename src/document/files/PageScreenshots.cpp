@@ -1,6 +1,9 @@
+#include "document/files/PageScreenshots.h"
+
 #include "document/core/DocumentWindow.h"
-#include "document/files/ImageAssets.h"
+#include "document/core/ImageFileLedger.h"
 #include "document/core/SKTDocument.h"
+#include "document/files/ImageAssets.h"
 #include "platform/NotificationCenter.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ImageDrawing.h"
@@ -9,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -30,7 +34,97 @@ QSizeF largerScreenshotSize(QSizeF picture, int screenshotSize)
     return DataCentre::returnNewSizeWithWidth(picture, 2 * screenshotSize);
 }
 
+// What the screenshots are made from: the picture's pixels and the sizes they are scaled to.
+QString recipeOf(const QImage& picture, int screenshotSize)
+{
+    size_t key = 0;
+    const qsizetype lineBytes = qsizetype(picture.width()) * picture.depth() / 8;
+    for (int y = 0; y < picture.height(); ++y)
+        key = qHashBits(picture.constScanLine(y), size_t(lineBytes), key);
+    return QStringLiteral("screenshot %1 %2x%3 %4 %5 %6")
+        .arg(key)
+        .arg(picture.width())
+        .arg(picture.height())
+        .arg(int(picture.format()))
+        .arg(picture.devicePixelRatio())
+        .arg(screenshotSize);
+}
+
+void writeFiles(const QImage& picture, const QString& pagePath, int screenshotSize, ImageFileLedger& ledger)
+{
+    const QString smallerPath = pagePath + QStringLiteral(".png");
+    const QString largerPath = pagePath + QStringLiteral("@2x.png");
+    const QString recipe = recipeOf(picture, screenshotSize);
+    if (ledger.isCurrent(smallerPath, recipe) && ledger.isCurrent(largerPath, recipe))
+        return;
+    // The smaller screenshot is scaled from the larger one, which is the picture itself when it was drawn
+    // at that size.
+    const QSizeF largerSize = largerScreenshotSize(picture.deviceIndependentSize(), screenshotSize);
+    const QImage larger = DataCentre::pixelSizeWithImage(picture, largerSize, 1) == picture.size() &&
+                                  picture.devicePixelRatio() == 1
+                              ? picture
+                              : DataCentre::imageWithImage(picture, largerSize, 1);
+    const QImage smaller = DataCentre::imageWithImage(
+        larger, DataCentre::returnNewSizeWithWidth(larger.deviceIndependentSize(), screenshotSize), 1);
+    const struct {
+        QString path;
+        const QImage& picture;
+    } screenshots[] = {
+        {smallerPath, smaller},
+        {largerPath, larger},
+    };
+    for (const auto& screenshot : screenshots) {
+        QFile::remove(screenshot.path);
+        ImageFiles::write(screenshot.path, DataCentre::PNGRepresentationOfImage(screenshot.picture));
+        ledger.record(screenshot.path, recipe);
+    }
+}
+
 } // namespace
+
+namespace PageScreenshots {
+
+QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    if (document.preparePageFolder().isEmpty())
+        return QtFuture::makeReadyFuture();
+    DocumentWindow* window = document.windowController();
+    QImage picture;
+    if (profile.pageTileScreenshots) {
+        if (window)
+            picture =
+                window->findCurrentlySelectedVelkButtonImage(QFileInfo(document.fileLocation()).fileName());
+    } else if (profile.hideTotalRefreshWebsite) {
+        picture = profile.productIcon;
+    } else if (window) {
+        // Drawn once, straight at the larger screenshot's size: the page at its own size would be drawn
+        // only to be scaled down.
+        window->deSelectAllObjects();
+        const QRectF page(QPointF(0, 0), pagePictureSize(document));
+        const QSize larger =
+            page.isEmpty()
+                ? QSize()
+                : largerScreenshotSize(page.size(), document.canvasState().screenshotSize).toSize();
+        // Without a screenshot size the screenshots keep the page's own size.
+        if (!page.isEmpty())
+            picture =
+                larger.isEmpty() ? window->renderCanvas(page) : window->renderCanvasAtSize(page, larger);
+    }
+    return write(picture, document.pageFolderPath(), document.canvasState().screenshotSize, ledger);
+}
+
+QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize,
+                    ImageFileLedger& ledger)
+{
+    if (picture.isNull()) {
+        qWarning("No page picture for the screenshots");
+        return QtFuture::makeReadyFuture();
+    }
+    return QtConcurrent::run(writeFiles, picture, pagePath, screenshotSize, std::ref(ledger));
+}
+
+} // namespace PageScreenshots
 
 QImage SKTDocument::imageWithSubviews()
 {
@@ -42,30 +136,7 @@ QImage SKTDocument::imageWithSubviews()
 
 void SKTDocument::saveScreenshot()
 {
-    const ProductProfile& profile = DataCentre::profile();
-    if (preparePageFolder().isEmpty())
-        return;
-    QImage picture;
-    if (profile.pageTileScreenshots) {
-        if (m_windowController)
-            picture = m_windowController->findCurrentlySelectedVelkButtonImage(
-                QFileInfo(m_fileLocation).fileName());
-    } else if (profile.hideTotalRefreshWebsite) {
-        picture = profile.productIcon;
-    } else if (m_windowController) {
-        // Drawn once, straight at the larger screenshot's size: the page at its own size would be drawn
-        // only to be scaled down.
-        m_windowController->deSelectAllObjects();
-        const QRectF page(QPointF(0, 0), pagePictureSize(*this));
-        const QSize larger = page.isEmpty()
-                                 ? QSize()
-                                 : largerScreenshotSize(page.size(), m_canvasState.screenshotSize).toSize();
-        // Without a screenshot size the screenshots keep the page's own size.
-        if (!page.isEmpty())
-            picture = larger.isEmpty() ? m_windowController->renderCanvas(page)
-                                       : m_windowController->renderCanvasAtSize(page, larger);
-    }
-    writeScreenshots(picture);
+    PageScreenshots::start(*this, m_writtenImageFiles).waitForFinished();
 }
 
 void SKTDocument::saveCustomScreenshot(const QImage& picture)
@@ -78,31 +149,6 @@ void SKTDocument::saveCustomScreenshot(const QImage& picture)
 
 void SKTDocument::writeScreenshots(const QImage& picture)
 {
-    // Without a picture the screenshots of the last save stay.
-    if (picture.isNull()) {
-        qWarning("No page picture for the screenshots");
-        return;
-    }
-    const QString pagePath = pageFolderPath();
-    const int screenshotSize = m_canvasState.screenshotSize;
-    // The smaller screenshot is scaled from the larger one, which is the picture itself when it was drawn
-    // at that size.
-    const QSizeF largerSize = largerScreenshotSize(picture.deviceIndependentSize(), screenshotSize);
-    const QImage larger =
-        DataCentre::pixelSizeWithImage(picture, largerSize, 1) == picture.size() && picture.devicePixelRatio() == 1
-            ? picture
-            : DataCentre::imageWithImage(picture, largerSize, 1);
-    const QImage smaller = DataCentre::imageWithImage(
-        larger, DataCentre::returnNewSizeWithWidth(larger.deviceIndependentSize(), screenshotSize), 1);
-    const struct {
-        QString path;
-        const QImage& picture;
-    } screenshots[] = {
-        {pagePath + QStringLiteral(".png"), smaller},
-        {pagePath + QStringLiteral("@2x.png"), larger},
-    };
-    for (const auto& screenshot : screenshots) {
-        QFile::remove(screenshot.path);
-        ImageFiles::write(screenshot.path, DataCentre::PNGRepresentationOfImage(screenshot.picture));
-    }
+    PageScreenshots::write(picture, pageFolderPath(), m_canvasState.screenshotSize, m_writtenImageFiles)
+        .waitForFinished();
 }

@@ -20,6 +20,8 @@
 #include "profile/services/HexColor.h"
 #include "profile/services/WebFonts.h"
 
+#include <QStringBuilder>
+
 using CodeTemplate::format;
 
 namespace {
@@ -187,15 +189,18 @@ QString SKTDocument::generateSourceCode(const QString& pageName, int publishFlag
     // rebuilt from the section rows.
     using namespace PageFile::Frame;
     const PagePieces& p = page.pieces;
-    QString source = page.formPage()
-                         ? doctype + htmlOpen + head + u'\n' + body + u'\n' + contentOpen +
-                               FormMailCode::formOpening(pageName) + QLatin1String("\n\n") + p.textBody +
-                               u'\n' + p.imageBody + u'\n' + p.slideshowBody + u'\n' +
-                               FormMailCode::formClosing() + u'\n' + p.snippetBody + u'\n' + documentClose +
-                               u'\n' + PageTrailer::trailer(*this)
-                         : doctype + htmlOpen + head + u'\n' + body + u'\n' + contentOpen + u'\n' +
-                               p.textBody + u'\n' + p.imageBody + u'\n' + p.snippetBody + u'\n' +
-                               p.slideshowBody + documentClose + u'\n' + PageTrailer::trailer(*this);
+    // Joined in one step (QStringBuilder): the head of a large page runs to megabytes, and each "+" of a
+    // chain would copy all of it again.
+    QString source;
+    if (page.formPage())
+        source = doctype % htmlOpen % head % u'\n' % body % u'\n' % contentOpen %
+                 FormMailCode::formOpening(pageName) % QLatin1String("\n\n") % p.textBody % u'\n' %
+                 p.imageBody % u'\n' % p.slideshowBody % u'\n' % FormMailCode::formClosing() % u'\n' %
+                 p.snippetBody % u'\n' % documentClose % u'\n' % PageTrailer::trailer(*this);
+    else
+        source = doctype % htmlOpen % head % u'\n' % body % u'\n' % contentOpen % u'\n' % p.textBody % u'\n' %
+                 p.imageBody % u'\n' % p.snippetBody % u'\n' % p.slideshowBody % documentClose % u'\n' %
+                 PageTrailer::trailer(*this);
     if (page.responsiveOutput())
         source = ResponsivePage::page(page, pageColor);
     source = PageTrailer::withKeyedBlocks(source, *this);

@@ -47,19 +47,31 @@ QString orEmpty(const QString& text)
     return text.isNull() ? QStringLiteral("") : text;
 }
 
-// The style block of sixteen pieces: the first on its own (with a line feed more when `spaced`), the next
-// eight run together, then a blank line and the last seven a line each.
-QString styleBlock(const QStringList& pieces, bool spaced, QLatin1StringView close)
+// Appends the style block of sixteen pieces: the first on its own (with a line feed more when `spaced`), the
+// next eight run together, then a blank line and the last seven a line each. Appended in place and reserved
+// at once, since the text boxes' rules of a large page run to megabytes.
+void appendStyleBlock(QString& out, const QStringList& pieces, bool spaced, QLatin1StringView close)
 {
-    QString block = PageFile::Frame::styleOpen + u'\n' + pieces.value(0) + u'\n';
+    qsizetype size = out.size() + PageFile::Frame::styleOpen.size() + close.size() + 32;
+    for (const QString& piece : pieces)
+        size += piece.size();
+    out.reserve(size);
+    out += PageFile::Frame::styleOpen;
+    out += u'\n';
+    out += pieces.value(0);
+    out += u'\n';
     if (spaced)
-        block += u'\n';
+        out += u'\n';
     for (int i = 1; i <= 8; ++i)
-        block += pieces.value(i);
-    block += u'\n';
-    for (int i = 9; i <= 15; ++i)
-        block += u'\n' + pieces.value(i);
-    return block + u'\n' + close + u'\n';
+        out += pieces.value(i);
+    out += u'\n';
+    for (int i = 9; i <= 15; ++i) {
+        out += u'\n';
+        out += pieces.value(i);
+    }
+    out += u'\n';
+    out += close;
+    out += u'\n';
 }
 
 // A script or style sheet the page loads from beside itself.
@@ -107,7 +119,9 @@ QString webFontLink()
 
 QString styleSheet(const QStringList& style)
 {
-    return styleBlock(style, false, kStyleClose);
+    QString sheet;
+    appendStyleBlock(sheet, style, false, kStyleClose);
+    return sheet;
 }
 
 QString head(PageAssembly& page, const QStringList& style, bool backgroundImage, const QString& formCode)
@@ -143,15 +157,16 @@ QString head(PageAssembly& page, const QStringList& style, bool backgroundImage,
         document.needImagePopupScript() ? QString::fromLatin1(kImagePopupScript) : QString();
 
     using namespace PageFile::Frame;
-    const QString opening = headOpen + u'\n' + titleOpen + escapedLine(orEmpty(document.pageOfficialName())) +
-                            titleClose + u'\n' + viewport + u'\n' + generator + u'\n' + metaBlock +
-                            QLatin1String("\n\n\n\n") + page.pieces.slideshowScript + u'\n' +
-                            baseTemplateHeaderCode.written(TextElementCode::calculateNumOfLines(baseCode)) +
-                            u'\n' + baseCode + u'\n' +
-                            customHeaderCode.written(TextElementCode::calculateNumOfLines(ownCode)) + u'\n' +
-                            headerCode + QLatin1String("\n\n") + webFontLink() + u'\n' + popupScript + u'\n';
+    QString head = headOpen + u'\n' + titleOpen + escapedLine(orEmpty(document.pageOfficialName())) +
+                   titleClose + u'\n' + viewport + u'\n' + generator + u'\n' + metaBlock +
+                   QLatin1String("\n\n\n\n") + page.pieces.slideshowScript + u'\n' +
+                   baseTemplateHeaderCode.written(TextElementCode::calculateNumOfLines(baseCode)) + u'\n' +
+                   baseCode + u'\n' +
+                   customHeaderCode.written(TextElementCode::calculateNumOfLines(ownCode)) + u'\n' +
+                   headerCode + QLatin1String("\n\n") + webFontLink() + u'\n' + popupScript + u'\n';
     // The page without a background picture has a line feed more after the first piece.
-    return opening + styleBlock(style, !backgroundImage, styleAndHeadClose);
+    appendStyleBlock(head, style, !backgroundImage, styleAndHeadClose);
+    return head;
 }
 
 } // namespace PageHead

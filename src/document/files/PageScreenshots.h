@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QFuture>
+
+class ImageFileLedger;
+class QImage;
+class QString;
+class SKTDocument;
+
+// The page's two screenshots beside its folder: "page.png" and the one twice its size, "page@2x.png".
+namespace PageScreenshots {
+
+// Draws the page's picture for its screenshots (on the GUI thread) and starts writing them from it; the
+// future ends when they are written. Nothing starts for a page without a folder.
+QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger);
+
+// Scales, encodes and writes the screenshots of the picture on a worker thread, so a save writes its
+// page meanwhile. Files that already hold this picture at these sizes are left as they are; without a
+// picture the screenshots of the last save stay.
+QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize, ImageFileLedger& ledger);
+
+} // namespace PageScreenshots
