@@ -2,9 +2,18 @@
 """Writes the product logos into resources/icons: one SVG per logo name the product profiles use.
 
 Each logo is a rounded tile in the product's two colours, a white motif for what the product makes and the
-product's initials. Run it again after changing the table; the SVG files are committed."""
+product's initials. Run it again after changing the table; the SVG files are committed.
+
+The initials are written as outlines of DejaVu Sans Bold, not as text: a logo is drawn at every launch, and
+text would make that first drawing load and match fonts, and look different where the font is missing."""
 
 import pathlib
+
+from fontTools.pens.svgPathPen import SVGPathPen
+from fontTools.pens.transformPen import TransformPen
+from fontTools.ttLib import TTFont
+
+INITIALS_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 
 # The motifs, drawn on a 512 x 512 tile in white.
 MOTIFS = {
@@ -95,14 +104,26 @@ TEMPLATE = """<svg xmlns="http://www.w3.org/2000/svg" width="512" height="512" v
 """
 
 
+def outlined_initials(initials, size=64, centre=256, baseline=470):
+    """The initials as one white path, centred on the tile's middle above the given baseline."""
+    font = TTFont(INITIALS_FONT)
+    glyphs = font.getGlyphSet()
+    cmap = font.getBestCmap()
+    scale = size / font["head"].unitsPerEm
+    names = [cmap[ord(letter)] for letter in initials]
+    x = centre - sum(glyphs[name].width for name in names) * scale / 2
+    pen = SVGPathPen(glyphs, ntos=lambda number: ("%.2f" % number).rstrip("0").rstrip("."))
+    for name in names:
+        glyphs[name].draw(TransformPen(pen, (scale, 0, 0, -scale, x, baseline)))
+        x += glyphs[name].width * scale
+    return '<path fill="#FFFFFF" d="%s"/>' % pen.getCommands()
+
+
 def main():
     folder = pathlib.Path(__file__).resolve().parents[2] / "resources" / "icons"
     folder.mkdir(parents=True, exist_ok=True)
     for name, (motif, light, dark, initials) in LOGOS.items():
-        text = ""
-        if initials:
-            text = ('<text x="256" y="470" text-anchor="middle" font-family="DejaVu Sans" font-weight="bold" '
-                    'font-size="64" fill="#FFFFFF">%s</text>' % initials)
+        text = outlined_initials(initials) if initials else ""
         svg = TEMPLATE.format(light=light, dark=dark, motif=MOTIFS[motif].format(light=light, dark=dark),
                               initials=text)
         (folder / (name + ".svg")).write_text(svg)
