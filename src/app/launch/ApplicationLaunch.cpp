@@ -33,7 +33,9 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
         [&delegate](const QString& action) { delegate.sendActionNamed(action); });
     InspectorPanel::installInDocumentWindows();
     const MainMenu& menu = delegate.mainMenu();
-    delegate.documentController().setWindowMaker([&menu](SKTDocument& document) {
+    delegate.documentController().setWindowMaker([&menu, &delegate](SKTDocument& document) {
+        // A page draws its text in the families its product names.
+        delegate.substituteMissingPageFonts();
         document.makeWindowControllers();
         auto* window = dynamic_cast<SKTWindowController*>(document.windowController());
         if (!window)

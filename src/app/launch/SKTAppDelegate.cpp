@@ -49,6 +49,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -136,16 +137,24 @@ QWidget* SKTAppDelegate::welcomeWindow() const
 void SKTAppDelegate::applicationWillFinishLaunching()
 {
     DataCentre::initializeData();
-    substituteMissingFonts();
+    substituteMissingWindowFonts();
     const QImage& icon = DataCentre::profile().productIcon;
     if (!icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     runAppSpecificMenuSetups();
 }
 
-void SKTAppDelegate::substituteMissingFonts()
+void SKTAppDelegate::substituteMissingWindowFonts()
 {
-    QStringList families = ReadableFonts::windowFamilies() + DataCentre::profile().textCategoryFonts;
+    ReadableFonts::substituteMissingFamilies(ReadableFonts::windowFamilies());
+}
+
+void SKTAppDelegate::substituteMissingPageFonts()
+{
+    if (m_pageFontsSubstituted)
+        return;
+    m_pageFontsSubstituted = true;
+    QStringList families = DataCentre::profile().textCategoryFonts;
     for (const std::shared_ptr<CustomFont>& font : DataCentre::webFontList())
         families << font->fontName();
     ReadableFonts::substituteMissingFamilies(families);
@@ -278,6 +287,9 @@ void SKTAppDelegate::sendActionNamed(const QString& action)
 
 bool SKTAppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
+    // Queued behind the drawing of the first window that shows.
+    if (!m_pageFontsSubstituted && event->type() == QEvent::Expose)
+        QTimer::singleShot(0, this, [this] { substituteMissingPageFonts(); });
     // Plain typing never needs it; only combinations with a command key can be menu shortcuts.
     constexpr Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (event->type() == QEvent::ShortcutOverride &&

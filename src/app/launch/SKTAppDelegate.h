@@ -109,6 +109,11 @@ public:
     void setAutosaves(bool flag);
     void setAutosavingDelay(double seconds);
     bool autosaves() const { return m_autosaves; }
+    // The families the product's text styles and the web fonts name, which only pages use, are drawn in a text
+    // font where missing. Looking up each missing family asks the font configuration for its aliases, which
+    // takes a good part of a launch: it is done once, after the first window was drawn or before the first
+    // document window, whichever comes first.
+    void substituteMissingPageFonts();
     double autosavingDelay() const { return m_autosavingDelay; }
 
     // Rebuilds an open template chooser; with the chooser closed only its thumbnails are dropped.
@@ -186,8 +191,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The families the windows and the product's text styles name are drawn in a text font where missing.
-    void substituteMissingFonts();
+    // The families the windows name are drawn in a text font where missing, before the first window shows.
+    void substituteMissingWindowFonts();
     void emptyReceivedPagesFolder();
     void insertUpdateMenuItem();
     void observeTemplateNotifications();
@@ -212,5 +217,6 @@ private:
     std::unique_ptr<FeedbackSheet> m_feedbackSheet;
     std::unique_ptr<ImageSettingsSheet> m_imageSettingsSheet;
     bool m_autosaves = true;
+    bool m_pageFontsSubstituted = false;
     double m_autosavingDelay = 0;
 };
