@@ -16,6 +16,13 @@ inline constexpr int kGroupOption = -99;
 inline constexpr int kEmailOption = -11;
 inline constexpr int kBotCheckOption = -22;
 
+// The texts inputs show on the canvas. The page stores none: an opened page shows them again, so they are
+// the ones the canvas built the inputs with.
+inline constexpr const char* kTextFieldPlaceholder = "Text Field Placeholder";
+inline constexpr const char* kEmailPlaceholder = "yourname@example.com";
+inline constexpr const char* kParagraphPlaceholder = "Paragraph Placeholder";
+inline constexpr const char* kBotCheckAnswer = "3";
+
 // What prints the bot-check question the page's PHP sets up.
 inline constexpr const char* kBotCheckQuestion = "<?php echo \"$questionString\";?>";
 
