@@ -30,6 +30,9 @@ inline constexpr const char* kBotCheckQuestion = "<?php echo \"$questionString\"
 // "submit", "textarea".
 bool isField(const QString& formType);
 
+// A radio button or a check box.
+bool isChoice(const QString& formType);
+
 // The PHP that reads the posted value of a field of the kind into "$form" + tag, with its tags stripped;
 // empty for kinds that post nothing. A check-box group's values are joined with ", ".
 QString phpRead(const QString& formType, int formTag);

@@ -120,9 +120,22 @@ TEST_P(AllFieldsFormPageTest, InABrowserEveryFieldStandsWhereTheCanvasPlacedIt)
     ASSERT_TRUE(layout.measured) << layout.problem.toStdString();
     const bool fixedLayout = !DataCentre::profile().responsiveDesign;
     PageInBrowser::expectAsOnCanvas(document, layout, fixedLayout);
-    // Responsive pages flow their fields in the grid, away from the canvas's coordinates.
-    if (!fixedLayout)
+    // Responsive pages flow their fields in the grid, away from the canvas's coordinates; Bootstrap places
+    // the eight option buttons beside their labels, as large as the canvas shows them.
+    if (!fixedLayout) {
+        const QSizeF button =
+            EveryFieldFormPage::withText(document.graphics(), QStringLiteral("Checkbox Option 1"),
+                                         QStringLiteral("checkbox"))
+                ->bounds()
+                .size();
+        const auto buttonSized = [&](const PageInBrowser::Box& box) {
+            return box.tag == u"INPUT" && std::abs(box.rect.width() - button.width()) <= 2 &&
+                   std::abs(box.rect.height() - button.height()) <= 2;
+        };
+        EXPECT_EQ(std::count_if(layout.boxes.cbegin(), layout.boxes.cend(), buttonSized), 8)
+            << PageInBrowser::describe(layout).toStdString();
         return;
+    }
     for (const std::shared_ptr<SKTGraphic>& g : document.graphics()) {
         if (g->className() != u"SKTText")
             continue;
