@@ -18,11 +18,6 @@ QString plainTextOf(const SKTGraphic& box)
     return text;
 }
 
-bool isChoice(const QString& formType)
-{
-    return formType == u"radio" || formType == u"checkbox";
-}
-
 // The label text (escaped for the page) and the element number of the label's class.
 struct Label {
     QString text;
@@ -89,6 +84,11 @@ QString submitMarkup(const SKTGraphic& e, int n, const PageCodeContext& page)
 } // namespace
 
 namespace FormFieldCode {
+
+bool isChoice(const QString& formType)
+{
+    return formType == u"radio" || formType == u"checkbox";
+}
 
 bool isField(const QString& formType)
 {

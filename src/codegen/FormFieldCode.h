@@ -16,12 +16,22 @@ inline constexpr int kGroupOption = -99;
 inline constexpr int kEmailOption = -11;
 inline constexpr int kBotCheckOption = -22;
 
+// The texts inputs show on the canvas. The page stores none: an opened page shows them again, so they are
+// the ones the canvas built the inputs with.
+inline constexpr const char* kTextFieldPlaceholder = "Text Field Placeholder";
+inline constexpr const char* kEmailPlaceholder = "yourname@example.com";
+inline constexpr const char* kParagraphPlaceholder = "Paragraph Placeholder";
+inline constexpr const char* kBotCheckAnswer = "3";
+
 // What prints the bot-check question the page's PHP sets up.
 inline constexpr const char* kBotCheckQuestion = "<?php echo \"$questionString\";?>";
 
 // One of the kinds that post a value or send the form: "text", "password", "radio", "checkbox",
 // "submit", "textarea".
 bool isField(const QString& formType);
+
+// A radio button or a check box.
+bool isChoice(const QString& formType);
 
 // The PHP that reads the posted value of a field of the kind into "$form" + tag, with its tags stripped;
 // empty for kinds that post nothing. A check-box group's values are joined with ", ".

@@ -121,7 +121,9 @@ template <class Element> QString spacingPiece(const Element& e, const TextFacts&
          e.bottomMargin(), safeRuleText(e.bottomMarginType()), e.leftMargin(),
          safeRuleText(e.leftMarginType()), e.rightMargin(), safeRuleText(e.rightMarginType())});
     const QLatin1String percent("%");
-    if (e.leftMarginType() == percent && e.rightMarginType() == percent)
+    // An option button keeps its size beside its label; boxes fill what their side margins leave.
+    if (e.leftMarginType() == percent && e.rightMarginType() == percent &&
+        !FormFieldCode::isChoice(e.formType()))
         piece = format("%@width:%d%%;", {piece, 100 - e.leftMargin() - e.rightMargin()});
     return piece.replace(QStringLiteral("pixel"), QStringLiteral("px"));
 }

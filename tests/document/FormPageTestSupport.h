@@ -75,7 +75,7 @@ protected:
                      QRectF(20, 45, 200, 25));
         name->setFormRequiredFlag(1);
         field(QStringLiteral("textLabel"), 5, -11, QStringLiteral("E-mail"), QRectF(20, 80, 100, 20));
-        auto email = field(QStringLiteral("text"), 5, -11, QStringLiteral("name@example.com"),
+        auto email = field(QStringLiteral("text"), 5, -11, QStringLiteral("yourname@example.com"),
                            QRectF(20, 105, 200, 25));
         email->setMarkAsReplyToEmailFlag(1);
         field(QStringLiteral("textLabel"), 6, -99, QStringLiteral("Message"), QRectF(20, 140, 100, 20));

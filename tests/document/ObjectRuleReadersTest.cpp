@@ -383,7 +383,8 @@ TEST_F(FormFieldTest, EntryFieldsAndTheirPlaceholders)
         int option;
         const char* text;
     };
-    for (const Case c : {Case{-22, "3"}, Case{-11, "name@example.com"}, Case{1, "Text Field Placeholder"}}) {
+    for (const Case c :
+         {Case{-22, "3"}, Case{-11, "yourname@example.com"}, Case{1, "Text Field Placeholder"}}) {
         auto entry = field(
             "text", {{"markAsReplyFlag", "1"}},
             QStringLiteral(".text0 a:visited {formType:text;formTag:4;formOptionTag:%1;}").arg(c.option));

@@ -303,6 +303,20 @@ protected:
         profile.screenshotSize = before.screenshotSize;
     }
 
+    // Launches the product as it starts on its own, from the profile's start values rather than from what
+    // an earlier launch left, in the test's folders.
+    void launchFreshAs(const QString& displayName)
+    {
+        const ProductProfile kept = DataCentre::profile();
+        DataCentre::resetProfile();
+        ProductProfile& profile = DataCentre::mutableProfile();
+        profile.workingFolderPath = kept.workingFolderPath;
+        profile.tempSaveFolder = kept.tempSaveFolder;
+        profile.receivedPagesFolderName = kept.receivedPagesFolderName;
+        profile.screenshotSize = kept.screenshotSize;
+        launchAs(displayName);
+    }
+
     // The published page as publishing writes it, at `path` in the test's home.
     QByteArray publishedPage(const QString& path = QStringLiteral("published/home.html"))
     {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QSet>
@@ -116,8 +117,34 @@ inline QStringList tidyErrors(const QString& page)
     return errors;
 }
 
-// Every page file of the saved page document, as text: no "(null)" in it, and both libxml2 and HTML Tidy
-// read it without an error.
+// What a browser gets of the page file: a PHP page as PHP runs it for a first visit, which posts nothing,
+// with any notice it gives shown; any other page as it is. Null when PHP does not finish.
+inline QString served(const QString& path)
+{
+    if (QFileInfo(path).suffix() != u"php")
+        return PageText::read(path);
+    QProcess php;
+    php.setWorkingDirectory(QFileInfo(path).path());
+    php.start(QStringLiteral("php"),
+              {QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-f"), path});
+    if (!php.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(php.readAllStandardOutput());
+}
+
+// No "(null)" in the page file, and both libxml2 and HTML Tidy read what it serves without an error: PHP
+// code is no HTML, and the browser never sees it.
+inline void expectWellFormedPage(const QString& path)
+{
+    SCOPED_TRACE(path.toStdString());
+    EXPECT_FALSE(PageText::read(path).contains(QStringLiteral("(null)")));
+    const QString page = served(path);
+    ASSERT_FALSE(page.isEmpty());
+    for (const QStringList& errors : {htmlErrors(page.toUtf8()), tidyErrors(page)})
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+}
+
+// Every page file of the saved page document is well formed.
 inline void expectWellFormedPages(const QString& archive)
 {
     QTemporaryDir unpacked;
@@ -125,14 +152,8 @@ inline void expectWellFormedPages(const QString& archive)
     ASSERT_TRUE(zip.openZip(archive) && zip.unzip(unpacked.path()) >= 0) << archive.toStdString();
     QDirIterator it(unpacked.path(), {QStringLiteral("*.html"), QStringLiteral("*.php")}, QDir::Files,
                     QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString page = PageText::read(path);
-        SCOPED_TRACE(path.toStdString());
-        EXPECT_FALSE(page.contains(QStringLiteral("(null)")));
-        EXPECT_EQ(htmlErrors(page.toUtf8()), QStringList());
-        EXPECT_EQ(tidyErrors(page), QStringList());
-    }
+    while (it.hasNext())
+        expectWellFormedPage(it.next());
 }
 
 // Opens the page document in a window of its own, as the application does.

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "codegen/FormFieldCode.h"
 #include "model/records/myTextView.h"
 #include "profile/DataCentre.h"
 
@@ -168,23 +169,25 @@ QPointF menuPoint(const SKTGraphicView& view)
 void SKTGraphicView::addTextField_drag(const QPointF& point)
 {
     addLabelledField(*this, point,
-                     {QStringLiteral("Text Field Label"), QStringLiteral("Text Field Placeholder"), kText,
-                      kGroupOption, inputHeight(), kFieldLabelHeight, textInput});
+                     {QStringLiteral("Text Field Label"),
+                      QString::fromLatin1(FormFieldCode::kTextFieldPlaceholder), kText, kGroupOption,
+                      inputHeight(), kFieldLabelHeight, textInput});
 }
 
 void SKTGraphicView::addEmailTextField_drag(const QPointF& point)
 {
     addLabelledField(*this, point,
                      {QStringLiteral("Email Address Text Field Label"),
-                      QStringLiteral("yourname@example.com"), kText, kEmailOption, inputHeight(),
-                      kFieldLabelHeight, textInput});
+                      QString::fromLatin1(FormFieldCode::kEmailPlaceholder), kText, kEmailOption,
+                      inputHeight(), kFieldLabelHeight, textInput});
 }
 
 void SKTGraphicView::addParagraph_drag(const QPointF& point)
 {
     addLabelledField(*this, point,
-                     {QStringLiteral("Paragraph Label"), QStringLiteral("Paragraph Placeholder"),
-                      QStringLiteral("textarea"), kGroupOption, kParagraphHeight, kParagraphHeight,
+                     {QStringLiteral("Paragraph Label"),
+                      QString::fromLatin1(FormFieldCode::kParagraphPlaceholder), QStringLiteral("textarea"),
+                      kGroupOption, kParagraphHeight, kParagraphHeight,
                       [](SKTDocument& document, int x, int y, int height) {
                           return document.createNewParagraph(x, y, kFieldWidth, height);
                       }});
@@ -217,7 +220,8 @@ void SKTGraphicView::addBotCheckerTextField_drag(const QPointF& point)
     question->textView()->setFont(fontOf(QStringLiteral("Cabin"), 25));
     const int tag = document.findNextFormTag();
     auto answer = document.createNewTextField(int(point.x() + 110), below, 100, 40);
-    setPiece(*answer, QStringLiteral("3"), kText, tag, kBotCheckOption, group);
+    setPiece(*answer, QString::fromLatin1(FormFieldCode::kBotCheckAnswer), kText, tag, kBotCheckOption,
+             group);
     convertTextViewToSKTGraphic(*caption);
     convertTextViewToSKTGraphic(*question);
     convertTextViewToSKTGraphic(*answer);

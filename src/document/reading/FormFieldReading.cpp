@@ -1,7 +1,8 @@
-#include "document/reading/ObjectRuleReaders.h"
-#include "document/format/PageFileFormat.h"
-#include "document/reading/RuleReading.h"
+#include "codegen/FormFieldCode.h"
 #include "document/core/SKTDocument.h"
+#include "document/format/PageFileFormat.h"
+#include "document/reading/ObjectRuleReaders.h"
+#include "document/reading/RuleReading.h"
 #include "model/NoNumber.h"
 #include "model/records/myTextView.h"
 #include "profile/ProductSelection.h"
@@ -151,10 +152,10 @@ void applyEntry(myTextView& field, const PageObjectRule& rule, const FormRule& f
 QString textFieldPlaceholder(int formOptionTag)
 {
     if (formOptionTag == kBotCheckerOption)
-        return QStringLiteral("3");
+        return QString::fromLatin1(FormFieldCode::kBotCheckAnswer);
     if (formOptionTag == kEmailOption)
-        return QStringLiteral("name@example.com");
-    return QStringLiteral("Text Field Placeholder");
+        return QString::fromLatin1(FormFieldCode::kEmailPlaceholder);
+    return QString::fromLatin1(FormFieldCode::kTextFieldPlaceholder);
 }
 
 std::shared_ptr<myTextView> readFormField(SKTDocument& document, const PageObjectRule& rule,
@@ -186,7 +187,7 @@ std::shared_ptr<myTextView> readFormField(SKTDocument& document, const PageObjec
         applyBorder(*field, f);
     } else if (type == u"textarea") {
         field = document.createNewParagraph(f.left, f.top, f.width, f.height);
-        applyEntry(*field, rule, f, QStringLiteral("Paragraph Placeholder"));
+        applyEntry(*field, rule, f, QString::fromLatin1(FormFieldCode::kParagraphPlaceholder));
     } else if (type == u"text") {
         field = document.createNewTextField(f.left, f.top, f.width, f.height);
         applyEntry(*field, rule, f, textFieldPlaceholder(f.formOptionTag));

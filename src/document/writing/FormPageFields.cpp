@@ -27,11 +27,13 @@ QString inputMarkup(const SKTGraphic& box, int n, const SKTDocument& document)
                    : format("<input class=text%d type=\"%@\" name=form%d>\n", {n, type, tag});
     if (type == u"password")
         return format("<input class=text%d type=\"%@\" name=form%d>\n", {n, type, tag});
+    // Bootstrap's margin on option buttons outweighs the margin of the field's own rule and would set them
+    // below the place the canvas shows; only the element's own style outweighs Bootstrap's.
     if (type == u"radio")
-        return format("<input class=text%d type=\"%@\" value=\"%@\" name=form%d>\n\n",
+        return format("<input class=text%d style=\"margin:0\" type=\"%@\" value=\"%@\" name=form%d>\n\n",
                       {n, type, PhpText::labelText(TextBoxCode::plainText(box)), tag});
     if (type == u"checkbox")
-        return format("<input class=text%d type=\"%@\" value=\"%@\" name=\"%@\">\n",
+        return format("<input class=text%d style=\"margin:0\" type=\"%@\" value=\"%@\" name=\"%@\">\n",
                       {n, type, PhpText::labelText(TextBoxCode::plainText(box)), format("form%d[]", {tag})});
     if (type == u"submit")
         return format("<input class=text%d type=\"%@\" value=\"%@\" name=form%d>\n",

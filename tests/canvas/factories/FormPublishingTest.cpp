@@ -15,16 +15,8 @@ protected:
     void SetUp() override
     {
         FormPageTest::SetUp();
-        // The fixture launched a responsive designer before the form designer: the form designer starts
-        // from a fresh profile in the test's folders, as it does when it is launched alone.
-        const ProductProfile kept = DataCentre::profile();
-        DataCentre::resetProfile();
-        ProductProfile& profile = DataCentre::mutableProfile();
-        profile.workingFolderPath = kept.workingFolderPath;
-        profile.tempSaveFolder = kept.tempSaveFolder;
-        profile.receivedPagesFolderName = kept.receivedPagesFolderName;
-        profile.screenshotSize = kept.screenshotSize;
-        launchAs(QStringLiteral("Quarnel Pro"));
+        // The fixture launched a responsive designer before the form designer.
+        launchFreshAs(QStringLiteral("Quarnel Pro"));
         ASSERT_FALSE(DataCentre::profile().responsiveDesign);
         view = std::make_unique<SKTGraphicView>();
         view->bindGraphics(&document);
