@@ -221,9 +221,9 @@ inline QString describe(const Layout& layout)
     return text;
 }
 
-// Where the canvas places what a fixed-layout page writes with body markup: text boxes, pictures (the
-// picture element filling the rectangle too), slideshows, table cells and section columns exactly; the first
-// slide fills its slideshow's width and a cell picture lies inside its cell. Lines and galleries write
+// Where the canvas places what a fixed-layout page writes with body markup: text boxes and shapes, pictures
+// (the picture element filling the rectangle too), slideshows, table cells and section columns exactly; the
+// first slide fills its slideshow's width and a cell picture lies inside its cell. Lines and galleries write
 // styles only.
 struct Placement {
     QString what;
@@ -238,7 +238,8 @@ inline QList<Placement> placementsOf(const SKTDocument& document)
     for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
         const QString kind = graphic->className();
         const QRectF b = graphic->bounds();
-        if (kind == u"SKTText") {
+        // Rectangles and circles are written as text boxes.
+        if (kind == u"SKTText" || kind == u"SKTRectangle" || kind == u"SKTCircle") {
             placements.append({kind, b, {}});
         } else if (kind == u"SKTImage") {
             placements.append({kind, b, {}});
