@@ -22,14 +22,15 @@ protected:
 };
 
 // The page as publishing writes it: no "(null)" in it, and libxml2 and HTML Tidy read it without errors.
-void expectCleanPublishedPage(SKTDocument& document, const QString& path)
+QString expectCleanPublishedPage(SKTDocument& document, const QString& path)
 {
     QDir().mkpath(QFileInfo(path).path());
-    ASSERT_TRUE(document.exportPublishVersion(path));
+    EXPECT_TRUE(document.exportPublishVersion(path));
     const QString page = PageText::read(path);
     EXPECT_FALSE(page.contains(QStringLiteral("(null)"))) << page.toStdString();
     EXPECT_EQ(htmlErrors(page.toUtf8()), QStringList());
     EXPECT_EQ(PageFixpoint::tidyErrors(page), QStringList());
+    return page;
 }
 
 // What the first save keeps of the page as it was made, where the fixpoint alone cannot tell: a value lost
@@ -53,7 +54,7 @@ void expectMadeValuesKept(const QString& location)
     for (const std::shared_ptr<SKTGraphic>& graphic : opened->tables()) {
         const auto table = std::dynamic_pointer_cast<SKTTable>(graphic);
         gridTypes << table->gridType();
-        if (table->numOfColumns() == 3)
+        if (table->numOfColumns() == 3 && table->gridType() != u"section")
             merged = table;
     }
     for (const EveryKindPage::WebComponentKind& kind : EveryKindPage::kWebComponentKinds)
@@ -130,7 +131,12 @@ TEST_F(ResponsiveAllKindsPageTest, AResponsivePageOfEveryKindReachesItsFixpointA
     ASSERT_TRUE(document.saveThisPage(location, 0));
     expectMadeValuesKept(location);
     PageFixpoint::expectFixpoint(location, pathInHome(QStringLiteral("fix/x")).chopped(2));
-    expectCleanPublishedPage(document, pathInHome(QStringLiteral("published/home.html")));
+    const QString published =
+        expectCleanPublishedPage(document, pathInHome(QStringLiteral("published/home.html")));
+    // Each web component stands in a section's column, where the published page shows it as its widget,
+    // the text of its second cell among the widget's.
+    for (const EveryKindPage::WebComponentKind& kind : EveryKindPage::kWebComponentKinds)
+        EXPECT_TRUE(published.contains(EveryKindPage::cellText(kind, 1))) << kind.gridType;
 }
 
 // The responsive page lays its objects out in the grid: in a browser its pictures show and its web font

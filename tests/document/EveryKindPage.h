@@ -8,7 +8,7 @@
 // A page holding an object of every kind, each somewhere of its own: styled text, a picture with shadow,
 // reflection, rotation and link, a line with arrows, a snippet, a rectangle and a circle as the canvas makes
 // them, a table with a picture, a table of unequal columns with a merged cell, a gallery, a slideshow of two
-// linked slides, a section across the page's foot and below it every kind of web component.
+// linked slides, a section across the page's foot and below it a section of every kind of web component.
 namespace EveryKindPage {
 
 using namespace PageObjects;
@@ -120,34 +120,52 @@ inline const WebComponentKind kWebComponentKinds[] = {
     {"photo_hover_caption", 2, 1},
 };
 
-// A web component of cells 70 x 30, 5 apart.
-inline std::shared_ptr<SKTTable> webComponent(const WebComponentKind& kind, const QPointF& origin)
+// The text of the component's cell at the index, row by row: its kind's own.
+inline QString cellText(const WebComponentKind& kind, int index)
+{
+    return QStringLiteral("%1 cell %2").arg(QLatin1String(kind.gridType)).arg(index);
+}
+
+// A web component of cells 50 x 30, 5 apart, in the column of the components' section it stands in.
+inline std::shared_ptr<SKTTable> webComponent(const WebComponentKind& kind, const QPointF& origin, int column)
 {
     myTextViewList cells;
     for (int i = 0; i < kind.rows * kind.columns; ++i) {
-        auto cell = textCell(i / kind.columns, i % kind.columns, QStringLiteral("Item %1").arg(i));
-        cell->setWidth(70);
+        auto cell = textCell(i / kind.columns, i % kind.columns, cellText(kind, i));
+        cell->setWidth(50);
         cell->setHeight(30);
         cells << cell;
     }
-    return fittedTable(origin, kind.rows, kind.columns, 5, cells, QString::fromLatin1(kind.gridType));
+    auto table = fittedTable(origin, kind.rows, kind.columns, 5, cells, QString::fromLatin1(kind.gridType));
+    table->setSectionNumber(1);
+    table->setSectionRowSpot(0);
+    table->setSectionColumnSpot(column);
+    return table;
 }
 
-// The web components in rows of three below the section.
+// Below the first section a second of three columns holds the web components, three in each column, where
+// the responsive page writes them as their widgets.
 inline GraphicList webComponents()
 {
     GraphicList components;
     int i = 0;
     for (const WebComponentKind& kind : kWebComponentKinds) {
-        components << webComponent(kind, QPointF(20 + (i % 3) * 400, 830 + (i / 3) * 200));
+        const int column = i % 3;
+        components << webComponent(kind, QPointF(10 + column * 300, 830 + (i / 3) * 200), column);
         ++i;
     }
+    myTextViewList columns;
+    for (int column = 0; column < 3; ++column)
+        columns << sectionColumn(QRectF(column * 300, 820, 300, 600), 12, 4, 4, 4, QStringLiteral("FFFFFF"));
+    auto componentSection = section(QRectF(0, 820, 900, 600), columns);
+    componentSection->setSectionNumber(1);
+    components << componentSection;
     return components;
 }
 
 inline constexpr int kWebComponentCount = int(std::size(kWebComponentKinds));
 // Every object addEveryKind puts on the page.
-inline constexpr int kObjectCount = 11 + kWebComponentCount;
+inline constexpr int kObjectCount = 12 + kWebComponentCount;
 
 inline std::shared_ptr<SKTGalleryGrid> gallery()
 {
