@@ -56,7 +56,7 @@ void sortIntoLists(PageAssembly& page)
         } else if (GraphicClasses::isKindOfClass(*graphic, GraphicClasses::rectangle) ||
                    GraphicClasses::isKindOfClass(*graphic, GraphicClasses::circle)) {
             const std::shared_ptr<SKTGraphic> box = PageKinds::textBoxOfShape(*graphic);
-            lists.shapeOfBox.insert(box.get(), graphic.get());
+            lists.objectOfBox.insert(box.get(), graphic.get());
             lists.textViewArray.append(box);
         }
     }

@@ -35,7 +35,7 @@ int PageAssembly::layerOf(const SKTGraphic& graphic) const
 {
     if (graphic.manualLayerIndex() != 0)
         return graphic.manualLayerIndex();
-    const SKTGraphic* placed = lists.shapeOfBox.value(&graphic, &graphic);
+    const SKTGraphic* placed = lists.objectOfBox.value(&graphic, &graphic);
     qsizetype index = -1;
     for (qsizetype i = 0; i < m_graphics.size(); ++i) {
         if (m_graphics.at(i).get() == placed) {
