@@ -143,21 +143,21 @@ inline std::shared_ptr<SKTTable> webComponent(const WebComponentKind& kind, cons
     return table;
 }
 
-// Below the first section a second of three columns holds the web components, three in each column, where
-// the responsive page writes them as their widgets.
+// Below the first section, clear of what other tests add there, a second of three columns holds the web
+// components, three in each column, where the responsive page writes them as their widgets.
 inline GraphicList webComponents()
 {
     GraphicList components;
     int i = 0;
     for (const WebComponentKind& kind : kWebComponentKinds) {
         const int column = i % 3;
-        components << webComponent(kind, QPointF(10 + column * 300, 830 + (i / 3) * 200), column);
+        components << webComponent(kind, QPointF(10 + column * 300, 1210 + (i / 3) * 200), column);
         ++i;
     }
     myTextViewList columns;
     for (int column = 0; column < 3; ++column)
-        columns << sectionColumn(QRectF(column * 300, 820, 300, 600), 12, 4, 4, 4, QStringLiteral("FFFFFF"));
-    auto componentSection = section(QRectF(0, 820, 900, 600), columns);
+        columns << sectionColumn(QRectF(column * 300, 1200, 300, 600), 12, 4, 4, 4, QStringLiteral("FFFFFF"));
+    auto componentSection = section(QRectF(0, 1200, 900, 600), columns);
     componentSection->setSectionNumber(1);
     components << componentSection;
     return components;
@@ -232,14 +232,15 @@ inline void addEveryKind(SKTDocument& document)
 
     graphics << textBox(QStringLiteral("<b id=snip>Snippet</b>"), QRectF(40, 200, 200, 40),
                         QStringLiteral("HTMLSnippet"));
-    graphics << canvasShape(QRectF(480, 30, 140, 80), 0, QStringLiteral("4F94CD"), QStringLiteral("none"))
-             << canvasShape(QRectF(660, 30, 100, 100), 100, QStringLiteral("CLEAR0"),
-                            QStringLiteral("solid"));
-    graphics << tableWithPicture() << tableWithMergedCell() << gallery() << slideshow();
+    graphics << tableWithPicture() << gallery() << slideshow();
     graphics << section(QRectF(0, 600, 900, 200),
                         {sectionColumn(QRectF(0, 600, 450, 200), 12, 6, 6, 6, QStringLiteral("EEEEEE")),
                          sectionColumn(QRectF(450, 600, 450, 200), 12, 6, 6, 6, QString())});
-    graphics << webComponents();
+    // Later kinds follow the first eight, whose places in the list other tests name them by.
+    graphics << canvasShape(QRectF(480, 30, 140, 80), 0, QStringLiteral("4F94CD"), QStringLiteral("none"))
+             << canvasShape(QRectF(660, 30, 100, 100), 100, QStringLiteral("CLEAR0"),
+                            QStringLiteral("solid"));
+    graphics << tableWithMergedCell() << webComponents();
     IndexSet indexes;
     for (int i = 0; i < graphics.size(); ++i)
         indexes.insert(i);
