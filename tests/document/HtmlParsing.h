@@ -10,12 +10,21 @@
 
 // Generated pages as libxml2's HTML parser reads them.
 
+// The elements of HTML5 that libxml2's HTML 4 parser does not know and reports as invalid tags, though the
+// pages that use them are HTML5 pages (Bootstrap's navigation bars are <nav> elements).
+inline bool isHtml5Element(const xmlError& error)
+{
+    static const QStringList elements = {"nav", "section", "header", "footer", "article", "aside", "main"};
+    return error.code == XML_HTML_UNKNOWN_TAG && error.str1 &&
+           elements.contains(QString::fromUtf8(error.str1));
+}
+
 // The errors the parser reports for the text.
 inline QStringList htmlErrors(const QByteArray& html)
 {
     QStringList errors;
     xmlSetStructuredErrorFunc(&errors, [](void* context, xmlErrorPtr error) {
-        if (error && error->level >= XML_ERR_ERROR)
+        if (error && error->level >= XML_ERR_ERROR && !isHtml5Element(*error))
             static_cast<QStringList*>(context)->append(QStringLiteral("line %1: %2")
                                                            .arg(error->line)
                                                            .arg(QString::fromUtf8(error->message).trimmed()));

@@ -35,6 +35,7 @@ struct Box {
     QRectF rect;
     bool pictureShown = true; // a picture element whose file loaded; true for every other element
     QString source;           // a picture element's address as the page gives it
+    bool onTop = true;        // what the browser shows at its centre is the element or inside it
 };
 
 struct Layout {
@@ -45,7 +46,8 @@ struct Layout {
 };
 
 // Reports on window load, once the linked fonts have been asked for: offsets ignore transforms, so a
-// rotated object reports the rectangle it was placed at.
+// rotated object reports the rectangle it was placed at. Each element is scrolled to, to see what the
+// browser shows at its centre.
 inline const char* const kMeasuringScript = R"(<script>
 window.addEventListener('load', function () {
   var families = VELK_FAMILIES;
@@ -58,7 +60,10 @@ window.addEventListener('load', function () {
       var position = getComputedStyle(el).position;
       if (position !== 'absolute' && position !== 'fixed' && el.tagName !== 'IMG') return;
       var at = offset(el);
-      out.boxes.push({ cls: String(el.className || ''), tag: el.tagName, x: at[0] - origin[0], y: at[1] - origin[1],
+      el.scrollIntoView({ block: 'center', inline: 'center' });
+      var seen = el.getBoundingClientRect();
+      var hit = document.elementFromPoint(seen.left + seen.width / 2, seen.top + seen.height / 2);
+      out.boxes.push({ top: !!hit && (hit === el || el.contains(hit)), cls: String(el.className || ''), tag: el.tagName, x: at[0] - origin[0], y: at[1] - origin[1],
                        w: el.offsetWidth, h: el.offsetHeight,
                        shown: el.tagName !== 'IMG' || (el.complete && el.naturalWidth > 0),
                        src: el.tagName === 'IMG' ? el.getAttribute('src') : '' });
@@ -184,7 +189,8 @@ inline Layout measure(const QString& pageFile, const QString& scratch, int attem
         layout.boxes.append({box.value(QStringLiteral("cls")).toString(), box.value(QStringLiteral("tag")).toString(),
                              QRectF(box.value(QStringLiteral("x")).toDouble(), box.value(QStringLiteral("y")).toDouble(),
                                     box.value(QStringLiteral("w")).toDouble(), box.value(QStringLiteral("h")).toDouble()),
-                             box.value(QStringLiteral("shown")).toBool(), box.value(QStringLiteral("src")).toString()});
+                             box.value(QStringLiteral("shown")).toBool(), box.value(QStringLiteral("src")).toString(),
+                             box.value(QStringLiteral("top")).toBool()});
     }
     const QJsonObject fonts = root.value(QStringLiteral("fonts")).toObject();
     for (auto it = fonts.begin(); it != fonts.end(); ++it)
@@ -192,70 +198,81 @@ inline Layout measure(const QString& pageFile, const QString& scratch, int attem
     return layout;
 }
 
-// Whether a box of the layout (of the tag, when one is given) lies within `tolerance` pixels of the
+// The boxes of the layout (of the tag, when one is given) that lie within `tolerance` pixels of the
 // rectangle on every side.
-inline bool hasBoxAt(const Layout& layout, const QRectF& rect, const QString& tag = {}, double tolerance = 2)
+inline QList<Box> boxesAt(const Layout& layout, const QRectF& rect, const QString& tag = {}, double tolerance = 2)
 {
+    QList<Box> found;
     for (const Box& box : layout.boxes) {
         if (!tag.isEmpty() && box.tag != tag)
             continue;
         if (std::abs(box.rect.left() - rect.left()) <= tolerance && std::abs(box.rect.top() - rect.top()) <= tolerance &&
             std::abs(box.rect.right() - rect.right()) <= tolerance &&
             std::abs(box.rect.bottom() - rect.bottom()) <= tolerance)
-            return true;
+            found << box;
     }
-    return false;
+    return found;
+}
+
+inline bool hasBoxAt(const Layout& layout, const QRectF& rect, const QString& tag = {}, double tolerance = 2)
+{
+    return !boxesAt(layout, rect, tag, tolerance).isEmpty();
 }
 
 inline QString describe(const Layout& layout)
 {
     QString text;
     for (const Box& box : layout.boxes)
-        text += QStringLiteral("  %1.%2 (%3, %4, %5, %6)%7\n")
+        text += QStringLiteral("  %1.%2 (%3, %4, %5, %6)%7%8\n")
                     .arg(box.tag, box.className)
                     .arg(box.rect.x())
                     .arg(box.rect.y())
                     .arg(box.rect.width())
                     .arg(box.rect.height())
-                    .arg(box.pictureShown ? QString() : QStringLiteral(" picture missing"));
+                    .arg(box.pictureShown ? QString() : QStringLiteral(" picture missing"))
+                    .arg(box.onTop ? QString() : QStringLiteral(" covered"));
     return text;
 }
 
-// Where the canvas places what a fixed-layout page writes with body markup: text boxes, pictures (the
-// picture element filling the rectangle too), slideshows, table cells and section columns exactly; the first
-// slide fills its slideshow's width and a cell picture lies inside its cell. Lines and galleries write
+// Where the canvas places what a fixed-layout page writes with body markup: text boxes and shapes, pictures
+// (the picture element filling the rectangle too), slideshows, table cells and section columns exactly; the
+// first slide fills its slideshow's width and a cell picture lies inside its cell. Lines and galleries write
 // styles only.
 struct Placement {
     QString what;
     QRectF rect;
     QString tag;
     bool inside = false; // a box within the rectangle, rather than one on it
+    int place = 0;       // the object's place in the graphics list: the first is in front
 };
 
 inline QList<Placement> placementsOf(const SKTDocument& document)
 {
     QList<Placement> placements;
-    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+    for (int place = 0; place < document.graphics().size(); ++place) {
+        const std::shared_ptr<SKTGraphic>& graphic = document.graphics().at(place);
         const QString kind = graphic->className();
         const QRectF b = graphic->bounds();
-        if (kind == u"SKTText") {
-            placements.append({kind, b, {}});
+        // Rectangles and circles are written as text boxes.
+        if (kind == u"SKTText" || kind == u"SKTRectangle" || kind == u"SKTCircle") {
+            placements.append({kind, b, {}, false, place});
         } else if (kind == u"SKTImage") {
-            placements.append({kind, b, {}});
-            placements.append({kind + QStringLiteral(" picture"), b, QStringLiteral("IMG")});
+            placements.append({kind, b, {}, false, place});
+            placements.append({kind + QStringLiteral(" picture"), b, QStringLiteral("IMG"), false, place});
         } else if (const auto* show = qobject_cast<const SKTSlideshow*>(graphic.get())) {
-            placements.append({kind, b, {}});
+            placements.append({kind, b, {}, false, place});
             if (!show->imageArray().isEmpty())
-                placements.append({kind + QStringLiteral(" first slide"), b, QStringLiteral("IMG"), true});
+                placements.append({kind + QStringLiteral(" first slide"), b, QStringLiteral("IMG"), true, place});
         } else if (const auto* table = qobject_cast<const SKTTable*>(graphic.get())) {
             for (const std::shared_ptr<myTextView>& cell : table->cellHelperArray()) {
                 if (!cell)
                     continue;
-                const QRectF place(cell->originX(), cell->originY(), cell->width(), cell->height());
-                placements.append({kind + QStringLiteral(" cell"), place, {}});
+                const QRectF spot(cell->originX(), cell->originY(), cell->width(), cell->height());
+                placements.append({kind + QStringLiteral(" cell"), spot, {}, false, place});
                 for (const std::shared_ptr<TransformView>& picture : table->imageArray()) {
                     if (picture && picture->rowSpot() == cell->rowSpot() && picture->columnSpot() == cell->columnSpot())
-                        placements.append({kind + QStringLiteral(" cell picture"), place, QStringLiteral("IMG"), true});
+                        placements.append(
+                            {kind + QStringLiteral(" cell picture"), spot, QStringLiteral("IMG"), true, place});
                 }
             }
         }
@@ -276,20 +293,42 @@ inline bool hasBoxInside(const Layout& layout, const QRectF& rect, const QString
     return false;
 }
 
-// Every placement has its box in the browser, every picture element shows its file and every web font
-// the page links to is loaded.
+// Whether the canvas shows the placement itself at its centre: no object in front of it there, and no
+// picture of its own over it (a cell's picture).
+inline bool shownAtCentre(const Placement& placement, const QList<Placement>& placements)
+{
+    const QPointF centre = placement.rect.center();
+    for (const Placement& other : placements) {
+        if (other.place < placement.place && other.rect.contains(centre))
+            return false;
+        if (other.place == placement.place && other.tag == u"IMG" && other.rect == placement.rect)
+            return false;
+    }
+    return true;
+}
+
+// Every placement has its box in the browser, shown at its centre where the canvas shows it there, every
+// picture element shows its file and every web font the page links to is loaded.
 inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, bool fixedLayout,
                              bool picturesWritten = true)
 {
     ASSERT_TRUE(layout.measured) << layout.problem.toStdString();
     if (fixedLayout) {
-        for (const Placement& placement : placementsOf(document)) {
+        const QList<Placement> placements = placementsOf(document);
+        for (const Placement& placement : placements) {
             if (!picturesWritten && placement.tag == u"IMG")
                 continue;
             const QRectF& r = placement.rect;
             EXPECT_TRUE(placement.inside ? hasBoxInside(layout, r, placement.tag) : hasBoxAt(layout, r, placement.tag))
                 << placement.what.toStdString() << " at (" << r.x() << ", " << r.y() << ", " << r.width()
                 << ", " << r.height() << ") has no box there:\n"
+                << describe(layout).toStdString();
+            if (placement.inside || !placement.tag.isEmpty() || !shownAtCentre(placement, placements))
+                continue;
+            const QList<Box> boxes = boxesAt(layout, r);
+            EXPECT_TRUE(std::any_of(boxes.cbegin(), boxes.cend(), [](const Box& box) { return box.onTop; }))
+                << placement.what.toStdString() << " at (" << r.x() << ", " << r.y() << ", " << r.width()
+                << ", " << r.height() << ") is covered in the browser:\n"
                 << describe(layout).toStdString();
         }
     }

@@ -246,9 +246,7 @@ TEST_F(WidgetPageTest, NavigationCarouselGalleryAndPanelsWorkInABrowser)
 {
     addWidgetPage();
     QByteArray page = publishedPage();
-    // libxml2's parser knows the elements of HTML 4 only; the bars' HTML5 "nav" is not among them.
-    QStringList errors = htmlErrors(page);
-    errors.removeIf([](const QString& error) { return error.endsWith(QLatin1String(": Tag nav invalid")); });
+    const QStringList errors = htmlErrors(page);
     EXPECT_EQ(errors, QStringList()) << errors.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(htmlTexts(page, "//nav//ul/li/a"),
               (QStringList{QStringLiteral("Entry 0"), QStringLiteral("Entry 1"), QStringLiteral("Entry 2")}));

@@ -1,6 +1,7 @@
 #include "codegen/CodeTemplate.h"
 #include "codegen/CodeText.h"
 #include "document/core/DocumentWindow.h"
+#include "document/core/GraphicClasses.h"
 #include "document/core/SKTDocument.h"
 #include "document/format/PageEntities.h"
 #include "document/format/PageFileFormat.h"
@@ -43,11 +44,21 @@ void sortIntoLists(PageAssembly& page)
 {
     SKTDocument& document = page.document;
     PageWorkLists& lists = page.lists;
-    for (const std::shared_ptr<SKTGraphic>& text : document.textAreas()) {
-        if (text->textType() == kTextType)
-            lists.textViewArray.append(text);
-        else if (text->textType() == kSnippetType)
-            lists.htmlSnippetArray.append(text);
+    // Shapes stand among the text boxes at their place in the list.
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        if (!graphic)
+            continue;
+        if (GraphicClasses::isKindOfClass(*graphic, GraphicClasses::text)) {
+            if (graphic->textType() == kTextType)
+                lists.textViewArray.append(graphic);
+            else if (graphic->textType() == kSnippetType)
+                lists.htmlSnippetArray.append(graphic);
+        } else if (GraphicClasses::isKindOfClass(*graphic, GraphicClasses::rectangle) ||
+                   GraphicClasses::isKindOfClass(*graphic, GraphicClasses::circle)) {
+            const std::shared_ptr<SKTGraphic> box = PageKinds::textBoxOfShape(*graphic);
+            lists.objectOfBox.insert(box.get(), graphic.get());
+            lists.textViewArray.append(box);
+        }
     }
     for (const std::shared_ptr<SKTGraphic>& image : document.images())
         lists.imageViewArray.append(PageImage(image));

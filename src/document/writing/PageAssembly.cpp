@@ -35,9 +35,10 @@ int PageAssembly::layerOf(const SKTGraphic& graphic) const
 {
     if (graphic.manualLayerIndex() != 0)
         return graphic.manualLayerIndex();
+    const SKTGraphic* placed = lists.objectOfBox.value(&graphic, &graphic);
     qsizetype index = -1;
     for (qsizetype i = 0; i < m_graphics.size(); ++i) {
-        if (m_graphics.at(i).get() == &graphic) {
+        if (m_graphics.at(i).get() == placed) {
             index = i;
             break;
         }

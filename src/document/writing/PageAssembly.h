@@ -27,6 +27,9 @@ struct PageWorkLists {
     // Table cells are written as text boxes: the cell each such box of textViewArray or htmlSnippetArray
     // stands for.
     QHash<const SKTGraphic*, std::shared_ptr<myTextView>> tableCellOfBox;
+    // Table cells, rectangles and circles are written as text boxes: the page object each such box stands
+    // for, whose layer it takes.
+    QHash<const SKTGraphic*, const SKTGraphic*> objectOfBox;
     // Records that stand on the responsive page beside the arranged sections, in a section of their own.
     QList<CodeWidgetHelper> sectionRecordArray;
 };
@@ -78,7 +81,8 @@ public:
     // A web-form page, whose fields are form inputs mailed by the page's PHP.
     bool formPage() const;
     // The stacking number: the object's own layer when set, else the number of graphics less its place
-    // in the list, so the front object is highest. An object outside the list counts as one beyond it.
+    // in the list, so the front object is highest. An object outside the list counts as one beyond it; the
+    // box a cell or shape is written as takes the place of its table or shape.
     int layerOf(const SKTGraphic& graphic) const;
     int layerOfRecord(int manualLayerIndex) const;
     static QString positionOf(int scrollFlag);

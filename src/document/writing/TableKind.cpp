@@ -94,6 +94,8 @@ void handOnCells(PageAssembly& page, const SKTTable& table, GraphicList& list)
             continue;
         const std::shared_ptr<SKTGraphic> box = textBoxOfCell(**it);
         page.lists.tableCellOfBox.insert(box.get(), *it);
+        // In front of what the table is in front of, and behind what stands in front of it.
+        page.lists.objectOfBox.insert(box.get(), &table);
         list.append(box);
     }
 }
