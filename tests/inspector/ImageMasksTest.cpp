@@ -40,9 +40,12 @@ QByteArray pngHeaderClaiming(quint32 width, quint32 height)
            pngChunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + pngChunk("IEND", {});
 }
 
+// A missing or unreadable mask fails the test instead of ending the process.
 QImage whiteTinted(const QString& path)
 {
-    return *ImageMasks::readMask(path);
+    const std::optional<QImage> mask = ImageMasks::readMask(path);
+    EXPECT_TRUE(mask) << qPrintable(path);
+    return mask.value_or(QImage());
 }
 
 class ImageMasksTest : public InspectorTest {
