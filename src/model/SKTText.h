@@ -59,12 +59,9 @@ public:
     // The text laid out in the container it is drawn in, kept while neither the text nor the graphic
     // changes: later paints, and the other windows of the page, draw it without laying it out again.
     std::shared_ptr<const LaidOutText> laidOutText();
-    // Starts laying out, on other threads and in the order given (the order they draw in), the texts whose
-    // kept layout no longer holds, as the first paint of a page has them all to draw. The paint settles
-    // each text before it draws it, and the batch settles the rest when it goes; none when there are too few
-    // for threads to pay. GUI thread.
-    class LayoutBatch;
-    static std::unique_ptr<LayoutBatch> layOutTexts(const QList<SKTText*>& texts);
+    // Lays out at once, on several threads, the texts whose kept layout no longer holds, as the first paint
+    // of a page has them all to draw. GUI thread.
+    static void layOutTexts(const QList<SKTText*>& texts);
 
     // ---- Drawing
     // Paints the background, border, shadow, canvas outline, form-field fill and box-model guides into the

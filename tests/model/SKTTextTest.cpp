@@ -3,7 +3,6 @@
 #include "model/ColorTarget.h"
 #include "model/GraphicKinds.h"
 #include "model/SKTText.h"
-#include "model/SKTTextLayoutBatch.h"
 #include "model/drawing/BezierPath.h"
 #include "model/drawing/DrawingView.h"
 #include "model/text/SharedTextLayout.h"
@@ -649,23 +648,4 @@ TEST_F(SKTTextTest, ATextWhoseStorageWasMadeAheadIsTheTextMadeWhenAskedFor)
     QCoreApplication::processEvents();
     EXPECT_FALSE(heard.isEmpty()) << "the edit reached the text";
     EXPECT_EQ(drawn(ahead), drawn(*asked));
-}
-
-// A paint draws each text as soon as its own layout is settled, while the texts after it are still being laid
-// out: each draws as the same text laid out alone.
-TEST_F(SKTTextTest, TextsSettledOneByOneWhileTheirBatchRunsDrawAsTextsLaidOutAlone)
-{
-    std::vector<std::shared_ptr<SKTText>> page;
-    QList<SKTText*> texts;
-    for (int i = 0; i < 40; ++i) {
-        page.push_back(textFrom(boxProperties(QStringLiteral("Hello there %1\nline two").arg(i))));
-        texts.append(page.back().get());
-    }
-    const std::unique_ptr<SKTText::LayoutBatch> batch = SKTText::layOutTexts(texts);
-    ASSERT_TRUE(batch);
-    for (int i = 0; i < 40; ++i) {
-        batch->settle(page[size_t(i)].get());
-        const auto alone = textFrom(boxProperties(QStringLiteral("Hello there %1\nline two").arg(i)));
-        EXPECT_EQ(drawn(*page[size_t(i)]), drawn(*alone)) << i;
-    }
 }

@@ -4,7 +4,6 @@
 #include "document/core/GraphicSelection.h"
 #include "model/SKTGrid.h"
 #include "model/SKTText.h"
-#include "model/SKTTextLayoutBatch.h"
 #include "model/drawing/DrawingView.h"
 
 #include <QPaintEvent>
@@ -51,15 +50,15 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
         return announced != m_observations.constEnd() &&
                dirty.intersects(toWidget.mapRect(announced->drawingBounds).toAlignedRect());
     };
-    // Laying out text costs the most in a paint that draws many (a page's first): it is done on other threads
-    // while the graphics behind each text draw.
+    // Laying out text costs the most in a paint that draws many (a page's first): it is done for all of them
+    // at once, on several threads, before they draw.
     QList<SKTText*> texts;
     for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
         if (graphic != m_editingGraphic && shows(*graphic))
             if (auto* text = qobject_cast<SKTText*>(graphic.get()))
                 texts.append(text);
     }
-    const std::unique_ptr<SKTText::LayoutBatch> layouts = SKTText::layOutTexts(texts);
+    SKTText::layOutTexts(texts);
     // A picture of the canvas at a scale of its own (a page's screenshots) is drawn straight: the cache
     // holds what the canvas shows at its own scale, and pictures at another would only take their place.
     const QTransform device = view.painter().deviceTransform();
@@ -71,8 +70,6 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
         SKTGraphic& graphic = **it;
         if (!shows(graphic))
             continue;
-        if (layouts)
-            layouts->settle(&graphic);
         const QRectF bounds = graphic.drawingBounds();
         const bool beingEdited = *it == m_editingGraphic;
         const bool showsHandles =
