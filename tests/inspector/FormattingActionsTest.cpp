@@ -74,9 +74,10 @@ TEST_F(FormattingActionsTest, ADragOfTheRotationSliderTurnsOnceItRests)
     const auto table = addGraphic<SKTTable>(window, QRectF(10, 100, 100, 40));
     window.graphicView()->changeSelectionIndexes({0, 1});
     ValueSlider* slider = controls(window).rotationSlider;
+    // The moves of a drag follow each other faster than the slider settles, however busy the machine.
     for (int angle : {10, 20, 30, 45}) {
         slider->setValue(angle);
-        QTest::qWait(20);
+        QCoreApplication::processEvents();
     }
     EXPECT_EQ(box->rotationAngle(), 0);
     EXPECT_EQ(controls(window).rotationAngleTextField->text(), QStringLiteral("45"));
