@@ -4,6 +4,7 @@
 #include "model/GraphicPropertyTable.h"
 #include "model/SKTCircle.h"
 #include "model/SKTText.h"
+#include "model/drawing/BorderStroke.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
@@ -24,12 +25,6 @@ const QSet<QString> kTextKeys = {QStringLiteral("fontFamily"),         QStringLi
                                  QStringLiteral("fontAlignment"),      QStringLiteral("fontColor"),
                                  QStringLiteral("textHexColorString"), QStringLiteral("textType")};
 
-bool drawsBorder(const QString& style)
-{
-    return style == QLatin1String("solid") || style == QLatin1String("dashed") ||
-           style == QLatin1String("dotted");
-}
-
 QColor colorOf(const QString& colorString)
 {
     return colorString == DataCentre::kClearColorString ? QColor(Qt::transparent)
@@ -44,7 +39,7 @@ void outline(SKTGraphic& box, const SKTGraphic& shape)
         box.setBorderStyle(QStringLiteral("none"));
         return;
     }
-    if (drawsBorder(shape.borderStyle()) || shape.strokeWidth() <= 0)
+    if (BorderStroke::styleNamed(shape.borderStyle()) || shape.strokeWidth() <= 0)
         return;
     const QColor stroke = shape.strokeColor();
     const QString color =

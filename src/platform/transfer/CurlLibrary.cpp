@@ -74,35 +74,14 @@ VELK_CURL_FORWARD(CURLMcode, curl_multi_poll,
 VELK_CURL_FORWARD(CURLMsg*, curl_multi_info_read, (CURLM * multi, int* queued), (multi, queued), nullptr)
 VELK_CURL_FORWARD(curl_version_info_data*, curl_version_info, (CURLversion version), (version),
                   const_cast<curl_version_info_data*>(&kNoLibraryVersion))
+VELK_CURL_FORWARD(CURLMcode, curl_multi_cleanup, (CURLM * multi), (multi), CURLM_INTERNAL_ERROR)
+VELK_CURL_FORWARD(const char*, curl_easy_strerror, (CURLcode code), (code), library().failure.c_str())
+// Nothing to release when nothing was made.
+VELK_CURL_FORWARD(void, curl_easy_cleanup, (CURL * handle), (handle), void())
+VELK_CURL_FORWARD(void, curl_slist_free_all, (curl_slist * list), (list), void())
 
 #undef VELK_CURL_FORWARD
 
-// Nothing to release when nothing was made.
-extern "C" void curl_easy_cleanup(CURL* handle)
-{
-    static const auto real = resolve<void (*)(CURL*)>("curl_easy_cleanup");
-    if (real)
-        real(handle);
-}
-
-extern "C" void curl_slist_free_all(curl_slist* list)
-{
-    static const auto real = resolve<void (*)(curl_slist*)>("curl_slist_free_all");
-    if (real)
-        real(list);
-}
-
-extern "C" CURLMcode curl_multi_cleanup(CURLM* multi)
-{
-    static const auto real = resolve<CURLMcode (*)(CURLM*)>("curl_multi_cleanup");
-    return real ? real(multi) : CURLM_INTERNAL_ERROR;
-}
-
-extern "C" const char* curl_easy_strerror(CURLcode code)
-{
-    static const auto real = resolve<const char* (*)(CURLcode)>("curl_easy_strerror");
-    return real ? real(code) : library().failure.c_str();
-}
 
 // The option's number says the type of its one value: long, pointer, function or file offset.
 extern "C" CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...)
