@@ -107,6 +107,7 @@ bool SKTGraphic::announcesEverySet(const QString& key)
 
 void SKTGraphic::didChangeValueForKey(const QString& key)
 {
+    valueDidChange(key);
     Q_EMIT valueChanged(key);
     // The four views of the bounds have no notification of their own: they change exactly with "bounds".
     if (key == QLatin1String("bounds")) {

@@ -417,8 +417,11 @@ public:
 protected:
     // A new object of the receiver's kind in its initial state; every kind returns its own type.
     virtual std::shared_ptr<SKTGraphic> newGraphicOfSameKind() const;
-    // Tells observers of the key and of every key that depends on it.
+    // Tells observers of the key and of every key that depends on it, once the kind has mended what hangs
+    // on it.
     void didChangeValueForKey(const QString& key);
+    // A kind whose values hang together mends the others here, before any observer hears of the change.
+    virtual void valueDidChange(const QString& key) { Q_UNUSED(key) }
     // Stores the value and tells observers when it differs from the value held, or when the key is
     // announced on every set.
     template <class T> void storeValue(T& member, T value, const QString& key)

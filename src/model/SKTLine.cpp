@@ -130,13 +130,15 @@ const GraphicPropertyTable& SKTLine::propertyTable() const
     return table;
 }
 
-bool SKTLine::initWithProperties(const GraphicPropertyDictionary& properties)
+void SKTLine::valueDidChange(const QString& key)
 {
-    if (!SKTGraphic::initWithProperties(properties))
-        return false;
-    // Building the path once settles the width of a dashed or dotted line.
-    bezierPathForDrawing();
-    return true;
+    // Kept in the model, not left to the drawing: a window draws only what it shows, and the page must
+    // save the same width whichever window drew what.
+    if (!BorderStroke::isBorderKey(key) || borderWidth() != 0)
+        return;
+    const BorderStroke::Style* style = BorderStroke::styleNamed(borderStyle());
+    if (style && style->dash > 0)
+        setBorderWidth(1);
 }
 
 QPointF SKTLine::generateArrowBasePoint(const QPointF& from, const QPointF& tip) const
@@ -173,9 +175,6 @@ BezierPath SKTLine::bezierPathForDrawing(DrawingView* view)
     color.setAlphaF(float(std::clamp(opacity(), 0.0, 1.0)));
 
     if (const BorderStroke::Style* style = BorderStroke::styleNamed(borderStyle())) {
-        // A dashed or dotted line needs a width to measure its dashes by.
-        if (style->dash > 0 && borderWidth() == 0)
-            setBorderWidth(1);
         result.lineWidth = borderWidth();
         if (view)
             view->strokePath(result.path, BorderStroke::pen(color, result.lineWidth, *style));

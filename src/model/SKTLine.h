@@ -32,7 +32,6 @@ public:
     // The base keys less the bounds, then the end points and arrow flags; the end points are undoable, the
     // bounds are not.
     const GraphicPropertyTable& propertyTable() const override;
-    bool initWithProperties(const GraphicPropertyDictionary& properties) override;
 
     BezierPath bezierPathForDrawing(DrawingView* view = nullptr) override;
     void drawContentsInView(DrawingView& view, bool beingCreatedOrEdited) override;
@@ -51,6 +50,8 @@ public:
 
 protected:
     std::shared_ptr<SKTGraphic> newGraphicOfSameKind() const override;
+    // A dashed or dotted line is at least one point wide: its dashes are measured by its width.
+    void valueDidChange(const QString& key) override;
 
 private:
     // The point `borderWidth` short of the tip, on the way from `from` to `tip`: where a stroke ends under

@@ -93,6 +93,17 @@ bool hasStyle(const QTextDocument& text, const TextStyle& style)
     return true;
 }
 
+// The text and its view take the cell's style when the table is laid out, not when drawn: the page writes
+// the cell as styled, drawn or not.
+void styleCellText(myTextView& cell)
+{
+    const TextStyle style = cellTextStyle(cell);
+    if (cell.textStorage() && !hasStyle(*cell.textStorage(), style))
+        TextStorage::applyStyle(*cell.textStorage(), style);
+    if (cell.textView() && cell.textStorage() && !cell.textStorage()->isEmpty())
+        cell.textView()->setFont(style.font);
+}
+
 const QImage& checkIcon()
 {
     static const QImage icon = [] {
@@ -145,8 +156,6 @@ BezierPath SKTTable::bezierPathForDrawing(DrawingView* view)
         view->fillPath(rectanglePath(noMarginRect()), withAlpha(fillColor(), opacity()));
 
     const BorderStroke::Style* style = BorderStroke::styleNamed(borderStyle());
-    if (style && borderWidth() == 0)
-        setBorderWidth(1);
     const int b = borderWidth();
     const int gap = padding() + b;
     const double radius = cornerRadius();
@@ -170,8 +179,10 @@ BezierPath SKTTable::bezierPathForDrawing(DrawingView* view)
                     view->fillPath(outer, *fill);
                 const QColor line = withAlpha(DataCentre::colorWithHexString(cell->borderHexColorString()),
                                               cell->alphaValue());
+                // A border of no width is drawn one point wide; the width stays as stored, since it also
+                // places every cell.
                 if (style)
-                    view->strokePath(border, BorderStroke::pen(line, b, *style));
+                    view->strokePath(border, BorderStroke::pen(line, std::max(1, b), *style));
                 else if (borderStyle() == u"none" && profile.dashedTableOutline)
                     view->strokePath(border,
                                      BorderStroke::pen(kLightGray, 1,
@@ -224,16 +235,12 @@ void SKTTable::drawCellText(DrawingView& view, myTextView& cell, int x, int y)
 {
     QTextDocument& text = *cell.textStorage();
     const TextStyle style = cellTextStyle(cell);
-    if (!hasStyle(text, style))
-        TextStorage::applyStyle(text, style);
     if (text.isEmpty())
         return;
 
     const int b = borderWidth();
     const int w = cell.width();
     const int h = cell.height();
-    if (cell.textView())
-        cell.textView()->setFont(style.font);
     SharedTextLayout& layout = sharedLayoutManager();
     layout.setContainerSize(QSizeF(w - 2 * b, h - 2 * b));
     layout.attach(text);
@@ -360,6 +367,8 @@ void SKTTable::layOutCells()
             lastWidth = cell ? cell->width() : 0;
             if (cell)
                 layOutCell(*cell, x, y);
+            if (cell)
+                styleCellText(*cell);
             if (cell && pictures)
                 layOutCellPictures(*cell, row, column);
             y += (cell ? cell->height() : 0) + gap;

@@ -4,6 +4,7 @@
 #include "model/ColorTarget.h"
 #include "model/GraphicPropertyTable.h"
 #include "model/NoNumber.h"
+#include "model/drawing/BorderStroke.h"
 #include "model/text/SharedTextLayout.h"
 #include "model/text/TextStorage.h"
 
@@ -72,6 +73,15 @@ QString SKTText::className() const
 std::shared_ptr<SKTGraphic> SKTText::newGraphicOfSameKind() const
 {
     return std::make_shared<SKTText>();
+}
+
+void SKTText::valueDidChange(const QString& key)
+{
+    // Kept in the model, not left to the drawing: a window draws only what it shows, and the page must
+    // save the same width whichever window drew what.
+    if (BorderStroke::isBorderKey(key) && borderWidth() == 0 && isDrawingStroke() &&
+        BorderStroke::styleNamed(borderStyle()))
+        setBorderWidth(1);
 }
 
 std::shared_ptr<SKTGraphic> SKTText::copy() const

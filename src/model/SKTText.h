@@ -104,6 +104,8 @@ public:
 
 protected:
     std::shared_ptr<SKTGraphic> newGraphicOfSameKind() const override;
+    // A stroked border is at least one point wide.
+    void valueDidChange(const QString& key) override;
 
 private:
     void willChangeScriptingContents();

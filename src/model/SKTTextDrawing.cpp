@@ -139,8 +139,6 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
 
     if (isDrawingStroke()) {
         if (const BorderStroke::Style* style = BorderStroke::styleNamed(borderStyle())) {
-            if (borderWidth() == 0)
-                setBorderWidth(1);
             result.lineWidth = borderWidth();
             const QColor color = borderColor().isValid() ? borderColor() : QColor(Qt::black);
             if (view)

@@ -38,7 +38,8 @@ GraphicPropertyDictionary defaultTextBoxProperties(const QString& text, const QS
     d.insert(QStringLiteral("className"), QStringLiteral("SKTText"));
     d.insert(QStringLiteral("verticalAlignment"), zero);
     d.insert(QStringLiteral("fillColor"), archivedColor(Qt::transparent));
-    d.insert(QStringLiteral("borderColor"), archivedColor(DataCentre::colorWithHexString(QString(kBorderColor))));
+    d.insert(QStringLiteral("borderColor"),
+             archivedColor(DataCentre::colorWithHexString(QString(kBorderColor))));
     d.insert(QStringLiteral("bounds"), Format::rect(frame));
     d.insert(QStringLiteral("fontAlignment"), zero);
     d.insert(QStringLiteral("cornerRadius"), realText(0));
@@ -57,7 +58,7 @@ GraphicPropertyDictionary defaultTextBoxProperties(const QString& text, const QS
     d.insert(QStringLiteral("groupNumber"), integerText(groupNumber));
     d.insert(QStringLiteral("hoverColorString"), QStringLiteral(""));
     d.insert(QStringLiteral("hoverTextColorString"), QStringLiteral(""));
-    d.insert(QStringLiteral("linkType"), QStringLiteral(""));
+    d.insert(QStringLiteral("linkType"), QStringLiteral("text"));
     d.insert(QStringLiteral("borderWidth"), zero);
     d.insert(QStringLiteral("borderHexColorString"), QString(kBorderColor));
     for (const char* key : {"sectionNumber", "sectionRowSpot", "sectionColumnSpot"})

@@ -34,13 +34,15 @@ const KeySet kLineDeviations = {kTemplateName};
 const KeySet kImageDeviations = {kTemplateName, QStringLiteral("backgroundHexColorString"),
                                  QStringLiteral("contents")};
 // A snippet without text formatting stores only its place and its code: it comes back as a grey box of
-// code, in the default font, dashed, slightly transparent, with pixel units and no line spacing.
+// code, in the default font, dashed (so its border is one point wide), slightly transparent, with pixel
+// units and no line spacing.
 const KeySet kPlainSnippetDeviations = {
     kTemplateName,
     QStringLiteral("backgroundHexColorString"),
     QStringLiteral("fillColor"),
     QStringLiteral("borderColor"),
     QStringLiteral("borderStyle"),
+    QStringLiteral("borderWidth"),
     QStringLiteral("fontColor"),
     QStringLiteral("textHexColorString"),
     QStringLiteral("fontFamily"),

@@ -13,6 +13,7 @@ namespace {
 
 const QString kClearFill{DataCentre::kClearColorString};
 const QString kSnippetTextType = QStringLiteral("HTMLSnippet");
+const QString kTextLinkType = QStringLiteral("text");
 const char* const kSides[] = {"top", "bottom", "left", "right"};
 
 // Paddings and margins (top, bottom, left, right) with their units, and the vertical alignment code.
@@ -74,7 +75,8 @@ void writeStyle(GraphicPropertyDictionary& p, const TextBoxArguments& a)
     p.insert(QStringLiteral("groupNumber"), Format::integer(a.groupNumber));
     p.insert(QStringLiteral("hoverColorString"), a.hoverColor);
     p.insert(QStringLiteral("hoverTextColorString"), a.hoverTextColor);
-    p.insert(QStringLiteral("linkType"), a.linkType);
+    // A box made without a link kind starts with the one it is read back with.
+    p.insert(QStringLiteral("linkType"), a.linkType.isEmpty() ? kTextLinkType : a.linkType);
     p.insert(QStringLiteral("borderWidth"), Format::integer(a.borderWidth));
     p.insert(QStringLiteral("borderHexColorString"), a.borderColor);
 }

@@ -12,6 +12,13 @@ namespace {
 
 const QString kBlack = QStringLiteral("000000");
 
+// The template name of the page's own objects: a page made on the canvas has no main template, and its
+// objects are read back as of the page file itself.
+QString mainTemplateNameOr(const SKTDocument& document, const QString& pageName)
+{
+    return document.mainTemplateName().isEmpty() ? pageName : document.mainTemplateName();
+}
+
 } // namespace
 
 PageAssembly::PageAssembly(SKTDocument& doc, const QString& name, bool publishPage)
@@ -58,7 +65,7 @@ QString PageAssembly::positionOf(int scrollFlag)
 
 QString PageAssembly::settleTemplateNameOrMain(SKTGraphic& graphic) const
 {
-    return ElementCodeParts::settleTemplateNameOrMain(graphic, document.mainTemplateName());
+    return ElementCodeParts::settleTemplateNameOrMain(graphic, mainTemplateNameOr(document, pageName));
 }
 
 QString PageAssembly::imageFolderOf(const QString& templateName) const
@@ -70,7 +77,7 @@ PageCodeContext PageAssembly::codeContext() const
 {
     PageCodeContext context;
     context.graphics = m_graphics;
-    context.mainTemplateName = document.mainTemplateName();
+    context.mainTemplateName = mainTemplateNameOr(document, pageName);
     context.pageName = pageName;
     context.textViewArray = lists.textViewArray;
     SKTDocument* owner = &document;

@@ -17,6 +17,12 @@ const Style* styleNamed(const QString& name)
     return it == std::end(kStyles) ? nullptr : it;
 }
 
+bool isBorderKey(const QString& key)
+{
+    return key == QLatin1String("borderStyle") || key == QLatin1String("borderWidth") ||
+           key == QLatin1String("drawingStroke");
+}
+
 QPen pen(const QColor& color, double width, const Style& style)
 {
     QPen pen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);

@@ -18,6 +18,9 @@ struct Style {
 // The style of the name, compared exactly; null for a style that strokes nothing.
 const Style* styleNamed(const QString& name);
 
+// Whether the key is one that a border's width hangs on: its style, its width or whether it is stroked.
+bool isBorderKey(const QString& key);
+
 // The pen of a style at the width; its dashes start one point in.
 QPen pen(const QColor& color, double width, const Style& style);
 
