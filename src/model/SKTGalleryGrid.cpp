@@ -17,6 +17,13 @@ const QString kHint = QStringLiteral("Right click to edit gallery");
 constexpr double kHintTop = 5;
 constexpr double kInitialHintHeight = 40;
 
+// Integer division truncating toward zero, a negative result counting as 0.
+int centringOffset(int free)
+{
+    const int offset = free / 2;
+    return offset < 0 ? 0 : offset;
+}
+
 } // namespace
 
 QString SKTGalleryGrid::className() const
@@ -159,6 +166,77 @@ void SKTGalleryGrid::addIntoImageArray(const std::shared_ptr<TransformView>& pic
     if (picture->rowSpot() != kNoNumber && picture->columnSpot() != kNoNumber)
         m_imageArray.append(picture);
     didChangeValueForKey(kImageArrayKey);
+}
+
+std::optional<QRectF> SKTGalleryGrid::placeOf(const TransformView& picture) const
+{
+    const int row = picture.rowSpot();
+    const int column = picture.columnSpot();
+    if (!hasCells() || row < 0 || row >= m_numOfRows || column < 0 || column >= m_numOfColumns ||
+        picture.originalWidth() <= 0 || picture.originalHeight() <= 0)
+        return std::nullopt;
+    const QRectF cell = cellRect(row, column);
+    const int cellWidth = int(cell.width());
+    const int cellHeight = int(cell.height());
+    const int pad = m_padding;
+    const QRectF b = bounds();
+    const int innerX = int(b.x() + column * cell.width() + pad);
+    const int innerY = int(b.y() + row * cell.height() + pad);
+
+    // Fitted to the width, or to the height when that is too tall. Whole-number arithmetic: a picture whose
+    // size is the one it was placed at (as a reopened page reads it) fits at that same size again.
+    const qint64 originalWidth = picture.originalWidth();
+    const qint64 originalHeight = picture.originalHeight();
+    const int availableWidth = cellWidth - 2 * pad;
+    const int availableHeight = cellHeight - 2 * pad;
+    int w = availableWidth;
+    int h = int(availableWidth * originalHeight / originalWidth);
+    if (h > availableHeight) {
+        w = int(availableHeight * originalWidth / originalHeight);
+        h = availableHeight;
+    }
+    if (w <= 0 || h <= 0)
+        return std::nullopt;
+    return QRectF(innerX + centringOffset(cellWidth - w - 2 * pad),
+                  innerY + centringOffset(cellHeight - h - 2 * pad), w, h);
+}
+
+void SKTGalleryGrid::shareSettingsWith(TransformView& picture) const
+{
+    picture.setSelectable(selectable());
+    picture.setSectionNumber(sectionNumber());
+    picture.setSectionRowSpot(sectionRowSpot());
+    picture.setSectionColumnSpot(sectionColumnSpot());
+    picture.setManualLayerIndex(manualLayerIndex());
+    picture.setTemplateName(templateName());
+}
+
+void SKTGalleryGrid::placePictures()
+{
+    for (const std::shared_ptr<TransformView>& picture : m_imageArray) {
+        const std::optional<QRectF> placed = picture ? placeOf(*picture) : std::nullopt;
+        if (!placed)
+            continue;
+        picture->setGalleryDimension(*placed);
+        picture->setFrame(*placed);
+        picture->setBounds(*placed);
+    }
+}
+
+void SKTGalleryGrid::layOutPictures()
+{
+    for (const std::shared_ptr<TransformView>& picture : m_imageArray) {
+        if (picture)
+            shareSettingsWith(*picture);
+    }
+    placePictures();
+}
+
+void SKTGalleryGrid::valueDidChange(const QString& key)
+{
+    // Only the places: a gallery being read takes its section from its first picture, not the reverse.
+    Q_UNUSED(key)
+    placePictures();
 }
 
 QRectF SKTGalleryGrid::grabTransformViewBounds(int x, int y) const

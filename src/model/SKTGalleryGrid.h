@@ -59,20 +59,31 @@ public:
     // Where the picture under the point was last drawn; the zero rectangle when there is none.
     QRectF grabTransformViewBounds(int x, int y) const;
 
+    // ---- Layout: every picture fitted and centred in its cell, with the gallery's settings. It runs at
+    // every change of the gallery and before the page is written, never as a side effect of drawing, so
+    // what is saved does not depend on which window drew what.
+    void layOutPictures();
+
     // ---- Drawing
     QRectF drawingBounds() override;
     // Strokes the empty cell outlines into the view and answers no outline.
     BezierPath bezierPathForDrawing(DrawingView* view = nullptr) override;
-    // Places every picture in its cell, fitted and centred, and stores where it went.
+    // Draws every picture where the layout placed it; changes nothing.
     void drawContentsInView(DrawingView& view, bool beingCreatedOrEdited) override;
 
 protected:
     std::shared_ptr<SKTGraphic> newGraphicOfSameKind() const override;
+    void valueDidChange(const QString& key) override;
 
 private:
     bool hasCells() const { return m_numOfColumns >= 1 && m_numOfRows >= 1; }
     std::optional<CellSpot> spotAt(int x, int y) const;
-    void drawPicture(DrawingView& view, TransformView& picture, int row, int column);
+    // Where the picture goes in its cell; none for a picture outside the grid, without a size of its own
+    // or too large a padding to show.
+    std::optional<QRectF> placeOf(const TransformView& picture) const;
+    void shareSettingsWith(TransformView& picture) const;
+    // Stores where each picture goes, for the canvas to find it there.
+    void placePictures();
 
     TransformViewList m_imageArray;
     std::shared_ptr<TextViewRecord> m_textView;

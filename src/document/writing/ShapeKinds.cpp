@@ -50,9 +50,12 @@ void writeGalleryGrids(PageAssembly& page)
     int number = 0;
     for (auto it = galleries.crbegin(); it != galleries.crend(); ++it, ++number) {
         SKTGraphic& gallery = **it;
-        const auto* grid = qobject_cast<const SKTGalleryGrid*>(&gallery);
+        auto* grid = qobject_cast<SKTGalleryGrid*>(&gallery);
         const QRectF b = gallery.bounds();
         const QString templateName = page.settleTemplateNameOrMain(gallery);
+        // The pictures are written where the gallery places them, drawn or not.
+        if (grid)
+            grid->layOutPictures();
         page.pieces.galleryCss += QLatin1Char('\n') +
                                   RuleWriter(PageFile::Rule::galleryGrid + QString::number(number))
                                       .text(Property::position, QStringLiteral("absolute"))
