@@ -3,6 +3,7 @@
 #include "model/GraphicPropertyTable.h"
 #include "model/NoNumber.h"
 #include "model/drawing/CaptionLabel.h"
+#include "model/drawing/PictureDrawing.h"
 #include "model/geometry/Rects.h"
 #include "model/records/MTextView.h"
 
@@ -220,6 +221,12 @@ void SKTGalleryGrid::placePictures()
         picture->setGalleryDimension(*placed);
         picture->setFrame(*placed);
         picture->setBounds(*placed);
+        // The picture takes the size it is shown at, which is also the size the page writes it at.
+        QImage image = picture->image();
+        if (Drawing::isDrawable(image) && image.deviceIndependentSize() != placed->size()) {
+            Drawing::setPictureSize(image, placed->size());
+            picture->setImage(image);
+        }
     }
 }
 

@@ -420,7 +420,8 @@ protected:
     // Tells observers of the key and of every key that depends on it, once the kind has mended what hangs
     // on it.
     void didChangeValueForKey(const QString& key);
-    // A kind whose values hang together mends the others here, before any observer hears of the change.
+    // A kind whose values hang together mends the others here, before any observer hears of the change;
+    // the empty key once every value of a dictionary has been read.
     virtual void valueDidChange(const QString& key) { Q_UNUSED(key) }
     // Stores the value and tells observers when it differs from the value held, or when the key is
     // announced on every set.

@@ -279,6 +279,7 @@ const GraphicPropertyTable& SKTGraphic::propertyTable() const
 bool SKTGraphic::initWithProperties(const GraphicPropertyDictionary& properties)
 {
     propertyTable().read(*this, properties);
+    valueDidChange({});
     // Objects of the website's base template can be selected only on the base template page itself; a
     // graphic made for no document yet learns its page when a document inserts it (applyBaseTemplateLock).
     setSelectable(true);

@@ -134,7 +134,7 @@ void SKTLine::valueDidChange(const QString& key)
 {
     // Kept in the model, not left to the drawing: a window draws only what it shows, and the page must
     // save the same width whichever window drew what.
-    if (!BorderStroke::isBorderKey(key) || borderWidth() != 0)
+    if (!BorderStroke::canLeaveBorderWithoutWidth(key) || borderWidth() != 0)
         return;
     const BorderStroke::Style* style = BorderStroke::styleNamed(borderStyle());
     if (style && style->dash > 0)

@@ -79,7 +79,7 @@ void SKTText::valueDidChange(const QString& key)
 {
     // Kept in the model, not left to the drawing: a window draws only what it shows, and the page must
     // save the same width whichever window drew what.
-    if (BorderStroke::isBorderKey(key) && borderWidth() == 0 && isDrawingStroke() &&
+    if (BorderStroke::canLeaveBorderWithoutWidth(key) && borderWidth() == 0 && isDrawingStroke() &&
         BorderStroke::styleNamed(borderStyle()))
         setBorderWidth(1);
 }

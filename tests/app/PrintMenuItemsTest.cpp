@@ -366,7 +366,8 @@ TEST_P(ProjectOutputItemTest, TheItemPutsTheProjectsPageOnPaperOrIntoAPdf)
     item->trigger();
     if (WindowPrinting::of(window).isComposing())
         ASSERT_TRUE(composed.wait(180000));
-    EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    for (const ScriptedAlerts::Record& alert : alerts.records())
+        ADD_FAILURE() << qPrintable(alert.message) << ": " << qPrintable(alert.informative);
     const QString suggested = QString::fromUtf8(c.suggestedName);
     if (suggested.isEmpty()) {
         EXPECT_EQ(printJobs, 1);

@@ -470,6 +470,8 @@ TEST_F(PageRoundTripTest, AGalleryComesBackWithItsPictures)
     gallery->setSectionNumber(-99);
     gallery->setSectionRowSpot(-99);
     gallery->setSectionColumnSpot(-99);
+    // As every object of the page's own is, once made or read; its pictures share it.
+    gallery->setSelectable(true);
     TransformViewList pictures;
     for (int i = 0; i < 2; ++i) {
         auto picture = pictureRecord(QStringLiteral("image%1").arg(4 + i), i == 0 ? Qt::blue : Qt::yellow);

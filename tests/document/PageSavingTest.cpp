@@ -70,6 +70,20 @@ TEST_F(PageSavingTest, APageDocumentHoldsThePageFileItsScreenshotsAndThePageFold
     EXPECT_TRUE(alerts.records().isEmpty());
 }
 
+TEST_F(PageSavingTest, ASaveOfAnUnchangedPageWritesTheScreenshotsItLacks)
+{
+    // As a page saved without a window, or whose screenshots were deleted, has none: its labels and tiles
+    // would stay blank.
+    buildPage();
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    const QString pagePath = document.pageFolderPath();
+    for (const char* suffix : {".png", "@2x.png"})
+        ASSERT_TRUE(QFile::remove(pagePath + QLatin1String(suffix)));
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    for (const char* suffix : {".png", "@2x.png"})
+        EXPECT_TRUE(QFileInfo::exists(pagePath + QLatin1String(suffix))) << suffix;
+}
+
 TEST_F(PageSavingTest, ASavedPageOpensWithTheSameObjects)
 {
     buildPage();

@@ -99,6 +99,7 @@ TEST(SKTGalleryGridTest, PicturesAreFittedAndCentredInTheirCells)
     const auto grid = gallery({10, 20, 200, 100}, 2, 1, 10, {wide, tall, outside});
     grid->setSelectable(false);
     grid->setTemplateName(QStringLiteral("basetemplate"));
+    grid->layOutPictures();
     const QImage drawn = drawnOnWhite(*grid, 220, 130);
 
     EXPECT_EQ(wide->galleryDimension(), QRectF(20, 40, 80, 60));

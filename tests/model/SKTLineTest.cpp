@@ -131,7 +131,7 @@ TEST(SKTLineTest, AClickHandsTheColoursToTheInspectorButTheHitTestAloneDoesNot)
               (QStringList{QStringLiteral("refreshColorButtons"), QStringLiteral("refreshInspectorPanel")}));
 }
 
-TEST(SKTLineTest, ADashedOrDottedLineOfNoWidthBecomesOneWide)
+TEST(SKTLineTest, ADashedOrDottedLineReadOrSetWithNoWidthIsOneWide)
 {
     const struct {
         const char* style;
@@ -146,10 +146,16 @@ TEST(SKTLineTest, ADashedOrDottedLineOfNoWidthBecomesOneWide)
         {"none", 0, 0, BezierPath::kDefaultLineWidth},
     };
     for (const auto& c : cases) {
-        auto line = lineFrom({0, 0}, {50, 0}, c.width, QString::fromLatin1(c.style));
-        const BezierPath path = line->bezierPathForDrawing();
-        EXPECT_EQ(line->borderWidth(), c.widthAfter) << c.style;
-        EXPECT_EQ(path.lineWidth, c.lineWidth) << c.style;
+        // As a page or the pasteboard gives it.
+        auto read = std::make_shared<SKTLine>();
+        read->initWithProperties(
+            lineFrom({0, 0}, {50, 0}, c.width, QString::fromLatin1(c.style))->properties());
+        EXPECT_EQ(read->borderWidth(), c.widthAfter) << c.style;
+        EXPECT_EQ(read->bezierPathForDrawing().lineWidth, c.lineWidth) << c.style;
+        // Its width taken away afterwards.
+        auto set = lineFrom({0, 0}, {50, 0}, 4, QString::fromLatin1(c.style));
+        set->setBorderWidth(c.width);
+        EXPECT_EQ(set->borderWidth(), c.widthAfter) << c.style;
     }
 }
 

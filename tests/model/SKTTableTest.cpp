@@ -355,9 +355,15 @@ TEST(SKTTableTest, CellsAreFilledAndOutlinedAndTheirPlacesRecorded)
     EXPECT_EQ(filled->partOfTableFlag(), 1);
     EXPECT_EQ(filled->borderStyle(), QStringLiteral("solid"));
 
+    // A border of no width is drawn one pixel wide and stays as stored: the width also places the cells.
     t->setBorderWidth(0);
-    drawnOnWhite(*t, 120, 60);
-    EXPECT_EQ(t->borderWidth(), 1) << "a drawn border style is at least one pixel wide";
+    const QImage thin = drawnOnWhite(*t, 120, 60);
+    EXPECT_EQ(t->borderWidth(), 0);
+    EXPECT_EQ(filled->originX(), 4);
+    bool outlined = false;
+    for (int x = 2; x <= 6; ++x)
+        outlined |= qRed(thin.pixel(x, 23)) > 200 && qGreen(thin.pixel(x, 23)) < 150;
+    EXPECT_TRUE(outlined) << "the red outline of the first cell";
 }
 
 TEST(SKTTableTest, AMarkedCellShowsACheckMarkInItsTopRightCorner)

@@ -375,11 +375,16 @@ TEST_F(SKTTextTest, ANamedShapeBecomesTheOutlineOverTheBox)
     EXPECT_NEAR(turned.center().x(), box.center().x(), 1);
 }
 
-TEST_F(SKTTextTest, ADashedBorderOfWidthZeroIsDrawnOneWideInDashesOfThree)
+TEST_F(SKTTextTest, ADashedBorderReadWithWidthZeroIsOneWideAndDrawnInDashesOfThree)
 {
-    auto text = textFrom(boxProperties(QString(), QRectF(20, 20, 120, 60)));
-    text->setBorderStyle(QStringLiteral("dashed"));
+    GraphicPropertyDictionary properties = boxProperties(QString(), QRectF(20, 20, 120, 60));
+    properties.insert(QStringLiteral("borderStyle"), QStringLiteral("dashed"));
+    properties.insert(QStringLiteral("borderWidth"), QStringLiteral("0"));
+    auto text = textFrom(properties);
+    EXPECT_EQ(text->borderWidth(), 1) << "settled as read, not when drawn";
+    text->setBorderWidth(3);
     text->setBorderWidth(0);
+    EXPECT_EQ(text->borderWidth(), 1) << "nor when taken away";
     text->setBorderColor(Qt::black);
     const QImage image = drawn(*text, 200, 120);
     EXPECT_EQ(text->borderWidth(), 1);

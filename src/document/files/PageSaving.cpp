@@ -136,7 +136,9 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
     const bool unchanged = compareSource(source);
     const bool sameLocation = absolutePath(location) == absolutePath(m_fileLocation);
     DocumentResult result;
-    if (!profile.neverEdited && !(unchanged && sameLocation && m_documentChangedCounter < 1)) {
+    const bool current =
+        unchanged && sameLocation && m_documentChangedCounter < 1 && !PageScreenshots::missing(*this);
+    if (!profile.neverEdited && !current) {
         const QString previousLocation = m_fileLocation;
         m_fileLocation = location;
         if (m_pageName.isEmpty())

@@ -114,6 +114,13 @@ QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger)
     return write(picture, document.pageFolderPath(), document.canvasState().screenshotSize, ledger);
 }
 
+bool missing(const SKTDocument& document)
+{
+    const QString pagePath = document.pageFolderPath();
+    return document.windowController() && !pagePath.isEmpty() &&
+           !QFileInfo::exists(pagePath + QStringLiteral(".png"));
+}
+
 QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize,
                     ImageFileLedger& ledger)
 {

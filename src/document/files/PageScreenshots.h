@@ -14,9 +14,14 @@ namespace PageScreenshots {
 // future ends when they are written. Nothing starts for a page without a folder.
 QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger);
 
+// Whether the page has a window to draw it but no screenshot beside its folder: a page saved without a
+// window, or whose pictures were deleted, must get them from its next save even if nothing else changed.
+bool missing(const SKTDocument& document);
+
 // Scales, encodes and writes the screenshots of the picture on a worker thread, so a save writes its
 // page meanwhile. Files that already hold this picture at these sizes are left as they are; without a
 // picture the screenshots of the last save stay.
-QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize, ImageFileLedger& ledger);
+QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize,
+                    ImageFileLedger& ledger);
 
 } // namespace PageScreenshots

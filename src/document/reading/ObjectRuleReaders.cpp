@@ -205,6 +205,12 @@ std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, PagePicture
     r.setGalleryNumber(rule.truncated(P::galleryNumber, kNoNumber));
     r.setRowSpot(rule.truncated(P::galleryRowSpot, kNoNumber));
     r.setColumnSpot(rule.truncated(P::galleryColumnSpot, kNoNumber));
+    // A gallery picture's rule holds where the gallery placed it, and its original height the picture's own:
+    // its own size, in the placed proportions, is what fits it to its cell again.
+    if (r.galleryNumber() != kNoNumber && originalHeight > 0 && frameHeight > 0) {
+        r.setOriginalHeight(originalHeight);
+        r.setOriginalWidth(qRound(double(originalHeight) * width / frameHeight));
+    }
     r.setBackdropLightingFlag(rule.truncated(P::backdrop, 0));
     r.setImageLastModDate(QDateTime());
     return record;

@@ -17,10 +17,9 @@ const Style* styleNamed(const QString& name)
     return it == std::end(kStyles) ? nullptr : it;
 }
 
-bool isBorderKey(const QString& key)
+bool canLeaveBorderWithoutWidth(const QString& key)
 {
-    return key == QLatin1String("borderStyle") || key == QLatin1String("borderWidth") ||
-           key == QLatin1String("drawingStroke");
+    return key.isEmpty() || key == QLatin1String("borderWidth") || key == QLatin1String("drawingStroke");
 }
 
 QPen pen(const QColor& color, double width, const Style& style)

@@ -18,8 +18,10 @@ struct Style {
 // The style of the name, compared exactly; null for a style that strokes nothing.
 const Style* styleNamed(const QString& name);
 
-// Whether the key is one that a border's width hangs on: its style, its width or whether it is stroked.
-bool isBorderKey(const QString& key);
+// Whether a change of the key can leave a stroked border without width: a change of its width or of whether
+// it is stroked, or a load (the empty key). A change of style is not one: whoever changes the style also
+// chooses the width (the inspector gives a border that had none its default width).
+bool canLeaveBorderWithoutWidth(const QString& key);
 
 // The pen of a style at the width; its dashes start one point in.
 QPen pen(const QColor& color, double width, const Style& style);
