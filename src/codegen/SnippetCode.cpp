@@ -334,6 +334,7 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
 CodeWidgetHelper SnippetCode::generateSnippetCode(SKTText& snippet, const PageCodeContext& page)
 {
     GenerationPreparation::populateTextViewMarginType(snippet);
+    snippet.settleTextHeight();
     return generate(snippet, factsOf(snippet, page), page);
 }
 

@@ -125,6 +125,9 @@ public:
     // and the cell pictures' places, which the generators read: drawing does it, and so does writing a page
     // that was never drawn.
     void layOutCells();
+    // Measures the height each cell's text takes in its cell, which the generators space the cell by: drawing
+    // measures it, and so does writing a page, after laying it out.
+    void measureCellTexts();
     // Paints the cell backgrounds and borders into the view and answers no outline.
     BezierPath bezierPathForDrawing(DrawingView* view = nullptr) override;
     // Lays the table out (the resize rule, the cell records' places and table-wide settings) and draws the
@@ -148,6 +151,9 @@ private:
     // The table-wide settings and the place of the cell, which the generators read from the record.
     void layOutCell(myTextView& cell, int x, int y) const;
     void drawCellText(DrawingView& view, myTextView& cell, int x, int y);
+    // Lays the cell's text out in the shared layout, within the cell less the table's border, and stores
+    // the height it takes; the caller detaches it.
+    SharedTextLayout& attachCellText(myTextView& cell) const;
     // The table's settings its pictures take, and each picture's place fitted into its cell: laying out
     // does it, so a page written without being drawn places its table pictures too.
     void shareSettingsWithPictures();

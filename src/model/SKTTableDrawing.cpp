@@ -231,20 +231,32 @@ void SKTTable::layOutCell(myTextView& cell, int x, int y) const
     cell.setVerticalAlignment(verticalAlignment());
 }
 
+SharedTextLayout& SKTTable::attachCellText(myTextView& cell) const
+{
+    const int b = borderWidth();
+    SharedTextLayout& layout = sharedLayoutManager();
+    layout.setContainerSize(QSizeF(cell.width() - 2 * b, cell.height() - 2 * b));
+    layout.attach(*cell.textStorage());
+    cell.setTextHeight(int(layout.usedRect().height()));
+    return layout;
+}
+
+void SKTTable::measureCellTexts()
+{
+    for (const std::shared_ptr<myTextView>& cell : cellHelperArray()) {
+        if (cell && cell->textStorage() && !cell->textStorage()->isEmpty())
+            attachCellText(*cell).detach();
+    }
+}
+
 void SKTTable::drawCellText(DrawingView& view, myTextView& cell, int x, int y)
 {
-    QTextDocument& text = *cell.textStorage();
-    const TextStyle style = cellTextStyle(cell);
-    if (text.isEmpty())
+    if (cell.textStorage()->isEmpty())
         return;
 
     const int b = borderWidth();
-    const int w = cell.width();
     const int h = cell.height();
-    SharedTextLayout& layout = sharedLayoutManager();
-    layout.setContainerSize(QSizeF(w - 2 * b, h - 2 * b));
-    layout.attach(text);
-    cell.setTextHeight(int(layout.usedRect().height()));
+    SharedTextLayout& layout = attachCellText(cell);
     if (layout.hasGlyphs()) {
         QPointF origin;
         switch (verticalAlignment()) {

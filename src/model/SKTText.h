@@ -62,12 +62,15 @@ public:
     // Lays out at once, on several threads, the texts whose kept layout no longer holds, as the first paint
     // of a page has them all to draw. GUI thread.
     static void layOutTexts(const QList<SKTText*>& texts);
+    // Measures `textHeight`, the height the glyphs take in the box as it stands: the page writes a snippet's
+    // spacing from it, so it is measured when written as well as when drawn, and saves the same either way.
+    void settleTextHeight();
 
     // ---- Drawing
     // Paints the background, border, shadow, canvas outline, form-field fill and box-model guides into the
     // view when one is given, and answers the outline. Choosing a callout outline may set `bubbleShape`.
     BezierPath bezierPathForDrawing(DrawingView* view = nullptr) override;
-    // The outline as above, then the glyphs; `textHeight` becomes the height they take.
+    // The outline as above, then the glyphs.
     void drawContentsInView(DrawingView& view, bool beingCreatedOrEdited) override;
 
     // ---- In-place editing
@@ -108,6 +111,7 @@ protected:
     void valueDidChange(const QString& key) override;
 
 private:
+    void storeTextHeightOf(const LaidOutText& layout);
     void willChangeScriptingContents();
     void didChangeScriptingContents();
     void textStorageDidProcessEditing();

@@ -198,9 +198,7 @@ void SKTText::drawContentsInView(DrawingView& view, bool beingCreatedOrEdited)
     QTransform rotation;
     DataCentre::transformRotatingAroundPoint(contentRect().center(), rotationAngle(), rotation);
     view.painter().setTransform(rotation, true);
-    const int height = int(layout->usedRect().height());
-    if (textHeight() != height)
-        setTextHeight(height);
+    storeTextHeightOf(*layout);
     layout->draw(view, glyphOrigin(textCornerInset()));
     view.restore();
 }

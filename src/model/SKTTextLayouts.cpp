@@ -43,6 +43,21 @@ std::shared_ptr<const LaidOutText> SKTText::laidOutText()
     return m_laidOutText;
 }
 
+void SKTText::settleTextHeight()
+{
+    drawBoxModel();
+    const std::shared_ptr<const LaidOutText> layout = laidOutText();
+    if (layout->hasGlyphs())
+        storeTextHeightOf(*layout);
+}
+
+void SKTText::storeTextHeightOf(const LaidOutText& layout)
+{
+    const int height = int(layout.usedRect().height());
+    if (textHeight() != height)
+        setTextHeight(height);
+}
+
 void SKTText::layOutTexts(const QList<SKTText*>& texts)
 {
     // A text read from a page and not yet asked for has no storage: its worker makes it from the text and

@@ -265,6 +265,24 @@ TEST_F(SnippetCodeTest, FreeSpaceIsSplitByTheVerticalAlignment)
     }
 }
 
+TEST_F(SnippetCodeTest, AGraphicsFreeSpaceIsMeasuredFromItsTextWhetherOrNotItWasDrawn)
+{
+    // Never drawn: a snippet far down a page, or on a page saved without a window.
+    const auto snippet = snippetGraphic(QStringLiteral("line one\r\nline two"));
+    snippet->setSnippetFormatFlag(true);
+    snippet->setVerticalAlignment(1);
+    snippet->refreshStyle();
+    const QString header = SnippetCode::generateSnippetCode(*snippet, page).headerString();
+    const int textHeight = snippet->textHeight();
+    EXPECT_GT(textHeight, 30) << "two lines of 16 px";
+    const int half = (120 - textHeight) / 2;
+    const QRegularExpressionMatch paddings =
+        QRegularExpression(QStringLiteral("padding-top:(\\d+)\\D+;padding-bottom:(\\d+)")).match(header);
+    ASSERT_TRUE(paddings.hasMatch()) << header.toStdString();
+    EXPECT_EQ(paddings.captured(1).toInt(), half);
+    EXPECT_EQ(paddings.captured(2).toInt(), half);
+}
+
 TEST_F(SnippetCodeTest, AFormattedGraphicTakesItsFontAndStyleFromItsText)
 {
     const auto snippet = snippetGraphic(QStringLiteral("line one\r\nline two"));

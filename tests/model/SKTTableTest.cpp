@@ -412,6 +412,27 @@ TEST(SKTTableTest, CellTextWithoutAnAlignmentIsDrawnLeftAligned)
     }
 }
 
+TEST(SKTTableTest, CellTextsAreMeasuredWhenLaidOutForWritingAsWhenDrawn)
+{
+    ScopedProfile profile;
+    const auto t = table(1, 2, 200, 60, 2, 0);
+    const QString texts[] = {QStringLiteral("one line"), QStringLiteral("three\nshort\nlines")};
+    for (int column = 0; column < 2; ++column) {
+        const auto cell = t->grabSelectedTableCellHelper(0, column);
+        cell->setFontSize(14);
+        cell->textStorage()->setPlainText(texts[column]);
+    }
+    t->layOutCells();
+    t->measureCellTexts();
+    const int one = t->grabSelectedTableCellHelper(0, 0)->textHeight();
+    const int three = t->grabSelectedTableCellHelper(0, 1)->textHeight();
+    EXPECT_GT(one, 10);
+    EXPECT_GT(three, 2 * one);
+    drawnOnWhite(*t, 420, 80);
+    EXPECT_EQ(t->grabSelectedTableCellHelper(0, 0)->textHeight(), one);
+    EXPECT_EQ(t->grabSelectedTableCellHelper(0, 1)->textHeight(), three);
+}
+
 namespace {
 
 // Records the document and geometry of the editors asked for; the model has no widgets, so it makes none.

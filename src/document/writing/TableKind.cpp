@@ -160,8 +160,10 @@ void writeTables(PageAssembly& page)
     // The cells are written where the tables place them, drawn or not; a web component asks for the
     // section cell it lies in, so every section is laid out before any table is written.
     for (const std::shared_ptr<SKTGraphic>& graphic : tables) {
-        if (auto* table = qobject_cast<SKTTable*>(graphic.get()))
+        if (auto* table = qobject_cast<SKTTable*>(graphic.get())) {
             table->layOutCells();
+            table->measureCellTexts();
+        }
     }
     int number = 0;
     for (auto it = tables.crbegin(); it != tables.crend(); ++it, ++number) {
