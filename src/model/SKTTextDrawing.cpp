@@ -118,7 +118,8 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
     QTransform rotation;
     DataCentre::transformRotatingAroundPoint(b.center(), rotationAngle(), rotation);
     result.path = rotation.map(result.path);
-    if (std::optional<QPainterPath> callout = calloutOutline(rotation))
+    const std::optional<QPainterPath> callout = calloutOutline(rotation);
+    if (callout)
         result.path = *callout;
 
     const bool threeShadowValues =
@@ -140,10 +141,16 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
     if (isDrawingStroke()) {
         if (const BorderStroke::Style* style = BorderStroke::styleNamed(borderStyle())) {
             result.lineWidth = borderWidth();
-            const QColor color = borderColor().isValid() ? borderColor() : QColor(Qt::black);
-            if (view)
-                view->strokePath(result.path,
-                                 BorderStroke::pen(withOpacity(color, opacity()), borderWidth(), *style));
+            const QColor color =
+                withOpacity(borderColor().isValid() ? borderColor() : QColor(Qt::black), opacity());
+            const std::optional<QPainterPath> ring =
+                view && style->dash == 0 && !callout
+                    ? BorderStroke::solidRing(noMarginNoBorderRect(), cornerRadius(), borderWidth())
+                    : std::nullopt;
+            if (ring)
+                view->fillPath(rotation.map(*ring), color);
+            else if (view)
+                view->strokePath(result.path, BorderStroke::pen(color, borderWidth(), *style));
         }
     }
     if (!view)

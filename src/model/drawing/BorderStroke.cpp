@@ -1,5 +1,6 @@
 #include "model/drawing/BorderStroke.h"
 
+#include <QPainterPath>
 #include <QPen>
 
 #include <algorithm>
@@ -31,6 +32,22 @@ QPen pen(const QColor& color, double width, const Style& style)
         pen.setDashOffset(1.0 / width);
     }
     return pen;
+}
+
+std::optional<QPainterPath> solidRing(const QRectF& rect, double radius, double width)
+{
+    const double half = width / 2;
+    const double shorter = std::min(rect.width(), rect.height());
+    if (width <= 1 || radius < 0 || radius > shorter / 2 || width >= shorter)
+        return std::nullopt;
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    // A square corner stays square on both sides, as the pen's mitred join leaves it.
+    const double outer = radius > 0 ? radius + half : 0;
+    ring.addRoundedRect(rect.adjusted(-half, -half, half, half), outer, outer);
+    const double inner = std::max(0.0, radius - half);
+    ring.addRoundedRect(rect.adjusted(half, half, -half, -half), inner, inner);
+    return ring;
 }
 
 } // namespace BorderStroke

@@ -52,7 +52,9 @@ void ShadowPainter::fillPath(const QPainterPath& path, const QBrush& brush)
 
 void ShadowPainter::strokePath(const QPainterPath& path, const QPen& pen)
 {
-    castShadow(strokeBounds(path, pen), [&](QPainter& p) { p.strokePath(path, pen); });
+    // The stroke's bounds cost a stroke of their own: only a shadow needs them.
+    if (m_shadow.isVisible())
+        castShadow(strokeBounds(path, pen), [&](QPainter& p) { p.strokePath(path, pen); });
     m_painter.strokePath(path, pen);
 }
 

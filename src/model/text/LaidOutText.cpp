@@ -12,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 LaidOutText::LaidOutText(const QTextDocument& text, const QSizeF& container)
     : m_containerSize(container)
@@ -81,6 +82,22 @@ void LaidOutText::placeLines()
     }
 }
 
+namespace {
+
+// The origin moved onto whole device pixels where the painter neither turns nor shears: the glyphs are
+// rasterised and cached per fraction of a pixel they start at, so texts placed at any fraction would each
+// rasterise their own copies of every glyph. Half a pixel at most is not seen.
+QPointF onWholePixels(const QPainter& painter, const QPointF& origin)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (toDevice.type() > QTransform::TxScale)
+        return origin;
+    const QPointF device = toDevice.map(origin);
+    return toDevice.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
+}
+
+} // namespace
+
 void LaidOutText::draw(ShadowPainter& painter, const QPointF& origin) const
 {
     if (!hasGlyphs())
@@ -91,7 +108,7 @@ void LaidOutText::draw(ShadowPainter& painter, const QPointF& origin) const
     const double reach = lines.height() / m_placedLines;
     painter.draw(lines.translated(origin).adjusted(-reach, -reach, reach, reach), [&](QPainter& p) {
         p.save();
-        p.translate(origin);
+        p.translate(onWholePixels(p, origin));
         QAbstractTextDocumentLayout::PaintContext context;
         context.palette.setColor(QPalette::Text, Qt::black);
         m_document->documentLayout()->draw(&p, context);

@@ -29,8 +29,9 @@ public:
     // placed, and as wide as the widest line with the padding on both sides.
     QRectF usedRect() const { return m_usedRect; }
 
-    // Draws the placed lines with the container's origin at `origin`: backgrounds of the characters first,
-    // then the glyphs, casting the painter's current shadow.
+    // Draws the placed lines with the container's origin at `origin`, moved onto whole device pixels unless
+    // the painter turns: backgrounds of the characters first, then the glyphs, casting the painter's current
+    // shadow.
     void draw(ShadowPainter& painter, const QPointF& origin) const;
 
 private:
