@@ -94,7 +94,8 @@ void SKTText::layOutTexts(const QList<SKTText*>& texts)
         if (job.pending) {
             job.storage = job.pending->makeStorage();
             job.storage->document().moveToThread(guiThread);
-            job.text = &job.storage->document();
+            job.laidOut = std::make_shared<const LaidOutText>(job.pending->makeDocument(), job.container);
+            return;
         }
         job.laidOut = std::make_shared<const LaidOutText>(*job.text, job.container);
     });

@@ -3,6 +3,8 @@
 #include "model/SKTText.h"
 #include "model/text/TextStorage.h"
 
+#include <QTextDocument>
+
 // Text read from a dictionary and the style it was read in, waiting for the text's storage to be made.
 struct SKTText::PendingText {
     QString text;
@@ -13,5 +15,17 @@ struct SKTText::PendingText {
         auto storage = std::make_unique<TextStorage>(text);
         storage->applyStyle(style);
         return storage;
+    }
+
+    // The document a storage made now would hold, on its own: building it again costs less than copying
+    // the storage's, as the copy for laying it out.
+    std::unique_ptr<QTextDocument> makeDocument() const
+    {
+        auto document = std::make_unique<QTextDocument>();
+        document->setUndoRedoEnabled(false);
+        TextStorage::applyContainerInsets(*document);
+        document->setPlainText(text);
+        TextStorage::applyStyle(*document, style);
+        return document;
     }
 };

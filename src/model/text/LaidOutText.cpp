@@ -15,8 +15,12 @@
 #include <cmath>
 
 LaidOutText::LaidOutText(const QTextDocument& text, const QSizeF& container)
+    : LaidOutText(std::unique_ptr<QTextDocument>(text.clone()), container)
+{}
+
+LaidOutText::LaidOutText(std::unique_ptr<QTextDocument> text, const QSizeF& container)
     : m_containerSize(container)
-    , m_document(text.clone())
+    , m_document(std::move(text))
 {
     TextStorage::applyContainerInsets(*m_document);
     // The glyphs shaped to break the lines are kept for drawing them, which would shape them again.

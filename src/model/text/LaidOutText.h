@@ -15,6 +15,8 @@ class ShadowPainter;
 class LaidOutText {
 public:
     LaidOutText(const QTextDocument& text, const QSizeF& container);
+    // Lays out a document of its own, which it keeps.
+    LaidOutText(std::unique_ptr<QTextDocument> text, const QSizeF& container);
     ~LaidOutText();
     LaidOutText(const LaidOutText&) = delete;
     LaidOutText& operator=(const LaidOutText&) = delete;
