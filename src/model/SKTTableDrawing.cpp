@@ -377,10 +377,10 @@ void SKTTable::layOutCells()
         for (int row = 0; row < numOfRows(); ++row) {
             const std::shared_ptr<myTextView> cell = grabSelectedTableCellHelper(row, column);
             lastWidth = cell ? cell->width() : 0;
-            if (cell)
+            if (cell) {
                 layOutCell(*cell, x, y);
-            if (cell)
                 styleCellText(*cell);
+            }
             if (cell && pictures)
                 layOutCellPictures(*cell, row, column);
             y += (cell ? cell->height() : 0) + gap;

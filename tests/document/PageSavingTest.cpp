@@ -84,6 +84,18 @@ TEST_F(PageSavingTest, ASaveOfAnUnchangedPageWritesTheScreenshotsItLacks)
         EXPECT_TRUE(QFileInfo::exists(pagePath + QLatin1String(suffix))) << suffix;
 }
 
+TEST_F(PageSavingTest, AProductWhoseScreenshotsAreTilePicturesLeavesAnUnchangedPageAlone)
+{
+    // Its tile may have no picture: asking for one at every save would write the unchanged page each time.
+    DataCentre::mutableProfile().pageTileScreenshots = 1;
+    buildPage();
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    const QDateTime written = QFileInfo(location).lastModified();
+    QThread::msleep(20);
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    EXPECT_EQ(QFileInfo(location).lastModified(), written);
+}
+
 TEST_F(PageSavingTest, ASavedPageOpensWithTheSameObjects)
 {
     buildPage();

@@ -28,6 +28,13 @@ QSizeF pagePictureSize(const SKTDocument& document)
     return QSizeF(document.findMaxScreenWidth(), document.findMaxScreenHeight());
 }
 
+// Whether the product's screenshots are the page as its window draws it, not a tile's picture or the
+// product's icon.
+bool drawnPage(const ProductProfile& profile)
+{
+    return !profile.pageTileScreenshots && !profile.hideTotalRefreshWebsite;
+}
+
 // The size of the larger screenshot of a picture: its longer side twice the screenshot size.
 QSizeF largerScreenshotSize(QSizeF picture, int screenshotSize)
 {
@@ -116,8 +123,10 @@ QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger)
 
 bool missing(const SKTDocument& document)
 {
+    // Only a page its window draws is sure to get its picture: a tile may have none, and asking again at
+    // every save would write the unchanged page each time.
     const QString pagePath = document.pageFolderPath();
-    return document.windowController() && !pagePath.isEmpty() &&
+    return drawnPage(DataCentre::profile()) && document.windowController() && !pagePath.isEmpty() &&
            !QFileInfo::exists(pagePath + QStringLiteral(".png"));
 }
 

@@ -14,8 +14,8 @@ namespace PageScreenshots {
 // future ends when they are written. Nothing starts for a page without a folder.
 QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger);
 
-// Whether the page has a window to draw it but no screenshot beside its folder: a page saved without a
-// window, or whose pictures were deleted, must get them from its next save even if nothing else changed.
+// Whether the page has a window to draw its screenshots but none beside its folder: a page saved without a
+// window, or whose screenshots were deleted, gets them from its next save even if nothing else changed.
 bool missing(const SKTDocument& document);
 
 // Scales, encodes and writes the screenshots of the picture on a worker thread, so a save writes its
