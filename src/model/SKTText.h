@@ -59,9 +59,8 @@ public:
     // The text laid out in the container it is drawn in, kept while neither the text nor the graphic
     // changes: later paints, and the other windows of the page, draw it without laying it out again.
     std::shared_ptr<const LaidOutText> laidOutText();
-    // Lays out at once, on several threads, the texts whose kept layout no longer holds, as the first paint
-    // of a page has them all to draw. GUI thread.
-    static void layOutTexts(const QList<SKTText*>& texts);
+    // The layouts of many texts made on several threads while the canvas draws (model/SKTTextLayoutBatch.h).
+    class LayoutBatch;
     // Measures `textHeight`, the height the glyphs take in the box as it stands: the page writes a snippet's
     // spacing from it, so it is measured when written as well as when drawn, and saves the same either way.
     void settleTextHeight();

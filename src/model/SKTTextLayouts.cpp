@@ -1,6 +1,6 @@
 // The layouts a text graphic keeps between paints, and the first paint's layouts made on several threads.
 #include "model/SKTText.h"
-#include "model/SKTTextPending.h"
+#include "model/SKTTextLayoutBatch.h"
 
 #include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
@@ -8,9 +8,8 @@
 #include <QCoreApplication>
 #include <QTextDocument>
 #include <QThread>
-#include <QtConcurrent/QtConcurrentMap>
-
-#include <vector>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -58,50 +57,110 @@ void SKTText::storeTextHeightOf(const LaidOutText& layout)
         setTextHeight(height);
 }
 
-void SKTText::layOutTexts(const QList<SKTText*>& texts)
+SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
 {
-    // A text read from a page and not yet asked for has no storage: its worker makes it from the text and
-    // style it was read with, so the first paint of a page does not build every storage on the GUI thread.
-    struct Job {
-        SKTText* graphic;
-        const QTextDocument* text;
-        const PendingText* pending;
-        QSizeF container;
-        std::unique_ptr<TextStorage> storage;
-        std::shared_ptr<const LaidOutText> laidOut;
-    };
     // A paint of a few texts (a change, a drag) lays each out as it draws it.
     if (texts.size() < kFewestForThreads)
         return;
-    std::vector<Job> jobs;
     for (SKTText* graphic : texts) {
         // Measured as drawing measures it: the box model first, which places the content rectangle.
         graphic->drawBoxModel();
         if (graphic->hasNoText())
             continue;
-        if (graphic->m_pendingText && !graphic->m_contents) {
-            jobs.push_back({graphic, nullptr, graphic->m_pendingText.get(), graphic->textContainerSize(), {}, {}});
-        } else if (!graphic->keptLayoutHolds()) {
-            jobs.push_back(
-                {graphic, &graphic->contents().document(), nullptr, graphic->textContainerSize(), {}, {}});
-        }
+        // A text read from a page and not yet asked for has no storage: its job makes it from the text
+        // and style it was read with, so the first paint of a page does not build every storage on the GUI
+        // thread.
+        if (graphic->m_pendingText && !graphic->m_contents)
+            m_jobs.push_back({graphic, nullptr, *graphic->m_pendingText, graphic->textContainerSize()});
+        else if (!graphic->keptLayoutHolds())
+            m_jobs.push_back(
+                {graphic, &graphic->contents().document(), std::nullopt, graphic->textContainerSize()});
     }
-    if (qsizetype(jobs.size()) < kFewestForThreads)
+    if (qsizetype(m_jobs.size()) < kFewestForThreads) {
+        m_jobs.clear();
         return;
-    QThread* const guiThread = QCoreApplication::instance()->thread();
-    // The workers only read the texts and their pending styles, which nothing changes until they are done.
-    QtConcurrent::blockingMap(jobs, [guiThread](Job& job) {
-        if (job.pending) {
-            job.storage = job.pending->makeStorage();
-            job.storage->document().moveToThread(guiThread);
-            job.laidOut = std::make_shared<const LaidOutText>(job.pending->makeDocument(), job.container);
-            return;
-        }
-        job.laidOut = std::make_shared<const LaidOutText>(*job.text, job.container);
-    });
-    for (Job& job : jobs) {
-        if (job.storage)
-            job.graphic->adoptStorage(std::move(job.storage));
-        job.graphic->keepLayout(std::move(job.laidOut));
     }
+    for (Job& job : m_jobs)
+        m_jobOf.insert(job.graphic, &job);
+    // The GUI thread draws meanwhile: a core of its own.
+    const int workers = std::max(1, QThreadPool::globalInstance()->maxThreadCount() - 1);
+    for (int i = 0; i < workers; ++i)
+        m_workers.append(QtConcurrent::run([this] { work(); }));
+}
+
+SKTText::LayoutBatch::~LayoutBatch()
+{
+    finish();
+}
+
+void SKTText::LayoutBatch::finish()
+{
+    for (QFuture<void>& worker : m_workers)
+        worker.waitForFinished();
+    m_workers.clear();
+    for (Job& job : m_jobs)
+        settle(job);
+}
+
+void SKTText::LayoutBatch::settle(const SKTGraphic& graphic)
+{
+    if (Job* job = m_jobOf.value(&graphic))
+        settle(*job);
+}
+
+SKTText::LayoutBatch::Made SKTText::LayoutBatch::make(const Job& job)
+{
+    if (!job.pending)
+        return {nullptr, std::make_shared<const LaidOutText>(*job.text, job.container)};
+    return {job.pending->makeStorage(),
+            std::make_shared<const LaidOutText>(job.pending->makeDocument(), job.container)};
+}
+
+void SKTText::LayoutBatch::work()
+{
+    // The workers only read the texts and their pending styles, which nothing changes until they are
+    // settled: the GUI thread settles a text before it draws or changes it.
+    QThread* const guiThread = QCoreApplication::instance()->thread();
+    for (std::size_t next = m_nextJob++; next < m_jobs.size(); next = m_nextJob++) {
+        Job& job = m_jobs[next];
+        {
+            const QMutexLocker lock(&m_mutex);
+            if (job.state != JobState::Waiting)
+                continue;
+            job.state = JobState::Working;
+        }
+        Made made = make(job);
+        if (made.storage)
+            made.storage->document().moveToThread(guiThread);
+        const QMutexLocker lock(&m_mutex);
+        // When the GUI thread made the text meanwhile, this copy is let go with the batch, on the thread that
+        // owns its documents.
+        job.made = std::move(made);
+        if (job.state == JobState::Working) {
+            job.state = JobState::Done;
+            m_jobDone.wakeAll();
+        }
+    }
+}
+
+void SKTText::LayoutBatch::settle(Job& job)
+{
+    if (job.settled)
+        return;
+    Made made;
+    {
+        QMutexLocker lock(&m_mutex);
+        while (!job.pending && job.state == JobState::Working)
+            m_jobDone.wait(&m_mutex);
+        if (job.state == JobState::Done)
+            made = std::move(job.made);
+        else
+            job.state = JobState::Taken;
+    }
+    if (!made.laidOut)
+        made = make(job);
+    if (made.storage)
+        job.graphic->adoptStorage(std::move(made.storage));
+    job.graphic->keepLayout(std::move(made.laidOut));
+    job.settled = true;
 }

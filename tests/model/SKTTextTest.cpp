@@ -3,6 +3,7 @@
 #include "model/ColorTarget.h"
 #include "model/GraphicKinds.h"
 #include "model/SKTText.h"
+#include "model/SKTTextLayoutBatch.h"
 #include "model/drawing/BezierPath.h"
 #include "model/drawing/DrawingView.h"
 #include "model/text/SharedTextLayout.h"
@@ -611,11 +612,11 @@ TEST_F(SKTTextTest, ADrawnTextShowsEveryChangeAfterItsLayoutWasKept)
             }
             SKTText& text = *page.front();
             if (ahead)
-                SKTText::layOutTexts(texts);
+                SKTText::LayoutBatch(texts).finish();
             const auto before = darkRows(drawn(text), QRect(0, 0, 240, 140));
             c.apply(text);
             if (ahead)
-                SKTText::layOutTexts(texts);
+                SKTText::LayoutBatch(texts).finish();
             const QImage after = drawn(text);
             EXPECT_NE(darkRows(after, QRect(0, 0, 240, 140)), before);
             // As a text never drawn before draws it.
@@ -638,7 +639,7 @@ TEST_F(SKTTextTest, ATextWhoseStorageWasMadeAheadIsTheTextMadeWhenAskedFor)
     }
     page.push_back(textFrom(boxProperties(QString())));
     texts.append(page.back().get());
-    SKTText::layOutTexts(texts);
+    SKTText::LayoutBatch(texts).finish();
 
     SKTText& ahead = *page.front();
     auto asked = textFrom(boxProperties(QStringLiteral("Hello there 0")));
@@ -653,4 +654,41 @@ TEST_F(SKTTextTest, ATextWhoseStorageWasMadeAheadIsTheTextMadeWhenAskedFor)
     QCoreApplication::processEvents();
     EXPECT_FALSE(heard.isEmpty()) << "the edit reached the text";
     EXPECT_EQ(drawn(ahead), drawn(*asked));
+}
+
+// The canvas draws while the batch lays out: each text settled as it is reached, in the order given or out of
+// it, and those never settled by hand when the batch ends, draw as texts laid out when drawn.
+TEST_F(SKTTextTest, TextsSettledWhileTheirBatchLaysOutDrawAsTextsLaidOutWhenDrawn)
+{
+    std::vector<std::shared_ptr<SKTText>> page;
+    QList<SKTText*> texts;
+    for (int i = 0; i < 60; ++i) {
+        // Half read from a page, half with a storage already made and edited since.
+        page.push_back(textFrom(boxProperties(QStringLiteral("Text %1 of the page").arg(i))));
+        if (i % 2)
+            QTextCursor(&page.back()->contents().document()).insertText(QStringLiteral("edited "));
+        texts.append(page.back().get());
+    }
+    std::vector<QImage> seen(page.size());
+    {
+        SKTText::LayoutBatch batch(texts);
+        // The last first, before any worker could reach it; then the first half in order; the rest when the
+        // batch ends.
+        batch.settle(*page.back());
+        seen.back() = drawn(*page.back());
+        for (std::size_t i = 0; i < page.size() / 2; ++i) {
+            batch.settle(*page[i]);
+            seen[i] = drawn(*page[i]);
+        }
+    }
+    for (std::size_t i = 0; i < page.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (seen[i].isNull())
+            seen[i] = drawn(*page[i]);
+        auto fresh = textFrom(boxProperties(QStringLiteral("Text %1 of the page").arg(i)));
+        if (i % 2)
+            QTextCursor(&fresh->contents().document()).insertText(QStringLiteral("edited "));
+        EXPECT_EQ(seen[i], drawn(*fresh));
+        EXPECT_EQ(page[i]->contents().document().thread(), QThread::currentThread());
+    }
 }

@@ -4,6 +4,7 @@
 #include "document/core/GraphicSelection.h"
 #include "model/SKTGrid.h"
 #include "model/SKTText.h"
+#include "model/SKTTextLayoutBatch.h"
 #include "model/drawing/DrawingView.h"
 
 #include <QPaintEvent>
@@ -50,15 +51,15 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
         return announced != m_observations.constEnd() &&
                dirty.intersects(toWidget.mapRect(announced->drawingBounds).toAlignedRect());
     };
-    // Laying out text costs the most in a paint that draws many (a page's first): it is done for all of them
-    // at once, on several threads, before they draw.
+    // Laying out text costs the most in a paint that draws many (a page's first): it is done on several
+    // threads while the graphics draw, back to front as they do.
     QList<SKTText*> texts;
-    for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
-        if (graphic != m_editingGraphic && shows(*graphic))
-            if (auto* text = qobject_cast<SKTText*>(graphic.get()))
+    for (auto it = graphics.crbegin(); it != graphics.crend(); ++it) {
+        if (*it != m_editingGraphic && shows(**it))
+            if (auto* text = qobject_cast<SKTText*>(it->get()))
                 texts.append(text);
     }
-    SKTText::layOutTexts(texts);
+    SKTText::LayoutBatch layouts(texts);
     // A picture of the canvas at a scale of its own (a page's screenshots) is drawn straight: the cache
     // holds what the canvas shows at its own scale, and pictures at another would only take their place.
     const QTransform device = view.painter().deviceTransform();
@@ -70,6 +71,7 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
         SKTGraphic& graphic = **it;
         if (!shows(graphic))
             continue;
+        layouts.settle(graphic);
         const QRectF bounds = graphic.drawingBounds();
         const bool beingEdited = *it == m_editingGraphic;
         const bool showsHandles =
