@@ -150,6 +150,8 @@ TEST_F(WelcomeWindowTest, ThePromotionAlertLeadsToThePromotedProductOnlyWhenAske
 {
     WelcomeWindowController& welcome = openAs(QStringLiteral("Tazmir PDF Author"));
     EXPECT_FALSE(welcome.promotionImage().isNull());
+    // Drawn at the size its button shows it, not at logo size.
+    EXPECT_EQ(welcome.promotionImage().size(), welcome.promoButton()->iconSize() * welcome.devicePixelRatio());
     alerts.answer(QStringLiteral("Cancel"));
     QTest::mouseClick(welcome.promoButton(), Qt::LeftButton);
     EXPECT_TRUE(openedURLs.isEmpty());

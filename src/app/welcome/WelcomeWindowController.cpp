@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QUrl>
+#include <QtMath>
 
 
 namespace {
@@ -166,7 +167,9 @@ void WelcomeWindowController::applyProductSettings()
 
     const WelcomeProductTable::Promotion& promotion = entry.promotion;
     if (!promotion.title.isEmpty()) {
-        m_promotionImage = Configurations::productImageNamed(promotion.imageName);
+        // Drawn at the size the button shows it: a drawing at logo size costs the launch milliseconds.
+        const int shown = qCeil(m_promoButton->iconSize().width() * devicePixelRatioF());
+        m_promotionImage = Configurations::productImageNamed(promotion.imageName, shown);
         m_promotionTitle = promotion.title;
         m_promotionMsg = promotion.message;
         m_promotionURL = promotion.url;

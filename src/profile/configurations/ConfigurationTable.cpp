@@ -9,10 +9,6 @@
 
 namespace Configurations {
 
-namespace {
-constexpr int kLogoSize = 512;
-}
-
 ProfileCell ProfileCell::image(const char* resourceName)
 {
     ProfileCell cell;
@@ -29,14 +25,13 @@ ProfileCell ProfileCell::run(StepFunction function)
     return cell;
 }
 
-QImage productImageNamed(const QString& resourceName)
+QImage productImageNamed(const QString& resourceName, int size)
 {
-    // The product logos are drawings: they are rendered at the largest size a window shows them.
     const QString drawing = Bundle::main().pathForResource(resourceName, QStringLiteral("svg"), QStringLiteral("icons"));
     if (!drawing.isNull()) {
         QSvgRenderer renderer(drawing);
         if (renderer.isValid()) {
-            QImage image(kLogoSize, kLogoSize, QImage::Format_ARGB32_Premultiplied);
+            QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter painter(&image);
             renderer.render(&painter);

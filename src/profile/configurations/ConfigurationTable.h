@@ -67,8 +67,11 @@ struct ConfigurationTable {
 // cell's kind does not fit the field's type; empty cells assign nothing and succeed.
 bool assignProfileField(ProductProfile& profile, const QString& field, const ProfileCell& cell);
 
-// The product icon: a drawing of the bundle's "icons" folder rendered at logo size, else an image of the
-// bundle's resources, searched among the common image types.
-QImage productImageNamed(const QString& resourceName);
+// The largest size a window shows a product's drawing at.
+constexpr int kLogoSize = 512;
+
+// The product icon: a drawing of the bundle's "icons" folder rendered in a square of the size given, else an
+// image of the bundle's resources at its own size, searched among the common image types.
+QImage productImageNamed(const QString& resourceName, int size = kLogoSize);
 
 } // namespace Configurations
