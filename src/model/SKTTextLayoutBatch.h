@@ -5,12 +5,12 @@
 
 #include <QFuture>
 #include <QHash>
-#include <QMutex>
 #include <QSizeF>
-#include <QWaitCondition>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -62,8 +62,8 @@ private:
 
     std::vector<Job> m_jobs;
     QHash<const SKTGraphic*, Job*> m_jobOf;
-    QMutex m_mutex;
-    QWaitCondition m_jobDone;
+    std::mutex m_mutex;
+    std::condition_variable m_jobDone;
     std::atomic<std::size_t> m_nextJob = 0;
     QList<QFuture<void>> m_workers;
 };

@@ -124,7 +124,7 @@ void SKTText::LayoutBatch::work()
     for (std::size_t next = m_nextJob++; next < m_jobs.size(); next = m_nextJob++) {
         Job& job = m_jobs[next];
         {
-            const QMutexLocker lock(&m_mutex);
+            const std::lock_guard lock(m_mutex);
             if (job.state != JobState::Waiting)
                 continue;
             job.state = JobState::Working;
@@ -132,13 +132,13 @@ void SKTText::LayoutBatch::work()
         Made made = make(job);
         if (made.storage)
             made.storage->document().moveToThread(guiThread);
-        const QMutexLocker lock(&m_mutex);
+        const std::lock_guard lock(m_mutex);
         // When the GUI thread made the text meanwhile, this copy is let go with the batch, on the thread that
         // owns its documents.
         job.made = std::move(made);
         if (job.state == JobState::Working) {
             job.state = JobState::Done;
-            m_jobDone.wakeAll();
+            m_jobDone.notify_all();
         }
     }
 }
@@ -149,9 +149,8 @@ void SKTText::LayoutBatch::settle(Job& job)
         return;
     Made made;
     {
-        QMutexLocker lock(&m_mutex);
-        while (!job.pending && job.state == JobState::Working)
-            m_jobDone.wait(&m_mutex);
+        std::unique_lock lock(m_mutex);
+        m_jobDone.wait(lock, [&job] { return job.pending || job.state != JobState::Working; });
         if (job.state == JobState::Done)
             made = std::move(job.made);
         else
