@@ -166,7 +166,8 @@ void ProfileRecords::saveNewHumanPatientProfile()
     if (!makeProfilePage(fields, joinedBlocks(fields, newHumanPatientBlockKeys()), title))
         return;
     const QImage photo = sheet->photoImageView()->image();
-    m_window.document()->saveCustomScreenshot(photo.isNull() ? DataCentre::profile().productIcon : photo);
+    m_window.document()->saveCustomScreenshot(photo.isNull() ? DataCentre::profile().productIcon.image()
+                                                             : photo);
 }
 
 void ProfileRecords::cancelAddNewHumanPatientWindowControllerSheet()
@@ -284,7 +285,7 @@ void ProfileRecords::saveUpdatedHumanPatientProfile()
     if (!sheet)
         return;
     const QImage photo = sheet->photoImageView()->image();
-    const QImage picture = photo.isNull() ? DataCentre::profile().productIcon : photo;
+    const QImage picture = photo.isNull() ? DataCentre::profile().productIcon.image() : photo;
     saveEdit(sheet->fields(), kHumanPatientEditKeys, &picture);
     cancelAddNewHumanPatientWindowControllerSheet();
 }

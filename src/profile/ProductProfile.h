@@ -1,8 +1,8 @@
 #pragma once
 
 #include "profile/LabelTemplateHelper.h"
+#include "profile/ProductImage.h"
 
-#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ using LabelTemplateList = QList<std::shared_ptr<LabelTemplateHelper>>;
     X(QString, productDisplayName)                                                                                \
     X(QString, appVersion)                                                                                        \
     X(QString, bundleIdentifier)                                                                                  \
-    X(QImage, productIcon)                                                                                        \
+    X(ProductImage, productIcon)                                                                                  \
     X(QString, distributionChannel)                                                                               \
     /* Documents, templates and starter pages */                                                                  \
     X(QString, documentExtension)                                                                                 \

@@ -246,9 +246,9 @@ TEST_F(ChartMarkupRecordConfigurationsTest, ImageNotesShowTheMarkupIcon)
     const ProductProfile markup = launchAs("Tazmir Markup");
     const ProductProfile express = launchAs("Tazmir Markup Express");
     const ProductProfile notes = launchAs("Lummet Image Notes");
-    EXPECT_EQ(markup.productIcon.size(), QSize(4, 4));
-    EXPECT_EQ(express.productIcon.size(), QSize(6, 6));
-    EXPECT_EQ(notes.productIcon.size(), QSize(4, 4));
+    EXPECT_EQ(markup.productIcon.image().size(), QSize(4, 4));
+    EXPECT_EQ(express.productIcon.image().size(), QSize(6, 6));
+    EXPECT_EQ(notes.productIcon.image().size(), QSize(4, 4));
     // Without its image the chart designer still launches, with no icon.
     EXPECT_TRUE(launchAs("Tamble Chart Designer Pro").productIcon.isNull());
 }

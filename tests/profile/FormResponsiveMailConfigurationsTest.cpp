@@ -265,7 +265,7 @@ TEST_F(FormResponsiveMailConfigurationsTest, MissingIconLeavesTheProductIconEmpt
     EXPECT_TRUE(express.productIcon.isNull());
     EXPECT_EQ(express.documentExtension, "plimsymails");
     EXPECT_EQ(express.userGuideFile, "PlimsyMailsExpress.PDF");
-    EXPECT_EQ(launchAs("Plimsy Mails Pro 2").productIcon.pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(launchAs("Plimsy Mails Pro 2").productIcon.image().pixelColor(0, 0), QColor(Qt::red));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ template <typename T> bool isZero(const T& value)
         return value == T{};
     else if constexpr (std::is_same_v<T, QString>)
         return value.isNull();
-    else if constexpr (std::is_same_v<T, QImage>)
+    else if constexpr (std::is_same_v<T, ProductImage>)
         return value.isNull();
     else if constexpr (std::is_same_v<T, std::shared_ptr<LabelTemplateHelper>>)
         return value == nullptr;

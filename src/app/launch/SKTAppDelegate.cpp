@@ -55,6 +55,7 @@
 
 namespace {
 
+constexpr int kWindowIconSide = 256;
 const QString kInsertNewAtEndFlagKey = QStringLiteral("InsertNewAtEndFlag");
 
 // Windows the user sees as windows: menus and tool tips that are open do not count.
@@ -138,7 +139,8 @@ void SKTAppDelegate::applicationWillFinishLaunching()
 {
     DataCentre::initializeData();
     substituteMissingWindowFonts();
-    const QImage& icon = DataCentre::profile().productIcon;
+    // At the largest size desktops show a window's icon, not at logo size.
+    const QImage icon = DataCentre::profile().productIcon.imageWithin(kWindowIconSide);
     if (!icon.isNull())
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     runAppSpecificMenuSetups();

@@ -362,7 +362,7 @@ void WebsiteLauncher::pickUpFileList(const QString& websitePath, const QString& 
         listing.pageNameArray << record.path;
         listing.pageTitleArray << QFileInfo(record.path).completeBaseName();
     }
-    const QImage productIcon = DataCentre::profile().productIcon;
+    const QImage productIcon = DataCentre::profile().productIcon.image();
     for (const Record& record : records) {
         listing.fileTimeArray << QLocale::c().toString(record.lastModDate, kFileTimeFormat);
         const QString preview = DataCentre::migrateWebsitePage(

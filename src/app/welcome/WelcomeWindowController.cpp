@@ -134,9 +134,14 @@ void WelcomeWindowController::windowDidLoad()
     m_appTitleTextField->setFont(titleFont);
 
     m_appVersionTextField->setText(QStringLiteral("Version %1").arg(profile.appVersion));
-    if (!profile.productIcon.isNull())
-        m_logoImageView->setPixmap(QPixmap::fromImage(profile.productIcon.scaled(
-            m_logoImageView->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // Drawn at the size it shows at: the product's picture at logo size is left for whoever needs it.
+    const qreal ratio = devicePixelRatioF();
+    const int side = qCeil(m_logoImageView->width() * ratio);
+    QPixmap logo = QPixmap::fromImage(profile.productIcon.imageWithin(side));
+    if (!logo.isNull()) {
+        logo.setDevicePixelRatio(ratio);
+        m_logoImageView->setPixmap(logo);
+    }
     if (!profile.welcomeNote.isEmpty())
         m_appVersionTextField->setText(
             QStringLiteral("%1\n\n%2").arg(m_appVersionTextField->text(), profile.welcomeNote));

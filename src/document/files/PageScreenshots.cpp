@@ -103,7 +103,7 @@ QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger)
             picture =
                 window->findCurrentlySelectedVelkButtonImage(QFileInfo(document.fileLocation()).fileName());
     } else if (profile.hideTotalRefreshWebsite) {
-        picture = profile.productIcon;
+        picture = profile.productIcon.image();
     } else if (window) {
         // Drawn once, straight at the larger screenshot's size: the page at its own size would be drawn
         // only to be scaled down.

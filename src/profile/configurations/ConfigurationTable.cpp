@@ -76,10 +76,11 @@ template <typename T> bool assignValue(T& field, const ProfileCell& cell, const 
             return false;
         field = cell.list(profile);
         return true;
-    } else if constexpr (std::is_same_v<T, QImage>) {
+    } else if constexpr (std::is_same_v<T, ProductImage>) {
         if (cell.kind != Kind::Image)
             return false;
-        field = productImageNamed(QString::fromUtf8(cell.text));
+        // Drawn when first asked for: the launch does not wait for it.
+        field = ProductImage::named(QString::fromUtf8(cell.text));
         return true;
     } else {
         return false; // object lists and entries are filled by steps
