@@ -33,9 +33,9 @@ QPen pen(const QColor& color, double width, const Style& style);
 // What a solid pen of the width covers along the outline of the rectangle with rounded corners of the radius,
 // as a ring to fill: the outline offset by half the width to either side, which is what the pen strokes.
 // The pen's stroker builds much the same outline before filling it, so filling the ring saves that work,
-// for every bordered box of a page. None where the
-// offset outline is no rounded rectangle (a radius past half the shorter side, a border as wide as the box)
-// and for widths of a pixel or less, which the painter draws as hairlines of a coverage of their own.
+// for every bordered box of a page. None where the offset outline is no rounded rectangle (a radius past
+// half the shorter side, a border as wide as the box) and for widths of a pixel or less, which the painter
+// draws as hairlines of a coverage of their own.
 std::optional<QPainterPath> solidRing(const QRectF& rect, double radius, double width);
 
 } // namespace BorderStroke
