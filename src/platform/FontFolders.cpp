@@ -8,12 +8,29 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <thread>
+
 namespace {
 
-QHash<QString, QStringList>& addedFolders()
+struct Folders {
+    // A process that ends before its folders are added still waits for the loading it started.
+    ~Folders()
+    {
+        if (configurationLoading.joinable())
+            configurationLoading.join();
+    }
+
+    // Loads the configuration; fontconfig lets two threads load it at once and keeps one.
+    std::thread configurationLoading;
+    QStringList noted;
+    QHash<QString, QStringList> added;
+};
+
+// Touched on the GUI thread only; the loading thread touches fontconfig alone.
+Folders& folders()
 {
-    static QHash<QString, QStringList> folders;
-    return folders;
+    static Folders state;
+    return state;
 }
 
 // The families of the application fonts whose files lie in the folder.
@@ -39,27 +56,39 @@ QStringList applicationFamiliesIn(const QString& folder)
 
 namespace FontFolders {
 
-QStringList addBeforeLaunch(const QString& folder)
+void addBeforeLaunch(const QString& folder)
 {
     Q_ASSERT(!QCoreApplication::instance());
+    Folders& state = folders();
     const QString path = QDir(folder).absolutePath();
-    if (!QFileInfo(path).isDir() || addedFolders().contains(path))
-        return addedFolders().value(path);
-    if (!FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(path.toUtf8().constData())))
-        return {};
-    const QStringList families = applicationFamiliesIn(path);
-    addedFolders().insert(path, families);
-    return families;
+    if (!QFileInfo(path).isDir() || state.noted.contains(path) || state.added.contains(path))
+        return;
+    state.noted.append(path);
+    if (!state.configurationLoading.joinable())
+        state.configurationLoading = std::thread([] { FcInit(); });
+}
+
+void finishAdding()
+{
+    Folders& state = folders();
+    if (state.configurationLoading.joinable())
+        state.configurationLoading.join();
+    for (const QString& path : std::exchange(state.noted, {})) {
+        if (FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(path.toUtf8().constData())))
+            state.added.insert(path, applicationFamiliesIn(path));
+    }
 }
 
 bool wasAdded(const QString& folder)
 {
-    return addedFolders().contains(QDir(folder).absolutePath());
+    finishAdding();
+    return folders().added.contains(QDir(folder).absolutePath());
 }
 
 QStringList familiesAddedFrom(const QString& folder)
 {
-    return addedFolders().value(QDir(folder).absolutePath());
+    finishAdding();
+    return folders().added.value(QDir(folder).absolutePath());
 }
 
 } // namespace FontFolders

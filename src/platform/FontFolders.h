@@ -3,16 +3,22 @@
 #include <QString>
 #include <QStringList>
 
-// Font folders handed to the system's font configuration before the application object exists. The font
-// database then lists their families like installed ones, read from the configuration's cache, instead of
-// opening every file at each launch.
+// Font folders handed to the system's font configuration before Qt's font database reads it. The database
+// then lists their families like installed ones, read from the configuration's cache, instead of opening
+// every file at each launch.
 namespace FontFolders {
 
-// Only before the application object is created: once Qt has read the font configuration it no longer
-// sees folders added to it. Answers the families the folder added (none for a missing folder).
-QStringList addBeforeLaunch(const QString& folder);
+// Only before the application object is created. Notes the folder and starts loading the font
+// configuration on a thread of its own: loading it takes several milliseconds, which the creation of the
+// application object and its menus covers.
+void addBeforeLaunch(const QString& folder);
 
-// Whether the folder was added, and the families it added.
+// Adds the folders noted before launch, once the configuration is loaded. Call it before anything lays
+// out text: once Qt has read the font configuration it no longer sees folders added to it. Asking for
+// a folder's families below calls it too.
+void finishAdding();
+
+// Whether the folder was added, and the families it added (none for a missing folder).
 bool wasAdded(const QString& folder);
 QStringList familiesAddedFrom(const QString& folder);
 

@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     FontFolders::addBeforeLaunch(QDir(Bundle::defaultResourcesPath()).filePath(QStringLiteral("fonts")));
     WebEngineEnvironment::prepareBeforeLaunch();
     QApplication application(argc, argv);
+    FontFolders::finishAdding();
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -78,6 +78,7 @@ QList<std::shared_ptr<CustomFont>>& webFontList()
 
 int loadCustomFont()
 {
+    FontFolders::finishAdding();
     const QString folder = Bundle::main().pathForResource(QStringLiteral("fonts"));
     if (folder.isNull())
         return 0;

@@ -15,9 +15,9 @@ QList<std::shared_ptr<CustomFont>>& webFontList();
 // were activated. Families without a file are simply not there.
 int loadCustomFont();
 
-// Called before the application object exists: the bundle's fonts folder joins the system's font
-// configuration, whose cache spares reading every font file at each launch. loadCustomFont then finds the
-// families there.
+// Called before the application object exists: the bundle's fonts folder is to join the system's font
+// configuration, whose cache spares reading every font file at each launch, while the configuration loads
+// on a thread of its own. loadCustomFont adds the folder and finds the families there.
 void loadCustomFontBeforeLaunch();
 
 // Rebuilds webFontList from scratch: the 49 web fonts, none marked as used.
