@@ -4,39 +4,16 @@
 #define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
 
-#include <dlfcn.h>
+#include "platform/transfer/LazyLibrary.h"
 
 #include <cstdarg>
-#include <string>
 
 namespace {
 
-constexpr const char* kLibraryFile = "libcurl.so.4";
-
-struct Library {
-    void* handle = nullptr;
-    std::string failure; // why it could not be loaded, for the transfer's error text
-};
-
-const Library& library()
+const LazyLibrary& curl()
 {
-    static const Library loaded = [] {
-        Library opened;
-        opened.handle = dlopen(kLibraryFile, RTLD_NOW | RTLD_LOCAL);
-        if (!opened.handle) {
-            const char* reason = dlerror();
-            opened.failure = std::string("The transfer library could not be loaded: ") + (reason ? reason : kLibraryFile);
-        }
-        return opened;
-    }();
+    static const LazyLibrary loaded("libcurl.so.4", "The transfer library could not be loaded: ");
     return loaded;
-}
-
-template <typename Function>
-Function resolve(const char* name)
-{
-    const Library& loaded = library();
-    return loaded.handle ? reinterpret_cast<Function>(dlsym(loaded.handle, name)) : nullptr;
 }
 
 // A data connection's version check reads this when the library is missing: version 0 enables nothing.
@@ -44,13 +21,9 @@ const curl_version_info_data kNoLibraryVersion{};
 
 } // namespace
 
-// Each forward resolves its function once; without the library it answers as libcurl answers a failure.
+// Without the library each forward answers as libcurl answers a failure.
 #define VELK_CURL_FORWARD(result, name, parameters, arguments, failure)                                       \
-    extern "C" result name parameters                                                                        \
-    {                                                                                                        \
-        static const auto real = resolve<result(*) parameters>(#name);                                       \
-        return real ? real arguments : failure;                                                              \
-    }
+    VELK_LAZY_FORWARD(curl, result, name, parameters, arguments, failure)
 
 VELK_CURL_FORWARD(CURLcode, curl_global_init, (long flags), (flags), CURLE_FAILED_INIT)
 VELK_CURL_FORWARD(CURL*, curl_easy_init, (), (), nullptr)
@@ -75,7 +48,7 @@ VELK_CURL_FORWARD(CURLMsg*, curl_multi_info_read, (CURLM * multi, int* queued), 
 VELK_CURL_FORWARD(curl_version_info_data*, curl_version_info, (CURLversion version), (version),
                   const_cast<curl_version_info_data*>(&kNoLibraryVersion))
 VELK_CURL_FORWARD(CURLMcode, curl_multi_cleanup, (CURLM * multi), (multi), CURLM_INTERNAL_ERROR)
-VELK_CURL_FORWARD(const char*, curl_easy_strerror, (CURLcode code), (code), library().failure.c_str())
+VELK_CURL_FORWARD(const char*, curl_easy_strerror, (CURLcode code), (code), curl().failure())
 // Nothing to release when nothing was made.
 VELK_CURL_FORWARD(void, curl_easy_cleanup, (CURL * handle), (handle), void())
 VELK_CURL_FORWARD(void, curl_slist_free_all, (curl_slist * list), (list), void())
@@ -86,7 +59,7 @@ VELK_CURL_FORWARD(void, curl_slist_free_all, (curl_slist * list), (list), void()
 // The option's number says the type of its one value: long, pointer, function or file offset.
 extern "C" CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...)
 {
-    static const auto real = resolve<CURLcode (*)(CURL*, CURLoption, ...)>("curl_easy_setopt");
+    static const auto real = curl().resolve<CURLcode (*)(CURL*, CURLoption, ...)>("curl_easy_setopt");
     if (!real)
         return CURLE_FAILED_INIT;
     va_list values;
@@ -109,7 +82,7 @@ extern "C" CURLcode curl_easy_setopt(CURL* handle, CURLoption option, ...)
 // Every piece of information is answered through a pointer.
 extern "C" CURLcode curl_easy_getinfo(CURL* handle, CURLINFO info, ...)
 {
-    static const auto real = resolve<CURLcode (*)(CURL*, CURLINFO, ...)>("curl_easy_getinfo");
+    static const auto real = curl().resolve<CURLcode (*)(CURL*, CURLINFO, ...)>("curl_easy_getinfo");
     if (!real)
         return CURLE_FAILED_INIT;
     va_list values;
