@@ -87,6 +87,19 @@ void createPrivate(const QString& path)
     restrictToOwner(path);
 }
 
+// Whether the store already holds the value as it would keep it. Numbers and flags come back from the
+// file as text, so they are compared as text.
+bool holds(const QSettings& settings, const QString& key, const QVariant& stored)
+{
+    if (!settings.contains(key))
+        return false;
+    const QVariant current = settings.value(key);
+    if (current == stored)
+        return true;
+    const bool plain = isTextLike(stored) || stored.typeId() == QMetaType::Bool;
+    return plain && current.typeId() == QMetaType::QString && current.toString() == stored.toString();
+}
+
 } // namespace
 
 UserDefaults& UserDefaults::standard()
@@ -215,8 +228,11 @@ void UserDefaults::setObject(const QVariant& value, const QString& key)
         removeObject(key);
         return;
     }
+    const QVariant stored = encodeForStore(value);
     QMutexLocker lock(&m_mutex);
-    m_settings->setValue(key, encodeForStore(value));
+    // An unchanged value is not written: each write costs a sync of the whole file to the disk.
+    if (!holds(*m_settings, key, stored))
+        m_settings->setValue(key, stored);
 }
 
 void UserDefaults::removeObject(const QString& key)

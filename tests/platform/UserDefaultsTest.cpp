@@ -72,6 +72,35 @@ TEST_F(UserDefaultsTest, RegisteredDefaultsAnswerUntilAValueIsStored)
     EXPECT_EQ(defaults.stringForKey("SorrelImageType"), "JPEG");
 }
 
+// A launch stores the same few values every time; rewriting the file for them cost each launch a sync to
+// the disk. The file below is laid out as the settings would never write it, so a rewrite shows.
+TEST_F(UserDefaultsTest, StoringTheValueTheFileHoldsLeavesTheFileAsItIs)
+{
+    const QString file = pathInHome("kept.ini");
+    const QByteArray written = "[General]\nSorrelSetRetinaFlag = 1\nSorrelImageType = PNG\nsaved = true\n";
+    {
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+        kept.write(written);
+    }
+    const auto contents = [&file] {
+        QFile kept(file);
+        return kept.open(QIODevice::ReadOnly) ? kept.readAll() : QByteArray();
+    };
+    defaults.setStorageFile(file);
+    defaults.setInteger(1, "SorrelSetRetinaFlag");
+    defaults.setObject(QStringLiteral("PNG"), "SorrelImageType");
+    defaults.setBool(true, "saved");
+    defaults.synchronize();
+    EXPECT_EQ(contents(), written);
+
+    defaults.setInteger(0, "SorrelSetRetinaFlag");
+    defaults.synchronize();
+    EXPECT_NE(contents(), written);
+    EXPECT_EQ(defaults.integerForKey("SorrelSetRetinaFlag"), 0);
+    EXPECT_EQ(defaults.stringForKey("SorrelImageType"), "PNG");
+}
+
 } // namespace
 
 namespace {
