@@ -20,8 +20,8 @@ void runAppSpecificSetups()
     // Names are compared whole and case-sensitively; a missing name is never in the chain.
     bool applied = false;
     if (!p.productDisplayName.isNull() && Configurations::productChain().contains(p.productDisplayName)) {
-        for (const Configurations::ConfigurationTable* table : Configurations::allConfigurationTables()) {
-            if (table->apply(p.productDisplayName, p)) {
+        for (const Configurations::TableFunction table : Configurations::configurationTables()) {
+            if (table().apply(p.productDisplayName, p)) {
                 applied = true;
                 break;
             }

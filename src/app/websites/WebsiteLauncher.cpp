@@ -22,6 +22,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -72,11 +73,16 @@ QString WebsiteLauncher::websiteLevelFolder()
 
 bool WebsiteLauncher::websiteLevelCollectionFitsProduct()
 {
-    const QString pages = QStringLiteral("*.") + DataCentre::profile().documentExtension;
+    // Compared by suffix: a name filter compiles a regular expression, the launch's first, which cost the
+    // menus' setup a millisecond.
+    const QString suffix = u'.' + DataCentre::profile().documentExtension;
     const QDir collection(websiteLevelFolder());
     for (const QString& site : collection.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        if (!QDir(collection.filePath(site)).entryList({pages}, QDir::Files).isEmpty())
-            return true;
+        QDirIterator files(collection.filePath(site), QDir::Files);
+        while (files.hasNext()) {
+            if (files.next().endsWith(suffix, Qt::CaseInsensitive))
+                return true;
+        }
     }
     return false;
 }

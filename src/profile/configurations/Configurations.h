@@ -2,6 +2,8 @@
 
 #include "profile/configurations/ConfigurationTable.h"
 
+#include <array>
+
 // The configuration tables of the product family, one per kind of product.
 namespace Configurations {
 
@@ -19,7 +21,11 @@ const ConfigurationTable& recordKeepingConfigurations();
 const ConfigurationTable& envelopeDesignerConfiguration();
 const ConfigurationTable& defaultConfiguration();
 
-// Every table above, the default configuration last.
+// Every table above, the default configuration last. A table is built the first time its function is called:
+// a launch builds only the tables up to its product's.
+using TableFunction = const ConfigurationTable& (*)();
+const std::array<TableFunction, 13>& configurationTables();
+// The same tables, all built.
 QList<const ConfigurationTable*> allConfigurationTables();
 
 // The 35 display names in the order they are tried at launch.

@@ -44,14 +44,23 @@ const QStringList& productChain()
     return chain;
 }
 
+const std::array<TableFunction, 13>& configurationTables()
+{
+    static constexpr std::array<TableFunction, 13> tables = {
+        &pageDesignerConfigurations,  &formDesignerConfigurations,  &responsiveDesignerConfigurations,
+        &mailDesignerConfigurations,  &chartConfigurations,         &pdfAuthorConfiguration,
+        &labelDesignerConfigurations, &businessCardConfigurations,  &flyerAndCardConfigurations,
+        &imageMarkupConfigurations,   &recordKeepingConfigurations, &envelopeDesignerConfiguration,
+        &defaultConfiguration};
+    return tables;
+}
+
 QList<const ConfigurationTable*> allConfigurationTables()
 {
-    return {
-        &pageDesignerConfigurations(),  &formDesignerConfigurations(),  &responsiveDesignerConfigurations(),
-        &mailDesignerConfigurations(),  &chartConfigurations(),         &pdfAuthorConfiguration(),
-        &labelDesignerConfigurations(), &businessCardConfigurations(),  &flyerAndCardConfigurations(),
-        &imageMarkupConfigurations(),   &recordKeepingConfigurations(), &envelopeDesignerConfiguration(),
-        &defaultConfiguration()};
+    QList<const ConfigurationTable*> tables;
+    for (const TableFunction table : configurationTables())
+        tables.append(&table());
+    return tables;
 }
 
 } // namespace Configurations
