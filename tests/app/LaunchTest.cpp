@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
@@ -60,6 +61,16 @@ TEST_F(LaunchTest, LaunchShowsOnlyTheWelcomeWindowAndOpensNoUntitledDocument)
         delegate->mainMenu().menu(QStringLiteral("fileMenu"))->menuAction()));
     EXPECT_EQ(DataCentre::profile().productDisplayName, QStringLiteral("HTML Velk Pro"));
     EXPECT_FALSE(delegate->mainMenu().item(QStringLiteral("exportAllToPDFMenuItem"))->isVisible());
+}
+
+// Drawn on a worker while the first window is made, the icon reaches the windows when it is done.
+TEST_F(LaunchTest, TheWindowsGetTheProductsIconAtTheLargestSizeADesktopShows)
+{
+    QApplication::setWindowIcon(QIcon());
+    launchApplication(*delegate, {});
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
+    EXPECT_EQ(delegate->welcomeWindow()->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
 
 TEST_F(LaunchTest, TheReceivedPagesFolderStartsEmptyAtEveryLaunch)

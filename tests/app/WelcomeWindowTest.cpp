@@ -1,7 +1,10 @@
 #include "AppTestSupport.h"
 
 #include "app/welcome/WelcomeWindowController.h"
+#include "platform/ReadableFonts.h"
 
+#include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -117,8 +120,8 @@ TEST_F(WelcomeWindowTest, ProductsWithoutGuideOrTutorialsShowNoButtonForThem)
 
 TEST_F(WelcomeWindowTest, TheTitleFontGrowsToFitItsFieldWithinFourTo299)
 {
-    // Opened first: the launch puts a text font in place of a title family the machine lacks, and the
-    // sizes below are measured in the font drawn.
+    // Opened first: the window puts a text font in place of a title family the machine lacks, and the sizes
+    // below are measured in the font drawn.
     WelcomeWindowController& welcome = openAs(QStringLiteral("Velkpage Web Design Document Viewer"));
     const QString font = QStringLiteral("Impact");
     EXPECT_EQ(WelcomeWindowController::calcFontSizeToFitRect(QStringLiteral("Wide title"), font,
@@ -144,6 +147,17 @@ TEST_F(WelcomeWindowTest, TheTitleFontGrowsToFitItsFieldWithinFourTo299)
 
     EXPECT_EQ(welcome.appTitleTextField()->font().pointSize(), longName);
     EXPECT_EQ(welcome.appTitleTextField()->font().family(), font);
+}
+
+// The launch looks up the other windows' families only after this window is drawn.
+TEST_F(WelcomeWindowTest, AMissingTitleFamilyIsDrawnInATextFont)
+{
+    const QString font = QStringLiteral("Impact");
+    if (QFontDatabase::hasFamily(font))
+        GTEST_SKIP() << "this machine has the title's family";
+    QFont::removeSubstitutions(font);
+    openAs(QStringLiteral("HTML Velk Pro"));
+    EXPECT_TRUE(QFont::substitutes(font).contains(ReadableFonts::readableFamily(), Qt::CaseInsensitive));
 }
 
 TEST_F(WelcomeWindowTest, ThePromotionAlertLeadsToThePromotedProductOnlyWhenAsked)

@@ -7,6 +7,7 @@
 #include "canvas/TextEditingView.h"
 #include "document/core/SKTDocument.h"
 #include "inspector/panel/InspectorPanel.h"
+#include "platform/ImageCodecs.h"
 #include "print/ProfilePopover.h"
 #include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
@@ -18,6 +19,8 @@
 
 void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
 {
+    // While the launch builds its first window, whose menu bar reads the first picture.
+    ImageCodecs::loadInBackground();
     SourceCodeWindowController::install();
     PagePublishing::install();
     PageSettingsWindowController::install();
@@ -34,8 +37,8 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
     InspectorPanel::installInDocumentWindows();
     const MainMenu& menu = delegate.mainMenu();
     delegate.documentController().setWindowMaker([&menu, &delegate](SKTDocument& document) {
-        // A page draws its text in the families its product names.
-        delegate.substituteMissingPageFonts();
+        // A page draws its text in the families its product names, the window's own in those it names.
+        delegate.substituteMissingFonts();
         document.makeWindowControllers();
         auto* window = dynamic_cast<SKTWindowController*>(document.windowController());
         if (!window)

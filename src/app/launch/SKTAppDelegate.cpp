@@ -45,6 +45,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
@@ -52,6 +53,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace {
 
@@ -138,25 +140,30 @@ QWidget* SKTAppDelegate::welcomeWindow() const
 void SKTAppDelegate::applicationWillFinishLaunching()
 {
     DataCentre::initializeData();
-    substituteMissingWindowFonts();
-    // At the largest size desktops show a window's icon, not at logo size.
-    const QImage icon = DataCentre::profile().productIcon.imageWithin(kWindowIconSide);
-    if (!icon.isNull())
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+    drawWindowIcon();
     runAppSpecificMenuSetups();
 }
 
-void SKTAppDelegate::substituteMissingWindowFonts()
+void SKTAppDelegate::drawWindowIcon()
 {
-    ReadableFonts::substituteMissingFamilies(ReadableFonts::windowFamilies());
+    auto* drawing = new QFutureWatcher<QImage>(this);
+    connect(drawing, &QFutureWatcherBase::finished, this, [drawing] {
+        const QImage icon = drawing->result();
+        if (!icon.isNull())
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+        drawing->deleteLater();
+    });
+    // At the largest size desktops show a window's icon, not at logo size.
+    const ProductImage picture = DataCentre::profile().productIcon;
+    drawing->setFuture(QtConcurrent::run([picture] { return picture.imageWithin(kWindowIconSide); }));
 }
 
-void SKTAppDelegate::substituteMissingPageFonts()
+void SKTAppDelegate::substituteMissingFonts()
 {
-    if (m_pageFontsSubstituted)
+    if (m_fontsSubstituted)
         return;
-    m_pageFontsSubstituted = true;
-    QStringList families = DataCentre::profile().textCategoryFonts;
+    m_fontsSubstituted = true;
+    QStringList families = ReadableFonts::windowFamilies() + DataCentre::profile().textCategoryFonts;
     for (const std::shared_ptr<CustomFont>& font : DataCentre::webFontList())
         families << font->fontName();
     ReadableFonts::substituteMissingFamilies(families);
@@ -290,8 +297,8 @@ void SKTAppDelegate::sendActionNamed(const QString& action)
 bool SKTAppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     // Queued behind the drawing of the first window that shows.
-    if (!m_pageFontsSubstituted && event->type() == QEvent::Expose)
-        QTimer::singleShot(0, this, [this] { substituteMissingPageFonts(); });
+    if (!m_fontsSubstituted && event->type() == QEvent::Expose)
+        QTimer::singleShot(0, this, [this] { substituteMissingFonts(); });
     // Plain typing never needs it; only combinations with a command key can be menu shortcuts.
     constexpr Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (event->type() == QEvent::ShortcutOverride &&

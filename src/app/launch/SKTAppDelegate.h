@@ -109,11 +109,12 @@ public:
     void setAutosaves(bool flag);
     void setAutosavingDelay(double seconds);
     bool autosaves() const { return m_autosaves; }
-    // The families the product's text styles and the web fonts name, which only pages use, are drawn in a text
-    // font where missing. Looking up each missing family asks the font configuration for its aliases, which
-    // takes a good part of a launch: it is done once, after the first window was drawn or before the first
-    // document window, whichever comes first.
-    void substituteMissingPageFonts();
+    // The families the windows name for their own texts, the product's text styles and the web fonts are drawn
+    // in a text font where missing; the welcome window sees to its title's family itself. Looking up each
+    // missing family asks the font configuration for its aliases, which takes a good part of a launch: it is
+    // done once, after the first window was drawn or before the first document window, whichever comes
+    // first.
+    void substituteMissingFonts();
     double autosavingDelay() const { return m_autosavingDelay; }
 
     // Rebuilds an open template chooser; with the chooser closed only its thumbnails are dropped.
@@ -191,8 +192,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The families the windows name are drawn in a text font where missing, before the first window shows.
-    void substituteMissingWindowFonts();
+    // The windows' icon, drawn on a worker: drawing it cost the launch milliseconds before the first window,
+    // and windows take the icon whenever it arrives.
+    void drawWindowIcon();
     void emptyReceivedPagesFolder();
     void insertUpdateMenuItem();
     void observeTemplateNotifications();
@@ -217,6 +219,6 @@ private:
     std::unique_ptr<FeedbackSheet> m_feedbackSheet;
     std::unique_ptr<ImageSettingsSheet> m_imageSettingsSheet;
     bool m_autosaves = true;
-    bool m_pageFontsSubstituted = false;
+    bool m_fontsSubstituted = false;
     double m_autosavingDelay = 0;
 };

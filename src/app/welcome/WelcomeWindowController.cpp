@@ -6,6 +6,7 @@
 #include "app/welcome/WelcomeProductTable.h"
 #include "platform/Alert.h"
 #include "platform/FontFitting.h"
+#include "platform/ReadableFonts.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
 #include "profile/configurations/ConfigurationTable.h"
@@ -129,6 +130,9 @@ void WelcomeWindowController::windowDidLoad()
         delete m_videoTutorialButton.data();
 
     m_appTitleTextField->setText(profile.productDisplayName);
+    // The first window shows before the other windows' families are looked up; missing, the title's family
+    // would be matched by any installed font, a symbol font included.
+    ReadableFonts::substituteMissingFamilies({kTitleFont});
     QFont titleFont(kTitleFont);
     titleFont.setPointSize(calcFontSizeToFitRect(profile.productDisplayName, kTitleFont, kTitleFrame));
     m_appTitleTextField->setFont(titleFont);

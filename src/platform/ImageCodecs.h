@@ -1,0 +1,12 @@
+#pragma once
+
+// Qt's image format plug-ins, loaded ahead of the first picture. The first picture a process reads loads
+// every one of them, each being asked whether it reads the format: about 8 ms, which a launch would pay on
+// the GUI thread, since the menu bar's own icon is such a picture.
+namespace ImageCodecs {
+
+// Starts loading them on a worker thread, once per process. A picture read meanwhile waits for the
+// plug-ins it needs. Only once the application object exists: plug-ins belong to the GUI thread.
+void loadInBackground();
+
+} // namespace ImageCodecs
