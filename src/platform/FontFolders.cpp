@@ -9,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <thread>
+#include <utility>
 
 namespace {
 

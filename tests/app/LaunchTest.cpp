@@ -5,6 +5,7 @@
 #include "app/templates/PageListing.h"
 #include "app/templates/TemplateChooser.h"
 #include "app/templates/TemplateWindowController.h"
+#include "platform/FolderEmptying.h"
 #include "platform/NotificationCenter.h"
 
 #include <QDir>
@@ -86,6 +87,29 @@ TEST_F(LaunchTest, TheReceivedPagesFolderStartsEmptyAtEveryLaunch)
     delegate->applicationDidFinishLaunching();
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// The old pages are moved aside at once and removed on a worker, with what an interrupted run left aside.
+TEST_F(LaunchTest, TheReceivedPagesOfEarlierRunsLeaveTheWorkingFolder)
+{
+    delegate->applicationWillFinishLaunching();
+    const QString folder = receivedPagesFolder();
+    const QString working = DataCentre::profile().workingFolderPath;
+    const QString interrupted = working + u'/' + FolderEmptying::asidePrefix() + QStringLiteral("a1b2c3/removed");
+    ASSERT_TRUE(QDir().mkpath(interrupted + QStringLiteral("/Older Page")));
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Old Page")));
+    // A link inside is removed, not what it names.
+    const QString outside = pathInHome(QStringLiteral("outside"));
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QFile::link(outside, folder + QStringLiteral("/Old Page/link")));
+
+    delegate->applicationDidFinishLaunching();
+    EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    const auto asideFolders = [&working] {
+        return QDir(working).entryList({FolderEmptying::asidePrefix() + u'*'}, QDir::Dirs | QDir::Hidden);
+    };
+    QTRY_VERIFY(asideFolders().isEmpty());
+    EXPECT_TRUE(QFileInfo(outside).isDir());
 }
 
 TEST_F(LaunchTest, AFileWhereTheReceivedPagesFolderBelongsMakesWayForTheFolder)

@@ -18,6 +18,7 @@
 #include "app/websites/WebsiteLauncher.h"
 #include "document/core/SKTDocument.h"
 #include "platform/Bundle.h"
+#include "platform/FolderEmptying.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ReadableFonts.h"
 #include "platform/UserDefaults.h"
@@ -42,9 +43,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QIcon>
 #include <QKeyEvent>
@@ -181,14 +179,8 @@ void SKTAppDelegate::applicationDidFinishLaunching()
 void SKTAppDelegate::emptyReceivedPagesFolder()
 {
     const ProductProfile& profile = DataCentre::profile();
-    const QString path = profile.workingFolderPath + u'/' + profile.receivedPagesFolderName;
     // Whatever an earlier run left there goes; failures show in the Parts that write into the folder.
-    const QFileInfo existing(path);
-    if (existing.isDir() && !existing.isSymLink())
-        QDir(path).removeRecursively();
-    else if (existing.exists() || existing.isSymLink())
-        QFile::remove(path);
-    QDir().mkpath(path);
+    FolderEmptying::makeEmptyFolder(profile.workingFolderPath + u'/' + profile.receivedPagesFolderName);
 }
 
 void SKTAppDelegate::insertUpdateMenuItem()

@@ -1,0 +1,59 @@
+#include "platform/FolderEmptying.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+namespace {
+
+// Every folder moved aside in the parent, this run's and those of runs that ended before removing theirs.
+void removeFoldersAside(const QString& parent)
+{
+    QDirIterator entries(parent, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.fileName().startsWith(FolderEmptying::asidePrefix()) && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+    }
+}
+
+// Moves the folder into a new hidden folder beside it; false when it could not be moved.
+bool moveAside(const QString& path, const QString& parent)
+{
+    QTemporaryDir aside(QDir(parent).filePath(FolderEmptying::asidePrefix() + QStringLiteral("XXXXXX")));
+    if (!aside.isValid())
+        return false;
+    aside.setAutoRemove(false);
+    if (QDir().rename(path, QDir(aside.path()).filePath(QStringLiteral("removed"))))
+        return true;
+    QDir().rmdir(aside.path());
+    return false;
+}
+
+} // namespace
+
+namespace FolderEmptying {
+
+QString asidePrefix()
+{
+    return QStringLiteral(".velk-removing-");
+}
+
+void makeEmptyFolder(const QString& path)
+{
+    const QFileInfo existing(path);
+    const QString parent = existing.absolutePath();
+    if (existing.isDir() && !existing.isSymLink()) {
+        if (!moveAside(path, parent))
+            QDir(path).removeRecursively();
+    } else if (existing.exists() || existing.isSymLink()) {
+        QFile::remove(path);
+    }
+    QDir().mkpath(path);
+    QThreadPool::globalInstance()->start([parent] { removeFoldersAside(parent); });
+}
+
+} // namespace FolderEmptying

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace FolderEmptying {
+
+// The name every folder moved aside for removal begins with; it hides the folder from file listings.
+QString asidePrefix();
+
+// Makes the path an empty folder at once. A folder there is moved aside, into a hidden folder beside it,
+// and removed with all it holds on a worker, since removing an earlier run's pages can keep the disk busy
+// for a while; a file or link there is removed. Folders a run moved aside and ended before removing go with
+// the next one. Nothing is followed out of the folder: links inside are removed, not what they name.
+void makeEmptyFolder(const QString& path);
+
+} // namespace FolderEmptying
