@@ -51,7 +51,7 @@ private:
         QSizeF container;
         // Guarded by the batch's mutex.
         JobState state = JobState::Waiting;
-        Made made;
+        Made made{};
         // GUI thread only.
         bool settled = false;
     };
