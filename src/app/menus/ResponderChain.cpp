@@ -3,17 +3,30 @@
 #include "app/menus/MainMenu.h"
 
 #include <QAction>
+#include <QHash>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QObject>
+
+#include <utility>
 
 namespace ResponderChain {
 
 namespace {
 
+// Every change of focus validates every menu item along the chain; a class's methods never change, so each
+// class is searched once for each action rather than at every validation.
 bool answers(const QObject* object, const QByteArray& signature)
 {
-    return object && object->metaObject()->indexOfMethod(signature.constData()) >= 0;
+    if (!object)
+        return false;
+    static QHash<std::pair<const QMetaObject*, QByteArray>, bool> known;
+    const QMetaObject* meta = object->metaObject();
+    const std::pair<const QMetaObject*, QByteArray> key(meta, signature);
+    auto found = known.constFind(key);
+    if (found == known.cend())
+        found = known.insert(key, meta->indexOfMethod(signature.constData()) >= 0);
+    return *found;
 }
 
 } // namespace
