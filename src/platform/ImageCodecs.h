@@ -1,8 +1,8 @@
 #pragma once
 
 // Qt's image format plug-ins, loaded ahead of the first picture. The first picture a process reads loads
-// every one of them, each being asked whether it reads the format: about 8 ms, which a launch would pay on
-// the GUI thread, since the menu bar's own icon is such a picture.
+// every one of them, each being asked whether it reads the format: about 8 ms the GUI thread would wait
+// for when the user first opens or places a picture.
 namespace ImageCodecs {
 
 // Starts loading them on a worker thread, once per process. A picture read meanwhile waits for the

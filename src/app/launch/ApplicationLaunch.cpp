@@ -7,7 +7,7 @@
 #include "canvas/TextEditingView.h"
 #include "document/core/SKTDocument.h"
 #include "inspector/panel/InspectorPanel.h"
-#include "platform/ImageCodecs.h"
+#include "platform/ApplicationStyle.h"
 #include "print/ProfilePopover.h"
 #include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
@@ -19,8 +19,8 @@
 
 void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
 {
-    // While the launch builds its first window, whose menu bar reads the first picture.
-    ImageCodecs::loadInBackground();
+    // Before the first window's menu bar.
+    ApplicationStyle::install();
     SourceCodeWindowController::install();
     PagePublishing::install();
     PageSettingsWindowController::install();

@@ -19,6 +19,7 @@
 #include "document/core/SKTDocument.h"
 #include "platform/Bundle.h"
 #include "platform/FolderEmptying.h"
+#include "platform/ImageCodecs.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ReadableFonts.h"
 #include "platform/UserDefaults.h"
@@ -288,9 +289,14 @@ void SKTAppDelegate::sendActionNamed(const QString& action)
 
 bool SKTAppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    // Queued behind the drawing of the first window that shows.
-    if (!m_fontsSubstituted && event->type() == QEvent::Expose)
-        QTimer::singleShot(0, this, [this] { substituteMissingFonts(); });
+    // Queued behind the drawing of the first window that shows; the first picture read then finds the image
+    // plug-ins loaded.
+    if (!m_fontsSubstituted && event->type() == QEvent::Expose) {
+        QTimer::singleShot(0, this, [this] {
+            substituteMissingFonts();
+            ImageCodecs::loadInBackground();
+        });
+    }
     // Plain typing never needs it; only combinations with a command key can be menu shortcuts.
     constexpr Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (event->type() == QEvent::ShortcutOverride &&
