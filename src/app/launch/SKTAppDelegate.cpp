@@ -291,7 +291,8 @@ bool SKTAppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     // Queued behind the drawing of the first window that shows; the first picture read then finds the image
     // plug-ins loaded.
-    if (!m_fontsSubstituted && event->type() == QEvent::Expose) {
+    if (!m_firstWindowDrawn && event->type() == QEvent::Expose) {
+        m_firstWindowDrawn = true;
         QTimer::singleShot(0, this, [this] {
             substituteMissingFonts();
             ImageCodecs::loadInBackground();

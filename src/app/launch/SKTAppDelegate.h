@@ -220,5 +220,6 @@ private:
     std::unique_ptr<ImageSettingsSheet> m_imageSettingsSheet;
     bool m_autosaves = true;
     bool m_fontsSubstituted = false;
+    bool m_firstWindowDrawn = false;
     double m_autosavingDelay = 0;
 };
