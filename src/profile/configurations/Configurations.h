@@ -2,7 +2,7 @@
 
 #include "profile/configurations/ConfigurationTable.h"
 
-#include <array>
+#include <span>
 
 // The configuration tables of the product family, one per kind of product.
 namespace Configurations {
@@ -24,7 +24,7 @@ const ConfigurationTable& defaultConfiguration();
 // Every table above, the default configuration last. A table is built the first time its function is called:
 // a launch builds only the tables up to its product's.
 using TableFunction = const ConfigurationTable& (*)();
-const std::array<TableFunction, 13>& configurationTables();
+std::span<const TableFunction> configurationTables();
 // The same tables, all built.
 QList<const ConfigurationTable*> allConfigurationTables();
 

@@ -44,9 +44,9 @@ const QStringList& productChain()
     return chain;
 }
 
-const std::array<TableFunction, 13>& configurationTables()
+std::span<const TableFunction> configurationTables()
 {
-    static constexpr std::array<TableFunction, 13> tables = {
+    static constexpr TableFunction tables[] = {
         &pageDesignerConfigurations,  &formDesignerConfigurations,  &responsiveDesignerConfigurations,
         &mailDesignerConfigurations,  &chartConfigurations,         &pdfAuthorConfiguration,
         &labelDesignerConfigurations, &businessCardConfigurations,  &flyerAndCardConfigurations,
