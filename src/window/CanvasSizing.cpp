@@ -3,6 +3,7 @@
 #include "canvas/view/CanvasRuler.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
+#include "document/core/PrintSheetCanvas.h"
 #include "document/core/SKTDocument.h"
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
@@ -141,10 +142,19 @@ void SKTWindowController::adjustPageSize()
     if (DataCentre::profile().paperSizeChoice) {
         const QString paper = m_paperSizeSegmentedControl->selectedSegment() == 1 ? kA4Paper : kLetterPaper;
         const int cards = m_numOfCardsPerSheetSegmentedControl->selectedSegment() == 1 ? 8 : 10;
-        canvas.resetPrintCanvas(DataCentre::grabLabelHelperBasedOnSelection(cards, paper));
+        applyPrintSheet(DataCentre::grabLabelHelperBasedOnSelection(cards, paper));
     } else {
-        canvas.resetPrintCanvas(canvas.grabLabelHelper(canvas.selectedPrintSheet));
+        applyPrintSheet(canvas.grabLabelHelper(canvas.selectedPrintSheet));
     }
+    showCanvasSize(QSizeF(canvas.canvasWidth, canvas.canvasHeight));
+}
+
+void SKTWindowController::applyPrintSheet(const std::shared_ptr<const LabelHelper>& sheet)
+{
+    if (!m_document || !sheet)
+        return;
+    PrintSheetCanvas::apply(*m_document, sheet);
+    const PageCanvasState& canvas = m_document->canvasState();
     showCanvasSize(QSizeF(canvas.canvasWidth, canvas.canvasHeight));
 }
 
@@ -164,7 +174,7 @@ void SKTWindowController::turnPrintCanvas(int rotation)
         return;
     PageCanvasState& canvas = m_document->canvasState();
     canvas.canvasRotation = rotation;
-    canvas.resetPrintCanvas(canvas.grabLabelHelper(canvas.selectedPrintSheet));
+    applyPrintSheet(canvas.grabLabelHelper(canvas.selectedPrintSheet));
     showCanvasSize(QSizeF(canvas.canvasWidth, canvas.canvasHeight));
 }
 

@@ -130,7 +130,7 @@ bool SKTWindowController::finishNewPage(const QString& sourcePath, const QString
     if (profile.printSheetDesign) {
         if (labelSheet) {
             m_document->setLabelTemplateHelper(labelSheet);
-            DataCentre::resetPrintCanvas(DataCentre::grabLabelHelper(labelSheet->templateDescription()));
+            applyPrintSheet(m_document->canvasState().grabLabelHelper(labelSheet->templateDescription()));
         }
         addPlaceHolder();
     }

@@ -274,6 +274,8 @@ public:
 
     // ---- Print canvases
     void adjustPageSize();
+    // The open page and its canvas take the sheet's label; a null sheet changes nothing.
+    void applyPrintSheet(const std::shared_ptr<const LabelHelper>& sheet);
     void rotateCanvas90Right();
     void rotateCanvas0();
 

@@ -325,3 +325,77 @@ TEST_F(ProductToolbarTest, TheWebPreviewItemIsDisabledOnAFormPageOnly)
         EXPECT_TRUE(validateToolbarItem(*window.document(), QStringLiteral("toggleInspector")));
     }
 }
+
+namespace {
+
+// A print product whose starter pages carry a page size of their own, as the shipped ones do.
+class PrintSheetCanvasTest : public ProductToolbarTest {
+protected:
+    void SetUp() override
+    {
+        ProductToolbarTest::SetUp();
+        ProductProfile& profile = DataCentre::mutableProfile();
+        profile.productDisplayName = QStringLiteral("Tazmir Label Maker");
+        profile.printSheetDesign = true;
+        profile.printPointsPerInch = 144.0f;
+        profile.defaultLabelTemplate = entry("Avery", "5160", "Label - 30 Per Letter Sheet");
+        profile.printTemplateList = {entry("Avery", "5160", "Label - 30 Per Letter Sheet"),
+                                     entry("Avery", "5163", "Label - 10 Per Letter Sheet"),
+                                     entry("", "", "Label - 20 Per A4 Sheet")};
+    }
+
+    static QStringList fixedPageSize()
+    {
+        return {QStringLiteral("<!--FIXEDCANVASSTART==1==FIXEDCANVASEND-->"),
+                QStringLiteral("<!--DOCSPECIFIC_WIDTH==1000==DOCSPECIFIC_WIDTH_END-->"),
+                QStringLiteral("<!--DOCSPECIFIC_HEIGHT==800==DOCSPECIFIC_HEIGHT_END-->")};
+    }
+
+    static QSizeF labelCanvas(const QString& description)
+    {
+        const auto sheet = DataCentre::grabLabelHelper(description);
+        EXPECT_NE(sheet, nullptr);
+        return sheet ? QSizeF(sheet->canvasWidth(), sheet->canvasHeight()) : QSizeF();
+    }
+};
+
+TEST_F(PrintSheetCanvasTest, EachPickedSheetMakesTheCanvasItsLabelAndThePageKeepsItThroughSaveAndReopen)
+{
+    page(QStringLiteral("design"), QStringLiteral("Design"), fixedPageSize());
+    SKTWindowController& window = openWebsite();
+    ASSERT_EQ(window.siteIconArray().size(), 1);
+    window.launchSelected(window.siteIconArray().first());
+    SKTDocument& document = *window.document();
+    // Opened, the page is on the product's default sheet, not on the size it carried.
+    EXPECT_EQ(document.canvasState().selectedPrintSheet, QStringLiteral("Label - 30 Per Letter Sheet"));
+    EXPECT_EQ(window.graphicView()->canvasSize(), labelCanvas(QStringLiteral("Label - 30 Per Letter Sheet")));
+
+    const QString path = document.fileLocation();
+    const LabelTemplateList list = DataCentre::profile().printTemplateList;
+    for (int index : {1, 2, 0}) {
+        const QString sheet = list.at(index)->templateDescription();
+        SCOPED_TRACE(sheet.toStdString());
+        alerts.answer(QStringLiteral("Change"));
+        choose(*window.templatePopups().at(0), index);
+        EXPECT_EQ(window.graphicView()->canvasSize(), labelCanvas(sheet));
+        // Nothing the window does later brings an older size back.
+        window.resetCanvasSize();
+        EXPECT_EQ(window.graphicView()->canvasSize(), labelCanvas(sheet));
+
+        ASSERT_TRUE(document.saveThisPage(path, 0).ok());
+        const QString text = pageFileOf(path);
+        EXPECT_TRUE(text.contains(QStringLiteral("//====LABEL_TEMPLATEDESCRIPTION_START==") + sheet));
+        EXPECT_TRUE(text.contains(QStringLiteral("<!--FIXEDCANVASSTART==0==FIXEDCANVASEND-->")));
+        EXPECT_FALSE(text.contains(QStringLiteral("DOCSPECIFIC_WIDTH")));
+
+        // Reopened in a window of its own, the page comes back on its sheet and canvas.
+        SKTWindowController& again = openWebsite();
+        again.launchSelected(again.siteIconArray().first());
+        EXPECT_EQ(again.document()->canvasState().selectedPrintSheet, sheet);
+        EXPECT_EQ(again.graphicView()->canvasSize(), labelCanvas(sheet));
+        EXPECT_EQ(again.templatePopups().at(0)->currentText(), SKTWindowController::templateTitle(*list.at(index)));
+        again.close();
+    }
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "codegen/PhpText.h"
 #include "document/core/DocumentWindow.h"
+#include "document/core/PrintSheetCanvas.h"
 #include "document/core/SKTDocument.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageMarkers.h"
@@ -111,9 +112,13 @@ void readLabelMarkers(SKTDocument& d, const QString& text)
     const std::shared_ptr<const LabelHelper> sheet = canvas.grabLabelHelper(canvas.selectedPrintSheet);
     if (sheet && chosen)
         chosen->setPaperSize(sheet->paperSize());
-    canvas.resetPrintCanvas(sheet);
-    if (d.windowController())
-        d.windowController()->setCurrentTemplateSelectionValue();
+    // The sheet decides the canvas, whatever page size the page carried.
+    PrintSheetCanvas::apply(d, sheet);
+    if (DocumentWindow* window = d.windowController()) {
+        if (sheet)
+            window->setConfirmedCanvasSize(canvas.canvasWidth, canvas.canvasHeight);
+        window->setCurrentTemplateSelectionValue();
+    }
 }
 
 // The text between the end of the first start word and the first end word after it; none without the

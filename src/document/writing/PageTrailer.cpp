@@ -1,6 +1,7 @@
 #include "document/writing/PageTrailer.h"
 
 #include "codegen/CodeText.h"
+#include "document/core/PrintSheetCanvas.h"
 #include "document/core/SKTDocument.h"
 #include "document/format/PageFileFormat.h"
 #include "platform/Format.h"
@@ -43,7 +44,9 @@ QString backgroundQualitySlot(const SKTDocument& document)
 QString fixedCanvasSlot(const SKTDocument& document)
 {
     namespace Trailer = PageFile::Trailer;
-    const bool fixed = document.docSpecificFixedCanvasFlag() == 1;
+    // A print page's canvas is its sheet's label: the sheet description is what the page keeps.
+    const bool fixed =
+        document.docSpecificFixedCanvasFlag() == 1 && !PrintSheetCanvas::sheetDecidesCanvas(document);
     QString slot = Trailer::fixedCanvas.written(fixed ? QStringLiteral("1") : QStringLiteral("0"));
     if (fixed)
         slot += QLatin1Char('\n') +

@@ -109,7 +109,7 @@ void SKTWindowController::setCurrentTemplateSelectionValue()
     const std::shared_ptr<const LabelHelper> sheet = canvas.grabLabelHelper(entry.templateDescription());
     if (sheet)
         entry.setPaperSize(sheet->paperSize());
-    canvas.resetPrintCanvas(sheet);
+    applyPrintSheet(sheet);
     selectTemplateTitle(templateTitle(entry), m_templatePopups);
 }
 
@@ -175,8 +175,7 @@ void SKTWindowController::changePrintTemplate(const QComboBox& popup, TemplateFl
     const bool change = alert.runModal(this) == Alert::FirstButton;
     if (change) {
         const std::shared_ptr<const LabelHelper> sheet = canvas.grabLabelHelper(chosen);
-        canvas.resetPrintCanvas(sheet);
-        setConfirmedCanvasSize(canvas.canvasWidth, canvas.canvasHeight);
+        applyPrintSheet(sheet);
         if (flow == TemplateFlow::Labels) {
             m_zoomingScrollView->updateScale(QStringLiteral("%1%").arg(int(canvas.canvasScale * 100)),
                                              canvas.canvasScale);
@@ -239,8 +238,7 @@ void SKTWindowController::applyTemplateToOpenPage(const std::shared_ptr<LabelTem
     }
     m_document->setLoopThroughFlag(true);
     m_document->setDocumentEdited(true);
-    canvas.resetPrintCanvas(sheet);
-    setConfirmedCanvasSize(canvas.canvasWidth, canvas.canvasHeight);
+    applyPrintSheet(sheet);
     savePageForTemplate();
 }
 
