@@ -35,6 +35,42 @@ QPageSize pageSizeOf(const PDFPage& page)
     return QPageSize(page.size, QPageSize::Point, QString(), QPageSize::ExactMatch);
 }
 
+// At most three decimals, without trailing zeros.
+QByteArray pointText(double value)
+{
+    QByteArray text = QByteArray::number(value, 'f', 3);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? QByteArrayLiteral("0") : text;
+}
+
+// Qt's writer gives every page a whole number of points and draws from the top of that rounded height. Each
+// page's media box is written again with the page's own size: the same top, the bottom moved by the
+// fraction, so nothing drawn moves. The new box is padded with blanks to the old one's length, which keeps
+// every byte offset of the file as the writer recorded it.
+void keepFractionalSizes(QByteArray& data, const QList<PDFPage>& pages)
+{
+    static const QByteArray kBoxStart = QByteArrayLiteral("/MediaBox [");
+    qsizetype at = 0;
+    for (const PDFPage& page : pages) {
+        at = data.indexOf(kBoxStart, at);
+        if (at < 0)
+            return;
+        const qsizetype from = at + kBoxStart.size();
+        const qsizetype to = data.indexOf(']', from);
+        if (to < 0)
+            return;
+        const double top = qRound(page.size.height());
+        QByteArray box = "0 " + pointText(top - page.size.height()) + ' ' + pointText(page.size.width()) +
+                         ' ' + pointText(top);
+        if (box.size() <= to - from)
+            data.replace(from, to - from, box.leftJustified(to - from, ' '));
+        at = to;
+    }
+}
+
 } // namespace
 
 void PDFDocument::insertPage(const PDFPage& page, int index)
@@ -72,6 +108,7 @@ QByteArray PDFDocument::dataRepresentation(bool reduceSize) const
             painter.drawImage(picture.frame, reduceSize ? reducedPicture(picture) : picture.image);
     }
     painter.end();
+    keepFractionalSizes(data, m_pages);
     return data;
 }
 
