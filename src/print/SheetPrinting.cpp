@@ -2,8 +2,8 @@
 
 #include "platform/PDFDocument.h"
 #include "platform/PdfImageRep.h"
-#include "print/PrintPanel.h"
 #include "print/PaperSizes.h"
+#include "print/PrintPanel.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -24,7 +24,8 @@ struct Placement {
     bool turned = false;
 };
 
-Placement placePage(const QSizeF& pagePoints, const QRectF& paper, double dotsPerPoint, const Settings& settings)
+Placement placePage(const QSizeF& pagePoints, const QRectF& paper, double dotsPerPoint,
+                    const Settings& settings)
 {
     const QRectF room = paper.marginsRemoved(settings.margins * dotsPerPoint);
     const auto factor = [&settings, &room](const QSizeF& size) {
@@ -38,12 +39,22 @@ Placement placePage(const QSizeF& pagePoints, const QRectF& paper, double dotsPe
         }
         return settings.scale;
     };
+    const auto fits = [&room](const QSizeF& size) {
+        return size.width() <= room.width() + 0.5 && size.height() <= room.height() + 0.5;
+    };
     Placement placement;
     QSizeF size = pagePoints * dotsPerPoint;
     placement.turned = settings.autoRotate && factor(size.transposed()) > factor(size);
+    // A page at a fixed scale is never cut: turned when only that fits it on the paper the user chose.
+    if (settings.fit == Settings::Fit::Scale && !fits(size * factor(size)) &&
+        fits(size.transposed() * factor(size)))
+        placement.turned = true;
     if (placement.turned)
         size.transpose();
     size *= factor(size);
+    // and made just small enough where it fits neither way.
+    if (!fits(size))
+        size *= qMin(room.width() / size.width(), room.height() / size.height());
     const double x = settings.centreHorizontally ? room.center().x() - size.width() / 2 : room.left();
     const double y = settings.centreVertically ? room.center().y() - size.height() / 2 : room.top();
     placement.target = QRectF(QPointF(x, y), size);
@@ -73,10 +84,11 @@ bool printDocument(const PDFDocument& document, const Settings& settings, QWidge
         pages->setCurrentPage(index);
         const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
         const Placement placement = placePage(pages->pageSize(), paper, dotsPerPoint, settings);
-        const double drawnScale = placement.target.width() /
-                                  ((placement.turned ? pages->pageSize().height() : pages->pageSize().width()) *
-                                   dotsPerPoint);
-        const QImage image = pages->imageAt(qMin<double>(printer.resolution(), kMostDotsPerInch) * drawnScale);
+        const double drawnScale =
+            placement.target.width() /
+            ((placement.turned ? pages->pageSize().height() : pages->pageSize().width()) * dotsPerPoint);
+        const QImage image =
+            pages->imageAt(qMin<double>(printer.resolution(), kMostDotsPerInch) * drawnScale);
         painter.save();
         if (placement.turned) {
             painter.translate(placement.target.center());

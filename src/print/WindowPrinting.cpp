@@ -4,6 +4,7 @@
 #include "platform/SegmentedControl.h"
 #include "print/PdfOutput.h"
 #include "print/PrintAlerts.h"
+#include "print/SheetOnPaper.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
 #include "profile/services/ProgressWindow.h"
@@ -16,10 +17,11 @@
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace {
 
 const QString kBaseTemplatePage = QStringLiteral("basetemplate.html");
-const QString kGreetingCardProduct = QStringLiteral("Tazmir Greeting Card Designer");
 const QString kLabelSheetName = QStringLiteral("LabelSheet");
 
 // A folded card's page name: its tile's page file name without extension.
@@ -201,12 +203,10 @@ void WindowPrinting::printLabelPage()
     SheetPrinting::Settings settings;
     settings.paperName = paperName();
     settings.scale = 1.0 / DataCentre::profile().printLineScale;
-    if (DataCentre::profile().productDisplayName == kGreetingCardProduct) {
-        const QString description = templateDescription();
-        const bool vertical = description.contains(QLatin1String("Vertical"));
-        const bool quarter = description.contains(QLatin1String("Quarter"));
-        settings.orientation = vertical != quarter ? QPageLayout::Landscape : QPageLayout::Portrait;
-    }
+    // The paper lies the way the composed sheet does, so no part of it falls off the page. For the folded
+    // cards this is the landscape of the sheets whose description holds one of "Vertical" and "Quarter".
+    const SheetGrid sheet = grid();
+    settings.orientation = sheet.width > sheet.height ? QPageLayout::Landscape : QPageLayout::Portrait;
     print(m_printPDFView, settings);
 }
 
@@ -459,7 +459,12 @@ void WindowPrinting::startPrinting()
 void WindowPrinting::exportPDF()
 {
     DataCentre::hideMainThreadProgressIndicator();
-    PdfOutput::saveThroughPanel(m_printPDFView, kLabelSheetName, false, &m_window);
+    // The file is what the printer gets: each sheet on a page of its paper, the labels on their spots.
+    const SheetOnPaper::Layout layout = SheetOnPaper::layoutOf(document().canvasState(), paperName(),
+                                                               DataCentre::profile().printPointsPerInch);
+    const QString name = std::exchange(m_exportName, QString());
+    PdfOutput::saveThroughPanel(SheetOnPaper::onPaper(m_printPDFView, layout),
+                                name.isEmpty() ? kLabelSheetName : name, false, &m_window);
 }
 
 PDFDocument WindowPrinting::renderOpenedPages()
@@ -523,8 +528,17 @@ void WindowPrinting::generateTruePDFFileFast()
 
 void WindowPrinting::putTogetherPDFFiles()
 {
-    PdfOutput::saveThroughPanel(pagesFromStoredImages(false), DataCentre::profile().productDisplayName, false,
-                                &m_window);
+    const ProductProfile& profile = DataCentre::profile();
+    // Where a page is a label of a sheet, the sheet is what the user asked for: the pages' labels composed
+    // on it, one per page.
+    if (profile.printSheetDesign) {
+        m_exportName = profile.productDisplayName;
+        putTogetherPrintView(false, false);
+        if (!m_composing)
+            m_exportName.clear();
+        return;
+    }
+    PdfOutput::saveThroughPanel(pagesFromStoredImages(false), profile.productDisplayName, false, &m_window);
 }
 
 void WindowPrinting::printManual()

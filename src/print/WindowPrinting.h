@@ -30,9 +30,15 @@ public:
     const PrintRenderingView& printView() const { return m_printView; }
     const PDFDocument& printPDFView() const { return m_printPDFView; }
     // The spot chooser while it is open.
-    FontOrnamentWindowController* fontOrnamentWindowController() const { return m_fontOrnamentWindowController; }
+    FontOrnamentWindowController* fontOrnamentWindowController() const
+    {
+        return m_fontOrnamentWindowController;
+    }
     // The preview sheet while it is open.
-    PrintPreviewWindowController* printPreviewWindowController() const { return m_printPreviewWindowController; }
+    PrintPreviewWindowController* printPreviewWindowController() const
+    {
+        return m_printPreviewWindowController;
+    }
     // Whether a sheet composition runs in the background.
     bool isComposing() const { return m_composing; }
 
@@ -111,4 +117,6 @@ private:
     QPointer<FontOrnamentWindowController> m_fontOrnamentWindowController;
     QPointer<PrintPreviewWindowController> m_printPreviewWindowController;
     bool m_composing = false;
+    // The name the save panel suggests for the sheet being exported, when not "LabelSheet".
+    QString m_exportName;
 };

@@ -15,7 +15,8 @@ protected:
     // A base template and three pages, each of its own colour.
     SKTWindowController& openProject()
     {
-        makePageDocument(site, QStringLiteral("basetemplate"), QStringLiteral("Base"), {}, kExtension, Qt::black);
+        makePageDocument(site, QStringLiteral("basetemplate"), QStringLiteral("Base"), {}, kExtension,
+                         Qt::black);
         return openDesigns({{QStringLiteral("one"), Qt::red},
                             {QStringLiteral("two"), Qt::green},
                             {QStringLiteral("three"), Qt::blue}},
@@ -106,7 +107,8 @@ TEST_F(PdfOutputTest, TheReducedPdfOfPhotosIsSmallerThanThePlainOne)
         for (int y = 0; y < photo.height(); ++y) {
             for (int x = 0; x < photo.width(); ++x) {
                 const int grain = static_cast<int>(random.bounded(12));
-                photo.setPixel(x, y, qRgb((x / 5 + grain) % 256, (y / 4 + grain) % 256, ((x + y) / 9 + grain) % 256));
+                photo.setPixel(
+                    x, y, qRgb((x / 5 + grain) % 256, (y / 4 + grain) % 256, ((x + y) / 9 + grain) % 256));
             }
         }
         ASSERT_TRUE(photo.save(tile->imagePath()));
@@ -147,7 +149,9 @@ TEST_F(PdfOutputTest, AFailedWriteNamesThePathAndAnEmptyListHasNothingToExport)
     EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Nothing to export")});
 }
 
-TEST_F(PdfOutputTest, TheSameLabelExportSavesTheLabelGridAsLabelSheet)
+// Printed at full size, the file puts each label on its spot: the page is the paper, the grid at the sheet's
+// margins. The composed sheet in the working folder keeps the grid's own size.
+TEST_F(PdfOutputTest, TheSameLabelExportIsALetterPageWithTheLabelsAtTheSheetsMargins)
 {
     SKTWindowController& window = openProject();
     WindowPrinting& printing = WindowPrinting::of(window);
@@ -157,9 +161,57 @@ TEST_F(PdfOutputTest, TheSameLabelExportSavesTheLabelGridAsLabelSheet)
     const auto written = readPdf(saved(QStringLiteral("sheet.PDF")));
     ASSERT_TRUE(written);
     ASSERT_EQ(written->numPages(), 1);
-    EXPECT_NEAR(written->page(0)->pageSizeF().width(), 1170.28, 0.5);
-    EXPECT_NEAR(written->page(0)->pageSizeF().height(), 1440, 0.5);
+    EXPECT_NEAR(written->page(0)->pageSizeF().width(), 612, 0.01);
+    EXPECT_NEAR(written->page(0)->pageSizeF().height(), 792, 0.01);
+    const QImage page = renderPage(*written, 0);
+    // "Label - 30 Per Letter Sheet": margins 0.21975 in left, 0.5 in top; labels 2.625 x 1 in, columns
+    // 0.125984 in apart.
+    const QPointF first(0.21975 * 72, 0.5 * 72);
+    const QSizeF label(2.625 * 72, 72);
+    const double pitch = (2.625 + 0.125984) * 72;
+    for (const QPointF& inside :
+         {first + QPointF(3, 3), first + QPointF(label.width() - 3, label.height() - 3),
+          first + QPointF(2 * pitch + label.width() / 2, 9 * 72 + label.height() / 2)})
+        EXPECT_FALSE(near(colourAt(page, inside), Qt::white)) << inside.x() << ", " << inside.y();
+    for (const QPointF& outside :
+         {first - QPointF(3, 3), QPointF(first.x() + label.width() + 3, first.y() + 10),
+          QPointF(first.x() + 10, first.y() + 10 * 72 + 3)})
+        EXPECT_TRUE(near(colourAt(page, outside), Qt::white)) << outside.x() << ", " << outside.y();
+    const auto composed =
+        readPdf(QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("card.pdf")));
+    ASSERT_TRUE(composed);
+    EXPECT_NEAR(composed->page(0)->pageSizeF().width(), 1170.28, 0.01);
+    EXPECT_NEAR(composed->page(0)->pageSizeF().height(), 1440, 0.01);
     EXPECT_EQ(printJobs, 0);
+}
+
+TEST_F(PdfOutputTest, ThePdfSheetOfALabelProductIsTheSheetOfItsPagesLabels)
+{
+    DataCentre::mutableProfile().printSheetDesign = true;
+    DataCentre::mutableProfile().productDisplayName = QStringLiteral("Tazmir Label Maker");
+    SKTWindowController& window = openProject();
+    WindowPrinting& printing = WindowPrinting::of(window);
+    panels.choose({saved(QStringLiteral("labels.pdf"))});
+    compose(printing, &WindowPrinting::putTogetherPDFFiles);
+    EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("Tazmir Label Maker"));
+    const auto written = readPdf(saved(QStringLiteral("labels.pdf")));
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->numPages(), 1);
+    EXPECT_NEAR(written->page(0)->pageSizeF().width(), 612, 0.01);
+    EXPECT_NEAR(written->page(0)->pageSizeF().height(), 792, 0.01);
+    // One label per page of the project, in page-list order from the first spot.
+    const QImage page = renderPage(*written, 0);
+    const double pitch = (2.625 + 0.125984) * 72;
+    const QPointF centre(0.21975 * 72 + 2.625 * 36, 0.5 * 72 + 36);
+    QList<QColor> labels;
+    for (int spot = 0; spot < 4; ++spot)
+        labels.append(colourAt(page, centre + QPointF(spot % 3 * pitch, spot / 3 * 72)));
+    const int count = window.siteIconArray().size();
+    ASSERT_GE(count, 3);
+    for (const QColor& colour : {QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)})
+        EXPECT_TRUE(std::any_of(labels.begin(), labels.begin() + count,
+                                [&colour](const QColor& found) { return near(found, colour); }));
+    EXPECT_TRUE(near(colourAt(page, centre + QPointF(pitch, 72)), Qt::white)) << "the other spots stay empty";
 }
 
 TEST_F(PdfOutputTest, TheManualPrintsEveryPageButTheBaseTemplateFittedToThePaper)
