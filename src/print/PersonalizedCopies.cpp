@@ -31,6 +31,12 @@ const QString kNotCopied = QStringLiteral("the page could not be copied");
 const QString kNotRead = QStringLiteral("the copy could not be read: %1");
 const QString kNotSaved = QStringLiteral("the copy could not be saved: %1");
 const QString kBaseTemplateStem = QStringLiteral("basetemplate");
+const QString kReplaceCopies = QStringLiteral("Replace Earlier Designs?");
+const QString kReplaceCopiesText = QStringLiteral(
+    "These personalized designs are already in the project:\n\n%1\n\nReplace them with the new "
+    "designs, or keep them and give the new designs other names?");
+const QString kReplace = QStringLiteral("Replace");
+const QString kKeepBoth = QStringLiteral("Keep Both");
 
 // The window stays out of sight and unpainted while its page moves from copy to copy.
 class HiddenWhileCopying {
@@ -130,6 +136,44 @@ void PersonalizedCopies::replacePersonalizedTags(const MergeRecord& record)
     }
 }
 
+QStringList PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeRecord>& records,
+                                                           const QString& source)
+{
+    const QDir folder(m_window.openWebsiteFolderPath());
+    QStringList names;
+    QStringList existing;
+    for (int i = 0; i < records.size(); ++i) {
+        names.append(copyFileName(records[i], i, source));
+        if (QFileInfo(folder.filePath(names.last())).isFile())
+            existing.append(names.last());
+    }
+    if (existing.isEmpty())
+        return names;
+    const Alert alert(kReplaceCopies, kReplaceCopiesText.arg(existing.join(u'\n')),
+                      {kReplace, kKeepBoth, QStringLiteral("Cancel")});
+    switch (alert.runModal(&m_window)) {
+    case Alert::FirstButton:
+        return names;
+    case Alert::SecondButton:
+        break;
+    default:
+        return {};
+    }
+    const QString extension = DataCentre::profile().documentExtension;
+    for (QString& name : names) {
+        if (!existing.contains(name))
+            continue;
+        const QString stem = PageNames::stem(name);
+        QString renamed;
+        int n = 2;
+        do {
+            renamed = QStringLiteral("%1_%2.%3").arg(stem).arg(n++).arg(extension);
+        } while (QFileInfo::exists(folder.filePath(renamed)) || names.contains(renamed));
+        name = renamed;
+    }
+    return names;
+}
+
 void PersonalizedCopies::populatePersonalizedDocuments()
 {
     SKTDocument* document = m_window.document();
@@ -143,6 +187,9 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         return;
     }
     const QString source = QFileInfo(document->fileLocation()).fileName();
+    const QStringList names = namesAskingBeforeReplacing(records, source);
+    if (names.isEmpty())
+        return;
     const QDir folder(m_window.openWebsiteFolderPath());
     QStringList failures;
     int failed = 0;
@@ -156,7 +203,7 @@ void PersonalizedCopies::populatePersonalizedDocuments()
             failed = int(records.size());
         } else {
             for (int i = 0; i < records.size(); ++i) {
-                const QString copy = copyFileName(records[i], i, source);
+                const QString copy = names.at(i);
                 DataCentre::updateProgressBar(i, int(records.size()), copy);
                 if (!duplicateDocument(source, copy)) {
                     failures.append(failureLine(copy, kNotCopied));

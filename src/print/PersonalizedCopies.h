@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class SKTDocument;
 class SKTWindowController;
@@ -37,6 +38,10 @@ public Q_SLOTS:
 
 private:
     explicit PersonalizedCopies(SKTWindowController& window);
+
+    // The copies' names, one per record. Names of designs already in the project are given to new copies
+    // only when the user lets them be replaced; "Keep Both" names those copies anew. Empty when cancelled.
+    QStringList namesAskingBeforeReplacing(const QList<MergeRecord>& records, const QString& source);
 
     SKTWindowController& m_window;
 };

@@ -106,13 +106,51 @@ TEST_F(PersonalizedCopiesTest, TwoAddressesOfOnePersonGiveTwoCopiesAndTheSourceS
               QStringList({" First Last\nAcme\n2 High St\n  ", "Dear First,"}));
     EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("card.velkpage"))),
               QStringList({QStringLiteral("Dear [FIRST_NAME],"), kAddressBlock}));
+}
 
-    // A second run starts from the source again and overwrites the copies of the first.
-    selectedContactRecords() = {record(QStringLiteral("9 New Rd"), "0")};
+TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)
+{
+    SKTWindowController& window = siteWithCard({kAddressBlock});
+    selectedContactRecords() = {record(QStringLiteral("1 Main St"), "0")};
     PersonalizedCopies::of(window).populatePersonalizedDocuments();
-    EXPECT_EQ(documentsOfSite().size(), 3);
-    EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("FirstLast42_0.velkpage"))),
-              QStringList({" First Last\nAcme\n9 New Rd\n  ", "Dear First,"}));
+    const QString earlier = sitePath(QStringLiteral("FirstLast42_0.velkpage"));
+    const QByteArray firstRun = bytesOf(earlier);
+    ASSERT_FALSE(firstRun.isEmpty());
+    const QString firstRunText = QStringLiteral(" First Last\nAcme\n1 Main St\n  ");
+    const QString secondRunText = QStringLiteral(" First Last\nAcme\n9 New Rd\n  ");
+
+    // Every run starts from the source page, never from an earlier copy.
+    const struct {
+        QString answer;
+        QStringList documents;
+        QString earlierText;
+        QString newCopy;
+    } cases[] = {
+        {QStringLiteral("Cancel"), {"FirstLast42_0.velkpage", "card.velkpage"}, firstRunText, {}},
+        {QStringLiteral("Keep Both"),
+         {"FirstLast42_0.velkpage", "FirstLast42_0_2.velkpage", "card.velkpage"},
+         firstRunText,
+         QStringLiteral("FirstLast42_0_2.velkpage")},
+        {QStringLiteral("Replace"),
+         {"FirstLast42_0.velkpage", "FirstLast42_0_2.velkpage", "card.velkpage"},
+         secondRunText,
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.toStdString());
+        window.openWebsitePage(sitePath(QStringLiteral("card.velkpage")));
+        selectedContactRecords() = {record(QStringLiteral("9 New Rd"), "0")};
+        alerts.clear();
+        alerts.answer(c.answer);
+        PersonalizedCopies::of(window).populatePersonalizedDocuments();
+        ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Replace Earlier Designs?")});
+        EXPECT_TRUE(alerts.records().first().informative.contains(QStringLiteral("FirstLast42_0.velkpage")));
+        EXPECT_EQ(documentsOfSite(), c.documents);
+        EXPECT_EQ(textsOf(window, earlier), QStringList{c.earlierText});
+        if (!c.newCopy.isEmpty()) {
+            EXPECT_EQ(textsOf(window, sitePath(c.newCopy)), QStringList{secondRunText});
+        }
+    }
 }
 
 TEST_F(PersonalizedCopiesTest, AProductWithoutTagsMakesPlainDuplicates)
