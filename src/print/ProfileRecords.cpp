@@ -1,7 +1,9 @@
 #include "print/ProfileRecords.h"
 
 #include "canvas/view/SKTGraphicView.h"
+#include "document/core/ImageFileLedger.h"
 #include "document/core/SKTDocument.h"
+#include "document/files/PageScreenshots.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageMarkers.h"
 #include "platform/Alert.h"
@@ -163,11 +165,12 @@ void ProfileRecords::saveNewHumanPatientProfile()
     const ProfileSheetFields& fields = sheet->fields();
     const QString title = fields.profileValue(QStringLiteral("Owner First Name")) + u' ' +
                           fields.profileValue(QStringLiteral("Owner Last Name"));
-    if (!makeProfilePage(fields, joinedBlocks(fields, newHumanPatientBlockKeys()), title))
-        return;
     const QImage photo = sheet->photoImageView()->image();
-    m_window.document()->saveCustomScreenshot(photo.isNull() ? DataCentre::profile().productIcon.image()
-                                                             : photo);
+    const QImage picture = photo.isNull() ? DataCentre::profile().productIcon.image() : photo;
+    // The photo is part of the profile: it goes into the page document with the page.
+    if (!makeProfilePage(fields, joinedBlocks(fields, newHumanPatientBlockKeys()), title, picture))
+        return;
+    m_window.document()->saveCustomScreenshot(picture);
 }
 
 void ProfileRecords::cancelAddNewHumanPatientWindowControllerSheet()
@@ -206,7 +209,7 @@ AddNewHumanPatientViewController* ProfileRecords::runHumanSheet()
 }
 
 bool ProfileRecords::makeProfilePage(const ProfileSheetFields& fields, const QString& blocks,
-                                     const QString& title)
+                                     const QString& title, const QImage& pagePicture)
 {
     const ProductProfile& profile = DataCentre::profile();
     m_window.graphicView()->setFocus();
@@ -220,6 +223,13 @@ bool ProfileRecords::makeProfilePage(const ProfileSheetFields& fields, const QSt
     DataCentre::appendStringToFile(source, blocks);
     DataCentre::applyBaseTemplate(source, 1);
     DataCentre::applyPageTitle(source, title);
+    if (!pagePicture.isNull()) {
+        const QFileInfo page(source);
+        ImageFileLedger written;
+        PageScreenshots::write(pagePicture, QDir(page.path()).filePath(page.completeBaseName()),
+                               m_window.document()->canvasState().screenshotSize, written)
+            .waitForFinished();
+    }
     if (!m_window.zipDoc(newPage, source))
         return false;
     m_window.refreshWebsite();

@@ -4,11 +4,11 @@
 #include "print/AddNewHumanPatientViewController.h"
 #include "print/AddNewPatientViewController.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
-class QImage;
 class ProfileSheetFields;
 class QAction;
 class SKTWindowController;
@@ -59,7 +59,9 @@ private:
     AddNewHumanPatientViewController* runHumanSheet();
     // Makes the page of the file-name field from the blank template with the blocks and the title and opens
     // it in the window; false when the name is refused (the window told the user).
-    bool makeProfilePage(const ProfileSheetFields& fields, const QString& blocks, const QString& title);
+    // The page's picture, when given, is packed with the page as its screenshots.
+    bool makeProfilePage(const ProfileSheetFields& fields, const QString& blocks, const QString& title,
+                         const QImage& pagePicture = QImage());
     // True, after the refusal alert, when the page shown is the base template.
     bool refusedOnBaseTemplate() const;
     // The sheet filled from the page's profile under its page name, the file name left to the user.

@@ -1,4 +1,5 @@
 #include "print/ProfileRecords.h"
+#include "PrintTestSupport.h"
 #include "document/format/PageFileFormat.h"
 #include "platform/NotificationCenter.h"
 #include "platform/SegmentedControl.h"
@@ -19,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QUrl>
 
 // New profile pages made through the profile sheets, and the page shown edited through them.
 
@@ -312,4 +315,54 @@ TEST_F(ProfileRecordsTest, ThePhotoTakesDroppedAndPastedPicturesAndNothingElse)
     EXPECT_EQ(view.image().pixelColor(5, 5), QColor(Qt::green));
     QTest::keyClick(&view, Qt::Key_Delete);
     EXPECT_TRUE(view.image().isNull());
+}
+
+TEST_F(ProfileRecordsTest, ADroppedPhotoIsSavedWithTheNewProfileAndComesBackAfterReopening)
+{
+    SKTWindowController& window = profileProduct(QStringLiteral("Student Varrows"), kHumanKeys);
+    ProfileRecords& records = ProfileRecords::of(window);
+    records.showAddNewHumanPatientWindow();
+    QPointer<AddNewHumanPatientViewController> sheet = records.addNewHumanPatientViewController();
+    ASSERT_NE(sheet, nullptr);
+    // Two halves of clearly different colours: the pixels tell the photo and its way round.
+    QImage photo(64, 48, QImage::Format_RGB32);
+    photo.fill(QColor(0x20, 0x40, 0xD0));
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = photo.width() / 2; x < photo.width(); ++x)
+            photo.setPixelColor(x, y, QColor(0xE0, 0xC0, 0x10));
+    const QString photoFile = pathInHome(QStringLiteral("student.png"));
+    ASSERT_TRUE(photo.save(photoFile));
+    QMimeData dropped;
+    dropped.setUrls({QUrl::fromLocalFile(photoFile)});
+    sheet->photoImageView()->takePicture(dropped);
+    ProfileSheetFields& fields = sheet->fields();
+    QTest::keyClicks(fields.firstNameTextField(), QStringLiteral("Ada"));
+    fields.saveButton()->click();
+    const QString added = QDir(site).filePath(QStringLiteral("Ada.velkpage"));
+    ASSERT_TRUE(QFileInfo::exists(added));
+    window.close();
+
+    // The page document itself holds the photo as the page's picture.
+    QTemporaryDir unpacked;
+    ASSERT_TRUE(UploadFTPS().unzipDocument(added, unpacked.path()));
+    // The page's picture lies beside its page file, under the page file's name.
+    const QStringList pageFiles = QDir(unpacked.path()).entryList({QStringLiteral("*.html")}, QDir::Files);
+    ASSERT_EQ(pageFiles.size(), 1);
+    const QImage packed(
+        QDir(unpacked.path())
+            .filePath(QFileInfo(pageFiles.first()).completeBaseName() + QStringLiteral(".png")));
+    ASSERT_FALSE(packed.isNull());
+    const auto sameHalves = [&photo](const QImage& image) {
+        const QImage scaled = image.scaled(photo.size());
+        return PrintTestSupport::near(scaled.pixelColor(8, 24), photo.pixelColor(8, 24), 8) &&
+               PrintTestSupport::near(scaled.pixelColor(56, 24), photo.pixelColor(56, 24), 8);
+    };
+    EXPECT_TRUE(sameHalves(packed));
+
+    // Opened again, the profile's tile shows the same photo.
+    SKTWindowController& again = openWebsite();
+    const VelkNSButton* tile = again.findCurrentlySelectedVelkButton(QStringLiteral("Ada.velkpage"));
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->pageName(), QStringLiteral("Ada.velkpage"));
+    EXPECT_TRUE(sameHalves(tile->image()));
 }
