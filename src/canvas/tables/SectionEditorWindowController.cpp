@@ -144,13 +144,19 @@ bool SectionEditorWindowController::dividersMovable() const
 
 void SectionEditorWindowController::columnUpdated()
 {
-    // The tiles outlive the strip that shows them.
+    // The tiles outlive the strip that shows them. Their widths are read before any leaves it: the strip
+    // spreads a leaving tile's width over those still in it, which would then pass for their own.
     if (m_columnSplitView) {
-        for (SectionView* tile : std::as_const(m_splitViewMutableArray)) {
+        QList<int> ownWidths;
+        for (SectionView* tile : std::as_const(m_splitViewMutableArray))
+            ownWidths << tile->width();
+        for (qsizetype i = 0; i < m_splitViewMutableArray.size(); ++i) {
+            SectionView* tile = m_splitViewMutableArray.at(i);
             if (tile->parentWidget() == m_columnSplitView) {
                 tile->hide();
                 tile->setParent(this);
             }
+            tile->resize(ownWidths.at(i), tile->height());
         }
         delete m_columnSplitView;
     }

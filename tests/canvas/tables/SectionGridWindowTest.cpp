@@ -284,3 +284,27 @@ TEST_F(SectionGridWindowTest, CancelLeavesTheSectionAsItWas)
     EXPECT_EQ(section->numOfColumns(), 3);
     EXPECT_EQ(section->cellHelperArray().size(), 3);
 }
+
+TEST_F(SectionGridWindowTest, ChoosingTheColumnCountAgainKeepsEveryTilesWidth)
+{
+    const QList<int> before = {section->grabColumnWidth(0), section->grabColumnWidth(1),
+                               section->grabColumnWidth(2)};
+    // Items of the column pop-up: "1" is item 0, "3" item 2, "12" item 11; every road ends at the section's
+    // own 3 columns.
+    const QList<int> roads[] = {{2}, {1, 2}, {0, 2}, {11, 2}, {5, 1, 2}};
+    for (const QList<int>& road : roads) {
+        SCOPED_TRACE(::testing::PrintToString(road));
+        SectionEditorWindowController& window = openWindow();
+        for (int item : road)
+            choose(*control<QComboBox>(window, "numOfColumnsPopupButton"), item);
+        const QList<SectionView*>& tiles = window.splitViewMutableArray();
+        for (int column = 0; column < 3; ++column)
+            EXPECT_EQ(tiles.at(column)->width(), before.at(column) / 2) << column;
+        EXPECT_EQ(window.columnSplitView()->sizes(),
+                  QList<int>({before.at(0) / 2, before.at(1) / 2, before.at(2) / 2}));
+        control<QPushButton>(window, "saveButton")->click();
+        EXPECT_EQ(QList<int>({section->grabColumnWidth(0), section->grabColumnWidth(1),
+                              section->grabColumnWidth(2)}),
+                  before);
+    }
+}
