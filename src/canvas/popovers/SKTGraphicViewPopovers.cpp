@@ -270,9 +270,7 @@ void SKTGraphicView::applyLinkPopOver()
     pages->setVisible(!sitePages.isEmpty());
 
     if (profile.hideLinkToPage)
-        showWidgets(
-            {pages, kind, controller->applyLinkTextLabel(), window, controller->linkOptionTextLabel()},
-            false);
+        showWidgets({pages, window, controller->linkOptionTextLabel()}, false);
     showInVelkPopOver(controller);
 }
 

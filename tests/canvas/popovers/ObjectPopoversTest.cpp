@@ -284,11 +284,15 @@ TEST_F(ObjectPopoversTest, ThePagePopUpPutsAPagesPublishedNameIntoTheLinkField)
     Q_EMIT pages->activated(2);
     EXPECT_EQ(link().linkTextbox()->text(), QStringLiteral("contact.html"));
 
+    // The flag takes out the page pop-up and the link option control with its label, nothing else: a text
+    // still chooses what carries its link.
     DataCentre::mutableProfile().hideLinkToPage = true;
     ASSERT_TRUE(choose("applyLinkPopOver"));
     EXPECT_FALSE(link().selectPagePopButton()->isVisible());
-    EXPECT_FALSE(link().linkTypeSegmentedControl()->isVisible());
     EXPECT_FALSE(link().linkOptionSegmentedControl()->isVisible());
+    EXPECT_FALSE(link().linkOptionTextLabel()->isVisible());
+    EXPECT_TRUE(link().linkTypeSegmentedControl()->isVisible());
+    EXPECT_TRUE(link().applyLinkTextLabel()->isVisible());
     EXPECT_TRUE(link().linkTextbox()->isVisible());
 }
 
