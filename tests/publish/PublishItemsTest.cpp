@@ -160,3 +160,38 @@ TEST_F(PublishItemsTest, ChosenFilesGoIntoThePagesFolder)
 }
 
 } // namespace
+
+TEST_F(PublishItemsTest, APublishedPictureThatIsNotEnlargeableIsMarkedAsHavingItsDoubleResolutionCopy)
+{
+    const auto plain = image("plain");
+    const auto enlargeable = image("big", 1);
+    auto show = std::make_shared<SKTSlideshow>();
+    const auto slide = record("s1");
+    show->setImageArray({slide});
+    auto table = std::make_shared<SKTTable>();
+    const auto background = record("tb");
+    table->setTableBackgroundImage(background);
+    page.insertGraphics({plain, enlargeable, show, table}, {0, 1, 2, 3});
+    const QString copy = pathInHome(QStringLiteral("copy/P.html"));
+
+    // Quick refresh sends no picture and marks none.
+    PublishItems::singlePageItems(page, false, true, copy);
+    EXPECT_FALSE(plain->retinaFlag());
+    EXPECT_EQ(slide->retinaFlag(), 0);
+
+    PublishItems::singlePageItems(page, true, true, copy);
+    EXPECT_TRUE(plain->retinaFlag());
+    EXPECT_FALSE(enlargeable->retinaFlag());
+    EXPECT_EQ(slide->retinaFlag(), 1);
+    // A single-resolution picture is marked as well, though only its plain file goes.
+    EXPECT_EQ(background->retinaFlag(), 1);
+    // The page written next records it.
+    const QString written = page.generateSourceCode(QStringLiteral("P"), 0);
+    const auto ruleOf = [&written](const QString& name) {
+        const qsizetype start = written.indexOf(u'.' + name + u'{');
+        return start < 0 ? QString() : written.mid(start, written.indexOf(u'}', start) - start);
+    };
+    EXPECT_TRUE(ruleOf(QStringLiteral("plain")).contains(QStringLiteral(";retina:1;")))
+        << ruleOf(QStringLiteral("plain")).toStdString();
+    EXPECT_TRUE(ruleOf(QStringLiteral("big")).contains(QStringLiteral(";retina:0;")));
+}

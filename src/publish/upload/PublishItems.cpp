@@ -18,16 +18,26 @@ namespace {
 const QString kBaseTemplate = QStringLiteral("basetemplate");
 const QString kFavicon = QStringLiteral("favicon.ico");
 
-PublishedImage fromRecord(const TransformView& record, std::optional<bool> selectable, bool forceNonRetina)
+PublishedImage fromRecord(const std::shared_ptr<TransformView>& record, std::optional<bool> selectable,
+                          bool forceNonRetina)
 {
     PublishedImage image;
-    image.imageName = record.imageName();
-    image.imageType = record.imageType();
-    image.templateName = record.templateName();
-    image.selectable = selectable.value_or(record.selectable() != 0);
-    image.imageEnlargeFlag = record.imageEnlargeFlag();
-    image.forceNonRetina = forceNonRetina || record.forceNonRetinaFlag() != 0;
+    image.imageName = record->imageName();
+    image.imageType = record->imageType();
+    image.templateName = record->templateName();
+    image.selectable = selectable.value_or(record->selectable() != 0);
+    image.imageEnlargeFlag = record->imageEnlargeFlag();
+    image.forceNonRetina = forceNonRetina || record->forceNonRetinaFlag() != 0;
+    image.record = record;
     return image;
+}
+
+void markRetina(const PublishedImage& image)
+{
+    if (image.graphic)
+        image.graphic->setRetinaFlag(true);
+    if (image.record)
+        image.record->setRetinaFlag(1);
 }
 
 UploadItem item(const QString& localPath, const QString& remoteFolder, const QString& remoteFileName)
@@ -53,18 +63,19 @@ QList<PublishedImage> pageImages(const SKTDocument& document, bool tableImages)
         image.imageEnlargeFlag = graphic->imageEnlargeFlag();
         if (const auto* picture = dynamic_cast<const SKTImage*>(graphic.get()))
             image.forceNonRetina = picture->forceNonRetinaFlag();
+        image.graphic = graphic;
         found << image;
     }
     for (const std::shared_ptr<SKTGraphic>& graphic : document.slideshows()) {
         if (const auto* slideshow = dynamic_cast<const SKTSlideshow*>(graphic.get())) {
             for (const std::shared_ptr<TransformView>& slide : slideshow->imageArray())
-                found << fromRecord(*slide, slideshow->selectable(), false);
+                found << fromRecord(slide, slideshow->selectable(), false);
         }
     }
     for (const std::shared_ptr<SKTGraphic>& graphic : document.galleries()) {
         if (const auto* gallery = dynamic_cast<const SKTGalleryGrid*>(graphic.get())) {
             for (const std::shared_ptr<TransformView>& picture : gallery->imageArray())
-                found << fromRecord(*picture, gallery->selectable(), false);
+                found << fromRecord(picture, gallery->selectable(), false);
         }
     }
     if (!tableImages)
@@ -76,11 +87,11 @@ QList<PublishedImage> pageImages(const SKTDocument& document, bool tableImages)
     }
     for (const SKTTable* table : tables) {
         for (const std::shared_ptr<TransformView>& picture : table->imageArray())
-            found << fromRecord(*picture, std::nullopt, false);
+            found << fromRecord(picture, std::nullopt, false);
     }
     for (const SKTTable* table : tables) {
         if (const std::shared_ptr<TransformView> background = table->tableBackgroundImage())
-            found << fromRecord(*background, std::nullopt, true);
+            found << fromRecord(background, std::nullopt, true);
     }
     return found;
 }
@@ -100,9 +111,12 @@ QList<UploadItem> imageItems(const SKTDocument& document, const PublishedImage& 
     if (image.imageEnlargeFlag == 1) {
         const QString original = image.imageName + QStringLiteral("o.") + image.imageType;
         items << item(folder.filePath(original), remoteFolder, original);
-    } else if (!image.forceNonRetina) {
-        const QString retina = image.imageName + QStringLiteral("@2x.") + image.imageType;
-        items << item(folder.filePath(retina), remoteFolder, retina);
+    } else {
+        markRetina(image);
+        if (!image.forceNonRetina) {
+            const QString retina = image.imageName + QStringLiteral("@2x.") + image.imageType;
+            items << item(folder.filePath(retina), remoteFolder, retina);
+        }
     }
     return items;
 }

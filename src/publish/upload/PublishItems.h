@@ -6,10 +6,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class SKTDocument;
+class SKTGraphic;
+class TransformView;
 
 // The files a publishing job sends, in the order they go: from a page document or a website's folders in,
-// UploadItem records out. Nothing here writes or sends anything.
+// UploadItem records out. Nothing here writes or sends anything; a page's pictures learn that they are
+// published at double resolution.
 namespace PublishItems {
 
 // One picture of the page as publishing reads it.
@@ -20,6 +25,9 @@ struct PublishedImage {
     bool selectable = true;
     int imageEnlargeFlag = 0;
     bool forceNonRetina = false;
+    // Where the picture lives: a graphic of the page, or the record of a slide, a gallery or a table picture.
+    std::shared_ptr<SKTGraphic> graphic;
+    std::shared_ptr<TransformView> record;
 };
 
 // The page's pictures in collection order: its images, the slides of every slideshow and the pictures of
@@ -28,7 +36,9 @@ struct PublishedImage {
 QList<PublishedImage> pageImages(const SKTDocument& document, bool tableImages);
 // The files of one picture: the plain file of a single-resolution picture, the full-size "o" file of an
 // enlargeable one, else the "@2x" file; into "/<page>" from the page folder, or into "/basetemplate" from
-// the website's base template folder for a picture the page does not own.
+// the website's base template folder for a picture the page does not own. A picture that is not
+// enlargeable is marked as one that has its double-resolution copy (`retinaFlag`), so the page written
+// next says so.
 QList<UploadItem> imageItems(const SKTDocument& document, const PublishedImage& image);
 // The background picture, when the page has one of its own (it does not inherit the base template's, or is
 // the base template); none otherwise.
