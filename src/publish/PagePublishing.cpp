@@ -117,9 +117,10 @@ QString PagePublishing::prepForPresentation(bool flag)
     return written;
 }
 
-QString PagePublishing::preparePreview(bool presentation)
+QString PagePublishing::preparePreview(bool presentation, PreviewFile file)
 {
-    m_document.setFTPUploadFlag(PagePreparation::kPublishWrite);
+    if (file == PreviewFile::PublishFile)
+        m_document.setFTPUploadFlag(PagePreparation::kPublishWrite);
     const PresentationExport marking(presentation);
     QString error;
     const QString written = PagePreparation::prepForPresentation(m_document, true, error);
@@ -135,7 +136,7 @@ QString PagePublishing::webPreviewCopyPath() const
 
 void PagePublishing::showWebPreview()
 {
-    const QString written = preparePreview(true);
+    const QString written = preparePreview(true, PreviewFile::PublishFile);
     if (written.isNull())
         return;
     // The page's own folder, or the whole website's working folder with the site's other pages.
@@ -168,7 +169,7 @@ void PagePublishing::showMobileWebPreview()
 {
     if (!m_mobilePreview)
         m_mobilePreview = std::make_unique<WebPreviewWindowController>();
-    const QString written = preparePreview(false);
+    const QString written = preparePreview(false, PreviewFile::WorkingCopy);
     if (written.isNull())
         return;
     m_mobilePreview->setWebURLString(written);

@@ -54,8 +54,11 @@ public:
     QString webPreviewCopyPath() const;
 
 private:
+    // Where a preview's page is written in its published form: the hidden publish file, which the desktop
+    // preview copies, or the working copy itself, which the mobile preview shows and reloads.
+    enum class PreviewFile { PublishFile, WorkingCopy };
     // Writes the page as for publishing; answers the page file, null after telling the user why not.
-    QString preparePreview(bool presentation);
+    QString preparePreview(bool presentation, PreviewFile file);
 
     SKTDocument& m_document;
     // The copy goes after the window that shows it.

@@ -1,3 +1,4 @@
+#include "document/format/PageText.h"
 #include "publish/PagePreparation.h"
 #include "publish/PreviewCopy.h"
 #include "publish/WebPreviewWindow.h"
@@ -121,7 +122,8 @@ TEST_F(WebPreviewTest, TheMobilePreviewReloadsTheWorkingCopyInOneWindow)
     ASSERT_NE(mobile, nullptr);
     EXPECT_EQ(mobile->windowTitle(), QStringLiteral("Mobile Preview"));
     EXPECT_EQ(mobile->webView()->size(), QSize(800, 600));
-    EXPECT_EQ(QFileInfo(mobile->webURLString()).path(), document.tempSavePathLocal());
+    // The working copy itself, not a hidden file beside it.
+    EXPECT_EQ(mobile->webURLString(), QDir(document.tempSavePathLocal()).filePath(QStringLiteral("P.html")));
     waitForLoad(*mobile);
     EXPECT_EQ(bodyColour(*mobile), QStringLiteral("rgb(0, 255, 0)"));
 
@@ -130,6 +132,11 @@ TEST_F(WebPreviewTest, TheMobilePreviewReloadsTheWorkingCopyInOneWindow)
     EXPECT_EQ(publishing(document).mobileWebPreviewWindowController(), mobile);
     waitForLoad(*mobile);
     EXPECT_EQ(bodyColour(*mobile), QStringLiteral("rgb(255, 255, 0)"));
+
+    // A save after the preview stores the page as the editor writes it.
+    QDir().mkpath(QFileInfo(document.fileLocation()).path());
+    ASSERT_TRUE(document.saveToURL(document.fileLocation()).ok());
+    EXPECT_EQ(PageText::read(mobile->webURLString()), document.generateSourceCode(QStringLiteral("P"), 0));
 }
 
 TEST_F(WebPreviewTest, AFormPageWarnsInBothWindows)
