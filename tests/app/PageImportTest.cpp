@@ -373,25 +373,38 @@ TEST_F(PageImportTest, AFormPageWithTheProductsTagBecomesAFormDocument)
 
 TEST_F(PageImportTest, HostileRulesWriteNothingOutsideThePageFolderWhileGoodPicturesArrive)
 {
-    const QString rules =
-        QStringLiteral(".image1{imagename:../../x;imagetype:PNG;width:6px;height:4px}\n"
-                       ".image2{imagename:/tmp/x;imagetype:PNG;width:6px;height:4px}\n"
-                       ".image3{imagename:a/b;imagetype:PNG;width:6px;height:4px}\n"
-                       ".image4{imagename:y;imagetype:png/../../y;width:6px;height:4px}\n"
-                       ".image5{imagename:big;imagetype:PNG;width:1000000000px;height:4px}\n"
-                       ".image6{imagename:good;imagetype:PNG;width:6px;height:4px}\n");
-    server->serve(QStringLiteral("site/evil.html"), handMadePage(rules));
-    const QByteArray png = pngOf(filled(QSize(6, 4), Qt::red));
+    // Velk's own rule of its picture "image0", given hostile names, types and sizes, so that the page still
+    // opens and is imported.
+    const QString page = PageText::decoded(velkPage());
+    const qsizetype start = page.indexOf(QStringLiteral(".image0{"));
+    ASSERT_GE(start, 0);
+    const QString rule = page.mid(start, page.indexOf(u'\n', start) - start);
+    const auto hostile = [&rule](const QString& name, const QString& type, const QString& width) {
+        QString made = rule;
+        made.replace(QStringLiteral("imagename:image0;imagetype:PNG;width:60px;"),
+                     QStringLiteral("imagename:%1;imagetype:%2;width:%3px;").arg(name, type, width));
+        EXPECT_NE(made, rule);
+        return made + u'\n';
+    };
+    const QString rules = hostile(QStringLiteral("../../x"), QStringLiteral("PNG"), QStringLiteral("60")) +
+                          hostile(QStringLiteral("/tmp/x"), QStringLiteral("PNG"), QStringLiteral("60")) +
+                          hostile(QStringLiteral("a/b"), QStringLiteral("PNG"), QStringLiteral("60")) +
+                          hostile(QStringLiteral("y"), QStringLiteral("png/../../y"), QStringLiteral("60")) +
+                          hostile(QStringLiteral("big"), QStringLiteral("PNG"), QStringLiteral("1000000000")) +
+                          hostile(QStringLiteral("good"), QStringLiteral("PNG"), QStringLiteral("60"));
+    QString evil = page;
+    evil.insert(start, rules);
+    server->serve(QStringLiteral("site/evil.html"), PageText::encoded(evil));
+    const QByteArray png = pngOf(filled(QSize(60, 40), Qt::red));
     for (const char* file : {"x.PNG", "site/x.PNG", "tmp/x.PNG", "site/evil/a/b.PNG", "site/evil/y.png",
-                             "site/evil/big.PNG", "site/evil/good.PNG"})
+                             "site/evil/big.PNG", "site/evil/good.PNG", "site/evil/image0.PNG"})
         server->serve(QString::fromUtf8(file), png);
     const auto before = homeListing();
     import(server->address(QStringLiteral("site/evil.html")));
 
-    // The hand-made rules are too thin for the page reader; the import itself is not refused.
-    EXPECT_FALSE(alerts.messages().contains(kRefused));
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
     const QString folder = unpacked(received(QStringLiteral("evil.velkpage")));
-    EXPECT_EQ(entriesOf(folder), QStringList({"evil.html", "goodo.PNG"}));
+    EXPECT_EQ(entriesOf(folder), QStringList({"evil.html", "goodo.PNG", "image0o.PNG"}));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/tmp/xo.PNG")));
     // Whatever the import wrote lies in the received-pages folder.
     const auto after = homeListing();
@@ -400,6 +413,25 @@ TEST_F(PageImportTest, HostileRulesWriteNothingOutsideThePageFolderWhileGoodPict
             !file.key().startsWith(pathInHome(QStringLiteral("unpacked"))))
             EXPECT_TRUE(file.key().startsWith(receivedPagesFolder() + u'/')) << file.key().toStdString();
     }
+}
+
+TEST_F(PageImportTest, APageThatDoesNotOpenIsRefusedWithTheReasonAndNothingIsKept)
+{
+    // Picture rules without a position: the page reader cannot place the pictures.
+    server->serve(QStringLiteral("site/thin.html"),
+                  handMadePage(QStringLiteral(".image3{imagename:image3;imagetype:PNG;width:6px;height:4px}\n")));
+    server->serve(QStringLiteral("site/thin/image3.PNG"), pngOf(filled(QSize(6, 4), Qt::red)));
+    import(server->address(QStringLiteral("site/thin.html")));
+
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, kRefused);
+    EXPECT_EQ(alerts.records().first().informative,
+              QStringLiteral("The page was downloaded, but it cannot be opened: The rule .image3 has no position."));
+    EXPECT_TRUE(window().isVisible());
+    EXPECT_TRUE(window().importButton()->isEnabled());
+    EXPECT_TRUE(documents().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("thin.velkpage"))));
+    EXPECT_FALSE(QFileInfo::exists(received(QStringLiteral("thin"))));
 }
 
 TEST_F(PageImportTest, HostileServersEndInTheRefusalInTime)

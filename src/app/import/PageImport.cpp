@@ -44,6 +44,7 @@ const QString kUnusableNameText =
     QStringLiteral("The file name at the end of the address leaves no name a page can be saved under. Please "
                    "import a page whose file name has letters or digits.");
 const QString kNotSavedText = QStringLiteral("The imported page could not be saved as \"%1\".");
+const QString kNotOpenedText = QStringLiteral("The page was downloaded, but it cannot be opened: %1");
 const QString kReplaceMessage = QStringLiteral("A page named \"%1\" is already in this website.");
 const QString kReplaceText = QStringLiteral("Do you want to replace it with the imported page?");
 const QString kReplaceButton = QStringLiteral("Replace");
@@ -51,20 +52,50 @@ const QString kCancelButton = QStringLiteral("Cancel");
 const QString kWebsiteUpdated = QStringLiteral("websiteUpdated");
 const QString kPackingPrefix = QStringLiteral(".importing-");
 
-// Packs under a hidden name beside the target and renames it into place, so the target is never half
-// written and a failed packing leaves it as it was.
-bool packInto(const QString& pageFolder, const QString& target)
+// The page document is packed in the import's work folder first (received-pages/N/N.<type>), where it is
+// opened on trial before anything outside that folder is written.
+QString trialDocumentPath(const PageImport::Fetched& fetched)
 {
-    const QFileInfo targetInfo(target);
-    const QString packing = QDir(targetInfo.path()).filePath(kPackingPrefix + targetInfo.fileName());
+    return fetched.pageFolder + u'.' + fetched.kind.documentType;
+}
+
+bool packTrial(const QString& pageFolder, const QString& trial)
+{
     UploadFTPS transfer;
     const bool written = DataCentre::profile().responsiveDesign
-                             ? transfer.zipDocument_mailchimp(pageFolder, packing)
-                             : transfer.zipDocument(pageFolder, packing);
-    if (written && DataCentre::moveReplacing(packing, target))
+                             ? transfer.zipDocument_mailchimp(pageFolder, trial)
+                             : transfer.zipDocument(pageFolder, trial);
+    if (!written)
+        qWarning("The imported page could not be packed: %s", qPrintable(transfer.textLog().join(u' ')));
+    return written;
+}
+
+// Why the packed page does not open, in the page reader's words; empty when it opens. The trial document
+// has no window and goes with the folder it was unpacked into.
+QString openingFailure(const QString& trial)
+{
+    SKTDocument document;
+    document.setFileLocation(trial);
+    const DocumentResult opened = document.refreshDocument();
+    const QString unpacked = document.tempSavePathLocal();
+    if (!unpacked.isEmpty() && unpacked.startsWith(TemplateLibrary::receivedPagesFolder() + u'/'))
+        QDir(unpacked).removeRecursively();
+    if (opened.ok())
+        return {};
+    return opened.error.isEmpty() ? QStringLiteral("The page could not be read.") : opened.error;
+}
+
+// Copies the trial under a hidden name beside the target and renames it into place, so the target is never
+// half written and a failed copy leaves it as it was.
+bool placeInto(const QString& trial, const QString& target)
+{
+    const QFileInfo targetInfo(target);
+    const QString placing = QDir(targetInfo.path()).filePath(kPackingPrefix + targetInfo.fileName());
+    QFile::remove(placing);
+    if (QFile::copy(trial, placing) && DataCentre::moveReplacing(placing, target))
         return true;
-    qWarning("The imported page could not be packed: %s", qPrintable(transfer.textLog().join(u' ')));
-    QFile::remove(packing);
+    qWarning("The imported page could not be put at %s", qPrintable(target));
+    QFile::remove(placing);
     return false;
 }
 
@@ -183,13 +214,15 @@ void PageImport::grabImages(const QString& pageFolder, const QString& pageText, 
                           pageFolder, std::move(stop));
 }
 
+void PageImport::refuse(const QString& message, const QString& informative)
+{
+    DataCentre::dismissProgressIndicator();
+    Alert(message, informative).runModal(m_windowController);
+    endJob();
+}
+
 void PageImport::finishFetch(const Fetched& fetched)
 {
-    const auto refuse = [this](const QString& message, const QString& informative) {
-        DataCentre::dismissProgressIndicator();
-        Alert(message, informative).runModal(m_windowController);
-        endJob();
-    };
     switch (fetched.outcome) {
     case Fetched::Stopped:
         DataCentre::dismissProgressIndicator();
@@ -208,6 +241,27 @@ void PageImport::finishFetch(const Fetched& fetched)
         break;
     }
     m_windowController->setImportPage(fetched.pageText);
+    runInBackground([this, fetched](std::stop_token) -> std::function<void()> {
+        const bool packed = packTrial(fetched.pageFolder, trialDocumentPath(fetched));
+        return [this, packed, fetched] { finishPacking(packed, fetched); };
+    });
+}
+
+void PageImport::finishPacking(bool packed, const Fetched& fetched)
+{
+    const QString trial = trialDocumentPath(fetched);
+    if (!packed) {
+        refuse(kRefusedMessage, kNotSavedText.arg(trial));
+        return;
+    }
+    // A page that would not open is refused here, with the reader's reason, rather than written where the
+    // user would open it.
+    const QString failure = openingFailure(trial);
+    if (!failure.isEmpty()) {
+        QDir(QFileInfo(fetched.pageFolder).path()).removeRecursively();
+        refuse(kRefusedMessage, kNotOpenedText.arg(failure));
+        return;
+    }
 
     // The website of the document window in front when the import began, if that window is still open.
     const QString website = m_documentWindow ? m_documentWindow->openWebsiteFolderPath() : QString();
@@ -230,19 +284,16 @@ void PageImport::finishFetch(const Fetched& fetched)
             return;
         }
     }
-    runInBackground(
-        [this, pageFolder = fetched.pageFolder, target](std::stop_token) -> std::function<void()> {
-            const bool packed = packInto(pageFolder, target);
-            return [this, packed, target] { finishPacking(packed, target); };
-        });
+    runInBackground([this, trial, target](std::stop_token) -> std::function<void()> {
+        const bool placed = placeInto(trial, target);
+        return [this, placed, target] { finishPlacing(placed, target); };
+    });
 }
 
-void PageImport::finishPacking(bool packed, const QString& target)
+void PageImport::finishPlacing(bool placed, const QString& target)
 {
-    if (!packed) {
-        DataCentre::dismissProgressIndicator();
-        Alert(kRefusedMessage, kNotSavedText.arg(target)).runModal(m_windowController);
-        endJob();
+    if (!placed) {
+        refuse(kRefusedMessage, kNotSavedText.arg(target));
         return;
     }
     cancelImportView();

@@ -59,8 +59,13 @@ Q_SIGNALS:
 
 private:
     void runInBackground(std::function<std::function<void()>(std::stop_token)> work);
+    // The steps on the GUI thread: the fetched page is packed in its work folder, the packed page is opened
+    // on trial, and only a page that opens is put where it belongs.
     void finishFetch(const Fetched& fetched);
-    void finishPacking(bool packed, const QString& target);
+    void finishPacking(bool packed, const Fetched& fetched);
+    void finishPlacing(bool placed, const QString& target);
+    // Ends the job with the alert.
+    void refuse(const QString& message, const QString& informative);
     void endJob();
     void showImportedPage(const QString& target);
 
