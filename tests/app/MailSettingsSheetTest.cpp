@@ -4,13 +4,19 @@
 #include "platform/UserDefaults.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/configurations/Configurations.h"
+#include "publish/ftp/FTPConnectionTest.h"
+#include "publish/ftp/FTPSettings.h"
+#include "publish/ftp/PreferenceWindowController.h"
 #include "publish/log/ConnectionLogWindowController.h"
 #include "publish/mail/MailProviderPresets.h"
 #include "publish/mail/MailSettingWindowController.h"
 #include "publish/mail/MailSettings.h"
+#include "support/LocalServers.h"
 #include "support/SmtpTestServer.h"
+#include "support/WaitUntil.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -241,6 +247,50 @@ TEST_F(MailSettingsSheetTest, FailedTestMailOffersTheErrorLog)
     EXPECT_TRUE(text.contains(QStringLiteral("535"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("wrong-password")));
     EXPECT_TRUE(server.messages(0).isEmpty());
+}
+
+TEST_F(MailSettingsSheetTest, TheConnectionLogAndTheErrorLogShowInOneWindow)
+{
+    // The account test of a server that is not there fails at once, and its log is shown.
+    delegate->showFTPSettings();
+    PreferenceWindowController* ftpSheet = delegate->ftpSettings().preferenceWindowController();
+    ASSERT_TRUE(ftpSheet);
+    ftpSheet->FTPServer()->setText(QStringLiteral("127.0.0.1"));
+    ftpSheet->FTPUsername()->setText(QStringLiteral("me"));
+    ftpSheet->FTPServerPortNumber()->setText(QString::number(LocalServers::freePort()));
+    FTPConnectionTest& ftpTest = delegate->ftpSettings().connectionTest();
+    alerts.answer(QStringLiteral("Yes"));
+    alerts.answer(QStringLiteral("View Connection Log"));
+    QTest::mouseClick(ftpSheet->testButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&ftpTest] { return !ftpTest.testFTPFlag(); }));
+    ASSERT_EQ(alerts.records().size(), 2);
+    EXPECT_EQ(alerts.records()[1].message, QStringLiteral("Upload Failed - Please Check Settings"));
+    ConnectionLogWindowController* log = delegate->connectionLogController();
+    ASSERT_TRUE(log);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->windowTitle(), QStringLiteral("Connection log"));
+    EXPECT_FALSE(ftpTest.connectionLog().isEmpty());
+    EXPECT_EQ(log->textView()->toPlainText(),
+              QString(ftpTest.connectionLog()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    ftpSheet->done(QDialog::Accepted);
+
+    // The failed test e-mail shows its error log in the same window.
+    SmtpTestServer server;
+    ASSERT_TRUE(server.listening());
+    MailSettingWindowController& sheet = openSheet();
+    alerts.clear();
+    alerts.answer(QStringLiteral("Proceed"));
+    alerts.answer(QStringLiteral("View Error Log"));
+    testWith(sheet, server.port(), QStringLiteral("wrong-password"));
+    ASSERT_EQ(alerts.records().size(), 2);
+    EXPECT_EQ(delegate->connectionLogController(), log);
+    EXPECT_EQ(log->windowTitle(), QStringLiteral("Error log"));
+    EXPECT_EQ(log->textView()->toPlainText(), delegate->mailSettings().sendMailResults());
+    // No second log window of the account test is left open beside it.
+    int shown = 0;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        shown += qobject_cast<ConnectionLogWindowController*>(window) && window->isVisible() ? 1 : 0;
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(MailSettingsSheetTest, CancelledTestSendsAndSavesNothing)

@@ -115,14 +115,16 @@ protected:
     const ScriptedAlerts::Record& lastAlert() const { return alerts.records().last(); }
 
     QWidget mainWindow;
-    FTPSettings settings;
+    // The application's log window, which the test's connection log shows in.
+    ConnectionLogWindowController logWindow;
+    FTPSettings settings{[this](const QString& title, const QString& text) { logWindow.showLog(title, text); }};
     PreferenceWindowController* sheet = nullptr;
     QString m_password;
 };
 
 TEST_F(FTPConnectionTestTest, TheWebCheckWaitsAMinute)
 {
-    EXPECT_EQ(FTPConnectionTest().webCheckTimeoutMs(), 60000);
+    EXPECT_EQ(FTPConnectionTest(LogShower()).webCheckTimeoutMs(), 60000);
 }
 
 TEST_F(FTPConnectionTestTest, UploadAndWebAccessSucceed)
@@ -243,8 +245,7 @@ TEST_F(FTPConnectionTestTest, AFailedUploadOffersItsConnectionLog)
         EXPECT_TRUE(log.startsWith(QStringLiteral("Connection Log\n\n**Not able to connect to 127.0.0.1")))
             << log.toStdString();
         EXPECT_FALSE(log.contains(failure.password));
-        ConnectionLogWindowController* window = settings.connectionTest().connectionLogController();
-        ASSERT_NE(window, nullptr);
+        ConnectionLogWindowController* window = &logWindow;
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle(), QStringLiteral("Connection log"));
         // The view shows the server's CR LF line ends as line breaks; the copy keeps them.

@@ -59,7 +59,8 @@ protected:
     static QString stored(const QString& key) { return UserDefaults::standard().stringForKey(key); }
 
     QWidget mainWindow;
-    FTPSettings settings;
+    // The sheet shows no log here.
+    FTPSettings settings{LogShower()};
     PreferenceWindowController* sheet = nullptr;
 };
 

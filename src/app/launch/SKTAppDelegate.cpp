@@ -82,7 +82,9 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_websiteLauncher(std::make_unique<WebsiteLauncher>(*this, *m_templateChooser))
     , m_pageImport(std::make_unique<PageImport>(*this))
     , m_catalogueRoad(std::make_unique<CatalogueRoad>(*this))
-    , m_ftpSettings(std::make_unique<FTPSettings>())
+    // The connection log of the account test and the error log of the test e-mail share one window.
+    , m_ftpSettings(std::make_unique<FTPSettings>(
+          [this](const QString& title, const QString& text) { showConnectionLog(title, text); }))
     , m_mailSettings(std::make_unique<MailSettings>(
           [this](const QString& title, const QString& text) { showConnectionLog(title, text); }))
     , m_contactStore(std::make_unique<ContactStore>())

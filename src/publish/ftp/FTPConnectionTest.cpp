@@ -8,7 +8,6 @@
 #include "profile/DataCentre.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/ftp/FTPAccount.h"
-#include "publish/log/ConnectionLogWindowController.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,8 +55,9 @@ void savePage(const QByteArray& data, const QString& path)
 
 } // namespace
 
-FTPConnectionTest::FTPConnectionTest(QObject* parent)
+FTPConnectionTest::FTPConnectionTest(LogShower showLog, QObject* parent)
     : QObject(parent)
+    , m_showLog(std::move(showLog))
 {}
 
 FTPConnectionTest::~FTPConnectionTest()
@@ -137,7 +137,6 @@ void FTPConnectionTest::showFailedUploadAlert()
 
 void FTPConnectionTest::showConnectionLog()
 {
-    if (!m_connectionLogController)
-        m_connectionLogController = std::make_unique<ConnectionLogWindowController>();
-    m_connectionLogController->showLog(kConnectionLogTitle, m_connectionLog);
+    if (m_showLog)
+        m_showLog(kConnectionLogTitle, m_connectionLog);
 }

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "platform/transfer/TransferTimeouts.h"
+#include "publish/log/LogShower.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <memory>
 #include <thread>
 
-class ConnectionLogWindowController;
 class QWidget;
 
 // The test of the stored publishing account: a small file goes up with the transfer engine on a worker
 // thread, then the same file is fetched from the web through the account's base URL, and one alert tells
-// both results. A failed upload offers its connection log. The worker hands every result to the GUI thread
+// both results. A failed upload offers its connection log, in the window `showLog` shows. The worker hands every result to the GUI thread
 // as a queued copy; nothing it holds is shared.
 class FTPConnectionTest : public QObject {
     Q_OBJECT
@@ -24,7 +23,7 @@ public:
     static inline const QByteArray kTestFileContent = QByteArrayLiteral("Test file");
     static constexpr int kWebCheckTimeoutMs = 60000;
 
-    explicit FTPConnectionTest(QObject* parent = nullptr);
+    explicit FTPConnectionTest(LogShower showLog, QObject* parent = nullptr);
     // Stops a running test and waits for its worker.
     ~FTPConnectionTest() override;
 
@@ -43,8 +42,7 @@ public:
     // The log of the last upload job; empty before any.
     QString connectionLog() const { return m_connectionLog; }
 
-    // The log window, made on first use and kept; null before.
-    ConnectionLogWindowController* connectionLogController() const { return m_connectionLogController.get(); }
+    // Shows the log of the last upload job as the connection log.
     void showConnectionLog();
 
 Q_SIGNALS:
@@ -58,12 +56,12 @@ private:
     void showFTPConnectionAlerts(bool reachable, const QString& address);
     void showFailedUploadAlert();
 
+    LogShower m_showLog;
     QPointer<QWidget> m_alertParent;
     int m_webCheckTimeoutMs = kWebCheckTimeoutMs;
     TransferTimeouts m_transferTimeouts;
     bool m_testFTPFlag = false;
     QString m_connectionLog;
-    std::unique_ptr<ConnectionLogWindowController> m_connectionLogController;
     // Last, so that it is stopped and joined before anything the worker's queued calls reach goes.
     std::jthread m_job;
 };

@@ -29,9 +29,9 @@ QString localized(const char* title)
 
 } // namespace
 
-FTPSettings::FTPSettings(QObject* parent)
+FTPSettings::FTPSettings(LogShower showLog, QObject* parent)
     : QObject(parent)
-    , m_connectionTest(std::make_unique<FTPConnectionTest>())
+    , m_connectionTest(std::make_unique<FTPConnectionTest>(std::move(showLog)))
 {}
 
 FTPSettings::~FTPSettings()

@@ -1,20 +1,24 @@
 #pragma once
 
+#include "publish/log/LogShower.h"
+
 #include <QObject>
 #include <QPointer>
+
+#include <memory>
 
 class FTPConnectionTest;
 class PreferenceWindowController;
 class QWidget;
 
 // The FTP settings as the application offers them: the settings sheet over the main window, saving the
-// account into the saved list, and the test of the account. Owned by the application delegate for the
-// life of the application.
+// account into the saved list, and the test of the account, whose connection log shows in the window
+// `showLog` shows. Owned by the application delegate for the life of the application.
 class FTPSettings : public QObject {
     Q_OBJECT
 
 public:
-    explicit FTPSettings(QObject* parent = nullptr);
+    explicit FTPSettings(LogShower showLog, QObject* parent = nullptr);
     ~FTPSettings() override;
 
     // Null before the sheet is first shown, and after the window it was shown on went away.

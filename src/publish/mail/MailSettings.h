@@ -1,10 +1,11 @@
 #pragma once
 
+#include "publish/log/LogShower.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-#include <functional>
 #include <memory>
 
 class MailSendJob;
@@ -19,7 +20,6 @@ class MailSettings : public QObject {
 
 public:
     // The log of the last send shows in the window `showLog` shows.
-    using LogShower = std::function<void(const QString& title, const QString& text)>;
     explicit MailSettings(LogShower showLog, QObject* parent = nullptr);
     ~MailSettings() override;
 
