@@ -386,12 +386,13 @@ TEST_F(PageImportTest, HostileRulesWriteNothingOutsideThePageFolderWhileGoodPict
         EXPECT_NE(made, rule);
         return made + u'\n';
     };
-    const QString rules = hostile(QStringLiteral("../../x"), QStringLiteral("PNG"), QStringLiteral("60")) +
-                          hostile(QStringLiteral("/tmp/x"), QStringLiteral("PNG"), QStringLiteral("60")) +
-                          hostile(QStringLiteral("a/b"), QStringLiteral("PNG"), QStringLiteral("60")) +
-                          hostile(QStringLiteral("y"), QStringLiteral("png/../../y"), QStringLiteral("60")) +
-                          hostile(QStringLiteral("big"), QStringLiteral("PNG"), QStringLiteral("1000000000")) +
-                          hostile(QStringLiteral("good"), QStringLiteral("PNG"), QStringLiteral("60"));
+    const QString rules =
+        hostile(QStringLiteral("../../x"), QStringLiteral("PNG"), QStringLiteral("60")) +
+        hostile(QStringLiteral("/tmp/x"), QStringLiteral("PNG"), QStringLiteral("60")) +
+        hostile(QStringLiteral("a/b"), QStringLiteral("PNG"), QStringLiteral("60")) +
+        hostile(QStringLiteral("y"), QStringLiteral("png/../../y"), QStringLiteral("60")) +
+        hostile(QStringLiteral("big"), QStringLiteral("PNG"), QStringLiteral("1000000000")) +
+        hostile(QStringLiteral("good"), QStringLiteral("PNG"), QStringLiteral("60"));
     QString evil = page;
     evil.insert(start, rules);
     server->serve(QStringLiteral("site/evil.html"), PageText::encoded(evil));
@@ -418,15 +419,17 @@ TEST_F(PageImportTest, HostileRulesWriteNothingOutsideThePageFolderWhileGoodPict
 TEST_F(PageImportTest, APageThatDoesNotOpenIsRefusedWithTheReasonAndNothingIsKept)
 {
     // Picture rules without a position: the page reader cannot place the pictures.
-    server->serve(QStringLiteral("site/thin.html"),
-                  handMadePage(QStringLiteral(".image3{imagename:image3;imagetype:PNG;width:6px;height:4px}\n")));
+    server->serve(
+        QStringLiteral("site/thin.html"),
+        handMadePage(QStringLiteral(".image3{imagename:image3;imagetype:PNG;width:6px;height:4px}\n")));
     server->serve(QStringLiteral("site/thin/image3.PNG"), pngOf(filled(QSize(6, 4), Qt::red)));
     import(server->address(QStringLiteral("site/thin.html")));
 
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, kRefused);
     EXPECT_EQ(alerts.records().first().informative,
-              QStringLiteral("The page was downloaded, but it cannot be opened: The rule .image3 has no position."));
+              QStringLiteral(
+                  "The page was downloaded, but it cannot be opened: The rule .image3 has no position."));
     EXPECT_TRUE(window().isVisible());
     EXPECT_TRUE(window().importButton()->isEnabled());
     EXPECT_TRUE(documents().isEmpty());

@@ -117,7 +117,8 @@ protected:
     QWidget mainWindow;
     // The application's log window, which the test's connection log shows in.
     ConnectionLogWindowController logWindow;
-    FTPSettings settings{[this](const QString& title, const QString& text) { logWindow.showLog(title, text); }};
+    FTPSettings settings{
+        [this](const QString& title, const QString& text) { logWindow.showLog(title, text); }};
     PreferenceWindowController* sheet = nullptr;
     QString m_password;
 };

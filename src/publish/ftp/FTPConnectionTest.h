@@ -13,8 +13,8 @@ class QWidget;
 
 // The test of the stored publishing account: a small file goes up with the transfer engine on a worker
 // thread, then the same file is fetched from the web through the account's base URL, and one alert tells
-// both results. A failed upload offers its connection log, in the window `showLog` shows. The worker hands every result to the GUI thread
-// as a queued copy; nothing it holds is shared.
+// both results. A failed upload offers its connection log, in the window `showLog` shows. The worker hands
+// every result to the GUI thread as a queued copy; nothing it holds is shared.
 class FTPConnectionTest : public QObject {
     Q_OBJECT
 
