@@ -237,7 +237,7 @@ void SKTGraphicView::addSectionBackgroundImage()
         const QStringList paths = choosePictures(window(), "Select image", false);
         if (paths.isEmpty())
             return;
-        const QImage picture = PictureFile::read(paths.first());
+        const QImage picture = PictureFile::readOrRefuse(paths.first(), window());
         if (picture.isNull())
             return;
         auto record = std::make_shared<TransformView>();

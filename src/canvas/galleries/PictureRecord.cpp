@@ -15,7 +15,7 @@ std::shared_ptr<TransformView> newPictureRecord(SKTGraphicView& view, const QStr
     const QUrl url = QUrl::fromLocalFile(path);
     if (path.isEmpty() || !url.isValid())
         return nullptr;
-    const QImage image = PictureFile::read(url.toLocalFile());
+    const QImage image = PictureFile::readOrRefuse(url.toLocalFile(), view.window());
     if (image.isNull())
         return nullptr;
     auto record = std::make_shared<TransformView>();

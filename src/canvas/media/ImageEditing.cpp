@@ -62,7 +62,7 @@ void SKTGraphicView::launchReplaceImage()
     const QStringList paths = FilePanel::runOpen(request, window());
     if (paths.isEmpty())
         return;
-    const QImage picture = PictureFile::read(paths.first());
+    const QImage picture = PictureFile::readOrRefuse(paths.first(), window());
     if (picture.isNull())
         return;
     PropertyUndo::recordEdit(*this, {m_workingState.selectedImage}, "Replace Image", [&] {

@@ -55,7 +55,8 @@ void placePictures(SKTGraphicView& view, const QStringList& paths, const std::fu
     int offset = 0;
     for (const QString& path : paths) {
         const QUrl url = QUrl::fromLocalFile(path);
-        const QImage picture = url.isValid() ? PictureFile::read(url.toLocalFile()) : QImage();
+        const QImage picture =
+            url.isValid() ? PictureFile::readOrRefuse(url.toLocalFile(), view.window()) : QImage();
         // A file without pixels adds nothing and takes no step.
         if (picture.isNull())
             continue;

@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -118,6 +119,54 @@ TEST_F(ImageInsertionTest, UnreadableAndEmptyFilesAreSkippedAndLogged)
     EXPECT_EQ(imageAt(1)->bounds(), QRectF(0, 0, 10, 10));
     EXPECT_EQ(imageAt(0)->bounds(), QRectF(20, 0, 11, 10));
     EXPECT_EQ(log.linesContaining(QStringLiteral("could not be read")).size(), 2);
+    // Each refusal is told, naming the file.
+    ASSERT_EQ(alerts.messages(), (QStringList{"Image Not Added", "Image Not Added"}));
+    EXPECT_TRUE(alerts.records().at(0).informative.startsWith(
+        QStringLiteral("The file \"empty.png\" could not be added as a picture: ")));
+    EXPECT_TRUE(alerts.records().at(1).informative.startsWith(
+        QStringLiteral("The file \"text.jpg\" could not be added as a picture: ")));
+}
+
+// A PNG file whose header says 20000 x 20000 pixels: a page holding it could never be opened again.
+static QString hugePngHeader(const QString& path)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImage(4, 4, QImage::Format_RGB32).save(&buffer, "PNG");
+    // Width and height follow the signature (8 bytes), the chunk length and the chunk type (8 bytes).
+    const auto put = [&png](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char((value >> (24 - 8 * i)) & 0xFF);
+    };
+    put(16, 20000);
+    put(20, 20000);
+    // The header's checksum, over its type and data.
+    quint32 crc = 0xFFFFFFFF;
+    for (int i = 12; i < 29; ++i) {
+        crc ^= quint8(png[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+    }
+    put(29, crc ^ 0xFFFFFFFF);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(png);
+    return path;
+}
+
+TEST_F(ImageInsertionTest, APictureTooLargeForAPageIsRefusedWithItsSizeAndTheOthersAreAdded)
+{
+    QDir().mkpath(pathInHome(QStringLiteral("pictures")));
+    panels.choose({hugePngHeader(pathInHome(QStringLiteral("pictures/huge.png"))),
+                   pictureFile(QStringLiteral("a.png"), 10, 10)});
+    view->addNewImage();
+    EXPECT_EQ(document.graphics().size(), 1);
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Image Not Added")});
+    EXPECT_EQ(
+        alerts.records().at(0).informative,
+        QStringLiteral("The file \"huge.png\" could not be added as a picture: the picture is 20000 × 20000 "
+                       "pixels; a picture may have at most 67,108,864 pixels (8192 × 8192)."));
 }
 
 TEST_F(ImageInsertionTest, CancellingAnOpenPanelChangesNothing)
