@@ -1,15 +1,18 @@
 #include "AppTestSupport.h"
 
 #include "app/launch/ApplicationLaunch.h"
+#include "app/menus/ProductMenuTable.h"
 #include "document/core/SKTDocument.h"
+#include "platform/PDFView.h"
+#include "platform/contacts/ContactStore.h"
+#include "platform/contacts/PeoplePickerView.h"
 #include "print/ContactViewController.h"
 #include "print/MergeRecords.h"
+#include "print/PersonalizedCopies.h"
 #include "print/PrintPanel.h"
-#include "platform/contacts/ContactStore.h"
-#include "platform/PDFView.h"
-#include "platform/contacts/PeoplePickerView.h"
 #include "print/WindowPrinting.h"
 #include "profile/LaunchInitialisation.h"
+#include "profile/configurations/Configurations.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -20,9 +23,9 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPushButton>
-#include <QToolBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolBar>
 
 // The print and export items of the menus reach the printing of the active document window.
 
@@ -317,13 +320,22 @@ INSTANTIATE_TEST_SUITE_P(
     Products, ProductPrintItemTest,
     testing::Values(
         ProductPrintCase{"Tazmir Flyer Maker Pro", "US Letter - Portrait", "printPage", {}, {}, 1},
-        ProductPrintCase{"Blue Skellow Envelope Designer", "Envelope #10 4.125\" x 9.5\"",
-                         "printSheetWithSameLabels", {}, {}, 1},
-        ProductPrintCase{"Tazmir Greeting Card Designer", "Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")",
-                         "printCard", {"Cancel"}, {"Preview and print Card"}, 0},
+        ProductPrintCase{"Blue Skellow Envelope Designer",
+                         "Envelope #10 4.125\" x 9.5\"",
+                         "printSheetWithSameLabels",
+                         {},
+                         {},
+                         1},
+        ProductPrintCase{"Tazmir Greeting Card Designer",
+                         "Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")",
+                         "printCard",
+                         {"Cancel"},
+                         {"Preview and print Card"},
+                         0},
         ProductPrintCase{"Tazmir PDF Author", "US Letter - Portrait HD", "printManual", {}, {}, 1, true},
         // A single document has no page list: nothing to print, and the user is told.
-        ProductPrintCase{"Tazmir PDF Author", "US Letter - Portrait HD", "printManual", {}, {"Nothing to print"}, 0}),
+        ProductPrintCase{
+            "Tazmir PDF Author", "US Letter - Portrait HD", "printManual", {}, {"Nothing to print"}, 0}),
     [](const testing::TestParamInfo<ProductPrintCase>& info) {
         return std::string(info.param.action) + (info.param.inProjectFolder ? "InProjectFolder" : "");
     });
@@ -344,7 +356,8 @@ void PrintTo(const ProjectOutputCase& c, std::ostream* out)
     *out << c.product << ", " << c.action;
 }
 
-class ProjectOutputItemTest : public PrintMenuItemsTest, public testing::WithParamInterface<ProjectOutputCase> {
+class ProjectOutputItemTest : public PrintMenuItemsTest,
+                              public testing::WithParamInterface<ProjectOutputCase> {
 protected:
     QString product() const override { return QString::fromLatin1(GetParam().product); }
 };
@@ -381,12 +394,68 @@ TEST_P(ProjectOutputItemTest, TheItemPutsTheProjectsPageOnPaperOrIntoAPdf)
 
 INSTANTIATE_TEST_SUITE_P(
     Items, ProjectOutputItemTest,
-    testing::Values(
-        ProjectOutputCase{"Fennick Label Designer Pro", "printMenu", nullptr, "printSheetWithDifferentLabels", ""},
-        ProjectOutputCase{"Fennick Label Designer Pro", nullptr, "exportDifferentLabelMenuItem",
-                          "exportSheetDifferentLabels", "LabelSheet"},
-        ProjectOutputCase{"Fennick Label Designer Pro", nullptr, "exportPDFSheetCopyMenuItem", "putTogetherPDFFiles",
-                          "Fennick Label Designer Pro"},
-        // The all-pages item is kept by the default configuration alone.
-        ProjectOutputCase{"Water Snibbet", nullptr, "exportAllToPDFMenuItem", "generateTruePDFFile", "documents"}),
+    testing::Values(ProjectOutputCase{"Fennick Label Designer Pro", "printMenu", nullptr,
+                                      "printSheetWithDifferentLabels", ""},
+                    ProjectOutputCase{"Fennick Label Designer Pro", nullptr, "exportDifferentLabelMenuItem",
+                                      "exportSheetDifferentLabels", "LabelSheet"},
+                    ProjectOutputCase{"Fennick Label Designer Pro", nullptr, "exportPDFSheetCopyMenuItem",
+                                      "putTogetherPDFFiles", "Fennick Label Designer Pro"},
+                    // The all-pages item is kept by the default configuration alone.
+                    ProjectOutputCase{"Water Snibbet", nullptr, "exportAllToPDFMenuItem",
+                                      "generateTruePDFFile", "documents"}),
     [](const testing::TestParamInfo<ProjectOutputCase>& info) { return std::string(info.param.action); });
+
+namespace {
+
+// Every product whose File menu offers Contacts fills the standard tags in the copies it makes.
+class ContactsCopiesTest : public PrintMenuItemsTest, public testing::WithParamInterface<std::string> {
+protected:
+    QString product() const override { return QString::fromStdString(GetParam()); }
+};
+
+// The responsive designers pack their pages nested, which the page this test saves is not; their tag lists
+// are those of the configuration tests.
+std::vector<std::string> productsOfferingContacts()
+{
+    std::vector<std::string> products;
+    for (const QString& name : Configurations::productChain()) {
+        if (!ProductMenuTable::hiddenItems(ProductMenuTable::configurationNumber(name))
+                 .contains(QStringLiteral("addressBookMenuItem")) &&
+            !name.contains(QStringLiteral("Responsive")))
+            products.push_back(name.toStdString());
+    }
+    return products;
+}
+
+} // namespace
+
+TEST_P(ContactsCopiesTest, TheCopyForAContactHasEveryStandardTagFilled)
+{
+    const QStringList tags = {"[FIRST_NAME]", "[LAST_NAME]", "[TITLE]",   "[JOB_TITLE]", "[STREET]", "[CITY]",
+                              "[STATE]",      "[ZIPCODE]",   "[COUNTRY]", "[EMAIL]",     "[PHONE]"};
+    SKTWindowController& window = openLabelPage(true);
+    const QString source = QFileInfo(window.document()->fileLocation()).fileName();
+    const QString design = tags.join(u'\n');
+    window.addGraphicViewTextBox(design, QString(), -99, QRectF(10, 10, 400, 400));
+    MergeRecord record = {{"[UNIQUE_CONTACT_ID]", "7"}, {"Address_Number", "0"}};
+    for (const QString& tag : tags)
+        record.insert(tag, tag.mid(1, tag.size() - 2).toLower());
+    selectedContactRecords() = {record};
+    delegate->sendActionNamed(QStringLiteral("populatePersonalizedDocuments"));
+    selectedContactRecords().clear();
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u'|').toStdString();
+    const QString copy = PersonalizedCopies::copyFileName(record, 0, source);
+    ASSERT_EQ(QFileInfo(window.document()->fileLocation()).fileName(), copy);
+    QStringList texts;
+    for (const std::shared_ptr<SKTGraphic>& graphic : window.document()->textAreas())
+        texts << graphic->textString();
+    QStringList filled;
+    for (const QString& tag : tags)
+        filled << record.value(tag);
+    EXPECT_TRUE(texts.contains(filled.join(u'\n'))) << texts.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, ContactsCopiesTest, testing::ValuesIn(productsOfferingContacts()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return QString::fromStdString(info.param).remove(u' ').toStdString();
+                         });

@@ -68,7 +68,7 @@ const ProductCase kProducts[] = {
      4,
      15,
      544,
-     0,
+     12,
      true,
      ""},
     {"Blue Skellow eCard Designer",
@@ -84,7 +84,7 @@ const ProductCase kProducts[] = {
      4,
      15,
      544,
-     0,
+     12,
      true,
      ""},
     {"Tazmir Flyer Maker Pro",
@@ -218,7 +218,9 @@ TEST_F(CardAndFlyerConfigurationsTest, BlueSkellowDesignersDifferOnlyInIconFolde
     EXPECT_EQ(business.textCategoryFonts, Palettes::standardTextStyles().fonts);
     EXPECT_EQ(business.colorPalette, Palettes::uniqueExtendedPalette());
     EXPECT_EQ(business.colorPalette.last(), "505050");
-    EXPECT_TRUE(business.personalizedTagList.isEmpty());
+    // Copies per contact fill the tags, as in the label products.
+    EXPECT_EQ(business.personalizedTagList, kPersonalTags + QStringList{"[COMPANY_NAME]"});
+    EXPECT_EQ(post.personalizedTagList, business.personalizedTagList);
     EXPECT_TRUE(business.printSheetDesign && business.plainPageTileLabels && business.fullWebsiteSettings);
     EXPECT_FALSE(business.paperSizeChoice || business.transparentBackgroundAllowed ||
                  business.cornerTextInset);

@@ -142,7 +142,7 @@ TEST_F(ChartMarkupRecordConfigurationsTest, TheTwoChartDesignersDifferOnlyInInsp
     EXPECT_EQ(first.textCategoryForegroundColors, kStyleTextColors);
     EXPECT_EQ(first.textCategoryFillColors, kStyleFillColors);
     EXPECT_EQ(first.textCategoryNames, QStringList(10, "abc"));
-    EXPECT_TRUE(first.personalizedTagList.isEmpty());
+    EXPECT_EQ(first.personalizedTagList, kPersonalTags);
 }
 
 TEST_F(ChartMarkupRecordConfigurationsTest, TheFamilyTreeMakerBorrowsFromThePrintProducts)

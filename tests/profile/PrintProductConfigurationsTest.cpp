@@ -76,7 +76,7 @@ const ProductCase kProducts[] = {
     {"Tazmir PDF Author", "yux", "Manual", "manual_templates", "New PDF Author Project", "", 0, 0, 1.0f,
      nullptr, 29, 100, 551, 11, "TazmirPDFAuthor.PDF"},
     {"Blue Skellow Envelope Designer", "vintrosk", "QuorvikVirAvivu", "envelope_templates", "New Project",
-     "1", 684, 297, 1.0f, "Envelope #10 4.125\" x 9.5\"", 4, 15, 544, 0, ""},
+     "1", 684, 297, 1.0f, "Envelope #10 4.125\" x 9.5\"", 4, 15, 544, 12, ""},
 };
 
 TEST_F(PrintProductConfigurationsTest, EachProductLaunchesWithItsOwnProfile)

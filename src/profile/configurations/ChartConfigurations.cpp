@@ -89,7 +89,7 @@ const ConfigurationTable& chartConfigurations()
             {"fontMenuPreview", {1, 1, 1}},
             {"transparentBackgroundAllowed", {1, 1, 1}},
             {"paperSizeChoice", {none, none, 0}},
-            {"personalizedTagList", {none, none, personalMergeTags}},
+            {"personalizedTagList", {personalMergeTags, personalMergeTags, personalMergeTags}},
             {"supportEmail", {kPrintFamilySupportMail, kPrintFamilySupportMail, kPrintFamilySupportMail}},
             {"productWebsiteURL", {kChartSite, kChartSite, kFamilyTreeSite}},
             {"videoTutorialsURL", {kChartTutorials, kChartTutorials, none}},

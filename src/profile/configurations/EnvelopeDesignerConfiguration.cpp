@@ -82,6 +82,7 @@ const ConfigurationTable& envelopeDesignerConfiguration()
             {"selectedPrintSheet", {"Envelope #10 4.125\" x 9.5\""}},
             {"apply print sheet", {ProfileCell::run(applySelectedPrintSheet)}},
             {"paperSizeChoice", {0}},
+            {"personalizedTagList", {personalAndCompanyMergeTags}},
             {"rulerUnits", {"Inches"}},
             {"supportEmail", {"support@velk.app"}},
             {"productWebsiteURL", {"https://www.velk.app"}},

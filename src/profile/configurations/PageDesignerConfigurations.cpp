@@ -1,4 +1,5 @@
 #include "profile/configurations/Configurations.h"
+#include "profile/configurations/PrintProductLists.h"
 #include "profile/configurations/SharedLists.h"
 
 namespace Configurations {
@@ -104,6 +105,7 @@ const ConfigurationTable& pageDesignerConfigurations()
             {"fileCatalogMode", {none, none, 0, 0, 0, 1, none, none}},
             {"photoCatalogMode", {none, none, 1, 1, 0, 0, none, none}},
             {"videoCatalogMode", {none, none, none, 0, 1, 0, none, none}},
+            {"personalizedTagList", {none, none, none, none, none, none, personalMergeTags, none}},
             {"supportEmail",
              {"support@velk.app", kMakerMailbox, kMakerMailbox, kMakerMailbox, kMakerMailbox, kMakerMailbox,
               kMakerMailbox, kMakerMailbox}},
