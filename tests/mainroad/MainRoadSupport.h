@@ -6,20 +6,24 @@
 #include "app/templates/TemplateChooser.h"
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
+#include "canvas/drop/DragCodePasteboard.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/SKTDocument.h"
+#include "inspector/library/DragIconView.h"
 #include "model/SKTGraphic.h"
-#include "window/SKTWindowController.h"
 #include "platform/SegmentedControl.h"
-#include "window/pages/VelkNSButton.h"
 #include "support/WaitUntil.h"
+#include "window/SKTWindowController.h"
+#include "window/pages/VelkNSButton.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -223,6 +227,35 @@ protected:
     static void clickOnCanvas(SKTGraphicView& canvas, const QPointF& point)
     {
         QTest::mouseClick(&canvas, Qt::LeftButton, {}, pixel(canvas, point));
+    }
+
+    // The library's items are dragged onto the canvas. The offscreen platform has no drag session of its own,
+    // so the canvas gets the events the platform's drag delivers, carrying what the pressed item puts on the
+    // drag pasteboard.
+    static void dropFromLibrary(DragIconView& item, SKTGraphicView& canvas, const QPoint& at)
+    {
+        QTest::mousePress(&item, Qt::LeftButton, {}, item.rect().center());
+        EXPECT_TRUE(item.highlightFlag()) << "the pressed item is highlighted";
+        const std::unique_ptr<QMimeData> data(newDragCodeMimeData(item.dragAndDropCodeName()));
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(&canvas, &enter);
+        ASSERT_TRUE(enter.isAccepted()) << item.dragAndDropCodeName().toStdString();
+        QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(&canvas, &move);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
+        QApplication::sendEvent(&canvas, &drop);
+        EXPECT_TRUE(drop.isAccepted()) << item.dragAndDropCodeName().toStdString();
+        QTest::mouseRelease(&item, Qt::LeftButton, {}, item.rect().center());
+    }
+
+    static DragIconView* libraryItem(const SKTWindowController& window, const QString& code)
+    {
+        for (DragIconView* item : window.findChildren<DragIconView*>()) {
+            if (item->dragAndDropCodeName() == code)
+                return item;
+        }
+        ADD_FAILURE() << "the object library offers no " << code.toStdString();
+        return nullptr;
     }
 
     std::unique_ptr<SKTAppDelegate> delegate;

@@ -468,35 +468,6 @@ TEST_F(DesignRoadTest, ALabelTakesTheSameRoadUpToSavingAndReopening)
     EXPECT_NE(walkDesignRoad(QStringLiteral("Fennick Label Designer Pro"), state), nullptr);
 }
 
-// The library's items are dragged onto the canvas. The offscreen platform has no drag session of its own,
-// so the canvas gets the events the platform's drag delivers, carrying what the pressed item puts on the
-// drag pasteboard.
-void dropFromLibrary(DragIconView& item, SKTGraphicView& canvas, const QPoint& at)
-{
-    QTest::mousePress(&item, Qt::LeftButton, {}, item.rect().center());
-    EXPECT_TRUE(item.highlightFlag()) << "the pressed item is highlighted";
-    const std::unique_ptr<QMimeData> data(newDragCodeMimeData(item.dragAndDropCodeName()));
-    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(&canvas, &enter);
-    ASSERT_TRUE(enter.isAccepted()) << item.dragAndDropCodeName().toStdString();
-    QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(&canvas, &move);
-    QDropEvent drop(QPointF(at), Qt::CopyAction, data.get(), Qt::LeftButton, {});
-    QApplication::sendEvent(&canvas, &drop);
-    EXPECT_TRUE(drop.isAccepted()) << item.dragAndDropCodeName().toStdString();
-    QTest::mouseRelease(&item, Qt::LeftButton, {}, item.rect().center());
-}
-
-DragIconView* libraryItem(const SKTWindowController& window, const QString& code)
-{
-    for (DragIconView* item : window.findChildren<DragIconView*>()) {
-        if (item->dragAndDropCodeName() == code)
-            return item;
-    }
-    ADD_FAILURE() << "the object library offers no " << code.toStdString();
-    return nullptr;
-}
-
 // Writes the rectangle of the innermost element holding the text and that of the section column around it,
 // "x y width height" each.
 QString columnProbe(const QString& text)

@@ -393,9 +393,10 @@ QList<Row> buildRows()
     }
     t.factory("velk_individual", &SKTGraphicView::addIndividual_drag);
     // The relation codes; the more specific relations of the library share the sibling's code.
-    for (const auto& [code, title] : {std::pair{"velk_mother", "Mother"}, std::pair{"velk_father", "Father"},
-                                      std::pair{"velk_brother", "Brother"}, std::pair{"velk_sister", "Sister"},
-                                      std::pair{"velk_sibling", "Sibling"}}) {
+    for (const auto& [code, title] :
+         {std::pair{"velk_mother", "Mother"}, std::pair{"velk_father", "Father"},
+          std::pair{"velk_brother", "Brother"}, std::pair{"velk_sister", "Sister"},
+          std::pair{"velk_sibling", "Sibling"}}) {
         t.add(code, [title = QString::fromLatin1(title)](SKTGraphicView& view, const DropSpot& at) {
             LibraryRelatives::addRelative(view, at, title);
         });
@@ -428,6 +429,6 @@ std::optional<DropFlow> runLibraryDropCode(SKTGraphicView& view, const QString& 
                                   [&](const Row& candidate) { return candidate.code == code; });
     if (row == rows().cend())
         return std::nullopt;
-    row->action(view, DropSpot{point, view.canvasScale()});
+    row->action(view, DropSpot{point, view.canvasScale(), view.canvasSize()});
     return row->flow;
 }

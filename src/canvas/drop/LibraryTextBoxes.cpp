@@ -64,7 +64,7 @@ TextBoxArguments htmlList(const DropSpot& at, const QString& tag)
 TextBoxArguments divider(const DropSpot& at, const QString& text, int height, int fontSize)
 {
     TextBoxArguments a = box(at, text, 0, height, kHelveticaNeue, fontSize);
-    a.frame = QRectF(0, at.point.y(), DataCentre::profile().canvasWidth, height);
+    a.frame = QRectF(0, at.point.y(), at.canvas.width(), height);
     a.fillColor = QStringLiteral("555555");
     a.textColor = QStringLiteral("FFFFFF");
     return a;
@@ -82,9 +82,9 @@ TextBoxArguments body(const DropSpot& at)
 
 TextBoxArguments label(const DropSpot& at)
 {
-    const ProductProfile& profile = DataCentre::profile();
-    return box(at, QStringLiteral("New text box.  Double click me to edit."), int(profile.canvasWidth * 0.75),
-               int(profile.canvasHeight * 0.75), kHelveticaNeue, 30 * (profile.canvasWidth / 500));
+    const int width = int(at.canvas.width());
+    return box(at, QStringLiteral("New text box.  Double click me to edit."), int(width * 0.75),
+               int(at.canvas.height() * 0.75), kHelveticaNeue, 30 * (width / 500));
 }
 
 TextBoxArguments richSample(const DropSpot& at)

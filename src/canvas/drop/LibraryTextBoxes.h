@@ -4,7 +4,7 @@
 #include "canvas/factories/TextBoxArguments.h"
 
 #include <QPointF>
-
+#include <QSizeF>
 
 // The text boxes of the object library: texts, lists, placeholders, tags, stamps, buttons, markup
 // outlines and plain shapes, each made of the common preset and the values of its item. Sizes marked
@@ -14,6 +14,8 @@
 struct DropSpot {
     QPointF point;
     double zoom = 1;
+    // The canvas of the page dropped on, which may be of another size than the product's first one.
+    QSizeF canvas;
 
     // n divided by the zoom, in whole points.
     int zs(int n) const { return int(n / zoom); }

@@ -51,12 +51,13 @@ void SKTGraphicView::addPerson_FullAddress()
 
 void SKTGraphicView::addFullAddress_drag(const QPointF& point)
 {
-    const ProductProfile& profile = DataCentre::profile();
+    // The page's own canvas: a print page's is its sheet's label, whatever the product started with.
+    const QSizeF canvas = canvasSize();
     TextBoxArguments a;
     a.text = kFullAddress;
-    a.frame = QRectF(point.x(), point.y(), int(profile.canvasWidth * 0.75), int(profile.canvasHeight * 0.6));
+    a.frame = QRectF(point.x(), point.y(), int(canvas.width() * 0.75), int(canvas.height() * 0.6));
     a.font = QFont(kTagFamily);
-    a.font.setPointSizeF(int(float(profile.canvasWidth) / 500.0f * 18.0f));
+    a.font.setPointSizeF(int(float(canvas.width()) / 500.0f * 18.0f));
     addTextBox(a);
 }
 

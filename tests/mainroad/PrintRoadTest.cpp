@@ -1,0 +1,434 @@
+#include "MainRoadSupport.h"
+
+#include "model/SKTImage.h"
+#include "model/SKTText.h"
+#include "print/PaperSizes.h"
+#include "print/PrintPanel.h"
+#include "print/SheetGrid.h"
+#include "print/WindowPrinting.h"
+#include "profile/LabelTemplateHelper.h"
+#include "profile/print/PrintCanvas.h"
+
+#include <poppler-qt6.h>
+
+#include <QComboBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+
+#include <queue>
+
+// Every print product as its user meets it: a new page from the blank template with a text box and a
+// picture of known proportions, printed to a PDF file through the product's own print item on its default
+// sheet and on another, and exported where the product exports sheets. The PDF is read back: every label
+// holds the design in the canvas's proportions, on its spot, nothing cut off. Each sheet picked makes the
+// canvas the label's shape, and the page keeps its sheet through save and reopen.
+
+namespace {
+
+constexpr double kRenderDpi = 200;
+constexpr double kPointsPerInch = 72;
+
+// The picture placed on every design: two halves of strong colours, twice as wide as high.
+const QColor kLeftHalf(0xD0, 0x20, 0x20);
+const QColor kRightHalf(0x20, 0x40, 0xD0);
+constexpr double kPictureAspect = 2.0;
+
+QImage halvesPicture()
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 100, 100, kLeftHalf);
+    painter.fillRect(100, 0, 100, 100, kRightHalf);
+    return image;
+}
+
+bool near(const QColor& a, const QColor& b)
+{
+    return std::abs(a.red() - b.red()) <= 40 && std::abs(a.green() - b.green()) <= 40 &&
+           std::abs(a.blue() - b.blue()) <= 40;
+}
+
+// The bounding boxes of the connected areas of the colour, in pixels; areas of a few pixels are noise.
+QList<QRect> areasOf(const QImage& image, const QColor& colour)
+{
+    const int w = image.width(), h = image.height();
+    std::vector<char> seen(size_t(w) * h, 0);
+    QList<QRect> areas;
+    for (int y = 0; y < h; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (seen[size_t(y) * w + x] || !near(QColor(line[x]), colour))
+                continue;
+            QRect box(x, y, 1, 1);
+            int count = 0;
+            std::queue<QPoint> todo;
+            todo.push(QPoint(x, y));
+            seen[size_t(y) * w + x] = 1;
+            while (!todo.empty()) {
+                const QPoint p = todo.front();
+                todo.pop();
+                ++count;
+                box |= QRect(p, QSize(1, 1));
+                for (const QPoint& d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + d;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= w || q.y() >= h || seen[size_t(q.y()) * w + q.x()])
+                        continue;
+                    if (!near(image.pixelColor(q), colour))
+                        continue;
+                    seen[size_t(q.y()) * w + q.x()] = 1;
+                    todo.push(q);
+                }
+            }
+            if (count > 20)
+                areas.append(box);
+        }
+    }
+    return areas;
+}
+
+// The pictures on a rendered page: each left half joined with the right half that starts where it ends.
+QList<QRectF> picturesOn(const QImage& page)
+{
+    const QList<QRect> lefts = areasOf(page, kLeftHalf);
+    const QList<QRect> rights = areasOf(page, kRightHalf);
+    QList<QRectF> pictures;
+    for (const QRect& left : lefts) {
+        // Smoothing blends a seam of a few pixels, more on a larger picture.
+        const int seam = std::max(4, left.height() / 50);
+        for (const QRect& right : rights) {
+            if (std::abs(right.left() - left.right()) <= seam && std::abs(right.top() - left.top()) <= seam &&
+                std::abs(right.bottom() - left.bottom()) <= seam)
+                pictures.append(QRectF(left.topLeft(), QPointF(right.right() + 1, right.bottom() + 1)));
+        }
+    }
+    return pictures;
+}
+
+std::string rectText(const QRectF& r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// How one product prints: the item that prints a sheet, the alerts it asks, and the export item.
+struct PrintProduct {
+    QString name;
+    QString popup;       // the template pop-up the product shows
+    QString otherSheet;  // a sheet of its list besides the default one
+    QString printAction; // a menu item's action, or a toolbar item's name
+    bool toolbarItem = false;
+    QStringList answers;  // what the print road asks, in order
+    QString exportAction; // a File > Export item printing the sheet to a file; none when empty
+};
+
+void PrintTo(const PrintProduct& product, std::ostream* os)
+{
+    *os << product.name.toStdString();
+}
+
+// The products whose blank page the template chooser offers as "Blank" in its "Blank" category.
+const PrintProduct kProducts[] = {
+    {"Tazmir Label Maker",
+     "templateSelectionPopupButton",
+     "Label - 10 Per Letter Sheet",
+     "printSheetWithSameLabels",
+     false,
+     {},
+     {}},
+    {"Tazmir Flyer Maker Pro",
+     "flyerTemplateSelectionPopupButton",
+     "A4 - Portrait",
+     "printPage",
+     false,
+     {},
+     {}},
+};
+
+class PrintRoadTest : public MainRoadTest, public ::testing::WithParamInterface<PrintProduct> {
+protected:
+    void SetUp() override
+    {
+        MainRoadTest::SetUp();
+        PrintPanel::setResponder([this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printedPath());
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        PrintPanel::setResponder({});
+        MainRoadTest::TearDown();
+    }
+
+    QString printedPath() const { return pathInHome(QStringLiteral("printed.pdf")); }
+
+    // The design: a text box and the picture, placed well inside the canvas whatever its shape.
+    void design(SKTWindowController& window)
+    {
+        const QSizeF canvas = window.graphicView()->canvasSize();
+        window.addGraphicViewTextBox(QStringLiteral("Hello"), QString(), -99,
+                                     QRectF(canvas.width() * 0.05, canvas.height() * 0.05,
+                                            canvas.width() * 0.4, canvas.height() * 0.2));
+        const QString picture = pathInHome(QStringLiteral("halves.png"));
+        ASSERT_TRUE(halvesPicture().save(picture));
+        panels.choose({picture});
+        window.graphicView()->addNewImage();
+        image = nullptr;
+        for (const std::shared_ptr<SKTGraphic>& graphic : window.document()->graphics()) {
+            if (auto found = std::dynamic_pointer_cast<SKTImage>(graphic))
+                image = found;
+        }
+        ASSERT_NE(image, nullptr) << "the picture is on the page";
+        placePicture(window);
+    }
+
+    // The picture at the middle of the canvas's lower half, at its own proportions, half the canvas wide or
+    // as high as a third of the canvas.
+    void placePicture(SKTWindowController& window)
+    {
+        const QSizeF canvas = window.graphicView()->canvasSize();
+        const double width = std::min(canvas.width() * 0.5, canvas.height() / 3 * kPictureAspect);
+        const QSizeF size(width, width / kPictureAspect);
+        image->setBounds(QRectF(QPointF((canvas.width() - size.width()) / 2, canvas.height() * 0.55), size));
+        window.document()->setDocumentEdited(true);
+    }
+
+    // Chooses the sheet in the product's template pop-up, as the user does, and confirms the change.
+    void pickSheet(SKTWindowController& window, const QString& description)
+    {
+        auto* popup = control<QComboBox>(&window, GetParam().popup);
+        ASSERT_NE(popup, nullptr);
+        const LabelTemplateList& list = DataCentre::profile().printTemplateList;
+        int index = -1;
+        for (int i = 0; i < list.size(); ++i) {
+            if (list.at(i)->templateDescription() == description)
+                index = i;
+        }
+        ASSERT_GE(index, 0) << description.toStdString();
+        alerts.answer(QStringLiteral("Change"));
+        alerts.answer(QStringLiteral("No"));
+        popup->setCurrentIndex(index);
+        Q_EMIT popup->activated(index);
+    }
+
+    static QSizeF labelCanvas(const QString& description)
+    {
+        const auto sheet = DataCentre::grabLabelHelper(description);
+        return sheet ? QSizeF(sheet->canvasWidth(), sheet->canvasHeight()) : QSizeF();
+    }
+
+    void print(SKTWindowController& window)
+    {
+        const PrintProduct& product = GetParam();
+        for (const QString& answer : product.answers)
+            alerts.answer(answer);
+        QFile::remove(printedPath());
+        // The progress window of an earlier print may have taken the focus; the user comes back first.
+        bringToFront(window);
+        if (product.toolbarItem)
+            clickToolbarItem(window, product.printAction);
+        else
+            delegate->sendActionNamed(product.printAction);
+        EXPECT_TRUE(waitUntil([this] { return QFileInfo(printedPath()).size() > 0; }, 60000))
+            << "a PDF is printed; alerts: " << alerts.messages().join(u'|').toStdString();
+        // The composition ends before the printing starts; the file is whole once the print job returned.
+        EXPECT_TRUE(waitUntil([&window] { return !WindowPrinting::of(window).isComposing(); }));
+    }
+
+    // Reads the printed or exported file: each page's pictures lie where the sheet's labels are on the
+    // paper (the grid at `origin`, `scale` paper points per grid point), one per label, in the canvas's
+    // proportions.
+    // `filled` labels from the first hold the design; every label when it is -1.
+    void expectLabelsOnPaper(const QString& path, const PrintCanvas& sheet, const QSizeF& paper, bool centred,
+                             int filled = -1)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::loadFromData(file.readAll());
+        ASSERT_NE(pdf, nullptr);
+        ASSERT_GE(pdf->numPages(), 1);
+        const std::unique_ptr<Poppler::Page> page = pdf->page(0);
+        const QSizeF size = page->pageSizeF();
+        EXPECT_NEAR(size.width(), paper.width(), 0.5);
+        EXPECT_NEAR(size.height(), paper.height(), 0.5);
+        const QImage rendered =
+            page->renderToImage(kRenderDpi, kRenderDpi).convertToFormat(QImage::Format_RGB32);
+        const double pixel = kRenderDpi / kPointsPerInch;
+
+        const SheetGrid grid = SheetGrid::of(sheet, 144.0f);
+        double scale = 0.5;
+        QSizeF gridOnPaper = QSizeF(grid.width, grid.height) * scale;
+        if (gridOnPaper.width() > size.width() || gridOnPaper.height() > size.height()) {
+            const double shrink =
+                std::min(size.width() / gridOnPaper.width(), size.height() / gridOnPaper.height());
+            scale *= shrink;
+            gridOnPaper *= shrink;
+        }
+        QPointF origin((size.width() - gridOnPaper.width()) / 2, (size.height() - gridOnPaper.height()) / 2);
+        if (!centred) {
+            if (sheet.printLeftMarginInch + sheet.printRightMarginInch > 0)
+                origin.setX(sheet.printLeftMarginInch * kPointsPerInch);
+            if (sheet.printTopMarginInch + sheet.printBottomMarginInch > 0)
+                origin.setY(sheet.printTopMarginInch * kPointsPerInch);
+        }
+        const QList<QRectF> pictures = picturesOn(rendered);
+        const int labels = filled < 0 ? grid.spotCount() : filled;
+        EXPECT_EQ(pictures.size(), labels)
+            << "a picture on every label; halves found: " << areasOf(rendered, kLeftHalf).size() << " and "
+            << areasOf(rendered, kRightHalf).size();
+        const QSizeF canvasSize(sheet.canvasWidth, sheet.canvasHeight);
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns && row * grid.columns + column < labels; ++column) {
+                const QRectF spot = grid.spotFrame(row, column);
+                const QRectF label(origin + spot.topLeft() * scale, spot.size() * scale);
+                const QRectF placed = image->bounds();
+                const QRectF expected(
+                    (label.topLeft() + QPointF(placed.x() / canvasSize.width() * label.width(),
+                                               placed.y() / canvasSize.height() * label.height())) *
+                        pixel,
+                    QSizeF(placed.width() / canvasSize.width() * label.width(),
+                           placed.height() / canvasSize.height() * label.height()) *
+                        pixel);
+                const auto found = std::find_if(pictures.begin(), pictures.end(),
+                                                [&](const QRectF& r) { return r.intersects(expected); });
+                ASSERT_NE(found, pictures.end())
+                    << "no picture on label " << row << ", " << column << " at " << rectText(expected);
+                const double tolerance = std::max(label.width() * pixel * 0.01, 2.0);
+                EXPECT_NEAR(found->left(), expected.left(), tolerance) << rectText(*found);
+                EXPECT_NEAR(found->top(), expected.top(), tolerance) << rectText(*found);
+                EXPECT_NEAR(found->width(), expected.width(), tolerance) << rectText(*found);
+                EXPECT_NEAR(found->width() / found->height(), kPictureAspect,
+                            kPictureAspect * 0.01 + 2 / found->height())
+                    << "the picture keeps its proportions: " << rectText(*found);
+                EXPECT_TRUE(QRectF(rendered.rect()).contains(*found)) << "nothing is cut off";
+            }
+        }
+    }
+
+    // Where VELK_PRINT_ROAD_KEEP names a folder, the printed files are kept there to be looked at.
+    void keepForLooking(const QString& path, const QString& sheet) const
+    {
+        const QString folder = qEnvironmentVariable("VELK_PRINT_ROAD_KEEP");
+        if (folder.isEmpty())
+            return;
+        QString name = GetParam().name + u'-' + sheet;
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+        QFile::remove(QDir(folder).filePath(name + QStringLiteral(".pdf")));
+        QFile::copy(path, QDir(folder).filePath(name + QStringLiteral(".pdf")));
+    }
+
+    std::shared_ptr<SKTImage> image;
+};
+
+TEST_P(PrintRoadTest, EachSheetPrintsTheDesignOnEveryLabelAndThePageKeepsItsSheet)
+{
+    const PrintProduct& product = GetParam();
+    launchAs(product.name);
+    const QString site = pathInHome(QStringLiteral("Sites/Print"));
+    SKTWindowController* window = startNewWebsiteFromBlank(site);
+    ASSERT_NE(window, nullptr);
+    const QString defaultSheet = window->document()->canvasState().selectedPrintSheet;
+    ASSERT_FALSE(defaultSheet.isEmpty()) << "the page is on a sheet";
+    EXPECT_EQ(window->graphicView()->canvasSize(), labelCanvas(defaultSheet));
+    design(*window);
+
+    for (const QString& sheet : {defaultSheet, product.otherSheet}) {
+        SCOPED_TRACE(sheet.toStdString());
+        if (sheet != defaultSheet) {
+            pickSheet(*window, sheet);
+            EXPECT_EQ(window->document()->canvasState().selectedPrintSheet, sheet);
+            EXPECT_EQ(window->graphicView()->canvasSize(), labelCanvas(sheet)) << "the canvas is one label";
+            placePicture(*window);
+        }
+        // The sheet as the catalogue gives it: what the paper must show, whatever the window holds.
+        const auto catalogued = DataCentre::grabLabelHelper(sheet);
+        ASSERT_NE(catalogued, nullptr);
+        const PrintCanvas canvas = DataCentre::printCanvasOfSheet(*catalogued, 0, 144.0f);
+        print(*window);
+        keepForLooking(printedPath(), sheet);
+        const QString paperName = window->document()->labelTemplateHelper()->paperSize();
+        QSizeF paper = pageSizeForPaperName(paperName).size(QPageSize::Point);
+        const SheetGrid grid = SheetGrid::of(canvas, 144.0f);
+        if (grid.width > grid.height)
+            paper.transpose();
+        expectLabelsOnPaper(printedPath(), canvas, paper, true);
+
+        if (!product.exportAction.isEmpty()) {
+            const QString exported = pathInHome(QStringLiteral("exported.pdf"));
+            QFile::remove(exported);
+            panels.choose({exported});
+            bringToFront(*window);
+            chooseMenuItem(*window, product.exportAction);
+            ASSERT_TRUE(waitUntil([&exported] { return QFileInfo(exported).size() > 0; }, 60000));
+            // One label per page of the project.
+            expectLabelsOnPaper(exported, canvas, paper, false, int(window->siteIconArray().size()));
+        }
+    }
+
+    // Saved and opened again: the same sheet and canvas.
+    bringToFront(*window);
+    SKTWindowController* reopened = saveCloseAndReopen(window, site);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->document()->canvasState().selectedPrintSheet, product.otherSheet);
+    EXPECT_EQ(reopened->graphicView()->canvasSize(), labelCanvas(product.otherSheet));
+}
+
+// The label items of the Add panel, tags among them, make boxes of the sizes they give on the page's own
+// canvas (one label of its sheet), never empty ones.
+TEST_F(MainRoadTest, EveryLabelItemDroppedFromTheAddPanelMakesABoxOfItsSize)
+{
+    launchAs(QStringLiteral("Tazmir Label Maker"));
+    SKTWindowController* window = startNewWebsiteFromBlank(pathInHome(QStringLiteral("Sites/Tags")));
+    ASSERT_NE(window, nullptr);
+    SKTGraphicView& canvas = *window->graphicView();
+    const QSizeF page = canvas.canvasSize();
+    ASSERT_FALSE(page.isEmpty());
+    const auto scaled = [&canvas](int n) { return double(int(n / canvas.canvasScale())); };
+    const struct {
+        QString code;
+        QString text;
+        QSizeF size;
+    } items[] = {
+        {"velk_personaltag_firstname", "[FIRST_NAME]", {scaled(300), scaled(50)}},
+        {"velk_personaltag_lastname", "[LAST_NAME]", {scaled(300), scaled(50)}},
+        {"velk_personaltag_fulladdress",
+         "[TITLE] [FIRST_NAME] [LAST_NAME]\n[JOB_TITLE]\n[COMPANY_NAME]\n[STREET]\n[CITY] [STATE] [ZIPCODE]",
+         {double(int(page.width() * 0.75)), double(int(page.height() * 0.6))}},
+        {"velk_textbox_label",
+         "New text box.  Double click me to edit.",
+         {double(int(page.width() * 0.75)), double(int(page.height() * 0.75))}},
+    };
+    clickSegment(window, QStringLiteral("sidebarSwitchSegmentedControl"), QStringLiteral("Add"));
+    for (const auto& item : items) {
+        SCOPED_TRACE(item.code.toStdString());
+        const GraphicList before = window->document()->graphics();
+        DragIconView* libraryEntry = libraryItem(*window, item.code);
+        ASSERT_NE(libraryEntry, nullptr);
+        dropFromLibrary(*libraryEntry, canvas, pixel(canvas, QPointF(10, 10)));
+        std::shared_ptr<SKTText> box;
+        for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
+            if (!before.contains(graphic))
+                box = std::dynamic_pointer_cast<SKTText>(graphic);
+        }
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->textString(), item.text);
+        EXPECT_EQ(box->bounds().size(), item.size);
+        EXPECT_GT(box->fontSize(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PrintProducts, PrintRoadTest, ::testing::ValuesIn(kProducts),
+                         [](const ::testing::TestParamInfo<PrintProduct>& info) {
+                             QString name = info.param.name;
+                             name.remove(u' ');
+                             return name.toStdString();
+                         });
+
+} // namespace
