@@ -44,7 +44,8 @@ TEST_F(CanvasDropTest, LibraryTextItemsBecomeTextBoxesInFrontAtTheDropPoint)
         {"velk_rectangle_rounded", " ", {40, 60, 100, 80}, "Helvetica Neue", 20, "CLEAR0"},
         {"velk_textbox_section_title",
          "Placeholder text for title.  Double click me to edit.",
-         {0, 60, double(DataCentre::profile().canvasWidth), 80},
+         // As wide as the page's canvas.
+         {0, 60, view->canvasSize().width(), 80},
          "Helvetica Neue",
          60,
          "555555"},

@@ -256,9 +256,9 @@ TEST_F(LinesBranchesAndTagsTest, LibraryLinesAreZoomScaledAndTheSectionRuleSpans
 
 TEST_F(LinesBranchesAndTagsTest, TheLibraryAddressBlockIsSizedToTheCanvas)
 {
-    ProductProfile& profile = DataCentre::mutableProfile();
-    profile.canvasWidth = 1000;
-    profile.canvasHeight = 800;
+    // The page's own canvas, whatever the product started with.
+    view->setCanvasSize(QSizeF(1000, 800));
+    DataCentre::mutableProfile().canvasWidth = 0;
     ASSERT_TRUE(drop(QStringLiteral("velk_personaltag_fulladdress"), QPointF(20, 30)));
     const auto block = std::dynamic_pointer_cast<SKTText>(document.graphics().first());
     ASSERT_TRUE(block);
