@@ -20,10 +20,14 @@ endfunction()
 
 # One test executable per tested folder, discovered by CTest. WEB_ENGINE_TESTS is the Google Test filter of
 # the tests that run QtWebEngine: in a sanitized build AddressSanitizer does not check their deletions' sizes,
-# because Chromium inside QtWebEngine deletes some of its own objects by a base of another size.
+# because Chromium inside QtWebEngine deletes some of its own objects by a base of another size. EXCLUDE names
+# sources of the folder that belong to other programs (helpers the tests start).
 function(velk_tests name)
-    cmake_parse_arguments(ARG "" "WEB_ENGINE_TESTS" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "WEB_ENGINE_TESTS" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    foreach(excluded IN LISTS ARG_EXCLUDE)
+        list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${excluded})
+    endforeach()
     add_executable(test_${name} ${sources})
     target_link_libraries(test_${name} PRIVATE velk_${name} velk_test_support ${ARG_DEPS})
     if(VELK_SANITIZE AND ARG_WEB_ENGINE_TESTS)

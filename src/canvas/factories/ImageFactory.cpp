@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -137,11 +136,9 @@ QString ImageFactory::pageFolder() const
 
 bool ImageFactory::writePicture(const QString& path, const QImage& picture, const QString& type)
 {
-    const QByteArray data = ImageFiles::encodedAtOwnSize(picture, type);
-    QSaveFile file(path);
-    if (data.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(data) != data.size() ||
-        !file.commit()) {
-        qWarning("The picture %s could not be written", qPrintable(path));
+    QString reason;
+    if (!ImageFiles::write(path, ImageFiles::encodedAtOwnSize(picture, type), &reason)) {
+        qWarning("The picture %s could not be written: %s", qPrintable(path), qPrintable(reason));
         return false;
     }
     return true;

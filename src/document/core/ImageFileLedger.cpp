@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 bool ImageFileLedger::isCurrent(const QString& path, const QString& recipe) const
 {
@@ -34,4 +35,18 @@ void ImageFileLedger::forget(const QString& path)
 {
     const QMutexLocker locked(&m_lock);
     m_files.remove(path);
+}
+
+void ImageFileLedger::recordFailure(const QString& path, const QString& reason)
+{
+    const QMutexLocker locked(&m_lock);
+    m_files.remove(path);
+    if (m_failure.isEmpty())
+        m_failure = path + QStringLiteral(": ") + reason;
+}
+
+QString ImageFileLedger::takeFailure()
+{
+    const QMutexLocker locked(&m_lock);
+    return std::exchange(m_failure, QString());
 }

@@ -16,6 +16,10 @@ public:
     // After writing: the file as it now stands on disk is the result of `recipe`.
     void record(const QString& path, const QString& recipe);
     void forget(const QString& path);
+    // A file that could not be written, with the reason; the first one of a save is kept until taken.
+    void recordFailure(const QString& path, const QString& reason);
+    // The first failure since the last call, as "path: reason"; empty when every write succeeded.
+    QString takeFailure();
 
 private:
     struct Entry {
@@ -25,4 +29,5 @@ private:
     };
     mutable QMutex m_lock;
     QHash<QString, Entry> m_files;
+    QString m_failure;
 };

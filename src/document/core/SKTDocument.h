@@ -293,11 +293,13 @@ public:
     // ---- Image assets and screenshots
     // The folder the page's files are saved into: tempSavePathLocal joined with pageName.
     QString pageFolderPath() const;
-    void saveImage(const ImageAsset& image);
-    void createRetinaVersion(const ImageAsset& image);
-    void createNonRetinaVersion(const ImageAsset& image);
-    void checkAndSaveOriginalImage(const ImageAsset& image);
-    void saveMaskImage(const ImageAsset& image);
+    // Each answers false when a file could not be written (the reason waits in the ledger of written
+    // files for the save to report); a picture that cannot be encoded writes nothing and is no failure.
+    bool saveImage(const ImageAsset& image);
+    bool createRetinaVersion(const ImageAsset& image);
+    bool createNonRetinaVersion(const ImageAsset& image);
+    bool checkAndSaveOriginalImage(const ImageAsset& image);
+    bool saveMaskImage(const ImageAsset& image);
     void saveBackgroundImage();
     // ---- Background picture of the page
     // Asks for a picture in an open panel; the chosen one replaces the page's background picture, which
@@ -436,8 +438,8 @@ public:
     static void setPageSettingsPanelFactory(PageSettingsPanelFactory factory);
     PageSettingsPanel* pageSettingsWindowController() const { return m_pageSettingsWindowController.get(); }
     // The page's preparation for showing it (settings window, preview): a page without a name takes the
-    // document file's base name, and its folder is made in the working folder. Answers the folder's path,
-    // null without a working folder.
+    // document file's base name, and its folder is made in the working folder (the working folder too, when
+    // it was removed while the page was open). Answers the folder's path, null without a working folder.
     QString preparePageFolder();
     // What the settings window shows of the page, the user defaults and the website.
     PageSettingsValues pagePreferencesValues();
@@ -578,7 +580,8 @@ private:
     void writeScreenshots(const QImage& picture);
     // The files the last generated page refers to, into the page folder: with `storeImages` its image files,
     // and the style sheet, the local scripts and the background picture; files of the website's page folder
-    // that no image uses any more go. False when the style sheet could not be written.
+    // that no image uses any more go. False, with the reason in lastSaveError(), when the style sheet or a
+    // picture could not be written.
     bool writePageFiles(const QString& pageName, bool storeImages);
     // The save without an installed save step: to the document's file, or to one chosen in a save panel.
     DocumentResult savePageDocument();

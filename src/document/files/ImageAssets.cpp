@@ -3,9 +3,11 @@
 #include "document/core/DocumentWindow.h"
 #include "document/core/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
+#include "document/files/WorkingCopyRepair.h"
 #include "model/SKTGraphic.h"
 #include "model/records/TransformView.h"
 #include "platform/Bundle.h"
+#include "platform/FileReplacement.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
@@ -18,9 +20,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 
 #include <cmath>
+#include <cstdio>
 
 QSizeF ImageAsset::contentSize() const
 {
@@ -85,13 +87,12 @@ QByteArray encodedAtOwnSize(const QImage& picture, const QString& type)
     return source.isEmpty() ? encoded(picture, type) : source;
 }
 
-bool write(const QString& path, const QByteArray& data)
+bool write(const QString& path, const QByteArray& data, QString* reason)
 {
     if (data.isEmpty())
         return false;
     // Written beside and renamed over: the old file may be a second name of another picture's bytes.
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
+    return FileReplacement::write(path, data, reason);
 }
 
 QString retinaFileName(const ImageAsset& image)
@@ -136,13 +137,14 @@ void keepSmallerCopy(const QString& retinaPath, const QString& originalPath, QSi
     qInfo().noquote() << QStringLiteral("%1 REPLACE retina image: %2 original image:%3")
                              .arg(retinaPath, DataCentre::grabFileSizeStr(retinaPath),
                                   DataCentre::grabFileSizeStr(originalPath));
-    // The copy is made beside the scaled file first, so a failed copy leaves the scaled file in place.
+    // The copy is made beside the scaled file first and renamed over it, so the page folder holds one of
+    // the two whatever happens.
     const QString copyPath = retinaPath + QStringLiteral(".part");
     QFile::remove(copyPath);
     if (!QFile::copy(originalPath, copyPath))
         return;
-    QFile::remove(retinaPath);
-    QFile::rename(copyPath, retinaPath);
+    if (std::rename(QFile::encodeName(copyPath).constData(), QFile::encodeName(retinaPath).constData()) != 0)
+        QFile::remove(copyPath);
 }
 
 } // namespace ImageFiles
@@ -163,6 +165,17 @@ QString recipeOf(const QImage& picture, QSizeF size, const QString& type, const 
         .arg(size.width())
         .arg(size.height())
         .arg(type, more);
+}
+
+// Writes one file of a picture; a failed write is recorded in the ledger for the save to report. Empty
+// data (a picture that cannot be encoded) writes nothing and is no failure of the disk.
+bool writeRecorded(ImageFileLedger& ledger, const QString& path, const QByteArray& data)
+{
+    QString reason;
+    if (ImageFiles::write(path, data, &reason) || reason.isEmpty())
+        return true;
+    ledger.recordFailure(path, reason);
+    return false;
 }
 
 } // namespace
@@ -188,34 +201,37 @@ QString SKTDocument::preparePageFolder()
         qWarning("The page has no folder to save into");
         return {};
     }
-    if (!QFileInfo::exists(folder))
-        QDir().mkdir(folder);
+    // The working folder above it may have been removed while the page was open: it is made again, and
+    // the save writes the page into it from memory.
+    if (!WorkingCopyRepair::makeFolder(folder))
+        qWarning("The page folder %s could not be made", qPrintable(folder));
     return folder;
 }
 
-void SKTDocument::saveImage(const ImageAsset& image)
+bool SKTDocument::saveImage(const ImageAsset& image)
 {
     if (DataCentre::profile().keepUnnamedPage)
-        return;
+        return true;
     const QString folder = preparePageFolder();
     if (folder.isEmpty())
-        return;
+        return true;
+    bool written = true;
     if (image.imageEnlargeFlag == 1)
         QFile::remove(pageFilePath(ImageFiles::retinaFileName(image)));
     else
-        createRetinaVersion(image);
+        written = createRetinaVersion(image);
     if (!image.isSlide() && image.forceNonRetinaFlag)
-        createNonRetinaVersion(image);
+        written = createNonRetinaVersion(image) && written;
     else
         QFile::remove(pageFilePath(ImageFiles::ownSizeFileName(image)));
-    checkAndSaveOriginalImage(image);
+    return checkAndSaveOriginalImage(image) && written;
 }
 
-void SKTDocument::createRetinaVersion(const ImageAsset& image)
+bool SKTDocument::createRetinaVersion(const ImageAsset& image)
 {
     const QString path = pageFilePath(ImageFiles::retinaFileName(image));
     if (path.isNull())
-        return;
+        return true;
     // A responsive slideshow shows the top band of each slide at the slideshow's height.
     const int number = image.slideShowNumber;
     const bool band = DataCentre::profile().responsiveDesign && image.isSlide() && number >= 0 &&
@@ -227,12 +243,14 @@ void SKTDocument::createRetinaVersion(const ImageAsset& image)
         image.picture, image.contentSize() * 2, image.imageType,
         QStringLiteral("band %1 original %2").arg(bandHeight).arg(DataCentre::grabFileSize(originalPath)));
     if (m_writtenImageFiles.isCurrent(path, recipe))
-        return;
+        return true;
 
     const QSizeF size = image.contentSize() * 2;
     // A copy at the picture's own size is the picture itself, written without drawing it again.
+    bool written = true;
     if (!band && DataCentre::pixelSizeWithImage(image.picture, size, kFileBackingScale) == image.picture.size()) {
-        ImageFiles::write(path, ImageFiles::encodedAtOwnSize(image.picture, image.imageType));
+        written = writeRecorded(m_writtenImageFiles, path,
+                                ImageFiles::encodedAtOwnSize(image.picture, image.imageType));
     } else {
         QImage scaled = DataCentre::imageWithImage(image.picture, size, kFileBackingScale);
         if (band) {
@@ -241,38 +259,47 @@ void SKTDocument::createRetinaVersion(const ImageAsset& image)
                                            QRectF(0, drawn.height() - bandHeight, drawn.width(), bandHeight),
                                            QRectF(0, 0, drawn.width(), bandHeight));
         }
-        ImageFiles::write(path, ImageFiles::encoded(scaled, image.imageType));
+        written = writeRecorded(m_writtenImageFiles, path, ImageFiles::encoded(scaled, image.imageType));
     }
+    if (!written)
+        return false;
     ImageFiles::keepSmallerCopy(path, originalPath, image.contentSize());
     m_writtenImageFiles.record(path, recipe);
+    return true;
 }
 
-void SKTDocument::createNonRetinaVersion(const ImageAsset& image)
+bool SKTDocument::createNonRetinaVersion(const ImageAsset& image)
 {
     const QString path = pageFilePath(ImageFiles::ownSizeFileName(image));
     const QString recipe = recipeOf(image.picture, image.picture.size(), image.imageType);
     if (path.isNull() || m_writtenImageFiles.isCurrent(path, recipe))
-        return;
-    ImageFiles::write(path, ImageFiles::encodedAtOwnSize(image.picture, image.imageType));
+        return true;
+    if (!writeRecorded(m_writtenImageFiles, path,
+                       ImageFiles::encodedAtOwnSize(image.picture, image.imageType)))
+        return false;
     m_writtenImageFiles.record(path, recipe);
+    return true;
 }
 
-void SKTDocument::checkAndSaveOriginalImage(const ImageAsset& image)
+bool SKTDocument::checkAndSaveOriginalImage(const ImageAsset& image)
 {
     const QString path = pageFilePath(ImageFiles::originalFileName(image));
     if (path.isNull() || DataCentre::grabFileSize(path) != 0)
-        return;
-    ImageFiles::write(path, ImageFiles::encodedAtOwnSize(image.picture, image.imageType));
+        return true;
+    return writeRecorded(m_writtenImageFiles, path,
+                         ImageFiles::encodedAtOwnSize(image.picture, image.imageType));
 }
 
-void SKTDocument::saveMaskImage(const ImageAsset& image)
+bool SKTDocument::saveMaskImage(const ImageAsset& image)
 {
     const QString path = pageFilePath(ImageFiles::maskFileName(image));
     const QString recipe = recipeOf(image.maskImage, image.maskImage.size(), QStringLiteral("png"));
     if (path.isNull() || m_writtenImageFiles.isCurrent(path, recipe))
-        return;
-    ImageFiles::write(path, DataCentre::PNGRepresentationOfImage(image.maskImage));
+        return true;
+    if (!writeRecorded(m_writtenImageFiles, path, DataCentre::PNGRepresentationOfImage(image.maskImage)))
+        return false;
     m_writtenImageFiles.record(path, recipe);
+    return true;
 }
 
 void SKTDocument::saveBackgroundImage()
@@ -310,7 +337,7 @@ void SKTDocument::saveBackgroundImage()
     if (mainData.isEmpty())
         qWarning("image data for background pattern is nil!");
 
-    bool lastWriteSucceeded = ImageFiles::write(mainPath, mainData);
+    bool lastWriteSucceeded = writeRecorded(m_writtenImageFiles, mainPath, mainData) && !mainData.isEmpty();
     if (!QFileInfo::exists(originalPath))
         lastWriteSucceeded = ImageFiles::write(originalPath, originalData);
     if (!lastWriteSucceeded)

@@ -44,8 +44,9 @@ QByteArray encoded(const QImage& image, const QString& type, float compressionFa
 // A picture at its own size as a file of the type: the bytes of the file it was read from when that file
 // holds it in that type, else its encoding at full quality.
 QByteArray encodedAtOwnSize(const QImage& picture, const QString& type);
-// Replaces the file with the data; false (and nothing written) for empty data or when writing fails.
-bool write(const QString& path, const QByteArray& data);
+// Replaces the file with the data, whole (see FileReplacement); false (and nothing written) for empty data or
+// when writing fails, and then, for a failed write only, the system's reason in `reason`.
+bool write(const QString& path, const QByteArray& data, QString* reason = nullptr);
 
 QString retinaFileName(const ImageAsset& image);   // N + "@2x." + T
 QString ownSizeFileName(const ImageAsset& image);  // N + "." + T

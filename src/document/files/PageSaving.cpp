@@ -3,13 +3,14 @@
 #include "document/files/PageScreenshots.h"
 #include "document/format/PageText.h"
 #include "platform/FilePanel.h"
+#include "platform/FileReplacement.h"
 #include "platform/NotificationCenter.h"
+#include "platform/WriteProgress.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStringEncoder>
 #include <QUrl>
@@ -21,6 +22,8 @@ namespace {
 // FTPUploadFlag while the page is written for publishing, preview or the source view.
 constexpr int kPublishWrite = 999;
 const QString kNoPageFolder = QStringLiteral("The page has no folder to save into.");
+const QString kNoPageFolderMade = QStringLiteral("The page's folder could not be made: ");
+const QString kNotWritten = QStringLiteral("The page could not be written into ");
 const QString kTempFilesFolder = QStringLiteral("tempFiles");
 
 // The page text in the encoding chosen for publishing; none when the text has characters the encoding
@@ -40,13 +43,6 @@ std::optional<QByteArray> publishBytes(const QString& text, const QString& encod
     return QByteArray(encoder.encode(text));
 }
 
-// Replaces the file in one step: the old one stays whole when writing fails.
-bool replaceFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 // Writes the page text in the encoding chosen for publishing, replacing the file. On failure `error` tells
 // why; `unwritten` leads the text of a file that could not be written.
 bool writePublished(const QString& path, const QString& text, const QString& encodingType,
@@ -57,8 +53,9 @@ bool writePublished(const QString& path, const QString& text, const QString& enc
         error = QStringLiteral("The page holds characters that %1 cannot write.").arg(encodingType);
         return false;
     }
-    if (!replaceFile(path, *bytes)) {
-        error = unwritten + path;
+    QString reason;
+    if (!FileReplacement::write(path, *bytes, &reason)) {
+        error = unwritten + path + QStringLiteral(": ") + reason;
         return false;
     }
     return true;
@@ -143,23 +140,25 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
         m_fileLocation = location;
         if (m_pageName.isEmpty())
             m_pageName = createFileName();
-        const QString pageFolder = pageFolderPath();
-        if (!pageFolder.isEmpty() && !QFileInfo::exists(pageFolder))
-            QDir().mkdir(pageFolder);
+        // The page folder, and the working folder above it when it was removed while the page was open: the
+        // page is written into it from memory.
+        const QString pageFolder = preparePageFolder();
+        WriteProgress::reached("page folder ready");
         // The screenshots are encoded and written while the page and its pictures are; the archive waits
         // for them, and so does a save that ends any other way.
         QFuture<void> screenshots = PageScreenshots::start(*this, m_writtenImageFiles);
         const auto screenshotsWritten = qScopeGuard([&screenshots] { screenshots.waitForFinished(); });
-        if (!pageFolder.isEmpty() && !QFileInfo::exists(pageFolder))
-            QDir().mkdir(pageFolder);
 
         if (pageFolder.isEmpty() || !QFileInfo(pageFolder).isDir()) {
-            m_lastSaveError = kNoPageFolder;
+            m_lastSaveError = pageFolder.isEmpty() ? kNoPageFolder : kNoPageFolderMade + pageFolder;
         } else {
             // The page the comparison generated is the one written: a save generates it once.
             m_generatedForSave = GeneratedPage{m_pageName, mode, source};
             const bool prepared = savePagePreparation();
             m_generatedForSave.reset();
+            WriteProgress::reached("working copy written");
+            if (!prepared && m_lastSaveError.isEmpty())
+                m_lastSaveError = kNotWritten + pageFolder;
             if (prepared && !location.isEmpty()) {
                 screenshots.waitForFinished();
                 UploadFTPS transfer;
@@ -239,8 +238,9 @@ bool SKTDocument::directlySavePageFile(const QString& source)
     if (m_FTPUploadFlag == kPublishWrite)
         return writePublished(publishPageFilePath(), source, m_encodingType, unwritten, m_lastSaveError);
     const QString path = storedPageFilePath();
-    if (!PageText::write(path, source)) {
-        m_lastSaveError = unwritten + path;
+    QString reason;
+    if (!PageText::write(path, source, &reason)) {
+        m_lastSaveError = unwritten + path + QStringLiteral(": ") + reason;
         return false;
     }
     m_documentChangedCounter += 1;
@@ -259,8 +259,10 @@ bool SKTDocument::saveCSSFile()
     const QString path =
         QDir(pageFolder)
             .filePath(m_mobileVersionFlag ? QStringLiteral("mobile.css") : QStringLiteral("full.css"));
-    if (!PageText::write(path, m_fullCSSString)) {
-        m_lastSaveError = QStringLiteral("The style sheet could not be written: ") + path;
+    QString reason;
+    if (!PageText::write(path, m_fullCSSString, &reason)) {
+        m_lastSaveError =
+            QStringLiteral("The style sheet could not be written: ") + path + QStringLiteral(": ") + reason;
         return false;
     }
     return true;

@@ -81,7 +81,6 @@ void writeFiles(const QImage& picture, const QString& pagePath, int screenshotSi
         {largerPath, larger},
     };
     for (const auto& screenshot : screenshots) {
-        QFile::remove(screenshot.path);
         ImageFiles::write(screenshot.path, DataCentre::PNGRepresentationOfImage(screenshot.picture));
         ledger.record(screenshot.path, recipe);
     }

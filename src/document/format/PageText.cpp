@@ -1,10 +1,10 @@
 #include "document/format/PageText.h"
 
 #include "codegen/CodeText.h"
+#include "platform/FileReplacement.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -112,17 +112,9 @@ QString read(const QString& path)
     return bytes ? decoded(*bytes) : QString();
 }
 
-bool write(const QString& path, const QString& text)
+bool write(const QString& path, const QString& text, QString* reason)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encoded(text);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return FileReplacement::write(path, encoded(text), reason);
 }
 
 void forEachLine(QStringView text, const std::function<bool(qsizetype start, qsizetype length)>& visit)

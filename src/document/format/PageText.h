@@ -28,8 +28,9 @@ inline constexpr qint64 kLargestPageFileBytes = 64LL * 1024 * 1024;
 std::optional<QByteArray> readBytes(const QString& path);
 // The file's text by the rule above; a null string when it cannot be read or decoded.
 QString read(const QString& path);
-// Replaces the file with the encoded text. The old file stays whole when writing fails.
-bool write(const QString& path, const QString& text);
+// Replaces the file with the encoded text, whole (see FileReplacement). The old file stays whole when
+// writing fails, and `reason` tells why.
+bool write(const QString& path, const QString& text, QString* reason = nullptr);
 
 // The characters that end a line: the same set the generators keep out of rule values.
 bool isNewline(QChar c);

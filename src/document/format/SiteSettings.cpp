@@ -1,11 +1,11 @@
 #include "document/format/SiteSettings.h"
 
+#include "platform/FileReplacement.h"
 #include "profile/services/ImageDrawing.h"
 #include "profile/services/ImageEncoding.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -67,12 +67,6 @@ QString between(const QString& text, const QString& start, const QString& end)
     return until < 0 ? QString() : fromAscii(text.mid(begin, until - begin));
 }
 
-bool replaceFile(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-}
-
 } // namespace
 
 QByteArray SiteSettings::encoded() const
@@ -98,7 +92,7 @@ SiteSettings SiteSettings::read(const QString& folder)
 
 bool SiteSettings::write(const QString& folder) const
 {
-    return replaceFile(QDir(folder).filePath(kFileName), encoded());
+    return FileReplacement::write(QDir(folder).filePath(kFileName), encoded());
 }
 
 QImage SiteSettings::readFavicon(const QString& folder)
@@ -113,6 +107,6 @@ bool SiteSettings::writeFavicon(const QString& folder, const QImage& picture)
         DataCentre::imageWithImage(picture, QSizeF(kFaviconSide, kFaviconSide), 1));
     if (original.isEmpty() || small.isEmpty())
         return false;
-    return replaceFile(QDir(folder).filePath(kOriginalFaviconName), original) &&
-           replaceFile(QDir(folder).filePath(kFaviconName), small);
+    return FileReplacement::write(QDir(folder).filePath(kOriginalFaviconName), original) &&
+           FileReplacement::write(QDir(folder).filePath(kFaviconName), small);
 }

@@ -2,6 +2,7 @@
 #include "document/core/SKTDocument.h"
 #include "document/files/PagePackaging.h"
 #include "document/files/ReceivedPages.h"
+#include "document/files/WorkingCopyRepair.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/PageObjectRules.h"
@@ -233,6 +234,10 @@ DocumentResult SKTDocument::refreshDocument()
         if (!listed.isEmpty())
             page.pageFileName = listed;
         setPagePath(QDir(website).filePath(page.pageFileName));
+        // The website's working copy may have been removed while its window was open: the page is unpacked
+        // into it again from its document.
+        if (!QFileInfo(pagePath()).isFile())
+            WorkingCopyRepair::restoreWebsitePage(fileLocation(), website, page.pageFileName);
         setTempSavePathLocal(website);
         setPageName(QFileInfo(page.pageFileName).completeBaseName());
         page.graphicsSource = page.pageFileName;
@@ -348,8 +353,15 @@ void SKTDocument::setPrintInfo(const std::optional<QPageLayout>& printInfo)
 void SKTDocument::applyAutoBaseTemplate()
 {
     const QString path = QDir(openWebsiteFolderTempPath()).filePath(kBaseTemplateFile);
-    if (openWebsiteFolderTempPath().isEmpty() || !QFileInfo::exists(path))
+    if (openWebsiteFolderTempPath().isEmpty())
         return;
+    if (!QFileInfo::exists(path)) {
+        // Its working copy went with the website's: it comes again from its document beside this page's.
+        const QString document =
+            QFileInfo(fileLocation()).dir().filePath(DataCentre::profile().baseTemplateFile);
+        if (!WorkingCopyRepair::restoreWebsitePage(document, openWebsiteFolderTempPath(), kBaseTemplateFile))
+            return;
+    }
     // A base template that cannot be read leaves the page as it is, and says so in the log.
     QString text = PageText::read(path);
     if (text.isNull()) {

@@ -1,5 +1,7 @@
 #include "platform/transfer/ZipArchive.h"
 
+#include "platform/FileReplacement.h"
+#include "platform/WriteProgress.h"
 #include "platform/transfer/ArchiveLimits.h"
 
 #include <QDir>
@@ -92,6 +94,19 @@ QString refusalReason(const QString& name, bool isSymlink, const QString& destin
             return QStringLiteral("the destination holds a symbolic link at ") + path;
     }
     return {};
+}
+
+// Packing happens inside libzip's close, in one call; a watcher of the write's steps is told each twentieth
+// of it as a step of its own.
+constexpr double kPackingStepShare = 0.05;
+
+void reportPackingSteps(zip_t* archive)
+{
+    if (!WriteProgress::observed())
+        return;
+    zip_register_progress_callback_with_state(
+        archive, kPackingStepShare,
+        [](zip_t*, double, void*) { WriteProgress::reached("archive being packed"); }, nullptr, nullptr);
 }
 
 struct EntryFileCloser {
@@ -281,6 +296,7 @@ bool ZipArchive::writeEntries(const QString& archivePath)
             return fail(QStringLiteral("Cannot add %1: %2").arg(entry.name, reason));
         }
     }
+    reportPackingSteps(archive);
     if (zip_close(archive) != 0) {
         QString reason = libzipText(archive);
         zip_discard(archive);
@@ -315,6 +331,10 @@ bool ZipArchive::writeZipAndClose()
     m_entryIndex.clear();
     if (!written)
         return false;
+    QString unsynced;
+    if (!FileReplacement::syncFile(temporaryPath, &unsynced))
+        return fail(QStringLiteral("Cannot write the archive %1: %2").arg(m_targetPath, unsynced));
+    WriteProgress::reached("archive written beside its target");
 
     // The temporary file is private to its creator; the archive gets the permissions of the one it
     // replaces, or the usual ones of a new document.
@@ -327,6 +347,8 @@ bool ZipArchive::writeZipAndClose()
         return fail(QStringLiteral("Cannot move the archive into place at %1: %2")
                         .arg(m_targetPath, QString::fromLocal8Bit(std::strerror(errno))));
     temporary.setAutoRemove(false);
+    FileReplacement::syncFolder(target.absolutePath());
+    WriteProgress::reached("archive renamed over its target");
     return true;
 }
 

@@ -43,6 +43,10 @@ VELK_ZIP_FORWARD(void, zip_source_free, (zip_source_t * source), (source), void(
 VELK_ZIP_FORWARD(int, zip_set_file_compression,
                  (zip_t * archive, zip_uint64_t index, zip_int32_t method, zip_uint32_t level),
                  (archive, index, method, level), -1)
+VELK_ZIP_FORWARD(int, zip_register_progress_callback_with_state,
+                 (zip_t * archive, double precision, zip_progress_callback callback, void (*ud_free)(void*),
+                  void* ud),
+                 (archive, precision, callback, ud_free, ud), -1)
 VELK_ZIP_FORWARD(zip_int64_t, zip_get_num_entries, (zip_t * archive, zip_flags_t flags), (archive, flags), -1)
 VELK_ZIP_FORWARD(const char*, zip_get_name, (zip_t * archive, zip_uint64_t index, zip_flags_t flags),
                  (archive, index, flags), nullptr)

@@ -3,22 +3,22 @@
 #include "document/core/DocumentWindow.h"
 #include "document/core/SKTDocument.h"
 #include "platform/Alert.h"
+#include "platform/FileReplacement.h"
 #include "platform/UserDefaults.h"
 #include "platform/transfer/ImageHost.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductProfile.h"
 #include "profile/services/ImageEncoding.h"
+#include "profile/services/ProgressWindow.h"
 #include "publish/ftp/FTPAccount.h"
 #include "publish/mail/ImageHostAccount.h"
 #include "publish/mail/ImageMapEmail.h"
 #include "publish/mail/ImageStorageOption.h"
-#include "profile/services/ProgressWindow.h"
 #include "publish/upload/DocumentUpload.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace {
 
@@ -47,9 +47,7 @@ QString workingFile(QLatin1StringView name)
 
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
-    QFile::remove(path);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return FileReplacement::write(path, bytes);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "publish/upload/PublishCopy.h"
 
 #include "document/format/PageMarkers.h"
+#include "platform/FileReplacement.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -60,9 +60,9 @@ QString write(const QString& source, const QString& destination, const QString& 
     const std::optional<QByteArray> bytes = encoded(text, charset);
     if (!bytes)
         return QStringLiteral("The page holds characters that %1 cannot write.").arg(charset);
-    QSaveFile file(destination);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit())
-        return QStringLiteral("%1 could not be written.").arg(destination);
+    QString reason;
+    if (!FileReplacement::write(destination, *bytes, &reason))
+        return QStringLiteral("%1 could not be written: %2").arg(destination, reason);
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "document/format/PageMarkers.h"
 #include "document/format/PageText.h"
 #include "document/reading/ProfileDataMigration.h"
+#include "platform/FileReplacement.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
 
@@ -15,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -228,8 +228,7 @@ bool writeOrderIndex(const QString& projectPath, const QStringList& documentName
         QStringEncoder encoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom);
         bytes = encoder.encode(text);
     }
-    QSaveFile file(QDir(projectPath).filePath(kOrderIndexFile));
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return FileReplacement::write(QDir(projectPath).filePath(kOrderIndexFile), bytes);
 }
 
 std::optional<QHash<QString, int>> readOrderIndex(const QString& projectPath)

@@ -1,0 +1,104 @@
+#include "document/files/WorkingCopyRepair.h"
+
+#include "document/files/PageFolderFiles.h"
+#include "document/files/PagePackaging.h"
+#include "platform/transfer/UploadFTPS.h"
+#include "profile/DataCentre.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kUnpackingFolder = QStringLiteral("tempFiles");
+const QStringList kPageFileExtensions = {QStringLiteral("html"), QStringLiteral("php")};
+
+// A fresh folder to unpack a stored document into, in the given folder or, without one, in the working
+// folder's unpacking area.
+std::unique_ptr<QTemporaryDir> unpackingFolder(QString inside = {})
+{
+    if (inside.isEmpty())
+        inside = QDir(DataCentre::profile().workingFolderPath).filePath(kUnpackingFolder);
+    if (inside.isEmpty() || !WorkingCopyRepair::makeFolder(inside))
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(QDir(inside).filePath(QStringLiteral(".restore-XXXXXX")));
+    return folder->isValid() ? std::move(folder) : nullptr;
+}
+
+} // namespace
+
+namespace WorkingCopyRepair {
+
+bool makeFolder(const QString& folder)
+{
+    return !folder.isEmpty() && (QFileInfo(folder).isDir() || QDir().mkpath(folder));
+}
+
+QStringList restoreFiles(const QString& documentPath, const QString& pageName, const QString& pageFolder,
+                         const QStringList& fileNames)
+{
+    QStringList missing;
+    for (const QString& name : fileNames) {
+        const QString target = PageFolderFiles::fileInside(pageFolder, name);
+        if (!target.isEmpty() && !QFileInfo::exists(target))
+            missing << name;
+    }
+    if (missing.isEmpty() || !QFileInfo(documentPath).isFile() || !makeFolder(pageFolder))
+        return {};
+    const std::unique_ptr<QTemporaryDir> unpacked = unpackingFolder();
+    if (!unpacked || !UploadFTPS().unzipDocument(documentPath, unpacked->path()))
+        return {};
+    QStringList restored;
+    const QStringList places = {unpacked->path(), QDir(unpacked->path()).filePath(pageName)};
+    for (const QString& name : std::as_const(missing)) {
+        for (const QString& place : places) {
+            const QString source = PageFolderFiles::fileInside(place, name);
+            if (!source.isEmpty() && QFileInfo(source).isFile() &&
+                QFile::rename(source, QDir(pageFolder).filePath(name))) {
+                restored << name;
+                break;
+            }
+        }
+    }
+    return restored;
+}
+
+bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolder,
+                        const QString& pageFileName)
+{
+    if (!QFileInfo(documentPath).isFile() || !makeFolder(websiteFolder))
+        return false;
+    const QDir website(websiteFolder);
+    // The responsive designer's packages hold their page folder beside the page file already.
+    if (DataCentre::profile().responsiveDesign)
+        return UploadFTPS().unzipDocument(documentPath, websiteFolder) &&
+               QFileInfo(website.filePath(pageFileName)).isFile();
+
+    const std::unique_ptr<QTemporaryDir> unpacked = unpackingFolder(websiteFolder);
+    if (!unpacked || !UploadFTPS().unzipDocument(documentPath, unpacked->path()))
+        return false;
+    const QDir from(unpacked->path());
+    const QFileInfo listed(pageFileName);
+    const QString file =
+        DataCentre::pageFileIn(from.path(), QFileInfo(documentPath).completeBaseName(), {listed.suffix()});
+    if (file.isEmpty())
+        return false;
+    const QString base = listed.completeBaseName();
+    const QString savedName = QFileInfo(file).completeBaseName();
+    if (!DataCentre::moveReplacing(from.filePath(file), website.filePath(pageFileName)))
+        return false;
+    for (const QString& screenshot : {QStringLiteral(".png"), QStringLiteral("@2x.png")})
+        DataCentre::moveReplacing(from.filePath(savedName + screenshot), website.filePath(base + screenshot));
+    // What is left is the page folder; one left from the removed copy makes way for it.
+    QDir(website.filePath(base)).removeRecursively();
+    unpacked->setAutoRemove(false);
+    if (!QDir().rename(from.path(), website.filePath(base))) {
+        unpacked->setAutoRemove(true);
+        return false;
+    }
+    return true;
+}
+
+} // namespace WorkingCopyRepair

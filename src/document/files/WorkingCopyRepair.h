@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A page's working copy (page file, screenshots and page folder in the working folder) may be removed
+// while the page is open: by hand, by a cleaner of the temporary directory, by another copy of the program.
+// Saving and publishing write it again from the page in memory; what memory does not hold comes from the
+// stored page document.
+namespace WorkingCopyRepair {
+
+// The folder, with every missing folder above it; false when it cannot be made.
+bool makeFolder(const QString& folder);
+
+// Copies into the page folder the named files it lacks that the stored page document holds, in either
+// package layout (at the archive's root, or in the folder named after the page). Files the folder has
+// are left alone. Answers the names it restored.
+QStringList restoreFiles(const QString& documentPath, const QString& pageName, const QString& pageFolder,
+                         const QStringList& fileNames);
+
+// Unpacks a website page document again into the website's working folder, its page file under the name
+// the website listed it by (`pageFileName`), beside its screenshots and page folder of the same base name.
+// False when the document cannot be unpacked or holds no page file.
+bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolder,
+                        const QString& pageFileName);
+
+} // namespace WorkingCopyRepair

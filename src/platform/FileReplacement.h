@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files replaced whole. The new bytes go into a temporary file beside the target, reach the disk, and the
+// temporary file is renamed over the target, whose folder entry is flushed in turn. Stopped at any moment
+// (killed, out of space, over a size limit), the target holds either its old bytes or the new ones, never
+// a part of either; a file another name links to keeps its bytes under that name.
+namespace FileReplacement {
+
+// Replaces or creates the file. False on failure, the file as it was, with the system's reason ("No space
+// left on device", "File too large") in `reason` when given.
+bool write(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
+// Makes a file's bytes reach the disk before it is renamed into place. False, with the reason, when the
+// file cannot be opened or flushed.
+bool syncFile(const QString& path, QString* reason = nullptr);
+
+// Makes the entries of a folder reach the disk, so that a rename into it outlives a power cut.
+void syncFolder(const QString& folder);
+
+} // namespace FileReplacement
