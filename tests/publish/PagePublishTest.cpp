@@ -143,6 +143,31 @@ TEST_F(PagePublishTest, PicturesBackgroundAndPageReachTheServerInOrder)
     EXPECT_EQ(document.shareLink(), kBaseURL + QStringLiteral("/P.html"));
 }
 
+TEST_F(PagePublishTest, APageWhoseWorkingFolderWentIsPublishedFromMemory)
+{
+    // As when a cleaner of the temporary directory, or another copy of the program, removed it.
+    SKTDocument& document = page();
+    auto picture = std::make_shared<SKTImage>();
+    picture->setImageName(QStringLiteral("image1"));
+    picture->setImageType(QStringLiteral("PNG"));
+    picture->setSelectable(true);
+    picture->setBounds(QRectF(10, 100, 40, 30));
+    QImage pixels(40, 30, QImage::Format_RGB32);
+    pixels.fill(Qt::red);
+    picture->set_contents(pixels);
+    document.insertGraphics({picture}, {1});
+    ASSERT_TRUE(QDir(pathInHome(QStringLiteral("Working"))).removeRecursively());
+    alerts.answer(kProceed);
+
+    publish(document).publishSinglePageWithImages();
+    waitForJob(document);
+
+    EXPECT_EQ(alerts.messages(), QStringList{kConfirm});
+    EXPECT_TRUE(content(ftp.local(QStringLiteral("/P.html"))).contains("Hello page"));
+    EXPECT_EQ(QImage(ftp.local(QStringLiteral("/P/image1@2x.PNG"))).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(document.shareLink(), kBaseURL + QStringLiteral("/P.html"));
+}
+
 TEST_F(PagePublishTest, QuickRefreshSendsThePageFileOnlyAndSaysSo)
 {
     SKTDocument& document = page();
