@@ -55,8 +55,9 @@ QStringList restoreFiles(const QString& documentPath, const QString& pageName, c
     for (const QString& name : std::as_const(missing)) {
         for (const QString& place : places) {
             const QString source = PageFolderFiles::fileInside(place, name);
+            const QString target = QDir(pageFolder).filePath(name);
             if (!source.isEmpty() && QFileInfo(source).isFile() &&
-                QFile::rename(source, QDir(pageFolder).filePath(name))) {
+                (QFile::rename(source, target) || QFile::copy(source, target))) {
                 restored << name;
                 break;
             }
