@@ -9,7 +9,23 @@
 
 namespace {
 const QString kDisplayNameKey = QStringLiteral("CFBundleDisplayName");
+const QString kIdentifierKey = QStringLiteral("CFBundleIdentifier");
+
+// The display name given by "--product NAME", "--product=NAME" or VELK_PRODUCT; null when none is.
+QString overridingName(const QStringList& arguments)
+{
+    const qsizetype flag = arguments.indexOf(QStringLiteral("--product"));
+    if (flag >= 0 && flag + 1 < arguments.size())
+        return arguments.at(flag + 1);
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QStringLiteral("--product=")))
+            return argument.mid(10);
+    }
+    if (qEnvironmentVariableIsSet("VELK_PRODUCT"))
+        return qEnvironmentVariable("VELK_PRODUCT");
+    return {};
 }
+} // namespace
 
 Bundle& Bundle::main()
 {
@@ -42,6 +58,7 @@ void Bundle::load(const QString& resourcesPath)
     QFile file(QDir(resourcesPath).filePath(QStringLiteral("Info.json")));
     if (file.open(QIODevice::ReadOnly))
         m_info = QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
+    m_fileInfo = m_info;
 }
 
 QString Bundle::infoValue(const QString& key) const
@@ -60,19 +77,26 @@ void Bundle::setInfoValue(const QString& key, const QString& value)
 
 void Bundle::applyOverrides(const QStringList& arguments)
 {
-    const qsizetype flag = arguments.indexOf(QStringLiteral("--product"));
-    if (flag >= 0 && flag + 1 < arguments.size()) {
-        setInfoValue(kDisplayNameKey, arguments.at(flag + 1));
+    const QString name = overridingName(arguments);
+    if (name.isNull())
         return;
+    setInfoValue(kDisplayNameKey, name);
+    // Products share one program but not their settings or working files, which the identifier names.
+    const bool fileProduct = name == m_fileInfo.value(kDisplayNameKey).toString();
+    setInfoValue(kIdentifierKey,
+                 fileProduct ? m_fileInfo.value(kIdentifierKey).toString() : identifierOf(name));
+}
+
+QString Bundle::identifierOf(const QString& displayName)
+{
+    QString identifier = QStringLiteral("com.velk.");
+    for (const QChar c : displayName) {
+        if ((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))
+            identifier += c;
+        else if (c >= u'A' && c <= u'Z')
+            identifier += c.toLower();
     }
-    for (const QString& argument : arguments) {
-        if (argument.startsWith(QStringLiteral("--product="))) {
-            setInfoValue(kDisplayNameKey, argument.mid(10));
-            return;
-        }
-    }
-    if (qEnvironmentVariableIsSet("VELK_PRODUCT"))
-        setInfoValue(kDisplayNameKey, qEnvironmentVariable("VELK_PRODUCT"));
+    return identifier;
 }
 
 QString Bundle::pathForResource(const QString& name, const QString& type, const QString& subdirectory) const

@@ -1,20 +1,27 @@
 #include "platform/UserDefaults.h"
 
+#include "platform/Bundle.h"
 #include "platform/Format.h"
 
 #include <QDataStream>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
-QString defaultStorageFile()
+QString settingsFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return QDir(folder.isEmpty() ? QDir::homePath() + "/.config/velk" : folder).filePath("defaults.ini");
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return QDir(folder.isEmpty() ? QDir::homePath() + QStringLiteral("/.config") : folder)
+        .filePath(QStringLiteral("Velk"));
 }
 
 bool isTextLike(const QVariant& value)
@@ -78,6 +85,26 @@ void restrictToOwner(const QString& path)
     QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
+// Copies the file to a path nothing is at, whole or not at all: a copy of the product starting at the same
+// time may take it over too, and must find either no file or the whole one.
+void copyIfMissing(const QString& from, const QString& to)
+{
+    QFile source(from);
+    if (QFileInfo::exists(to) || !source.open(QIODevice::ReadOnly))
+        return;
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    // Made for its owner alone, since the file holds account passwords.
+    QTemporaryFile copy(to + QStringLiteral(".XXXXXX"));
+    if (!copy.open() || copy.write(source.readAll()) != source.size() || !copy.flush())
+        return;
+    ::fsync(copy.handle());
+    // A link never replaces a file already there, as a rename would.
+    if (::link(QFile::encodeName(copy.fileName()).constData(), QFile::encodeName(to).constData()) != 0 &&
+        errno != EEXIST)
+        qWarning().noquote() << "The settings of" << from << "could not be taken over into" << to << ":"
+                             << qt_error_string(errno);
+}
+
 void createPrivate(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
@@ -110,7 +137,7 @@ UserDefaults& UserDefaults::standard()
 
 UserDefaults::UserDefaults()
 {
-    setStorageFile(defaultStorageFile());
+    useProductStorage(Bundle::main().infoValue(QStringLiteral("CFBundleIdentifier")));
 }
 UserDefaults::~UserDefaults() = default;
 
@@ -122,6 +149,26 @@ void UserDefaults::setStorageFile(const QString& path)
     createPrivate(path);
     m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     m_registered.clear();
+}
+
+QString UserDefaults::productStorageFile(const QString& bundleIdentifier)
+{
+    // An identifier names one file in the folder, whatever it holds.
+    QString name = bundleIdentifier.isEmpty() ? QStringLiteral("velk") : bundleIdentifier;
+    name.replace(u'/', u'_');
+    return QDir(settingsFolder()).filePath(name + QStringLiteral(".ini"));
+}
+
+QString UserDefaults::sharedStorageFile()
+{
+    return QDir(settingsFolder()).filePath(QStringLiteral("defaults.ini"));
+}
+
+void UserDefaults::useProductStorage(const QString& bundleIdentifier)
+{
+    const QString file = productStorageFile(bundleIdentifier);
+    copyIfMissing(sharedStorageFile(), file);
+    setStorageFile(file);
 }
 
 QString UserDefaults::storageFile() const

@@ -21,6 +21,15 @@ public:
 
     // Moves the store to another INI file (tests give each case a file of its own).
     void setStorageFile(const QString& path);
+    // Moves the store to the file of the product of the bundle identifier. A product's first run takes over
+    // the values of the file all products shared before each had its own: that file is copied once, and
+    // left as it is.
+    void useProductStorage(const QString& bundleIdentifier);
+    // "<configuration folder>/Velk/<bundle identifier>.ini", the configuration folder being
+    // $XDG_CONFIG_HOME, else ~/.config.
+    static QString productStorageFile(const QString& bundleIdentifier);
+    // "<configuration folder>/Velk/defaults.ini", which every product used before.
+    static QString sharedStorageFile();
     QString storageFile() const;
 
     QVariant objectForKey(const QString& key) const; // invalid QVariant when missing

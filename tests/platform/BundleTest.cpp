@@ -47,6 +47,31 @@ TEST_F(BundleTest, TheCommandLineOverridesTheEnvironmentWhichOverridesTheFile)
     EXPECT_EQ(bundle.infoValue("CFBundleDisplayName"), "HTML Velk Pro");
 }
 
+// Each product is an application of its own, with the identifier its settings and working files go by.
+TEST_F(BundleTest, AnotherProductBringsItsOwnIdentifier)
+{
+    const struct {
+        QStringList arguments;
+        const char* identifier;
+    } cases[] = {
+        {{"velk", "--product", "HTML Velk Pro"}, "com.velk.htmlvelkpro"},
+        {{"velk", "--product=Brevold Responsive Website Designer"},
+         "com.velk.brevoldresponsivewebsitedesigner"},
+        {{"velk", "--product", "Quarnel Pro 2"}, "com.velk.quarnelpro2"},
+        {{"velk", "--product", "Velk"}, "com.velk.velk"},
+        // The product the information file names keeps the file's identifier.
+        {{"velk", "--product", "Folder Size Ombrel"}, "com.example.velk"},
+    };
+    for (const auto& c : cases) {
+        bundle.applyOverrides(c.arguments);
+        EXPECT_EQ(bundle.infoValue("CFBundleIdentifier"), QString::fromLatin1(c.identifier))
+            << c.arguments.join(u' ').toStdString();
+    }
+    bundle.load(homePath() + "/bundle");
+    bundle.applyOverrides({"velk"});
+    EXPECT_EQ(bundle.infoValue("CFBundleIdentifier"), "com.example.velk");
+}
+
 TEST_F(BundleTest, FindsResourcesByNameAndType)
 {
     EXPECT_EQ(bundle.pathForResource("Info", "json"), homePath() + "/bundle/Info.json");

@@ -11,6 +11,51 @@ protected:
     UserDefaults& defaults = UserDefaults::standard();
 };
 
+// Each product keeps its own file; the first run of a product takes over what the shared file held, once,
+// and leaves the shared file as it was.
+TEST_F(UserDefaultsTest, EachProductKeepsItsOwnFileStartingFromTheSharedOne)
+{
+    EXPECT_EQ(UserDefaults::sharedStorageFile(), homePath() + "/config/Velk/defaults.ini");
+    EXPECT_EQ(UserDefaults::productStorageFile("com.velk.htmlvelkpro"),
+              homePath() + "/config/Velk/com.velk.htmlvelkpro.ini");
+    defaults.setStorageFile(UserDefaults::sharedStorageFile());
+    defaults.setObject(QStringLiteral("ftp.example.com"), "server");
+    defaults.setObject(QVariantList{QVariantMap{{"name", "Friends"}}}, "savedMailingListArray");
+    defaults.synchronize();
+    QFile shared(UserDefaults::sharedStorageFile());
+    ASSERT_TRUE(shared.open(QIODevice::ReadOnly));
+    const QByteArray sharedBytes = shared.readAll();
+    shared.close();
+
+    defaults.useProductStorage("com.velk.htmlvelkpro");
+    EXPECT_EQ(defaults.storageFile(), UserDefaults::productStorageFile("com.velk.htmlvelkpro"));
+    EXPECT_EQ(defaults.stringForKey("server"), "ftp.example.com");
+    EXPECT_EQ(defaults.arrayForKey("savedMailingListArray").size(), 1);
+    defaults.setObject(QStringLiteral("ftp.velk.test"), "server");
+    defaults.synchronize();
+
+    defaults.useProductStorage("com.velk.quarnelpro");
+    EXPECT_EQ(defaults.stringForKey("server"), "ftp.example.com");
+    defaults.removeObject("server");
+    defaults.synchronize();
+
+    // Taken over once: a value the product removed stays removed.
+    defaults.useProductStorage("com.velk.htmlvelkpro");
+    EXPECT_EQ(defaults.stringForKey("server"), "ftp.velk.test");
+    defaults.useProductStorage("com.velk.quarnelpro");
+    EXPECT_TRUE(defaults.stringForKey("server").isNull());
+    EXPECT_EQ(QFileInfo(defaults.storageFile()).permissions(),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                  QFileDevice::WriteUser);
+
+    ASSERT_TRUE(shared.open(QIODevice::ReadOnly));
+    EXPECT_EQ(shared.readAll(), sharedBytes);
+    // Without a shared file a product starts empty.
+    ASSERT_TRUE(QFile::remove(UserDefaults::sharedStorageFile()));
+    defaults.useProductStorage("com.velk.waterSnibbet");
+    EXPECT_FALSE(defaults.objectForKey("savedMailingListArray").isValid());
+}
+
 TEST_F(UserDefaultsTest, MissingKeysAnswerNothingZeroOrNo)
 {
     EXPECT_FALSE(defaults.objectForKey("missing").isValid());
@@ -114,9 +159,9 @@ QFileDevice::Permissions permissionsOf(const QString& path)
 {
     // The user bits repeat the owner bits when the process owns the file; only the four classes matter.
     return QFileInfo(path).permissions() &
-           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-            QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::WriteOther |
-            QFileDevice::ExeOther);
+           (QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+            QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
 }
 
 class UserDefaultsFileTest : public UserDefaultsTest {};

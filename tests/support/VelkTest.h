@@ -6,8 +6,9 @@
 
 #include <QTemporaryDir>
 
-// Gives each test a home of its own: user defaults in a fresh file, a temporary directory (TMPDIR)
-// inside it, and scripted alerts and file panels.
+// Gives each test a home of its own: user defaults in a fresh file, a temporary directory (TMPDIR), a
+// private runtime folder (XDG_RUNTIME_DIR, where the working folders go) and a configuration folder
+// (XDG_CONFIG_HOME, where the products' settings files go) inside it, and scripted alerts and file panels.
 class VelkTest : public ::testing::Test {
 protected:
     // Flushes the defaults into the home before it goes: windows the fixture tears down may still write
@@ -25,5 +26,5 @@ protected:
 
 private:
     QTemporaryDir m_home;
-    QByteArray m_previousTmpDir;
+    QList<std::pair<const char*, QByteArray>> m_previousEnvironment;
 };
