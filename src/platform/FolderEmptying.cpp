@@ -56,4 +56,14 @@ void makeEmptyFolder(const QString& path)
     QThreadPool::globalInstance()->start([parent] { removeFoldersAside(parent); });
 }
 
+void removeFolders(const QString& parent, const QStringList& names)
+{
+    for (const QString& name : names) {
+        const QString path = QDir(parent).filePath(name);
+        if (!moveAside(path, parent))
+            QDir(path).removeRecursively();
+    }
+    QThreadPool::globalInstance()->start([parent] { removeFoldersAside(parent); });
+}
+
 } // namespace FolderEmptying

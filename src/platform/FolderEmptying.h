@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace FolderEmptying {
 
@@ -12,5 +13,9 @@ QString asidePrefix();
 // for a while; a file or link there is removed. Folders a run moved aside and ended before removing go with
 // the next one. Nothing is followed out of the folder: links inside are removed, not what they name.
 void makeEmptyFolder(const QString& path);
+
+// Removes the named folders of the parent in the same way: moved aside at once, removed on a worker with
+// whatever earlier runs left aside there.
+void removeFolders(const QString& parent, const QStringList& names);
 
 } // namespace FolderEmptying

@@ -1,5 +1,6 @@
 #include "profile/LaunchInitialisation.h"
 
+#include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/Palettes.h"
@@ -10,6 +11,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
 
 namespace DataCentre {
 
@@ -105,13 +109,36 @@ QString distributionChannelOfBuild()
     return QStringLiteral(VELK_DISTRIBUTION_CHANNEL);
 }
 
-QString workingFolderFor(const QString& channel, const QString& temporaryDirectory,
-                         const QString& bundleIdentifier)
+QString productWorkingFolder(const QString& bundleIdentifier)
 {
-    if (channel == QLatin1String("AdHoc"))
-        return QDir(temporaryDirectory).filePath(bundleIdentifier);
-    return temporaryDirectory;
+    QString name = bundleIdentifier.isEmpty() ? QStringLiteral("velk") : bundleIdentifier;
+    name.replace(u'/', u'_');
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime))
+        return QDir(QDir::cleanPath(runtime)).filePath(name);
+    // The temporary directory is everyone's: the user's id keeps another user's folder from being taken.
+    return QDir(temporaryDirectory()).filePath(name + u'-' + QString::number(::geteuid()));
 }
+
+namespace {
+
+// This copy's working folder. Where something not the user's own stands at the product's folder, a fresh
+// folder of the user's takes its place. A folder that cannot be made still gets a name, so nothing is
+// written relative to wherever the program was started; writing into it fails and is logged.
+QString claimWorkingFolder(const QString& bundleIdentifier)
+{
+    QString product = productWorkingFolder(bundleIdentifier);
+    if (!RunningCopies::makePrivateFolder(product) && QFileInfo(QFileInfo(product).absolutePath()).isDir()) {
+        QTemporaryDir own(product + QStringLiteral("-XXXXXX"));
+        own.setAutoRemove(false);
+        if (own.isValid())
+            product = own.path();
+    }
+    const QString copy = RunningCopies::claimCopyFolder(product);
+    return copy.isEmpty() ? QDir(product).filePath(QStringLiteral("copy-%1").arg(::getpid())) : copy;
+}
+
+} // namespace
 
 void initializeData()
 {
@@ -128,13 +155,15 @@ void initializeData()
     buildDefaultShapes(p);
 
     p.distributionChannel = distributionChannelOfBuild();
-    p.workingFolderPath = workingFolderFor(p.distributionChannel, temporaryDirectory(), p.bundleIdentifier);
+    // Named after the product on either channel: products and their copies never share a working folder.
+    p.workingFolderPath = claimWorkingFolder(p.bundleIdentifier);
     p.receivedPagesFolderName = kReceivedPagesFolderName;
     p.tempSaveFolder =
         QDir(p.workingFolderPath).filePath(kReceivedPagesFolderName + u'/' + kTempSaveFolderName);
-    // Created with their parents, so the received-pages folder exists from the first launch on.
-    createFolder(p.workingFolderPath);
-    createFolder(p.tempSaveFolder);
+    // Created with its parents, so the received-pages folder exists from the first launch on; never in a
+    // working folder this copy could not claim, whose folders would not be its own.
+    if (QFileInfo(p.workingFolderPath).isDir())
+        createFolder(p.tempSaveFolder);
 
     p.zoomFactors = zoomSteps();
 }

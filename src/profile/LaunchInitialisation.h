@@ -17,8 +17,9 @@ void buildDefaultTextStyles(ProductProfile& profile);
 // "AdHoc" when this build carries the updater, else "AppStore".
 QString distributionChannelOfBuild();
 
-// The working folder: the temporary directory, in a sub-folder named after the bundle on "AdHoc".
-QString workingFolderFor(const QString& channel, const QString& temporaryDirectory,
-                         const QString& bundleIdentifier);
+// The product's working folder, private to the user: "$XDG_RUNTIME_DIR/<bundle identifier>" when the
+// runtime folder is named, else "<temporary directory>/<bundle identifier>-<user id>". Each running copy
+// of the product works in a folder of its own inside it.
+QString productWorkingFolder(const QString& bundleIdentifier);
 
 } // namespace DataCentre

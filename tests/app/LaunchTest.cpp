@@ -7,6 +7,7 @@
 #include "app/templates/TemplateWindowController.h"
 #include "platform/FolderEmptying.h"
 #include "platform/NotificationCenter.h"
+#include "platform/RunningCopies.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 // From start-up to the first window, and back to a window when the application comes to the front.
 
@@ -95,7 +100,8 @@ TEST_F(LaunchTest, TheReceivedPagesOfEarlierRunsLeaveTheWorkingFolder)
     delegate->applicationWillFinishLaunching();
     const QString folder = receivedPagesFolder();
     const QString working = DataCentre::profile().workingFolderPath;
-    const QString interrupted = working + u'/' + FolderEmptying::asidePrefix() + QStringLiteral("a1b2c3/removed");
+    const QString interrupted =
+        working + u'/' + FolderEmptying::asidePrefix() + QStringLiteral("a1b2c3/removed");
     ASSERT_TRUE(QDir().mkpath(interrupted + QStringLiteral("/Older Page")));
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Old Page")));
     // A link inside is removed, not what it names.
@@ -110,6 +116,35 @@ TEST_F(LaunchTest, TheReceivedPagesOfEarlierRunsLeaveTheWorkingFolder)
     };
     QTRY_VERIFY(asideFolders().isEmpty());
     EXPECT_TRUE(QFileInfo(outside).isDir());
+}
+
+// Copies of one product run side by side, each in a folder of its own: a launch clears away the folders of
+// copies that ended, crashed ones included, and never one a running copy holds.
+TEST_F(LaunchTest, TheFoldersOfEndedCopiesGoAndThoseOfRunningCopiesStay)
+{
+    delegate->applicationWillFinishLaunching();
+    const QString own = DataCentre::profile().workingFolderPath;
+    const QString product = QFileInfo(own).absolutePath();
+    const QString ended = product + QStringLiteral("/copy-1-ended");
+    const QString running = product + QStringLiteral("/copy-2-running");
+    for (const QString& copy : {ended, running})
+        ASSERT_TRUE(QDir().mkpath(copy + QStringLiteral("/0000Received_Pages/Site-1a2b")));
+    // Held by an open of its own, as a running copy holds its folder.
+    const int held = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    EXPECT_TRUE(RunningCopies::isHeld(own));
+    EXPECT_TRUE(RunningCopies::isHeld(running));
+    EXPECT_FALSE(RunningCopies::isHeld(ended));
+
+    delegate->applicationDidFinishLaunching();
+    EXPECT_FALSE(QFileInfo::exists(ended));
+    EXPECT_TRUE(QFileInfo(running + QStringLiteral("/0000Received_Pages/Site-1a2b")).isDir());
+    EXPECT_TRUE(QFileInfo(receivedPagesFolder()).isDir());
+    EXPECT_TRUE(RunningCopies::isHeld(own));
+    QTRY_VERIFY(
+        QDir(product).entryList({FolderEmptying::asidePrefix() + u'*'}, QDir::Dirs | QDir::Hidden).isEmpty());
+    ::close(held);
 }
 
 TEST_F(LaunchTest, AFileWhereTheReceivedPagesFolderBelongsMakesWayForTheFolder)

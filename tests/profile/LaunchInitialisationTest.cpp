@@ -2,6 +2,7 @@
 #include "FileTestSupport.h"
 #include "LaunchTestSupport.h"
 #include "platform/Bundle.h"
+#include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/ShapeSelectionView.h"
@@ -11,6 +12,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -134,39 +140,105 @@ TEST_F(LaunchInitialisationTest, TextStylesNeverReadPastAShorterList)
     EXPECT_EQ(p.defaultTextViewPresets[1]->font().family(), "Cabin");
 }
 
-TEST_F(LaunchInitialisationTest, WorkingFoldersAreMadeUnderTheTemporaryDirectory)
+struct WorkingFolderCase {
+    const char* what;
+    bool runtimeFolder;        // XDG_RUNTIME_DIR named
+    const char* productFolder; // expected, relative to the home, %1 standing for the user's id
+};
+
+// Named after the product on either channel, under the runtime folder when there is one, and private.
+TEST_F(LaunchInitialisationTest, EachCopyWorksInAPrivateFolderOfItsOwnInsideTheProductsFolder)
 {
+    EXPECT_EQ(DataCentre::distributionChannelOfBuild(), "AdHoc");
+    const WorkingFolderCase cases[] = {
+        {"runtime folder", true, "runtime/com.example.velk"},
+        {"temporary directory", false, "tmp/com.example.velk-%1"},
+    };
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.runtimeFolder)
+            qputenv("XDG_RUNTIME_DIR", runtime);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        Bundle::main().setInfoValue("CFBundleIdentifier", "com.example.velk");
+        initializeAs("HTML Velk Pro");
+        const QString product =
+            QDir(homePath())
+                .filePath(QString::fromLatin1(c.productFolder)
+                              .replace(QStringLiteral("%1"), QString::number(::geteuid())));
+        EXPECT_EQ(DataCentre::productWorkingFolder("com.example.velk"), product);
+        EXPECT_EQ(QFileInfo(profile.workingFolderPath).absolutePath(), product);
+        EXPECT_TRUE(QFileInfo(profile.workingFolderPath).fileName().startsWith("copy-"));
+        EXPECT_TRUE(RunningCopies::isHeld(profile.workingFolderPath));
+        EXPECT_EQ(profile.receivedPagesFolderName, "0000Received_Pages");
+        EXPECT_EQ(profile.tempSaveFolder, profile.workingFolderPath + "/0000Received_Pages/tempSave000000");
+        EXPECT_TRUE(QFileInfo(profile.tempSaveFolder).isDir());
+        for (const QString& folder : {product, profile.workingFolderPath}) {
+            struct stat info {};
+            ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0) << folder.toStdString();
+            EXPECT_TRUE(S_ISDIR(info.st_mode));
+            EXPECT_EQ(info.st_mode & 07777, 0700u) << folder.toStdString();
+            EXPECT_EQ(info.st_uid, ::geteuid());
+        }
+    }
+    qputenv("XDG_RUNTIME_DIR", runtime);
+}
+
+// A product folder made public by someone is made private again; a link or file where it belongs is never
+// used: the copy works in a fresh folder of its own beside it.
+TEST_F(LaunchInitialisationTest, TheProductsFolderIsTheUsersOwnAndPrivate)
+{
+    const QString product = DataCentre::productWorkingFolder("com.example.velk");
+    ASSERT_TRUE(QDir().mkpath(product));
+    ASSERT_TRUE(QFile::setPermissions(product, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                   QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                   QFileDevice::WriteOther | QFileDevice::ExeOther));
     Bundle::main().setInfoValue("CFBundleIdentifier", "com.example.velk");
     initializeAs("HTML Velk Pro");
-    const QString temporary = QDir::tempPath();
-    // The shipped build carries the updater, so it is an "AdHoc" build unless configured otherwise.
-    EXPECT_EQ(DataCentre::distributionChannelOfBuild(), "AdHoc");
-    EXPECT_EQ(profile.distributionChannel, DataCentre::distributionChannelOfBuild());
-    EXPECT_EQ(profile.workingFolderPath,
-              DataCentre::workingFolderFor(profile.distributionChannel, temporary, "com.example.velk"));
-    EXPECT_EQ(profile.receivedPagesFolderName, "0000Received_Pages");
-    EXPECT_EQ(profile.tempSaveFolder, profile.workingFolderPath + "/0000Received_Pages/tempSave000000");
-    EXPECT_TRUE(QFileInfo(profile.tempSaveFolder).isDir());
+    EXPECT_EQ(QFileInfo(profile.workingFolderPath).absolutePath(), product);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(product).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
 
-    EXPECT_EQ(DataCentre::workingFolderFor("AdHoc", "/tmp/x", "com.example.velk"), "/tmp/x/com.example.velk");
-    EXPECT_EQ(DataCentre::workingFolderFor("AppStore", "/tmp/x", "com.example.velk"), "/tmp/x");
+    const QString elsewhere = pathInHome("elsewhere/");
+    const struct {
+        const char* identifier;
+        std::function<bool(const QString&)> occupy;
+    } occupied[] = {
+        {"com.example.linked", [&elsewhere](const QString& path) { return QFile::link(elsewhere, path); }},
+        {"com.example.file", [](const QString& path) { return QFile(path).open(QIODevice::WriteOnly); }},
+    };
+    for (const auto& c : occupied) {
+        SCOPED_TRACE(c.identifier);
+        const QString taken = DataCentre::productWorkingFolder(c.identifier);
+        ASSERT_TRUE(c.occupy(taken));
+        Bundle::main().setInfoValue("CFBundleIdentifier", c.identifier);
+        LogCapture log;
+        initializeAs("HTML Velk Pro");
+        const QString own = QFileInfo(profile.workingFolderPath).absolutePath();
+        EXPECT_TRUE(own.startsWith(taken + u'-')) << own.toStdString();
+        EXPECT_TRUE(QFileInfo(own).isDir());
+        EXPECT_FALSE(QFileInfo(own).isSymLink());
+        EXPECT_TRUE(QFileInfo(profile.tempSaveFolder).isDir());
+        EXPECT_FALSE(log.captured().filter("is not a folder of the user's own").isEmpty());
+    }
+    EXPECT_TRUE(QDir(elsewhere).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 struct UnmakeableFolderCase {
     const char* what;
     const char* regularFile;        // made in the test's home before launch
     const char* temporaryDirectory; // TMPDIR, relative to the home
-    const char* workingFolder;      // expected, relative to the home
+    const char* productFolder;      // expected, relative to the home, %1 standing for the user's id
 };
 
 TEST_F(LaunchInitialisationTest, AWorkingFolderThatCannotBeMadeIsLoggedAndLaunchGoesOn)
 {
-    ASSERT_EQ(DataCentre::distributionChannelOfBuild(), "AdHoc");
+    qunsetenv("XDG_RUNTIME_DIR");
     const UnmakeableFolderCase cases[] = {
         {"temporary directory below a regular file", "blocker", "blocker/tmp",
-         "blocker/tmp/com.example.velk"},
-        {"a regular file where the working folder goes", "tmp/com.example.velk", "tmp",
-         "tmp/com.example.velk"},
+         "blocker/tmp/com.example.velk-%1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,11 +250,16 @@ TEST_F(LaunchInitialisationTest, AWorkingFolderThatCannotBeMadeIsLoggedAndLaunch
 
         LogCapture log;
         initializeAs("HTML Velk Pro");
-        EXPECT_EQ(profile.workingFolderPath, QDir(homePath()).filePath(c.workingFolder));
+        const QString product =
+            QDir(homePath())
+                .filePath(QString::fromLatin1(c.productFolder)
+                              .replace(QStringLiteral("%1"), QString::number(::geteuid())));
+        // Named all the same, so nothing lands relative to where the program started.
+        EXPECT_EQ(profile.workingFolderPath, product + QStringLiteral("/copy-%1").arg(::getpid()));
         EXPECT_FALSE(QFileInfo(profile.tempSaveFolder).exists());
         const QStringList failures = log.captured().filter("Could not create the working folder");
         ASSERT_FALSE(failures.isEmpty()) << log.captured().join('\n').toStdString();
-        EXPECT_TRUE(failures.last().contains(profile.tempSaveFolder)) << failures.last().toStdString();
+        EXPECT_TRUE(failures.first().contains(product)) << failures.first().toStdString();
         // The steps after the working folders still ran.
         EXPECT_EQ(profile.printPointsPerInch, 144.0f);
         EXPECT_EQ(profile.zoomFactors.size(), 26);

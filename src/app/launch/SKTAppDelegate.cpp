@@ -22,6 +22,7 @@
 #include "platform/ImageCodecs.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ReadableFonts.h"
+#include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
 #include "platform/contacts/ContactStore.h"
 #include "profile/DataCentre.h"
@@ -184,6 +185,9 @@ void SKTAppDelegate::emptyReceivedPagesFolder()
     const ProductProfile& profile = DataCentre::profile();
     // Whatever an earlier run left there goes; failures show in the Parts that write into the folder.
     FolderEmptying::makeEmptyFolder(profile.workingFolderPath + u'/' + profile.receivedPagesFolderName);
+    // Copies of the product that ended without clearing up, crashed ones included, leave their folders to the
+    // next launch; those of copies still running stay.
+    RunningCopies::removeEndedCopies();
 }
 
 void SKTAppDelegate::insertUpdateMenuItem()

@@ -1,0 +1,194 @@
+#include "platform/RunningCopies.h"
+
+#include "platform/FolderEmptying.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace {
+
+const QString kCopyPrefix = QStringLiteral("copy-");
+const QString kLaunchLockName = QStringLiteral(".launch.lock");
+
+QByteArray native(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// An open file or folder, closed when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1)
+        : m_descriptor(descriptor)
+    {}
+    ~Descriptor() { reset(); }
+    Descriptor(Descriptor&& other) noexcept
+        : m_descriptor(std::exchange(other.m_descriptor, -1))
+    {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            m_descriptor = std::exchange(other.m_descriptor, -1);
+        }
+        return *this;
+    }
+    int get() const { return m_descriptor; }
+    bool valid() const { return m_descriptor >= 0; }
+    void reset()
+    {
+        if (m_descriptor >= 0)
+            ::close(m_descriptor);
+        m_descriptor = -1;
+    }
+
+private:
+    int m_descriptor;
+};
+
+// The folder opened and locked without waiting; invalid when it cannot be opened or another holds it. The
+// system lets the lock go when the process ends, however it ends.
+Descriptor lockFolder(const QString& path)
+{
+    Descriptor folder(::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (folder.valid() && ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0)
+        folder.reset();
+    return folder;
+}
+
+// Held while a launch makes its own folder or clears ended copies' folders away, so that no launch takes the
+// folder another is making for one whose copy ended.
+class LaunchLock {
+public:
+    explicit LaunchLock(const QString& productFolder)
+        : m_file(::open(native(QDir(productFolder).filePath(kLaunchLockName)).constData(),
+                        O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600))
+    {
+        int result = -1;
+        while (m_file.valid() && (result = ::flock(m_file.get(), LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (result != 0)
+            m_file.reset();
+    }
+    bool held() const { return m_file.valid(); }
+
+private:
+    Descriptor m_file;
+};
+
+struct Claim {
+    QString productFolder;
+    QString copyFolder;
+    Descriptor lock;
+};
+
+Claim& claim()
+{
+    static Claim held;
+    return held;
+}
+
+void warnAbout(const QString& what, const QString& path, int error)
+{
+    qWarning().noquote() << what << path << ':' << qt_error_string(error);
+}
+
+} // namespace
+
+namespace RunningCopies {
+
+bool makePrivateFolder(const QString& path)
+{
+    const QByteArray name = native(path);
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+        warnAbout(QStringLiteral("Could not create the working folder"), path, errno);
+        return false;
+    }
+    // Opened without following a link, so what is checked is what is made private.
+    const Descriptor folder(::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    if (!folder.valid() || ::fstat(folder.get(), &info) != 0 || info.st_uid != ::geteuid()) {
+        qWarning().noquote() << "The working folder" << path << "is not a folder of the user's own";
+        return false;
+    }
+    if ((info.st_mode & 07777) != 0700 && ::fchmod(folder.get(), 0700) != 0) {
+        warnAbout(QStringLiteral("Could not make the working folder private"), path, errno);
+        return false;
+    }
+    return true;
+}
+
+QString claimCopyFolder(const QString& productFolder)
+{
+    Claim& held = claim();
+    if (held.lock.valid() && held.productFolder == productFolder && QFileInfo(held.copyFolder).isDir())
+        return held.copyFolder;
+    held.lock.reset();
+    held.productFolder = productFolder;
+    held.copyFolder.clear();
+
+    const LaunchLock launch(productFolder);
+    if (!launch.held()) {
+        warnAbout(QStringLiteral("Could not create the working folder"), productFolder, errno);
+        return {};
+    }
+    QTemporaryDir made(
+        QDir(productFolder).filePath(kCopyPrefix + QString::number(::getpid()) + QStringLiteral("-XXXXXX")));
+    if (!made.isValid()) {
+        qWarning().noquote() << "Could not create the working folder" << made.path() << ':'
+                             << made.errorString();
+        return {};
+    }
+    made.setAutoRemove(false);
+    Descriptor lock = lockFolder(made.path());
+    if (!lock.valid()) {
+        warnAbout(QStringLiteral("Could not lock the working folder"), made.path(), errno);
+        QDir(made.path()).removeRecursively();
+        return {};
+    }
+    held.copyFolder = made.path();
+    held.lock = std::move(lock);
+    return held.copyFolder;
+}
+
+void removeEndedCopies()
+{
+    const QString productFolder = claim().productFolder;
+    if (productFolder.isEmpty())
+        return;
+    const LaunchLock launch(productFolder);
+    if (!launch.held())
+        return;
+    QStringList ended;
+    const QFileInfoList copies =
+        QDir(productFolder)
+            .entryInfoList({kCopyPrefix + u'*'},
+                           QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& copy : copies) {
+        // Locked here, it is no running copy's; and no launch makes a folder while this one holds the
+        // launch lock.
+        if (lockFolder(copy.filePath()).valid())
+            ended << copy.fileName();
+    }
+    FolderEmptying::removeFolders(productFolder, ended);
+}
+
+bool isHeld(const QString& copyFolder)
+{
+    const Descriptor folder(
+        ::open(native(copyFolder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    return folder.valid() && ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+} // namespace RunningCopies

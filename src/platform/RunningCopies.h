@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Several copies of one product may run at once. Each works in a folder of its own inside the product's
+// working folder, held by a lock for the process's life, so a launch tells the folders of running copies
+// from those of copies that ended, crashed ones included.
+namespace RunningCopies {
+
+// Makes the folder (never its parents) private to the user, mode 0700. False, logged, when it could not be
+// made, or when what stands there is a link, no folder, or someone else's.
+bool makePrivateFolder(const QString& path);
+
+// The folder of this copy inside the product's folder: made at the first call and locked until the process
+// ends. Later calls for the same product folder answer the same folder; a call for another product folder
+// gives the earlier one up. Empty, logged, when it could not be made.
+QString claimCopyFolder(const QString& productFolder);
+
+// Removes, from the folder of the product this copy claimed in, the folders of copies that no longer run:
+// each is moved aside at once and removed on a worker. A folder a running copy holds is never touched.
+void removeEndedCopies();
+
+// Whether a running copy, this one included, holds the folder.
+bool isHeld(const QString& copyFolder);
+
+} // namespace RunningCopies
