@@ -1,7 +1,9 @@
 #include "app/launch/ApplicationLaunch.h"
+#include "app/launch/CommandChannel.h"
 #include "app/launch/CommandLine.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "platform/Bundle.h"
+#include "platform/UserDefaults.h"
 #include "platform/WebEngineEnvironment.h"
 #include "profile/services/WebFonts.h"
 
@@ -10,6 +12,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -70,6 +73,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     bundle.applyOverrides(QApplication::arguments());
+    // Before anything reads a setting: each product keeps its own.
+    UserDefaults::standard().useProductStorage(bundle.infoValue(QStringLiteral("CFBundleIdentifier")));
 
     QApplication::setApplicationName(QStringLiteral("Velk"));
     QApplication::setApplicationDisplayName(bundle.infoValue(QStringLiteral("CFBundleDisplayName")));
@@ -77,5 +82,7 @@ int main(int argc, char* argv[])
 
     SKTAppDelegate delegate;
     launchApplication(delegate, line.documents);
+    const std::unique_ptr<CommandChannel> commands =
+        CommandChannel::requested() ? std::make_unique<CommandChannel>(delegate) : nullptr;
     return application.exec();
 }

@@ -1,0 +1,170 @@
+#include "app/launch/CommandChannel.h"
+
+#include "app/documents/DocumentController.h"
+#include "app/launch/SKTAppDelegate.h"
+#include "document/core/SKTDocument.h"
+#include "platform/Alert.h"
+#include "platform/FilePanel.h"
+#include "profile/DataCentre.h"
+#include "window/SKTWindowController.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+const char* const kVariable = "VELK_TEST_COMMANDS";
+}
+
+bool CommandChannel::requested()
+{
+    return qEnvironmentVariableIsSet(kVariable);
+}
+
+CommandChannel::CommandChannel(SKTAppDelegate& delegate, QObject* parent)
+    : QObject(parent)
+    , m_delegate(delegate)
+    , m_input(new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this))
+{
+    connect(m_input, &QSocketNotifier::activated, this, [this] { readInput(); });
+    Alert::setResponder([this](const Alert& alert) {
+        report(QStringLiteral("alert\t%1\t%2").arg(alert.messageText, alert.informativeText));
+        const int chosen =
+            m_answers.isEmpty() ? -1 : int(alert.effectiveButtons().indexOf(m_answers.takeFirst()));
+        return std::max(chosen, int(Alert::FirstButton));
+    });
+    FilePanel::setResponder([this](const FilePanelRequest&) {
+        return m_choices.isEmpty() ? QStringList() : QStringList{m_choices.takeFirst()};
+    });
+    // Behind the events that show and activate the windows the launch opened.
+    QTimer::singleShot(0, this, [] { report(QStringLiteral("ready")); });
+}
+
+CommandChannel::~CommandChannel()
+{
+    Alert::setResponder({});
+    FilePanel::setResponder({});
+}
+
+void CommandChannel::readInput()
+{
+    char buffer[4096];
+    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count <= 0) {
+        m_input->setEnabled(false);
+        QApplication::quit();
+        return;
+    }
+    m_pending.append(buffer, count);
+    runPending();
+}
+
+// A command that waits in an event loop of its own lets the input be read meanwhile; its successors wait
+// for it to end.
+void CommandChannel::runPending()
+{
+    if (m_running)
+        return;
+    m_running = true;
+    qsizetype end = 0;
+    while ((end = m_pending.indexOf('\n')) >= 0 && !awaitingActivation()) {
+        const QStringList command = QString::fromUtf8(m_pending.left(end)).split(u'\t');
+        m_pending.remove(0, end + 1);
+        const QString failure = run(command);
+        report(failure.isNull() ? QStringLiteral("done\t") + command.first()
+                                : QStringLiteral("error\t") + failure);
+    }
+    m_running = false;
+}
+
+// The window of the page opened last, which commands act on as the user acts on the window in front.
+SKTWindowController* CommandChannel::frontPageWindow() const
+{
+    const DocumentController& controller = m_delegate.documentController();
+    const QList<SKTDocument*> documents = controller.documents();
+    for (auto document = documents.crbegin(); document != documents.crend(); ++document) {
+        SKTWindowController* window = controller.windowForDocument(*document);
+        if (window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// The menus act on the active window: a page window that is not, having just opened or having had another
+// window opened over it, is made active first, as the user's click on it would.
+bool CommandChannel::awaitingActivation()
+{
+    QWidget* front = frontPageWindow();
+    if (!front || QApplication::activeWindow() == front)
+        return false;
+    if (!m_activation) {
+        m_activation = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            disconnect(m_activation);
+            QTimer::singleShot(0, this, [this] { runPending(); });
+        });
+        front->activateWindow();
+    }
+    return true;
+}
+
+QString CommandChannel::run(const QStringList& command)
+{
+    const QString& name = command.first();
+    if (name == QLatin1String("action") && command.size() == 2) {
+        m_delegate.sendActionNamed(command.at(1));
+        return {};
+    }
+    if (name == QLatin1String("click") && command.size() == 4)
+        return click(command);
+    if (name == QLatin1String("text") && command.size() == 2)
+        return addText(command.at(1));
+    if (name == QLatin1String("answer") && command.size() == 2) {
+        m_answers.append(command.at(1));
+        return {};
+    }
+    if (name == QLatin1String("choose") && command.size() == 2) {
+        m_choices.append(command.at(1));
+        return {};
+    }
+    if (name == QLatin1String("where")) {
+        report(QStringLiteral("working\t") + DataCentre::profile().workingFolderPath);
+        return {};
+    }
+    return QStringLiteral("unknown command ") + command.join(u' ');
+}
+
+QString CommandChannel::click(const QStringList& command)
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (button && button->objectName() == command.at(1) &&
+            button->property(command.at(2).toUtf8().constData()).toString() == command.at(3)) {
+            button->click();
+            return {};
+        }
+    }
+    return QStringLiteral("no button %1 of %2 %3").arg(command.at(1), command.at(2), command.at(3));
+}
+
+QString CommandChannel::addText(const QString& text)
+{
+    SKTWindowController* window = frontPageWindow();
+    if (!window)
+        return QStringLiteral("no page is open");
+    // One under the other, so each stays a box of its own.
+    window->addGraphicViewTextBox(text, {}, -99, QRectF(40, 40 + 60 * m_textsAdded++, 400, 40));
+    return {};
+}
+
+void CommandChannel::report(const QString& line)
+{
+    QString single = line;
+    single.replace(u'\n', u' ');
+    std::fputs((single + u'\n').toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}

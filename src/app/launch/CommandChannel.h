@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QStringList>
+
+class QSocketNotifier;
+class SKTAppDelegate;
+class SKTWindowController;
+
+// Lets a test drive the running program from outside, as a user would through menus and clicks: with the
+// environment variable VELK_TEST_COMMANDS set, commands are read from standard input, one a line, their
+// fields separated by tabs, and reports go to standard output, one a line. No option names it and without
+// the variable nothing of it runs.
+//
+//   action NAME               sends the menu action NAME ("saveDocument") as its menu item would
+//   click NAME PROPERTY VALUE clicks the button of object name NAME whose PROPERTY is VALUE
+//   text TEXT                 adds a text box saying TEXT to the page in front
+//   answer BUTTON             the next alert is answered by the button of that title
+//   choose PATH               the next open or save panel chooses PATH (panels nothing chose cancel)
+//   where                     reports "working <this copy's working folder>"
+//
+// Each command is followed by "done <command>" or "error <reason>"; every alert is answered (by its first
+// button unless "answer" said otherwise) and reported as "alert <message> <informative text>". "ready"
+// comes first, once the launch has finished and its windows are up; the end of the input ends the program.
+class CommandChannel : public QObject {
+public:
+    static bool requested();
+
+    explicit CommandChannel(SKTAppDelegate& delegate, QObject* parent = nullptr);
+    ~CommandChannel() override;
+
+private:
+    void readInput();
+    void runPending();
+    SKTWindowController* frontPageWindow() const;
+    bool awaitingActivation();
+    QString run(const QStringList& command);
+    QString addText(const QString& text);
+    static QString click(const QStringList& command);
+    static void report(const QString& line);
+
+    SKTAppDelegate& m_delegate;
+    QSocketNotifier* m_input;
+    QByteArray m_pending;
+    QStringList m_answers;
+    QStringList m_choices;
+    QMetaObject::Connection m_activation;
+    bool m_running = false;
+    int m_textsAdded = 0;
+};

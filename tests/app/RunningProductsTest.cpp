@@ -1,0 +1,367 @@
+#include "AppTestSupport.h"
+
+#include "platform/RunningCopies.h"
+#include "platform/UserDefaults.h"
+#include "platform/transfer/UploadFTPS.h"
+#include "profile/LaunchInitialisation.h"
+#include "publish/ftp/FTPAccount.h"
+#include "support/FtpTestServer.h"
+#include "support/WaitUntil.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSet>
+#include <QSettings>
+#include <QStringEncoder>
+
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Real processes of the program, products side by side and copies of one product, each with a page of a
+// website open: no launch takes another's pages away, and each product keeps its own settings.
+
+namespace {
+
+const QString kVelkPro = QStringLiteral("HTML Velk Pro");
+const QString kQuarnel = QStringLiteral("Quarnel Pro");
+const QString kBaseURL = QStringLiteral("http://example.test");
+
+QByteArray content(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether the page file holds the text, in the encoding the page chose.
+bool holds(const QByteArray& page, const QString& text)
+{
+    for (const QStringConverter::Encoding encoding :
+         {QStringConverter::Utf8, QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+        QStringEncoder encoder(encoding);
+        if (page.contains(QByteArray(encoder(text))))
+            return true;
+    }
+    return false;
+}
+
+// A running copy of the program, driven through its command channel.
+class VelkProcess {
+public:
+    VelkProcess(const QString& product, const QString& errorLog)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("VELK_TEST_COMMANDS"), QStringLiteral("1"));
+        environment.remove(QStringLiteral("VELK_PRODUCT"));
+        m_process.setProcessEnvironment(environment);
+        // Read by nobody while the program runs, its log must not fill a pipe.
+        m_process.setStandardErrorFile(errorLog);
+        m_process.start(QStringLiteral(VELK_EXECUTABLE), {QStringLiteral("--product"), product});
+    }
+    ~VelkProcess()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(20000))
+            m_process.kill();
+        m_process.waitForFinished();
+    }
+
+    // The next report; empty when the program ended or said nothing for a minute.
+    QString nextLine()
+    {
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(60000))
+                return {};
+        }
+        const QString line = QString::fromUtf8(m_process.readLine()).chopped(1);
+        if (line.startsWith(QStringLiteral("alert\t")))
+            alerts << line.mid(6);
+        return line;
+    }
+    // Reads reports up to the first one beginning with the prefix, and answers it; empty when none came.
+    QString waitFor(const QString& prefix)
+    {
+        for (QString line = nextLine(); !line.isEmpty(); line = nextLine()) {
+            if (line.startsWith(prefix))
+                return line;
+        }
+        return {};
+    }
+    // The report that ends the command: "done <command>" or "error <reason>".
+    std::string command(const QStringList& fields)
+    {
+        m_process.write((fields.join(u'\t') + u'\n').toUtf8());
+        for (QString line = nextLine(); !line.isEmpty(); line = nextLine()) {
+            if (line.startsWith(QStringLiteral("done\t")) || line.startsWith(QStringLiteral("error\t")))
+                return line.toStdString();
+        }
+        return {};
+    }
+    // Reports already received, without waiting.
+    void readAvailable()
+    {
+        while (m_process.canReadLine())
+            nextLine();
+    }
+    QString workingFolder()
+    {
+        m_process.write("where\n");
+        const QString line = waitFor(QStringLiteral("working\t"));
+        waitFor(QStringLiteral("done\t"));
+        return line.mid(8);
+    }
+    void killHard()
+    {
+        ::kill(pid_t(m_process.processId()), SIGKILL);
+        m_process.waitForFinished();
+    }
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+    QStringList alerts;
+
+private:
+    QProcess m_process;
+};
+
+// One website of two pages, open in one copy of a product.
+struct OpenSite {
+    QString name;
+    QString folder;
+    QStringList pages; // page names; the documents are these with the extension "velkpage"
+    int open = 0;
+    QMap<QString, QStringList> texts; // the texts added to each page
+    QSet<QString> saved;              // the documents saved by the menu
+    std::unique_ptr<VelkProcess> process;
+};
+
+class RunningProductsTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        ASSERT_TRUE(ftp.listening()) << ftp.output().toStdString();
+        runAs(kVelkPro);
+        DataCentre::initializeData();
+        // The account as the settings file every product shared holds it.
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setStorageFile(UserDefaults::sharedStorageFile());
+        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
+        defaults.setObject(FtpTestServer::kUser, FTPAccount::kUsername);
+        defaults.setObject(FtpTestServer::kPassword, FTPAccount::kPassword);
+        defaults.setObject(QString::number(ftp.port()), FTPAccount::kPortNumber);
+        defaults.setObject(QStringLiteral("FTP"), FTPAccount::kConnectionType);
+        defaults.setObject(QString(), FTPAccount::kRemotePath);
+        defaults.setObject(kBaseURL, FTPAccount::kBaseURL);
+        defaults.setStorageFile(pathInHome(QStringLiteral("defaults.ini")));
+        sharedSettings = content(UserDefaults::sharedStorageFile());
+        ASSERT_FALSE(sharedSettings.isEmpty());
+    }
+
+    // A website folder of two pages, each holding one text box.
+    void makeSite(OpenSite& site, const QString& name)
+    {
+        site.name = name;
+        site.folder = pathInHome(QStringLiteral("Sites/") + name);
+        ASSERT_TRUE(QDir().mkpath(site.folder));
+        site.pages = {name + QStringLiteral("Home"), name + QStringLiteral("About")};
+        for (const QString& page : site.pages) {
+            const QString saved = savedPage(page, page + QStringLiteral(" first words"));
+            ASSERT_TRUE(QFile::rename(saved, document(site, page)));
+            site.texts[page] << page + QStringLiteral(" first words");
+        }
+    }
+    static QString document(const OpenSite& site, const QString& page)
+    {
+        return QDir(site.folder).filePath(page + QStringLiteral(".velkpage"));
+    }
+
+    // Starts the product and opens the website as File > Open Website... does.
+    void launch(OpenSite& site, const QString& product)
+    {
+        site.process = std::make_unique<VelkProcess>(
+            product, pathInHome(QStringLiteral("logs/%1-%2.log").arg(site.name).arg(++launches)));
+        ASSERT_EQ(site.process->waitFor(QStringLiteral("ready")), QStringLiteral("ready"));
+        EXPECT_EQ(site.process->command({QStringLiteral("choose"), site.folder}), "done\tchoose");
+        EXPECT_EQ(site.process->command({QStringLiteral("action"), QStringLiteral("openWebsite")}),
+                  "done\taction");
+        // Whichever page the website opened with, the first is the one open.
+        EXPECT_EQ(site.process->command({QStringLiteral("click"), QStringLiteral("velkButton"),
+                                         QStringLiteral("pageName"),
+                                         site.pages.first() + QStringLiteral(".velkpage")}),
+                  "done\tclick");
+        EXPECT_EQ(site.process->alerts.join(u'\n').toStdString(), "");
+    }
+
+    // The page files of the saved document, unpacked into the test's home.
+    QByteArray savedPageFiles(const OpenSite& site, const QString& page)
+    {
+        const QString folder = pathInHome(QStringLiteral("unpacked/%1-%2").arg(page).arg(++unpackings));
+        UploadFTPS transfer;
+        EXPECT_TRUE(transfer.unzipDocument(document(site, page), folder));
+        QByteArray pages;
+        QDirIterator files(folder, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext())
+            pages += content(files.next());
+        return pages;
+    }
+
+    // Adds a text to the open page, saves it, publishes it and opens the other page, each step as the menus
+    // and the page list do it and each checked in the files it writes.
+    void saveAndPublishAndSwitch(OpenSite& site, const QString& round)
+    {
+        SCOPED_TRACE(QStringLiteral("%1, %2").arg(site.name, round).toStdString());
+        VelkProcess& process = *site.process;
+        ASSERT_TRUE(process.running());
+        const QString page = site.pages.at(site.open);
+        const QString text = QStringLiteral("%1 %2").arg(site.name, round);
+        site.texts[page] << text;
+        process.alerts.clear();
+        EXPECT_EQ(process.command({QStringLiteral("text"), text}), "done\ttext");
+        EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("saveDocument")}),
+                  "done\taction");
+        EXPECT_EQ(process.alerts.join(u'\n').toStdString(), "");
+        site.saved.insert(document(site, page));
+        const QByteArray saved = savedPageFiles(site, page);
+        for (const QString& written : site.texts.value(page))
+            EXPECT_TRUE(holds(saved, written)) << written.toStdString();
+
+        EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("publishSinglePageWithImages")}),
+                  "done\taction");
+        const QString published = ftp.local(u'/' + page + QStringLiteral(".html"));
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                process.readAvailable();
+                return holds(content(published), text) || process.alerts.size() > 1;
+            },
+            60000));
+        EXPECT_EQ(process.alerts.size(), 1) << process.alerts.join(u'\n').toStdString();
+        EXPECT_TRUE(process.alerts.value(0).startsWith(QStringLiteral("Confirm Upload\t")));
+        for (const QString& written : site.texts.value(page))
+            EXPECT_TRUE(holds(content(published), written)) << written.toStdString();
+
+        site.open = 1 - site.open;
+        process.alerts.clear();
+        EXPECT_EQ(process.command({QStringLiteral("click"), QStringLiteral("velkButton"),
+                                   QStringLiteral("pageName"),
+                                   site.pages.at(site.open) + QStringLiteral(".velkpage")}),
+                  "done\tclick");
+        EXPECT_EQ(process.alerts.join(u'\n').toStdString(), "");
+    }
+
+    // The product folder's copy folders, with whether each is held.
+    static QMap<QString, bool> copiesIn(const QString& productFolder)
+    {
+        QMap<QString, bool> copies;
+        for (const QFileInfo& copy :
+             QDir(productFolder).entryInfoList({QStringLiteral("copy-*")}, QDir::Dirs))
+            copies.insert(copy.filePath(), RunningCopies::isHeld(copy.filePath()));
+        return copies;
+    }
+
+    static void expectPrivate(const QString& folder)
+    {
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0) << folder.toStdString();
+        EXPECT_TRUE(S_ISDIR(info.st_mode)) << folder.toStdString();
+        EXPECT_EQ(info.st_mode & 07777, 0700u) << folder.toStdString();
+        EXPECT_EQ(info.st_uid, ::geteuid()) << folder.toStdString();
+    }
+
+    FtpTestServer ftp;
+    QByteArray sharedSettings;
+    int launches = 0;
+    int unpackings = 0;
+};
+
+TEST_F(RunningProductsTest, EachLaunchLeavesTheRunningCopiesOfEveryProductTheirPages)
+{
+    OpenSite alpha, beta, gamma;
+    makeSite(alpha, QStringLiteral("Alpha"));
+    makeSite(beta, QStringLiteral("Beta"));
+    makeSite(gamma, QStringLiteral("Gamma"));
+    ASSERT_FALSE(HasFatalFailure());
+
+    launch(alpha, kVelkPro);
+    saveAndPublishAndSwitch(alpha, QStringLiteral("alone"));
+    // Another product, then a second copy of the first: every copy running before still does it all.
+    launch(beta, kQuarnel);
+    for (OpenSite* site : {&alpha, &beta})
+        saveAndPublishAndSwitch(*site, QStringLiteral("beside Beta"));
+    launch(gamma, kVelkPro);
+    for (OpenSite* site : {&alpha, &beta, &gamma})
+        saveAndPublishAndSwitch(*site, QStringLiteral("beside Gamma"));
+
+    // Each product has its folder, each copy one of its own in it, all private to the user.
+    const QString velkFolder = DataCentre::productWorkingFolder(QStringLiteral("com.velk.htmlvelkpro"));
+    const QString quarnelFolder = DataCentre::productWorkingFolder(QStringLiteral("com.velk.quarnelpro"));
+    const QString alphaFolder = alpha.process->workingFolder();
+    const QString gammaFolder = gamma.process->workingFolder();
+    EXPECT_EQ(copiesIn(velkFolder), (QMap<QString, bool>{{alphaFolder, true}, {gammaFolder, true}}));
+    EXPECT_EQ(copiesIn(quarnelFolder), (QMap<QString, bool>{{beta.process->workingFolder(), true}}));
+    for (const QString& folder : {velkFolder, quarnelFolder, alphaFolder, gammaFolder})
+        expectPrivate(folder);
+
+    // A copy killed outright leaves its received pages behind; the next launch of the product takes them
+    // away, and nothing of the copies still running.
+    OpenSite delta;
+    makeSite(delta, QStringLiteral("Delta"));
+    launch(delta, kVelkPro);
+    const QString deltaFolder = delta.process->workingFolder();
+    delta.process->killHard();
+    const QString leftBehind = QDir(deltaFolder).filePath(QStringLiteral("0000Received_Pages"));
+    EXPECT_FALSE(QDir(leftBehind).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_EQ(copiesIn(velkFolder),
+              (QMap<QString, bool>{{alphaFolder, true}, {gammaFolder, true}, {deltaFolder, false}}));
+    OpenSite epsilon;
+    makeSite(epsilon, QStringLiteral("Epsilon"));
+    launch(epsilon, kVelkPro);
+    EXPECT_FALSE(QFileInfo::exists(deltaFolder));
+    EXPECT_EQ(copiesIn(velkFolder),
+              (QMap<QString, bool>{
+                  {alphaFolder, true}, {gammaFolder, true}, {epsilon.process->workingFolder(), true}}));
+    for (OpenSite* site : {&alpha, &beta, &gamma, &epsilon})
+        saveAndPublishAndSwitch(*site, QStringLiteral("after a crash"));
+
+    // The settings reach their files as the programs end.
+    for (OpenSite* site : {&alpha, &beta, &gamma, &epsilon})
+        site->process.reset();
+    // The first run of each product took the account over from the shared file, which stays as it was,
+    // and each product lists documents of its own, no other's. (Copies of one product share its file, the
+    // last to store the list giving it.)
+    const QString shared = UserDefaults::sharedStorageFile();
+    const struct {
+        const char* identifier;
+        QList<OpenSite*> sites;
+    } products[] = {
+        {"com.velk.htmlvelkpro", {&alpha, &gamma, &delta, &epsilon}},
+        {"com.velk.quarnelpro", {&beta}},
+    };
+    for (const auto& product : products) {
+        SCOPED_TRACE(product.identifier);
+        const QString file = UserDefaults::productStorageFile(QString::fromLatin1(product.identifier));
+        EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(FTPAccount::kPortNumber).toString(),
+                  QString::number(ftp.port()));
+        UserDefaults::standard().setStorageFile(file);
+        QSet<QString> own, saved;
+        for (const OpenSite* site : product.sites) {
+            saved.unite(site->saved);
+            for (const QString& page : site->pages)
+                own.insert(document(*site, page));
+        }
+        const QStringList recent =
+            UserDefaults::standard().stringArrayForKey(QStringLiteral("VelkRecentDocuments"));
+        const QSet<QString> listed(recent.cbegin(), recent.cend());
+        EXPECT_FALSE(listed.isEmpty());
+        EXPECT_TRUE(own.contains(listed)) << recent.join(u'\n').toStdString();
+        if (product.sites.size() == 1)
+            EXPECT_TRUE(listed.contains(saved)) << recent.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(content(shared), sharedSettings);
+}
+
+} // namespace
