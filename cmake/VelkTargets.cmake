@@ -18,7 +18,7 @@ function(velk_library name)
     endif()
 endfunction()
 
-# One test executable per tested folder, discovered by CTest. WEB_ENGINE_TESTS is the Google Test filter of
+# One test executable per tested folder, discovered by CTest; its tests share the run's headless browser. WEB_ENGINE_TESTS is the Google Test filter of
 # the tests that run QtWebEngine: in a sanitized build AddressSanitizer does not check their deletions' sizes,
 # because Chromium inside QtWebEngine deletes some of its own objects by a base of another size. EXCLUDE names
 # sources of the folder that belong to other programs (helpers the tests start).
@@ -32,12 +32,12 @@ function(velk_tests name)
     target_link_libraries(test_${name} PRIVATE velk_${name} velk_test_support ${ARG_DEPS})
     if(VELK_SANITIZE AND ARG_WEB_ENGINE_TESTS)
         gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-            TEST_FILTER "-${ARG_WEB_ENGINE_TESTS}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+            TEST_FILTER "-${ARG_WEB_ENGINE_TESTS}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" FIXTURES_REQUIRED VelkBrowser)
         gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-            TEST_FILTER "${ARG_WEB_ENGINE_TESTS}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            TEST_FILTER "${ARG_WEB_ENGINE_TESTS}" PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" FIXTURES_REQUIRED VelkBrowser
             ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::new_delete_type_mismatch=0")
     else()
         gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+            PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" FIXTURES_REQUIRED VelkBrowser)
     endif()
 endfunction()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/HeadlessChromium.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -8,7 +10,7 @@
 // Headless Chromium (Debian's), for generated pages whose behaviour in a browser matters.
 namespace Chromium {
 
-inline const QString kPath = QStringLiteral("/usr/bin/chromium");
+inline const QString kPath = HeadlessChromium::kPath;
 
 // The public libraries generated pages load, with the names of their copies on this machine: the browser
 // has no network here.
@@ -22,21 +24,14 @@ inline constexpr PublicLibrary kPublicLibraries[] = {
     {"https://maxcdn.bootstrapcdn.com/bootstrap/3.3.4/js/bootstrap.min.js", "bootstrap.min.js"},
 };
 
-// Runs Chromium on a file of this machine only: no network, and a fresh profile in `profileFolder`.
+// Runs a Chromium of its own on a file of this machine only: no network, and a fresh profile in
+// `profileFolder`. For what the run's shared browser cannot give: a page's whole DOM or a screenshot.
 // Answers what it printed; nothing when it did not finish within 90 seconds.
 inline QByteArray run(const QString& profileFolder, const QStringList& arguments)
 {
     QProcess chromium;
     chromium.setProcessChannelMode(QProcess::SeparateChannels);
-    chromium.start(kPath,
-                   QStringList{QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                               QStringLiteral("--disable-gpu"), QStringLiteral("--disable-quic"),
-                               QStringLiteral("--no-first-run"),
-                               QStringLiteral("--disable-background-networking"),
-                               QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
-                               QStringLiteral("--host-resolver-rules=MAP * ~NOTFOUND"),
-                               QStringLiteral("--user-data-dir=") + profileFolder} +
-                       arguments);
+    chromium.start(kPath, HeadlessChromium::switches(profileFolder) + arguments);
     if (!chromium.waitForFinished(90000)) {
         chromium.kill();
         chromium.waitForFinished();

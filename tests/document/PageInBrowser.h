@@ -10,7 +10,6 @@
 #include "platform/Bundle.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -19,6 +18,7 @@
 #include <QMap>
 #include <QRectF>
 #include <QRegularExpression>
+#include <QSize>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -113,10 +113,10 @@ inline QString localFontFaces(const QStringList& families)
     return css;
 }
 
-// Lays out the page file with its pictures beside it; `scratch` takes the browser's profile and the copy of
-// the page it loads. A browser starved of time on a busy machine may end before the page reports, so it
-// gets up to `attempts` runs; the layout is not measured, and says why, when none reported.
-inline Layout measure(const QString& pageFile, const QString& scratch, int attempts = 3)
+// Lays out the page file with its pictures beside it in the run's shared browser, 1600 × 1200 pixels;
+// `scratch` takes the local font faces. The layout is not measured, and says why, when the page did not
+// report within two minutes.
+inline Layout measure(const QString& pageFile, const QString& scratch)
 {
     // Page files may be stored in UTF-16; the copy is UTF-8 with a byte-order mark, which the browser
     // trusts over the page's own charset.
@@ -154,34 +154,23 @@ inline Layout measure(const QString& pageFile, const QString& scratch, int attem
         return {};
     out.write("\xEF\xBB\xBF" + page.toUtf8());
     out.close();
-    static const QRegularExpression report(QStringLiteral("<pre id=\"velk-layout\">(.*?)</pre>"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    QString json;
-    QString problem;
-    for (int attempt = 0; attempt < attempts && json.isEmpty(); ++attempt) {
-        QElapsedTimer running;
-        running.start();
-        const QString dom = QString::fromUtf8(Chromium::run(
-            QDir(scratch).filePath(QStringLiteral("profile")),
-            {QStringLiteral("--dump-dom"), QStringLiteral("--allow-file-access-from-files"),
-             QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--window-size=1600,1200"),
-             QUrl::fromLocalFile(copy).toString()}));
-        json = report.match(dom).captured(1);
-        problem = QStringLiteral("the browser printed %1 characters in %2 s without the page's report")
-                      .arg(dom.size())
-                      .arg(running.elapsed() / 1000.0);
-    }
+    // The page's report, once its script has added it.
+    static const QString kReport = QStringLiteral(
+        "new Promise(function (resolve) {"
+        "  function found() { var pre = document.getElementById('velk-layout');"
+        "    if (pre) resolve(pre.textContent); return !!pre; }"
+        "  if (!found()) new MutationObserver(function (changes, watch) { if (found()) watch.disconnect(); })"
+        "    .observe(document.documentElement, { childList: true, subtree: true });"
+        "})");
+    const HeadlessChromium::Evaluation report =
+        HeadlessChromium::evaluateAfterLoad(QUrl::fromLocalFile(copy), QSize(1600, 1200), kReport, 120);
     QFile::remove(copy);
-    if (json.isEmpty()) {
+    if (!report.ok) {
         Layout unmeasured;
-        unmeasured.problem = problem;
+        unmeasured.problem = report.problem;
         return unmeasured;
     }
-    json.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    const QJsonObject root = QJsonDocument::fromJson(json.toUtf8()).object();
+    const QJsonObject root = QJsonDocument::fromJson(report.value.toUtf8()).object();
     Layout layout;
     layout.measured = true;
     for (const QJsonValue& value : root.value(QStringLiteral("boxes")).toArray()) {

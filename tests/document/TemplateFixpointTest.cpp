@@ -9,12 +9,10 @@
 #include "profile/print/PrintSheetCatalogue.h"
 
 #include <QFile>
-#include <QThread>
-
-#include <future>
 
 // Every bundled page document reaches a fixpoint at once: opened, saved (A), opened, saved (B) and opened
 // again, A and B are the same bytes, and the objects read from A are the objects read from the template.
+// Each product's pages are checked in a test of their own, in the product launched once for them.
 
 namespace {
 
@@ -57,93 +55,91 @@ protected:
     }
 
     static inline const QString kDisplayNameKey = QStringLiteral("CFBundleDisplayName");
-    BundledTemplates templates;
     PlainDocumentWindow* window = nullptr;
 
 private:
     QString m_displayName;
 };
 
-TEST_F(TemplateFixpointTest, EveryBundledPageComesBackTheSameAfterItsFirstSave)
+// The products whose pages are checked: every product but the viewer, which never saves; the pages of a
+// product come in parts small enough to run side by side with the others.
+std::vector<ProductPages> editedShares(const QStringList& products, qsizetype perPart)
 {
-    QStringList products = Configurations::productChain();
-    products << QStringLiteral("Some Other Product");
+    return pagesByProduct(products, [](const ProductProfile& profile) { return profile.neverEdited; }, perPart);
+}
+
+std::vector<ProductPages> fixpointShares()
+{
+    return editedShares(Configurations::productChain() + QStringList{QStringLiteral("Some Other Product")}, 4);
+}
+
+std::vector<ProductPages> browserShares()
+{
+    return editedShares(Configurations::productChain(), 8);
+}
+
+qsizetype pageCount(const std::vector<ProductPages>& shares)
+{
+    qsizetype count = 0;
+    for (const ProductPages& share : shares)
+        count += share.pages.size();
+    return count;
+}
+
+// Each test takes the pages of one product, or of one part of them.
+class BundledPagesTest : public TemplateFixpointTest, public ::testing::WithParamInterface<ProductPages> {};
+
+// The shares hold every bundled page: the blank pages of every product, the designed templates and the
+// ready-made websites.
+TEST_F(TemplateFixpointTest, TheProductSharesHoldEveryBundledPage)
+{
+    EXPECT_GT(pageCount(fixpointShares()), 60);
+    EXPECT_GT(pageCount(browserShares()), 60);
+}
+
+class BundledPageFixpointTest : public BundledPagesTest {};
+
+TEST_P(BundledPageFixpointTest, EveryBundledPageComesBackTheSameAfterItsFirstSave)
+{
+    launchAs(GetParam().product);
     int checked = 0;
-    for (const QString& product : products) {
-        launchAs(product);
-        const ProductProfile& profile = DataCentre::profile();
-        if (profile.neverEdited)
-            continue;
-        for (const QString& path : templates.of(profile)) {
-            SCOPED_TRACE((product + u' ' + path).toStdString());
-            expectFixpoint(path, ++checked);
-        }
+    for (const QString& path : GetParam().pages) {
+        SCOPED_TRACE((GetParam().product + u' ' + path).toStdString());
+        expectFixpoint(path, ++checked);
     }
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
-    EXPECT_GT(checked, 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(Products, BundledPageFixpointTest, ::testing::ValuesIn(fixpointShares()), shareName);
 
 // Every bundled page, saved as the user would save it, shows in a browser as on the canvas: each object
 // of a fixed layout where the canvas placed it, every picture shown, every web font loaded. The products
 // that keep their pictures inside the page (printed and mailed designs) write no picture files, so their
-// picture elements stay empty in a browser. The browsers
-// run side by side, as each page takes a few seconds.
-TEST_F(TemplateFixpointTest, EveryBundledPageShowsInABrowserAsOnTheCanvas)
+// picture elements stay empty in a browser. The pages go one after the other to the run's shared browser.
+class BundledPageInBrowserTest : public BundledPagesTest {};
+
+TEST_P(BundledPageInBrowserTest, EveryBundledPageShowsInABrowserAsOnTheCanvas)
 {
     if (!QFileInfo::exists(Chromium::kPath))
         GTEST_SKIP() << "Chromium is not installed";
-    struct Saved {
-        QString label;
-        std::unique_ptr<SKTDocument> document;
-        bool fixedLayout;
-        bool picturesWritten;
-        QString pageFile;
-        QString scratch;
-    };
-    std::vector<Saved> pages;
-    QStringList products = Configurations::productChain();
-    for (const QString& product : products) {
-        launchAs(product);
-        const ProductProfile& profile = DataCentre::profile();
-        if (profile.neverEdited)
-            continue;
-        for (const QString& path : templates.of(profile)) {
-            const int number = int(pages.size());
-            const QString copy =
-                pathInHome(QStringLiteral("browser/%1/template/").arg(number) + QFileInfo(path).fileName());
-            QDir().mkpath(QFileInfo(copy).path());
-            ASSERT_TRUE(QFile::copy(path, copy));
-            std::unique_ptr<SKTDocument> document = PageFixpoint::open(copy);
-            PageFixpoint::save(*document, pathInHome(QStringLiteral("browser/%1/saved/").arg(number) +
-                                                     QFileInfo(path).fileName()));
-            const QString pageFile = document->pagePath();
-            pages.push_back({product + u' ' + path, std::move(document), !profile.responsiveDesign,
-                             !profile.keepUnnamedPage, pageFile,
-                             pathInHome(QStringLiteral("browser/%1/chromium").arg(number))});
-        }
+    launchAs(GetParam().product);
+    const ProductProfile& profile = DataCentre::profile();
+    int number = 0;
+    for (const QString& path : GetParam().pages) {
+        SCOPED_TRACE((GetParam().product + u' ' + path).toStdString());
+        const QString copy =
+            pathInHome(QStringLiteral("browser/%1/template/").arg(++number) + QFileInfo(path).fileName());
+        ASSERT_TRUE(QFile::copy(path, copy));
+        const std::unique_ptr<SKTDocument> document = PageFixpoint::open(copy);
+        PageFixpoint::save(*document, pathInHome(QStringLiteral("browser/%1/saved/").arg(number) +
+                                                 QFileInfo(path).fileName()));
+        const PageInBrowser::Layout layout = PageInBrowser::measure(
+            document->pagePath(), pathInHome(QStringLiteral("browser/%1/chromium").arg(number)));
+        PageInBrowser::expectAsOnCanvas(*document, layout, !profile.responsiveDesign, !profile.keepUnnamedPage);
     }
-    // A browser per core at a time, each run once; a page whose browser was starved by the others (or by
-    // the rest of a busy machine) is measured again afterwards with the machine to itself.
-    const size_t batch = size_t(std::max(2, QThread::idealThreadCount()));
-    for (size_t first = 0; first < pages.size(); first += batch) {
-        std::vector<std::future<PageInBrowser::Layout>> running;
-        for (size_t i = first; i < std::min(first + batch, pages.size()); ++i)
-            running.push_back(std::async(std::launch::async, PageInBrowser::measure, pages[i].pageFile,
-                                         pages[i].scratch, 1));
-        std::vector<PageInBrowser::Layout> layouts;
-        for (auto& layout : running)
-            layouts.push_back(layout.get());
-        for (size_t i = first; i < std::min(first + batch, pages.size()); ++i) {
-            SCOPED_TRACE(pages[i].label.toStdString());
-            PageInBrowser::Layout& layout = layouts[i - first];
-            if (!layout.measured)
-                layout = PageInBrowser::measure(pages[i].pageFile, pages[i].scratch, 2);
-            PageInBrowser::expectAsOnCanvas(*pages[i].document, layout, pages[i].fixedLayout,
-                                            pages[i].picturesWritten);
-        }
-    }
-    EXPECT_GT(pages.size(), 60u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Products, BundledPageInBrowserTest, ::testing::ValuesIn(browserShares()), shareName);
 
 // A new page starts as a copy of a template opened from the received pages, with no file of its own (as the
 // template chooser makes it); its first save under the user's name is already the fixpoint.

@@ -12,4 +12,9 @@ QString server(const QString& name)
     return QStringLiteral(VELK_TEST_SERVERS "/") + name;
 }
 
+QString sharedBrowser()
+{
+    return QStringLiteral(VELK_TEST_BROWSER);
+}
+
 } // namespace TestPaths

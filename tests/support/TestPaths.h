@@ -10,5 +10,7 @@ namespace TestPaths {
 QString fixture(const QString& name);
 // A program under tests/support/servers.
 QString server(const QString& name);
+// The folder of the headless browser a CTest run's tests share, started before them (see HeadlessChromium).
+QString sharedBrowser();
 
 } // namespace TestPaths
