@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 
 // Every template the bundle ships opens cleanly, survives a save and shows a real preview, in the product
-// whose template folder holds it.
+// whose template folder holds it; each product's templates are checked in a test of their own.
 
 namespace {
 
@@ -67,53 +67,68 @@ protected:
         AppTest::TearDown();
     }
 
-    BundledTemplates templates;
 };
 
-TEST_F(BundledTemplatesTest, EveryTemplateOpensSavesAndPreviews)
+// Every product, in its order, with the templates it is the first to hold, a few at a time.
+std::vector<ProductPages> templateShares()
+{
+    return pagesByProduct(Configurations::productChain() + QStringList{QStringLiteral("Some Other Product")}, {}, 5);
+}
+
+// The shares hold the blank pages of every product, the designed templates and the two websites of three
+// pages.
+TEST_F(BundledTemplatesTest, TheProductSharesHoldEveryTemplate)
+{
+    qsizetype count = 0;
+    for (const ProductPages& share : templateShares())
+        count += share.pages.size();
+    EXPECT_GT(count, 60);
+}
+
+// Each test takes the templates of one product, or of one part of them, in the product launched once.
+class ProductTemplatesTest : public BundledTemplatesTest, public ::testing::WithParamInterface<ProductPages> {};
+
+TEST_P(ProductTemplatesTest, EveryTemplateOpensSavesAndPreviews)
 {
     SKTWindowController::installAsWindowMaker();
-    QStringList products = Configurations::productChain();
-    products << QStringLiteral("Some Other Product");
+    const QString& product = GetParam().product;
+    launchAs(product);
+    const ProductProfile& profile = DataCentre::profile();
     int checked = 0;
-    for (const QString& product : products) {
-        launchAs(product);
-        const ProductProfile& profile = DataCentre::profile();
-        for (const QString& path : templates.of(profile)) {
-            SCOPED_TRACE((product + u' ' + path).toStdString());
-            const Unpacked shipped = unpack(path);
-            EXPECT_TRUE(hasSeveralColours(shipped.preview));
-            const QString copy =
-                pathInHome(QStringLiteral("copies/%1/%2").arg(++checked).arg(QFileInfo(path).fileName()));
-            ASSERT_TRUE(QFile::copy(path, copy));
+    for (const QString& path : GetParam().pages) {
+        SCOPED_TRACE((product + u' ' + path).toStdString());
+        const Unpacked shipped = unpack(path);
+        EXPECT_TRUE(hasSeveralColours(shipped.preview));
+        const QString copy =
+            pathInHome(QStringLiteral("copies/%1/%2").arg(++checked).arg(QFileInfo(path).fileName()));
+        ASSERT_TRUE(QFile::copy(path, copy));
 
-            SKTDocument opened;
-            opened.setFileLocation(copy);
-            ASSERT_TRUE(opened.refreshDocument().ok());
-            EXPECT_FALSE(opened.graphics().isEmpty());
-            // Saved as the application saves: from the page's window.
-            opened.makeWindowControllers();
-            // The viewer never saves; a base template's objects belong to the pages of its website; form
-            // pages read back are not saved over while their form code cannot be edited.
-            if (profile.neverEdited || QFileInfo(path).fileName() == profile.baseTemplateFile ||
-                QFileInfo(path).suffix() == u"quarnel")
-                continue;
-            // Saved again, the page keeps its objects and their texts.
-            const QString saved =
-                pathInHome(QStringLiteral("saved/%1/%2").arg(checked).arg(QFileInfo(path).fileName()));
-            const DocumentResult save = opened.saveThisPage(saved, 0);
-            ASSERT_TRUE(save.ok()) << int(save.outcome) << " " << save.error.toStdString() << " " << opened.lastSaveError().toStdString();
-            SKTDocument reopened;
-            reopened.setFileLocation(saved);
-            ASSERT_TRUE(reopened.refreshDocument().ok());
-            ASSERT_EQ(reopened.graphics().size(), opened.graphics().size());
-            for (qsizetype i = 0; i < opened.graphics().size(); ++i)
-                EXPECT_EQ(reopened.graphics().at(i)->textString(), opened.graphics().at(i)->textString());
-        }
+        SKTDocument opened;
+        opened.setFileLocation(copy);
+        ASSERT_TRUE(opened.refreshDocument().ok());
+        EXPECT_FALSE(opened.graphics().isEmpty());
+        // Saved as the application saves: from the page's window.
+        opened.makeWindowControllers();
+        // The viewer never saves; a base template's objects belong to the pages of its website; form
+        // pages read back are not saved over while their form code cannot be edited.
+        if (profile.neverEdited || QFileInfo(path).fileName() == profile.baseTemplateFile ||
+            QFileInfo(path).suffix() == u"quarnel")
+            continue;
+        // Saved again, the page keeps its objects and their texts.
+        const QString saved =
+            pathInHome(QStringLiteral("saved/%1/%2").arg(checked).arg(QFileInfo(path).fileName()));
+        const DocumentResult save = opened.saveThisPage(saved, 0);
+        ASSERT_TRUE(save.ok()) << int(save.outcome) << " " << save.error.toStdString() << " " << opened.lastSaveError().toStdString();
+        SKTDocument reopened;
+        reopened.setFileLocation(saved);
+        ASSERT_TRUE(reopened.refreshDocument().ok());
+        ASSERT_EQ(reopened.graphics().size(), opened.graphics().size());
+        for (qsizetype i = 0; i < opened.graphics().size(); ++i)
+            EXPECT_EQ(reopened.graphics().at(i)->textString(), opened.graphics().at(i)->textString());
     }
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
-    // The blank pages of every product, the designed templates and the two websites of three pages.
-    EXPECT_GT(checked, 60);
 }
+
+INSTANTIATE_TEST_SUITE_P(Products, ProductTemplatesTest, ::testing::ValuesIn(templateShares()), shareName);
 
 } // namespace
