@@ -2,6 +2,11 @@
 
 #include "inspector/bindings/InspectorBindingTable.h"
 
+#include <ostream>
+#include <span>
+#include <string>
+#include <vector>
+
 // Every action of the canvas's context menu, of the application's Edit, Format and Add New menus and every
 // write of the inspector that is enabled on a page holding every object kind is one named undo step: undone,
 // the page saves as it did before; redone, as it did after; and nothing but what the action touched
@@ -289,16 +294,73 @@ TEST_F(EveryActionUndoTest, EveryEnabledActionOfTheMenusHasARow)
     EXPECT_TRUE(offered.isEmpty()) << offered.join(u'\n').toStdString();
 }
 
-TEST_F(EveryActionUndoTest, EveryMenuActionIsOneNamedStepThatUndoesAndRedoesTheSavedPage)
+// A run of rows of one menu, checked in a test of its own so that the rows run side by side; named after the
+// menu and, where its rows are shared out in several slices, the slice's number.
+struct Slice {
+    std::span<const Row> rows;
+    std::string name;
+};
+
+void PrintTo(const Slice& slice, std::ostream* out)
 {
-    for (const Row& row : kRows) {
+    *out << slice.name << ", " << slice.rows.size() << " rows";
+}
+
+std::string sliceName(const ::testing::TestParamInfo<Slice>& info)
+{
+    return info.param.name;
+}
+
+// The rows of the table, each menu's in slices of at most `size`.
+std::vector<Slice> slices(std::span<const Row> table, size_t size)
+{
+    static const char* const kMenuNames[] = {"Canvas", "Edit", "Format", "AddNew", "Inspector", "Window"};
+    std::vector<Slice> result;
+    for (size_t from = 0; from < table.size();) {
+        size_t to = from;
+        while (to < table.size() && table[to].menu == table[from].menu)
+            ++to;
+        const size_t parts = (to - from + size - 1) / size;
+        for (size_t part = 0; part < parts; ++part) {
+            const size_t begin = from + (to - from) * part / parts;
+            const size_t end = from + (to - from) * (part + 1) / parts;
+            std::string name = kMenuNames[int(table[from].menu)];
+            if (parts > 1)
+                name += "_" + std::to_string(part + 1);
+            result.push_back({table.subspan(begin, end - begin), name});
+        }
+        from = to;
+    }
+    return result;
+}
+
+// Every row of the tables is in one slice.
+TEST_F(EveryActionUndoTest, TheSlicesHoldEveryRow)
+{
+    for (const std::span<const Row> table : {std::span<const Row>(kRows), std::span<const Row>(kInspectorWrites)}) {
+        size_t sliced = 0;
+        for (const Slice& slice : slices(table, 16)) {
+            EXPECT_EQ(slice.rows.data(), table.data() + sliced) << slice.name;
+            sliced += slice.rows.size();
+        }
+        EXPECT_EQ(sliced, table.size());
+    }
+}
+
+class EveryMenuActionUndoTest : public EveryActionUndo::Fixture, public ::testing::WithParamInterface<Slice> {};
+
+TEST_P(EveryMenuActionUndoTest, EveryMenuActionIsOneNamedStepThatUndoesAndRedoesTheSavedPage)
+{
+    for (const Row& row : GetParam().rows) {
         if (row.menu == Menu::Edit && (qstrcmp(row.action, "undo") == 0 || qstrcmp(row.action, "redo") == 0))
             continue; // what every other row checks
         check(row);
     }
 }
 
-TEST_F(EveryActionUndoTest, EveryInspectorWriteIsOneNamedStepThatUndoesAndRedoesTheSavedPage)
+INSTANTIATE_TEST_SUITE_P(Menus, EveryMenuActionUndoTest, ::testing::ValuesIn(slices(kRows, 16)), sliceName);
+
+TEST_F(EveryActionUndoTest, EveryInspectorBindingHasARow)
 {
     for (const InspectorBindingRow& binding : inspectorBindingTable()) {
         const bool listed =
@@ -306,9 +368,18 @@ TEST_F(EveryActionUndoTest, EveryInspectorWriteIsOneNamedStepThatUndoesAndRedoes
                         [&](const Row& row) { return binding.key == QLatin1String(row.action); });
         EXPECT_TRUE(listed) << binding.key.toStdString();
     }
-    for (const Row& row : kInspectorWrites)
+}
+
+class EveryInspectorWriteUndoTest : public EveryActionUndo::Fixture, public ::testing::WithParamInterface<Slice> {};
+
+TEST_P(EveryInspectorWriteUndoTest, EveryInspectorWriteIsOneNamedStepThatUndoesAndRedoesTheSavedPage)
+{
+    for (const Row& row : GetParam().rows)
         check(row);
 }
+
+INSTANTIATE_TEST_SUITE_P(Inspector, EveryInspectorWriteUndoTest, ::testing::ValuesIn(slices(kInspectorWrites, 16)),
+                         sliceName);
 
 TEST_F(EveryActionUndoTest, EveryChangeInTheCanvasWindowsIsOneNamedStepThatUndoesAndRedoesTheSavedPage)
 {
