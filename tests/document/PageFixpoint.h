@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 // What a page document holds and what its objects say, for comparing a page saved twice.
@@ -176,8 +177,10 @@ inline void save(SKTDocument& document, const QString& path)
 // Opens the page document at `path`, saves it (A), opens A, saves it (B) and opens B, each save in a folder
 // of its own under `folder` with the page's own file name: A and B hold the same files with the same bytes,
 // every page file well formed, and every object reads the same from A and from B as from the page itself. A
-// second window on the same page changes nothing of the first.
-inline void expectFixpoint(const QString& path, const QString& folder)
+// second window on the same page changes nothing of the first. `firstSaved`, when given, is shown the page
+// as its first save left it, for what else is to be checked of a saved page.
+inline void expectFixpoint(const QString& path, const QString& folder,
+                           const std::function<void(const SKTDocument&)>& firstSaved = {})
 {
     const QString name = QFileInfo(path).fileName();
     const QString savedA = QDir(folder).filePath(QStringLiteral("A/") + name);
@@ -188,6 +191,8 @@ inline void expectFixpoint(const QString& path, const QString& folder)
     std::unique_ptr<SKTDocument> first = open(path);
     const Dictionaries firstRead = dictionariesOf(*first);
     save(*first, savedA);
+    if (firstSaved)
+        firstSaved(*first);
     std::unique_ptr<SKTDocument> second = open(savedA);
     const Dictionaries firstAfter = dictionariesOf(*first);
     ASSERT_EQ(firstAfter.size(), firstRead.size());

@@ -12,7 +12,7 @@
 
 // Every bundled page document reaches a fixpoint at once: opened, saved (A), opened, saved (B) and opened
 // again, A and B are the same bytes, and the objects read from A are the objects read from the template.
-// Each product's pages are checked in a test of their own, in the product launched once for them.
+// Each product's pages are checked in a test of their own, which shows them in a browser as well.
 
 namespace {
 
@@ -46,12 +46,14 @@ protected:
         QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
     }
 
-    void expectFixpoint(const QString& path, int number)
+    void expectFixpoint(const QString& path, int number,
+                        const std::function<void(const SKTDocument&)>& firstSaved = {})
     {
         const QString copy =
             pathInHome(QStringLiteral("fix/%1/template/").arg(number) + QFileInfo(path).fileName());
         ASSERT_TRUE(QFile::copy(path, copy));
-        PageFixpoint::expectFixpoint(copy, pathInHome(QStringLiteral("fix/%1/x").arg(number)).chopped(2));
+        PageFixpoint::expectFixpoint(copy, pathInHome(QStringLiteral("fix/%1/x").arg(number)).chopped(2),
+                                     firstSaved);
     }
 
     static inline const QString kDisplayNameKey = QStringLiteral("CFBundleDisplayName");
@@ -61,85 +63,55 @@ private:
     QString m_displayName;
 };
 
-// The products whose pages are checked: every product but the viewer, which never saves; the pages of a
-// product come in parts small enough to run side by side with the others.
-std::vector<ProductPages> editedShares(const QStringList& products, qsizetype perPart)
+// The products whose pages are checked, with the pages each is the first to hold: every product but the
+// viewer, which never saves. A product's pages come in parts small enough to run side by side with the others.
+std::vector<ProductPages> pageShares()
 {
-    return pagesByProduct(products, [](const ProductProfile& profile) { return profile.neverEdited; }, perPart);
+    return pagesByProduct(Configurations::productChain() + QStringList{QStringLiteral("Some Other Product")},
+                          [](const ProductProfile& profile) { return profile.neverEdited; }, 4);
 }
-
-std::vector<ProductPages> fixpointShares()
-{
-    return editedShares(Configurations::productChain() + QStringList{QStringLiteral("Some Other Product")}, 4);
-}
-
-std::vector<ProductPages> browserShares()
-{
-    return editedShares(Configurations::productChain(), 8);
-}
-
-qsizetype pageCount(const std::vector<ProductPages>& shares)
-{
-    qsizetype count = 0;
-    for (const ProductPages& share : shares)
-        count += share.pages.size();
-    return count;
-}
-
-// Each test takes the pages of one product, or of one part of them.
-class BundledPagesTest : public TemplateFixpointTest, public ::testing::WithParamInterface<ProductPages> {};
 
 // The shares hold every bundled page: the blank pages of every product, the designed templates and the
 // ready-made websites.
 TEST_F(TemplateFixpointTest, TheProductSharesHoldEveryBundledPage)
 {
-    EXPECT_GT(pageCount(fixpointShares()), 60);
-    EXPECT_GT(pageCount(browserShares()), 60);
+    qsizetype count = 0;
+    for (const ProductPages& share : pageShares())
+        count += share.pages.size();
+    EXPECT_GT(count, 60);
 }
 
-class BundledPageFixpointTest : public BundledPagesTest {};
+// Each test takes the pages of one product, or of one part of them, in the product launched once for them.
+// Every page reaches its fixpoint; and, saved as the user would save it, it shows in a browser as on the
+// canvas: each object of a fixed layout where the canvas placed it, every picture shown, every web font
+// loaded. The products that keep their pictures inside the page (printed and mailed designs) write no
+// picture files, so their picture elements stay empty in a browser. The pages go one after the other to the
+// run's shared browser.
+class BundledPagesTest : public TemplateFixpointTest, public ::testing::WithParamInterface<ProductPages> {};
 
-TEST_P(BundledPageFixpointTest, EveryBundledPageComesBackTheSameAfterItsFirstSave)
+TEST_P(BundledPagesTest, EveryBundledPageComesBackTheSameAfterItsFirstSaveAndShowsInABrowserAsOnTheCanvas)
 {
     launchAs(GetParam().product);
+    const ProductProfile& profile = DataCentre::profile();
+    const bool browser = QFileInfo::exists(Chromium::kPath);
     int checked = 0;
     for (const QString& path : GetParam().pages) {
         SCOPED_TRACE((GetParam().product + u' ' + path).toStdString());
-        expectFixpoint(path, ++checked);
+        const int number = ++checked;
+        expectFixpoint(path, number, [&](const SKTDocument& saved) {
+            if (!browser)
+                return;
+            const PageInBrowser::Layout layout = PageInBrowser::measure(
+                saved.pagePath(), pathInHome(QStringLiteral("browser/%1/x").arg(number)).chopped(2));
+            PageInBrowser::expectAsOnCanvas(saved, layout, !profile.responsiveDesign, !profile.keepUnnamedPage);
+        });
     }
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
+    if (!browser && !HasFailure())
+        GTEST_SKIP() << "Chromium is not installed: the pages were not shown in a browser";
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, BundledPageFixpointTest, ::testing::ValuesIn(fixpointShares()), shareName);
-
-// Every bundled page, saved as the user would save it, shows in a browser as on the canvas: each object
-// of a fixed layout where the canvas placed it, every picture shown, every web font loaded. The products
-// that keep their pictures inside the page (printed and mailed designs) write no picture files, so their
-// picture elements stay empty in a browser. The pages go one after the other to the run's shared browser.
-class BundledPageInBrowserTest : public BundledPagesTest {};
-
-TEST_P(BundledPageInBrowserTest, EveryBundledPageShowsInABrowserAsOnTheCanvas)
-{
-    if (!QFileInfo::exists(Chromium::kPath))
-        GTEST_SKIP() << "Chromium is not installed";
-    launchAs(GetParam().product);
-    const ProductProfile& profile = DataCentre::profile();
-    int number = 0;
-    for (const QString& path : GetParam().pages) {
-        SCOPED_TRACE((GetParam().product + u' ' + path).toStdString());
-        const QString copy =
-            pathInHome(QStringLiteral("browser/%1/template/").arg(++number) + QFileInfo(path).fileName());
-        ASSERT_TRUE(QFile::copy(path, copy));
-        const std::unique_ptr<SKTDocument> document = PageFixpoint::open(copy);
-        PageFixpoint::save(*document, pathInHome(QStringLiteral("browser/%1/saved/").arg(number) +
-                                                 QFileInfo(path).fileName()));
-        const PageInBrowser::Layout layout = PageInBrowser::measure(
-            document->pagePath(), pathInHome(QStringLiteral("browser/%1/chromium").arg(number)));
-        PageInBrowser::expectAsOnCanvas(*document, layout, !profile.responsiveDesign, !profile.keepUnnamedPage);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Products, BundledPageInBrowserTest, ::testing::ValuesIn(browserShares()), shareName);
+INSTANTIATE_TEST_SUITE_P(Products, BundledPagesTest, ::testing::ValuesIn(pageShares()), shareName);
 
 // A new page starts as a copy of a template opened from the received pages, with no file of its own (as the
 // template chooser makes it); its first save under the user's name is already the fixpoint.
