@@ -38,12 +38,13 @@ bool gone(pid_t pid)
 void stop(const QString& folder)
 {
     if (const pid_t pid = runningBrowser(folder)) {
-        ::kill(pid, SIGTERM);
+        // The browser leads a session of its own: its helper processes go with it and write no more.
+        ::kill(-pid, SIGTERM);
         const QDeadlineTimer deadline(30000);
         while (!gone(pid) && !deadline.hasExpired())
             QThread::msleep(20);
         if (!gone(pid))
-            ::kill(pid, SIGKILL);
+            ::kill(-pid, SIGKILL);
     }
     QDir(folder).removeRecursively();
 }
