@@ -1,5 +1,6 @@
 #include "platform/Alert.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
@@ -47,8 +48,13 @@ int Alert::runModal(QWidget* parent) const
                                          : QMessageBox::Warning);
     if (!icon.isNull())
         box.setIconPixmap(QPixmap::fromImage(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // Alert texts carry file names, font names and server answers: shown as they stand, never as markup
+    // (a name holding a link would otherwise show a live link).
+    box.setTextFormat(Qt::PlainText);
     box.setText(messageText);
     box.setInformativeText(informativeText);
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     QList<QPushButton*> pushButtons;
     for (const QString& title : titles)
         pushButtons.append(box.addButton(title, QMessageBox::ActionRole));

@@ -1,6 +1,14 @@
 #include "DocumentTestSupport.h"
 
 #include "document/core/DocumentAlerts.h"
+#include "platform/Alert.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -81,6 +89,63 @@ TEST_F(DocumentAlertsTest, SavingTellsWhyItWasRefusedOrFailedAndNothingElse)
     }
     EXPECT_EQ(document.documentChangedCounter(), 0);
     EXPECT_FALSE(document.ignoreImageSaveErrorFlag());
+}
+
+// The texts of every label of each alert box the real dialog shows, and whether each was shown as plain text;
+// each box is answered by its first button as soon as it is up.
+struct ShownLabels {
+    QStringList texts;
+    bool allPlain = true;
+};
+
+ShownLabels showInRealBoxes(const std::function<void()>& showAlerts)
+{
+    ShownLabels shown;
+    Alert::setResponder({});
+    // The answers stop with this context, so none outlives the alerts.
+    QObject context;
+    std::function<void()> answer = [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            for (QLabel* label : box->findChildren<QLabel*>()) {
+                if (label->text().isEmpty())
+                    continue;
+                shown.texts << label->text();
+                shown.allPlain = shown.allPlain && label->textFormat() == Qt::PlainText;
+            }
+            box->buttons().constFirst()->click();
+        }
+        QTimer::singleShot(0, &context, answer);
+    };
+    QTimer::singleShot(0, &context, answer);
+    showAlerts();
+    return shown;
+}
+
+TEST_F(DocumentAlertsTest, MarkupInAFileNameOrAFontNameIsShownAsItStands)
+{
+    const QString link = QStringLiteral("<a href=\"https:&#47;&#47;example.test\">Click here</a>");
+    // A page document named with markup that is no page document at all.
+    const QString named = pathInHome(link + QStringLiteral(" to repair the page.velkpage"));
+    QFile file(named);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a page");
+    file.close();
+    document.setFileLocation(named);
+    const DocumentResult opened = document.refreshDocument();
+    ASSERT_EQ(opened.outcome, Outcome::NotOpened);
+    DocumentResult withFont;
+    withFont.missingFonts = {link};
+
+    const ShownLabels shown = showInRealBoxes([&] {
+        DocumentAlerts::showOpenResult(opened);
+        DocumentAlerts::showOpenResult(withFont);
+    });
+    EXPECT_TRUE(shown.allPlain);
+    const QString texts = shown.texts.join(u'\n');
+    EXPECT_TRUE(texts.contains(QStringLiteral("\"") + QFileInfo(named).fileName() + QStringLiteral("\":")))
+        << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Font ") + link + QStringLiteral(" is not installed")))
+        << texts.toStdString();
 }
 
 } // namespace
