@@ -1,6 +1,7 @@
 #include "PageOpeningTestSupport.h"
 
 #include "document/files/ImageAssets.h"
+#include "document/files/PageFolderFiles.h"
 #include "model/SKTImage.h"
 #include "support/HandMadePicture.h"
 #include "support/HandMadeZip.h"
@@ -270,6 +271,43 @@ TEST_F(HostilePageTest, ImageRulesNamingOnePictureShareItsPixelsAndItsBytesOnDis
         EXPECT_EQ(readBytes(folder.filePath(name + ".png")), picture) << name.toStdString();
     EXPECT_EQ(pixels.size(), 1);
     expectWithinBounds(opened.taken);
+}
+
+TEST_F(HostilePageTest, CopiesTheDiskCannotShareCountAgainstTheLimitAndGoWithTheRefusal)
+{
+    // A website page read where it lies, whose picture already has as many names as the disk allows: no
+    // further name can share its bytes, so each renamed image would take a whole copy of 31 MB.
+    const QString website = pathInHome(QStringLiteral("website"));
+    QDir().mkpath(website);
+    StoredPage page = twoBoxes();
+    page.rules << imageRules(20, "image7");
+    PageText::write(website + QStringLiteral("/home.html"), page.text());
+    const QString picture = website + QStringLiteral("/home/image7.png");
+    writeBytes(picture, noisePicture(QSize(3200, 3200)));
+    const QString names = pathInHome(QStringLiteral("names"));
+    QDir().mkpath(names);
+    for (int made = 0;; ++made) {
+        if (!PageFolderFiles::shareFile(picture, QStringLiteral("%1/%2").arg(names).arg(made))) {
+            ASSERT_GT(made, 0);
+            break;
+        }
+        if (made > 70000)
+            GTEST_SKIP() << "the file system here shares a file's bytes under any number of names";
+    }
+    const QSet<QString> before = filesBelow(website);
+
+    SKTDocument document;
+    document.setOpeningWebsiteFolderPath(website);
+    document.setOpeningFromWebsiteFlag(true);
+    document.setFileLocation(pathInHome(QStringLiteral("site/home.velkpage")));
+    const DocumentResult opened = document.refreshDocument();
+    EXPECT_EQ(opened.outcome, DocumentResult::NotOpened);
+    EXPECT_TRUE(opened.error.startsWith(QStringLiteral("Images sharing the picture \"image7.png\" need copies of "
+                                                       "it that come to ")))
+        << opened.error.toStdString();
+    EXPECT_TRUE(opened.error.endsWith(QStringLiteral("may come to at most 536,870,912 bytes.")))
+        << opened.error.toStdString();
+    EXPECT_EQ(filesBelow(website), before);
 }
 
 TEST_F(HostilePageTest, AFileWrittenUnderOneNameOfAPictureLeavesItsOtherNamesAlone)

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -38,12 +41,25 @@ QString fileInside(const QString& folder, const QString& fileName)
     return path;
 }
 
-bool copyFile(const QString& from, const QString& to)
+bool shareFile(const QString& from, const QString& to)
 {
     if (QFileInfo::exists(to))
         return false;
-    return ::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0 ||
-           QFile::copy(from, to);
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::link(source.constData(), target.constData()) == 0)
+        return true;
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const bool cloned = out >= 0 && ::ioctl(out, FICLONE, in) == 0;
+    if (out >= 0)
+        ::close(out);
+    ::close(in);
+    if (!cloned && out >= 0)
+        ::unlink(target.constData());
+    return cloned;
 }
 
 } // namespace PageFolderFiles

@@ -16,10 +16,9 @@ bool isKnownImageType(const QString& type);
 // anywhere.
 QString fileInside(const QString& folder, const QString& fileName);
 
-// A second name for the file's contents: a hard link, so that however many names a page gives one picture
-// its bytes lie on the disk once; a plain copy where the file system links no files. Page folder files are
-// only ever replaced whole (written beside and renamed), never rewritten in place, so a change under one
-// name never reaches another. False when the target exists or nothing could be made.
-bool copyFile(const QString& from, const QString& to);
+// A second name sharing the file's bytes: a hard link, or a reflink where the file system clones files.
+// Page folder files are only ever replaced whole (written beside and renamed), never rewritten in place, so
+// a change under one name never reaches another. False when the target exists or the bytes cannot be shared.
+bool shareFile(const QString& from, const QString& to);
 
 } // namespace PageFolderFiles

@@ -1,5 +1,7 @@
 #include "document/core/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
+#include "document/files/PageLimits.h"
+#include "document/format/PageObjectRules.h"
 #include "document/files/PagePictures.h"
 #include "model/RecordConversion.h"
 #include "model/SKTGalleryGrid.h"
@@ -80,18 +82,58 @@ QImage SKTDocument::retrieveImageFile(const QString& pagePath, const QString& im
         PagePictures::imageFileCandidates(withoutExtension(pagePath), imageName, imageType));
 }
 
+namespace {
+
+// Files an image's name gives to a new name. A file whose bytes the disk shares costs nothing; a file that
+// has to be copied whole counts against the page's limit, and past it the files given so far are taken back
+// before the page is refused.
+class ImageFileTransfer {
+public:
+    explicit ImageFileTransfer(QString folder, qint64 copyLimit) : m_folder(std::move(folder)), m_copyLimit(copyLimit) {}
+
+    void transfer(const QString& oldName, const QString& newName, const QString& extension)
+    {
+        for (const char* pattern : {"%1.%2", "%1@2x.%2", "%1o.%2"}) {
+            const QString from =
+                PageFolderFiles::fileInside(m_folder, QString::fromLatin1(pattern).arg(oldName, extension));
+            const QString to =
+                PageFolderFiles::fileInside(m_folder, QString::fromLatin1(pattern).arg(newName, extension));
+            if (from.isEmpty() || to.isEmpty() || !QFileInfo::exists(from) || QFileInfo::exists(to))
+                continue;
+            if (PageFolderFiles::shareFile(from, to)) {
+                m_made << to;
+                continue;
+            }
+            m_copied += QFileInfo(from).size();
+            if (m_copied > m_copyLimit) {
+                for (const QString& made : std::as_const(m_made))
+                    QFile::remove(made);
+                throw PageReadError(
+                    QStringLiteral("Images sharing the picture \"%1\" need copies of it that come to %2 bytes; "
+                                   "the pictures copied for images sharing a name may come to at most %3 bytes.")
+                        .arg(QFileInfo(from).fileName(), PageLimits::grouped(m_copied),
+                             PageLimits::grouped(m_copyLimit))
+                        .toStdString());
+            }
+            if (QFile::copy(from, to))
+                m_made << to;
+        }
+    }
+
+private:
+    QString m_folder;
+    qint64 m_copyLimit;
+    qint64 m_copied = 0;
+    QStringList m_made;
+};
+
+} // namespace
+
 void SKTDocument::transferImageFilesForNewName(const QString& oldName, const QString& newName,
                                                const QString& extension)
 {
-    const QString folder = withoutExtension(pagePath());
-    for (const char* pattern : {"%1.%2", "%1@2x.%2", "%1o.%2"}) {
-        const QString from =
-            PageFolderFiles::fileInside(folder, QString::fromLatin1(pattern).arg(oldName, extension));
-        const QString to =
-            PageFolderFiles::fileInside(folder, QString::fromLatin1(pattern).arg(newName, extension));
-        if (!from.isEmpty() && !to.isEmpty() && QFileInfo::exists(from))
-            PageFolderFiles::copyFile(from, to);
-    }
+    ImageFileTransfer(withoutExtension(pagePath()), PageLimits::kCopiedPictureBytesPerPage)
+        .transfer(oldName, newName, extension);
 }
 
 QString SKTDocument::getNextImageName(const TransformViewList& extraImages) const
@@ -125,12 +167,13 @@ void SKTDocument::settleImageNames(const TransformViewList& images)
             ++uses[image.imageName];
         }
     }
+    ImageFileTransfer files(withoutExtension(pagePath()), PageLimits::kCopiedPictureBytesPerPage);
     for (const std::shared_ptr<TransformView>& image : images) {
         if (!image || uses.value(image->imageName()) < 2)
             continue;
         setDocumentChangedCounter(documentChangedCounter() + 1);
         const QString newName = QStringLiteral("image%1").arg(++highest);
-        transferImageFilesForNewName(image->imageName(), newName, image->imageType());
+        files.transfer(image->imageName(), newName, image->imageType());
         --uses[image->imageName()];
         ++uses[newName];
         image->setImageName(newName);

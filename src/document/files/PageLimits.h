@@ -16,6 +16,9 @@ constexpr int kPictureSide = 8192;
 constexpr qint64 kPixelsPerPicture = qint64(kPictureSide) * kPictureSide;
 // Pixels of all the picture files one page decodes, each file counted once.
 constexpr qint64 kDecodedPixelsPerPage = 400000000;
+// Bytes of the picture files opening has to copy whole for images renamed because another image of the
+// page has their name (copies whose bytes the disk shares are free).
+constexpr qint64 kCopiedPictureBytesPerPage = 512LL * 1024 * 1024;
 
 // A count with thousands grouped, as the refusals show it ("20,000").
 QString grouped(qint64 count);
