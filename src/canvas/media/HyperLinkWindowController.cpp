@@ -1,13 +1,14 @@
 #include "canvas/media/HyperLinkWindowController.h"
 
+#include "canvas/popovers/VelkNSTextField.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 HyperLinkWindowController::HyperLinkWindowController(QWidget* parent)
     : QDialog(parent)
-    , m_linkTextbox(new QLineEdit(this))
+    , m_linkTextbox(new VelkNSTextField(this))
     , m_saveLinkButton(new QPushButton(tr("Save"), this))
 {
     setObjectName(QStringLiteral("HyperLinkWindowController"));

@@ -1,6 +1,7 @@
 #include "canvas/media/SlideShow.h"
 
 #include "canvas/media/HyperLinkWindowController.h"
+#include "canvas/popovers/VelkNSTextField.h"
 #include "platform/FilePanel.h"
 #include "platform/Format.h"
 #include "platform/UserDefaults.h"

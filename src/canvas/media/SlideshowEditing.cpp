@@ -2,6 +2,7 @@
 
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/media/HyperLinkWindowController.h"
+#include "canvas/popovers/VelkNSTextField.h"
 #include "canvas/media/SlideShow.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/files/PageFolderFiles.h"

@@ -3,10 +3,17 @@
 #include "canvas/media/HyperLinkWindowController.h"
 #include "canvas/media/SlideShow.h"
 #include "canvas/media/SlideShowWindow.h"
+#include "canvas/popovers/VelkNSTextField.h"
 #include "model/SKTSlideshow.h"
 #include "platform/Format.h"
 #include "platform/UserDefaults.h"
+#include "profile/DataCentre.h"
 #include "support/LogCapture.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 
 #include <QDir>
 #include <QImageReader>
@@ -60,6 +67,7 @@ protected:
     void TearDown() override
     {
         slideShow.reset();
+        DataCentre::resetProfile();
         VelkTest::TearDown();
     }
 
@@ -158,6 +166,30 @@ TEST_F(SlideShowTest, StepsStayOnTheSlides)
     slideShow->showPrevious();
     slideShow->showPrevious();
     EXPECT_EQ(slideShow->slideNumber(), 0);
+}
+
+TEST_F(SlideShowTest, APageDroppedOnTheSlideLinkFieldIsSavedAsItsPublishedName)
+{
+    DataCentre::mutableProfile().documentExtension = QStringLiteral("yux");
+    addSlides(1);
+    slideShow->imageArray()[0]->setLink(QStringLiteral("old.html"));
+    slideShow->slideshowMenu()->findChild<QAction*>(QStringLiteral("linkCurrentSlide"))->trigger();
+    HyperLinkWindowController* dialog = slideShow->hyperLinkWindowController();
+    ASSERT_TRUE(dialog);
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("linkTextbox"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), QStringLiteral("old.html"));
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(pathInHome(QStringLiteral("site/4.yux")))});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(field, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(field, &drop);
+    EXPECT_EQ(field->text(), QStringLiteral("4.html"));
+    dialog->findChild<QPushButton*>(QStringLiteral("saveLinkButton"))->click();
+    EXPECT_EQ(slideShow->imageArray()[0]->link(), QStringLiteral("4.html"));
 }
 
 TEST_F(SlideShowTest, TheMenuDeletesReplacesLinksAndAutomates)
