@@ -5,6 +5,7 @@
 #include "document/core/DocumentAlerts.h"
 #include "document/core/GraphicSelection.h"
 #include "document/core/SKTDocument.h"
+#include "document/reading/WebsitePage.h"
 #include "model/SKTGrid.h"
 #include "model/geometry/Handles.h"
 #include "platform/Bundle.h"
@@ -451,7 +452,7 @@ void SKTWindowController::refreshPageBackgroundColor()
     else if (m_document)
         updateDocumentColor(m_document->pageColor(), m_document->pageColorHexString());
     resetZoomScrollViewSize();
-    if (!m_document || !m_document->openingFromWebsiteFlag())
+    if (!m_document || !WebsitePage::isReadInPlace(*m_document))
         prepSingleDocWindow();
 }
 

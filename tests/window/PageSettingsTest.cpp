@@ -1,6 +1,7 @@
 #include "WebsiteTestSupport.h"
 
 #include "document/reading/StringServices.h"
+#include "document/reading/WebsitePage.h"
 #include "document/writing/FileNameRules.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTImage.h"
@@ -346,6 +347,34 @@ TEST_F(PageSettingsTest, APublishExtensionChangeIsConfirmedAndChangingItUpdatesT
               QStringLiteral("index.php"));
 }
 
+TEST_F(PageSettingsTest, AWebsitePagesFileNameIsEditedOnlyInTheProductThatEditsFileNames)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    page(QStringLiteral("about"), QStringLiteral("About"));
+    SKTWindowController& window = openPage(QStringLiteral("about"));
+    SKTDocument& document = *window.document();
+    // Opening spent the flag; reloads still read the page where it lies in the website.
+    EXPECT_FALSE(document.openingFromWebsiteFlag());
+    for (const char* product : {"HTML Velk Pro", "Quarnel Pro 2"}) {
+        SCOPED_TRACE(product);
+        DataCentre::mutableProfile().productDisplayName = QString::fromLatin1(product);
+        const bool editable = QLatin1String(product) == QLatin1String("Quarnel Pro 2");
+        PageSettingsWindowController& settings = show(document);
+        EXPECT_EQ(settings.pageFileNameTextField()->isReadOnly(), !editable);
+        EXPECT_EQ(settings.pageFileNameTextField()->palette().color(QPalette::Text),
+                  editable ? QColor(Qt::black) : QColor(Qt::lightGray));
+        settings.pageTitleTextField()->setText(QStringLiteral("About Us"));
+        save(settings);
+        EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u','));
+        EXPECT_EQ(QFileInfo(document.pagePath()).absolutePath(),
+                  QDir(window.openWebsiteFolderTempPath()).absolutePath());
+        EXPECT_TRUE(pageFileOf(documentIn(QStringLiteral("about"))).contains(QStringLiteral("About Us")));
+    }
+    ASSERT_TRUE(document.refreshDocument());
+    EXPECT_TRUE(WebsitePage::isReadInPlace(document));
+    EXPECT_EQ(document.pageOfficialName(), QStringLiteral("About Us"));
+}
+
 TEST_F(PageSettingsTest, RenamingWritesTheNewPageAndRemovesTheOldKeepingItsPlaceInOrder)
 {
     page(QStringLiteral("index"), QStringLiteral("Home"));
@@ -357,6 +386,8 @@ TEST_F(PageSettingsTest, RenamingWritesTheNewPageAndRemovesTheOldKeepingItsPlace
     document.insertGraphics({picture(QStringLiteral("image2"))}, {0});
     ASSERT_TRUE(document.askPageToSaveItself().ok());
 
+    // The product whose file names are edited in this window.
+    DataCentre::mutableProfile().productDisplayName = QStringLiteral("Quarnel Pro 2");
     PageSettingsWindowController& settings = show(document);
     EXPECT_FALSE(settings.pageFileNameTextField()->isReadOnly());
     settings.pageFileNameTextField()->setText(QStringLiteral("contact"));

@@ -10,6 +10,7 @@
 #include "document/format/PageText.h"
 #include "document/format/SiteSettings.h"
 #include "document/reading/PageNumbers.h"
+#include "document/reading/WebsitePage.h"
 #include "document/reading/ProfileDataMigration.h"
 #include "model/GraphicKinds.h"
 #include "platform/NotificationCenter.h"
@@ -177,6 +178,10 @@ bool openFlatPackage(SKTDocument& d, const QString& baseName)
 DocumentResult SKTDocument::refreshDocument()
 {
     const ProductProfile& profile = DataCentre::profile();
+    // The flag says where this one open comes from; it is spent here, so that nothing after the open (the
+    // page settings' file name above all) reads it as a lasting state of the page.
+    const bool fromWebsite = m_openingFromWebsiteFlag;
+    m_openingFromWebsiteFlag = false;
     postNotification(*this, "updateCurrentButtonColor");
     hideAllDocPanels();
     removeAllGraphicsQuietly(*this);
@@ -223,11 +228,11 @@ DocumentResult SKTDocument::refreshDocument()
         website = m_openingWebsiteFolderPath;
         m_openingWebsiteFolderPath.clear();
     }
-    if (website.isEmpty())
-        m_openingFromWebsiteFlag = false;
     setOpenWebsiteFolderTempPath(website);
+    // A page of the website stays read where it lies on every reload, however the reload was asked for.
+    const bool inPlace = !website.isEmpty() && (fromWebsite || WebsitePage::isReadInPlace(*this));
     bool located = false;
-    if (!website.isEmpty() && m_openingFromWebsiteFlag) {
+    if (inPlace) {
         // The working copy may carry another name than the document when two documents share one.
         const QString listed =
             windowController() ? windowController()->websitePageFileName(location.fileName()) : QString();
@@ -403,4 +408,11 @@ QString SKTDocument::savingRefusal() const
         return QStringLiteral("This page holds elements (such as tables, web components or form fields) that "
                               "this version cannot edit yet, so it is not saved over.");
     return {};
+}
+
+bool WebsitePage::isReadInPlace(const SKTDocument& document)
+{
+    const QString website = document.openWebsiteFolderTempPath();
+    return !website.isEmpty() && !document.pagePath().isEmpty() &&
+           QFileInfo(document.pagePath()).absolutePath() == QDir(website).absolutePath();
 }
