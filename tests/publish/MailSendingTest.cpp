@@ -163,6 +163,29 @@ TEST_F(MailSendingTest, TheReviewListsEveryRecipientAndWhoGetsTheToField)
     }
 }
 
+TEST_F(MailSendingTest, ASendAfterARefusedCodeRequestReachesTheReview)
+{
+    SmtpTestServer server;
+    storeAccount(server);
+    // The image host is chosen but has no address: the code request stops at its alert.
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setObject(ImageStorageOption::kImageHost, ImageStorageOption::kKey);
+    defaults.setObject(QString(), QStringLiteral("imageHostUploadURL"));
+    SKTDocument& document = newDocument();
+    publishing(document).mail().showMailSourceCode();
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Image Host Not Set Up")});
+    EXPECT_FALSE(document.showCodeOnlyFlag());
+
+    defaults.setObject(ImageStorageOption::kAttachment, ImageStorageOption::kKey);
+    MailRecipientWindowController& sheet = openSheet(document, {QStringLiteral("a@x.test"), {}, {}});
+    QTest::mouseClick(sheet.sendMailButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
+    EXPECT_EQ(codeWindow(), nullptr);
+    QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return alerts.records().size() == 2; }));
+    EXPECT_EQ(server.messages().size(), 1);
+}
+
 TEST_F(MailSendingTest, AnEntryThatIsNotOneAddressStopsTheSendNamingIt)
 {
     SmtpTestServer server;

@@ -79,8 +79,32 @@ QString DocumentMail::timeStamp(const QDateTime& when)
 
 void DocumentMail::showMailSourceCode()
 {
-    m_document.setShowCodeOnlyFlag(true);
+    startRequest(true);
+}
+
+void DocumentMail::uploadPNGToSend()
+{
+    startRequest(false);
+}
+
+void DocumentMail::startRequest(bool codeOnly)
+{
+    // A running upload ends as its own request asked; a new request says how it ends, so that no earlier
+    // request's ending can turn a send into a code window.
+    if (isBusy())
+        return;
+    m_document.setShowCodeOnlyFlag(codeOnly);
     uploadPNG();
+}
+
+bool DocumentMail::isBusy() const
+{
+    return m_upload.isUploading() || isUploadingToImageHost();
+}
+
+void DocumentMail::stopRequest()
+{
+    m_document.setShowCodeOnlyFlag(false);
 }
 
 bool DocumentMail::savePNG(const QString& path)
@@ -93,7 +117,7 @@ bool DocumentMail::savePNG(const QString& path)
 void DocumentMail::uploadPNG()
 {
     // The picture of a running upload is neither rewritten nor replaced in the upload list.
-    if (m_upload.isUploading() || isUploadingToImageHost())
+    if (isBusy())
         return;
     if (DocumentWindow* window = m_document.windowController())
         window->deSelectAllObjects();
@@ -101,7 +125,7 @@ void DocumentMail::uploadPNG()
     QFile::remove(picturePath);
     if (!savePNG(picturePath)) {
         // Nothing is hosted or sent without the picture; the code window is not shown either.
-        m_document.setShowCodeOnlyFlag(false);
+        stopRequest();
         Alert(kPictureNotSaved, kPictureNotSavedText.arg(QDir::toNativeSeparators(picturePath)),
               {QStringLiteral("OK")})
             .runModal(m_document.documentWindow());
@@ -130,6 +154,7 @@ void DocumentMail::uploadPNG()
 void DocumentMail::startImageHostUpload()
 {
     if (!ImageHostAccount::isLinked()) {
+        stopRequest();
         Alert(kHostNotSetUp, kHostNotSetUpText, {QStringLiteral("OK")}).runModal(m_document.documentWindow());
         return;
     }
@@ -153,6 +178,7 @@ void DocumentMail::imageHostUploadEnded(const QString& link, const QString& erro
     if (!errorText.isEmpty()) {
         // The error text comes masked: the token never reaches a log.
         qWarning("file upload failed: %s", qPrintable(errorText));
+        stopRequest();
         Alert(kUploadFailed, kUploadFailedText, {QStringLiteral("Cancel")}).runModal(m_document.documentWindow());
         return;
     }

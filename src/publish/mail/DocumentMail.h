@@ -33,6 +33,9 @@ public:
     // Saves and hosts the picture, then continues: at once when attached, after the upload by FTP or to the
     // image host (which runs on a worker of its own).
     void uploadPNG();
+    // The recipients sheet's send: the picture is hosted and the flow ends in the send step. Nothing starts
+    // while a picture is on its way.
+    void uploadPNGToSend();
     // The page picture as PNG at the path (kept as the document's mailImage); false when nothing was
     // rendered or written.
     bool savePNG(const QString& path);
@@ -57,6 +60,10 @@ public Q_SLOTS:
     void showMailSourceCode();
 
 private:
+    void startRequest(bool codeOnly);
+    bool isBusy() const;
+    // A request that stops before its end leaves no code-only state behind for the next one.
+    void stopRequest();
     QString pictureSource() const;
     void startImageHostUpload();
     // The worker's result, on the GUI thread.

@@ -195,7 +195,7 @@ void DocumentMailSending::getReadyToSendEmail()
     m_document.setMailHeader(sheet->headerTextView()->toPlainText());
     m_document.setMailFooter(sheet->footerTextView()->toPlainText());
     m_document.setMailTooltipText(sheet->tooltipTextView()->toPlainText());
-    m_mail.uploadPNG();
+    m_mail.uploadPNGToSend();
 }
 
 void DocumentMailSending::sendHTMLEmail()
