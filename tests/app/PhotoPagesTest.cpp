@@ -190,4 +190,28 @@ TEST_F(PhotoPagesTest, ASecondRunAppendsBelowTheDaysPhotos)
     EXPECT_EQ(texts[2]->bounds(), QRectF(100, 570 + 400, 800, 50));
 }
 
+TEST_F(PhotoPagesTest, ARunForTheDayWhosePageIsOpenPlacesItsPhotosBelowTheOldOnes)
+{
+    const QDateTime morning(QDate(2021, 7, 4), QTime(8, 0));
+    photo(QStringLiteral("a.jpg"), QSize(1200, 800), morning);
+    addPhotos();
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210704"))).ok());
+    alerts.clear();
+    photo(QStringLiteral("b.jpg"), QSize(600, 300), morning.addSecs(3600));
+    addPhotos();
+
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210704"))).ok());
+    const GraphicList images = graphicsOf(QStringLiteral("SKTImage"));
+    const GraphicList texts = graphicsOf(QStringLiteral("SKTText"));
+    ASSERT_EQ(images.size(), 3u);
+    ASSERT_EQ(texts.size(), 4u);
+    // The first run's photo and caption end at 560; the second run's two photos follow 10 below, each
+    // caption under its photo and the next photo 60 below the one before.
+    EXPECT_EQ(images[0]->bounds(), QRectF(100, 110, 600, 400));
+    EXPECT_EQ(images[1]->bounds(), QRectF(100, 570, 600, 400));
+    EXPECT_EQ(texts[2]->bounds(), QRectF(100, 970, 800, 50));
+    EXPECT_EQ(images[2]->bounds(), QRectF(100, 1030, 600, 300));
+    EXPECT_EQ(texts[3]->bounds(), QRectF(100, 1330, 800, 50));
+}
+
 } // namespace

@@ -101,6 +101,8 @@ struct PhotoPages::Run {
     VelkFileHelperList records;
     int maximumWidth = 600;
     int y = kFirstPhotoY;
+    // The day page the run places photos on; none before the first photo, whatever page is open.
+    QString dayPage;
     Tally skipped;
     Tally notSaved;
 };
@@ -187,8 +189,11 @@ void PhotoPages::placePhoto(const VelkFileHelper& record, const PhotoPicture& ph
     SKTDocument& document = *window->document();
     const QString dayName = pageFileName(record.fileModDateString_fileNameFormat());
     const QString dayPage = QDir(window->openWebsiteFolderPath()).filePath(dayName);
-    if (document.fileLocation() != dayPage) {
-        if (QFileInfo::exists(dayPage)) {
+    if (m_run->dayPage != dayPage) {
+        if (document.fileLocation() == dayPage) {
+            // The day's page is open already: its photos go below what it holds.
+            m_run->y = document.findMaxScreenHeight() + kGapBelowPage;
+        } else if (QFileInfo::exists(dayPage)) {
             saveCurrentPage();
             window->openWebsitePage(dayPage);
             m_run->y = document.findMaxScreenHeight() + kGapBelowPage;
@@ -201,6 +206,7 @@ void PhotoPages::placePhoto(const VelkFileHelper& record, const PhotoPicture& ph
             window->graphicView()->addTextBox(dayHeading(record.fileModDate()));
             m_run->y = kFirstPhotoY;
         }
+        m_run->dayPage = dayPage;
     }
     m_run->y = addPhotoToPage(*window, photo, m_run->y, record.fileModDate(), m_run->choices) + kGapBelowCaption;
 }
