@@ -6,7 +6,10 @@
 #include "app/catalogues/PhotoCatalogSettingsWindowController.h"
 #include "platform/SegmentedControl.h"
 #include "profile/services/FolderScan.h"
+#include "app/templates/TemplateLibrary.h"
+#include "window/SKTWindowController.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -187,6 +190,45 @@ TEST_F(CatalogueRoadTest, ThePhotoTimelineChoosesItsFolderFromTheMenu)
     EXPECT_FALSE(panels.lastRequest().canChooseFiles);
     EXPECT_TRUE(panels.lastRequest().canChooseDirectories);
     EXPECT_TRUE(road().catalogueInputFolder().isEmpty());
+}
+
+TEST_F(CatalogueRoadTest, TheDocumentWindowsOwnCatalogueSettingsWriteTheCatalogueIntoItsWebsite)
+{
+    launchAs(QStringLiteral("Kestrand Photo Grid"));
+    const ProductProfile& profile = DataCentre::profile();
+    const QString site = pathInHome(QStringLiteral("sites/Trip"));
+    QDir().mkpath(site);
+    const QString blank = QStringLiteral("Blank.") + profile.documentExtension;
+    ASSERT_TRUE(QFile::copy(TemplateLibrary::bundleTemplatePath(QStringLiteral("blank"), blank),
+                            QDir(site).filePath(QStringLiteral("index.") + profile.documentExtension)));
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("openWebsite"));
+    SKTWindowController* window = delegate->mainDocumentWindow();
+    ASSERT_NE(window, nullptr);
+
+    auto* item = window->findChild<QAction*>(QStringLiteral("photoCatalogSettingsToolbarItem"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Catalogue Settings"));
+    item->trigger();
+    auto* settings = window->findChild<PhotoCatalogSettingsWindowController*>();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(settings->windowTitle().isEmpty());
+    EXPECT_EQ(settings->openWebsiteFolderPathLabel()->text(), window->openWebsiteFolderPath());
+    EXPECT_EQ(settings->openWebsiteFolderPath(), site);
+    settings->hide();
+    item->trigger();
+    EXPECT_EQ(window->findChildren<PhotoCatalogSettingsWindowController*>().size(), 1);
+    EXPECT_TRUE(settings->isVisible());
+
+    const QString scanned = pathInHome(QStringLiteral("album"));
+    writeBytes(scanned + QStringLiteral("/p1.jpg"), 100);
+    settings->photoCatalogTitleTextField()->setText(QStringLiteral("Our trip"));
+    alerts.answer(QStringLiteral("Next"));
+    alerts.answer(QStringLiteral("Dismiss"));
+    scan(*settings, scanned, QStringLiteral("Done!"));
+    const ParsedPage first(QDir(site).filePath(profile.pageNoun + QStringLiteral("1.html")));
+    EXPECT_EQ(first.texts("//h1"), QStringList{QStringLiteral("Our trip")});
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "profile/services/FileServices.h"
 #include "profile/services/FolderScan.h"
 #include "profile/services/ProgressWindow.h"
+#include "window/SKTWindowController.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -90,11 +91,32 @@ void CatalogueRoad::launchSimplifiedWindowController(const QString& folderPath)
         window = m_fileSettings.get();
     } else {
         m_photoSettings = std::make_unique<PhotoCatalogSettingsWindowController>(choose);
+        m_currentPhotoSettings = m_photoSettings.get();
         window = m_photoSettings.get();
     }
     window->setOpenWebsiteFolderPath(folderPath);
     window->show();
     window->raise();
+}
+
+void CatalogueRoad::showPhotoCatalogSettings(SKTWindowController* window)
+{
+    if (!window)
+        return;
+    auto* settings = window->findChild<PhotoCatalogSettingsWindowController*>();
+    if (!settings) {
+        settings = new PhotoCatalogSettingsWindowController({});
+        settings->setParent(window, Qt::Window);
+        settings->setWindowTitle(QString());
+        const QPointer<PhotoCatalogSettingsWindowController> own = settings;
+        settings->setFolderChoice([this, own] {
+            m_currentPhotoSettings = own;
+            selectInputPhotoFolder();
+        });
+    }
+    settings->setOpenWebsiteFolderPath(window->openWebsiteFolderPath());
+    settings->show();
+    settings->raise();
 }
 
 void CatalogueRoad::selectInputPhotoFolder()
@@ -150,9 +172,10 @@ void CatalogueRoad::generateGallery()
     const ProductProfile& profile = DataCentre::profile();
     // The choices are read here, on the GUI thread, as they stand when the job starts.
     if (profile.photoCatalogMode || profile.videoCatalogMode) {
-        if (!m_photoSettings)
+        const PhotoCatalogSettingsWindowController* settings = m_currentPhotoSettings.data();
+        if (!settings)
             return;
-        const GridJob job{m_photoSettings->choices(), m_photoSettings->openWebsiteFolderPath(), profile.pageNoun};
+        const GridJob job{settings->choices(), settings->openWebsiteFolderPath(), profile.pageNoun};
         DataCentre::showProgressIndicator();
         startJob([this, job] { generateGridCode(job); });
     } else if (profile.fileCatalogMode) {

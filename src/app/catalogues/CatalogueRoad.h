@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,6 +15,7 @@ class PhotoCatalogSettingsWindowController;
 class PhotoPages;
 class QThread;
 class SKTAppDelegate;
+class SKTWindowController;
 
 // The road of the catalogue products: the settings window of a new catalogue folder, the choice of the
 // folder to scan, the scan on a worker thread, the summary, and then the report or grid written on a worker
@@ -45,6 +47,10 @@ public:
 
     // A fresh settings window for the new catalogue folder, as the product's mode says.
     void launchSimplifiedWindowController(const QString& folderPath);
+    // The document window's own photo or video catalogue settings, made once per window and kept by it,
+    // untitled; its catalogue folder is the window's website. Choosing the folder to scan in it makes its
+    // choices the ones the catalogue is written with.
+    void showPhotoCatalogSettings(SKTWindowController* window);
     void selectInputPhotoFolder();
     void generateGallery();
     void showAddPhotoSettings();
@@ -64,6 +70,8 @@ private:
     QUrl m_catalogueInputFolder;
     std::unique_ptr<FileCatalogSettingsWindowController> m_fileSettings;
     std::unique_ptr<PhotoCatalogSettingsWindowController> m_photoSettings;
+    // The photo or video settings whose folder choice started the current scan.
+    QPointer<PhotoCatalogSettingsWindowController> m_currentPhotoSettings;
     std::unique_ptr<AddPhotoSettingsWindowController> m_addPhotoSettings;
     std::unique_ptr<PhotoPages> m_photoPages;
     QList<QThread*> m_jobs;

@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 CatalogueSettingsWindow::CatalogueSettingsWindow(const QString& objectName, FolderChoice selectInputPhotoFolder)
-    : m_openWebsiteFolderPathLabel(new QLabel(this))
+    : m_folderChoice(std::move(selectInputPhotoFolder))
+    , m_openWebsiteFolderPathLabel(new QLabel(this))
     , m_form(new QFormLayout)
 {
     setObjectName(objectName);
@@ -21,7 +22,10 @@ CatalogueSettingsWindow::CatalogueSettingsWindow(const QString& objectName, Fold
     auto* choose = new QPushButton(tr("Select Folder to Scan..."), this);
     choose->setObjectName(QStringLiteral("selectInputPhotoFolderButton"));
     choose->setDefault(true);
-    connect(choose, &QPushButton::clicked, this, [selectInputPhotoFolder] { selectInputPhotoFolder(); });
+    connect(choose, &QPushButton::clicked, this, [this] {
+        if (m_folderChoice)
+            m_folderChoice();
+    });
 
     auto* layout = new QVBoxLayout(this);
     m_form->addRow(tr("Catalogue folder:"), m_openWebsiteFolderPathLabel);

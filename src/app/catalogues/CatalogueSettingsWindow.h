@@ -20,6 +20,8 @@ public:
     QString openWebsiteFolderPath() const { return m_openWebsiteFolderPath; }
     void setOpenWebsiteFolderPath(const QString& path);
     QLabel* openWebsiteFolderPathLabel() const { return m_openWebsiteFolderPathLabel; }
+    // What the folder button does.
+    void setFolderChoice(FolderChoice selectInputPhotoFolder) { m_folderChoice = std::move(selectInputPhotoFolder); }
 
 protected:
     // The rows of the window's own choices, above the folder button.
@@ -27,6 +29,7 @@ protected:
 
 private:
     QString m_openWebsiteFolderPath;
+    FolderChoice m_folderChoice;
     QLabel* m_openWebsiteFolderPathLabel;
     QFormLayout* m_form;
 };

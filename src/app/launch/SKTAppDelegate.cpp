@@ -385,6 +385,7 @@ void SKTAppDelegate::launchSimplifiedWindowController(const QString& folderPath)
 
 void SKTAppDelegate::selectInputPhotoFolder() { m_catalogueRoad->selectInputPhotoFolder(); }
 void SKTAppDelegate::generateGallery() { m_catalogueRoad->generateGallery(); }
+void SKTAppDelegate::showPhotoCatalogSettings() { m_catalogueRoad->showPhotoCatalogSettings(mainDocumentWindow()); }
 
 void SKTAppDelegate::generatePhotoPages()
 {

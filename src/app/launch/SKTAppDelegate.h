@@ -151,6 +151,8 @@ public Q_SLOTS:
     // ---- Catalogues (the catalogue road does the work)
     void selectInputPhotoFolder();
     void generateGallery();
+    // The main document window's own photo catalogue settings.
+    void showPhotoCatalogSettings();
     // The Add button of the add-photo settings: the photo pages on the main document window.
     void generatePhotoPages();
 

@@ -79,6 +79,11 @@ const Item kPrintBusinessCard{QStringLiteral("printBusinessCardToolbarItem"),
                               QStringLiteral("printBusinessCard"),
                               {}};
 
+const Item kPhotoCatalogSettings{QStringLiteral("photoCatalogSettingsToolbarItem"),
+                                 QStringLiteral("Catalogue Settings"),
+                                 QStringLiteral("showPhotoCatalogSettings"),
+                                 {}};
+
 Item controlItem(const char* control)
 {
     return {QString::fromLatin1(control), {}, {}, QString::fromLatin1(control)};
@@ -104,6 +109,7 @@ const QList<ToolbarExtras>& toolbarExtras()
         {"tazmirFlyerToolbar", {controlItem("flyerTemplateSelectionPopupButton")}},
         {"tazmirManualToolbar", {controlItem("manualTemplateSelectionPopupButton")}},
         {"tazmirFoldingCardToolbar", {controlItem("foldingCardTemplateSelectionPopupButton")}},
+        {"photoCatalogToolbar", {kPhotoCatalogSettings}},
     };
     return extras;
 }
