@@ -190,6 +190,35 @@ TEST_F(FormSettingsTest, SavedSettingsReachThePageFileAndAClearedMessageComesBac
     EXPECT_EQ(shown.selectedDisplayColumn(), 1);
 }
 
+TEST_F(FormSettingsTest, TheCenterPageBoxShowsAndSetsThePagesCentring)
+{
+    const QString location = formDocument();
+    SKTDocument& document = openFormPage(location);
+    ASSERT_EQ(document.centreFlag(), 0);
+    FormSettingsWindowController& settings = show(document);
+    QCheckBox* centre = settings.findChild<QCheckBox*>(QStringLiteral("centerPageCheckbox"));
+    ASSERT_NE(centre, nullptr);
+    EXPECT_EQ(centre->text(), QStringLiteral("Center Page"));
+    EXPECT_EQ(centre->toolTip(), QStringLiteral("Centers content on the page"));
+    EXPECT_TRUE(centre->isVisible());
+    EXPECT_FALSE(centre->isChecked());
+    // On its box, at the left: the row is wider than the box and its words.
+    const auto onTheBox = [](QCheckBox* box) { return QPoint(8, box->height() / 2); };
+    QTest::mouseClick(centre, Qt::LeftButton, {}, onTheBox(centre));
+    QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(document.centreFlag(), 1);
+    EXPECT_TRUE(document.isDocumentEdited());
+
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    SKTDocument& reopened = openFormPage(location);
+    EXPECT_EQ(reopened.centreFlag(), 1);
+    FormSettingsWindowController& shown = show(reopened);
+    EXPECT_TRUE(shown.centerPageCheckbox()->isChecked());
+    QTest::mouseClick(shown.centerPageCheckbox(), Qt::LeftButton, {}, onTheBox(shown.centerPageCheckbox()));
+    QTest::mouseClick(shown.saveButton(), Qt::LeftButton);
+    EXPECT_EQ(reopened.centreFlag(), 0);
+}
+
 TEST_F(FormSettingsTest, SavingUnchangedSettingsLeavesThePageUnedited)
 {
     SKTDocument& document = openFormPage(formDocument());

@@ -20,12 +20,13 @@ enum class FormSetting {
     Count
 };
 
-// What the form settings window shows and hands back: one text per setting, the submitter-IP box and the
-// chosen e-mail display option (0 fields top to bottom, 1 in layer order).
+// What the form settings window shows and hands back: one text per setting, the submitter-IP box, the
+// chosen e-mail display option (0 fields top to bottom, 1 in layer order) and the page's centring.
 struct FormSettingsValues {
     std::array<QString, size_t(FormSetting::Count)> texts;
     bool submitterIP = false;
     int displayOption = 0;
+    bool centrePage = false;
 
     QString& text(FormSetting which) { return texts[size_t(which)]; }
     const QString& text(FormSetting which) const { return texts[size_t(which)]; }

@@ -64,6 +64,7 @@ FormSettingsValues SKTDocument::formPreferencesValues() const
         v.text(field.setting) = (this->*field.get)();
     v.submitterIP = m_grabIPFlag == 1;
     v.displayOption = m_formOrderLayoutOption;
+    v.centrePage = m_centreFlag == 1;
     return v;
 }
 
@@ -96,9 +97,14 @@ void SKTDocument::saveFormPreferences()
         (this->*field.set)(text);
     }
     const int ip = typed.submitterIP ? 1 : 0;
-    changed = changed || ip != m_grabIPFlag || typed.displayOption != m_formOrderLayoutOption;
+    // The form window offers the page's centring as the page settings do; a box that changed nothing would
+    // leave the user believing the page centred.
+    const int centre = typed.centrePage ? 1 : 0;
+    changed = changed || ip != m_grabIPFlag || typed.displayOption != m_formOrderLayoutOption ||
+              centre != m_centreFlag;
     m_grabIPFlag = ip;
     m_formOrderLayoutOption = typed.displayOption;
+    m_centreFlag = centre;
     // The settings reach the page file with its next save; until then closing the page asks first.
     if (changed) {
         m_documentChangedCounter += 1;

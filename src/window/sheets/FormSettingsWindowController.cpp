@@ -93,6 +93,9 @@ FormSettingsWindowController::FormSettingsWindowController(SKTDocument& document
     m_formSubmitterIPCheckbox = new QCheckBox(tr("Include the submitter's IP address"), this);
     m_formSubmitterIPCheckbox->setObjectName(QStringLiteral("formSubmitterIPCheckbox"));
     form->addRow(QString(), m_formSubmitterIPCheckbox);
+    m_centerPageCheckbox = new QCheckBox(tr("Center Page"), this);
+    m_centerPageCheckbox->setObjectName(QStringLiteral("centerPageCheckbox"));
+    form->addRow(QString(), m_centerPageCheckbox);
 
     m_emailDisplayOptionMatrix = new QWidget(this);
     m_emailDisplayOptionMatrix->setObjectName(QStringLiteral("emailDisplayOptionMatrix"));
@@ -146,6 +149,7 @@ void FormSettingsWindowController::windowDidLoad()
     palette.setColor(QPalette::Text, Qt::gray);
     submit->setPalette(palette);
     m_displayOptions->button(0)->setChecked(true);
+    m_centerPageCheckbox->setToolTip(QStringLiteral("Centers content on the page"));
 }
 
 void FormSettingsWindowController::fill(const FormSettingsValues& v)
@@ -153,6 +157,7 @@ void FormSettingsWindowController::fill(const FormSettingsValues& v)
     for (const FormFieldRow& row : kRows)
         field(row.setting)->setText(v.text(row.setting));
     m_formSubmitterIPCheckbox->setChecked(v.submitterIP);
+    m_centerPageCheckbox->setChecked(v.centrePage);
     // An option the window does not offer leaves the choice as it is.
     if (QAbstractButton* option = m_displayOptions->button(v.displayOption))
         option->setChecked(true);
@@ -164,6 +169,7 @@ FormSettingsValues FormSettingsWindowController::values() const
     for (const FormFieldRow& row : kRows)
         v.text(row.setting) = field(row.setting)->text();
     v.submitterIP = m_formSubmitterIPCheckbox->isChecked();
+    v.centrePage = m_centerPageCheckbox->isChecked();
     v.displayOption = selectedDisplayColumn();
     return v;
 }

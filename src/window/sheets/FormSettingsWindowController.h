@@ -37,6 +37,7 @@ public:
     QLineEdit* field(FormSetting setting) const { return m_fields[size_t(setting)]; }
     QLabel* label(FormSetting setting) const { return m_labels[size_t(setting)]; }
     QCheckBox* formSubmitterIPCheckbox() const { return m_formSubmitterIPCheckbox; }
+    QCheckBox* centerPageCheckbox() const { return m_centerPageCheckbox; }
     // The e-mail display option: one radio button per column of the choice.
     QWidget* emailDisplayOptionMatrix() const { return m_emailDisplayOptionMatrix; }
     int selectedDisplayColumn() const;
@@ -50,6 +51,7 @@ private:
     std::array<QLineEdit*, size_t(FormSetting::Count)> m_fields{};
     std::array<QLabel*, size_t(FormSetting::Count)> m_labels{};
     QCheckBox* m_formSubmitterIPCheckbox;
+    QCheckBox* m_centerPageCheckbox;
     QWidget* m_emailDisplayOptionMatrix;
     QButtonGroup* m_displayOptions;
     QPushButton* m_saveButton;
