@@ -452,7 +452,8 @@ void SKTWindowController::refreshPageBackgroundColor()
     else if (m_document)
         updateDocumentColor(m_document->pageColor(), m_document->pageColorHexString());
     resetZoomScrollViewSize();
-    if (!m_document || !WebsitePage::isReadInPlace(*m_document))
+    // A page of the website: read in place, or about to be (the opening flag is spent by the open).
+    if (!m_document || !(m_document->openingFromWebsiteFlag() || WebsitePage::isReadInPlace(*m_document)))
         prepSingleDocWindow();
 }
 
