@@ -107,7 +107,7 @@ TEST_F(ProductToolbarTest, TheTableHoldsThirtyTwoProductsAndEveryToolbarItemReac
 
     SKTWindowController& window = openWindow();
     // What the window, its canvas and its document do not answer goes along the application's chain:
-    // only printing, which lives in a library the window cannot see.
+    // only printing and the photo catalogue's settings, which live in libraries the window cannot see.
     QStringList passedOn;
     SKTWindowController::setActionSender([&passedOn](const QString& action) { passedOn.append(action); });
     for (const ProductToolbars::Row& row : rows) {
@@ -119,7 +119,8 @@ TEST_F(ProductToolbarTest, TheTableHoldsThirtyTwoProductsAndEveryToolbarItemReac
                 EXPECT_NE(window.findChild<QWidget*>(item.control), nullptr);
         }
     }
-    EXPECT_EQ(passedOn, QStringList(2, QStringLiteral("printBusinessCard")));
+    EXPECT_EQ(passedOn, QStringList({QStringLiteral("printBusinessCard"), QStringLiteral("showPhotoCatalogSettings"),
+                                     QStringLiteral("printBusinessCard")}));
     SKTWindowController::setActionSender({});
     EXPECT_FALSE(window.sendToolbarAction(QStringLiteral("noSuchAction")));
 }
