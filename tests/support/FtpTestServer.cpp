@@ -18,11 +18,13 @@ FtpTestServer::FtpTestServer(const Options& options)
                           QStringLiteral("--user"),
                           kUser,
                           QStringLiteral("--password"),
-                          kPassword};
+                          options.password};
     if (options.tls)
         arguments << QStringLiteral("--certfile") << TestCertificates::files().server;
     if (options.printLogins)
         arguments << QStringLiteral("--print-logins");
+    if (options.noReplacingRename)
+        arguments << QStringLiteral("--no-replacing-rename");
     const std::pair<const char*, qint64> limits[] = {{"--refuse-after", options.refuseAfter},
                                                      {"--stall-after", options.stallAfter},
                                                      {"--read-limit", options.readLimit}};

@@ -6,19 +6,22 @@
 
 #include <memory>
 
-// pyftpdlib on a free loopback port serving one account over a fresh home folder: plain FTP, explicit TLS
-// with the test certificate, or a plain store that misbehaves on purpose.
+// pyftpdlib on a free loopback port serving one account over a fresh home folder: plain FTP or explicit TLS
+// with the test certificate, and stores that misbehave on purpose.
 class FtpTestServer {
 public:
+    static inline const QString kUser = QStringLiteral("velk");
+    static inline const QString kPassword = QStringLiteral("Pw-7hZq-secret");
+
     struct Options {
         bool tls = false;
         qint64 refuseAfter = -1; // answer 452 once a store has received this many bytes
         qint64 stallAfter = -1;  // stop reading a store after this many bytes and never answer
-        qint64 readLimit = -1;   // read stores at this many bytes a second
+        qint64 readLimit = -1;   // read stores at this many bytes a second (plain FTP only)
         bool printLogins = false; // a line "logged in: <user>" in the output for every log-in
+        bool noReplacingRename = false; // refuse to rename onto an existing file, as some servers do
+        QString password = kPassword;
     };
-    static inline const QString kUser = QStringLiteral("velk");
-    static inline const QString kPassword = QStringLiteral("Pw-7hZq-secret");
 
     FtpTestServer();
     explicit FtpTestServer(const Options& options);

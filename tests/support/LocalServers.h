@@ -11,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <functional>
+
 // Real servers on 127.0.0.1 for tests: a free port, and a server process that lives as long as its object.
 namespace LocalServers {
 
@@ -51,10 +53,14 @@ inline bool accepts(quint16 port)
 
 class Server {
 public:
-    // Starts the program and waits up to 20 seconds for it to listen on the port.
-    Server(const QString& program, const QStringList& arguments, quint16 port)
+    // Starts the program and waits up to 20 seconds for it to listen on the port. `prepareChild` runs in
+    // the new process before the program starts (limits it inherits).
+    Server(const QString& program, const QStringList& arguments, quint16 port,
+           const std::function<void()>& prepareChild = {})
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
+        if (prepareChild)
+            m_process.setChildProcessModifier(prepareChild);
         m_process.start(program, arguments);
         QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {

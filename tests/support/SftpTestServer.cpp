@@ -1,12 +1,16 @@
 #include "support/SftpTestServer.h"
 
+#include "support/TestPaths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <atomic>
+#include <csignal>
 
 #include <pwd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -36,7 +40,12 @@ QString SftpTestServer::unavailableReason()
 }
 
 SftpTestServer::SftpTestServer()
-    : m_port(LocalServers::freePort())
+    : SftpTestServer(Options{})
+{}
+
+SftpTestServer::SftpTestServer(const Options& options)
+    : m_options(options)
+    , m_port(LocalServers::freePort())
 {
     static std::atomic_int servers = 0;
     m_remoteBase = QStringLiteral("velk-test-%1-%2").arg(::getpid()).arg(++servers);
@@ -45,6 +54,7 @@ SftpTestServer::SftpTestServer()
 
 SftpTestServer::~SftpTestServer()
 {
+    m_relay.reset();
     m_server.reset();
     QDir(local(m_remoteBase)).removeRecursively();
 }
@@ -96,6 +106,25 @@ void SftpTestServer::start()
     // sshd insists on its privilege separation folder.
     QDir().mkpath(QStringLiteral("/run/sshd"));
     makeFolder(m_remoteBase);
+    std::function<void()> limitFiles;
+    if (m_options.fileSizeLimit >= 0) {
+        limitFiles = [limit = rlim_t(m_options.fileSizeLimit)] {
+            const rlimit sizes{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &sizes);
+            // A write past the limit then fails instead of ending the server.
+            ::signal(SIGXFSZ, SIG_IGN);
+        };
+    }
     m_server = std::make_unique<LocalServers::Server>(
-        kSshd, QStringList{QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config}, m_port);
+        kSshd, QStringList{QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"), config}, m_port,
+        limitFiles);
+    if (m_options.stallAfter >= 0 && !m_relay) {
+        m_relayPort = LocalServers::freePort();
+        m_relay = std::make_unique<LocalServers::Server>(
+            LocalServers::kPython,
+            QStringList{TestPaths::server(QStringLiteral("tcp_relay.py")), QStringLiteral("--port"),
+                        QString::number(m_relayPort), QStringLiteral("--target"), QString::number(m_port),
+                        QStringLiteral("--stall-after"), QString::number(m_options.stallAfter)},
+            m_relayPort);
+    }
 }

@@ -14,14 +14,25 @@ public:
     static inline const QString kUser = QStringLiteral("velksftp");
     static inline const QString kPassword = QStringLiteral("Velk-sftp-9Qx");
 
+    // Stores that misbehave on purpose.
+    struct Options {
+        // Clients reach the server through a relay that stops passing on what they send after this many
+        // bytes and prints "stalled" in output().
+        qint64 stallAfter = -1;
+        // The server writes no file past this size: a store that goes further is refused.
+        qint64 fileSizeLimit = -1;
+    };
+
     // Empty when the server can run here.
     static QString unavailableReason();
 
     SftpTestServer();
+    explicit SftpTestServer(const Options& options);
     ~SftpTestServer();
 
-    bool listening() const { return m_server && m_server->listening(); }
-    quint16 port() const { return m_port; }
+    bool listening() const { return m_server && m_server->listening() && (!m_relay || m_relay->listening()); }
+    // The port clients connect to.
+    quint16 port() const { return m_relay ? m_relayPort : m_port; }
     // A fresh folder in the account's home for this server's files, as a path below the log-in folder;
     // it is removed with the server.
     QString remoteBase() const { return m_remoteBase; }
@@ -31,18 +42,26 @@ public:
     void makeFolder(const QString& remotePath) const;
     void stop()
     {
+        if (m_relay)
+            m_relay->stop();
         if (m_server)
             m_server->stop();
     }
     // Starts again on the same port with a new host key.
     void restartWithNewHostKey();
-    QString output() { return m_server ? m_server->output() : QString(); }
+    QString output()
+    {
+        return (m_relay ? m_relay->output() : QString()) + (m_server ? m_server->output() : QString());
+    }
 
 private:
     void start();
 
+    const Options m_options;
     QTemporaryDir m_folder;
     quint16 m_port = 0;
+    quint16 m_relayPort = 0;
+    std::unique_ptr<LocalServers::Server> m_relay;
     int m_keys = 0;
     QString m_remoteBase;
     std::unique_ptr<LocalServers::Server> m_server;

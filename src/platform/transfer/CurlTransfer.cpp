@@ -10,6 +10,7 @@
 namespace {
 
 const QByteArray kMask = QByteArrayLiteral("****");
+const QByteArray kPassCommand = QByteArrayLiteral("PASS ");
 // The exchange of a long job stays readable: the newest part is kept.
 constexpr qsizetype kExchangeLimit = 256 * 1024;
 const QString kStoppedText = QStringLiteral("Upload stopped.");
@@ -30,12 +31,12 @@ QString noProgressText(std::chrono::milliseconds limit)
 
 CurlTransfer::CurlTransfer(const QString& password, TransferTimeouts timeouts,
                            const std::atomic_bool* stopRequested)
-    : m_timeouts(timeouts)
+    : m_password(password.toUtf8())
+    , m_timeouts(timeouts)
     , m_stopRequested(stopRequested)
 {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    addSecret(password.toUtf8());
     openHandle();
 }
 
@@ -132,7 +133,7 @@ void CurlTransfer::setUploadBytes(const QByteArray& bytes)
 void CurlTransfer::addSecret(const QByteArray& secret)
 {
     if (!secret.isEmpty())
-        m_secrets.append(secret);
+        m_encodedSecrets.append(secret);
 }
 
 void CurlTransfer::setDownloadSink(QByteArray* sink)
@@ -162,8 +163,19 @@ bool CurlTransfer::perform()
         m_errorText = noProgressText(m_timeouts.noProgress);
     else
         m_errorText = QString::fromUtf8(m_errorBuffer[0] ? m_errorBuffer : curl_easy_strerror(result));
-    m_errorText = QString::fromUtf8(masked(m_errorText.toUtf8()));
     return false;
+}
+
+bool CurlTransfer::performAside()
+{
+    const QString errorText = m_errorText;
+    const int lastResult = m_lastResult;
+    const bool stopped = m_stopped;
+    const bool done = perform();
+    m_errorText = errorText;
+    m_lastResult = lastResult;
+    m_stopped = stopped;
+    return done;
 }
 
 int CurlTransfer::run()
@@ -211,16 +223,22 @@ QString CurlTransfer::lastErrorText() const
     return m_errorText + QStringLiteral("\n\n") + QString::fromUtf8(m_exchange);
 }
 
-QByteArray CurlTransfer::masked(QByteArray text) const
+QByteArray CurlTransfer::maskedCommands(const QByteArray& text) const
 {
-    for (const QByteArray& secret : m_secrets)
-        text.replace(secret, kMask);
-    return text;
+    QList<QByteArray> lines = text.split('\n');
+    for (QByteArray& line : lines) {
+        // The whole argument: a password may hold blanks.
+        if (line.left(kPassCommand.size()).toUpper() == kPassCommand && !m_password.isEmpty())
+            line = kPassCommand + kMask + (line.endsWith('\r') ? "\r" : "");
+        for (const QByteArray& secret : m_encodedSecrets)
+            line.replace(secret, kMask);
+    }
+    return lines.join('\n');
 }
 
 void CurlTransfer::appendExchange(const QByteArray& text)
 {
-    m_exchange += masked(text);
+    m_exchange += text;
     if (m_exchange.size() > kExchangeLimit)
         m_exchange.remove(0, m_exchange.size() - kExchangeLimit);
 }
@@ -248,8 +266,11 @@ int CurlTransfer::onDebug(CURL*, int type, char* data, size_t size, void* self)
 {
     auto* transfer = static_cast<CurlTransfer*>(self);
     static constexpr const char* kPrefixes[] = {"* ", "< ", "> "};
-    if (type == CURLINFO_TEXT || type == CURLINFO_HEADER_IN || type == CURLINFO_HEADER_OUT)
-        transfer->appendExchange(kPrefixes[type] + QByteArray(data, qsizetype(size)));
+    const QByteArray text(data, qsizetype(size));
+    if (type == CURLINFO_TEXT || type == CURLINFO_HEADER_IN)
+        transfer->appendExchange(kPrefixes[type] + text);
+    else if (type == CURLINFO_HEADER_OUT)
+        transfer->appendExchange(kPrefixes[type] + transfer->maskedCommands(text));
     return 0;
 }
 

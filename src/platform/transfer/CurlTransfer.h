@@ -19,8 +19,9 @@ class QIODevice;
 
 // One libcurl handle: one connection that the requests of an operation reuse, so an operation logs in
 // once. Every request fails after the connect time-out, after the no-progress time-out, or within a
-// second of a stop request. The handle keeps libcurl's exchange (commands, replies, its own notes) with
-// the password masked, for the error text.
+// second of a stop request. The handle keeps libcurl's exchange (commands, replies, its own notes) for the
+// error text, the password masked where it is sent ("PASS ****") and nowhere else: masking its letters
+// wherever they occur would show them in the server's words.
 class CurlTransfer {
 public:
     CurlTransfer(const QString& password, TransferTimeouts timeouts, const std::atomic_bool* stopRequested);
@@ -41,12 +42,15 @@ public:
     bool setUploadFile(QFile* source);
     // The request sends these bytes (a mail message).
     void setUploadBytes(const QByteArray& bytes);
-    // Another form of the password (as a log-in sends it encoded) that the exchange masks as well.
+    // Another form of the password (as a log-in sends it encoded), masked wherever a command sends it.
     void addSecret(const QByteArray& secret);
     // The request's answer body collects here (a listing).
     void setDownloadSink(QByteArray* sink);
     // Runs the request; false with lastErrorText() set when it failed.
     bool perform();
+    // Runs a request that tidies up after a failure: the failure's error stays the last one, whatever it
+    // does.
+    bool performAside();
     // Closes the connection (FTP says goodbye); the next request would open a new one.
     void disconnect();
 
@@ -66,7 +70,8 @@ private:
     static int onDebug(CURL* curl, int type, char* data, size_t size, void* self);
     static size_t onRead(char* buffer, size_t size, size_t count, void* self);
     static size_t onWrite(char* data, size_t size, size_t count, void* self);
-    QByteArray masked(QByteArray text) const;
+    // The commands sent, the password masked in them.
+    QByteArray maskedCommands(const QByteArray& text) const;
     void appendExchange(const QByteArray& text);
     void openHandle();
     int run();
@@ -74,7 +79,8 @@ private:
     CURL* m_curl = nullptr;
     // The connection lives in the multi handle's cache between requests.
     CURLM* m_multi = nullptr;
-    QList<QByteArray> m_secrets; // the password first
+    QByteArray m_password;
+    QList<QByteArray> m_encodedSecrets;
     TransferTimeouts m_timeouts;
     const std::atomic_bool* m_stopRequested;
     curl_slist* m_quote = nullptr;

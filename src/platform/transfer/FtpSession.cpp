@@ -1,5 +1,6 @@
 #include "platform/transfer/FtpSession.h"
 
+#include "platform/transfer/RemotePaths.h"
 #include "platform/transfer/TransferTrust.h"
 
 #include <QFile>
@@ -101,10 +102,26 @@ bool FtpSession::command(const QByteArray& verb, const QString& path)
 {
     if (refuseLineBreaks(path))
         return false;
+    return commands({verb + ' ' + absolutePath(path).toUtf8()});
+}
+
+bool FtpSession::commands(const QList<QByteArray>& lines, bool aside)
+{
     m_transfer.prepare(folderUrl(m_currentFolder));
-    m_transfer.setQuote({verb + ' ' + absolutePath(path).toUtf8()});
+    m_transfer.setQuote(lines);
     curl_easy_setopt(m_transfer.handle(), CURLOPT_NOBODY, 1L);
-    return m_transfer.perform();
+    return aside ? m_transfer.performAside() : m_transfer.perform();
+}
+
+bool FtpSession::moveIntoPlace(const QString& partial, const QString& remoteFileName)
+{
+    const QByteArray from = "RNFR " + absolutePath(partial).toUtf8();
+    const QByteArray to = "RNTO " + absolutePath(remoteFileName).toUtf8();
+    if (commands({from, to}))
+        return true;
+    // Some servers rename onto no existing file: the old one goes right before the whole one takes its
+    // place. Where there was none, the deletion fails and so does the move.
+    return !m_transfer.stopped() && commands({"DELE " + absolutePath(remoteFileName).toUtf8(), from, to});
 }
 
 bool FtpSession::createRemoteDir(const QString& path)
@@ -126,9 +143,16 @@ bool FtpSession::putFile(const QString& localPath, const QString& remoteFileName
 {
     if (refuseLineBreaks(remoteFileName))
         return false;
+    const QString partial = RemotePaths::partialName(remoteFileName);
     QFile source(localPath);
-    m_transfer.prepare(folderUrl(m_currentFolder) + QUrl::toPercentEncoding(remoteFileName));
-    return m_transfer.setUploadFile(&source) && m_transfer.perform();
+    m_transfer.prepare(folderUrl(m_currentFolder) + QUrl::toPercentEncoding(partial));
+    if (!m_transfer.setUploadFile(&source))
+        return false;
+    if (m_transfer.perform() && moveIntoPlace(partial, remoteFileName))
+        return true;
+    if (!m_transfer.stopped())
+        commands({"DELE " + absolutePath(partial).toUtf8()}, true);
+    return false;
 }
 
 bool FtpSession::listNames(const QString& folder, QStringList* names)

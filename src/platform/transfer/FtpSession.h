@@ -27,7 +27,9 @@ public:
     bool connect();
     bool changeRemoteDir(const QString& path);
     bool createRemoteDir(const QString& path);
-    // Sends the local file under `remoteFileName` into the current folder.
+    // Sends the local file into the current folder under a partial name and renames it to
+    // `remoteFileName` once whole, so a file there is replaced only by a whole one. After a failure the
+    // partial file is removed while the connection allows.
     bool putFile(const QString& localPath, const QString& remoteFileName);
     // Deletes every file and folder below the current folder.
     bool deleteTree();
@@ -43,6 +45,10 @@ private:
     QByteArray folderUrl(const QString& folder) const;
     // Runs one command (MKD, RMD, DELE) without a transfer.
     bool command(const QByteArray& verb, const QString& path);
+    // Runs the commands in order, stopping at the first refused; `aside` keeps the last failure's error.
+    bool commands(const QList<QByteArray>& lines, bool aside = false);
+    // Renames the whole partial file over `remoteFileName`.
+    bool moveIntoPlace(const QString& partial, const QString& remoteFileName);
     bool listNames(const QString& folder, QStringList* names);
     bool deleteTreeBelow(const QString& folder);
     bool refuseLineBreaks(const QString& path);

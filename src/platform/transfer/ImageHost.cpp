@@ -53,6 +53,8 @@ Result upload(const Account& account, const QString& localPath, const QString& r
     if (std::any_of(account.token.cbegin(), account.token.cend(), [](QChar c) { return c.unicode() < 0x20; }))
         return {{}, kBadToken};
     CurlTransfer transfer(account.token, timeouts, stopRequested);
+    // The token travels in a header of the request.
+    transfer.addSecret(account.token.toUtf8());
     transfer.prepare(QUrl(address).toEncoded());
     QFile source(localPath);
     if (!transfer.setUploadFile(&source))

@@ -40,4 +40,20 @@ QString lastComponent(const QString& path)
     return trimmed.mid(trimmed.lastIndexOf(u'/') + 1);
 }
 
+QStringList folderChain(const QString& path)
+{
+    QStringList chain;
+    QString folder = path.startsWith(u'/') ? QStringLiteral("/") : QString();
+    for (const QString& part : path.split(u'/', Qt::SkipEmptyParts)) {
+        folder += folder.isEmpty() || folder.endsWith(u'/') ? part : u'/' + part;
+        chain.append(folder);
+    }
+    return chain;
+}
+
+QString partialName(const QString& fileName)
+{
+    return u'.' + fileName + QStringLiteral(".uploading");
+}
+
 } // namespace RemotePaths

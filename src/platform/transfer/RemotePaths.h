@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Remote folder and file paths of the account's remote path, an item's folder and its file name.
 namespace RemotePaths {
@@ -18,5 +19,11 @@ QString sftpRemoteFile(const QString& remotePath, const QString& remoteFolder, c
 QString fileDeletionFolder(const QString& remotePath);
 // The last component of a folder path ("pg" of "www/pg").
 QString lastComponent(const QString& path);
+// The folder and every folder above it, parents first ("/a", "/a/b" of "/a/b"; "a", "a/b" of "a/b"), so a
+// missing path can be made one folder at a time.
+QStringList folderChain(const QString& path);
+// The name a file is sent under in its remote folder until it is whole and renamed to `fileName`: hidden,
+// beside it, and the same for every try, so an interrupted one is replaced by the next.
+QString partialName(const QString& fileName);
 
 } // namespace RemotePaths

@@ -1,5 +1,7 @@
 #include "platform/transfer/SftpSession.h"
 
+#include "platform/transfer/RemotePaths.h"
+
 #include <QFile>
 #include <QUrl>
 
@@ -9,6 +11,16 @@ namespace {
 
 // libcurl's note once the password was accepted.
 const QByteArray kAuthenticated = QByteArrayLiteral("Authentication complete");
+
+// A path of a command, quoted so it keeps its blanks, and relative, so it starts at the log-in folder as
+// the transfers' paths do.
+QByteArray quoted(QString path)
+{
+    while (path.startsWith(u'/'))
+        path.remove(0, 1);
+    path.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
+    return '"' + path.toUtf8() + '"';
+}
 
 } // namespace
 
@@ -44,22 +56,46 @@ SftpSession::Failure SftpSession::connect()
     return Failure::Initialize;
 }
 
-bool SftpSession::createDir(const QString& path, bool ignoreFailure)
+bool SftpSession::commands(const QList<QByteArray>& lines, bool aside)
 {
     m_transfer.prepare(url(QString()));
-    // A quoted path keeps its spaces; a relative one starts at the log-in folder.
-    QString quoted = path;
-    quoted.replace(u'\\', QLatin1String("\\\\")).replace(u'"', QLatin1String("\\\""));
-    m_transfer.setQuote({(ignoreFailure ? "*mkdir \"" : "mkdir \"") + quoted.toUtf8() + '"'});
+    m_transfer.setQuote(lines);
     curl_easy_setopt(m_transfer.handle(), CURLOPT_NOBODY, 1L);
-    return m_transfer.perform();
+    return aside ? m_transfer.performAside() : m_transfer.perform();
+}
+
+bool SftpSession::createDir(const QString& path)
+{
+    QList<QByteArray> lines;
+    // "*": a folder that exists already refuses, which is no failure.
+    for (const QString& folder : RemotePaths::folderChain(path))
+        lines.append("*mkdir " + quoted(folder));
+    return commands(lines);
+}
+
+bool SftpSession::moveIntoPlace(const QString& partial, const QString& remotePath)
+{
+    const QByteArray rename = "rename " + quoted(partial) + ' ' + quoted(remotePath);
+    if (commands({rename}))
+        return true;
+    // Servers of the common SFTP version rename onto no existing file: the old one goes right before the
+    // whole one takes its place. Where there was none, the removal fails and so does the move.
+    return !m_transfer.stopped() && commands({"rm " + quoted(remotePath), rename});
 }
 
 bool SftpSession::uploadFileByName(const QString& remotePath, const QString& localPath)
 {
+    const qsizetype slash = remotePath.lastIndexOf(u'/') + 1;
+    const QString partial = remotePath.left(slash) + RemotePaths::partialName(remotePath.mid(slash));
     QFile source(localPath);
-    m_transfer.prepare(url(remotePath));
-    return m_transfer.setUploadFile(&source) && m_transfer.perform();
+    m_transfer.prepare(url(partial));
+    if (!m_transfer.setUploadFile(&source))
+        return false;
+    if (m_transfer.perform() && moveIntoPlace(partial, remotePath))
+        return true;
+    if (!m_transfer.stopped())
+        commands({"rm " + quoted(partial)}, true);
+    return false;
 }
 
 void SftpSession::disconnect()

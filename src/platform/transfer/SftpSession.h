@@ -23,8 +23,11 @@ public:
 
     // Connects, logs in and opens the SFTP channel; the failed step when it did not.
     Failure connect();
-    // Creates one folder; with `ignoreFailure` an existing folder costs no error.
-    bool createDir(const QString& path, bool ignoreFailure = false);
+    // Makes the folder and the missing folders above it, parents first; existing ones cost no error.
+    bool createDir(const QString& path);
+    // Sends the local file under a partial name beside the remote path and renames it there once whole, so
+    // a file there is replaced only by a whole one. After a failure the partial file is removed while the
+    // connection allows.
     bool uploadFileByName(const QString& remotePath, const QString& localPath);
     void disconnect();
 
@@ -33,6 +36,9 @@ public:
 
 private:
     QByteArray url(const QString& path) const;
+    // Runs the commands in order, stopping at the first refused; `aside` keeps the last failure's error.
+    bool commands(const QList<QByteArray>& lines, bool aside = false);
+    bool moveIntoPlace(const QString& partial, const QString& remotePath);
 
     Account m_account;
     CurlTransfer m_transfer;

@@ -50,8 +50,8 @@ public:
     // Re-reads the stored connection mode: passive unless it is "Active".
     void determineFTPMode();
 
-    // Creates the folder below the remote path; reports nothing, so an existing folder and a refused one
-    // look the same.
+    // Creates the folder below the remote path, and the missing folders above it first; reports nothing,
+    // so an existing folder and a refused one look the same. Every transfer makes its folders the same way.
     void createNewFolder(const QString& folderName);
     // Sends every item of uploadItemArray in order, stopping at the first failure.
     void uploadSingleFile();
@@ -97,6 +97,8 @@ private:
     // FTP and FTPS.
     void upload();
     void createFolder(const QString& folderName);
+    // Makes the folder and every missing folder above it.
+    void makeFolders(FtpSession& session, const QString& folder);
     void deleteFTPFolder(FtpSession& session, const QString& folderName);
     void deleteFile(FtpSession& session, bool connected);
     // SFTP.

@@ -57,7 +57,7 @@ void UploadFTPS::uploadFTPS()
         const UploadItem& item = m_uploadItemArray.at(i);
         const QString folder = RemotePaths::sftpFolder(m_remoteDirectory_local, item.remoteFolder);
         if (!folder.isEmpty() && !madeFolders.contains(folder)) {
-            session.createDir(folder, true);
+            session.createDir(folder);
             madeFolders.insert(folder);
         }
         const QString remoteFile =
