@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+class SKTGraphic;
+
 // The code one generator writes for one page element: its CSS rules, HTML, script and form-mail pieces,
 // with the frame and flags the page assembler and the responsive arrangement place it by.
 class CodeWidgetHelper {
@@ -34,6 +36,9 @@ public:
     void setResponsiveResizeFlag(int flag) { m_responsiveResizeFlag = flag; }
     bool noMarginAddOnFlag() const { return m_noMarginAddOnFlag; }
     void setNoMarginAddOnFlag(bool flag) { m_noMarginAddOnFlag = flag; }
+    // The page object the record was written for, while its page is being written; none when unknown.
+    const SKTGraphic* graphic() const { return m_graphic; }
+    void setGraphic(const SKTGraphic* graphic) { m_graphic = graphic; }
 
     // Records are ordered by "originY", smallest first.
     QVariant valueForKey(const QString& key) const
@@ -54,4 +59,5 @@ private:
     bool m_partOfTableFlag = false;
     int m_responsiveResizeFlag = 0;
     bool m_noMarginAddOnFlag = false;
+    const SKTGraphic* m_graphic = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"
 #include "publish/FolderExport.h"
+#include "publish/LeftOutObjects.h"
 #include "publish/PagePreparation.h"
 #include "publish/PageSnapshot.h"
 #include "publish/PictureExport.h"
@@ -126,6 +127,8 @@ QString PagePublishing::preparePreview(bool presentation, PreviewFile file)
     const QString written = PagePreparation::prepForPresentation(m_document, true, error);
     if (written.isNull())
         showPreviewFailure(error);
+    if (written.isNull() || !LeftOutObjects::confirm(m_document))
+        return {};
     return written;
 }
 

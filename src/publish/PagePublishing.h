@@ -57,7 +57,8 @@ private:
     // Where a preview's page is written in its published form: the hidden publish file, which the desktop
     // preview copies, or the working copy itself, which the mobile preview shows and reloads.
     enum class PreviewFile { PublishFile, WorkingCopy };
-    // Writes the page as for publishing; answers the page file, null after telling the user why not.
+    // Writes the page as for publishing; answers the page file, null after telling the user why not or
+    // when the user stops at the objects it leaves out.
     QString preparePreview(bool presentation, PreviewFile file);
 
     SKTDocument& m_document;

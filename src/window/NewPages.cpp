@@ -248,7 +248,7 @@ bool SKTWindowController::isFirstFileNewer(const QString& a, const QString& b)
     return ProjectFolder::isFirstFileNewer(a, b);
 }
 
-void SKTWindowController::loopThroughPages(bool force)
+void SKTWindowController::loopThroughPages(bool force, const PublishVersionWritten& written)
 {
     const ProductProfile& profile = DataCentre::profile();
     DataCentre::showProgressIndicator();
@@ -274,6 +274,8 @@ void SKTWindowController::loopThroughPages(bool force)
                                                                m_document->pageFileExtension());
                 QFile::remove(exported);
                 m_document->exportPublishVersion(exported);
+                if (written)
+                    written(*m_document, pageName);
             }
         }
         DataCentre::updateProgressBar(i, count, pageName);

@@ -182,7 +182,9 @@ public:
     QString prepTempDocPath(const QString& documentPath, const QString& sourceExtension) const;
     // Packs the page file's page into the document; false, with the document as it was, on failure.
     bool zipDoc(const QString& documentPath, const QString& sourcePath) const;
-    void loopThroughPages(bool force);
+    // Told of each page whose publish version the page loop wrote, with its document as it was written.
+    using PublishVersionWritten = std::function<void(const SKTDocument& page, const QString& pageName)>;
+    void loopThroughPages(bool force, const PublishVersionWritten& written = {});
     bool needToForceRefresh() const;
     static bool isFirstFileNewer(const QString& a, const QString& b);
 

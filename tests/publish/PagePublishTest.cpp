@@ -1,12 +1,23 @@
 #include "PublishTestSupport.h"
 
+#include "canvas/view/SKTGraphicView.h"
+#include "document/Chromium.h"
 #include "document/core/FormSettingsPanel.h"
 #include "model/SKTImage.h"
+#include "platform/Pasteboard.h"
+#include "publish/log/ConnectionLogWindowController.h"
 #include "publish/upload/DocumentPublish.h"
-#include "window/sheets/FormSettingsWindowController.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FtpTestServer.h"
+#include "support/LogCapture.h"
 #include "support/WaitUntil.h"
+#include "window/sheets/FormSettingsWindowController.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QUrl>
 
 #include <QDirIterator>
 #include <QFile>
@@ -371,6 +382,135 @@ TEST_F(PagePublishTest, AWebsiteWithNothingToSendIsRefusedBeforeAnyConfirmation)
     EXPECT_EQ(alerts.records().first().informative, QStringLiteral("The website has no page and no icon to upload."));
     EXPECT_FALSE(upload(document).isUploading());
     EXPECT_TRUE(listing(ftp.home()).isEmpty());
+}
+
+// A publish that breaks off midway leaves the page the browser shows as it was, whole.
+TEST_F(PagePublishTest, AnInterruptedPublishLeavesThePublishedPageWhole)
+{
+    FtpTestServer refusing({.refuseAfter = 100 * 1024});
+    ASSERT_TRUE(refusing.listening()) << refusing.output().toStdString();
+    storeFtpAccount(refusing.port(), FtpTestServer::kUser, FtpTestServer::kPassword, kBaseURL);
+    // The second version is long enough for its store to be refused.
+    const QString versions[] = {QStringLiteral("Version one"),
+                                QStringLiteral("Version two ") + QString(150 * 1024, u'x')};
+    QByteArray first;
+    for (const QString& text : versions) {
+        SKTDocument& document = newDocument(text.left(11));
+        document.setPageName(QStringLiteral("P"));
+        window(document).addGraphicViewTextBox(text, QString(), -99, QRectF(20, 20, 300, 40));
+        alerts.clear();
+        alerts.answer(kProceed);
+        alerts.answer(QStringLiteral("OK"));
+        publish(document).publishSinglePageWithImages();
+        waitForJob(document);
+        if (first.isEmpty())
+            first = content(upload(document).uploadItemArray().last().localPath);
+    }
+    ASSERT_EQ(alerts.records().last().message, QStringLiteral("Uhoh!  We have a problem"));
+    EXPECT_EQ(content(refusing.local(QStringLiteral("/P.html"))), first);
+    EXPECT_EQ(listing(refusing.home()), QStringList{QStringLiteral("P.html")});
+
+    // Seen in a browser, as the server's files stand: the first version, whole.
+    const QString address = QUrl::fromLocalFile(refusing.local(QStringLiteral("/P.html"))).toString();
+    const QStringList browsing{QStringLiteral("--allow-file-access-from-files"),
+                               QStringLiteral("--virtual-time-budget=5000"),
+                               QStringLiteral("--window-size=800,600")};
+    const QString dom =
+        QString::fromUtf8(Chromium::run(pathInHome(QStringLiteral("chromium")),
+                                        browsing + QStringList{QStringLiteral("--dump-dom"), address}));
+    EXPECT_TRUE(dom.contains(QStringLiteral("Version one"))) << dom.left(2000).toStdString();
+    EXPECT_FALSE(dom.contains(QStringLiteral("Version two")));
+}
+
+// The password shows as "PASS ****" where it is sent, and the server's own words stay as it wrote them.
+TEST_F(PagePublishTest, ThePasswordIsMaskedOnlyWhereItIsSent)
+{
+    FtpTestServer refusing({.refuseAfter = 1, .password = QStringLiteral("pass")});
+    ASSERT_TRUE(refusing.listening()) << refusing.output().toStdString();
+    storeFtpAccount(refusing.port(), FtpTestServer::kUser, QStringLiteral("pass"), kBaseURL);
+    LogCapture logs;
+    SKTDocument& document = page();
+    alerts.answer(kProceed);
+    alerts.answer(QStringLiteral("View Connection Log"));
+    publish(document).publishSinglePageWithImages();
+    waitForJob(document);
+    ASSERT_EQ(alerts.records().last().message, QStringLiteral("Uhoh!  We have a problem"));
+    ConnectionLogWindowController* window = upload(document).connectionLogController();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseClick(window->button(), Qt::LeftButton);
+
+    const QString log = document.connectionLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("Username ok, send password."))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("PASS ****")));
+    const QStringList texts{log, window->textView()->toPlainText(), Pasteboard::general().text(),
+                            logs.captured().join(u'\n')};
+    for (const QString& text : texts) {
+        EXPECT_FALSE(text.contains(QStringLiteral("****word"))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("PASS pass")));
+    }
+}
+
+// A responsive page leaves out what lies outside every section; the user hears of it before anything is
+// sent, and decides.
+TEST_F(PagePublishTest, ObjectsOutsideEverySectionAreNamedBeforeSending)
+{
+    makeResponsive();
+    for (const char* answer : {"Cancel", "Continue"}) {
+        SCOPED_TRACE(answer);
+        alerts.clear();
+        SKTDocument& document = page(QStringLiteral("Brevold Responsive Website Designer"));
+        window(document).graphicView()->addSection({QStringLiteral("12")}, 1, QPointF(0, 300));
+        window(document).addGraphicViewTextBox(QStringLiteral("Inside the section"), QString(), -99,
+                                               QRectF(40, 320, 300, 40));
+        alerts.answer(kProceed);
+        alerts.answer(QString::fromLatin1(answer));
+        publish(document).publishSinglePageWithImages();
+        waitForJob(document);
+
+        ASSERT_GE(alerts.records().size(), 2);
+        const ScriptedAlerts::Record& leftOut = alerts.records().at(1);
+        EXPECT_EQ(leftOut.message, QStringLiteral("Some objects are not inside a section"));
+        EXPECT_TRUE(leftOut.informative.contains(
+            QStringLiteral("Text box \"Brevold Responsive Website Designer\" at 20, 20")))
+            << leftOut.informative.toStdString();
+        EXPECT_FALSE(leftOut.informative.contains(QStringLiteral("Inside the section")));
+        EXPECT_EQ(leftOut.buttons, (QStringList{QStringLiteral("Continue"), QStringLiteral("Cancel")}));
+        if (QByteArray(answer) == "Cancel") {
+            EXPECT_FALSE(upload(document).isUploading());
+            EXPECT_TRUE(listing(ftp.home()).isEmpty());
+            continue;
+        }
+        // The page as the writer writes it: the section, without what lies outside it.
+        const QByteArray sent = content(ftp.local(QStringLiteral("/P.html")));
+        EXPECT_TRUE(sent.contains("Inside the section")) << sent.left(2000).toStdString();
+        EXPECT_FALSE(sent.contains("Brevold Responsive Website Designer"));
+        QFile::remove(ftp.local(QStringLiteral("/P.html")));
+    }
+
+    // A page whose objects all lie in sections is sent without a word.
+    alerts.clear();
+    SKTDocument& inside = newDocument(QStringLiteral("inside"));
+    inside.setPageName(QStringLiteral("Q"));
+    window(inside).graphicView()->addSection({QStringLiteral("12")}, 1, QPointF(0, 0));
+    window(inside).addGraphicViewTextBox(QStringLiteral("All in"), QString(), -99, QRectF(40, 20, 300, 40));
+    alerts.answer(kProceed);
+    publish(inside).publishSinglePageWithImages();
+    waitForJob(inside);
+    EXPECT_EQ(alerts.records().size(), 1);
+    EXPECT_TRUE(content(ftp.local(QStringLiteral("/Q.html"))).contains("All in"));
+}
+
+// A remote path not on the server yet, two folders deep, is made by the publish itself.
+TEST_F(PagePublishTest, AMissingRemotePathIsMadeByThePublish)
+{
+    UserDefaults::standard().setObject(QStringLiteral("brevold/site"), FTPAccount::kRemotePath);
+    SKTDocument& document = page();
+    alerts.answer(kProceed);
+    publish(document).publishSinglePageWithImages();
+    waitForJob(document);
+    EXPECT_EQ(alerts.records().size(), 1) << alerts.records().last().informative.toStdString();
+    EXPECT_TRUE(content(ftp.local(QStringLiteral("/brevold/site/P.html"))).contains("Hello page"));
+    EXPECT_TRUE(QFileInfo(ftp.local(QStringLiteral("/brevold/site/P"))).isDir());
 }
 
 TEST_F(PagePublishTest, OutsideAWebsiteTheWebsiteItemsAreDisabledAndHidden)

@@ -72,6 +72,15 @@ protected:
         return *dynamic_cast<PagePublishing*>(document.publishing());
     }
 
+    // The responsive designer's page: published as its sections' rows; a new section is 1000 x 200.
+    static void makeResponsive()
+    {
+        ProductProfile& profile = DataCentre::mutableProfile();
+        profile.responsiveDesign = true;
+        profile.sectionWidth = 1000;
+        profile.sectionHeight = 200;
+    }
+
     // The publishing account of the FTP test server on 127.0.0.1 at the port.
     static void storeFtpAccount(quint16 port, const QString& user, const QString& password, const QString& baseURL)
     {

@@ -1,8 +1,9 @@
+#include "PublishTestSupport.h"
+#include "canvas/view/SKTGraphicView.h"
 #include "document/format/PageText.h"
 #include "publish/PagePreparation.h"
 #include "publish/PreviewCopy.h"
 #include "publish/WebPreviewWindow.h"
-#include "PublishTestSupport.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -167,6 +168,44 @@ TEST_F(WebPreviewTest, ACopyThatCannotBeMadeIsAlertedAndShowsNoWindow)
     document.showWebPreview();
     ASSERT_EQ(alerts.messages(), QStringList({"Preview Not Available"}));
     EXPECT_EQ(publishing(document).webPreviewWindowController(), nullptr);
+}
+
+// Before a responsive page is previewed the objects it leaves out are named; stopping shows no window.
+TEST_F(WebPreviewTest, ObjectsOutsideEverySectionAreNamedBeforeThePreview)
+{
+    makeResponsive();
+    SKTDocument& document = newDocument();
+    document.setPageName(QStringLiteral("P"));
+    window(document).addGraphicViewTextBox(QStringLiteral("Our title"), QString(), -99,
+                                           QRectF(20, 20, 300, 40));
+    window(document).graphicView()->addSection({QStringLiteral("12")}, 1, QPointF(0, 300));
+    window(document).addGraphicViewTextBox(QStringLiteral("In a section"), QString(), -99,
+                                           QRectF(40, 320, 300, 40));
+
+    alerts.answer(QStringLiteral("Cancel"));
+    document.showWebPreview();
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Some objects are not inside a section")});
+    EXPECT_TRUE(
+        alerts.records().first().informative.contains(QStringLiteral("Text box \"Our title\" at 20, 20")))
+        << alerts.records().first().informative.toStdString();
+    EXPECT_EQ(publishing(document).webPreviewWindowController(), nullptr);
+
+    alerts.answer(QStringLiteral("Continue"));
+    document.showWebPreview();
+    ASSERT_EQ(alerts.messages().size(), 2);
+    VelkWebPreviewWindowController* preview = publishing(document).webPreviewWindowController();
+    ASSERT_NE(preview, nullptr);
+    waitForLoad(*preview);
+    QString text;
+    bool answered = false;
+    engineView(*preview).page()->runJavaScript(QStringLiteral("document.body.innerText"),
+                                               [&](const QVariant& result) {
+                                                   text = result.toString();
+                                                   answered = true;
+                                               });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, kLoadTimeout));
+    EXPECT_TRUE(text.contains(QStringLiteral("In a section"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Our title")));
 }
 
 TEST(PreviewCopyStamp, MinutesDayWeekYearHourMinutesSeconds)

@@ -163,6 +163,29 @@ TEST_F(WebsitePublishTest, AResponsivePageWhosePublishVersionWasNotWrittenStopsT
     EXPECT_TRUE(QDir(ftp.home()).isEmpty());
 }
 
+// The objects a responsive site's pages leave out are named with their pages in one alert, before
+// anything is sent.
+TEST_F(WebsitePublishTest, ObjectsOutsideEverySectionAreNamedWithTheirPage)
+{
+    DataCentre::mutableProfile().responsiveDesign = true;
+    SKTWindowController& window = threePageSite();
+    const QString openPage = window.document()->pageName();
+    window.addGraphicViewTextBox(QStringLiteral("Loose title"), QString(), -99, QRectF(20, 20, 300, 40));
+    alerts.answer(kProceed);
+    alerts.answer(QStringLiteral("Cancel"));
+    publish(window).publishWebsiteWithImages();
+    const QStringList messages = alerts.messages();
+    ASSERT_EQ(messages.count(QStringLiteral("Some objects are not inside a section")), 1)
+        << messages.join(u',').toStdString();
+    const QString named = alerts.records()
+                              .at(messages.indexOf(QStringLiteral("Some objects are not inside a section")))
+                              .informative;
+    EXPECT_TRUE(named.contains(openPage + QStringLiteral(": Text box \"Loose title\" at 20, 20")))
+        << named.toStdString();
+    EXPECT_FALSE(upload(window).isUploading());
+    EXPECT_TRUE(QDir(ftp.home()).isEmpty());
+}
+
 TEST_F(WebsitePublishTest, TheWebsiteItemsFollowThePageList)
 {
     SKTWindowController& window = threePageSite();

@@ -224,6 +224,7 @@ void writeImages(PageAssembly& page)
             const QRectF b = image.frame();
             record.setRect(b.x(), b.y(), b.width(), b.height());
             record.setResponsiveResizeFlag(image.responsiveResizeFlag());
+            record.setGraphic(image.graphic());
             page.lists.sourceCodeArray.append(record);
         }
     }

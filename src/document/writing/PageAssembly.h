@@ -32,6 +32,10 @@ struct PageWorkLists {
     QHash<const SKTGraphic*, const SKTGraphic*> objectOfBox;
     // Records that stand on the responsive page beside the arranged sections, in a section of their own.
     QList<CodeWidgetHelper> sectionRecordArray;
+    // The page objects the responsive page leaves out although they lie outside every section, front first:
+    // those no section took (a form page keeps them in place) and, of the objects it writes nothing for,
+    // those over no section.
+    GraphicList leftOutOfResponsivePage;
 };
 
 // The text of the page being built, by the place it takes in the page; empty, never none, while a kind

@@ -12,6 +12,8 @@
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
 
+#include <QSet>
+
 using CodeTemplate::format;
 
 namespace {
@@ -72,6 +74,32 @@ CodeWidgetHelper outsideSections(const QList<CodeWidgetHelper>& records)
     return outside;
 }
 
+GraphicList leftOutObjects(const PageAssembly& page, const QList<CodeWidgetHelper>& records,
+                           const QList<CodeWidgetHelper>& sectionRecords)
+{
+    // A record written for a box that stands for a shape carries the shape.
+    const auto objectOf = [&page](const CodeWidgetHelper& record) {
+        return page.lists.objectOfBox.value(record.graphic(), record.graphic());
+    };
+    QSet<const SKTGraphic*> written;
+    QSet<const SKTGraphic*> carried;
+    for (const CodeWidgetHelper& record : records) {
+        written.insert(objectOf(record));
+        if (record.addedToGrid() || page.formPage())
+            carried.insert(objectOf(record));
+    }
+    for (const CodeWidgetHelper& record : sectionRecords)
+        carried.insert(objectOf(record));
+    GraphicList left;
+    for (const std::shared_ptr<SKTGraphic>& graphic : page.document.graphics()) {
+        if (isSection(*graphic) || carried.contains(graphic.get()))
+            continue;
+        if (written.contains(graphic.get()) || !isGraphicInASection(page.document, graphic.get()))
+            left.append(graphic);
+    }
+    return left;
+}
+
 // The pieces of the section records, each kind joined in record order, then on a form page what lies
 // outside them.
 struct Joined {
@@ -93,6 +121,7 @@ Joined joinedSections(PageAssembly& page)
             sections.append(ResponsiveArrangement::arrangeResponsiveElements(*table, records, context));
     }
     sections = DataCentre::sortArray(sections, QStringLiteral("originY"), true);
+    page.lists.leftOutOfResponsivePage = leftOutObjects(page, records, page.lists.sectionRecordArray);
     if (page.formPage())
         sections.append(outsideSections(records));
     Joined joined;

@@ -87,7 +87,9 @@ void writeGalleryGrids(PageAssembly& page)
             QList<CodeWidgetHelper>& records = isGraphicInASection(page.document, &gallery)
                                                    ? page.lists.sectionRecordArray
                                                    : page.lists.sourceCodeArray;
-            records.append(PhotoGalleryCode::grabPhotoGalleryCode(*grid, page.codeContext()));
+            CodeWidgetHelper record = PhotoGalleryCode::grabPhotoGalleryCode(*grid, page.codeContext());
+            record.setGraphic(&gallery);
+            records.append(record);
         }
         // The pictures are written with the page's images; the gallery shows them on the published page.
         const TransformViewList pictures = grid->imageArray();

@@ -147,8 +147,10 @@ void writeSlideshows(PageAssembly& page)
         // The published responsive page shows the slideshow as a carousel.
         if (show && page.responsiveOutput()) {
             if (std::optional<CodeWidgetHelper> carousel =
-                    CarouselCode::generateCarousel(*show, page.codeContext()))
+                    CarouselCode::generateCarousel(*show, page.codeContext())) {
+                carousel->setGraphic(&slideshow);
                 page.lists.sourceCodeArray.append(*carousel);
+            }
         }
     }
 }

@@ -110,6 +110,7 @@ void writeWebComponent(PageAssembly& page, const SKTTable& table, WidgetCode::Ge
         if (std::optional<CodeWidgetHelper> record = generate(WidgetTable::of(table, context))) {
             const QRectF b = table.bounds();
             record->setRect(b.x(), b.y(), b.width(), b.height());
+            record->setGraphic(&table);
             page.lists.sourceCodeArray.append(*record);
         }
     }
@@ -197,7 +198,9 @@ void writeTables(PageAssembly& page)
                 continue;
             }
             handOnCells(page, *table, page.lists.textViewArray);
-            page.lists.sourceCodeArray.append(page.document.generateTableCode(*table, page.publish));
+            CodeWidgetHelper record = page.document.generateTableCode(*table, page.publish);
+            record.setGraphic(table);
+            page.lists.sourceCodeArray.append(record);
         } else {
             handOnCells(page, *table,
                         profile.responsiveDesign ? page.lists.htmlSnippetArray : page.lists.textViewArray);

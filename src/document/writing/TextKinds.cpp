@@ -101,6 +101,7 @@ void writeSnippets(PageAssembly& page)
             CodeWidgetHelper record = SnippetCode::generateSnippetCode(*text, context);
             const QRectF b = snippet.bounds();
             record.setRect(b.x(), b.y(), b.width(), b.height());
+            record.setGraphic(&snippet);
             page.lists.sourceCodeArray.append(record);
             continue;
         }
@@ -134,6 +135,7 @@ void writeTextBoxes(PageAssembly& page)
             const QRectF b = box.bounds();
             record.setRect(b.x(), b.y(), b.width(), b.height());
             record.setResponsiveResizeFlag(box.responsiveResizeFlag());
+            record.setGraphic(&box);
             page.lists.sourceCodeArray.append(record);
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/StringsTable.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
+#include "publish/LeftOutObjects.h"
 #include "publish/PagePreparation.h"
 #include "publish/ftp/FTPAccount.h"
 #include "publish/upload/DocumentUpload.h"
@@ -217,6 +218,8 @@ bool DocumentPublish::prepforUpload()
         showPublishFailure(error);
         return false;
     }
+    if (!LeftOutObjects::confirm(m_document))
+        return false;
     const QString folder = newJobFolder();
     if (folder.isNull())
         return false;
@@ -287,7 +290,14 @@ bool DocumentPublish::publishAllPages()
     if (!confirmUpload(text))
         return false;
 
-    shown->loopThroughPages(false);
+    // The pages' publish versions are written here: what each leaves out is known once all are.
+    QStringList leftOut;
+    shown->loopThroughPages(false, [&leftOut](const SKTDocument& page, const QString& pageName) {
+        for (const QString& name : LeftOutObjects::names(page))
+            leftOut << QFileInfo(pageName).completeBaseName() + QStringLiteral(": ") + name;
+    });
+    if (!LeftOutObjects::confirm(leftOut, m_document.documentWindow()))
+        return false;
     const QString folder = newJobFolder();
     if (folder.isNull())
         return false;
