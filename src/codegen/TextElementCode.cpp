@@ -220,7 +220,8 @@ CodeWidgetHelper TextElementCode::generateTextViewCodeStatic(SKTText& text, int 
     facts.y = int(b.y());
     facts.width = int(b.width());
     facts.height = int(b.height());
-    facts.boundsHeight = b.height();
+    // The padding follows the whole-pixel height the rule carries, the only one a reader gets back.
+    facts.boundsHeight = facts.height;
     facts.cornerRadius = text.cornerRadius();
     facts.opacity = text.opacity();
     facts.text = &text.contents().document();

@@ -212,6 +212,26 @@ TEST_F(PageRoundTripTest, ASavedPageOpensAsItWasAndSavesTheSameText)
     EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved);
 }
 
+// A box placed between whole pixels is written with the whole-pixel height a reader gets back, and the inner
+// padding the page gives its text follows that height: read back and saved again, the page is the same.
+TEST_F(PageRoundTripTest, ATextBoxBetweenWholePixelsKeepsItsPaddingThroughOpeningAndSaving)
+{
+    // Heights whose fraction lifts the padding by a pixel: 0.11 of 36.5 is above 4, of 36 below it.
+    for (const double height : {36.5, 45.9, 90.95})
+        add(textBox(QStringLiteral("Tickets at the door"), QRectF(20, 20 + 2 * height, 300, height)));
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    const QString saved = pageTextIn(location, QStringLiteral("home.html"));
+    ASSERT_TRUE(saved.contains(QStringLiteral("height:36px;")));
+    ASSERT_TRUE(saved.contains(QStringLiteral("padding:3px;")));
+
+    SKTDocument opened;
+    opened.setFileLocation(location);
+    ASSERT_TRUE(opened.refreshDocument());
+    const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
+    ASSERT_TRUE(opened.saveThisPage(copy, 0));
+    EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved);
+}
+
 TEST_F(PageRoundTripTest, AFontThisMachineLacksKeepsItsNameThroughOpeningAndSaving)
 {
     GraphicPropertyDictionary properties = placed(QRectF(10, 10, 200, 40));

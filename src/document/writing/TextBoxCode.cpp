@@ -53,8 +53,10 @@ TextLook lookOf(SKTGraphic& box, const QString& plain)
     look.alignment =
         alignmentWord(plain.isEmpty() ? style.alignment
                                       : TextStorage::alignmentOfFirstParagraph(text->contents().document()));
-    // Text keeps a little room from the edges of its box.
-    look.padding = plain.isEmpty() ? 0 : int(std::min(10.0, 0.11 * box.bounds().height()));
+    // Text keeps a little room from the edges of its box, measured on the whole-pixel height the rule
+    // carries: a reader has no other, and a padding worked out from a fraction it never sees would change
+    // at the page's next save.
+    look.padding = plain.isEmpty() ? 0 : int(std::min(10.0, 0.11 * int(box.bounds().height())));
     return look;
 }
 
