@@ -1,4 +1,5 @@
 #include "TemplateTestSupport.h"
+#include "document/PageFixpoint.h"
 
 #include "app/menus/MainMenu.h"
 #include "app/websites/WebsiteLauncher.h"
@@ -113,6 +114,75 @@ TEST_F(ResponsiveWebsitesTest, AChosenTemplateOpensAsTheWebsitesPage)
     EXPECT_TRUE(QFileInfo(documents.first()->pagePath()).isFile());
     EXPECT_FALSE(documents.first()->graphics().isEmpty()) << "the template's title is on the page";
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
+}
+
+// A label project made from a template holds a whole page document under the project page's name from the
+// start: Revert to Saved reads it back. A revert that finds no page to read keeps the page in hand, and a
+// save then writes that page, never a blank one.
+class LabelProjectTest : public TemplateAppTest {
+protected:
+    void SetUp() override
+    {
+        TemplateAppTest::SetUp();
+        launchAs(QStringLiteral("Fennick Label Designer Pro"));
+    }
+
+    static QStringList texts(const SKTDocument& document)
+    {
+        QStringList found;
+        for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics())
+            found << graphic->textString();
+        return found;
+    }
+
+    static QStringList entries(const QString& archive)
+    {
+        return PageFixpoint::entriesOf(archive).keys();
+    }
+};
+
+TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsThePage)
+{
+    openChooser();
+    QTest::mouseClick(thumbnailNamed(QStringLiteral("Jam.vintrosk")), Qt::LeftButton);
+    const QString site = pathInHome(QStringLiteral("sites/jam"));
+    panels.choose({site});
+    QTest::mouseClick(chooserWindow().selectButton(), Qt::LeftButton);
+    const QString page = QDir(site).filePath(QStringLiteral("label.vintrosk"));
+    ASSERT_EQ(QDir(site).entryList(QDir::Files), QStringList{QFileInfo(page).fileName()});
+    EXPECT_TRUE(entries(page).contains(QStringLiteral("label.html"))) << entries(page).join(u' ').toStdString();
+    EXPECT_FALSE(entries(page).contains(QStringLiteral("Jam.html")));
+
+    const QList<SKTDocument*> documents = delegate->documentController().documents();
+    ASSERT_EQ(documents.size(), 1);
+    SKTDocument& document = *documents.first();
+    SKTWindowController* window = delegate->documentController().windowForDocument(&document);
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList designed = texts(document);
+    ASSERT_TRUE(designed.contains(QStringLiteral("Strawberry Jam"))) << designed.join(u'|').toStdString();
+
+    alerts.answer(QStringLiteral("Revert"));
+    delegate->sendActionNamed(QStringLiteral("revertDocumentToSaved"));
+    EXPECT_EQ(alerts.records().size(), 1) << alerts.messages().join(u'\n').toStdString();
+    EXPECT_EQ(texts(document), designed);
+
+    // The website's working copy loses its page file, as when another copy of the program empties the
+    // received pages at its launch: the revert fails, and the page stays as it was.
+    ASSERT_TRUE(QFile::remove(document.pagePath()));
+    alerts.answer(QStringLiteral("Revert"));
+    delegate->sendActionNamed(QStringLiteral("revertDocumentToSaved"));
+    ASSERT_EQ(alerts.records().size(), 3) << alerts.messages().join(u'\n').toStdString();
+    EXPECT_EQ(alerts.records().last().message, QStringLiteral("Not able to open"));
+    EXPECT_EQ(texts(document), designed);
+    EXPECT_FALSE(document.pageLoadFailed());
+
+    delegate->sendActionNamed(QStringLiteral("saveDocument"));
+    SKTDocument reopened;
+    reopened.setFileLocation(page);
+    ASSERT_TRUE(reopened.refreshDocument().ok());
+    EXPECT_EQ(texts(reopened), designed);
 }
 
 TEST_F(WebsitesTest, AnExistingFolderIsReplacedOnlyWhenTheUserSaysYes)

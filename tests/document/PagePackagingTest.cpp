@@ -54,8 +54,8 @@ TEST_F(PagePackagingTest, AMigratedPageTakesTheFirstFreeNameOfItsNewFolder)
               QString());
 }
 
-// A responsive page document keeps its page under the page's name, so a copy under another name carries
-// its page under the new name; a plain page document is copied as it is.
+// A page document keeps its page under the page's own name, so a copy under another name carries its page
+// under the new name, in the product's layout; a copy under the same name is the document as it is.
 TEST_F(PagePackagingTest, ACopiedPageDocumentCarriesItsPageUnderTheNewName)
 {
     const QString source = pathInHome(QStringLiteral("templates/Blank.kyv"));
@@ -74,9 +74,15 @@ TEST_F(PagePackagingTest, ACopiedPageDocumentCarriesItsPageUnderTheNewName)
     EXPECT_FALSE(DataCentre::copyPageDocument(source, copy)) << "an existing page is not replaced";
 
     DataCentre::mutableProfile().responsiveDesign = false;
-    const QString plain = pathInHome(QStringLiteral("site/plain.kyv"));
-    ASSERT_TRUE(DataCentre::copyPageDocument(source, plain));
-    EXPECT_EQ(readBytes(plain), readBytes(source));
+    const QString flat = pathInHome(QStringLiteral("templates/Blank.vintrosk"));
+    ASSERT_TRUE(transfer.zipDocument(page, flat));
+    const QString plain = pathInHome(QStringLiteral("site/plain.vintrosk"));
+    ASSERT_TRUE(DataCentre::copyPageDocument(flat, plain));
+    EXPECT_EQ(zipEntries(plain),
+              QStringList({"full.css", "image1o.PNG", "plain.html", "plain.png", "plain@2x.png"}));
+    const QString sameName = pathInHome(QStringLiteral("other/Blank.vintrosk"));
+    ASSERT_TRUE(DataCentre::copyPageDocument(flat, sameName));
+    EXPECT_EQ(readBytes(sameName), readBytes(flat));
 }
 
 TEST_F(PagePackagingTest, JqueryAndBootstrapArePutBesideThePageOnce)

@@ -261,7 +261,7 @@ void WebsiteLauncher::addGettingStartedPage(const QString& folder)
     QString source = QDir(TemplateLibrary::bundleTemplateFolder()).filePath(name);
     if (TemplateIconButton* selected = m_chooser.selectedTemplateButton())
         source = TemplateLibrary::bundleTemplatePath(selected->categoryFolder(), selected->fileName());
-    QFile::copy(source, QDir(folder).filePath(name));
+    DataCentre::copyPageDocument(source, QDir(folder).filePath(name));
     m_chooser.setSelectedTemplateButton(nullptr);
 }
 

@@ -519,7 +519,9 @@ public:
     DocumentResult updateMobileView(int selectedSegment);
     void clearAllGraphics();
     void applyAutoBaseTemplate();
-    // The last open or reload failed: the document holds no page, and saving must not write over the file.
+    // The last open or reload failed: the document holds no page, and saving must not write over the file. A
+    // reload of the page in hand (a revert) whose document holds no readable page file leaves the page as it
+    // was instead.
     bool pageLoadFailed() const { return m_pageLoadFailed; }
     // A web-form page: its file type is "quarnel" or its page file a PHP one.
     bool isFormPage() const;
@@ -620,6 +622,8 @@ private:
     bool m_edited = false;
     std::unique_ptr<PageRecords> m_pageRecords;
     bool m_pageLoadFailed = false;
+    // The document file whose page the graphics show: a reload of it that cannot find its page keeps it.
+    QString m_readLocation;
     bool m_pageHoldsUneditableElements = false;
     std::optional<QPageLayout> m_printInfo;
     std::shared_ptr<PageWorkLists> m_generatedLists;

@@ -141,24 +141,43 @@ QString renameUnpackedPage(const QString& pageFilePath, const QString& newName)
 
 bool copyPageDocument(const QString& sourcePath, const QString& targetPath)
 {
-    if (!profile().responsiveDesign)
-        return QFile::copy(sourcePath, targetPath);
     if (QFileInfo::exists(targetPath))
         return false;
-    const QTemporaryDir unpacking;
+    const QString newName = QFileInfo(targetPath).completeBaseName();
+    if (QFileInfo(sourcePath).completeBaseName() == newName)
+        return QFile::copy(sourcePath, targetPath);
+    const QTemporaryDir work;
+    const QDir unpacked(QDir(work.path()).filePath(QStringLiteral("unpacked")));
     UploadFTPS transfer;
-    if (!unpacking.isValid() || !transfer.unzipDocument(sourcePath, unpacking.path()))
+    if (!work.isValid() || !transfer.unzipDocument(sourcePath, unpacked.path()))
         return false;
-    const QString page = pageFileIn(unpacking.path(), QFileInfo(sourcePath).completeBaseName(),
+    const QString page = pageFileIn(unpacked.path(), QFileInfo(sourcePath).completeBaseName(),
                                     {QStringLiteral("html"), QStringLiteral("php")});
     if (page.isEmpty())
         return false;
-    const QFileInfo renamed(renameUnpackedPage(QDir(unpacking.path()).filePath(page),
-                                               QFileInfo(targetPath).completeBaseName()));
-    if (renamed.fileName().isEmpty())
+    if (profile().responsiveDesign) {
+        const QFileInfo renamed(renameUnpackedPage(unpacked.filePath(page), newName));
+        if (renamed.fileName().isEmpty())
+            return false;
+        return transfer.zipDocument_mailchimp(QDir(renamed.path()).filePath(renamed.completeBaseName()),
+                                              targetPath);
+    }
+    // The flat layout keeps the page folder's files at the root beside the page file and its screenshots:
+    // those three take the new name, and the rest goes into a page folder of that name to be packed.
+    const QDir packed(QDir(work.path()).filePath(QStringLiteral("packed")));
+    const QString oldName = QFileInfo(page).completeBaseName();
+    if (!QDir().mkpath(packed.filePath(newName)))
         return false;
-    return transfer.zipDocument_mailchimp(QDir(renamed.path()).filePath(renamed.completeBaseName()),
-                                          targetPath);
+    const QDir folder(packed.filePath(newName));
+    if (!QFile::rename(unpacked.filePath(page), packed.filePath(newName + u'.' + QFileInfo(page).suffix())))
+        return false;
+    for (const QString& screenshot : {QStringLiteral(".png"), QStringLiteral("@2x.png")})
+        moveFile(unpacked, oldName + screenshot, packed, newName + screenshot);
+    for (const QString& entry : unpacked.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (!QFile::rename(unpacked.filePath(entry), folder.filePath(entry)))
+            return false;
+    }
+    return transfer.zipDocument(folder.path(), targetPath);
 }
 
 } // namespace DataCentre

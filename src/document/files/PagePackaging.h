@@ -32,9 +32,10 @@ QString migrateWebsitePage(const QString& pageDocumentPath, const QString& unpac
 // cannot be moved.
 QString renameUnpackedPage(const QString& pageFilePath, const QString& newName);
 
-// Copies the page document to the target path, which must not exist yet. A package of the responsive
-// designer holds its page under the page's own name, so there the copy is unpacked, renamed after the
-// target and packed again. False when nothing was written.
+// Copies the page document to the target path, which must not exist yet. A package holds its page under
+// the page's own name, so a copy under another name is unpacked, its page file, screenshots and page
+// folder renamed after the target, and packed again in the product's layout. False when nothing was
+// written.
 bool copyPageDocument(const QString& sourcePath, const QString& targetPath);
 
 } // namespace DataCentre

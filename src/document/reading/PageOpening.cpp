@@ -184,15 +184,23 @@ DocumentResult SKTDocument::refreshDocument()
     m_openingFromWebsiteFlag = false;
     postNotification(*this, "updateCurrentButtonColor");
     hideAllDocPanels();
-    removeAllGraphicsQuietly(*this);
-    // A page that cannot be read leaves the document empty, and marked so that it is not saved over its file.
-    const auto failToOpen = [this](const QString& why) {
+    // A reload of the page in hand that finds no page to read keeps the page it has: nothing of it changes
+    // before its page file is found and read.
+    const bool reload =
+        !m_readLocation.isEmpty() && m_readLocation == QFileInfo(fileLocation()).absoluteFilePath();
+    bool pageTouched = false;
+    // Any other page that cannot be read leaves the document empty, and marked so that it is not saved over
+    // its file.
+    const auto failToOpen = [this, reload, &pageTouched](const QString& why) {
         qWarning("The page could not be opened: %s", qPrintable(why));
+        DocumentResult result = DocumentResult::failed(DocumentResult::NotOpened, why);
+        result.fileName = QFileInfo(fileLocation()).fileName();
+        if (reload && !pageTouched)
+            return result;
         removeAllGraphicsQuietly(*this);
         undoManager().removeAllActions();
         m_pageLoadFailed = true;
-        DocumentResult result = DocumentResult::failed(DocumentResult::NotOpened, why);
-        result.fileName = QFileInfo(fileLocation()).fileName();
+        m_readLocation.clear();
         return result;
     };
 
@@ -262,6 +270,8 @@ DocumentResult SKTDocument::refreshDocument()
     QString text = PageText::read(pagePath());
     if (text.isNull())
         return failToOpen(QStringLiteral("The page file could not be read."));
+    pageTouched = true;
+    removeAllGraphicsQuietly(*this);
     const DataCentre::PageMarkerFlags markers = DataCentre::grabMarkerFlags(text);
     setInheritCustomHeaderCodeFlag(markers.inheritCustomHeaderCode ? 1 : 0);
     setInheritMetadataFlag(markers.inheritMetadata ? 1 : 0);
@@ -328,6 +338,7 @@ DocumentResult SKTDocument::refreshDocument()
     undoManager().removeAllActions();
     setDocumentEdited(false);
     m_pageLoadFailed = false;
+    m_readLocation = QFileInfo(fileLocation()).absoluteFilePath();
 
     if (profile.showProfilePopoverOnOpen)
         postNotification(*this, pageName() == DataCentre::kBaseTemplateName ? "hideProfilePopover"
