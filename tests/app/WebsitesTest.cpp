@@ -135,10 +135,7 @@ protected:
         return found;
     }
 
-    static QStringList entries(const QString& archive)
-    {
-        return PageFixpoint::entriesOf(archive).keys();
-    }
+    static QStringList entries(const QString& archive) { return PageFixpoint::entriesOf(archive).keys(); }
 };
 
 TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsThePage)
@@ -150,7 +147,8 @@ TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsT
     QTest::mouseClick(chooserWindow().selectButton(), Qt::LeftButton);
     const QString page = QDir(site).filePath(QStringLiteral("label.vintrosk"));
     ASSERT_EQ(QDir(site).entryList(QDir::Files), QStringList{QFileInfo(page).fileName()});
-    EXPECT_TRUE(entries(page).contains(QStringLiteral("label.html"))) << entries(page).join(u' ').toStdString();
+    EXPECT_TRUE(entries(page).contains(QStringLiteral("label.html")))
+        << entries(page).join(u' ').toStdString();
     EXPECT_FALSE(entries(page).contains(QStringLiteral("Jam.html")));
 
     const QList<SKTDocument*> documents = delegate->documentController().documents();

@@ -13,11 +13,12 @@
 #include "document/core/PageCanvasState.h"
 #include "document/core/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
-#include "model/SKTImage.h"
+#include "model/NoNumber.h"
 #include "model/SKTLine.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
+#include "profile/LabelTemplateHelper.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"
@@ -89,79 +90,172 @@ std::shared_ptr<SKTGraphic> line(const Piece& piece)
     return made;
 }
 
-std::shared_ptr<SKTGraphic> picture(const Piece& piece, int number)
+// A picture goes in as the product's image command puts it: its original is kept in the page folder at once,
+// so the page document carries it whether or not the product writes picture copies of its own.
+void addPicture(SKTGraphicView& view, const Piece& piece)
 {
-    GraphicPropertyDictionary properties{{QStringLiteral("bounds"), Format::rect(piece.frame)},
-                                         {QStringLiteral("imageName"), QStringLiteral("image%1").arg(number)},
-                                         {QStringLiteral("imageType"), QStringLiteral("JPG")},
-                                         {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
-                                         {QStringLiteral("opacity"), QStringLiteral("1.0")}};
-    auto made = std::make_shared<SKTImage>();
-    made->initWithProperties(properties);
     const QImage drawn = Pictures::draw(piece.picture, piece.frame.size().toSize(), piece.palette);
-    made->setInputImage(drawn);
-    made->set_contents(drawn);
-    return made;
+    view.addImageIntoArray(drawn, QStringLiteral("JPG"), piece.frame.topLeft(), false, QString(),
+                           QSizeF(drawn.size()), kNoNumber, QSizeF(drawn.size()), 0, QStringLiteral("none"),
+                           QStringLiteral("FFFFFF"), 0, 0, 0, QString(), piece.frame);
 }
 
-// Writes one page document; the page's screenshots come from its window's canvas.
-void writePage(const QString& target, const PageDesign& design, const QString& title, const QString& workRoot)
-{
-    static int pageCount = 0;
-    SKTDocument document;
-    document.canvasState() = PageCanvasState::ofLaunchProfile();
-    document.canvasState().screenshotSize = kScreenshotSize;
-    document.makeWindowControllers();
-    auto* window = dynamic_cast<SKTWindowController*>(document.windowController());
-    SKTGraphicView* view = window ? window->findChild<SKTGraphicView*>() : nullptr;
-    if (!view)
-        fail(QStringLiteral("no canvas for %1").arg(target));
-    const QString extension = QFileInfo(target).suffix();
-    document.setPageFileType(extension);
-    document.setPageFileExtension(extension == kFormExtension ? QStringLiteral("php")
-                                                              : QStringLiteral("html"));
-    document.setPageOfficialName(title);
-    const QString saveFolder = QDir(workRoot).filePath(QStringLiteral("page%1").arg(++pageCount));
-    QDir().mkpath(saveFolder);
-    document.setTempSavePathLocal(saveFolder);
-    document.setDocSpecificFixedCanvasFlag(1);
-    document.setDocSpecificPageWidth(int(design.size.width()));
-    document.setDocSpecificPageHeight(int(design.size.height()));
-    document.setPageColor(design.background);
-    document.setPageColorHexString(DataCentre::asHexString(design.background));
-    window->refreshPageBackgroundColor();
+// The canvas a page of the running product is laid out on: on a print sheet, the sheet's label or card;
+// otherwise the product's own.
+struct PageSetup {
+    PageCanvasState canvas = PageCanvasState::ofLaunchProfile();
+    QString sheet; // the print sheet's description; empty outside the print products
 
-    int pictures = 0;
-    for (const Piece& piece : design.pieces) {
-        switch (piece.kind) {
-        case Piece::Text: {
-            TextBoxArguments text;
-            text.text = piece.text;
-            text.frame = piece.frame;
-            text.textColor = hex(piece.color);
-            text.font = QFont(piece.font);
-            text.font.setPointSize(piece.size);
-            text.alignment = piece.align;
-            view->addTextBox(text);
-            break;
-        }
-        case Piece::Box:
-        case Piece::Oval:
-            view->addTextBox(shape(piece));
-            break;
-        case Piece::Line:
-            document.insertGraphics({line(piece)}, {0});
-            break;
-        case Piece::Picture:
-            document.insertGraphics({picture(piece, ++pictures)}, {0});
-            break;
+    QSizeF size() const
+    {
+        if (!sheet.isEmpty())
+            return QSizeF(canvas.canvasWidth, canvas.canvasHeight);
+        if (canvas.defaultPageWidth > 0 && canvas.defaultPageHeight > 0)
+            return QSizeF(canvas.defaultPageWidth, canvas.defaultPageHeight);
+        return kFallbackPageSize;
+    }
+};
+
+// The product's record of the sheet, as its template pop-up lists it.
+std::shared_ptr<LabelTemplateHelper> sheetRecord(const QString& sheet, const QString& paperSize)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    LabelTemplateList known = profile.printTemplateList;
+    known << profile.defaultLabelTemplate;
+    auto record = std::make_shared<LabelTemplateHelper>();
+    record->setBrand(QStringLiteral(""));
+    record->setTemplateNumber(QStringLiteral(""));
+    record->setTemplateDescription(sheet);
+    for (const std::shared_ptr<LabelTemplateHelper>& entry : known) {
+        if (entry && entry->templateDescription() == sheet) {
+            record->setBrand(entry->brand());
+            record->setTemplateNumber(entry->templateNumber());
         }
     }
+    record->setPaperSize(paperSize);
+    return record;
+}
+
+// Print products lay every page out on a sheet: the one designs.json names for the page's category, else the
+// product's own sheet.
+PageSetup setupOf(const QJsonObject& source, const QString& product, const QString& page)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    PageSetup setup;
+    if (!profile.printSheetDesign && profile.selectedPrintSheet.isEmpty())
+        return setup;
+    const QString category = QFileInfo(page).path();
+    setup.sheet = source.value(QStringLiteral("sheets"))
+                      .toObject()
+                      .value(product)
+                      .toObject()
+                      .value(category)
+                      .toString();
+    if (setup.sheet.isEmpty())
+        setup.sheet = profile.selectedPrintSheet;
+    if (setup.sheet.isEmpty() && profile.defaultLabelTemplate)
+        setup.sheet = profile.defaultLabelTemplate->templateDescription();
+    const std::shared_ptr<const LabelHelper> sheet = setup.canvas.grabLabelHelper(setup.sheet);
+    if (!sheet)
+        fail(QStringLiteral("%1 of %2 names the unknown sheet \"%3\"").arg(page, product, setup.sheet));
+    setup.canvas.resetPrintCanvas(sheet);
+    return setup;
+}
+
+std::unique_ptr<SKTDocument> opened(const QString& path)
+{
+    auto document = std::make_unique<SKTDocument>();
+    document->setFileLocation(path);
+    const DocumentResult result = document->refreshDocument();
+    if (!result.ok())
+        fail(QStringLiteral("%1 could not be opened again: %2").arg(path, result.error));
+    document->makeWindowControllers();
+    return document;
+}
+
+void save(SKTDocument& document, const QString& target)
+{
     QDir().mkpath(QFileInfo(target).path());
     QFile::remove(target);
     const DocumentResult result = document.saveThisPage(target, 0);
     if (!result.ok())
         fail(QStringLiteral("%1 could not be saved: %2").arg(target, document.lastSaveError()));
+}
+
+// Writes one page document as the product makes a page: its objects put on the canvas of its window, saved,
+// then opened and saved again, so the template holds what the product writes of it and an open and a save
+// without an edit change nothing. The screenshots come from the window's canvas.
+void writePage(const QString& target, const PageDesign& design, const QString& title, const PageSetup& setup,
+               const QString& workRoot)
+{
+    static int pageCount = 0;
+    const QString name = QFileInfo(target).completeBaseName();
+    const QString saveFolder = QDir(workRoot).filePath(QStringLiteral("page%1").arg(++pageCount));
+    QDir().mkpath(QDir(saveFolder).filePath(name));
+    const QString extension = QFileInfo(target).suffix();
+    const QString made = QDir(saveFolder).filePath(QStringLiteral("made/") + QFileInfo(target).fileName());
+    {
+        SKTDocument document;
+        document.canvasState() = setup.canvas;
+        document.canvasState().screenshotSize = kScreenshotSize;
+        if (!setup.sheet.isEmpty())
+            document.setLabelTemplateHelper(
+                sheetRecord(setup.sheet, DataCentre::grabLabelHelper(setup.sheet)->paperSize()));
+        document.makeWindowControllers();
+        auto* window = dynamic_cast<SKTWindowController*>(document.windowController());
+        SKTGraphicView* view = window ? window->findChild<SKTGraphicView*>() : nullptr;
+        if (!view)
+            fail(QStringLiteral("no canvas for %1").arg(target));
+        document.setPageFileType(extension);
+        document.setPageFileExtension(extension == kFormExtension ? QStringLiteral("php")
+                                                                  : QStringLiteral("html"));
+        document.setPageOfficialName(title);
+        // The page's working copy, whose folder keeps the pictures' originals as they are added.
+        document.setPageName(name);
+        document.setPagePath(QDir(saveFolder).filePath(name + u'.' + document.pageFileExtension()));
+        document.setTempSavePathLocal(saveFolder);
+        if (setup.sheet.isEmpty()) {
+            document.setDocSpecificFixedCanvasFlag(1);
+            document.setDocSpecificPageWidth(int(design.size.width()));
+            document.setDocSpecificPageHeight(int(design.size.height()));
+            window->setConfirmedCanvasSize(int(design.size.width()), int(design.size.height()));
+        } else {
+            window->setConfirmedCanvasSize(setup.canvas.canvasWidth, setup.canvas.canvasHeight);
+        }
+        document.setPageColor(design.background);
+        document.setPageColorHexString(DataCentre::asHexString(design.background));
+        window->refreshPageBackgroundColor();
+
+        for (const Piece& piece : design.pieces) {
+            switch (piece.kind) {
+            case Piece::Text: {
+                TextBoxArguments text;
+                text.text = piece.text;
+                text.frame = piece.frame;
+                text.textColor = hex(piece.color);
+                text.font = QFont(piece.font);
+                text.font.setPointSize(piece.size);
+                text.alignment = piece.align;
+                view->addTextBox(text);
+                break;
+            }
+            case Piece::Box:
+            case Piece::Oval:
+                view->addTextBox(shape(piece));
+                break;
+            case Piece::Line:
+                document.insertGraphics({line(piece)}, {0});
+                break;
+            case Piece::Picture:
+                addPicture(*view, piece);
+                break;
+            }
+        }
+        save(document, made);
+    }
+    std::unique_ptr<SKTDocument> again = opened(made);
+    again->canvasState().screenshotSize = kScreenshotSize;
+    save(*again, target);
     std::printf("%s\n", qPrintable(target));
 }
 
@@ -175,8 +269,9 @@ QList<QColor> paletteOf(const QJsonObject& source, const QString& name)
     return colours;
 }
 
-// Runs as the product: its profile, with the working folders of this run.
-void launchAs(const QString& displayName, const ProductProfile& base)
+// Runs as the product: its profile, with the working folders of this run. Answers whether the product saves
+// pages of its own.
+bool launchAs(const QString& displayName, const ProductProfile& base)
 {
     Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), displayName);
     // A product's table sets only what it stores: the one before it must leave nothing behind.
@@ -188,18 +283,12 @@ void launchAs(const QString& displayName, const ProductProfile& base)
     profile.receivedPagesFolderName = base.receivedPagesFolderName;
     profile.zoomFactors = base.zoomFactors;
     // The viewer never saves; its sample is made all the same.
+    const bool saves = !profile.neverEdited;
     profile.neverEdited = false;
     // Template previews always show the page itself, whatever the product shows for its own pages.
     profile.pageTileScreenshots = false;
     profile.hideTotalRefreshWebsite = false;
-}
-
-QSizeF productPageSize()
-{
-    const PageCanvasState canvas = PageCanvasState::ofLaunchProfile();
-    if (canvas.defaultPageWidth > 0 && canvas.defaultPageHeight > 0)
-        return QSizeF(canvas.defaultPageWidth, canvas.defaultPageHeight);
-    return kFallbackPageSize;
+    return saves;
 }
 
 // The pages a product's profile names: starter pages, getting-started, sample and base template, and the
@@ -248,27 +337,41 @@ int main(int argc, char* argv[])
     QSet<QString> written;
     QStringList products = Configurations::productChain();
     products << CommandLine::defaultProductName; // the plain page designer
+    // A page keeps a title only where every product that offers it keeps one: a product without page titles
+    // saves its pages without, so a title would go at its first save.
+    QSet<QString> untitledFolders;
+    for (const QString& product : products) {
+        if (launchAs(product, base) && !DataCentre::profile().pageTitlesEnabled)
+            untitledFolders.insert(DataCentre::profile().templateFolder);
+    }
     for (const QString& product : products) {
         launchAs(product, base);
         const ProductProfile& profile = DataCentre::profile();
+        const bool titled = !untitledFolders.contains(profile.templateFolder);
+        const auto titleOf = [titled](const QString& title) { return titled ? title : QString(); };
         const QDir folder(QDir(resources).filePath(profile.templateFolder));
         for (const QString& page : namedPages(profile)) {
             const QString target = QDir::cleanPath(folder.filePath(page));
             if (written.contains(target))
                 continue;
             written.insert(target);
-            writePage(target, PageRecipes::make({}, {}, productPageSize()),
-                      QFileInfo(page).completeBaseName(), work.path());
+            const PageSetup setup = setupOf(source, product, page);
+            writePage(target, PageRecipes::make({}, {}, setup.size()),
+                      titleOf(QFileInfo(page).completeBaseName()), setup, work.path());
         }
         for (const QJsonValue& value : source.value(QStringLiteral("designs")).toArray()) {
             const QJsonObject design = value.toObject();
             if (design.value(QStringLiteral("product")).toString() != product)
                 continue;
-            const PageDesign page = PageRecipes::make(
-                design, paletteOf(source, design.value(QStringLiteral("palette")).toString()), productPageSize());
-            for (const QString& file : filesOf(design))
-                writePage(QDir::cleanPath(folder.filePath(file)), page,
-                          design.value(QStringLiteral("title")).toString(), work.path());
+            const QList<QColor> palette =
+                paletteOf(source, design.value(QStringLiteral("palette")).toString());
+            // Each size category lays the design out on its own sheet.
+            for (const QString& file : filesOf(design)) {
+                const PageSetup setup = setupOf(source, product, file);
+                writePage(QDir::cleanPath(folder.filePath(file)),
+                          PageRecipes::make(design, palette, setup.size()),
+                          titleOf(design.value(QStringLiteral("title")).toString()), setup, work.path());
+            }
         }
     }
 
@@ -291,7 +394,7 @@ int main(int argc, char* argv[])
             page.insert(QStringLiteral("recipe"), QStringLiteral("web"));
             writePage(site.filePath(page.value(QStringLiteral("file")).toString()),
                       PageRecipes::make(page, palette, kFallbackPageSize),
-                      page.value(QStringLiteral("subtitle")).toString(), work.path());
+                      page.value(QStringLiteral("subtitle")).toString(), PageSetup(), work.path());
         }
         QFile settings(site.filePath(QStringLiteral("site.velks")));
         if (!settings.open(QIODevice::WriteOnly))
