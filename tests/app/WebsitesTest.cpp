@@ -136,6 +136,20 @@ protected:
     }
 
     static QStringList entries(const QString& archive) { return PageFixpoint::entriesOf(archive).keys(); }
+
+    // A page document that holds a screenshot and no page file.
+    void writeDocumentWithoutPage(const QString& path)
+    {
+        const QString parts = pathInHome(QStringLiteral("parts/x")).chopped(2);
+        QImage picture(4, 4, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(QDir(parts).filePath(QStringLiteral("label.png"))));
+        ZipArchive zip;
+        ASSERT_TRUE(zip.newZip(path));
+        zip.setAppendFromDir(parts);
+        ASSERT_TRUE(zip.appendFiles(parts + QStringLiteral("/*"), true));
+        ASSERT_TRUE(zip.writeZipAndClose());
+    }
 };
 
 TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsThePage)
@@ -166,9 +180,12 @@ TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsT
     EXPECT_EQ(alerts.records().size(), 1) << alerts.messages().join(u'\n').toStdString();
     EXPECT_EQ(texts(document), designed);
 
-    // The website's working copy loses its page file, as when another copy of the program empties the
-    // received pages at its launch: the revert fails, and the page stays as it was.
+    // Neither the website's working copy nor the document holds the page any more, as when another copy of
+    // the program empties the working folder while the document is being replaced: the revert fails, and
+    // the page stays as it was.
     ASSERT_TRUE(QFile::remove(document.pagePath()));
+    ASSERT_TRUE(QFile::remove(page));
+    writeDocumentWithoutPage(page);
     alerts.answer(QStringLiteral("Revert"));
     delegate->sendActionNamed(QStringLiteral("revertDocumentToSaved"));
     ASSERT_EQ(alerts.records().size(), 3) << alerts.messages().join(u'\n').toStdString();
