@@ -156,7 +156,7 @@ void runWithoutWindow(Rows& rows, const BenchPage::Size& size, const QStringList
 {
     std::vector<QImage> pictures;
     for (const QString& photo : photos)
-        pictures.push_back(PictureFile::read(photo));
+        pictures.push_back(PictureFile::readOrRefuse(photo, nullptr));
     SKTDocument document;
     prepare(document, folder);
     BenchPage::build(document, size, pictures, PictureFile::typeOfPath(photos.value(0)));

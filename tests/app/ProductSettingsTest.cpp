@@ -38,7 +38,7 @@ protected:
     // The text of the field as the product's sheet shows it, after typing `typed` into it when given.
     QString ftpField(const char* name, const QString& typed = {})
     {
-        FTPSettings settings;
+        FTPSettings settings{LogShower()};
         settings.showPreferencesPanel(&mainWindow);
         auto* field = settings.preferenceWindowController()->findChild<QLineEdit*>(QString::fromLatin1(name));
         EXPECT_NE(field, nullptr) << name;
