@@ -154,16 +154,23 @@ protected:
     }
 };
 
-TEST_F(SaveCrashTest, AKilledSaveLeavesThePageBeforeOrThePageAfter)
+// The kills run in shards of their own, so that CTest spreads them over the cores.
+constexpr int kShards = 4;
+
+class SaveCrashKillTest : public SaveCrashTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SaveCrashKillTest, AKilledSaveLeavesThePageBeforeOrThePageAfter)
 {
     const After& after = wholeSave();
     ASSERT_GT(after.steps, kKills) << "too few steps to spread the kills over";
     ASSERT_NE(after.digest, before().digest);
     ASSERT_FALSE(after.digest.startsWith("not opened"));
 
+    const int firstKill = GetParam() * kKills / kShards;
+    const int endKill = (GetParam() + 1) * kKills / kShards;
     int keptBefore = 0;
     int tookAfter = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = firstKill; kill < endKill; ++kill) {
         // From the first step to the last, the rename of the new document over the old one.
         const int step = 1 + kill * (after.steps - 1) / (kKills - 1);
         SCOPED_TRACE(step);
@@ -183,10 +190,18 @@ TEST_F(SaveCrashTest, AKilledSaveLeavesThePageBeforeOrThePageAfter)
         else
             ADD_FAILURE() << "at " << stopped.toStdString() << " the document shows " << stored.toStdString();
     }
-    // Killed before the rename the old document stays, after it the new one is there.
-    EXPECT_GT(keptBefore, 0);
-    EXPECT_GT(tookAfter, 0);
+    // Killed at the first step the old document stays; killed after the last, the rename, the new one is there.
+    if (firstKill == 0)
+        EXPECT_GT(keptBefore, 0);
+    if (endKill == kKills)
+        EXPECT_GT(tookAfter, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, SaveCrashKillTest, ::testing::Range(0, kShards),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Kills" + std::to_string(info.param * kKills / kShards + 1) + "To" +
+                                    std::to_string((info.param + 1) * kKills / kShards);
+                         });
 
 TEST_F(SaveCrashTest, ASaveOverTheFileSizeLimitSaysWhyAndKeepsTheOldDocument)
 {
