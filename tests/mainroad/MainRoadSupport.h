@@ -12,6 +12,7 @@
 #include "inspector/library/DragIconView.h"
 #include "model/SKTGraphic.h"
 #include "platform/SegmentedControl.h"
+#include "profile/DataCentre.h"
 #include "support/WaitUntil.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
@@ -138,6 +139,14 @@ protected:
     // the document window that opens on the new page.
     SKTWindowController* startNewWebsiteFromBlank(const QString& site)
     {
+        return startNewWebsiteFrom(site, QStringLiteral("Blank"), QStringLiteral("Blank."));
+    }
+
+    // As above with the thumbnail whose file name starts with `thumbnail` in the chooser's `category`, for
+    // the products that offer no blank page and start from a template or starter page.
+    SKTWindowController* startNewWebsiteFrom(const QString& site, const QString& category,
+                                             const QString& thumbnail)
+    {
         QWidget* welcome = delegate->welcomeWindow();
         EXPECT_TRUE(welcome && welcome->isVisible()) << "the welcome window greets a new user";
         if (!welcome)
@@ -148,22 +157,32 @@ protected:
         TemplateWindowController* chooser = delegate->templateChooser().window();
         if (!chooser || !chooser->isVisible())
             return nullptr;
-        for (QAbstractButton* category :
+        QStringList categories;
+        for (QAbstractButton* button :
              chooser->findChildren<QAbstractButton*>(QStringLiteral("categoryButton"))) {
-            if (category->text().trimmed() == u"Blank")
-                click(category);
+            categories << button->text().trimmed();
+            if (button->text().trimmed() == category)
+                click(button);
         }
-        TemplateIconButton* blank = nullptr;
-        for (TemplateIconButton* thumbnail :
+        TemplateIconButton* chosen = nullptr;
+        QStringList offered;
+        for (TemplateIconButton* icon :
              chooser->findChildren<TemplateIconButton*>(QStringLiteral("templateIconButton"))) {
-            if (thumbnail->isVisibleTo(chooser) && thumbnail->fileName().startsWith(u"Blank."))
-                blank = thumbnail;
+            if (!icon->isVisibleTo(chooser))
+                continue;
+            offered << icon->fileName();
+            if (icon->fileName().startsWith(thumbnail))
+                chosen = icon;
         }
-        EXPECT_NE(blank, nullptr) << "the blank template is offered";
-        if (!blank)
+        EXPECT_NE(chosen, nullptr) << "the template is offered; " << category.toStdString() << " offers "
+                                   << offered.join(u'|').toStdString() << "; categories "
+                                   << categories.join(u'|').toStdString();
+        if (!chosen)
             return nullptr;
-        click(blank);
-        panels.choose({site});
+        click(chosen);
+        // A product of single documents asks for no folder: the page is named when it is first saved.
+        if (!DataCentre::profile().singleDocumentMode)
+            panels.choose({site});
         click(control<QAbstractButton>(chooser, QStringLiteral("selectButton")));
         EXPECT_FALSE(chooser->isVisible());
         SKTWindowController* window = delegate->mainDocumentWindow();
@@ -178,9 +197,15 @@ protected:
     // Saves and closes the window with the File menu, comes back to the welcome window (as
     // activating the application does with no window open), opens the website folder again and opens the
     // page from its tile in the page list. Answers the window showing the page again.
+    // In a product of single documents the page is saved as the file `site` with the product's extension
+    // and opened again with File > Open.
     SKTWindowController* saveCloseAndReopen(SKTWindowController* window, const QString& site)
     {
         SKTDocument* document = window->document();
+        const bool single = DataCentre::profile().singleDocumentMode;
+        const QString file = site + u'.' + DataCentre::profile().documentExtension;
+        if (single)
+            panels.choose({file});
         chooseMenuItem(*window, QStringLiteral("saveDocument"));
         EXPECT_FALSE(document->isDocumentEdited()) << "the page is saved";
         const QString pageFile = QFileInfo(document->fileLocation()).fileName();
@@ -188,6 +213,15 @@ protected:
         EXPECT_TRUE(waitUntil([this] { return delegate->documentController().documents().isEmpty(); }))
             << "the window closes without asking, as everything is saved";
 
+        if (single) {
+            panels.choose({file});
+            delegate->sendActionNamed(QStringLiteral("openDocument"));
+            SKTWindowController* reopened = delegate->mainDocumentWindow();
+            EXPECT_NE(reopened, nullptr) << "File > Open opens " << file.toStdString();
+            if (reopened)
+                EXPECT_TRUE(QTest::qWaitForWindowExposed(reopened));
+            return reopened;
+        }
         delegate->applicationDidBecomeActive();
         QWidget* welcome = delegate->welcomeWindow();
         EXPECT_TRUE(welcome && welcome->isVisible());

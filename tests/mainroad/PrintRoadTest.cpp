@@ -19,7 +19,8 @@
 
 #include <queue>
 
-// Every print product as its user meets it: a new page from the blank template with a text box and a
+// Every print product as its user meets it: a new page from the blank template (or the first page the
+// product offers where it has none) with a text box and a
 // picture of known proportions, printed to a PDF file through the product's own print item on its default
 // sheet and on another, and exported where the product exports sheets. The PDF is read back: every label
 // holds the design in the canvas's proportions, on its spot, nothing cut off. Each sheet picked makes the
@@ -116,15 +117,19 @@ std::string rectText(const QRectF& r)
         .toStdString();
 }
 
-// How one product prints: the item that prints a sheet, the alerts it asks, and the export item.
+// How one product prints: the page it starts from, the item that prints a sheet, the alerts it asks, and
+// the export item.
 struct PrintProduct {
     QString name;
+    QString category;    // the template chooser's category holding the first page
+    QString thumbnail;   // the start of that page's file name
     QString popup;       // the template pop-up the product shows
     QString otherSheet;  // a sheet of its list besides the default one
     QString printAction; // a menu item's action, or a toolbar item's name
     bool toolbarItem = false;
-    QStringList answers;  // what the print road asks, in order
-    QString exportAction; // a File > Export item printing the sheet to a file; none when empty
+    QStringList answers;     // what the print road asks, in order
+    QString exportAction;    // a File > Export item printing the sheet to a file; none when empty
+    int designedPanels = -1; // where the print puts several pages on a sheet, the pages holding the design
 };
 
 void PrintTo(const PrintProduct& product, std::ostream* os)
@@ -132,9 +137,10 @@ void PrintTo(const PrintProduct& product, std::ostream* os)
     *os << product.name.toStdString();
 }
 
-// The products whose blank page the template chooser offers as "Blank" in its "Blank" category.
 const PrintProduct kProducts[] = {
     {"Tazmir Label Maker",
+     "Blank",
+     "Blank.",
      "templateSelectionPopupButton",
      "Label - 10 Per Letter Sheet",
      "printSheetWithSameLabels",
@@ -142,12 +148,24 @@ const PrintProduct kProducts[] = {
      {},
      {}},
     {"Tazmir Flyer Maker Pro",
+     "Blank",
+     "Blank.",
      "flyerTemplateSelectionPopupButton",
      "A4 - Portrait",
      "printPage",
      false,
      {},
      {}},
+    {"Tazmir Greeting Card Designer",
+     "Letter Half Fold - 8.5\" x 5.5\"",
+     "Thanks.",
+     "foldingCardTemplateSelectionPopupButton",
+     "Card - A4 Sheet Vertical Half Fold (5.85\" x 8.3\")",
+     "printCard",
+     false,
+     {"Front and Back"},
+     {},
+     1},
 };
 
 class PrintRoadTest : public MainRoadTest, public ::testing::WithParamInterface<PrintProduct> {
@@ -245,9 +263,10 @@ protected:
     // Reads the printed or exported file: each page's pictures lie where the sheet's labels are on the
     // paper (the grid at `origin`, `scale` paper points per grid point), one per label, in the canvas's
     // proportions.
-    // `filled` labels from the first hold the design; every label when it is -1.
+    // `filled` labels from the first hold the design; every label when it is -1. Where only `designed` pages
+    // of those printed hold the design (a folded card's panels are its pages), that many spots hold it.
     void expectLabelsOnPaper(const QString& path, const PrintCanvas& sheet, const QSizeF& paper, bool centred,
-                             int filled = -1)
+                             int filled = -1, int designed = -1)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
@@ -280,9 +299,10 @@ protected:
         }
         const QList<QRectF> pictures = picturesOn(rendered);
         const int labels = filled < 0 ? grid.spotCount() : filled;
-        EXPECT_EQ(pictures.size(), labels)
+        EXPECT_EQ(pictures.size(), designed < 0 ? labels : designed)
             << "a picture on every label; halves found: " << areasOf(rendered, kLeftHalf).size() << " and "
             << areasOf(rendered, kRightHalf).size();
+        int matched = 0;
         const QSizeF canvasSize(sheet.canvasWidth, sheet.canvasHeight);
         for (int row = 0; row < grid.rows; ++row) {
             for (int column = 0; column < grid.columns && row * grid.columns + column < labels; ++column) {
@@ -298,6 +318,9 @@ protected:
                         pixel);
                 const auto found = std::find_if(pictures.begin(), pictures.end(),
                                                 [&](const QRectF& r) { return r.intersects(expected); });
+                if (designed >= 0 && found == pictures.end())
+                    continue;
+                ++matched;
                 ASSERT_NE(found, pictures.end())
                     << "no picture on label " << row << ", " << column << " at " << rectText(expected);
                 const double tolerance = std::max(label.width() * pixel * 0.01, 2.0);
@@ -310,6 +333,7 @@ protected:
                 EXPECT_TRUE(QRectF(rendered.rect()).contains(*found)) << "nothing is cut off";
             }
         }
+        EXPECT_EQ(matched, designed < 0 ? labels : designed) << "each design on its spot";
     }
 
     // Where VELK_PRINT_ROAD_KEEP names a folder, the printed files are kept there to be looked at.
@@ -320,8 +344,15 @@ protected:
             return;
         QString name = GetParam().name + u'-' + sheet;
         name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
-        QFile::remove(QDir(folder).filePath(name + QStringLiteral(".pdf")));
-        QFile::copy(path, QDir(folder).filePath(name + QStringLiteral(".pdf")));
+        const QString kept = QDir(folder).filePath(name);
+        QFile::remove(kept + QStringLiteral(".pdf"));
+        QFile::copy(path, kept + QStringLiteral(".pdf"));
+        // Each page also as a picture, for a look without a PDF viewer.
+        const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(path);
+        for (int i = 0; pdf && i < pdf->numPages(); ++i)
+            pdf->page(i)
+                ->renderToImage(kPointsPerInch, kPointsPerInch)
+                .save(kept + QStringLiteral("-%1.png").arg(i + 1));
     }
 
     std::shared_ptr<SKTImage> image;
@@ -332,12 +363,14 @@ TEST_P(PrintRoadTest, EachSheetPrintsTheDesignOnEveryLabelAndThePageKeepsItsShee
     const PrintProduct& product = GetParam();
     launchAs(product.name);
     const QString site = pathInHome(QStringLiteral("Sites/Print"));
-    SKTWindowController* window = startNewWebsiteFromBlank(site);
+    SKTWindowController* window = startNewWebsiteFrom(site, product.category, product.thumbnail);
     ASSERT_NE(window, nullptr);
     const QString defaultSheet = window->document()->canvasState().selectedPrintSheet;
     ASSERT_FALSE(defaultSheet.isEmpty()) << "the page is on a sheet";
     EXPECT_EQ(window->graphicView()->canvasSize(), labelCanvas(defaultSheet));
     design(*window);
+    if (HasFatalFailure())
+        return;
 
     for (const QString& sheet : {defaultSheet, product.otherSheet}) {
         SCOPED_TRACE(sheet.toStdString());
@@ -358,7 +391,7 @@ TEST_P(PrintRoadTest, EachSheetPrintsTheDesignOnEveryLabelAndThePageKeepsItsShee
         const SheetGrid grid = SheetGrid::of(canvas, 144.0f);
         if (grid.width > grid.height)
             paper.transpose();
-        expectLabelsOnPaper(printedPath(), canvas, paper, true);
+        expectLabelsOnPaper(printedPath(), canvas, paper, true, -1, product.designedPanels);
 
         if (!product.exportAction.isEmpty()) {
             const QString exported = pathInHome(QStringLiteral("exported.pdf"));
