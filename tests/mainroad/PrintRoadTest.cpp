@@ -130,6 +130,7 @@ struct PrintProduct {
     QStringList answers;     // what the print road asks, in order
     QString exportAction;    // a File > Export item printing the sheet to a file; none when empty
     int designedPanels = -1; // where the print puts several pages on a sheet, the pages holding the design
+    QStringList sheetAnswers = {"Change", "No"}; // what picking another sheet asks, in order
 };
 
 void PrintTo(const PrintProduct& product, std::ostream* os)
@@ -153,6 +154,26 @@ const PrintProduct kProducts[] = {
      "flyerTemplateSelectionPopupButton",
      "A4 - Portrait",
      "printPage",
+     false,
+     {},
+     {}},
+    {"Blue Skellow Business Card Designer",
+     "89 × 51 mm (3.5 × 2 in)",
+     "Classic.",
+     "quorvikBusinessCardDesignerPopupButton",
+     "Business Card - 10 Per A4 Sheet",
+     "printBusinessCardToolbarItem",
+     true,
+     {"Print Full Sheet"},
+     {},
+     -1,
+     {"Change"}},
+    {"Blue Skellow Envelope Designer",
+     "105 x 241mm (4.125 x 9.5\") #10",
+     "Return.",
+     "blueSkellowEnvelopePopupButton",
+     "Envelope #9 3.875\" x 8.875\"",
+     "printSheetWithSameLabels",
      false,
      {},
      {}},
@@ -197,10 +218,12 @@ protected:
         const QString picture = pathInHome(QStringLiteral("halves.png"));
         ASSERT_TRUE(halvesPicture().save(picture));
         panels.choose({picture});
+        const GraphicList before = window.document()->graphics();
         window.graphicView()->addNewImage();
         image = nullptr;
+        // The one added: a template brings pictures of its own.
         for (const std::shared_ptr<SKTGraphic>& graphic : window.document()->graphics()) {
-            if (auto found = std::dynamic_pointer_cast<SKTImage>(graphic))
+            if (auto found = std::dynamic_pointer_cast<SKTImage>(graphic); found && !before.contains(graphic))
                 image = found;
         }
         ASSERT_NE(image, nullptr) << "the picture is on the page";
@@ -230,8 +253,8 @@ protected:
                 index = i;
         }
         ASSERT_GE(index, 0) << description.toStdString();
-        alerts.answer(QStringLiteral("Change"));
-        alerts.answer(QStringLiteral("No"));
+        for (const QString& answer : GetParam().sheetAnswers)
+            alerts.answer(answer);
         popup->setCurrentIndex(index);
         Q_EMIT popup->activated(index);
     }
