@@ -184,7 +184,7 @@ protected:
         if (!DataCentre::profile().singleDocumentMode)
             panels.choose({site});
         click(control<QAbstractButton>(chooser, QStringLiteral("selectButton")));
-        EXPECT_FALSE(chooser->isVisible());
+        EXPECT_FALSE(chooser->isVisible()) << "alerts: " << alerts.messages().join(u'|').toStdString();
         SKTWindowController* window = delegate->mainDocumentWindow();
         EXPECT_NE(window, nullptr) << "the document window opens on the new page";
         if (window) {

@@ -480,6 +480,18 @@ TEST_F(MainRoadTest, EveryLabelItemDroppedFromTheAddPanelMakesABoxOfItsSize)
     }
 }
 
+// A product that names no page noun starts a new project from a template with the template's own page, shown
+// in the page list, not a hidden file that leaves the folder "without compatible files".
+TEST_F(MainRoadTest, APdfAuthorProjectFromATemplateOpensOnTheTemplatesPage)
+{
+    launchAs(QStringLiteral("Tazmir PDF Author"));
+    SKTWindowController* window = startNewWebsiteFrom(pathInHome(QStringLiteral("Sites/Manual")),
+                                                      QStringLiteral("Blank"), QStringLiteral("Blank."));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(QFileInfo(window->document()->fileLocation()).fileName(), QStringLiteral("Blank.yux"));
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u'|').toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(PrintProducts, PrintRoadTest, ::testing::ValuesIn(kProducts),
                          [](const ::testing::TestParamInfo<PrintProduct>& info) {
                              QString name = info.param.name;

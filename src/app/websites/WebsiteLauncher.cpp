@@ -239,9 +239,13 @@ void WebsiteLauncher::addStarterBlankPage(const QString& folder)
             QFile::copy(templates.filePath(starter), target.filePath(QFileInfo(starter).fileName()));
     };
     if (TemplateIconButton* selected = m_chooser.selectedTemplateButton()) {
+        // A product that names no page noun keeps the template's name: an empty one would make a hidden
+        // ".ext" file that no page list shows.
+        const QFileInfo chosen(selected->fileName());
+        const QString name = profile.pageNoun.isEmpty() ? chosen.completeBaseName() : profile.pageNoun;
         DataCentre::copyPageDocument(
             TemplateLibrary::bundleTemplatePath(selected->categoryFolder(), selected->fileName()),
-            target.filePath(profile.pageNoun + u'.' + QFileInfo(selected->fileName()).suffix()));
+            target.filePath(name + u'.' + chosen.suffix()));
         m_chooser.setSelectedTemplateButton(nullptr);
     } else {
         copyStarterPages();
