@@ -131,6 +131,8 @@ struct PrintProduct {
     QString exportAction;    // a File > Export item printing the sheet to a file; none when empty
     int designedPanels = -1; // where the print puts several pages on a sheet, the pages holding the design
     QStringList sheetAnswers = {"Change", "No"}; // what picking another sheet asks, in order
+    bool acrossPaperWidth =
+        false; // the print is the page's image fitted to the paper's width from its top left
 };
 
 void PrintTo(const PrintProduct& product, std::ostream* os)
@@ -187,6 +189,18 @@ const PrintProduct kProducts[] = {
      {"Front and Back"},
      {},
      1},
+    {"Blue Skellow eCard Designer",
+     "Blank",
+     "Blank.",
+     "quorvikEcardDesignerPopupButton",
+     "Post Card - 5\" x 7\"",
+     "printPage",
+     false,
+     {},
+     {},
+     -1,
+     {"Change"},
+     true},
 };
 
 class PrintRoadTest : public MainRoadTest, public ::testing::WithParamInterface<PrintProduct> {
@@ -314,6 +328,10 @@ protected:
             gridOnPaper *= shrink;
         }
         QPointF origin((size.width() - gridOnPaper.width()) / 2, (size.height() - gridOnPaper.height()) / 2);
+        if (GetParam().acrossPaperWidth) {
+            scale = size.width() / grid.width;
+            origin = QPointF(0, 0);
+        }
         if (!centred) {
             if (sheet.printLeftMarginInch + sheet.printRightMarginInch > 0)
                 origin.setX(sheet.printLeftMarginInch * kPointsPerInch);
