@@ -31,6 +31,18 @@
 #include <QToolButton>
 
 #include <functional>
+#include <string>
+
+// A rectangle as failure messages show it.
+inline std::string rectText(const QRectF& r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
 
 // The whole application launched as a product in the test's home, driven as its user drives it: buttons
 // clicked, text typed and the canvas dragged with QTest, every control found by its object name. Panels

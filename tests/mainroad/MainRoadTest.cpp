@@ -81,16 +81,6 @@ bool sameRects(const QRectF& a, const QRectF& b)
            std::abs(a.width() - b.width()) < 0.01 && std::abs(a.height() - b.height()) < 0.01;
 }
 
-std::string rectText(const QRectF& r)
-{
-    return QStringLiteral("(%1, %2, %3 x %4)")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-}
-
 template <typename Kind> std::shared_ptr<Kind> onlyOf(const SKTDocument& document)
 {
     std::shared_ptr<Kind> found;

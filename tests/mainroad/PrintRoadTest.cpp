@@ -107,16 +107,6 @@ QList<QRectF> picturesOn(const QImage& page)
     return pictures;
 }
 
-std::string rectText(const QRectF& r)
-{
-    return QStringLiteral("(%1, %2, %3 x %4)")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-}
-
 // How one product prints: the page it starts from, the item that prints a sheet, the alerts it asks, and
 // the export item.
 struct PrintProduct {
