@@ -9,12 +9,15 @@
 #include "publish/mail/MailRecipientWindowController.h"
 #include "platform/contacts/ContactStore.h"
 #include "platform/contacts/PeoplePickerView.h"
+#include "platform/transfer/ZipArchive.h"
 #include "publish/mail/MailSettingWindowController.h"
 #include "publish/mail/MailSettings.h"
 #include "window/SKTWindowController.h"
 #include "window/source/SourceCodeWindowController.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +87,27 @@ TEST_F(MailMenuItemsTest, SendEmailOpensTheRecipientsSheetOverTheDocumentWindow)
     EXPECT_EQ(sheet->parentWidget(), window);
     EXPECT_NE(sheet->optionalTextContent(), nullptr);
     sheet->reject();
+}
+
+TEST_F(MailMenuItemsTest, TheZipExportItemPacksTheEmailPageForAMailService)
+{
+    QAction* item = mailMenuItem("exportZip");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    const QString zip = pathInHome(QStringLiteral("exports/mail.zip"));
+    QDir().mkpath(QFileInfo(zip).path());
+    panels.choose({zip});
+    item->trigger();
+    EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("mail_MailChimpExport"));
+    EXPECT_EQ(panels.lastAllowedTypes(), QStringList({"zip", "ZIP"}));
+    EXPECT_TRUE(alerts.records().isEmpty());
+    ZipArchive archive;
+    ASSERT_TRUE(archive.openZip(zip));
+    const QString unpacked = pathInHome(QStringLiteral("unpacked"));
+    ASSERT_GT(archive.unzip(unpacked), 0);
+    QFile page(unpacked + QStringLiteral("/mail.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains("Hello from the mail"));
 }
 
 TEST_F(MailMenuItemsTest, TheSourceCodeItemShowsTheEmailPage)

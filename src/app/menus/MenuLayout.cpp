@@ -186,6 +186,7 @@ const QList<Item>& items()
         {"publishMenu", "publishAllPagesMenuItem", "Publish All Pages", "publishWebsiteWithImages", ""},
         {"publishMenu", "publishAllPagesNoImagesMenuItem", "Quick Refresh All Pages (No Images)", "publishWebsiteNoImages", ""},
         {"publishMenuMail", "", "Send Email...", "showSendMailWindow", ""},
+        {"publishMenuMail", "", "Export ZIP For Mail Service...", "exportZip", ""},
 
         // Photos, print, profile
         {"photoMenu", "selectPhotosInputFolderMenuItem", "Select Photos Folder...", "selectInputPhotoFolder", ""},
