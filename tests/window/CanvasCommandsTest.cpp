@@ -10,9 +10,14 @@
 #include "model/SKTText.h"
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
+#include "platform/Bundle.h"
+#include "profile/ProductSelection.h"
+#include "profile/configurations/Configurations.h"
+#include "profile/print/PrintSheetCatalogue.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QRegularExpression>
 
 // The canvas's group, lock, position and centring commands, reached as the user reaches them: through the
 // items of the canvas's context menu, which the canvas validates as the menu opens.
@@ -24,6 +29,11 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        openCanvas();
+    }
+
+    void openCanvas()
+    {
         window = &openWindow();
         canvas = window->graphicView();
         page = window->document();
@@ -341,6 +351,89 @@ TEST_F(CanvasCommandsTest, CentringASelectionWithNothingToMeasureChangesNothing)
     choose("centerOnCanvas");
     EXPECT_EQ(wide->bounds().x(), 100);
 }
+
+namespace {
+
+const QString kDisplayNameKey = QStringLiteral("CFBundleDisplayName");
+
+// The canvas of each product as it starts, whether the product sets a width of its own or takes it from a
+// sheet.
+class ProductCentringTest : public CanvasCommandsTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        m_displayName = Bundle::main().infoValue(kDisplayNameKey);
+        Bundle::main().setInfoValue(kDisplayNameKey, QString::fromStdString(GetParam()));
+        DataCentre::runAppSpecificSetups();
+        openCanvas();
+    }
+    void TearDown() override
+    {
+        Bundle::main().setInfoValue(kDisplayNameKey, m_displayName);
+        DataCentre::loadPrintLabels();
+        CanvasCommandsTest::TearDown();
+    }
+
+private:
+    QString m_displayName;
+};
+
+// Every configuration of the chain, and a name outside it, which launches the default one.
+std::vector<std::string> everyProduct()
+{
+    std::vector<std::string> names;
+    for (const QString& name : Configurations::productChain() + QStringList{QStringLiteral("Velk")})
+        names.push_back(name.toStdString());
+    return names;
+}
+
+} // namespace
+
+TEST_P(ProductCentringTest, AnObjectCentredOnTheCanvasStandsInTheMiddleOfThePagesCanvas)
+{
+    const auto box = add<SKTText>(10, 100);
+    select({box});
+    const auto centreAndCheck = [&] {
+        const int width = int(canvas->canvasSize().width());
+        ASSERT_GT(width, 100) << "the page has a canvas";
+        ASSERT_EQ(canvas->canvasSize(), page->canvasSize()) << "the window shows the page's canvas";
+        choose("centerOnCanvas");
+        EXPECT_EQ(box->bounds().x(), width / 2 - 50);
+        EXPECT_EQ(box->bounds().width(), 100);
+    };
+    {
+        SCOPED_TRACE("on the canvas the product starts a page on");
+        centreAndCheck();
+    }
+    // A canvas of the page's own, as the product lets a page have one: another sheet where the product
+    // designs on sheets, else a size kept with the page.
+    const int launchWidth = int(canvas->canvasSize().width());
+    if (DataCentre::profile().printSheetDesign) {
+        for (const std::shared_ptr<const LabelHelper>& sheet : DataCentre::printSheetCatalogue()) {
+            if (DataCentre::printCanvasOfSheet(*sheet, 0, DataCentre::profile().printPointsPerInch).canvasWidth !=
+                launchWidth) {
+                window->applyPrintSheet(sheet);
+                break;
+            }
+        }
+    } else {
+        page->setDocSpecificFixedCanvasFlag(1);
+        page->setDocSpecificPageWidth(launchWidth + 700);
+        page->setDocSpecificPageHeight(1300);
+        window->resetCanvasSize();
+    }
+    ASSERT_NE(int(canvas->canvasSize().width()), launchWidth);
+    SCOPED_TRACE("on a canvas of the page's own");
+    centreAndCheck();
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, ProductCentringTest, ::testing::ValuesIn(everyProduct()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             QString name = QString::fromStdString(info.param);
+                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+                             return name.toStdString();
+                         });
 
 // ---- Section membership
 

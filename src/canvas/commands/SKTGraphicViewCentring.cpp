@@ -100,8 +100,9 @@ bool SKTGraphicView::centerGroupShown() const
 void SKTGraphicView::centerOnCanvas()
 {
     const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Center On Canvas",
-                             [&] { centreOn(selection, DataCentre::profile().canvasWidth / 2); });
+    // The page's own canvas: a product may set no width of its own and take the page's sheet or size.
+    const qint64 width = qint64(mutableGraphics().canvasSize().width());
+    PropertyUndo::recordEdit(*this, selection, "Center On Canvas", [&] { centreOn(selection, width / 2); });
 }
 
 void SKTGraphicView::centerGroup()
