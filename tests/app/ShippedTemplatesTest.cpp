@@ -174,12 +174,6 @@ TEST_P(ShippedTemplatesTest, ASaveWithoutAnEditWritesTheSamePageFile)
         const PageFixpoint::Entries shipped = PageFixpoint::entriesOf(path);
         const QString pageFile = pageFileOf(shipped);
         ASSERT_FALSE(pageFile.isEmpty());
-        // A page of a print product, opened in a product that prints no sheets, has no sheet to keep.
-        const ProductProfile& profile = DataCentre::profile();
-        const bool printsSheets = profile.printSheetDesign || !profile.selectedPrintSheet.isEmpty();
-        if (!printsSheets && PageText::decoded(shipped.value(pageFile))
-                                 .contains(QLatin1String("LABEL_TEMPLATEDESCRIPTION_START")))
-            return;
         const QString saved = QDir(folder).filePath(QFileInfo(path).fileName());
         PageFixpoint::save(document, saved);
         const PageFixpoint::Entries again = PageFixpoint::entriesOf(saved);

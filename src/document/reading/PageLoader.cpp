@@ -91,18 +91,29 @@ void readCanvasMarkers(SKTDocument& d, const QString& text)
     }
 }
 
-void readLabelMarkers(SKTDocument& d, const QString& text)
+std::shared_ptr<LabelTemplateHelper> labelOfMarkers(const QString& text)
 {
     using DataCentre::grabMiddleString;
-    const ProductProfile& profile = DataCentre::profile();
-    if (!profile.printSheetDesign)
-        return;
     auto label = std::make_shared<LabelTemplateHelper>();
     label->setBrand(grabMiddleString(Trailer::labelBrand.start, Trailer::labelBrand.end, text));
     label->setTemplateNumber(
         grabMiddleString(Trailer::labelTemplateNumber.start, Trailer::labelTemplateNumber.end, text));
     label->setTemplateDescription(grabMiddleString(Trailer::labelTemplateDescription.start,
                                                    Trailer::labelTemplateDescription.end, text));
+    return label;
+}
+
+void readLabelMarkers(SKTDocument& d, const QString& text)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    if (!profile.printSheetDesign) {
+        // A product that designs on no sheet keeps the sheet a print product wrote, untouched, so that the
+        // page goes back to that product on its sheet; the sheet decides nothing here.
+        d.setLabelTemplateHelper(text.contains(Trailer::labelTemplateDescription.start) ? labelOfMarkers(text)
+                                                                                        : nullptr);
+        return;
+    }
+    const std::shared_ptr<LabelTemplateHelper> label = labelOfMarkers(text);
     d.setLabelTemplateHelper(label->templateDescription().isEmpty() ? profile.defaultLabelTemplate : label);
     const std::shared_ptr<LabelTemplateHelper> chosen = d.labelTemplateHelper();
     PageCanvasState& canvas = d.canvasState();

@@ -27,7 +27,9 @@ QString backgroundQualitySlot(const SKTDocument& document)
     if (quality == 0)
         quality = 1.0f;
     const QString marker = Trailer::backgroundImage.written(Format::twoDecimals(quality));
-    if (document.canvasState().selectedPrintSheet.isEmpty())
+    // A sheet is written where one is selected, and kept where a product without sheets read one.
+    const bool keptSheet = !DataCentre::profile().printSheetDesign && document.labelTemplateHelper();
+    if (document.canvasState().selectedPrintSheet.isEmpty() && !keptSheet)
         return marker;
     const std::shared_ptr<LabelTemplateHelper> label = document.labelTemplateHelper();
     const auto field = [&](QString (LabelTemplateHelper::*get)() const) {
