@@ -8,6 +8,7 @@
 #include "inspector/color/ColorSwatchPanel.h"
 #include "inspector/library/DragIconView.h"
 #include "model/SKTImage.h"
+#include "model/SKTTable.h"
 #include "model/SKTText.h"
 
 #include <QApplication>
@@ -558,6 +559,66 @@ TEST_F(DesignRoadTest, AResponsivePageGetsASectionAndATextBoxFromTheLibraryAndSh
     EXPECT_GT(rects[0].width(), 0);
     EXPECT_TRUE(rects[1].adjusted(-1, -1, 1, 1).contains(rects[0]))
         << "the text " << rectText(rects[0]) << " lies in its column " << rectText(rects[1]);
+}
+
+// A section of two 6/6 columns from the library: the columns the canvas shows are the columns the page
+// holds once saved, closed and opened again. On a responsive page a handle changes no width, so the
+// columns keep the widths the section gives them.
+TEST_F(DesignRoadTest, AResponsiveSectionsColumnsComeBackAtTheWidthsTheCanvasShowed)
+{
+    launchAs(QStringLiteral("Brevold Responsive Website Designer"));
+    site = pathInHome(QStringLiteral("Sites/Columns/x")).chopped(2);
+    QDir(site).removeRecursively();
+    SKTWindowController* window = startNewWebsiteFromBlank(site);
+    ASSERT_NE(window, nullptr);
+    SKTGraphicView& canvas = *control<SKTGraphicView>(window, QStringLiteral("graphicView"));
+    SKTDocument& document = *window->document();
+    const GraphicList blank = document.graphics();
+
+    clickSegment(window, QStringLiteral("sidebarSwitchSegmentedControl"), QStringLiteral("Add"));
+    DragIconView* sectionItem = libraryItem(*window, QStringLiteral("velk_section2"));
+    ASSERT_NE(sectionItem, nullptr);
+    dropFromLibrary(*sectionItem, canvas, pixel(canvas, emptySpot(*window)));
+    std::shared_ptr<SKTTable> section;
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        if (!blank.contains(graphic) && graphic->isSectionContainer())
+            section = std::dynamic_pointer_cast<SKTTable>(graphic);
+    }
+    ASSERT_NE(section, nullptr) << "the section is on the page";
+    const auto columnWidths = [](const SKTTable& table) {
+        QList<int> widths;
+        for (int column = 0; column < table.numOfColumns(); ++column)
+            widths << table.grabColumnWidth(column);
+        return widths;
+    };
+
+    // Selected, then its right handle dragged in by half its width.
+    const QRectF placed = section->bounds();
+    clickOnCanvas(canvas, placed.topLeft() + QPointF(placed.width() / 2, 5));
+    ASSERT_TRUE(canvas.selectedGraphics().contains(section));
+    const QPointF handle(placed.right(), placed.center().y());
+    dragOnCanvas(canvas, handle, handle - QPointF(placed.width() / 2, 0));
+    canvas.grab();
+    const QList<int> shown = columnWidths(*section);
+    const QRectF sized = section->bounds();
+    EXPECT_EQ(sized.width(), placed.width()) << "no handle changes a width on a responsive page";
+    // Two equal columns across the section less its side paddings.
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.at(0), shown.at(1));
+    EXPECT_EQ(shown.at(0) + shown.at(1), int(section->contentRect().width()));
+
+    window = saveCloseAndReopen(window, site);
+    ASSERT_NE(window, nullptr);
+    std::shared_ptr<SKTTable> reopened;
+    for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
+        if (graphic->isSectionContainer())
+            reopened = std::dynamic_pointer_cast<SKTTable>(graphic);
+    }
+    ASSERT_NE(reopened, nullptr) << "the section is there again";
+    window->graphicView()->grab();
+    EXPECT_EQ(columnWidths(*reopened), shown);
+    EXPECT_EQ(reopened->bounds(), sized);
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
 }
 
 } // namespace
