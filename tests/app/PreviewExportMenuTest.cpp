@@ -65,6 +65,7 @@ TEST_F(PreviewExportMenuTest, ThePictureAndFolderExportItemsOpenTheirPanels)
         QStringList allowedTypes;
         QString title;
     } cases[] = {
+        {"exportToPDFMenuItem", {"PDF"}, {}},
         {"exportToPNGMenuItem", {"PNG", "png"}, {}},
         {"exportToJPGMenuItem", {"JPG", "JPEG", "jpg", "jpeg"}, {}},
         {"exportToRawFilesMenuItem", {}, QStringLiteral("Select location for export")},

@@ -53,7 +53,7 @@ const QList<Item>& items()
         {"fileMenu", "", "Revert to Saved", "revertDocumentToSaved", ""},
         {"fileMenu", "", "", "", ""},
         {"fileMenu", "", "Export", "", "exportPDFMenu"},
-        {"exportPDFMenu", "exportToPDFMenuItem", "PDF", "exportToPDF", ""},
+        {"exportPDFMenu", "exportToPDFMenuItem", "PDF", "exportPDFPage", ""},
         {"exportPDFMenu", "exportAllToPDFMenuItem", "All Pages To PDF", "generateTruePDFFile", ""},
         {"exportPDFMenu", "exportToPNGMenuItem", "PNG Image", "exportPNGPage", ""},
         {"exportPDFMenu", "exportToJPGMenuItem", "JPEG Image", "exportJPEGPage", ""},
