@@ -16,6 +16,7 @@ QPageSize pageSizeForPaperName(const QString& paperName)
         {QStringLiteral("na-number-10-envelope"), QPageSize::Envelope10},
         {QStringLiteral("na-number-9-envelope"), QPageSize::Envelope9},
         {QStringLiteral("iso-designated-long-envelope"), QPageSize::EnvelopeDL},
+        {QStringLiteral("monarch-envelope"), QPageSize::EnvelopeMonarch},
     };
     // Papers the printer knows by no standard name, in inches: both spellings the sheets use for 12 x 18
     // inch paper, and the post cards the flyer designer names by their size.
