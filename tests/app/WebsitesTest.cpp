@@ -4,6 +4,7 @@
 #include "app/menus/MainMenu.h"
 #include "app/websites/WebsiteLauncher.h"
 #include "document/core/SKTDocument.h"
+#include "model/SKTImage.h"
 #include "platform/Popover.h"
 #include "platform/UserDefaults.h"
 #include "print/ProfileRecords.h"
@@ -135,6 +136,17 @@ protected:
         return found;
     }
 
+    // The pictures of the page, by their pixels' sizes; a picture whose file went missing is empty.
+    static QList<QSize> pictures(const SKTDocument& document)
+    {
+        QList<QSize> found;
+        for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+            if (const auto image = std::dynamic_pointer_cast<SKTImage>(graphic))
+                found << image->_contents().size();
+        }
+        return found;
+    }
+
     static QStringList entries(const QString& archive) { return PageFixpoint::entriesOf(archive).keys(); }
 
     // A page document that holds a screenshot and no page file.
@@ -174,11 +186,15 @@ TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsT
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     const QStringList designed = texts(document);
     ASSERT_TRUE(designed.contains(QStringLiteral("Strawberry Jam"))) << designed.join(u'|').toStdString();
+    const QList<QSize> shown = pictures(document);
+    ASSERT_FALSE(shown.isEmpty()) << "the template's picture is on the page";
+    EXPECT_FALSE(shown.contains(QSize())) << "every picture is read";
 
     alerts.answer(QStringLiteral("Revert"));
     delegate->sendActionNamed(QStringLiteral("revertDocumentToSaved"));
     EXPECT_EQ(alerts.records().size(), 1) << alerts.messages().join(u'\n').toStdString();
     EXPECT_EQ(texts(document), designed);
+    EXPECT_EQ(pictures(document), shown);
 
     // Neither the website's working copy nor the document holds the page any more, as when another copy of
     // the program empties the working folder while the document is being replaced: the revert fails, and
@@ -191,6 +207,7 @@ TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsT
     ASSERT_EQ(alerts.records().size(), 3) << alerts.messages().join(u'\n').toStdString();
     EXPECT_EQ(alerts.records().last().message, QStringLiteral("Not able to open"));
     EXPECT_EQ(texts(document), designed);
+    EXPECT_EQ(pictures(document), shown);
     EXPECT_FALSE(document.pageLoadFailed());
 
     delegate->sendActionNamed(QStringLiteral("saveDocument"));
@@ -198,6 +215,7 @@ TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsT
     reopened.setFileLocation(page);
     ASSERT_TRUE(reopened.refreshDocument().ok());
     EXPECT_EQ(texts(reopened), designed);
+    EXPECT_EQ(pictures(reopened), shown) << "the saved page keeps its picture";
 }
 
 TEST_F(WebsitesTest, AnExistingFolderIsReplacedOnlyWhenTheUserSaysYes)
