@@ -96,16 +96,18 @@ protected:
     }
 
     // Chooses the item of the window's menu bar that sends the action, as the user does: its menu opens
-    // (which checks its items) and the item is chosen.
+    // (which checks its items) and the item is chosen. Items the product hides are not there for the user.
     static void chooseMenuItem(QMainWindow& window, const QString& action)
     {
         QList<QMenu*> menus;
         for (QAction* top : window.menuBar()->actions()) {
-            if (top->menu())
+            if (top->menu() && top->isVisible())
                 menus << top->menu();
         }
         for (qsizetype i = 0; i < menus.size(); ++i) {
             for (QAction* item : menus.at(i)->actions()) {
+                if (!item->isVisible())
+                    continue;
                 if (item->menu()) {
                     menus << item->menu();
                 } else if (item->objectName() == action) {
@@ -116,7 +118,7 @@ protected:
                 }
             }
         }
-        ADD_FAILURE() << "no menu item sends " << action.toStdString();
+        ADD_FAILURE() << "no menu item the user sees sends " << action.toStdString();
     }
 
     static void clickToolbarItem(const SKTWindowController& window, const QString& name)

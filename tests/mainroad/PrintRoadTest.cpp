@@ -6,8 +6,10 @@
 #include "print/PrintPanel.h"
 #include "print/SheetGrid.h"
 #include "print/WindowPrinting.h"
+#include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintCanvas.h"
+#include "publish/PageSnapshot.h"
 
 #include <poppler-qt6.h>
 
@@ -20,11 +22,12 @@
 #include <queue>
 
 // Every print product as its user meets it: a new page from the blank template (or the first page the
-// product offers where it has none) with a text box and a
-// picture of known proportions, printed to a PDF file through the product's own print item on its default
-// sheet and on another, and exported where the product exports sheets. The PDF is read back: every label
-// holds the design in the canvas's proportions, on its spot, nothing cut off. Each sheet picked makes the
-// canvas the label's shape, and the page keeps its sheet through save and reopen.
+// product offers where it has none) with a text box and a picture of known proportions, printed to a PDF
+// file through the product's own print item on its default sheet and on another (a page without a sheet on
+// the paper the print panel offers and on another the user picks there), and exported through its own export
+// item where it has one. The PDF is read back: every label holds the design in the canvas's proportions, on
+// its spot, nothing cut off. Each sheet picked makes the canvas the label's shape, and the page keeps its
+// sheet through save and reopen.
 
 namespace {
 
@@ -113,22 +116,28 @@ struct PrintProduct {
     QString name;
     QString category;    // the template chooser's category holding the first page
     QString thumbnail;   // the start of that page's file name
-    QString popup;       // the template pop-up the product shows
-    QString otherSheet;  // a sheet of its list besides the default one
+    QString popup;       // the template pop-up the product shows; none where the page has no sheet
+    QString otherSheet;  // a sheet of its list besides the default one, or without a sheet another paper
     QString printAction; // a menu item's action, or a toolbar item's name
     bool toolbarItem = false;
     QStringList answers;     // what the print road asks, in order
-    QString exportAction;    // a File > Export item printing the sheet to a file; none when empty
+    QString exportAction;    // a File > Export item writing the design to a PDF file; none when empty
     int designedPanels = -1; // where the print puts several pages on a sheet, the pages holding the design
     QStringList sheetAnswers = {"Change", "No"}; // what picking another sheet asks, in order
     bool acrossPaperWidth =
         false; // the print is the page's image fitted to the paper's width from its top left
+    // Where the export holds one label per page of the project (a sheet of different labels), rather than
+    // the page's own picture at its size.
+    bool exportsSheet = true;
 };
 
 void PrintTo(const PrintProduct& product, std::ostream* os)
 {
     *os << product.name.toStdString();
 }
+
+// The paper the print panel offers first where the page names none.
+const QString kPanelPaper = QStringLiteral("na-letter");
 
 const PrintProduct kProducts[] = {
     {"Tazmir Label Maker",
@@ -191,6 +200,49 @@ const PrintProduct kProducts[] = {
      -1,
      {"Change"},
      true},
+    {"Tazmir PDF Author",
+     "Blank",
+     "Blank.",
+     "manualTemplateSelectionPopupButton",
+     "A4 - Portrait HD",
+     "printManual",
+     false,
+     {},
+     "putTogetherPDFFiles"},
+    {"Student Varrows",
+     "Blank",
+     "Blank.",
+     {},
+     "A4",
+     "printPage",
+     false,
+     {},
+     "exportPDFPage",
+     -1,
+     {},
+     true,
+     false},
+    {"All My Wendrils",
+     "Blank",
+     "Blank.",
+     {},
+     "A4",
+     "printPage",
+     false,
+     {},
+     "exportPDFPage",
+     -1,
+     {},
+     true,
+     false},
+};
+
+// Where the labels of a printed or exported page lie on its paper, in points, and the part of the canvas each
+// label shows.
+struct PaperLayout {
+    QSizeF paper;
+    QList<QRectF> labels; // in the order they are filled
+    QSizeF design;
 };
 
 class PrintRoadTest : public MainRoadTest, public ::testing::WithParamInterface<PrintProduct> {
@@ -199,6 +251,9 @@ protected:
     {
         MainRoadTest::SetUp();
         PrintPanel::setResponder([this](QPrinter& printer) {
+            // The user's choice of paper in the panel, where the page names none.
+            if (!panelPaper.isEmpty())
+                printer.setPageSize(pageSizeForPaperName(panelPaper));
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printedPath());
             return true;
@@ -212,10 +267,19 @@ protected:
 
     QString printedPath() const { return pathInHome(QStringLiteral("printed.pdf")); }
 
-    // The design: a text box and the picture, placed well inside the canvas whatever its shape.
+    // Where the design goes: the canvas, which is one label of the sheet, or on a page without a sheet the
+    // product's new page size.
+    QSizeF designArea(SKTWindowController& window) const
+    {
+        if (GetParam().popup.isEmpty())
+            return QSizeF(DataCentre::profile().defaultPageWidth, DataCentre::profile().defaultPageHeight);
+        return window.graphicView()->canvasSize();
+    }
+
+    // The design: a text box and the picture, placed well inside the area whatever its shape.
     void design(SKTWindowController& window)
     {
-        const QSizeF canvas = window.graphicView()->canvasSize();
+        const QSizeF canvas = designArea(window);
         window.addGraphicViewTextBox(QStringLiteral("Hello"), QString(), -99,
                                      QRectF(canvas.width() * 0.05, canvas.height() * 0.05,
                                             canvas.width() * 0.4, canvas.height() * 0.2));
@@ -234,11 +298,30 @@ protected:
         placePicture(window);
     }
 
+    // The design's picture on the page the window shows: the picture of the two halves.
+    static std::shared_ptr<SKTImage> shownPicture(SKTWindowController& window)
+    {
+        for (const std::shared_ptr<SKTGraphic>& graphic : window.document()->graphics()) {
+            const auto picture = std::dynamic_pointer_cast<SKTImage>(graphic);
+            const QImage contents = picture ? picture->_contents() : QImage();
+            if (!contents.isNull() &&
+                near(contents.pixelColor(contents.width() / 4, contents.height() / 2), kLeftHalf) &&
+                near(contents.pixelColor(contents.width() * 3 / 4, contents.height() / 2), kRightHalf))
+                return picture;
+        }
+        return nullptr;
+    }
+
     // The picture at the middle of the canvas's lower half, at its own proportions, half the canvas wide or
     // as high as a third of the canvas.
     void placePicture(SKTWindowController& window)
     {
-        const QSizeF canvas = window.graphicView()->canvasSize();
+        const QSizeF canvas = designArea(window);
+        // Printing a project opens each of its pages in the window in turn: the page shown is then a copy
+        // read from its file, holding a picture of its own.
+        if (!window.document()->graphics().contains(image))
+            image = shownPicture(window);
+        ASSERT_NE(image, nullptr) << "the picture is on the page shown";
         const double width = std::min(canvas.width() * 0.5, canvas.height() / 3 * kPictureAspect);
         const QSizeF size(width, width / kPictureAspect);
         image->setBounds(QRectF(QPointF((canvas.width() - size.width()) / 2, canvas.height() * 0.55), size));
@@ -280,46 +363,31 @@ protected:
         if (product.toolbarItem)
             clickToolbarItem(window, product.printAction);
         else
-            delegate->sendActionNamed(product.printAction);
+            chooseMenuItem(window, product.printAction);
         EXPECT_TRUE(waitUntil([this] { return QFileInfo(printedPath()).size() > 0; }, 60000))
             << "a PDF is printed; alerts: " << alerts.messages().join(u'|').toStdString();
         // The composition ends before the printing starts; the file is whole once the print job returned.
         EXPECT_TRUE(waitUntil([&window] { return !WindowPrinting::of(window).isComposing(); }));
     }
 
-    // Reads the printed or exported file: each page's pictures lie where the sheet's labels are on the
-    // paper (the grid at `origin`, `scale` paper points per grid point), one per label, in the canvas's
-    // proportions.
-    // `filled` labels from the first hold the design; every label when it is -1. Where only `designed` pages
-    // of those printed hold the design (a folded card's panels are its pages), that many spots hold it.
-    void expectLabelsOnPaper(const QString& path, const PrintCanvas& sheet, const QSizeF& paper, bool centred,
-                             int filled = -1, int designed = -1)
+    // Where the sheet's labels lie on the paper, in the order they are filled: the grid centred, or at the
+    // sheet's margins, at half size and made just small enough to fit; or, for a page image fitted to the
+    // paper's width, from its top left.
+    PaperLayout sheetOnPaper(const PrintCanvas& sheet, const QSizeF& paper, bool centred) const
     {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::loadFromData(file.readAll());
-        ASSERT_NE(pdf, nullptr);
-        ASSERT_GE(pdf->numPages(), 1);
-        const std::unique_ptr<Poppler::Page> page = pdf->page(0);
-        const QSizeF size = page->pageSizeF();
-        EXPECT_NEAR(size.width(), paper.width(), 0.5);
-        EXPECT_NEAR(size.height(), paper.height(), 0.5);
-        const QImage rendered =
-            page->renderToImage(kRenderDpi, kRenderDpi).convertToFormat(QImage::Format_RGB32);
-        const double pixel = kRenderDpi / kPointsPerInch;
-
         const SheetGrid grid = SheetGrid::of(sheet, 144.0f);
         double scale = 0.5;
         QSizeF gridOnPaper = QSizeF(grid.width, grid.height) * scale;
-        if (gridOnPaper.width() > size.width() || gridOnPaper.height() > size.height()) {
+        if (gridOnPaper.width() > paper.width() || gridOnPaper.height() > paper.height()) {
             const double shrink =
-                std::min(size.width() / gridOnPaper.width(), size.height() / gridOnPaper.height());
+                std::min(paper.width() / gridOnPaper.width(), paper.height() / gridOnPaper.height());
             scale *= shrink;
             gridOnPaper *= shrink;
         }
-        QPointF origin((size.width() - gridOnPaper.width()) / 2, (size.height() - gridOnPaper.height()) / 2);
+        QPointF origin((paper.width() - gridOnPaper.width()) / 2,
+                       (paper.height() - gridOnPaper.height()) / 2);
         if (GetParam().acrossPaperWidth) {
-            scale = size.width() / grid.width;
+            scale = paper.width() / grid.width;
             origin = QPointF(0, 0);
         }
         if (!centred) {
@@ -328,43 +396,98 @@ protected:
             if (sheet.printTopMarginInch + sheet.printBottomMarginInch > 0)
                 origin.setY(sheet.printTopMarginInch * kPointsPerInch);
         }
+        PaperLayout layout{paper, {}, QSizeF(sheet.canvasWidth, sheet.canvasHeight)};
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                const QRectF spot = grid.spotFrame(row, column);
+                layout.labels.append(QRectF(origin + spot.topLeft() * scale, spot.size() * scale));
+            }
+        }
+        return layout;
+    }
+
+    // The page image of a page without a sheet, fitted to the paper's width from its top left.
+    static PaperLayout pageImageOnPaper(const QSizeF& image, const QSizeF& paper)
+    {
+        const double scale = paper.width() / image.width();
+        EXPECT_LE(image.height() * scale, paper.height()) << "the design fits on one paper";
+        return {paper, {QRectF(QPointF(0, 0), image * scale)}, image};
+    }
+
+    // Reads the printed or exported file: the first page is the paper, and its pictures lie where the
+    // layout's labels are, one per label, in the canvas's proportions. `filled` labels from the first hold
+    // the design; every label when it is -1. Where only `designed` pages of those printed hold the design
+    // (a folded card's panels are its pages), that many spots hold it.
+    void expectLabelsOnPaper(const QString& path, const PaperLayout& layout, int filled = -1,
+                             int designed = -1)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::loadFromData(file.readAll());
+        ASSERT_NE(pdf, nullptr);
+        ASSERT_GE(pdf->numPages(), 1);
+        const std::unique_ptr<Poppler::Page> page = pdf->page(0);
+        const QSizeF size = page->pageSizeF();
+        EXPECT_NEAR(size.width(), layout.paper.width(), 0.5);
+        EXPECT_NEAR(size.height(), layout.paper.height(), 0.5);
+        const QImage rendered =
+            page->renderToImage(kRenderDpi, kRenderDpi).convertToFormat(QImage::Format_RGB32);
+        const double pixel = kRenderDpi / kPointsPerInch;
+
         const QList<QRectF> pictures = picturesOn(rendered);
-        const int labels = filled < 0 ? grid.spotCount() : filled;
+        const int labels =
+            filled < 0 ? int(layout.labels.size()) : std::min<int>(filled, layout.labels.size());
         EXPECT_EQ(pictures.size(), designed < 0 ? labels : designed)
             << "a picture on every label; halves found: " << areasOf(rendered, kLeftHalf).size() << " and "
             << areasOf(rendered, kRightHalf).size();
         int matched = 0;
-        const QSizeF canvasSize(sheet.canvasWidth, sheet.canvasHeight);
-        for (int row = 0; row < grid.rows; ++row) {
-            for (int column = 0; column < grid.columns && row * grid.columns + column < labels; ++column) {
-                const QRectF spot = grid.spotFrame(row, column);
-                const QRectF label(origin + spot.topLeft() * scale, spot.size() * scale);
-                const QRectF placed = image->bounds();
-                const QRectF expected(
-                    (label.topLeft() + QPointF(placed.x() / canvasSize.width() * label.width(),
-                                               placed.y() / canvasSize.height() * label.height())) *
-                        pixel,
-                    QSizeF(placed.width() / canvasSize.width() * label.width(),
-                           placed.height() / canvasSize.height() * label.height()) *
-                        pixel);
-                const auto found = std::find_if(pictures.begin(), pictures.end(),
-                                                [&](const QRectF& r) { return r.intersects(expected); });
-                if (designed >= 0 && found == pictures.end())
-                    continue;
-                ++matched;
-                ASSERT_NE(found, pictures.end())
-                    << "no picture on label " << row << ", " << column << " at " << rectText(expected);
-                const double tolerance = std::max(label.width() * pixel * 0.01, 2.0);
-                EXPECT_NEAR(found->left(), expected.left(), tolerance) << rectText(*found);
-                EXPECT_NEAR(found->top(), expected.top(), tolerance) << rectText(*found);
-                EXPECT_NEAR(found->width(), expected.width(), tolerance) << rectText(*found);
-                EXPECT_NEAR(found->width() / found->height(), kPictureAspect,
-                            kPictureAspect * 0.01 + 2 / found->height())
-                    << "the picture keeps its proportions: " << rectText(*found);
-                EXPECT_TRUE(QRectF(rendered.rect()).contains(*found)) << "nothing is cut off";
-            }
+        const QRectF placed = image->bounds();
+        const QSizeF& design = layout.design;
+        for (int index = 0; index < labels; ++index) {
+            const QRectF& label = layout.labels.at(index);
+            const QRectF expected((label.topLeft() + QPointF(placed.x() / design.width() * label.width(),
+                                                             placed.y() / design.height() * label.height())) *
+                                      pixel,
+                                  QSizeF(placed.width() / design.width() * label.width(),
+                                         placed.height() / design.height() * label.height()) *
+                                      pixel);
+            const auto found = std::find_if(pictures.begin(), pictures.end(),
+                                            [&](const QRectF& r) { return r.intersects(expected); });
+            if (designed >= 0 && found == pictures.end())
+                continue;
+            ++matched;
+            ASSERT_NE(found, pictures.end())
+                << "no picture on label " << index << " at " << rectText(expected);
+            const double tolerance = std::max(label.width() * pixel * 0.01, 2.0);
+            EXPECT_NEAR(found->left(), expected.left(), tolerance) << rectText(*found);
+            EXPECT_NEAR(found->top(), expected.top(), tolerance) << rectText(*found);
+            EXPECT_NEAR(found->width(), expected.width(), tolerance) << rectText(*found);
+            EXPECT_NEAR(found->width() / found->height(), kPictureAspect,
+                        kPictureAspect * 0.01 + 2 / found->height())
+                << "the picture keeps its proportions: " << rectText(*found);
+            EXPECT_TRUE(QRectF(rendered.rect()).contains(*found)) << "nothing is cut off";
         }
         EXPECT_EQ(matched, designed < 0 ? labels : designed) << "each design on its spot";
+    }
+
+    // Where the print (or, not `centred`, the export) puts the labels of the sheet or the page on its paper.
+    PaperLayout printedLayout(SKTWindowController& window, const QString& sheet, bool centred) const
+    {
+        if (GetParam().popup.isEmpty())
+            return pageImageOnPaper(PageSnapshot::snapshotSize(*window.document()),
+                                    pageSizeForPaperName(sheet).size(QPageSize::Point));
+        // The sheet as the catalogue gives it: what the paper must show, whatever the window holds.
+        const auto catalogued = DataCentre::grabLabelHelper(sheet);
+        EXPECT_NE(catalogued, nullptr);
+        if (!catalogued)
+            return {};
+        const PrintCanvas canvas = DataCentre::printCanvasOfSheet(*catalogued, 0, 144.0f);
+        QSizeF paper = pageSizeForPaperName(window.document()->labelTemplateHelper()->paperSize())
+                           .size(QPageSize::Point);
+        const SheetGrid grid = SheetGrid::of(canvas, 144.0f);
+        if (grid.width > grid.height)
+            paper.transpose();
+        return sheetOnPaper(canvas, paper, centred);
     }
 
     // Where VELK_PRINT_ROAD_KEEP names a folder, the printed files are kept there to be looked at.
@@ -387,6 +510,8 @@ protected:
     }
 
     std::shared_ptr<SKTImage> image;
+    // The paper the user picks in the print panel; the panel's own choice where empty.
+    QString panelPaper;
 };
 
 TEST_P(PrintRoadTest, EachSheetPrintsTheDesignOnEveryLabelAndThePageKeepsItsSheet)
@@ -396,33 +521,30 @@ TEST_P(PrintRoadTest, EachSheetPrintsTheDesignOnEveryLabelAndThePageKeepsItsShee
     const QString site = pathInHome(QStringLiteral("Sites/Print"));
     SKTWindowController* window = startNewWebsiteFrom(site, product.category, product.thumbnail);
     ASSERT_NE(window, nullptr);
-    const QString defaultSheet = window->document()->canvasState().selectedPrintSheet;
-    ASSERT_FALSE(defaultSheet.isEmpty()) << "the page is on a sheet";
-    EXPECT_EQ(window->graphicView()->canvasSize(), labelCanvas(defaultSheet));
+    const bool onSheets = !product.popup.isEmpty();
+    const QString defaultSheet =
+        onSheets ? window->document()->canvasState().selectedPrintSheet : kPanelPaper;
+    if (onSheets) {
+        ASSERT_FALSE(defaultSheet.isEmpty()) << "the page is on a sheet";
+        EXPECT_EQ(window->graphicView()->canvasSize(), labelCanvas(defaultSheet));
+    }
     design(*window);
     if (HasFatalFailure())
         return;
 
     for (const QString& sheet : {defaultSheet, product.otherSheet}) {
         SCOPED_TRACE(sheet.toStdString());
-        if (sheet != defaultSheet) {
+        if (!onSheets) {
+            panelPaper = sheet;
+        } else if (sheet != defaultSheet) {
             pickSheet(*window, sheet);
             EXPECT_EQ(window->document()->canvasState().selectedPrintSheet, sheet);
             EXPECT_EQ(window->graphicView()->canvasSize(), labelCanvas(sheet)) << "the canvas is one label";
             placePicture(*window);
         }
-        // The sheet as the catalogue gives it: what the paper must show, whatever the window holds.
-        const auto catalogued = DataCentre::grabLabelHelper(sheet);
-        ASSERT_NE(catalogued, nullptr);
-        const PrintCanvas canvas = DataCentre::printCanvasOfSheet(*catalogued, 0, 144.0f);
         print(*window);
         keepForLooking(printedPath(), sheet);
-        const QString paperName = window->document()->labelTemplateHelper()->paperSize();
-        QSizeF paper = pageSizeForPaperName(paperName).size(QPageSize::Point);
-        const SheetGrid grid = SheetGrid::of(canvas, 144.0f);
-        if (grid.width > grid.height)
-            paper.transpose();
-        expectLabelsOnPaper(printedPath(), canvas, paper, true, -1, product.designedPanels);
+        expectLabelsOnPaper(printedPath(), printedLayout(*window, sheet, true), -1, product.designedPanels);
 
         if (!product.exportAction.isEmpty()) {
             const QString exported = pathInHome(QStringLiteral("exported.pdf"));
@@ -431,8 +553,16 @@ TEST_P(PrintRoadTest, EachSheetPrintsTheDesignOnEveryLabelAndThePageKeepsItsShee
             bringToFront(*window);
             chooseMenuItem(*window, product.exportAction);
             ASSERT_TRUE(waitUntil([&exported] { return QFileInfo(exported).size() > 0; }, 60000));
-            // One label per page of the project.
-            expectLabelsOnPaper(exported, canvas, paper, false, int(window->siteIconArray().size()));
+            keepForLooking(exported, sheet + QStringLiteral(" export"));
+            if (product.exportsSheet) {
+                // One label per page of the project, at the sheet's margins.
+                expectLabelsOnPaper(exported, printedLayout(*window, sheet, false),
+                                    int(window->siteIconArray().size()));
+            } else {
+                // The page's picture at its own size.
+                const QSizeF picture = PageSnapshot::snapshotSize(*window->document());
+                expectLabelsOnPaper(exported, {picture, {QRectF(QPointF(0, 0), picture)}, picture});
+            }
         }
     }
 
@@ -440,6 +570,8 @@ TEST_P(PrintRoadTest, EachSheetPrintsTheDesignOnEveryLabelAndThePageKeepsItsShee
     bringToFront(*window);
     SKTWindowController* reopened = saveCloseAndReopen(window, site);
     ASSERT_NE(reopened, nullptr);
+    if (!onSheets)
+        return;
     EXPECT_EQ(reopened->document()->canvasState().selectedPrintSheet, product.otherSheet);
     EXPECT_EQ(reopened->graphicView()->canvasSize(), labelCanvas(product.otherSheet));
 }
