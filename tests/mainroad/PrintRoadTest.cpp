@@ -632,6 +632,45 @@ TEST_F(MainRoadTest, APdfAuthorProjectFromATemplateOpensOnTheTemplatesPage)
     EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u'|').toStdString();
 }
 
+// A folded card made from a template of the chooser's portrait category keeps that sheet on every side of
+// the card, the template's own page (the front, "1") whole on its canvas, instead of taking the product's
+// first sheet.
+TEST_F(MainRoadTest, AFoldedCardFromATemplateKeepsTheTemplatesSheetOnEverySide)
+{
+    launchAs(QStringLiteral("Tazmir Greeting Card Designer"));
+    SKTWindowController* window =
+        startNewWebsiteFrom(pathInHome(QStringLiteral("Sites/Card")),
+                            QStringLiteral("Letter Half Fold - 5.5\" x 8.5\""), QStringLiteral("Thanks."));
+    ASSERT_NE(window, nullptr);
+    const QString upright = QStringLiteral("Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")");
+    const auto sheet = DataCentre::grabLabelHelper(upright);
+    ASSERT_NE(sheet, nullptr);
+    const QRectF panel(0, 0, sheet->canvasWidth(), sheet->canvasHeight());
+    QStringList pages;
+    for (const VelkNSButton* tile : window->siteIconArray())
+        pages << tile->pageName();
+    EXPECT_EQ(pages.size(), 4) << pages.join(u'|').toStdString();
+    for (const QString& page : pages) {
+        SCOPED_TRACE(page.toStdString());
+        for (VelkNSButton* tile : window->siteIconArray()) {
+            if (tile->pageName() == page)
+                window->launchSelected(tile);
+        }
+        ASSERT_EQ(QFileInfo(window->document()->fileLocation()).fileName(), page);
+        EXPECT_EQ(window->document()->canvasState().selectedPrintSheet, upright);
+        EXPECT_EQ(window->graphicView()->canvasSize(), panel.size());
+        if (page != QStringLiteral("1.vintrosk"))
+            continue;
+        const QRectF room = panel.adjusted(-1, -1, 1, 1);
+        EXPECT_GT(window->document()->graphics().size(), 3) << "the template's design is on the front";
+        for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
+            const QRectF bounds = graphic->bounds();
+            EXPECT_TRUE(room.contains(bounds.topLeft()) && room.contains(bounds.bottomRight()))
+                << "nothing is cut off: " << rectText(bounds);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PrintProducts, PrintRoadTest, ::testing::ValuesIn(kProducts),
                          [](const ::testing::TestParamInfo<PrintProduct>& info) {
                              QString name = info.param.name;

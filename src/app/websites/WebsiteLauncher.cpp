@@ -229,7 +229,7 @@ void WebsiteLauncher::addNewWebsite()
     m_delegate.hideWelcomeWindow();
 }
 
-void WebsiteLauncher::addStarterBlankPage(const QString& folder)
+QString WebsiteLauncher::addStarterBlankPage(const QString& folder)
 {
     const ProductProfile& profile = DataCentre::profile();
     const QDir templates(TemplateLibrary::bundleTemplateFolder());
@@ -238,14 +238,17 @@ void WebsiteLauncher::addStarterBlankPage(const QString& folder)
         for (const QString& starter : profile.starterPages)
             QFile::copy(templates.filePath(starter), target.filePath(QFileInfo(starter).fileName()));
     };
+    QString templatePage;
     if (TemplateIconButton* selected = m_chooser.selectedTemplateButton()) {
         // A product that names no page noun keeps the template's name: an empty one would make a hidden
         // ".ext" file that no page list shows.
         const QFileInfo chosen(selected->fileName());
         const QString name = profile.pageNoun.isEmpty() ? chosen.completeBaseName() : profile.pageNoun;
-        DataCentre::copyPageDocument(
-            TemplateLibrary::bundleTemplatePath(selected->categoryFolder(), selected->fileName()),
-            target.filePath(name + u'.' + chosen.suffix()));
+        templatePage = target.filePath(name + u'.' + chosen.suffix());
+        if (!DataCentre::copyPageDocument(
+                TemplateLibrary::bundleTemplatePath(selected->categoryFolder(), selected->fileName()),
+                templatePage))
+            templatePage.clear();
         m_chooser.setSelectedTemplateButton(nullptr);
     } else {
         copyStarterPages();
@@ -256,6 +259,7 @@ void WebsiteLauncher::addStarterBlankPage(const QString& folder)
     if (profile.productDisplayName == QLatin1String("Tazmir Greeting Card Designer") ||
         profile.productDisplayName == QLatin1String("Blue Skellow Business Card Designer"))
         copyStarterPages();
+    return templatePage;
 }
 
 void WebsiteLauncher::addGettingStartedPage(const QString& folder)
@@ -322,8 +326,9 @@ void WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, bool add
     const QString working =
         QDir(TemplateLibrary::receivedPagesFolder()).filePath(QFileInfo(websitePath).fileName().remove(u' '));
     ProjectFolder::resetFolder(working);
-    if (addStarterPages)
-        addStarterBlankPage(websitePath);
+    // A project made from a template opens on the template's page, whatever pages were added beside it:
+    // the folded cards take its sheet for their other sides from the page shown.
+    const QString templatePage = addStarterPages ? addStarterBlankPage(websitePath) : QString();
     pickUpFileList(websitePath, working);
     if (m_delegate.pageListing().pageNameArray.isEmpty()) {
         const Alert alert(
@@ -335,8 +340,8 @@ void WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, bool add
         return;
     }
     DocumentController& documents = m_delegate.documentController();
-    SKTDocument* document =
-        documents.openDocumentWithContentsOfURL(ProjectFolder::grabPathOfFirstFile(websitePath));
+    SKTDocument* document = documents.openDocumentWithContentsOfURL(
+        templatePage.isEmpty() ? ProjectFolder::grabPathOfFirstFile(websitePath) : templatePage);
     SKTWindowController* window = document ? documents.windowForDocument(document) : nullptr;
     if (window) {
         // The window keeps the website's pages in a working folder of its own and reads the page from there.

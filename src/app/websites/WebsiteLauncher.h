@@ -32,7 +32,9 @@ public:
 
     // ---- New websites
     void addNewWebsite();
-    void addStarterBlankPage(const QString& folder);
+    // The product's first pages in the new project's folder; answers the page made from the chosen template,
+    // or none.
+    QString addStarterBlankPage(const QString& folder);
     void addGettingStartedPage(const QString& folder);
     void launchGettingStartedGuide();
     void presentAddStarterPageAlert();
