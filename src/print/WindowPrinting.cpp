@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -244,43 +245,45 @@ void WindowPrinting::printFrontPage()
     document().askPageToSaveItself();
     const QString description = templateDescription();
     if (description.contains(QLatin1String("Vertical"))) {
-        printCardPages({QStringLiteral("1"), QStringLiteral("2")}, true, {});
+        printCardPages({QStringLiteral("2"), QStringLiteral("1")}, {});
         return;
     }
     const bool quarter = description.contains(QLatin1String("Quarter"));
-    printCardPages({QStringLiteral("1"), QStringLiteral("2")}, false,
+    printCardPages({QStringLiteral("1"), QStringLiteral("2")},
                    quarter ? QStringList() : QStringList{QStringLiteral("1")});
 }
 
 void WindowPrinting::printInsidePage()
 {
     document().askPageToSaveItself();
-    printCardPages({QStringLiteral("3"), QStringLiteral("4")}, false, {});
+    printCardPages({QStringLiteral("3"), QStringLiteral("4")}, {});
 }
 
 void WindowPrinting::printQuarterFoldCard()
 {
     document().askPageToSaveItself();
-    printCardPages({}, false, {QStringLiteral("1"), QStringLiteral("2")});
+    printCardPages({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
+                   {QStringLiteral("1"), QStringLiteral("2")});
 }
 
-void WindowPrinting::printCardPages(const QStringList& names, bool reverseWalk, const QStringList& upsideDown)
+void WindowPrinting::printCardPages(const QStringList& panels, const QStringList& upsideDown)
 {
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
     LabelSheetJob job = prepareJob(false);
     job.labels.clear();
-    QList<VelkNSButton*> tiles = m_window.siteIconArray();
-    if (reverseWalk)
-        std::reverse(tiles.begin(), tiles.end());
-    for (const VelkNSButton* tile : tiles) {
-        const QString name = cardPageName(*tile);
-        if (!names.isEmpty() && !names.contains(name))
+    // Each side goes on its own panel by its page's name: the page list may show the pages in any order
+    // (newest first, as the user arranged them).
+    const QList<VelkNSButton*> tiles = m_window.siteIconArray();
+    for (const QString& panel : panels) {
+        const auto tile = std::find_if(tiles.begin(), tiles.end(),
+                                       [&panel](const VelkNSButton* t) { return cardPageName(*t) == panel; });
+        if (tile == tiles.end())
             continue;
-        const QImage image(tile->imagePath());
-        job.labels.append({image.isNull() ? tile->imagePath() : QString(),
-                           upsideDown.contains(name) ? labelImage(image, 180) : image});
+        const QImage image((*tile)->imagePath());
+        job.labels.append({image.isNull() ? (*tile)->imagePath() : QString(),
+                           upsideDown.contains(panel) ? labelImage(image, 180) : image});
     }
     job.rotation = 0;
     finishComposition(job.run(), true);

@@ -98,8 +98,8 @@ private:
     // Same or different labels on a background thread; `print` or export at the end.
     void putTogetherPrintView(bool sameLabels, bool print);
     void finishComposition(const LabelSheetJob::Result& result, bool print);
-    // Folded-card pages by their names, in the walk's order; the names listed in `upsideDown` turned.
-    void printCardPages(const QStringList& names, bool reverseWalk, const QStringList& upsideDown);
+    // Folded-card pages by their names, one per panel in the order given; those in `upsideDown` turned.
+    void printCardPages(const QStringList& panels, const QStringList& upsideDown);
     void showSingleSheet(const PrintRenderingView& sheet, bool print);
     void selectDefaultLabelShapes(FontOrnamentWindowController::Mode mode);
     void closeChooser();

@@ -77,11 +77,13 @@ TEST_F(WindowPrintingTest, DifferentLabelsPlaceEveryPageOutsideAWebsiteTheyAskFo
     alerts.answer(QStringLiteral("Dismiss"));
     WindowPrinting::of(single).printSheetWithDifferentLabels();
     ASSERT_EQ(alerts.records().size(), 1);
-    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Please launch editor in multi-document mode"));
-    EXPECT_EQ(alerts.records().first().informative,
-              QStringLiteral("You're currently running in single document editor.  This feature requires the "
-                             "editor to be launched in multi-document mode:\nPlease choose \"Open in "
-                             "multi-document mode\" and select the \"directory\" (folder) containing saved files"));
+    EXPECT_EQ(alerts.records().first().message,
+              QStringLiteral("Please launch editor in multi-document mode"));
+    EXPECT_EQ(
+        alerts.records().first().informative,
+        QStringLiteral("You're currently running in single document editor.  This feature requires the "
+                       "editor to be launched in multi-document mode:\nPlease choose \"Open in "
+                       "multi-document mode\" and select the \"directory\" (folder) containing saved files"));
     EXPECT_EQ(alerts.records().first().buttons,
               (QStringList{QStringLiteral("Open in multi-document mode"), QStringLiteral("Dismiss")}));
     EXPECT_FALSE(WindowPrinting::of(single).isComposing());
@@ -140,10 +142,12 @@ TEST_F(WindowPrintingTest, ASingleCardOnTheTopLeftSpotFillsOnlyThatSpot)
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
             const QColor expected = row == 0 && column == 0 ? QColor(Qt::red) : QColor(Qt::white);
-            EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(row, column).center()), expected)) << row << column;
+            EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(row, column).center()), expected))
+                << row << column;
         }
     }
-    const auto card = readPdf(QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("card.pdf")));
+    const auto card =
+        readPdf(QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("card.pdf")));
     ASSERT_TRUE(card);
     EXPECT_EQ(card->numPages(), 1);
 }
@@ -157,13 +161,19 @@ QColor kBand = Qt::black;
 
 class FoldedCardTest : public WindowPrintingTest {
 protected:
-    SKTWindowController& openCard(const QString& sheet, const QString& templateDescription)
+    // The card's four sides, each of its own colour (1 red, 2 green, 3 blue, 4 yellow), in the page list in
+    // the order given.
+    SKTWindowController& openCard(const QString& sheet, const QString& templateDescription,
+                                  const QStringList& listOrder = {"1", "2", "3", "4"})
     {
-        SKTWindowController& window = openDesigns({{QStringLiteral("1"), Qt::red},
-                                                   {QStringLiteral("2"), Qt::green},
-                                                   {QStringLiteral("3"), Qt::blue},
-                                                   {QStringLiteral("4"), Qt::yellow}},
-                                                  sheet);
+        const QHash<QString, QColor> colours = {{QStringLiteral("1"), Qt::red},
+                                                {QStringLiteral("2"), Qt::green},
+                                                {QStringLiteral("3"), Qt::blue},
+                                                {QStringLiteral("4"), Qt::yellow}};
+        QList<std::pair<QString, QColor>> designs;
+        for (const QString& name : listOrder)
+            designs.append({name, colours.value(name)});
+        SKTWindowController& window = openDesigns(designs, sheet);
         auto entry = std::make_shared<LabelTemplateHelper>();
         entry->setTemplateDescription(templateDescription);
         entry->setPaperSize(QStringLiteral("na-letter"));
@@ -196,7 +206,8 @@ protected:
 TEST_F(FoldedCardTest, VerticalHalfFoldPrintsTwoThenOneAndInsideThreeThenFour)
 {
     SKTWindowController& window =
-        openCard(QStringLiteral("Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")"), QStringLiteral("Vertical Half Fold"));
+        openCard(QStringLiteral("Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")"),
+                 QStringLiteral("Vertical Half Fold"));
     WindowPrinting& printing = WindowPrinting::of(window);
     alerts.answer(QStringLiteral("Front and Back"));
     printing.printCard();
@@ -213,8 +224,9 @@ TEST_F(FoldedCardTest, VerticalHalfFoldPrintsTwoThenOneAndInsideThreeThenFour)
 
 TEST_F(FoldedCardTest, HorizontalHalfFoldPrintsTheFrontUpsideDownAboveTheBack)
 {
-    SKTWindowController& window = openCard(QStringLiteral("Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")"),
-                                           QStringLiteral("Horizontal Half Fold"));
+    SKTWindowController& window =
+        openCard(QStringLiteral("Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")"),
+                 QStringLiteral("Horizontal Half Fold"));
     // The front's design: red above, black below.
     const VelkNSButton* front = window.siteIconArray().first();
     QImage design(100, 60, QImage::Format_RGB32);
@@ -262,6 +274,28 @@ TEST_F(FoldedCardTest, GreetingCardQuarterFoldsPrintPortraitOrLandscape)
     EXPECT_TRUE(alerts.records().isEmpty());
 }
 
+// A project's page list shows its pages newest first or as the user arranged them: each side of the card
+// still goes on its own panel by its page's name.
+TEST_F(FoldedCardTest, EachSideGoesOnItsPanelWhateverTheOrderOfThePageList)
+{
+    DataCentre::mutableProfile().productDisplayName = QStringLiteral("Tazmir Greeting Card Designer");
+    const QString halfFold = QStringLiteral("Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")");
+    SKTWindowController& window = openCard(halfFold, halfFold, {"2", "4", "1", "3"});
+    WindowPrinting& printing = WindowPrinting::of(window);
+    alerts.answer(QStringLiteral("Front and Back"));
+    printing.printCard();
+    EXPECT_TRUE(sameColours(spotColours(printing), {Qt::green, Qt::red})) << "the back left, the front right";
+    alerts.answer(QStringLiteral("Inside"));
+    printing.printCard();
+    EXPECT_TRUE(sameColours(spotColours(printing), {Qt::blue, Qt::yellow}));
+
+    const QString quarterFold = QStringLiteral("Card - Letter Sheet Vertical Quarter Fold (4.25\" x 5.5\")");
+    window.document()->canvasState().selectedPrintSheet = quarterFold;
+    window.document()->labelTemplateHelper()->setTemplateDescription(quarterFold);
+    printing.printCard();
+    EXPECT_TRUE(sameColours(spotColours(printing), {Qt::red, Qt::green, Qt::blue, Qt::yellow}));
+}
+
 TEST_F(WindowPrintingTest, BusinessCardsAskForASingleCardOrAFullSheet)
 {
     SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kTenBusinessCards);
@@ -270,7 +304,8 @@ TEST_F(WindowPrintingTest, BusinessCardsAskForASingleCardOrAFullSheet)
     printing.printBusinessCard();
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, QStringLiteral("Preview and print Card"));
-    EXPECT_EQ(alerts.records().first().informative, QStringLiteral("Please select how you would like to print"));
+    EXPECT_EQ(alerts.records().first().informative,
+              QStringLiteral("Please select how you would like to print"));
     EXPECT_EQ(alerts.records().first().buttons,
               (QStringList{QStringLiteral("Print A Single Card"), QStringLiteral("Print Full Sheet"),
                            QStringLiteral("Cancel")}));
