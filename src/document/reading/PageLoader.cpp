@@ -11,6 +11,7 @@
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
+#include "profile/print/TemplatePaper.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -122,7 +123,7 @@ void readLabelMarkers(SKTDocument& d, const QString& text)
         return;
     const std::shared_ptr<const LabelHelper> sheet = canvas.grabLabelHelper(canvas.selectedPrintSheet);
     if (sheet && chosen)
-        chosen->setPaperSize(sheet->paperSize());
+        chosen->setPaperSize(DataCentre::paperOfTemplate(*chosen, *sheet));
     // The sheet decides the canvas, whatever page size the page carried.
     PrintSheetCanvas::apply(d, sheet);
     if (DocumentWindow* window = d.windowController()) {

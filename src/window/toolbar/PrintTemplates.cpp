@@ -7,6 +7,7 @@
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintCanvas.h"
+#include "profile/print/TemplatePaper.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -108,7 +109,7 @@ void SKTWindowController::setCurrentTemplateSelectionValue()
     PageCanvasState& canvas = m_document->canvasState();
     const std::shared_ptr<const LabelHelper> sheet = canvas.grabLabelHelper(entry.templateDescription());
     if (sheet)
-        entry.setPaperSize(sheet->paperSize());
+        entry.setPaperSize(DataCentre::paperOfTemplate(entry, *sheet));
     applyPrintSheet(sheet);
     selectTemplateTitle(templateTitle(entry), m_templatePopups);
 }
