@@ -10,11 +10,12 @@
 #include "model/geometry/Handles.h"
 #include "platform/Bundle.h"
 #include "platform/NotificationCenter.h"
-#include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
+#include "window/canvas/CanvasColours.h"
+#include "window/canvas/CanvasSizing.h"
+#include "window/canvas/DefaultTextBox.h"
+#include "window/pagelist/PageList.h"
 #include "window/pages/PageListDrop.h"
-#include "window/pages/ProjectFolder.h"
-#include "window/pages/VelkNSButton.h"
 #include "window/views/CustomSplitView.h"
 #include "window/views/FlippedNSView.h"
 
@@ -55,6 +56,31 @@ const ObservedNotification kObservedNotifications[] = {
     {"callRefreshTabs", false, &SKTWindowController::callRefreshTabs},
     {"refreshInspectorPanel", false, &SKTWindowController::switchSideBarView},
     {"unbindEverything", false, &SKTWindowController::unbindEverything},
+};
+
+// The actions of the page list's context menu: title and action name.
+struct ListingMenuItem {
+    const char* title;
+    const char* action;
+    void (SKTWindowController::*slot)();
+};
+
+const ListingMenuItem kListingMenuItems[] = {
+    {"New Page...", "showAddNewPageWindow", &SKTWindowController::showAddNewPageWindow},
+    {"Insert Blank Page", "insertBlankPage", &SKTWindowController::insertBlankPage},
+    {"Add Blank Page", "directlyAddBlankPage", &SKTWindowController::directlyAddBlankPage},
+    {nullptr, nullptr, nullptr},
+    {"Duplicate", "duplicatePage", &SKTWindowController::duplicatePage},
+    {"Delete", "deletePage", &SKTWindowController::deletePage},
+    {"Copy Link", "grabPageLink", &SKTWindowController::grabPageLink},
+    {nullptr, nullptr, nullptr},
+    {"Sort By Name", "sortByFileName", &SKTWindowController::sortByFileName},
+    {"Sort By Date", "sortByDate", &SKTWindowController::sortByDate},
+    {nullptr, nullptr, nullptr},
+    {"Refresh", "refreshWebsite", &SKTWindowController::refreshWebsite},
+    {"Rebuild All Pages", "totalRefreshWebsite", &SKTWindowController::totalRefreshWebsite},
+    {nullptr, nullptr, nullptr},
+    {"Export Source Files...", "exportAllFileTo", &SKTWindowController::exportAllFileTo},
 };
 
 const QString kUntitled = QStringLiteral("Untitled");
@@ -125,8 +151,10 @@ void SKTWindowController::buildPanes()
     m_pageListingClipView->installEventFilter(this);
     auto* drops = new PageListDropTarget(
         *m_pageListingClipView,
-        [this](const QPointF& point, const QString& pageName) { rearrangePageOrder(point, pageName); },
-        [this](const QString& path) { grabDraggedInPage(true, path); }, this);
+        [this](const QPointF& point, const QString& pageName) {
+            m_pageFiles->rearrangePageOrder(point, pageName);
+        },
+        [this](const QString& path) { m_pageFiles->grabDraggedInPage(true, path); }, this);
     drops->watch(*m_pageListingClipView);
     drops->watch(*m_pageListingView->viewport());
     // Resizing the window resizes the tiles, never the top bar; the pane's divider stays put.
@@ -143,6 +171,9 @@ void SKTWindowController::buildPanes()
     m_zoomingScrollView = new SKTZoomingScrollView(m_mainCanvasView);
     m_graphicView = new SKTGraphicView;
     m_zoomingScrollView->setGraphicView(m_graphicView);
+    m_colours = std::make_unique<CanvasColours>(*m_graphicView);
+    m_canvasSizing = std::make_unique<CanvasSizing>(m_document, *m_graphicView, *m_zoomingScrollView, *this);
+    m_canvasSheets = std::make_unique<CanvasSheets>(m_document, *m_canvasSizing, *this);
     m_mainCanvasView->installEventFilter(this);
     m_graphicView->installEventFilter(this);
 
@@ -167,8 +198,6 @@ void SKTWindowController::buildPanes()
     m_searchField->setGeometry(kSearchFieldFrame);
     m_searchField->setPlaceholderText(tr("Search"));
     m_searchField->hide();
-    connect(m_searchField, &QLineEdit::textChanged, this, &SKTWindowController::refreshPageIcons);
-    buildPageListingMenu();
     m_refreshButton = new QToolButton(this);
     m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
     m_refreshButton->setFixedSize(kRefreshButtonSide, kRefreshButtonSide);
@@ -178,16 +207,50 @@ void SKTWindowController::buildPanes()
     if (!menuBars.isEmpty())
         m_refreshButton->setIcon(QIcon(menuBars));
     m_refreshButton->hide();
-    m_canvasSizeToolbarItem = new SegmentedControl({tr("Mobile"), tr("Full"), tr("Wide")}, this);
-    m_canvasSizeToolbarItem->setObjectName(QStringLiteral("canvasSizeToolbarItem"));
-    m_canvasSizeToolbarItem->hide();
-    connect(m_canvasSizeToolbarItem, &SegmentedControl::activated, this, &SKTWindowController::setCanvasSize);
-    m_paperSizeSegmentedControl = new SegmentedControl({tr("Letter"), tr("A4")}, this);
-    m_paperSizeSegmentedControl->setObjectName(QStringLiteral("paperSizeSegmentedControl"));
-    m_paperSizeSegmentedControl->hide();
-    m_numOfCardsPerSheetSegmentedControl = new SegmentedControl({tr("10"), tr("8")}, this);
-    m_numOfCardsPerSheetSegmentedControl->setObjectName(QStringLiteral("numOfCardsPerSheetSegmentedControl"));
-    m_numOfCardsPerSheetSegmentedControl->hide();
+
+    m_pageList = std::make_unique<PageList>(
+        m_document,
+        PageListPanes{m_splitView, m_sidebarSplitView, m_topSidebarView, m_pageListingView,
+                      m_pageListingClipView, m_searchField, m_refreshButton, m_graphicView},
+        PageListWindow{[this] { m_toolbar->setFormButtons(); }, [this] { resetZoomScrollViewSize(); },
+                       [this] { Q_EMIT websiteRefreshed(); },
+                       [this](const QString& searchText) { Q_EMIT pageIconsPlaced(searchText); },
+                       [this] { Q_EMIT refreshLayerListing(); }});
+    connect(m_searchField, &QLineEdit::textChanged, m_pageList.get(), &PageList::refreshPageIcons);
+    buildPageListingMenu();
+    m_toolbar = std::make_unique<WindowToolbar>(*this, m_document, *m_graphicView, *m_pageListingMenu);
+    m_printTemplates = std::make_unique<PrintTemplates>(*this, m_document, *m_canvasSizing,
+                                                        *m_zoomingScrollView, *m_pageList);
+    m_newPages = std::make_unique<NewPages>(
+        *this, m_document, *m_pageList, *m_canvasSizing,
+        NewPagesWindow{[this] { addPlaceHolder(); }, [this] { return isInspectorShown(); },
+                       [this] { toggleSidebarDrawer(); }, m_searchField, m_graphicView});
+    m_pageFiles = std::make_unique<PageFiles>(*this, m_document, *m_pageList, *m_newPages);
+    m_sourceFileExport = std::make_unique<SourceFileExport>(*this, *m_pageList,
+                                                            [this] { m_newPages->loopThroughPages(false); });
+    m_addNewPageSheet =
+        std::make_unique<AddNewPageSheet>(*this, *m_pageList, [this](const NewPageChoice& choice) {
+            m_newPages->launchUsingBaseTemplate(choice);
+        });
+    m_websitePreferences = std::make_unique<WebsitePreferences>(*this, m_document, *m_pageList, *m_pageFiles,
+                                                                *m_newPages, *m_addNewPageSheet);
+    connect(m_pageList->settingsButton(), &QToolButton::clicked, m_websitePreferences.get(),
+            &WebsitePreferences::showWebsitePreferences);
+}
+
+void SKTWindowController::buildPageListingMenu()
+{
+    m_pageListingMenu = new QMenu(this);
+    m_pageListingMenu->setObjectName(QStringLiteral("pageListingMenu"));
+    for (const ListingMenuItem& entry : kListingMenuItems) {
+        if (!entry.title) {
+            m_pageListingMenu->addSeparator();
+            continue;
+        }
+        QAction* item = m_pageListingMenu->addAction(tr(entry.title));
+        item->setObjectName(QString::fromLatin1(entry.action));
+        connect(item, &QAction::triggered, this, entry.slot);
+    }
 }
 
 void SKTWindowController::buildInspectorPane()
@@ -220,16 +283,17 @@ void SKTWindowController::windowDidLoad()
         Q_EMIT graphicTouched();
     });
     connect(m_graphicView, &SKTGraphicView::graphicTouched, this, &SKTWindowController::graphicTouched);
-    connect(m_graphicView, &SKTGraphicView::refreshLayerListing, this, &SKTWindowController::refreshLayerListing);
+    connect(m_graphicView, &SKTGraphicView::refreshLayerListing, this,
+            &SKTWindowController::refreshLayerListing);
     m_zoomingScrollView->viewport()->setCursor(Qt::ArrowCursor);
 
     if (inspectorMaker())
         inspectorMaker()(*this);
-    buildTemplatePopups();
-    selectWhichToolBarToUse();
-    setFormButtons();
-    prepareToLocalizeToolbarAndStuff();
-    fillTemplatePopups();
+    m_printTemplates->buildTemplatePopups();
+    m_toolbar->selectWhichToolBarToUse();
+    m_toolbar->setFormButtons();
+    m_toolbar->prepareToLocalizeToolbarAndStuff();
+    m_printTemplates->fillTemplatePopups();
     if (!profile.inspectorInitiallyOpen)
         collapseInspector();
     observeNotifications();
@@ -284,12 +348,7 @@ void SKTWindowController::setDocument(SKTDocument* document)
 void SKTWindowController::observeDocumentCanvasSize()
 {
     if (m_document)
-        showCanvasSize(m_document->canvasSize());
-}
-
-void SKTWindowController::showCanvasSize(const QSizeF& size)
-{
-    m_graphicView->setCanvasSize(size);
+        m_canvasSizing->showCanvasSize(m_document->canvasSize());
 }
 
 void SKTWindowController::release()
@@ -298,7 +357,7 @@ void SKTWindowController::release()
         return;
     m_released = true;
     // An export still copying finishes first; its end is not shown any more.
-    endSourceExport();
+    m_sourceFileExport->endSourceExport();
     NotificationCenter::defaultCenter().removeObserver(this);
     m_pageIconRebuild->stop();
     setDocument(nullptr);
@@ -374,7 +433,7 @@ bool SKTWindowController::eventFilter(QObject* watched, QEvent* event)
         // Clicks on a tile reach the list too; the point in the list finds the tile.
         const auto* click = static_cast<QContextMenuEvent*>(event);
         m_pageListingClipView->setLastTouchPoint(click->pos());
-        determinePageClicked();
+        m_pageList->determinePageClicked();
         for (QAction* item : m_pageListingMenu->actions())
             validateMenuItem(*item);
         m_pageListingMenu->popup(click->globalPos());
@@ -391,7 +450,7 @@ bool SKTWindowController::eventFilter(QObject* watched, QEvent* event)
 
 void SKTWindowController::respondToSubviewChange()
 {
-    refreshPageIcons(m_searchField->text());
+    m_pageList->refreshPageIcons(m_searchField->text());
 }
 
 // ---- Zoom
@@ -406,70 +465,20 @@ void SKTWindowController::setZoomFactor(double factor)
     Q_EMIT zoomFactorChanged(factor);
 }
 
-// ---- Website and tiles
-
-void SKTWindowController::setOpenWebsiteFolderPath(const QString& path)
-{
-    m_openWebsiteFolderPath = path;
-    m_openWebsiteFolder = ProjectFolder::folderNameWithoutBlanks(path);
-    m_openWebsiteFolderTempPath = ProjectFolder::workingFolderFor(path);
-    resetZoomScrollViewSize();
-}
-
-QImage SKTWindowController::findCurrentlySelectedVelkButtonImage(const QString& pageFileName)
-{
-    const VelkNSButton* tile = findCurrentlySelectedVelkButton(pageFileName);
-    return tile ? tile->image() : QImage();
-}
-
 // ---- Colour
-
-void SKTWindowController::updateDocumentColor(const QBrush& color, const QString& hexString)
-{
-    m_pageColorHexString = hexString;
-    m_graphicView->setPageColor(color);
-    m_graphicView->setPageColorHexString(hexString);
-    m_graphicView->update();
-}
-
-void SKTWindowController::setClearFlag(bool flag)
-{
-    m_graphicView->setClearBackground(flag);
-    m_graphicView->update();
-}
-
-bool SKTWindowController::clearFlag() const
-{
-    return m_graphicView->clearBackground();
-}
 
 void SKTWindowController::refreshPageBackgroundColor()
 {
     // A page with a background picture shows it: the canvas's brush is what the next save writes the
     // background from, so a plain colour here would drop the picture from the page.
     if (m_document && m_document->backgroundImageFlag() > 0 && !m_document->backgroundImage().isNull())
-        updateDocumentColor(QBrush(m_document->backgroundImage()), QString());
+        m_colours->updateDocumentColor(QBrush(m_document->backgroundImage()), QString());
     else if (m_document)
-        updateDocumentColor(m_document->pageColor(), m_document->pageColorHexString());
+        m_colours->updateDocumentColor(m_document->pageColor(), m_document->pageColorHexString());
     resetZoomScrollViewSize();
     // A page of the website: read in place, or about to be (the opening flag is spent by the open).
     if (!m_document || !(m_document->openingFromWebsiteFlag() || WebsitePage::isReadInPlace(*m_document)))
         prepSingleDocWindow();
-}
-
-QColor SKTWindowController::selectedColor(int target) const
-{
-    return m_selectedColors.value(target);
-}
-
-void SKTWindowController::setSelectedColor(int target, const QColor& color)
-{
-    m_selectedColors.insert(target, color);
-}
-
-QBrush SKTWindowController::getDocumentColor() const
-{
-    return m_graphicView->pageColor();
 }
 
 // ---- Canvas forwarders and what the document asks
@@ -512,6 +521,120 @@ void SKTWindowController::addNewImage()
 void SKTWindowController::launchPrintSettings()
 {
     m_graphicView->launchPrintSettings();
+}
+
+void SKTWindowController::addGraphicViewTextBox(const QString& text, const QString& link, int groupNumber,
+                                                const QRectF& frame)
+{
+    if (m_document)
+        DefaultTextBox::add(*m_document, text, link, groupNumber, frame);
+}
+
+// The Add New menu's form fields, tables and galleries, on the window's canvas wherever the window's focus
+// is; and the realignment the graphics ask for after a move.
+
+void SKTWindowController::reAlignFormOptions()
+{
+    m_graphicView->reAlignFormOptions();
+}
+
+void SKTWindowController::addTextField()
+{
+    m_graphicView->addTextField();
+}
+
+void SKTWindowController::addEmailTextField()
+{
+    m_graphicView->addEmailTextField();
+}
+
+void SKTWindowController::addParagraph()
+{
+    m_graphicView->addParagraph();
+}
+
+void SKTWindowController::addMultipleChoice()
+{
+    m_graphicView->addMultipleChoice();
+}
+
+void SKTWindowController::addCheckboxes()
+{
+    m_graphicView->addCheckboxes();
+}
+
+void SKTWindowController::addBotCheckerTextField()
+{
+    m_graphicView->addBotCheckerTextField();
+}
+
+void SKTWindowController::addSubmitButton()
+{
+    m_graphicView->addSubmitButton();
+}
+
+void SKTWindowController::addNewTable()
+{
+    m_graphicView->addTable();
+}
+
+void SKTWindowController::addNewTableSiteMap()
+{
+    m_graphicView->addTableOfSitemapVertical();
+}
+
+void SKTWindowController::addNewTableSiteMapH()
+{
+    m_graphicView->addTableOfSitemapHorizontal();
+}
+
+void SKTWindowController::addNewGallery()
+{
+    m_graphicView->addImageGallery();
+}
+
+// ---- Forwarders to the window's document
+
+QString SKTWindowController::grabCurrentDocPath() const
+{
+    return m_document ? m_document->grabCurrentDocPath() : QString();
+}
+
+void SKTWindowController::defineMainTemplateName(const QString& name)
+{
+    if (m_document)
+        m_document->setMainTemplateName(name);
+}
+
+void SKTWindowController::definePageName(const QString& name)
+{
+    if (m_document)
+        m_document->setPageName(name);
+}
+
+QString SKTWindowController::getDocumentPageName() const
+{
+    return m_document ? m_document->pageName() : QString();
+}
+
+// ---- The page and form settings of the window's page, and its base-template switch
+
+void SKTWindowController::showPagePreferences()
+{
+    if (m_document)
+        m_document->showPagePreferences();
+}
+
+void SKTWindowController::showFormPreferences()
+{
+    if (m_document)
+        m_document->showFormPreferences();
+}
+
+void SKTWindowController::switchBaseTemplate()
+{
+    if (m_document)
+        m_document->switchBaseTemplate();
 }
 
 void SKTWindowController::hideAllDocPanels()

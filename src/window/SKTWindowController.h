@@ -2,19 +2,27 @@
 
 #include "document/core/DocumentResult.h"
 #include "document/core/DocumentWindow.h"
+#include "window/canvas/CanvasColours.h"
+#include "window/canvas/CanvasSizing.h"
+#include "window/menu/ApplicationActions.h"
 #include "window/menu/WindowMenuValidation.h"
-#include "window/sheets/AddNewPageViewController.h"
-#include "window/sheets/AdjustCanvasSizeWindowController.h"
-#include "window/sheets/PageNumberWindowController.h"
+#include "window/pagelist/PageFiles.h"
+#include "window/pagelist/PageList.h"
+#include "window/pagelist/SourceFileExport.h"
+#include "window/pages/NewPageChoice.h"
+#include "window/pages/NewPages.h"
+#include "window/sheets/AddNewPageSheet.h"
+#include "window/sheets/CanvasSheets.h"
+#include "window/sheets/WebsitePreferences.h"
+#include "window/toolbar/PrintTemplates.h"
+#include "window/toolbar/WindowToolbar.h"
 
-#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class CustomSplitView;
 class FlippedNSView;
@@ -42,22 +50,22 @@ class SKTGraphicView;
 class SKTGrid;
 class SKTZoomingScrollView;
 struct SourceExportJob;
-class QTemporaryDir;
-class QThread;
 
 // The window of one page document: from left to right in one split view the page-list pane of the website
 // folder, the canvas in its zooming scroll view, and the inspector. It owns the canvas, the selection the
-// canvas and the inspector share, the grid and the zoom, and its sheets; the document reaches it through
-// DocumentWindow. The panes of the page list and the inspector are containers that those panes fill; the
-// window tells them through its signals what the notifications and its own operations ask of them.
-// Everything the window observes is let go when it closes.
+// canvas and the inspector share, the grid and the zoom, and one part per group of its operations (the page
+// list, new pages, page files, the sheets, the toolbar, ...), each given only what it works on; the
+// operations here forward to them. The document reaches it through DocumentWindow. The panes of the page
+// list and the inspector are containers that those panes fill; the window tells them through its signals
+// what the notifications and its own operations ask of them. Everything the window observes is let go when
+// it closes.
 class SKTWindowController : public QMainWindow, public DocumentWindow {
     Q_OBJECT
 
 public:
     static constexpr int inspectorPanelWidth = 270;
     static constexpr int inspectorPanelHeight = 540;
-    static constexpr int topSidebarHeight = 80;
+    static constexpr int topSidebarHeight = PageList::topSidebarHeight;
 
     // The window of the document, loaded and bound to it; shown by whoever made it.
     explicit SKTWindowController(SKTDocument& document, QWidget* parent = nullptr);
@@ -95,134 +103,165 @@ public:
     QWidget* inspectorView() const { return m_inspectorView; }
     QLineEdit* searchField() const { return m_searchField; }
     QToolButton* refreshButton() const { return m_refreshButton; }
-    SegmentedControl* canvasSizeToolbarItem() const { return m_canvasSizeToolbarItem; }
-    SegmentedControl* paperSizeSegmentedControl() const { return m_paperSizeSegmentedControl; }
+    SegmentedControl* canvasSizeToolbarItem() const { return m_canvasSizing->canvasSizeToolbarItem(); }
+    SegmentedControl* paperSizeSegmentedControl() const
+    {
+        return m_canvasSizing->paperSizeSegmentedControl();
+    }
     SegmentedControl* numOfCardsPerSheetSegmentedControl() const
     {
-        return m_numOfCardsPerSheetSegmentedControl;
+        return m_canvasSizing->numOfCardsPerSheetSegmentedControl();
     }
 
     // ---- The website folder shown in the page list
-    QString openWebsiteFolderPath() const { return m_openWebsiteFolderPath; }
-    // Points the document at the page document and reads it from the project's working folder.
-    DocumentResult openWebsitePage(const QString& documentPath);
-    // Saves the page shown before the window leaves it; false when it could not be saved (the user was
-    // told).
-    bool saveOpenPage();
-    // Set by the application shell when it opens a website; the canvas pane is fitted from then on. The
-    // page list follows with refreshWebsite.
-    void setOpenWebsiteFolderPath(const QString& path);
-    // The folder's name without blanks.
-    QString openWebsiteFolder() const { return m_openWebsiteFolder; }
-    QString openWebsiteFolderTempPath() const override { return m_openWebsiteFolderTempPath; }
-    QString websitePageFileName(const QString& documentFileName) const override;
-    // The page tiles in page order; rebuilt by every rescan.
-    QList<VelkNSButton*> siteIconArray() const;
-    void setSiteIconArray(const QList<VelkNSButton*>& tiles);
-    // The tiles that pass the search filter, in page order.
-    QList<VelkNSButton*> siteIconArrayLocal() const;
-    QStringList pageNameArray() const { return m_pageNameArray; }
-    QList<ListingIconView*> pageListingIconViews() const;
-    QLabel* websiteSummaryLabel() const { return m_websiteSummaryLabel; }
+    PageList& pageList() const { return *m_pageList; }
+    QString openWebsiteFolderPath() const { return m_pageList->openWebsiteFolderPath(); }
+    DocumentResult openWebsitePage(const QString& documentPath)
+    {
+        return m_pageList->openWebsitePage(documentPath);
+    }
+    bool saveOpenPage() { return m_pageList->saveOpenPage(); }
+    void setOpenWebsiteFolderPath(const QString& path) { m_pageList->setOpenWebsiteFolderPath(path); }
+    QString openWebsiteFolder() const { return m_pageList->openWebsiteFolder(); }
+    QString openWebsiteFolderTempPath() const override { return m_pageList->openWebsiteFolderTempPath(); }
+    QString websitePageFileName(const QString& documentFileName) const override
+    {
+        return m_pageList->websitePageFileName(documentFileName);
+    }
+    QList<VelkNSButton*> siteIconArray() const { return m_pageList->siteIconArray(); }
+    void setSiteIconArray(const QList<VelkNSButton*>& tiles) { m_pageList->setSiteIconArray(tiles); }
+    QList<VelkNSButton*> siteIconArrayLocal() const { return m_pageList->siteIconArrayLocal(); }
+    QStringList pageNameArray() const { return m_pageList->pageNameArray(); }
+    QList<ListingIconView*> pageListingIconViews() const { return m_pageList->pageListingIconViews(); }
+    QLabel* websiteSummaryLabel() const { return m_pageList->websiteSummaryLabel(); }
     QMenu* pageListingMenu() const { return m_pageListingMenu; }
-    QString sortListingBy() const { return m_sortListingBy; }
-    VelkNSButton* selectedVelkPageButton() const;
-    QString selectedPageName() const { return m_selectedPageName; }
-    bool loopThroughFlag() const { return m_loopThroughFlag; }
-    // The first tile whose "pageName" is the page file name, else the first tile, else none.
-    VelkNSButton* findCurrentlySelectedVelkButton(const QString& pageFileName) const;
-    // The last tile whose document name is the name.
-    VelkNSButton* grabVelkButtonWithPageName(const QString& documentName) const;
-    bool existInSiteIconArray(const QString& pageName) const;
-    bool baseTemplateExists() const override;
-    // The tile of the page document takes the title; the order file keeps a renamed page's place.
-    void updateCurrentPageTitle(const QString& documentFileName, const QString& title) override;
-    void pageDocumentRenamed(const QString& oldDocumentName, const QString& newDocumentName) override;
-    QString generateDefaultPageName() const;
+    QString sortListingBy() const { return m_pageList->sortListingBy(); }
+    VelkNSButton* selectedVelkPageButton() const { return m_pageList->selectedVelkPageButton(); }
+    QString selectedPageName() const { return m_pageList->selectedPageName(); }
+    bool loopThroughFlag() const { return m_pageList->loopThroughFlag(); }
+    VelkNSButton* findCurrentlySelectedVelkButton(const QString& pageFileName) const
+    {
+        return m_pageList->findCurrentlySelectedVelkButton(pageFileName);
+    }
+    VelkNSButton* grabVelkButtonWithPageName(const QString& documentName) const
+    {
+        return m_pageList->grabVelkButtonWithPageName(documentName);
+    }
+    bool existInSiteIconArray(const QString& pageName) const
+    {
+        return m_pageList->existInSiteIconArray(pageName);
+    }
+    bool baseTemplateExists() const override { return m_pageList->baseTemplateExists(); }
+    void updateCurrentPageTitle(const QString& documentFileName, const QString& title) override
+    {
+        m_pageList->updateCurrentPageTitle(documentFileName, title);
+    }
+    void pageDocumentRenamed(const QString& oldDocumentName, const QString& newDocumentName) override
+    {
+        m_pageList->pageDocumentRenamed(oldDocumentName, newDocumentName);
+    }
+    QString generateDefaultPageName() const { return m_pageList->generateDefaultPageName(); }
 
     // ---- Page list: scan, order file, layout, opening a page
-    // Makes the project's working folder afresh; answers the project folder.
-    QString resetAndGrabCurrentWebsiteFolderPath();
-    void pickUpFileList(const QString& projectPath);
-    QString migratePage(const QString& documentPath) const;
-    static QString grabPageWidth(const QString& text);
-    void grabPageOrderIndexFile();
-    void writePageOrderIndexFile() const;
-    void refreshPageListingDisplay();
-    void refreshPageIcons(const QString& searchText);
-    // Saves the open page and opens the tile's page in its place; a page that cannot be opened leaves the
-    // previous one open.
-    void launchSelected(VelkNSButton* tile);
-    void resetAllButtons();
-    // The tile under the page list's last context click becomes the selected page; false when none lies
-    // there, which leaves the selected page as it was.
-    bool determinePageClicked();
-    ListingIconView* grabPageClicked(const QPointF& point) const;
+    QString resetAndGrabCurrentWebsiteFolderPath()
+    {
+        return m_pageList->resetAndGrabCurrentWebsiteFolderPath();
+    }
+    void pickUpFileList(const QString& projectPath) { m_pageList->pickUpFileList(projectPath); }
+    QString migratePage(const QString& documentPath) const { return m_pageList->migratePage(documentPath); }
+    static QString grabPageWidth(const QString& text) { return PageList::grabPageWidth(text); }
+    void grabPageOrderIndexFile() { m_pageList->grabPageOrderIndexFile(); }
+    void writePageOrderIndexFile() const { m_pageList->writePageOrderIndexFile(); }
+    void refreshPageListingDisplay() { m_pageList->refreshPageListingDisplay(); }
+    void refreshPageIcons(const QString& searchText) { m_pageList->refreshPageIcons(searchText); }
+    void launchSelected(VelkNSButton* tile) { m_pageList->launchSelected(tile); }
+    void resetAllButtons() { m_pageList->resetAllButtons(); }
+    bool determinePageClicked() { return m_pageList->determinePageClicked(); }
+    ListingIconView* grabPageClicked(const QPointF& point) const
+    {
+        return m_pageList->grabPageClicked(point);
+    }
 
     // ---- New pages and the page loop
-    // What the new-page sheet hands over: the template chosen and how the page is to be made.
-    struct NewPageChoice {
-        QString selectedTemplateCategoryFolder;
-        QString selectedTemplateName;
-        QString pageFileType;
-        // The sheet's file-name field; null when the sheet has none.
-        QString pageFileName;
-        QString directlySelectFileName;
-        bool applyBaseTemplate = false;
-        QString pageTitle;
-    };
-    // Opens a page file as a document of its own and shows it; the application installs it.
-    using DocumentOpener = std::function<SKTDocument*(const QString& path)>;
-    static void setDocumentOpener(DocumentOpener opener);
-    // Answers whether the page was added.
-    bool addBlankPage(const QString& fileName);
-    void launchUsingBaseTemplate(const NewPageChoice& choice);
-    QString prepAndRenameDoc(const QString& sourcePath, const QString& newFileName) const;
-    // Unpacks the page document into the temporary folder; answers its page file path with the extension.
-    QString prepTempDocPath(const QString& documentPath, const QString& sourceExtension) const;
-    // Packs the page file's page into the document; false, with the document as it was, on failure.
-    bool zipDoc(const QString& documentPath, const QString& sourcePath) const;
-    // Told of each page whose publish version the page loop wrote, with its document as it was written.
-    using PublishVersionWritten = std::function<void(const SKTDocument& page, const QString& pageName)>;
-    void loopThroughPages(bool force, const PublishVersionWritten& written = {});
-    bool needToForceRefresh() const;
-    static bool isFirstFileNewer(const QString& a, const QString& b);
+    using NewPageChoice = ::NewPageChoice;
+    NewPages& newPages() const { return *m_newPages; }
+    using DocumentOpener = NewPages::DocumentOpener;
+    static void setDocumentOpener(DocumentOpener opener) { NewPages::setDocumentOpener(std::move(opener)); }
+    bool addBlankPage(const QString& fileName) { return m_newPages->addBlankPage(fileName); }
+    void launchUsingBaseTemplate(const NewPageChoice& choice) { m_newPages->launchUsingBaseTemplate(choice); }
+    QString prepAndRenameDoc(const QString& sourcePath, const QString& newFileName) const
+    {
+        return m_newPages->prepAndRenameDoc(sourcePath, newFileName);
+    }
+    QString prepTempDocPath(const QString& documentPath, const QString& sourceExtension) const
+    {
+        return m_newPages->prepTempDocPath(documentPath, sourceExtension);
+    }
+    bool zipDoc(const QString& documentPath, const QString& sourcePath) const
+    {
+        return m_newPages->zipDoc(documentPath, sourcePath);
+    }
+    using PublishVersionWritten = NewPages::PublishVersionWritten;
+    void loopThroughPages(bool force, const PublishVersionWritten& written = {})
+    {
+        m_newPages->loopThroughPages(force, written);
+    }
+    bool needToForceRefresh() const { return m_newPages->needToForceRefresh(); }
+    static bool isFirstFileNewer(const QString& a, const QString& b)
+    {
+        return NewPages::isFirstFileNewer(a, b);
+    }
 
     // ---- Page file operations and new pages
-    // Deletes the page files of the tiles without asking; a project losing every page gets a blank page
-    // first. The caller writes the order file.
-    void deletePageArray(const QList<VelkNSButton*>& tiles);
-    // Moves the dragged page to the place of the page under the drop point (page-list coordinates).
-    void rearrangePageOrder(const QPointF& dropPoint, const QString& draggedPageName);
-    // Moves the page named last to the target's place and saves the order.
-    void movePage(const QStringList& pageNames, const QString& targetPageName);
-    // Copies a page document dropped on the page list into the project under its own name; a name the
-    // project holds already is refused with an alert, and nothing is overwritten. The flag is not read.
-    void grabDraggedInPage(bool saveFlag, const QString& path);
-    // Writes a copy of the project's page document under the new name (with extension); a base template's
-    // copy is marked as a duplicate. False, with the user told, when it could not be written.
-    bool copyPageDocument(const QString& documentName, const QString& copyName);
-    // Starts the file work of a source export on a thread of its own; its end is shown on this thread.
-    // `versions` holds the publish versions the job reads; it goes once the job is done.
-    void moveFilesToExportedLocation(const SourceExportJob& job, const std::shared_ptr<QTemporaryDir>& versions);
-    // "Export Complete" when every file was written, else what was not.
-    void showExportCompleteAlert(const QString& destination, const QStringList& problems);
-    bool isExporting() const { return m_exportThread != nullptr; }
-    // The four ways the add-new sheet is set up.
-    enum class AddNewSetup { BlankPage, FromTemplate, FormPage, BaseTemplate };
-    // The sheet of the last add-new set-up; none before the first.
-    AddNewPageViewController* addNewPageViewController() const { return m_addNewPageViewController; }
-    // A sheet that is never shown, for a page added straight from the template chooser under the name.
-    void prepareDirectAddNewPage(const QString& fileName);
-    // The template chooser's pick for a new page: its file name and category folder.
-    void saveNewPageAndChooseTemplate(const QString& templateFileName, const QString& categoryFolder);
-    // True when a page may be created under the file name (with extension); else shows why not.
-    bool runNewFileCreationChecks(const QString& fileName);
+    void deletePageArray(const QList<VelkNSButton*>& tiles) { m_pageFiles->deletePageArray(tiles); }
+    void rearrangePageOrder(const QPointF& dropPoint, const QString& draggedPageName)
+    {
+        m_pageFiles->rearrangePageOrder(dropPoint, draggedPageName);
+    }
+    void movePage(const QStringList& pageNames, const QString& targetPageName)
+    {
+        m_pageFiles->movePage(pageNames, targetPageName);
+    }
+    void grabDraggedInPage(bool saveFlag, const QString& path)
+    {
+        m_pageFiles->grabDraggedInPage(saveFlag, path);
+    }
+    bool copyPageDocument(const QString& documentName, const QString& copyName)
+    {
+        return m_pageFiles->copyPageDocument(documentName, copyName);
+    }
+    void moveFilesToExportedLocation(const SourceExportJob& job,
+                                     const std::shared_ptr<QTemporaryDir>& versions)
+    {
+        m_sourceFileExport->moveFilesToExportedLocation(job, versions);
+    }
+    void showExportCompleteAlert(const QString& destination, const QStringList& problems)
+    {
+        m_sourceFileExport->showExportCompleteAlert(destination, problems);
+    }
+    bool isExporting() const { return m_sourceFileExport->isExporting(); }
+    AddNewPageSheet& addNewPageSheet() const { return *m_addNewPageSheet; }
+    AddNewPageViewController* addNewPageViewController() const
+    {
+        return m_addNewPageSheet->addNewPageViewController();
+    }
+    void prepareDirectAddNewPage(const QString& fileName)
+    {
+        m_addNewPageSheet->prepareDirectAddNewPage(fileName);
+    }
+    void saveNewPageAndChooseTemplate(const QString& templateFileName, const QString& categoryFolder)
+    {
+        m_addNewPageSheet->saveNewPageAndChooseTemplate(templateFileName, categoryFolder);
+    }
+    bool runNewFileCreationChecks(const QString& fileName)
+    {
+        return m_addNewPageSheet->runNewFileCreationChecks(fileName);
+    }
     // Sends an action along the application's responder chain; the application installs it.
-    using ActionSender = std::function<void(const QString& action)>;
-    static void setActionSender(ActionSender sender);
+    using ActionSender = ApplicationActions::Sender;
+    static void setActionSender(ActionSender sender) { ApplicationActions::setSender(std::move(sender)); }
     // Sends the action when a sender is installed; answers whether one was.
-    static bool sendAction(const QString& action);
+    static bool sendAction(const QString& action) { return ApplicationActions::send(action); }
     // The window's document: its page file path without extension, main template name and page name.
     QString grabCurrentDocPath() const;
     void defineMainTemplateName(const QString& name);
@@ -260,42 +299,51 @@ public:
     void toggleGridShowing();
 
     // ---- Canvas presets and size
-    void setCanvasSize();
-    void setMobileCanvasSize();
-    void setFullCanvasSize();
-    void setWideCanvasSize();
-    // Segment 0 standard, 1 extra wide, 2 flex; any other changes nothing.
-    void setMailCanvasSize(const SegmentedControl& sender);
-    void setStandardMailCanvasSize();
-    void setExtraWideMailCanvasSize();
-    void setFlexMailCanvasSize();
-    void adjustCanvasSizeType() override;
-    void setConfirmedCanvasSize(int width, int height) override;
-    // The page's own fixed size when it has a whole one, else the canvas of its product and sheet.
-    void resetCanvasSize();
+    void setCanvasSize() { m_canvasSizing->setCanvasSize(); }
+    void setMobileCanvasSize() { m_canvasSizing->setMobileCanvasSize(); }
+    void setFullCanvasSize() { m_canvasSizing->setFullCanvasSize(); }
+    void setWideCanvasSize() { m_canvasSizing->setWideCanvasSize(); }
+    void setMailCanvasSize(const SegmentedControl& sender) { m_canvasSizing->setMailCanvasSize(sender); }
+    void setStandardMailCanvasSize() { m_canvasSizing->setStandardMailCanvasSize(); }
+    void setExtraWideMailCanvasSize() { m_canvasSizing->setExtraWideMailCanvasSize(); }
+    void setFlexMailCanvasSize() { m_canvasSizing->setFlexMailCanvasSize(); }
+    void adjustCanvasSizeType() override { m_canvasSizing->adjustCanvasSizeType(); }
+    void setConfirmedCanvasSize(int width, int height) override
+    {
+        m_canvasSizing->setConfirmedCanvasSize(width, height);
+    }
+    void resetCanvasSize() { m_canvasSizing->resetCanvasSize(); }
 
     // ---- Print canvases
-    void adjustPageSize();
-    // The open page and its canvas take the sheet's label; a null sheet changes nothing.
-    void applyPrintSheet(const std::shared_ptr<const LabelHelper>& sheet);
-    void rotateCanvas90Right();
-    void rotateCanvas0();
+    void adjustPageSize() { m_canvasSizing->adjustPageSize(); }
+    void applyPrintSheet(const std::shared_ptr<const LabelHelper>& sheet)
+    {
+        m_canvasSizing->applyPrintSheet(sheet);
+    }
+    void rotateCanvas90Right() { m_canvasSizing->rotateCanvas90Right(); }
+    void rotateCanvas0() { m_canvasSizing->rotateCanvas0(); }
 
     // ---- Rulers and page-list columns
-    Q_INVOKABLE void updateRulers_points();
-    Q_INVOKABLE void updateRulers_centimeters();
-    Q_INVOKABLE void updateRulers_inches();
+    Q_INVOKABLE void updateRulers_points() { m_canvasSizing->updateRulers_points(); }
+    Q_INVOKABLE void updateRulers_centimeters() { m_canvasSizing->updateRulers_centimeters(); }
+    Q_INVOKABLE void updateRulers_inches() { m_canvasSizing->updateRulers_inches(); }
     Q_INVOKABLE void view1Column() { adjustViewColumn(1); }
     Q_INVOKABLE void view2Column() { adjustViewColumn(2); }
     Q_INVOKABLE void view3Column() { adjustViewColumn(3); }
-    void adjustViewColumn(int columns);
+    void adjustViewColumn(int columns) { m_pageList->adjustViewColumn(columns); }
 
     // ---- Sheets (window-modal; each opening makes a new sheet, kept until the next opening)
-    Q_INVOKABLE void showAdjustCanvasSheet();
-    void saveAdjustCanvasWindowControllerSheet();
-    void cancelAdjustCanvasWindowControllerSheet();
-    AdjustCanvasSizeWindowController* adjustCanvasSizeWindowController() const { return m_adjustCanvasSheet; }
-    Q_INVOKABLE void showAdjustPageNumberSheet();
+    Q_INVOKABLE void showAdjustCanvasSheet() { m_canvasSheets->showAdjustCanvasSheet(); }
+    void saveAdjustCanvasWindowControllerSheet() { m_canvasSheets->saveAdjustCanvasWindowControllerSheet(); }
+    void cancelAdjustCanvasWindowControllerSheet()
+    {
+        m_canvasSheets->cancelAdjustCanvasWindowControllerSheet();
+    }
+    AdjustCanvasSizeWindowController* adjustCanvasSizeWindowController() const
+    {
+        return m_canvasSheets->adjustCanvasSizeWindowController();
+    }
+    Q_INVOKABLE void showAdjustPageNumberSheet() { m_canvasSheets->showAdjustPageNumberSheet(); }
     // The page settings window of the window's page.
     Q_INVOKABLE void showPagePreferences();
     // The form settings window of the window's form page.
@@ -303,23 +351,42 @@ public:
     // The page's use of the website's base template goes on or off (the page is saved and read back).
     Q_INVOKABLE void switchBaseTemplate();
     // The website settings sheet: site title, description, favicon and one row per page.
-    WebsiteSettingsWindowController* websiteSettingsWindowController() const;
-    void saveWebsitePreferences();
-    void cancelWebsiteSettingsWindowControllerSheet();
-    void saveAdjustPageNumberWindowControllerSheet();
-    void cancelAdjustPageNumberWindowControllerSheet();
-    PageNumberWindowController* pageNumberWindowController() const { return m_pageNumberSheet; }
+    WebsiteSettingsWindowController* websiteSettingsWindowController() const
+    {
+        return m_websitePreferences->websiteSettingsWindowController();
+    }
+    void saveWebsitePreferences() { m_websitePreferences->saveWebsitePreferences(); }
+    void cancelWebsiteSettingsWindowControllerSheet()
+    {
+        m_websitePreferences->cancelWebsiteSettingsWindowControllerSheet();
+    }
+    void saveAdjustPageNumberWindowControllerSheet()
+    {
+        m_canvasSheets->saveAdjustPageNumberWindowControllerSheet();
+    }
+    void cancelAdjustPageNumberWindowControllerSheet()
+    {
+        m_canvasSheets->cancelAdjustPageNumberWindowControllerSheet();
+    }
+    PageNumberWindowController* pageNumberWindowController() const
+    {
+        return m_canvasSheets->pageNumberWindowController();
+    }
 
     // ---- Colour
-    void updateDocumentColor(const QBrush& color, const QString& hexString) override;
-    QString getDocumentColorHexString() const override { return m_pageColorHexString; }
-    void setClearFlag(bool flag) override;
-    bool clearFlag() const override;
+    void updateDocumentColor(const QBrush& color, const QString& hexString) override
+    {
+        m_colours->updateDocumentColor(color, hexString);
+    }
+    QString getDocumentColorHexString() const override { return m_colours->getDocumentColorHexString(); }
+    void setClearFlag(bool flag) override { m_colours->setClearFlag(flag); }
+    bool clearFlag() const override { return m_colours->clearFlag(); }
     void refreshPageBackgroundColor() override;
-    // The colour of the selection under a colour target (ColorTarget), as the graphic last clicked or
-    // recoloured pushed it; the canvas target's colour follows the page colour string instead.
-    QColor selectedColor(int target) const;
-    void setSelectedColor(int target, const QColor& color) override;
+    QColor selectedColor(int target) const { return m_colours->selectedColor(target); }
+    void setSelectedColor(int target, const QColor& color) override
+    {
+        m_colours->setSelectedColor(target, color);
+    }
     void refreshColorButtons() override { Q_EMIT colorButtonsRefreshed(); }
     void refreshInspectorPanel() override { Q_EMIT inspectorPanelRefreshed(); }
 
@@ -338,54 +405,60 @@ public:
     Q_INVOKABLE void addNewImage();
 
     // ---- Per-product toolbar and print templates
-    // The toolbar the product's display name chooses, with the link and scroll controls the product does
-    // without hidden; a product not listed keeps the window's own toolbar. Runs again on "displayToolbars".
-    QToolBar* productToolbar() const;
-    void selectWhichToolBarToUse();
-    void setFormButtons();
-    // The toolbar, the page list's menu and the canvas menu through the bundle's strings.
-    void prepareToLocalizeToolbarAndStuff();
-    // Whether the product's toolbar choice hid the inspector control of that object name.
-    bool isHiddenByProduct(const QString& controlName) const;
-    bool pageLinkItemHidden() const { return m_pageLinkItemHidden; }
-    // Sends a toolbar item's action to the canvas, the window or the document, the first that answers it;
-    // false when none does.
-    bool sendToolbarAction(const QString& action);
-    // "brand number description", trimmed: the title of a template in every template pop-up.
-    static QString templateTitle(const LabelTemplateHelper& entry);
-    // The seven template pop-ups: labels, flyers, manuals, folding cards, business cards, e-cards,
-    // envelopes. Each lists the product's print templates in order.
-    QList<QComboBox*> templatePopups() const;
-    // The page's template selected in every pop-up, after its sheet set the page's print canvas up.
-    void setCurrentTemplateSelectionValue() override;
-    void templateSelectionUpdated();
-    void flyerTemplateSelectionUpdated();
-    void manualTemplateSelectionUpdated();
-    void foldingCardTemplateSelectionUpdated();
-    void quorvikCardTemplateSelectionUpdated();
-    void quorvikEcardTemplateSelectionUpdated();
-    void blueSkellowEnvelopeTemplateSelectionUpdated();
-    // Every page of the project takes the template and the sheet's canvas, the first page open after.
+    QToolBar* productToolbar() const { return m_toolbar->productToolbar(); }
+    void selectWhichToolBarToUse() { m_toolbar->selectWhichToolBarToUse(); }
+    void setFormButtons() { m_toolbar->setFormButtons(); }
+    void prepareToLocalizeToolbarAndStuff() { m_toolbar->prepareToLocalizeToolbarAndStuff(); }
+    bool isHiddenByProduct(const QString& controlName) const
+    {
+        return m_toolbar->isHiddenByProduct(controlName);
+    }
+    bool pageLinkItemHidden() const { return m_toolbar->pageLinkItemHidden(); }
+    bool sendToolbarAction(const QString& action) { return m_toolbar->sendToolbarAction(action); }
+    static QString templateTitle(const LabelTemplateHelper& entry)
+    {
+        return PrintTemplates::templateTitle(entry);
+    }
+    QList<QComboBox*> templatePopups() const { return m_printTemplates->templatePopups(); }
+    void setCurrentTemplateSelectionValue() override { m_printTemplates->setCurrentTemplateSelectionValue(); }
+    void templateSelectionUpdated() { m_printTemplates->templateSelectionUpdated(); }
+    void flyerTemplateSelectionUpdated() { m_printTemplates->flyerTemplateSelectionUpdated(); }
+    void manualTemplateSelectionUpdated() { m_printTemplates->manualTemplateSelectionUpdated(); }
+    void foldingCardTemplateSelectionUpdated() { m_printTemplates->foldingCardTemplateSelectionUpdated(); }
+    void quorvikCardTemplateSelectionUpdated() { m_printTemplates->quorvikCardTemplateSelectionUpdated(); }
+    void quorvikEcardTemplateSelectionUpdated() { m_printTemplates->quorvikEcardTemplateSelectionUpdated(); }
+    void blueSkellowEnvelopeTemplateSelectionUpdated()
+    {
+        m_printTemplates->blueSkellowEnvelopeTemplateSelectionUpdated();
+    }
     void refreshTabs(const std::shared_ptr<LabelTemplateHelper>& entry,
-                     const std::shared_ptr<const LabelHelper>& sheet);
-    // refreshTabs with the open page's template.
-    void callRefreshTabs();
+                     const std::shared_ptr<const LabelHelper>& sheet)
+    {
+        m_printTemplates->refreshTabs(entry, sheet);
+    }
+    void callRefreshTabs() { m_printTemplates->callRefreshTabs(); }
 
     // ---- What the document asks of its window
     void hideAllDocPanels() override;
     // Panels of the document (page and form settings) that hideAllDocPanels orders out.
     void addDocPanel(QWidget* panel);
-    QBrush getDocumentColor() const override;
+    QBrush getDocumentColor() const override { return m_colours->getDocumentColor(); }
     QImage renderCanvas(const QRectF& rect) override;
     QImage renderCanvasAtSize(const QRectF& rect, const QSize& pixels) override;
-    QImage findCurrentlySelectedVelkButtonImage(const QString& pageFileName) override;
-    int currentlySelectedVelkButtonIndex(const QString& pageFileName) const override;
+    QImage findCurrentlySelectedVelkButtonImage(const QString& pageFileName) override
+    {
+        return m_pageList->findCurrentlySelectedVelkButtonImage(pageFileName);
+    }
+    int currentlySelectedVelkButtonIndex(const QString& pageFileName) const override
+    {
+        return m_pageList->currentlySelectedVelkButtonIndex(pageFileName);
+    }
     QString grabNextImageName() const override;
     QPointF grabLastTouchPoint() const override { return m_lastTouchPoint; }
     bool isGraphicSelected(const SKTGraphic& graphic) const override;
     void reAlignFormOptions() override;
     // The tiles of the page list as the canvas's page links read them.
-    SitePageList sitePages() const override;
+    SitePageList sitePages() const override { return m_pageList->sitePages(); }
 
 public Q_SLOTS:
     // ---- Window menu: a further window on the same document, shown at once. Closing a further window
@@ -397,31 +470,33 @@ public Q_SLOTS:
     void showViewOptions() {}
 
     // ---- Page-list actions (menus and the page list's context menu)
-    void refreshWebsite();
-    void sortByDate();
-    void sortByFileName();
-    void directlyAddBlankPage();
-    void insertBlankPage();
-    void totalRefreshWebsite();
-    void forceRefreshWebsite();
-    void packageAllWebsiteDocuments();
-    void updateCurrentButtonColor();
-    // The open page's tile takes the page's title, the time of now and its page image again.
-    void updateCurrentlySelectedVelkButton();
+    void refreshWebsite() { m_pageList->refreshWebsite(); }
+    void sortByDate() { m_pageList->sortByDate(); }
+    void sortByFileName() { m_pageList->sortByFileName(); }
+    void directlyAddBlankPage() { m_newPages->directlyAddBlankPage(); }
+    void insertBlankPage() { m_newPages->insertBlankPage(); }
+    void totalRefreshWebsite() { m_newPages->totalRefreshWebsite(); }
+    void forceRefreshWebsite() { m_newPages->forceRefreshWebsite(); }
+    void packageAllWebsiteDocuments() { m_pageList->packageAllWebsiteDocuments(); }
+    void updateCurrentButtonColor() { m_pageList->updateCurrentButtonColor(); }
+    void updateCurrentlySelectedVelkButton() { m_pageList->updateCurrentlySelectedVelkButton(); }
     // Saves the open page, rescans the website and opens the website settings sheet over the window.
-    void showWebsitePreferences();
+    void showWebsitePreferences() { m_websitePreferences->showWebsitePreferences(); }
     // ---- Page file operations and new pages (the page list's context menu and the menus)
-    void deletePage();
-    void duplicatePage();
-    void grabPageLink();
-    void exportAllFileTo();
-    void showAddNewPageWindow();
-    void showAddNewFromTemplateWindow();
-    void showAddNewFormWindow();
-    void showAddBaseTemplateWindow();
-    void addNewDirectlyFromTemplate();
-    void saveNewPage();
-    void cancelAddNewPageWindowControllerSheet();
+    void deletePage() { m_pageFiles->deletePage(); }
+    void duplicatePage() { m_pageFiles->duplicatePage(); }
+    void grabPageLink() { m_pageFiles->grabPageLink(); }
+    void exportAllFileTo() { m_sourceFileExport->exportAllFileTo(); }
+    void showAddNewPageWindow() { m_addNewPageSheet->showAddNewPageWindow(); }
+    void showAddNewFromTemplateWindow() { m_addNewPageSheet->showAddNewFromTemplateWindow(); }
+    void showAddNewFormWindow() { m_addNewPageSheet->showAddNewFormWindow(); }
+    void showAddBaseTemplateWindow() { m_addNewPageSheet->showAddBaseTemplateWindow(); }
+    void addNewDirectlyFromTemplate() { m_addNewPageSheet->addNewDirectlyFromTemplate(); }
+    void saveNewPage() { m_addNewPageSheet->saveNewPage(); }
+    void cancelAddNewPageWindowControllerSheet()
+    {
+        m_addNewPageSheet->cancelAddNewPageWindowControllerSheet();
+    }
     // The canvas's print settings sheet, for the menu bar wherever the window's focus is.
     void launchPrintSettings();
     // ---- Web-form builder: the Add New menu's form fields go on the canvas wherever the window's focus is.
@@ -492,51 +567,7 @@ private:
     void observeDocumentCanvasSize();
     void windowDidResignMain();
     void respondToSubviewChange();
-    void showCanvasSize(const QSizeF& size);
-    void setMailCanvas(int width, const QString& type);
-    void turnPrintCanvas(int rotation);
-    void applyRulerUnits(const QString& units);
-    void closeSheet(QDialog* sheet);
     void buildPageListingMenu();
-    // Packs the prepared page into the project and opens it: the common end of every way of adding one.
-    bool finishNewPage(const QString& sourcePath, const QString& target);
-    // Saves, rescans and runs the page loop.
-    void rebuildWebsite(bool force);
-    void moveTile(const QString& documentName, qsizetype position);
-    // Tells the user that a new page name is refused or a new page could not be written.
-    void alertNewPageFailure(const QString& message, const QString& informative);
-    // Adds a blank page at the end of the list; answers whether it was added.
-    bool appendBlankPage();
-    // Removes the page documents; with `keepOne` a blank page is added first. Answers whether the blank
-    // page was added, or none when it had to be and could not be (nothing is then removed).
-    std::optional<bool> removePages(const QStringList& documentNames, bool keepOne);
-    void showAddNewSheet(AddNewSetup setup);
-    void endSourceExport();
-
-    // ---- Per-product toolbar and print templates
-    enum class TemplateFlow { Plain, Labels, Flyers, Manuals, FoldingCards };
-    void installToolbar(const QString& toolbarName);
-    void localizeToolbar();
-    void buildTemplatePopups();
-    void fillTemplatePopups();
-    static void selectTemplateTitle(const QString& title, const QList<QComboBox*>& popups);
-    void changePrintTemplate(const QComboBox& popup, TemplateFlow flow);
-    void askToRefreshOtherPages(TemplateFlow flow, const std::shared_ptr<LabelTemplateHelper>& entry,
-                                const std::shared_ptr<const LabelHelper>& sheet);
-    void savePageForTemplate();
-    void applyTemplateToOpenPage(const std::shared_ptr<LabelTemplateHelper>& entry,
-                                 const std::shared_ptr<const LabelHelper>& sheet);
-    void refreshAllPagesForTemplate(const std::shared_ptr<LabelTemplateHelper>& entry,
-                                    const std::shared_ptr<const LabelHelper>& sheet);
-    QStringList pageNamesOfTiles() const;
-    VelkNSButton* tileOfPage(const QString& pageName) const;
-    // Opens the page and gives it the template and the sheet's canvas; a page without a tile is skipped.
-    void openPageForTemplate(const QString& pageName, const std::shared_ptr<LabelTemplateHelper>& entry,
-                             const std::shared_ptr<const LabelHelper>& sheet);
-    QToolBar* m_productToolbar = nullptr;
-    QStringList m_productHiddenControls;
-    bool m_pageLinkItemHidden = false;
-    QList<QComboBox*> m_templatePopups;
 
     SKTDocument* m_document = nullptr;
     QList<QMetaObject::Connection> m_documentConnections;
@@ -545,6 +576,19 @@ private:
     GraphicSelection* m_graphicsController = nullptr;
     SKTGrid* m_grid = nullptr;
     double m_zoomFactor = 1;
+    // The parts, one per group of operations; each is given the document pointer, the panes or the other
+    // parts it works on.
+    std::unique_ptr<PageList> m_pageList;
+    std::unique_ptr<CanvasColours> m_colours;
+    std::unique_ptr<CanvasSizing> m_canvasSizing;
+    std::unique_ptr<CanvasSheets> m_canvasSheets;
+    std::unique_ptr<WindowToolbar> m_toolbar;
+    std::unique_ptr<PrintTemplates> m_printTemplates;
+    std::unique_ptr<SourceFileExport> m_sourceFileExport;
+    std::unique_ptr<NewPages> m_newPages;
+    std::unique_ptr<PageFiles> m_pageFiles;
+    std::unique_ptr<AddNewPageSheet> m_addNewPageSheet;
+    std::unique_ptr<WebsitePreferences> m_websitePreferences;
 
     CustomSplitView* m_splitView = nullptr;
     QSplitter* m_sidebarSplitView = nullptr;
@@ -555,39 +599,14 @@ private:
     QWidget* m_inspectorView = nullptr;
     QLineEdit* m_searchField = nullptr;
     QToolButton* m_refreshButton = nullptr;
-    SegmentedControl* m_canvasSizeToolbarItem = nullptr;
-    SegmentedControl* m_paperSizeSegmentedControl = nullptr;
-    SegmentedControl* m_numOfCardsPerSheetSegmentedControl = nullptr;
     // Rapid resizes of the page-list pane rebuild the page icons once.
     QTimer* m_pageIconRebuild = nullptr;
 
-    QString m_openWebsiteFolderPath;
-    QString m_openWebsiteFolder;
-    QString m_openWebsiteFolderTempPath;
-    QStringList m_pageNameArray;
-    QList<QPointer<VelkNSButton>> m_siteIconArray;
-    QList<QPointer<VelkNSButton>> m_siteIconArrayLocal;
-    QList<QPointer<ListingIconView>> m_pageListingIconViews;
-    QLabel* m_websiteSummaryLabel = nullptr;
+    // The page list's context menu, which the window validates and the toolbar localizes.
     QMenu* m_pageListingMenu = nullptr;
-    QString m_sortListingBy;
-    QPointer<VelkNSButton> m_selectedVelkPageButton;
-    QString m_selectedPageName;
-    bool m_loopThroughFlag = false;
-    bool m_baseTemplateExistFlag = false;
     QList<QPointer<QWidget>> m_docPanels;
-    QString m_pageColorHexString;
-    QHash<int, QColor> m_selectedColors;
     QPointF m_lastTouchPoint;
     bool m_savingOnResign = false;
     bool m_released = false;
     bool m_furtherWindow = false;
-
-    QPointer<AdjustCanvasSizeWindowController> m_adjustCanvasSheet;
-    QPointer<PageNumberWindowController> m_pageNumberSheet;
-    QPointer<AddNewPageViewController> m_addNewPageViewController;
-    QPointer<WebsiteSettingsWindowController> m_websiteSettingsSheet;
-    QThread* m_exportThread = nullptr;
-    // Where the pages visited for a site export write their publish versions; empty outside an export.
-    QString m_publishVersionFolder;
 };

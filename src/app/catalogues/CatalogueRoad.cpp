@@ -114,7 +114,7 @@ void CatalogueRoad::showPhotoCatalogSettings(SKTWindowController* window)
             selectInputPhotoFolder();
         });
     }
-    settings->setOpenWebsiteFolderPath(window->openWebsiteFolderPath());
+    settings->setOpenWebsiteFolderPath(window->pageList().openWebsiteFolderPath());
     settings->show();
     settings->raise();
 }

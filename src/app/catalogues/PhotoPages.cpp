@@ -73,7 +73,7 @@ QString pageFileName(const QString& baseName)
 // its pictures, and its objects go. The open page is saved first.
 bool startEmptyPage(SKTWindowController& window, const QString& fileName)
 {
-    if (!window.addBlankPage(fileName))
+    if (!window.newPages().addBlankPage(fileName))
         return false;
     window.document()->clearAllGraphics();
     return true;
@@ -188,14 +188,14 @@ void PhotoPages::placePhoto(const VelkFileHelper& record, const PhotoPicture& ph
     }
     SKTDocument& document = *window->document();
     const QString dayName = pageFileName(record.fileModDateString_fileNameFormat());
-    const QString dayPage = QDir(window->openWebsiteFolderPath()).filePath(dayName);
+    const QString dayPage = QDir(window->pageList().openWebsiteFolderPath()).filePath(dayName);
     if (m_run->dayPage != dayPage) {
         if (document.fileLocation() == dayPage) {
             // The day's page is open already: its photos go below what it holds.
             m_run->y = document.findMaxScreenHeight() + kGapBelowPage;
         } else if (QFileInfo::exists(dayPage)) {
             saveCurrentPage();
-            window->openWebsitePage(dayPage);
+            window->pageList().openWebsitePage(dayPage);
             m_run->y = document.findMaxScreenHeight() + kGapBelowPage;
         } else {
             if (!startEmptyPage(*window, dayName)) {
@@ -251,7 +251,7 @@ void PhotoPages::restoreDrawGraphicFlag()
     window->graphicView()->setPauseDrawGraphicFlag(false);
     window->raise();
     window->document()->refreshDocument();
-    window->refreshWebsite();
+    window->pageList().refreshWebsite();
     generateIndexSheet();
     window->graphicView()->update();
     const QString text = kFinishedText + m_run->skipped.text(kSkipped) + m_run->notSaved.text(kNotSaved);
@@ -265,16 +265,16 @@ void PhotoPages::generateIndexSheet()
     SKTWindowController& window = *m_run->window;
     SKTDocument& document = *window.document();
     const QString indexName = pageFileName(kIndexName);
-    const QString indexPage = QDir(window.openWebsiteFolderPath()).filePath(indexName);
+    const QString indexPage = QDir(window.pageList().openWebsiteFolderPath()).filePath(indexName);
     if (QFileInfo::exists(indexPage)) {
         saveCurrentPage();
-        window.openWebsitePage(indexPage);
+        window.pageList().openWebsitePage(indexPage);
     } else if (!startEmptyPage(window, indexName)) {
         m_run->notSaved.add(indexPage);
         return;
     }
     document.setPageOfficialName(kIndexTitle);
     window.graphicView()->addTextBox(darkBox(kIndexTitle, QRectF(0, 0, 600, 60), 40));
-    window.graphicView()->addTableOfSitemap(false, window.sitePages());
+    window.graphicView()->addTableOfSitemap(false, window.pageList().sitePages());
     saveCurrentPage();
 }

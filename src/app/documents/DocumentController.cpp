@@ -266,7 +266,7 @@ bool DocumentController::validateMenuItem(QAction* item) const
         // A website's pages are saved into its folder as they are edited; the item is for a lone page. Only
         // an item hidden here is shown again: the product's menu may hide it for good.
         const SKTWindowController* window = windowForDocument(document);
-        const bool listing = window && !window->siteIconArray().isEmpty();
+        const bool listing = window && !window->pageList().siteIconArray().isEmpty();
         if (listing && item->isVisible()) {
             item->setVisible(false);
             item->setProperty(kHiddenForWebsite, true);

@@ -264,7 +264,7 @@ void PageImport::finishPacking(bool packed, const Fetched& fetched)
     }
 
     // The website of the document window in front when the import began, if that window is still open.
-    const QString website = m_documentWindow ? m_documentWindow->openWebsiteFolderPath() : QString();
+    const QString website = m_documentWindow ? m_documentWindow->pageList().openWebsiteFolderPath() : QString();
     if (website.isEmpty())
         m_documentWindow = nullptr;
     const QString target = QDir(website.isEmpty() ? TemplateLibrary::receivedPagesFolder() : website)
@@ -278,7 +278,7 @@ void PageImport::finishPacking(bool packed, const Fetched& fetched)
             return;
         }
         // The page shown now is left for the imported one: its changes are kept first.
-        if (!m_documentWindow->saveOpenPage()) {
+        if (!m_documentWindow->pageList().saveOpenPage()) {
             DataCentre::dismissProgressIndicator();
             endJob();
             return;
@@ -305,7 +305,7 @@ void PageImport::showImportedPage(const QString& target)
 {
     if (m_documentWindow) {
         NotificationCenter::defaultCenter().post(kWebsiteUpdated, &m_delegate);
-        m_documentWindow->openWebsitePage(target);
+        m_documentWindow->pageList().openWebsitePage(target);
         return;
     }
     // A page from outside any website opens untitled, so saving it asks for a place.

@@ -11,6 +11,7 @@
 #include "print/ProfilePopover.h"
 #include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
+#include "window/menu/ApplicationActions.h"
 
 #include "window/sheets/FormSettingsWindowController.h"
 #include "window/sheets/PageSettingsWindowController.h"
@@ -32,8 +33,7 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
     SKTWindowController::setDocumentOpener([&delegate](const QString& path) {
         return delegate.documentController().openDocumentWithContentsOfURL(path);
     });
-    SKTWindowController::setActionSender(
-        [&delegate](const QString& action) { delegate.sendActionNamed(action); });
+    ApplicationActions::setSender([&delegate](const QString& action) { delegate.sendActionNamed(action); });
     InspectorPanel::installInDocumentWindows();
     const MainMenu& menu = delegate.mainMenu();
     delegate.documentController().setWindowMaker([&menu, &delegate](SKTDocument& document) {

@@ -308,11 +308,11 @@ void TemplateChooser::selectedATemplate()
         return;
     // A new base template goes by its own name; any other page by what the window's sheet holds.
     if (m_mainTemplateName == kBaseTemplateName)
-        window->prepareDirectAddNewPage(kBaseTemplateName);
+        window->addNewPageSheet().prepareDirectAddNewPage(kBaseTemplateName);
     const QString fileName = m_selectedTemplateButton->fileName();
     const QString categoryFolder = m_selectedTemplateButton->categoryFolder();
     m_selectedTemplateButton = nullptr;
-    window->saveNewPageAndChooseTemplate(fileName, categoryFolder);
+    window->addNewPageSheet().saveNewPageAndChooseTemplate(fileName, categoryFolder);
 }
 
 void TemplateChooser::launchTemplate()

@@ -345,8 +345,8 @@ void WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, bool add
     SKTWindowController* window = document ? documents.windowForDocument(document) : nullptr;
     if (window) {
         // The window keeps the website's pages in a working folder of its own and reads the page from there.
-        window->setOpenWebsiteFolderPath(websitePath);
-        window->refreshWebsite();
+        window->pageList().setOpenWebsiteFolderPath(websitePath);
+        window->pageList().refreshWebsite();
     }
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.post(QStringLiteral("websiteUpdated"), &m_delegate);

@@ -1,4 +1,4 @@
-#include "window/SKTWindowController.h"
+#include "window/canvas/CanvasSizing.h"
 
 #include "canvas/view/CanvasRuler.h"
 #include "canvas/view/SKTGraphicView.h"
@@ -26,16 +26,38 @@ const QString kPointsUnit = QStringLiteral("Points");
 const QString kCentimetersUnit = QStringLiteral("Centimeters");
 const QString kInchesUnit = QStringLiteral("Inches");
 const QString kRulerUnitsDefault = QStringLiteral("RulerUnits");
-const QString kColumnListingsDefault = QStringLiteral("numOfColumnListings");
 
 const QString kA4Paper = QStringLiteral("A4");
 const QString kLetterPaper = QStringLiteral("na-letter");
 
 } // namespace
 
+CanvasSizing::CanvasSizing(SKTDocument* const& document, SKTGraphicView& canvas,
+                           SKTZoomingScrollView& scrollView, QWidget& window)
+    : m_document(document)
+    , m_graphicView(canvas)
+    , m_zoomingScrollView(scrollView)
+{
+    m_canvasSizeToolbarItem = new SegmentedControl({tr("Mobile"), tr("Full"), tr("Wide")}, &window);
+    m_canvasSizeToolbarItem->setObjectName(QStringLiteral("canvasSizeToolbarItem"));
+    m_canvasSizeToolbarItem->hide();
+    connect(m_canvasSizeToolbarItem, &SegmentedControl::activated, this, &CanvasSizing::setCanvasSize);
+    m_paperSizeSegmentedControl = new SegmentedControl({tr("Letter"), tr("A4")}, &window);
+    m_paperSizeSegmentedControl->setObjectName(QStringLiteral("paperSizeSegmentedControl"));
+    m_paperSizeSegmentedControl->hide();
+    m_numOfCardsPerSheetSegmentedControl = new SegmentedControl({tr("10"), tr("8")}, &window);
+    m_numOfCardsPerSheetSegmentedControl->setObjectName(QStringLiteral("numOfCardsPerSheetSegmentedControl"));
+    m_numOfCardsPerSheetSegmentedControl->hide();
+}
+
+void CanvasSizing::showCanvasSize(const QSizeF& size)
+{
+    m_graphicView.setCanvasSize(size);
+}
+
 // ---- Presets: the canvas only; the page and the product keep their sizes.
 
-void SKTWindowController::setCanvasSize()
+void CanvasSizing::setCanvasSize()
 {
     switch (m_canvasSizeToolbarItem->selectedSegment()) {
     case 0:
@@ -50,22 +72,22 @@ void SKTWindowController::setCanvasSize()
     }
 }
 
-void SKTWindowController::setMobileCanvasSize()
+void CanvasSizing::setMobileCanvasSize()
 {
     showCanvasSize(kMobileCanvas);
 }
 
-void SKTWindowController::setFullCanvasSize()
+void CanvasSizing::setFullCanvasSize()
 {
     showCanvasSize(kFullCanvas);
 }
 
-void SKTWindowController::setWideCanvasSize()
+void CanvasSizing::setWideCanvasSize()
 {
     showCanvasSize(kWideCanvas);
 }
 
-void SKTWindowController::setMailCanvasSize(const SegmentedControl& sender)
+void CanvasSizing::setMailCanvasSize(const SegmentedControl& sender)
 {
     switch (sender.selectedSegment()) {
     case 0:
@@ -82,22 +104,22 @@ void SKTWindowController::setMailCanvasSize(const SegmentedControl& sender)
     }
 }
 
-void SKTWindowController::setStandardMailCanvasSize()
+void CanvasSizing::setStandardMailCanvasSize()
 {
     setMailCanvas(kStandardMailWidth, kStandardMail);
 }
 
-void SKTWindowController::setExtraWideMailCanvasSize()
+void CanvasSizing::setExtraWideMailCanvasSize()
 {
     setMailCanvas(kWideMailWidth, kExtraWideMail);
 }
 
-void SKTWindowController::setFlexMailCanvasSize()
+void CanvasSizing::setFlexMailCanvasSize()
 {
     setMailCanvas(kWideMailWidth, kFlexMail);
 }
 
-void SKTWindowController::setMailCanvas(int width, const QString& type)
+void CanvasSizing::setMailCanvas(int width, const QString& type)
 {
     if (!m_document)
         return;
@@ -107,7 +129,7 @@ void SKTWindowController::setMailCanvas(int width, const QString& type)
     showCanvasSize(QSizeF(width, canvas.canvasHeight));
 }
 
-void SKTWindowController::adjustCanvasSizeType()
+void CanvasSizing::adjustCanvasSizeType()
 {
     if (!m_document)
         return;
@@ -116,12 +138,12 @@ void SKTWindowController::adjustCanvasSizeType()
     showCanvasSize(QSizeF(canvas.canvasWidth, canvas.canvasHeight));
 }
 
-void SKTWindowController::setConfirmedCanvasSize(int width, int height)
+void CanvasSizing::setConfirmedCanvasSize(int width, int height)
 {
     showCanvasSize(QSizeF(width, height));
 }
 
-void SKTWindowController::resetCanvasSize()
+void CanvasSizing::resetCanvasSize()
 {
     if (!m_document)
         return;
@@ -134,7 +156,7 @@ void SKTWindowController::resetCanvasSize()
 
 // ---- Print canvases: the page's sheet sets its canvas up.
 
-void SKTWindowController::adjustPageSize()
+void CanvasSizing::adjustPageSize()
 {
     if (!m_document)
         return;
@@ -149,7 +171,7 @@ void SKTWindowController::adjustPageSize()
     showCanvasSize(QSizeF(canvas.canvasWidth, canvas.canvasHeight));
 }
 
-void SKTWindowController::applyPrintSheet(const std::shared_ptr<const LabelHelper>& sheet)
+void CanvasSizing::applyPrintSheet(const std::shared_ptr<const LabelHelper>& sheet)
 {
     if (!m_document || !sheet)
         return;
@@ -158,17 +180,17 @@ void SKTWindowController::applyPrintSheet(const std::shared_ptr<const LabelHelpe
     showCanvasSize(QSizeF(canvas.canvasWidth, canvas.canvasHeight));
 }
 
-void SKTWindowController::rotateCanvas90Right()
+void CanvasSizing::rotateCanvas90Right()
 {
     turnPrintCanvas(90);
 }
 
-void SKTWindowController::rotateCanvas0()
+void CanvasSizing::rotateCanvas0()
 {
     turnPrintCanvas(0);
 }
 
-void SKTWindowController::turnPrintCanvas(int rotation)
+void CanvasSizing::turnPrintCanvas(int rotation)
 {
     if (!m_document)
         return;
@@ -178,32 +200,26 @@ void SKTWindowController::turnPrintCanvas(int rotation)
     showCanvasSize(QSizeF(canvas.canvasWidth, canvas.canvasHeight));
 }
 
-// ---- Rulers and page-list columns: the choice is also the next window's.
+// ---- Rulers: the choice is also the next window's.
 
-void SKTWindowController::updateRulers_points()
+void CanvasSizing::updateRulers_points()
 {
     applyRulerUnits(kPointsUnit);
 }
 
-void SKTWindowController::updateRulers_centimeters()
+void CanvasSizing::updateRulers_centimeters()
 {
     applyRulerUnits(kCentimetersUnit);
 }
 
-void SKTWindowController::updateRulers_inches()
+void CanvasSizing::updateRulers_inches()
 {
     applyRulerUnits(kInchesUnit);
 }
 
-void SKTWindowController::applyRulerUnits(const QString& units)
+void CanvasSizing::applyRulerUnits(const QString& units)
 {
-    m_zoomingScrollView->horizontalRuler()->setMeasurementUnits(units);
-    m_zoomingScrollView->verticalRuler()->setMeasurementUnits(units);
+    m_zoomingScrollView.horizontalRuler()->setMeasurementUnits(units);
+    m_zoomingScrollView.verticalRuler()->setMeasurementUnits(units);
     UserDefaults::standard().setObject(units, kRulerUnitsDefault);
-}
-
-void SKTWindowController::adjustViewColumn(int columns)
-{
-    UserDefaults::standard().setInteger(columns, kColumnListingsDefault);
-    refreshPageIcons(QString());
 }

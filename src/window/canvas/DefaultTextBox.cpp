@@ -1,4 +1,4 @@
-#include "window/SKTWindowController.h"
+#include "window/canvas/DefaultTextBox.h"
 
 #include "document/core/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
@@ -68,13 +68,11 @@ GraphicPropertyDictionary defaultTextBoxProperties(const QString& text, const QS
 
 } // namespace
 
-void SKTWindowController::addGraphicViewTextBox(const QString& text, const QString& link, int groupNumber,
-                                                const QRectF& frame)
+void DefaultTextBox::add(SKTDocument& document, const QString& text, const QString& link, int groupNumber,
+                         const QRectF& frame)
 {
-    if (!m_document)
-        return;
     const GraphicList made =
         SKTGraphic::graphicsWithPropertiesPasted({defaultTextBoxProperties(text, link, groupNumber, frame)});
     if (!made.isEmpty())
-        m_document->insertGraphics(made, {0});
+        document.insertGraphics(made, {0});
 }

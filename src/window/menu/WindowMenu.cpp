@@ -19,14 +19,14 @@ WindowMenuState SKTWindowController::menuState() const
     s.gridUsable = m_grid->isUsable();
     s.gridConstraining = m_grid->isConstraining();
     s.gridAlwaysShown = m_grid->isAlwaysShown();
-    s.pageTileCount = int(siteIconArray().size());
-    s.pageClicked = grabPageClicked(m_pageListingClipView->lastTouchPoint()) != nullptr;
+    s.pageTileCount = int(m_pageList->siteIconArray().size());
+    s.pageClicked = m_pageList->grabPageClicked(m_pageListingClipView->lastTouchPoint()) != nullptr;
     s.formPage = showAddFormObjects();
     s.selectedTableHasBackgroundPattern = doesSelectedTableContainBackgroundPattern();
     if (m_document) {
         s.pageReadable = !m_document->pageLoadFailed();
-        s.baseTemplateSwitchable =
-            s.pageReadable && baseTemplateExists() && m_document->pageName() != DataCentre::kBaseTemplateName;
+        s.baseTemplateSwitchable = s.pageReadable && m_pageList->baseTemplateExists() &&
+                                   m_document->pageName() != DataCentre::kBaseTemplateName;
         s.usesBaseTemplate = m_document->useBaseTemplateFlag() == 1;
         s.canUndo = m_document->undoManager().canUndo();
         s.canRedo = m_document->undoManager().canRedo();
@@ -37,7 +37,7 @@ WindowMenuState SKTWindowController::menuState() const
     s.hideDuplicatePage = profile.hideDuplicatePage;
     s.hideRemoveTablePattern = profile.hideRemoveTablePattern;
     s.hideTotalRefreshWebsite = profile.hideTotalRefreshWebsite;
-    s.hideGrabPageLink = profile.hideGrabPageLink || m_pageLinkItemHidden;
+    s.hideGrabPageLink = profile.hideGrabPageLink || m_toolbar->pageLinkItemHidden();
     s.allowInsertPage = profile.allowInsertPage;
     return s;
 }

@@ -1,18 +1,17 @@
-#include "window/SKTWindowController.h"
+#include "window/pagelist/PageFiles.h"
 
 #include "document/core/SKTDocument.h"
 #include "document/format/PageMarkers.h"
 #include "platform/Alert.h"
-#include "platform/FilePanel.h"
 #include "platform/StringsTable.h"
 #include "platform/UserDefaults.h"
-#include "platform/Workspace.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
+#include "window/pagelist/PageList.h"
 #include "window/pages/ListingIconView.h"
+#include "window/pages/NewPages.h"
 #include "window/pages/PageNames.h"
 #include "window/pages/ProjectFolder.h"
-#include "window/pages/SourceExport.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QApplication>
@@ -20,12 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QThread>
-#include <QUrl>
 
-// The website's page files as the page list offers them: deleting, duplicating, moving, linking and
-// exporting pages.
+// The website's page files as the page list offers them: deleting, duplicating, moving and linking pages.
 
 namespace {
 
@@ -54,20 +49,6 @@ const QString kPageNotCopiedText = QStringLiteral("The copy of the page could no
 const QString kCopiedToClipboard = QStringLiteral("Copied to Clipboard");
 const QString kBaseUrlKey = QStringLiteral("baseurl");
 
-const QString kExportTitle = QStringLiteral("Select location for export");
-const QString kExportPrompt = QStringLiteral("Export");
-const QString kExportConflict = QStringLiteral("File Name Conflict");
-const QString kExportConflictText =
-    QStringLiteral("File or folder with the same name exists already, would you like to replace?\n\nExport "
-                   "will output a folder named \"%1\" containing all files");
-const QString kReplace = QStringLiteral("Replace");
-const QString kExportComplete = QStringLiteral("Export Complete");
-const QString kShowExportedFolder = QStringLiteral("Show Exported Folder");
-const QString kExportIncomplete = QStringLiteral("Export Incomplete");
-const QString kExportIncompleteText = QStringLiteral("Not every file could be written to\n%1\n\n%2");
-const QString kTempFilesFolder = QStringLiteral("tempFiles");
-const QString kSiteExportFolder = QStringLiteral("siteExport-XXXXXX");
-
 QString localized(const QString& text)
 {
     return StringsTable::localizedString(text, text, kLocalizable);
@@ -83,291 +64,165 @@ QString sourceExtensionOf(const VelkNSButton* tile, const QString& documentName)
                                                                                      : QStringLiteral("html");
 }
 
-// Removes a file or a folder with everything below it; answers whether nothing is left at the path.
-bool removeItem(const QString& path)
-{
-    const QFileInfo item(path);
-    if (item.isDir() && !item.isSymLink())
-        QDir(path).removeRecursively();
-    else
-        QFile::remove(path);
-    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
-}
-
 } // namespace
+
+PageFiles::PageFiles(QWidget& window, SKTDocument* const& document, PageList& pages, NewPages& newPages)
+    : m_window(window)
+    , m_document(document)
+    , m_pageList(pages)
+    , m_newPages(newPages)
+{}
 
 // ---- Deleting
 
-bool SKTWindowController::appendBlankPage()
-{
-    const QString name = generateDefaultPageName() + u'.' + DataCentre::profile().documentExtension;
-    if (!addBlankPage(name))
-        return false;
-    moveTile(name, siteIconArray().size());
-    return true;
-}
-
-std::optional<bool> SKTWindowController::removePages(const QStringList& documentNames, bool keepOne)
+std::optional<bool> PageFiles::removePages(const QStringList& documentNames, bool keepOne)
 {
     // A project never stays without a page: the starter page comes first, or nothing goes.
-    if (keepOne && !appendBlankPage())
+    if (keepOne && !m_newPages.appendBlankPage())
         return std::nullopt;
-    const QDir folder(m_openWebsiteFolderPath);
+    const QDir folder(m_pageList.openWebsiteFolderPath());
     for (const QString& name : documentNames) {
         // Only a file right in the project folder goes.
         if (QFileInfo(name).fileName() == name && QFileInfo(folder.filePath(name)).isFile())
             QFile::remove(folder.filePath(name));
     }
-    refreshWebsite();
+    m_pageList.refreshWebsite();
     return keepOne;
 }
 
-void SKTWindowController::deletePage()
+void PageFiles::deletePage()
 {
-    if (!m_document || m_openWebsiteFolderPath.isEmpty() || m_selectedPageName.isEmpty() || !saveOpenPage())
+    if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() ||
+        m_pageList.selectedPageName().isEmpty() || !m_pageList.saveOpenPage())
         return;
     const ProductProfile& profile = DataCentre::profile();
-    const QString name = m_selectedPageName;
-    const QString path = QDir(m_openWebsiteFolderPath).filePath(name);
+    const QString name = m_pageList.selectedPageName();
+    const QString path = QDir(m_pageList.openWebsiteFolderPath()).filePath(name);
     const QString warning = name == profile.baseTemplateFile ? kBaseTemplateWarning : QString();
     const Alert confirmation(kConfirmDeletion,
                              QStringLiteral("%1\n%2\n\n%3").arg(localized(kDeletionQuestion), path, warning),
                              {localized(kDelete), localized(kCancel)});
-    if (confirmation.runModal(this) != Alert::FirstButton)
+    if (confirmation.runModal(&m_window) != Alert::FirstButton)
         return;
-    const std::optional<bool> added = removePages({name}, siteIconArray().size() == 1);
+    const std::optional<bool> added = removePages({name}, m_pageList.siteIconArray().size() == 1);
     if (!added)
         return;
     if (profile.usePageOrderIndex)
-        writePageOrderIndexFile();
+        m_pageList.writePageOrderIndexFile();
     if (*added)
-        Alert(kNeedsOneFile, kNeedsOneFileText, {kOK}).runModal(this);
+        Alert(kNeedsOneFile, kNeedsOneFileText, {kOK}).runModal(&m_window);
 }
 
-void SKTWindowController::deletePageArray(const QList<VelkNSButton*>& tiles)
+void PageFiles::deletePageArray(const QList<VelkNSButton*>& tiles)
 {
-    if (!m_document || m_openWebsiteFolderPath.isEmpty() || tiles.isEmpty())
+    if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() || tiles.isEmpty())
         return;
     // The tiles go with the first rescan; their names are taken before.
     QStringList names;
     for (const VelkNSButton* tile : tiles)
         names.append(tile->documentName());
-    const std::optional<bool> added = removePages(names, tiles.size() >= siteIconArray().size());
+    const std::optional<bool> added = removePages(names, tiles.size() >= m_pageList.siteIconArray().size());
     if (added && *added)
-        Alert(kNeedsOneFile, kNeedsOneFileText, {kOK}).runModal(this);
+        Alert(kNeedsOneFile, kNeedsOneFileText, {kOK}).runModal(&m_window);
 }
 
 // ---- Duplicating
 
-void SKTWindowController::duplicatePage()
+void PageFiles::duplicatePage()
 {
-    if (!m_document || m_openWebsiteFolderPath.isEmpty() || m_selectedPageName.isEmpty() || !saveOpenPage())
+    if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() ||
+        m_pageList.selectedPageName().isEmpty() || !m_pageList.saveOpenPage())
         return;
     const ProductProfile& profile = DataCentre::profile();
-    const QString name = m_selectedPageName;
-    const QString source = QDir(m_openWebsiteFolderPath).filePath(name);
+    const QString name = m_pageList.selectedPageName();
+    const QString source = QDir(m_pageList.openWebsiteFolderPath()).filePath(name);
     const Alert confirmation(kConfirmDuplication, kDuplicationText.arg(name, source),
                              {localized(kCopy), localized(kCancel)});
-    if (confirmation.runModal(this) != Alert::FirstButton)
+    if (confirmation.runModal(&m_window) != Alert::FirstButton)
         return;
 
-    const QString copyName = generateDefaultPageName() + u'.' + QFileInfo(name).suffix();
+    const QString copyName = m_pageList.generateDefaultPageName() + u'.' + QFileInfo(name).suffix();
     if (!copyPageDocument(name, copyName))
         return;
-    refreshWebsite();
-    openWebsitePage(QDir(m_openWebsiteFolderPath).filePath(copyName));
+    m_pageList.refreshWebsite();
+    m_pageList.openWebsitePage(QDir(m_pageList.openWebsiteFolderPath()).filePath(copyName));
     if (profile.usePageOrderIndex)
-        writePageOrderIndexFile();
+        m_pageList.writePageOrderIndexFile();
 }
 
-bool SKTWindowController::copyPageDocument(const QString& documentName, const QString& copyName)
+bool PageFiles::copyPageDocument(const QString& documentName, const QString& copyName)
 {
-    const QString source = QDir(m_openWebsiteFolderPath).filePath(documentName);
-    const QString target = QDir(m_openWebsiteFolderPath).filePath(copyName);
+    const QString source = QDir(m_pageList.openWebsiteFolderPath()).filePath(documentName);
+    const QString target = QDir(m_pageList.openWebsiteFolderPath()).filePath(copyName);
     // Only the copy of a base template is marked as such: its objects then become its own when it is read.
     const bool baseTemplate = PageNames::stem(documentName) == DataCentre::kBaseTemplateName;
     bool written = false;
     if (DataCentre::profile().responsiveDesign || baseTemplate) {
-        QString page = prepTempDocPath(
-            source, sourceExtensionOf(grabVelkButtonWithPageName(documentName), documentName));
+        QString page = m_newPages.prepTempDocPath(
+            source, sourceExtensionOf(m_pageList.grabVelkButtonWithPageName(documentName), documentName));
         if (!page.isEmpty())
-            page = prepAndRenameDoc(page, copyName);
+            page = m_newPages.prepAndRenameDoc(page, copyName);
         if (!page.isEmpty() && baseTemplate)
             DataCentre::applyDuplicateBaseTemplateFlag(page, 1);
-        written = !page.isEmpty() && zipDoc(target, page);
+        written = !page.isEmpty() && m_newPages.zipDoc(target, page);
     } else {
         written = !QFileInfo::exists(target) && QFile::copy(source, target);
     }
     if (!written)
-        alertNewPageFailure(kPageNotAdded, kPageNotCopiedText.arg(target));
+        m_newPages.alertNewPageFailure(kPageNotAdded, kPageNotCopiedText.arg(target));
     return written;
 }
 
 // ---- Moving
 
-void SKTWindowController::rearrangePageOrder(const QPointF& dropPoint, const QString& draggedPageName)
+void PageFiles::rearrangePageOrder(const QPointF& dropPoint, const QString& draggedPageName)
 {
     // A drop beside every tile has no target page: the order stays as it is.
-    const ListingIconView* cell = grabPageClicked(dropPoint);
+    const ListingIconView* cell = m_pageList.grabPageClicked(dropPoint);
     if (!cell || !cell->velkButton())
         return;
     movePage({draggedPageName}, cell->velkButton()->documentName());
 }
 
-void SKTWindowController::grabDraggedInPage(bool, const QString& path)
+void PageFiles::grabDraggedInPage(bool, const QString& path)
 {
-    if (m_openWebsiteFolderPath.isEmpty())
+    if (m_pageList.openWebsiteFolderPath().isEmpty())
         return;
     const QString name = QFileInfo(path).fileName();
-    const QString target = QDir(m_openWebsiteFolderPath).filePath(name);
+    const QString target = QDir(m_pageList.openWebsiteFolderPath()).filePath(name);
     // A page of that name stays as it is.
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) {
         const PageNames::Refusal conflict = PageNames::conflictRefusal(name);
-        Alert(conflict.message, conflict.informative, {kOK}).runModal(this);
+        Alert(conflict.message, conflict.informative, {kOK}).runModal(&m_window);
         return;
     }
     if (!QFile::copy(path, target)) {
-        alertNewPageFailure(kPageNotAdded, kPageNotCopiedText.arg(target));
+        m_newPages.alertNewPageFailure(kPageNotAdded, kPageNotCopiedText.arg(target));
         return;
     }
-    refreshWebsite();
+    m_pageList.refreshWebsite();
 }
 
-void SKTWindowController::movePage(const QStringList& pageNames, const QString& targetPageName)
+void PageFiles::movePage(const QStringList& pageNames, const QString& targetPageName)
 {
-    if (pageNames.isEmpty() || !saveOpenPage())
+    if (pageNames.isEmpty() || !m_pageList.saveOpenPage())
         return;
-    VelkNSButton* target = grabVelkButtonWithPageName(targetPageName);
-    if (!target || !grabVelkButtonWithPageName(pageNames.last()))
+    VelkNSButton* target = m_pageList.grabVelkButtonWithPageName(targetPageName);
+    if (!target || !m_pageList.grabVelkButtonWithPageName(pageNames.last()))
         return;
-    moveTile(pageNames.last(), siteIconArray().indexOf(target));
+    m_newPages.moveTile(pageNames.last(), m_pageList.siteIconArray().indexOf(target));
 }
 
 // ---- Linking
 
-void SKTWindowController::grabPageLink()
+void PageFiles::grabPageLink()
 {
-    if (m_selectedPageName.isEmpty())
+    if (m_pageList.selectedPageName().isEmpty())
         return;
-    const QString link =
-        PageNames::pageLink(UserDefaults::standard().stringForKey(kBaseUrlKey), m_selectedPageName);
+    const QString link = PageNames::pageLink(UserDefaults::standard().stringForKey(kBaseUrlKey),
+                                             m_pageList.selectedPageName());
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(link);
-    Alert(kCopiedToClipboard, link, {kOK}).runModal(this);
-}
-
-// ---- Exporting the sources
-
-void SKTWindowController::exportAllFileTo()
-{
-    if (m_openWebsiteFolderPath.isEmpty() || isExporting())
-        return;
-    const ProductProfile& profile = DataCentre::profile();
-    FilePanelRequest request;
-    request.title = kExportTitle;
-    request.prompt = kExportPrompt;
-    request.canChooseFiles = false;
-    request.canChooseDirectories = true;
-    request.allowsMultipleSelection = false;
-    const QStringList chosen = FilePanel::runOpen(request, this);
-    if (chosen.isEmpty())
-        return;
-    const QString folderName = PageNames::exportFolderName(m_openWebsiteFolder);
-    const QString destination = QDir(chosen.first()).filePath(folderName);
-    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
-        const Alert conflict(kExportConflict, kExportConflictText.arg(folderName), {kReplace, kCancel});
-        if (conflict.runModal(this) != Alert::FirstButton)
-            return;
-        if (!removeItem(destination)) {
-            showExportCompleteAlert(destination,
-                                    {QStringLiteral("%1 could not be replaced").arg(destination)});
-            return;
-        }
-    }
-    // The open page goes out as it is now.
-    if (!saveOpenPage())
-        return;
-    // A folder of the export's own: previews and other jobs keep their copies in "tempFiles" meanwhile.
-    const QString tempFiles = QDir(profile.workingFolderPath).filePath(kTempFilesFolder);
-    QDir().mkpath(tempFiles);
-    auto versions = std::make_shared<QTemporaryDir>(QDir(tempFiles).filePath(kSiteExportFolder));
-    if (!versions->isValid()) {
-        showExportCompleteAlert(destination, {QStringLiteral("%1 could not be made").arg(versions->path())});
-        return;
-    }
-    if (profile.responsiveDesign) {
-        m_publishVersionFolder = versions->path();
-        loopThroughPages(false);
-        m_publishVersionFolder.clear();
-    }
-
-    SourceExportJob job;
-    job.destination = destination;
-    job.workingCopyFolder = m_openWebsiteFolderTempPath;
-    job.tempFilesFolder = versions->path();
-    job.responsive = profile.responsiveDesign;
-    for (const VelkNSButton* tile : siteIconArray())
-        job.pages.append({tile->pageLocalFileName(), tile->pagePublishFileName()});
-    moveFilesToExportedLocation(job, versions);
-}
-
-void SKTWindowController::moveFilesToExportedLocation(const SourceExportJob& job,
-                                                      const std::shared_ptr<QTemporaryDir>& versions)
-{
-    auto problems = std::make_shared<QStringList>();
-    m_exportThread = QThread::create([job, problems] { *problems = SourceExport::run(job); });
-    m_exportThread->setParent(this);
-    // The thread touches only files; what it came to is shown here once it ends.
-    // The publish versions go once the thread has used them.
-    connect(m_exportThread, &QThread::finished, this, [this, problems, versions, destination = job.destination] {
-        endSourceExport();
-        showExportCompleteAlert(destination, *problems);
-    });
-    m_exportThread->start();
-}
-
-void SKTWindowController::endSourceExport()
-{
-    if (!m_exportThread)
-        return;
-    disconnect(m_exportThread, nullptr, this, nullptr);
-    m_exportThread->wait();
-    m_exportThread->deleteLater();
-    m_exportThread = nullptr;
-}
-
-void SKTWindowController::showExportCompleteAlert(const QString& destination, const QStringList& problems)
-{
-    if (!problems.isEmpty()) {
-        Alert(kExportIncomplete, kExportIncompleteText.arg(destination, problems.join(u'\n')), {kOK})
-            .runModal(this);
-        return;
-    }
-    if (Alert(kExportComplete, {}, {kShowExportedFolder, kOK}).runModal(this) == Alert::FirstButton)
-        Workspace::openURL(QUrl::fromLocalFile(destination));
-}
-
-// ---- Forwarders to the window's document
-
-QString SKTWindowController::grabCurrentDocPath() const
-{
-    return m_document ? m_document->grabCurrentDocPath() : QString();
-}
-
-void SKTWindowController::defineMainTemplateName(const QString& name)
-{
-    if (m_document)
-        m_document->setMainTemplateName(name);
-}
-
-void SKTWindowController::definePageName(const QString& name)
-{
-    if (m_document)
-        m_document->setPageName(name);
-}
-
-QString SKTWindowController::getDocumentPageName() const
-{
-    return m_document ? m_document->pageName() : QString();
+    Alert(kCopiedToClipboard, link, {kOK}).runModal(&m_window);
 }

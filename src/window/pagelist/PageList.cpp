@@ -1,6 +1,5 @@
-#include "window/SKTWindowController.h"
+#include "window/pagelist/PageList.h"
 
-#include "canvas/view/SKTGraphicView.h"
 #include "document/core/DocumentAlerts.h"
 #include "document/core/SKTDocument.h"
 #include "document/files/PagePackaging.h"
@@ -11,16 +10,15 @@
 #include "window/pages/ListingIconView.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
-#include "window/views/CustomSplitView.h"
 #include "window/views/FlippedNSView.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
@@ -41,6 +39,7 @@ const QString kGreetingCardProduct = QStringLiteral("Tazmir Greeting Card Design
 const QString kBaseTemplateSource = QStringLiteral("basetemplate.html");
 const QString kHeaderAndFooter = QStringLiteral("Header and Footer");
 const QString kCouldNotOpenPage = QStringLiteral("could not open page");
+const QString kTwoTimesSuffix = QStringLiteral("@2x");
 const QStringList kGreetingCardSides = {QStringLiteral("Front"), QStringLiteral("Inside 1"),
                                         QStringLiteral("Inside 2"), QStringLiteral("Back")};
 constexpr int kThumbnailSide = 190;
@@ -54,31 +53,6 @@ constexpr int kSearchFieldY = 3;
 const QRect kSettingsButtonFrame(10, 3, 30, 30);
 constexpr int kSummaryY = 40;
 constexpr int kSummaryHeight = 36;
-
-// The actions of the page list's context menu: title and action name.
-struct ListingMenuItem {
-    const char* title;
-    const char* action;
-    void (SKTWindowController::*slot)();
-};
-
-const ListingMenuItem kListingMenuItems[] = {
-    {"New Page...", "showAddNewPageWindow", &SKTWindowController::showAddNewPageWindow},
-    {"Insert Blank Page", "insertBlankPage", &SKTWindowController::insertBlankPage},
-    {"Add Blank Page", "directlyAddBlankPage", &SKTWindowController::directlyAddBlankPage},
-    {nullptr, nullptr, nullptr},
-    {"Duplicate", "duplicatePage", &SKTWindowController::duplicatePage},
-    {"Delete", "deletePage", &SKTWindowController::deletePage},
-    {"Copy Link", "grabPageLink", &SKTWindowController::grabPageLink},
-    {nullptr, nullptr, nullptr},
-    {"Sort By Name", "sortByFileName", &SKTWindowController::sortByFileName},
-    {"Sort By Date", "sortByDate", &SKTWindowController::sortByDate},
-    {nullptr, nullptr, nullptr},
-    {"Refresh", "refreshWebsite", &SKTWindowController::refreshWebsite},
-    {"Rebuild All Pages", "totalRefreshWebsite", &SKTWindowController::totalRefreshWebsite},
-    {nullptr, nullptr, nullptr},
-    {"Export Source Files...", "exportAllFileTo", &SKTWindowController::exportAllFileTo},
-};
 
 void styleLabel(QLabel& label, int pointSize)
 {
@@ -114,26 +88,34 @@ QList<VelkNSButton*> present(const QList<QPointer<VelkNSButton>>& tiles)
 
 } // namespace
 
+PageList::PageList(SKTDocument* const& document, const PageListPanes& panes, PageListWindow window)
+    : m_document(document)
+    , m_panes(panes)
+    , m_window(std::move(window))
+{
+    buildTopBar();
+}
+
 // ---- Tiles
 
-QList<VelkNSButton*> SKTWindowController::siteIconArray() const
+QList<VelkNSButton*> PageList::siteIconArray() const
 {
     return present(m_siteIconArray);
 }
 
-void SKTWindowController::setSiteIconArray(const QList<VelkNSButton*>& tiles)
+void PageList::setSiteIconArray(const QList<VelkNSButton*>& tiles)
 {
     m_siteIconArray.clear();
     for (VelkNSButton* tile : tiles)
         m_siteIconArray.append(tile);
 }
 
-QList<VelkNSButton*> SKTWindowController::siteIconArrayLocal() const
+QList<VelkNSButton*> PageList::siteIconArrayLocal() const
 {
     return present(m_siteIconArrayLocal);
 }
 
-QList<ListingIconView*> SKTWindowController::pageListingIconViews() const
+QList<ListingIconView*> PageList::pageListingIconViews() const
 {
     QList<ListingIconView*> cells;
     for (const QPointer<ListingIconView>& cell : m_pageListingIconViews) {
@@ -143,12 +125,12 @@ QList<ListingIconView*> SKTWindowController::pageListingIconViews() const
     return cells;
 }
 
-VelkNSButton* SKTWindowController::selectedVelkPageButton() const
+VelkNSButton* PageList::selectedVelkPageButton() const
 {
     return m_selectedVelkPageButton;
 }
 
-VelkNSButton* SKTWindowController::findCurrentlySelectedVelkButton(const QString& pageFileName) const
+VelkNSButton* PageList::findCurrentlySelectedVelkButton(const QString& pageFileName) const
 {
     const QList<VelkNSButton*> tiles = siteIconArray();
     for (VelkNSButton* tile : tiles) {
@@ -158,13 +140,19 @@ VelkNSButton* SKTWindowController::findCurrentlySelectedVelkButton(const QString
     return tiles.isEmpty() ? nullptr : tiles.first();
 }
 
-int SKTWindowController::currentlySelectedVelkButtonIndex(const QString& pageFileName) const
+QImage PageList::findCurrentlySelectedVelkButtonImage(const QString& pageFileName) const
+{
+    const VelkNSButton* tile = findCurrentlySelectedVelkButton(pageFileName);
+    return tile ? tile->image() : QImage();
+}
+
+int PageList::currentlySelectedVelkButtonIndex(const QString& pageFileName) const
 {
     const VelkNSButton* tile = findCurrentlySelectedVelkButton(pageFileName);
     return tile ? std::max(0, int(siteIconArray().indexOf(tile))) : 0;
 }
 
-VelkNSButton* SKTWindowController::grabVelkButtonWithPageName(const QString& documentName) const
+VelkNSButton* PageList::grabVelkButtonWithPageName(const QString& documentName) const
 {
     VelkNSButton* found = nullptr;
     for (VelkNSButton* tile : siteIconArray()) {
@@ -174,25 +162,58 @@ VelkNSButton* SKTWindowController::grabVelkButtonWithPageName(const QString& doc
     return found;
 }
 
-bool SKTWindowController::existInSiteIconArray(const QString& pageName) const
+bool PageList::existInSiteIconArray(const QString& pageName) const
 {
     const QList<VelkNSButton*> tiles = siteIconArray();
     return std::any_of(tiles.begin(), tiles.end(),
                        [&](VelkNSButton* tile) { return tile->pageName() == pageName; });
 }
 
-bool SKTWindowController::baseTemplateExists() const
+bool PageList::baseTemplateExists() const
 {
     return existInSiteIconArray(DataCentre::profile().baseTemplateFile);
 }
 
-QString SKTWindowController::websitePageFileName(const QString& documentFileName) const
+QString PageList::websitePageFileName(const QString& documentFileName) const
 {
     const VelkNSButton* tile = grabVelkButtonWithPageName(documentFileName);
     return tile ? tile->pageLocalFileName() : QString();
 }
 
-QString SKTWindowController::generateDefaultPageName() const
+SitePageList PageList::sitePages() const
+{
+    SitePageList pages;
+    for (const VelkNSButton* tile : siteIconArray())
+        pages.append({tile->pageTitle(), tile->pagePublishFileName()});
+    return pages;
+}
+
+void PageList::updateCurrentPageTitle(const QString& documentFileName, const QString& title)
+{
+    VelkNSButton* tile = grabVelkButtonWithPageName(documentFileName);
+    if (!tile)
+        return;
+    tile->setPageTitle(title);
+    if (QLabel* label = tile->pageTitleLabel())
+        label->setText(title);
+}
+
+void PageList::pageDocumentRenamed(const QString& oldDocumentName, const QString& newDocumentName)
+{
+    if (!DataCentre::profile().usePageOrderIndex || m_openWebsiteFolderPath.isEmpty())
+        return;
+    // The tiles stand in page order; the renamed page keeps its place under its new name.
+    QStringList names;
+    for (const VelkNSButton* tile : siteIconArray())
+        names.append(tile->documentName());
+    const qsizetype place = names.indexOf(oldDocumentName);
+    if (place < 0)
+        return;
+    names[place] = newDocumentName;
+    ProjectFolder::writeOrderIndex(m_openWebsiteFolderPath, names);
+}
+
+QString PageList::generateDefaultPageName() const
 {
     const ProductProfile& profile = DataCentre::profile();
     return ProjectFolder::generateDefaultPageName(
@@ -203,7 +224,15 @@ QString SKTWindowController::generateDefaultPageName() const
 
 // ---- Scan
 
-QString SKTWindowController::resetAndGrabCurrentWebsiteFolderPath()
+void PageList::setOpenWebsiteFolderPath(const QString& path)
+{
+    m_openWebsiteFolderPath = path;
+    m_openWebsiteFolder = ProjectFolder::folderNameWithoutBlanks(path);
+    m_openWebsiteFolderTempPath = ProjectFolder::workingFolderFor(path);
+    m_window.resetZoomScrollViewSize();
+}
+
+QString PageList::resetAndGrabCurrentWebsiteFolderPath()
 {
     m_openWebsiteFolder = ProjectFolder::folderNameWithoutBlanks(m_openWebsiteFolderPath);
     m_openWebsiteFolderTempPath = ProjectFolder::workingFolderFor(m_openWebsiteFolderPath);
@@ -212,17 +241,17 @@ QString SKTWindowController::resetAndGrabCurrentWebsiteFolderPath()
     return m_openWebsiteFolderPath;
 }
 
-QString SKTWindowController::migratePage(const QString& documentPath) const
+QString PageList::migratePage(const QString& documentPath) const
 {
     return ProjectFolder::migratePage(documentPath, m_openWebsiteFolderTempPath);
 }
 
-QString SKTWindowController::grabPageWidth(const QString& text)
+QString PageList::grabPageWidth(const QString& text)
 {
     return ProjectFolder::grabPageWidth(text);
 }
 
-void SKTWindowController::pickUpFileList(const QString& projectPath)
+void PageList::pickUpFileList(const QString& projectPath)
 {
     // The old tiles may be the sender of what led here: they go once the event is handled.
     for (VelkNSButton* tile : siteIconArray()) {
@@ -236,7 +265,7 @@ void SKTWindowController::pickUpFileList(const QString& projectPath)
         ProjectFolder::scan(projectPath, m_openWebsiteFolderTempPath, m_sortListingBy);
     for (const PageTileRecord& record : records) {
         m_pageNameArray.append(record.documentName);
-        auto* tile = new VelkNSButton(m_pageListingClipView);
+        auto* tile = new VelkNSButton(m_panes.pageListingClipView);
         tile->hide();
         tile->setObjectName(QStringLiteral("velkButton"));
         tile->setPageName(record.documentName);
@@ -260,7 +289,7 @@ void SKTWindowController::pickUpFileList(const QString& projectPath)
         grabPageOrderIndexFile();
 }
 
-void SKTWindowController::grabPageOrderIndexFile()
+void PageList::grabPageOrderIndexFile()
 {
     const QList<VelkNSButton*> tiles = siteIconArray();
     QStringList names;
@@ -276,7 +305,7 @@ void SKTWindowController::grabPageOrderIndexFile()
     }
 }
 
-void SKTWindowController::writePageOrderIndexFile() const
+void PageList::writePageOrderIndexFile() const
 {
     if (m_openWebsiteFolderPath.isEmpty())
         return;
@@ -288,7 +317,7 @@ void SKTWindowController::writePageOrderIndexFile() const
 
 // ---- Rescan
 
-void SKTWindowController::refreshWebsite()
+void PageList::refreshWebsite()
 {
     const QString projectPath = resetAndGrabCurrentWebsiteFolderPath();
     pickUpFileList(projectPath);
@@ -303,12 +332,12 @@ void SKTWindowController::refreshWebsite()
                 openWebsitePage(first);
         }
     }
-    setFormButtons();
+    m_window.setFormButtons();
     m_baseTemplateExistFlag = baseTemplateExists();
-    Q_EMIT websiteRefreshed();
+    m_window.websiteRefreshed();
 }
 
-DocumentResult SKTWindowController::openWebsitePage(const QString& documentPath)
+DocumentResult PageList::openWebsitePage(const QString& documentPath)
 {
     m_document->setOpeningFromWebsiteFlag(true);
     m_document->setOpeningWebsiteFolderPath(m_openWebsiteFolderTempPath);
@@ -318,7 +347,7 @@ DocumentResult SKTWindowController::openWebsitePage(const QString& documentPath)
     return result;
 }
 
-bool SKTWindowController::saveOpenPage()
+bool PageList::saveOpenPage()
 {
     // A page that was never saved has no file to save into.
     if (!m_document || m_document->fileLocation().isEmpty())
@@ -329,19 +358,19 @@ bool SKTWindowController::saveOpenPage()
     return result.outcome != DocumentResult::NotSaved;
 }
 
-void SKTWindowController::sortByDate()
+void PageList::sortByDate()
 {
     m_sortListingBy = kSortByDate;
     refreshWebsite();
 }
 
-void SKTWindowController::sortByFileName()
+void PageList::sortByFileName()
 {
     m_sortListingBy = kSortByFileName;
     refreshWebsite();
 }
 
-void SKTWindowController::packageAllWebsiteDocuments()
+void PageList::packageAllWebsiteDocuments()
 {
     for (const VelkNSButton* tile : siteIconArray()) {
         const QString pageFolder = QDir(m_openWebsiteFolderTempPath)
@@ -352,59 +381,47 @@ void SKTWindowController::packageAllWebsiteDocuments()
 
 // ---- Layout
 
-void SKTWindowController::buildPageListingMenu()
+void PageList::buildTopBar()
 {
-    m_pageListingMenu = new QMenu(this);
-    m_pageListingMenu->setObjectName(QStringLiteral("pageListingMenu"));
-    for (const ListingMenuItem& entry : kListingMenuItems) {
-        if (!entry.title) {
-            m_pageListingMenu->addSeparator();
-            continue;
-        }
-        QAction* item = m_pageListingMenu->addAction(tr(entry.title));
-        item->setObjectName(QString::fromLatin1(entry.action));
-        connect(item, &QAction::triggered, this, entry.slot);
-    }
-    m_websiteSummaryLabel = new QLabel(m_topSidebarView);
+    m_websiteSummaryLabel = new QLabel(m_panes.topSidebarView);
     m_websiteSummaryLabel->setObjectName(QStringLiteral("websiteSummaryLabel"));
     styleLabel(*m_websiteSummaryLabel, 11);
     m_websiteSummaryLabel->hide();
-    m_searchField->setParent(m_topSidebarView);
-    auto* settingsButton = new QToolButton(m_topSidebarView);
-    settingsButton->setObjectName(QStringLiteral("pageListingMenuButton"));
-    settingsButton->setGeometry(kSettingsButtonFrame);
-    settingsButton->setAutoRaise(true);
-    settingsButton->setToolTip(tr("Website Settings"));
+    m_panes.searchField->setParent(m_panes.topSidebarView);
+    m_settingsButton = new QToolButton(m_panes.topSidebarView);
+    m_settingsButton->setObjectName(QStringLiteral("pageListingMenuButton"));
+    m_settingsButton->setGeometry(kSettingsButtonFrame);
+    m_settingsButton->setAutoRaise(true);
+    m_settingsButton->setToolTip(tr("Website Settings"));
     const QString menuBars =
         Bundle::main().pathForResource(QStringLiteral("menu_bars"), QStringLiteral("png"));
     if (menuBars.isEmpty())
-        settingsButton->setText(QStringLiteral("\u2630"));
+        m_settingsButton->setText(QStringLiteral("\u2630"));
     else
-        settingsButton->setIcon(QIcon(menuBars));
-    settingsButton->hide();
-    connect(settingsButton, &QToolButton::clicked, this, &SKTWindowController::showWebsitePreferences);
+        m_settingsButton->setIcon(QIcon(menuBars));
+    m_settingsButton->hide();
 }
 
-void SKTWindowController::refreshPageListingDisplay()
+void PageList::refreshPageListingDisplay()
 {
     const ProductProfile& profile = DataCentre::profile();
     const QList<VelkNSButton*> tiles = siteIconArray();
-    m_searchField->hide();
+    m_panes.searchField->hide();
     m_websiteSummaryLabel->hide();
-    m_refreshButton->hide();
+    m_panes.refreshButton->hide();
 
-    m_sidebarSplitView->setVisible(!tiles.isEmpty());
+    m_panes.sidebarSplitView->setVisible(!tiles.isEmpty());
     // A window that showed a single page had its list pane closed: a website opens it again.
-    QList<int> sizes = m_splitView->sizes();
+    QList<int> sizes = m_panes.splitView->sizes();
     if (!tiles.isEmpty() && sizes[0] < profile.pageListMinWidth) {
         sizes[1] = std::max(sizes[1] - (profile.pageListMinWidth - sizes[0]), 1);
         sizes[0] = profile.pageListMinWidth;
-        m_splitView->setSizes(sizes);
+        m_panes.splitView->setSizes(sizes);
     }
-    m_pageListingView->setVisible(!tiles.isEmpty());
-    m_pageListingView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    m_pageListingView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_pageListingView->verticalScrollBar()->setValue(0);
+    m_panes.pageListingView->setVisible(!tiles.isEmpty());
+    m_panes.pageListingView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_panes.pageListingView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_panes.pageListingView->verticalScrollBar()->setValue(0);
 
     for (VelkNSButton* tile : tiles) {
         tile->pageNameLabel()->setText(profile.showPageExtensionInList
@@ -422,28 +439,26 @@ void SKTWindowController::refreshPageListingDisplay()
 
     if (!tiles.isEmpty()) {
         // The website settings are one click away, but for products that keep them out of the list.
-        auto* settingsButton =
-            m_topSidebarView->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
-        settingsButton->setVisible(!profile.hideRemoveTablePattern);
+        m_settingsButton->setVisible(!profile.hideRemoveTablePattern);
         if (profile.hidePageSearchField) {
-            m_topSidebarView->setFixedHeight(0);
+            m_panes.topSidebarView->setFixedHeight(0);
         } else {
-            m_topSidebarView->setFixedHeight(topSidebarHeight);
-            m_searchField->show();
+            m_panes.topSidebarView->setFixedHeight(topSidebarHeight);
+            m_panes.searchField->show();
             m_websiteSummaryLabel->show();
         }
     }
-    resetZoomScrollViewSize();
-    refreshPageIcons(m_searchField->text());
+    m_window.resetZoomScrollViewSize();
+    refreshPageIcons(m_panes.searchField->text());
 }
 
-void SKTWindowController::refreshPageIcons(const QString& searchText)
+void PageList::refreshPageIcons(const QString& searchText)
 {
     const ProductProfile& profile = DataCentre::profile();
     // Tiles and labels leave their cells before the cells go.
     for (VelkNSButton* tile : siteIconArray()) {
         tile->hide();
-        tile->setParent(m_pageListingClipView);
+        tile->setParent(m_panes.pageListingClipView);
         for (QWidget* label :
              {static_cast<QWidget*>(tile->pageNameLabel()), static_cast<QWidget*>(tile->pageTitleLabel()),
               static_cast<QWidget*>(tile->fileTimeLabel())}) {
@@ -468,7 +483,7 @@ void SKTWindowController::refreshPageIcons(const QString& searchText)
     const QList<VelkNSButton*> shown = siteIconArrayLocal();
     const int columns = ProjectFolder::columnCount(int(UserDefaults::standard().integerForKey(kColumnsKey)),
                                                    profile.pageIconColumns);
-    const int listWidth = m_pageListingView->viewport()->width();
+    const int listWidth = m_panes.pageListingView->viewport()->width();
     int listHeight = 0;
     int column = -1;
     int y = kFirstCellY;
@@ -480,7 +495,7 @@ void SKTWindowController::refreshPageIcons(const QString& searchText)
         VelkNSButton* tile = shown[slot.position];
         if (tile->image().isNull() && !tile->imagePath().isEmpty())
             tile->setImage(QImage(tile->imagePath()));
-        auto* cell = new ListingIconView(tile, m_pageListingClipView);
+        auto* cell = new ListingIconView(tile, m_panes.pageListingClipView);
         const int side = int(slot.width * kTileShare);
         const QSize picture =
             tile->image().isNull()
@@ -516,24 +531,30 @@ void SKTWindowController::refreshPageIcons(const QString& searchText)
         y += bottom + kCellGap;
         listHeight = std::max(listHeight, y);
     }
-    m_pageListingClipView->setMinimumHeight(listHeight);
-    m_pageListingClipView->setMaximumHeight(std::max(listHeight, 1));
+    m_panes.pageListingClipView->setMinimumHeight(listHeight);
+    m_panes.pageListingClipView->setMaximumHeight(std::max(listHeight, 1));
     const int searchX = DataCentre::profile().hideRemoveTablePattern ? 0 : kSettingsButtonFrame.right() + 1;
-    m_searchField->setGeometry(searchX, kSearchFieldY, m_pageListingView->width() - searchX,
-                               m_searchField->height());
-    m_websiteSummaryLabel->setGeometry(0, kSummaryY, m_pageListingView->width(), kSummaryHeight);
-    Q_EMIT pageIconsPlaced(searchText);
+    m_panes.searchField->setGeometry(searchX, kSearchFieldY, m_panes.pageListingView->width() - searchX,
+                                     m_panes.searchField->height());
+    m_websiteSummaryLabel->setGeometry(0, kSummaryY, m_panes.pageListingView->width(), kSummaryHeight);
+    m_window.pageIconsPlaced(searchText);
+}
+
+void PageList::adjustViewColumn(int columns)
+{
+    UserDefaults::standard().setInteger(columns, kColumnsKey);
+    refreshPageIcons(QString());
 }
 
 // ---- Opening a page from its tile
 
-void SKTWindowController::resetAllButtons()
+void PageList::resetAllButtons()
 {
     for (VelkNSButton* tile : siteIconArray())
         tile->setBorderFlag(false);
 }
 
-void SKTWindowController::updateCurrentButtonColor()
+void PageList::updateCurrentButtonColor()
 {
     resetAllButtons();
     if (!m_document)
@@ -543,12 +564,31 @@ void SKTWindowController::updateCurrentButtonColor()
         tile->setBorderFlag(true);
 }
 
-void SKTWindowController::launchSelected(VelkNSButton* tile)
+void PageList::updateCurrentlySelectedVelkButton()
+{
+    if (!m_document)
+        return;
+    VelkNSButton* tile = findCurrentlySelectedVelkButton(QFileInfo(m_document->fileLocation()).fileName());
+    if (!tile)
+        return;
+    const QString title = m_document->pageOfficialName();
+    tile->setPageTitle(title);
+    if (QLabel* label = tile->pageTitleLabel())
+        label->setText(title);
+    tile->setFileTime(ProjectFolder::fileTimeText(QDateTime::currentDateTime()));
+    if (QLabel* label = tile->fileTimeLabel())
+        label->setText(tile->fileTime());
+    // The single-resolution page image; one that cannot be read leaves the tile blank.
+    QString path = tile->imagePath();
+    tile->setImage(QImage(path.remove(kTwoTimesSuffix)));
+}
+
+void PageList::launchSelected(VelkNSButton* tile)
 {
     if (!tile || !m_document)
         return;
-    m_searchField->clearFocus();
-    m_graphicView->setFocus();
+    m_panes.searchField->clearFocus();
+    m_panes.canvas->setFocus();
     resetAllButtons();
     tile->setBorderFlag(true);
     m_document->setOpeningFromWebsiteFlag(true);
@@ -562,9 +602,9 @@ void SKTWindowController::launchSelected(VelkNSButton* tile)
     const QString remembered = m_document->fileLocation();
     const QString pageName = tile->pageName();
     if (openWebsitePage(QDir(m_openWebsiteFolderPath).filePath(pageName))) {
-        Q_EMIT refreshLayerListing();
-        refreshPageIcons(m_searchField->text());
-        setFormButtons();
+        m_window.refreshLayerListing();
+        refreshPageIcons(m_panes.searchField->text());
+        m_window.setFormButtons();
         return;
     }
     qWarning("%s", qPrintable(kCouldNotOpenPage));
@@ -572,9 +612,9 @@ void SKTWindowController::launchSelected(VelkNSButton* tile)
         openWebsitePage(remembered);
 }
 
-bool SKTWindowController::determinePageClicked()
+bool PageList::determinePageClicked()
 {
-    ListingIconView* cell = grabPageClicked(m_pageListingClipView->lastTouchPoint());
+    ListingIconView* cell = grabPageClicked(m_panes.pageListingClipView->lastTouchPoint());
     if (!cell || !cell->velkButton())
         return false;
     m_selectedVelkPageButton = cell->velkButton();
@@ -582,7 +622,7 @@ bool SKTWindowController::determinePageClicked()
     return true;
 }
 
-ListingIconView* SKTWindowController::grabPageClicked(const QPointF& point) const
+ListingIconView* PageList::grabPageClicked(const QPointF& point) const
 {
     ListingIconView* found = nullptr;
     for (ListingIconView* cell : pageListingIconViews()) {

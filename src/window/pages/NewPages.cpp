@@ -1,6 +1,5 @@
-#include "window/SKTWindowController.h"
+#include "window/pages/NewPages.h"
 
-#include "canvas/view/SKTGraphicView.h"
 #include "document/core/SKTDocument.h"
 #include "document/files/PagePackaging.h"
 #include "document/format/PageMarkers.h"
@@ -11,9 +10,11 @@
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintCanvas.h"
 #include "profile/services/ProgressWindow.h"
+#include "window/canvas/CanvasSizing.h"
+#include "window/pagelist/PageList.h"
+#include "window/pages/NewPageChoice.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
-#include "window/views/FlippedNSView.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +40,9 @@ const QString kNameRefusedText = QStringLiteral(
 const QString kPageNotAdded = QStringLiteral("Could Not Add Page");
 const QString kPageNotAddedText = QStringLiteral("The new page could not be written to\n%1");
 
-SKTWindowController::DocumentOpener& documentOpener()
+NewPages::DocumentOpener& documentOpener()
 {
-    static SKTWindowController::DocumentOpener opener;
+    static NewPages::DocumentOpener opener;
     return opener;
 }
 
@@ -62,21 +63,29 @@ void stampNewPage(const QString& sourcePath, int baseTemplate, int inherit, cons
 
 } // namespace
 
-void SKTWindowController::setDocumentOpener(DocumentOpener opener)
+void NewPages::setDocumentOpener(DocumentOpener opener)
 {
     documentOpener() = std::move(opener);
 }
 
-void SKTWindowController::alertNewPageFailure(const QString& message, const QString& informative)
+void NewPages::alertNewPageFailure(const QString& message, const QString& informative)
 {
     Alert alert(message, informative);
-    alert.runModal(this);
+    alert.runModal(&m_window);
 }
+
+NewPages::NewPages(QWidget& window, SKTDocument* const& document, PageList& pages, CanvasSizing& sizing,
+                   NewPagesWindow asks)
+    : m_window(window)
+    , m_document(document)
+    , m_pageList(pages)
+    , m_canvasSizing(sizing)
+    , m_asks(std::move(asks))
+{}
 
 // ---- Temporary pages
 
-QString SKTWindowController::prepTempDocPath(const QString& documentPath,
-                                             const QString& sourceExtension) const
+QString NewPages::prepTempDocPath(const QString& documentPath, const QString& sourceExtension) const
 {
     const QString folder = QDir(DataCentre::profile().workingFolderPath).filePath(kTemporaryFolder);
     QDir(folder).removeRecursively();
@@ -91,7 +100,7 @@ QString SKTWindowController::prepTempDocPath(const QString& documentPath,
     return QDir(page.path()).filePath(page.completeBaseName() + u'.' + sourceExtension);
 }
 
-bool SKTWindowController::zipDoc(const QString& documentPath, const QString& sourcePath) const
+bool NewPages::zipDoc(const QString& documentPath, const QString& sourcePath) const
 {
     const QFileInfo source(sourcePath);
     const QString stem = QDir(source.path()).filePath(source.completeBaseName());
@@ -109,14 +118,14 @@ bool SKTWindowController::zipDoc(const QString& documentPath, const QString& sou
     return DataCentre::moveReplacing(packed, documentPath);
 }
 
-QString SKTWindowController::prepAndRenameDoc(const QString& sourcePath, const QString& newFileName) const
+QString NewPages::prepAndRenameDoc(const QString& sourcePath, const QString& newFileName) const
 {
     return DataCentre::renameUnpackedPage(sourcePath, QFileInfo(newFileName).completeBaseName());
 }
 
 // ---- Adding pages
 
-bool SKTWindowController::finishNewPage(const QString& sourcePath, const QString& target)
+bool NewPages::finishNewPage(const QString& sourcePath, const QString& target)
 {
     if (sourcePath.isEmpty() || !QFileInfo::exists(sourcePath) || !zipDoc(target, sourcePath)) {
         alertNewPageFailure(kPageNotAdded, kPageNotAddedText.arg(target));
@@ -124,34 +133,35 @@ bool SKTWindowController::finishNewPage(const QString& sourcePath, const QString
     }
     const ProductProfile& profile = DataCentre::profile();
     m_document->setOpeningFromWebsiteFlag(true);
-    refreshWebsite();
+    m_pageList.refreshWebsite();
     const std::shared_ptr<LabelTemplateHelper> labelSheet = m_document->labelTemplateHelper();
-    openWebsitePage(target);
+    m_pageList.openWebsitePage(target);
     if (profile.printSheetDesign) {
         if (labelSheet) {
             m_document->setLabelTemplateHelper(labelSheet);
-            applyPrintSheet(m_document->canvasState().grabLabelHelper(labelSheet->templateDescription()));
+            m_canvasSizing.applyPrintSheet(
+                m_document->canvasState().grabLabelHelper(labelSheet->templateDescription()));
         }
-        addPlaceHolder();
+        m_asks.addPlaceHolder();
     }
-    saveOpenPage();
-    refreshWebsite();
-    saveOpenPage();
+    m_pageList.saveOpenPage();
+    m_pageList.refreshWebsite();
+    m_pageList.saveOpenPage();
     return true;
 }
 
-bool SKTWindowController::addBlankPage(const QString& fileName)
+bool NewPages::addBlankPage(const QString& fileName)
 {
-    if (!m_document || m_openWebsiteFolderPath.isEmpty())
+    if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty())
         return false;
     if (!ProjectFolder::isAcceptablePageName(fileName)) {
         alertNewPageFailure(kNameRefused, kNameRefusedText.arg(fileName));
         return false;
     }
-    if (!saveOpenPage())
+    if (!m_pageList.saveOpenPage())
         return false;
     const ProductProfile& profile = DataCentre::profile();
-    const QString target = QDir(m_openWebsiteFolderPath).filePath(fileName);
+    const QString target = QDir(m_pageList.openWebsiteFolderPath()).filePath(fileName);
     const QString starter = templatePath(kBlankFolder, kBlankName + u'.' + profile.documentExtension);
     const QString source = prepTempDocPath(starter, QStringLiteral("html"));
     if (!source.isEmpty())
@@ -159,45 +169,56 @@ bool SKTWindowController::addBlankPage(const QString& fileName)
     return finishNewPage(source, target);
 }
 
-void SKTWindowController::moveTile(const QString& documentName, qsizetype position)
+void NewPages::moveTile(const QString& documentName, qsizetype position)
 {
-    VelkNSButton* tile = grabVelkButtonWithPageName(documentName);
+    VelkNSButton* tile = m_pageList.grabVelkButtonWithPageName(documentName);
     if (!tile)
         return;
-    QList<VelkNSButton*> tiles = siteIconArray();
+    QList<VelkNSButton*> tiles = m_pageList.siteIconArray();
     tiles.removeOne(tile);
     tiles.insert(std::clamp<qsizetype>(position, 0, tiles.size()), tile);
-    setSiteIconArray(tiles);
+    m_pageList.setSiteIconArray(tiles);
     if (DataCentre::profile().usePageOrderIndex)
-        writePageOrderIndexFile();
-    refreshWebsite();
+        m_pageList.writePageOrderIndexFile();
+    m_pageList.refreshWebsite();
 }
 
-void SKTWindowController::directlyAddBlankPage()
+bool NewPages::appendBlankPage()
+{
+    const QString name =
+        m_pageList.generateDefaultPageName() + u'.' + DataCentre::profile().documentExtension;
+    if (!addBlankPage(name))
+        return false;
+    moveTile(name, m_pageList.siteIconArray().size());
+    return true;
+}
+
+void NewPages::directlyAddBlankPage()
 {
     appendBlankPage();
 }
 
-void SKTWindowController::insertBlankPage()
+void NewPages::insertBlankPage()
 {
     // With no page under the click the new page goes to the end, leaving the order as it is.
-    if (!determinePageClicked() || !m_selectedVelkPageButton) {
+    if (!m_pageList.determinePageClicked() || !m_pageList.selectedVelkPageButton()) {
         directlyAddBlankPage();
         return;
     }
-    if (!saveOpenPage())
+    if (!m_pageList.saveOpenPage())
         return;
-    const qsizetype position = siteIconArray().indexOf(m_selectedVelkPageButton.data());
-    const QString name = generateDefaultPageName() + u'.' + DataCentre::profile().documentExtension;
+    const qsizetype position = m_pageList.siteIconArray().indexOf(m_pageList.selectedVelkPageButton());
+    const QString name =
+        m_pageList.generateDefaultPageName() + u'.' + DataCentre::profile().documentExtension;
     if (addBlankPage(name))
-        moveTile(name, position < 0 ? siteIconArray().size() : position);
+        moveTile(name, position < 0 ? m_pageList.siteIconArray().size() : position);
 }
 
-void SKTWindowController::launchUsingBaseTemplate(const NewPageChoice& choice)
+void NewPages::launchUsingBaseTemplate(const NewPageChoice& choice)
 {
     const ProductProfile& profile = DataCentre::profile();
-    m_searchField->clearFocus();
-    m_graphicView->setFocus();
+    m_asks.searchField->clearFocus();
+    m_asks.canvas->setFocus();
     const QString source = templatePath(choice.selectedTemplateCategoryFolder, choice.selectedTemplateName);
     const QString fileType = profile.responsiveDesign ? kResponsiveFileType : choice.pageFileType;
     const QString fileName = choice.pageFileName.isNull()
@@ -212,8 +233,8 @@ void SKTWindowController::launchUsingBaseTemplate(const NewPageChoice& choice)
                                         : QStringLiteral("html");
     const int flag = choice.applyBaseTemplate ? 1 : 0;
 
-    if (!m_openWebsiteFolderPath.isEmpty() && m_document) {
-        if (!saveOpenPage())
+    if (!m_pageList.openWebsiteFolderPath().isEmpty() && m_document) {
+        if (!m_pageList.saveOpenPage())
             return;
         // The page document holds its page under its own name: a form page is found by it.
         QString page = prepTempDocPath(source, sourceExtension);
@@ -221,7 +242,7 @@ void SKTWindowController::launchUsingBaseTemplate(const NewPageChoice& choice)
             page = prepAndRenameDoc(page, fileName);
         if (!page.isEmpty())
             stampNewPage(page, flag, flag, choice.pageTitle);
-        finishNewPage(page, QDir(m_openWebsiteFolderPath).filePath(fileName));
+        finishNewPage(page, QDir(m_pageList.openWebsiteFolderPath()).filePath(fileName));
         return;
     }
 
@@ -243,19 +264,22 @@ void SKTWindowController::launchUsingBaseTemplate(const NewPageChoice& choice)
 
 // ---- The page loop
 
-bool SKTWindowController::isFirstFileNewer(const QString& a, const QString& b)
+bool NewPages::isFirstFileNewer(const QString& a, const QString& b)
 {
     return ProjectFolder::isFirstFileNewer(a, b);
 }
 
-void SKTWindowController::loopThroughPages(bool force, const PublishVersionWritten& written)
+void NewPages::loopThroughPages(bool force, const PublishVersionWritten& written)
 {
     const ProductProfile& profile = DataCentre::profile();
     DataCentre::showProgressIndicator();
-    setWindowOpacity(0);
-    m_loopThroughFlag = !force;
-    const QList<QPointer<VelkNSButton>> tiles = m_siteIconArray;
-    const QString baseTemplate = QDir(m_openWebsiteFolderPath).filePath(profile.baseTemplateFile);
+    m_window.setWindowOpacity(0);
+    m_pageList.setLoopThroughFlag(!force);
+    // Opening the pages may rebuild the tiles: those that go are passed over.
+    QList<QPointer<VelkNSButton>> tiles;
+    for (VelkNSButton* tile : m_pageList.siteIconArray())
+        tiles.append(tile);
+    const QString baseTemplate = QDir(m_pageList.openWebsiteFolderPath()).filePath(profile.baseTemplateFile);
     const int count = int(tiles.size());
     for (int i = 0; i < count; ++i) {
         VelkNSButton* tile = tiles[i];
@@ -264,9 +288,9 @@ void SKTWindowController::loopThroughPages(bool force, const PublishVersionWritt
         const QString pageName = tile->pageName();
         const bool followsBaseTemplate =
             tile->useBaseTemplateFlag() == 1 && pageName != profile.baseTemplateFile &&
-            isFirstFileNewer(baseTemplate, QDir(m_openWebsiteFolderPath).filePath(pageName));
+            isFirstFileNewer(baseTemplate, QDir(m_pageList.openWebsiteFolderPath()).filePath(pageName));
         if (followsBaseTemplate || force || profile.refreshAllPagesInLoop || profile.responsiveDesign) {
-            launchSelected(tile);
+            m_pageList.launchSelected(tile);
             if (profile.responsiveDesign && m_document) {
                 const QString folder = QDir(profile.workingFolderPath).filePath(kResponsiveVersionFolder);
                 QDir().mkpath(folder);
@@ -281,38 +305,38 @@ void SKTWindowController::loopThroughPages(bool force, const PublishVersionWritt
         DataCentre::updateProgressBar(i, count, pageName);
     }
     if (m_document)
-        m_document->setLoopThroughFlag(m_loopThroughFlag);
-    saveOpenPage();
-    m_loopThroughFlag = false;
+        m_document->setLoopThroughFlag(m_pageList.loopThroughFlag());
+    m_pageList.saveOpenPage();
+    m_pageList.setLoopThroughFlag(false);
     DataCentre::updateProgressBar(count, count, QString());
-    setWindowOpacity(1);
+    m_window.setWindowOpacity(1);
 }
 
-void SKTWindowController::totalRefreshWebsite()
+void NewPages::totalRefreshWebsite()
 {
     rebuildWebsite(false);
 }
 
-void SKTWindowController::forceRefreshWebsite()
+void NewPages::forceRefreshWebsite()
 {
     rebuildWebsite(true);
 }
 
-void SKTWindowController::rebuildWebsite(bool force)
+void NewPages::rebuildWebsite(bool force)
 {
-    saveOpenPage();
-    if (isInspectorShown())
-        toggleSidebarDrawer();
-    refreshWebsite();
+    m_pageList.saveOpenPage();
+    if (m_asks.isInspectorShown())
+        m_asks.toggleSidebarDrawer();
+    m_pageList.refreshWebsite();
     loopThroughPages(force);
-    refreshPageListingDisplay();
+    m_pageList.refreshPageListingDisplay();
 }
 
-bool SKTWindowController::needToForceRefresh() const
+bool NewPages::needToForceRefresh() const
 {
-    const QList<VelkNSButton*> tiles = siteIconArray();
+    const QList<VelkNSButton*> tiles = m_pageList.siteIconArray();
     return std::any_of(tiles.begin(), tiles.end(), [&](const VelkNSButton* tile) {
         return !DataCentre::isBootStrapBeingUsed(
-            QDir(m_openWebsiteFolderTempPath).filePath(tile->pageLocalFileName()));
+            QDir(m_pageList.openWebsiteFolderTempPath()).filePath(tile->pageLocalFileName()));
     });
 }

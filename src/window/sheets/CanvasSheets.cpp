@@ -1,12 +1,11 @@
-#include "window/SKTWindowController.h"
+#include "window/sheets/CanvasSheets.h"
 
 #include "document/core/DocumentAlerts.h"
 #include "document/core/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
-#include "window/sheets/AdjustCanvasSizeWindowController.h"
-#include "window/sheets/PageNumberWindowController.h"
+#include "window/canvas/CanvasSizing.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,7 +44,13 @@ template <typename Sheet> Sheet* replaceSheet(QPointer<Sheet>& kept, QWidget* wi
 
 } // namespace
 
-void SKTWindowController::closeSheet(QDialog* sheet)
+CanvasSheets::CanvasSheets(SKTDocument* const& document, CanvasSizing& sizing, QWidget& window)
+    : m_document(document)
+    , m_canvasSizing(sizing)
+    , m_window(window)
+{}
+
+void CanvasSheets::closeSheet(QDialog* sheet)
 {
     if (sheet)
         sheet->done(kSheetReturnCode);
@@ -53,15 +58,15 @@ void SKTWindowController::closeSheet(QDialog* sheet)
 
 // ---- Canvas size
 
-void SKTWindowController::showAdjustCanvasSheet()
+void CanvasSheets::showAdjustCanvasSheet()
 {
     if (!m_document)
         return;
-    AdjustCanvasSizeWindowController* sheet = replaceSheet(m_adjustCanvasSheet, this);
+    AdjustCanvasSizeWindowController* sheet = replaceSheet(m_adjustCanvasSheet, &m_window);
     connect(sheet->cancelButton(), &QPushButton::clicked, this,
-            &SKTWindowController::cancelAdjustCanvasWindowControllerSheet);
+            &CanvasSheets::cancelAdjustCanvasWindowControllerSheet);
     connect(sheet->saveButton(), &QPushButton::clicked, this,
-            &SKTWindowController::saveAdjustCanvasWindowControllerSheet);
+            &CanvasSheets::saveAdjustCanvasWindowControllerSheet);
 
     const SKTDocument& d = *m_document;
     const bool fixed = d.docSpecificFixedCanvasFlag() == 1;
@@ -79,7 +84,7 @@ void SKTWindowController::showAdjustCanvasSheet()
     sheet->open();
 }
 
-void SKTWindowController::saveAdjustCanvasWindowControllerSheet()
+void CanvasSheets::saveAdjustCanvasWindowControllerSheet()
 {
     AdjustCanvasSizeWindowController* sheet = m_adjustCanvasSheet;
     if (!sheet || !m_document)
@@ -98,38 +103,38 @@ void SKTWindowController::saveAdjustCanvasWindowControllerSheet()
     if (segment != kFixedSizeSegment) {
         d.setDocSpecificPageHeight(0);
         d.setDocSpecificPageWidth(0);
-        showCanvasSize(QSizeF(d.canvasState().canvasWidth, d.canvasState().canvasHeight));
+        m_canvasSizing.showCanvasSize(QSizeF(d.canvasState().canvasWidth, d.canvasState().canvasHeight));
     } else {
         d.setDocSpecificPageHeight(*height);
         d.setDocSpecificPageWidth(*width);
-        showCanvasSize(QSizeF(*width, *height));
+        m_canvasSizing.showCanvasSize(QSizeF(*width, *height));
     }
     // The size is part of the page file: closing must offer to save it.
     d.setDocumentEdited(true);
 }
 
-void SKTWindowController::cancelAdjustCanvasWindowControllerSheet()
+void CanvasSheets::cancelAdjustCanvasWindowControllerSheet()
 {
     closeSheet(m_adjustCanvasSheet);
 }
 
 // ---- Page title
 
-void SKTWindowController::showAdjustPageNumberSheet()
+void CanvasSheets::showAdjustPageNumberSheet()
 {
     if (!m_document)
         return;
-    PageNumberWindowController* sheet = replaceSheet(m_pageNumberSheet, this);
+    PageNumberWindowController* sheet = replaceSheet(m_pageNumberSheet, &m_window);
     connect(sheet->cancelButton(), &QPushButton::clicked, this,
-            &SKTWindowController::cancelAdjustPageNumberWindowControllerSheet);
+            &CanvasSheets::cancelAdjustPageNumberWindowControllerSheet);
     connect(sheet->saveButton(), &QPushButton::clicked, this,
-            &SKTWindowController::saveAdjustPageNumberWindowControllerSheet);
+            &CanvasSheets::saveAdjustPageNumberWindowControllerSheet);
     sheet->pageTitleTextField()->setText(m_document->pageOfficialName());
     sheet->pageFileNameTextField()->setText(m_document->pageName());
     sheet->open();
 }
 
-void SKTWindowController::saveAdjustPageNumberWindowControllerSheet()
+void CanvasSheets::saveAdjustPageNumberWindowControllerSheet()
 {
     PageNumberWindowController* sheet = m_pageNumberSheet;
     if (!sheet || !m_document)
@@ -142,7 +147,7 @@ void SKTWindowController::saveAdjustPageNumberWindowControllerSheet()
     DocumentAlerts::showSaveResult(*m_document, m_document->askPageToSaveItself());
 }
 
-void SKTWindowController::cancelAdjustPageNumberWindowControllerSheet()
+void CanvasSheets::cancelAdjustPageNumberWindowControllerSheet()
 {
     closeSheet(m_pageNumberSheet);
 }

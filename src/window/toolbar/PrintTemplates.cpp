@@ -1,4 +1,4 @@
-#include "window/SKTWindowController.h"
+#include "window/toolbar/PrintTemplates.h"
 
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "document/core/DocumentAlerts.h"
@@ -9,6 +9,8 @@
 #include "profile/print/PrintCanvas.h"
 #include "profile/print/TemplatePaper.h"
 #include "profile/services/ProgressWindow.h"
+#include "window/canvas/CanvasSizing.h"
+#include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QComboBox>
@@ -21,18 +23,18 @@ namespace {
 
 struct TemplatePopupRow {
     const char* name;
-    void (SKTWindowController::*action)();
+    void (PrintTemplates::*action)();
 };
 
 // The seven pop-ups in the order the window lists them.
 const TemplatePopupRow kTemplatePopups[] = {
-    {"templateSelectionPopupButton", &SKTWindowController::templateSelectionUpdated},
-    {"flyerTemplateSelectionPopupButton", &SKTWindowController::flyerTemplateSelectionUpdated},
-    {"manualTemplateSelectionPopupButton", &SKTWindowController::manualTemplateSelectionUpdated},
-    {"foldingCardTemplateSelectionPopupButton", &SKTWindowController::foldingCardTemplateSelectionUpdated},
-    {"quorvikBusinessCardDesignerPopupButton", &SKTWindowController::quorvikCardTemplateSelectionUpdated},
-    {"quorvikEcardDesignerPopupButton", &SKTWindowController::quorvikEcardTemplateSelectionUpdated},
-    {"blueSkellowEnvelopePopupButton", &SKTWindowController::blueSkellowEnvelopeTemplateSelectionUpdated},
+    {"templateSelectionPopupButton", &PrintTemplates::templateSelectionUpdated},
+    {"flyerTemplateSelectionPopupButton", &PrintTemplates::flyerTemplateSelectionUpdated},
+    {"manualTemplateSelectionPopupButton", &PrintTemplates::manualTemplateSelectionUpdated},
+    {"foldingCardTemplateSelectionPopupButton", &PrintTemplates::foldingCardTemplateSelectionUpdated},
+    {"quorvikBusinessCardDesignerPopupButton", &PrintTemplates::quorvikCardTemplateSelectionUpdated},
+    {"quorvikEcardDesignerPopupButton", &PrintTemplates::quorvikEcardTemplateSelectionUpdated},
+    {"blueSkellowEnvelopePopupButton", &PrintTemplates::blueSkellowEnvelopeTemplateSelectionUpdated},
 };
 
 const QString kChangedMessage = QStringLiteral("Template Selection Changed");
@@ -65,22 +67,26 @@ bool askYes(const RefreshQuestion& question, QWidget* parent)
 
 } // namespace
 
-QString SKTWindowController::templateTitle(const LabelTemplateHelper& entry)
+QString PrintTemplates::templateTitle(const LabelTemplateHelper& entry)
 {
     return QStringLiteral("%1 %2 %3")
         .arg(entry.brand(), entry.templateNumber(), entry.templateDescription())
         .trimmed();
 }
 
-QList<QComboBox*> SKTWindowController::templatePopups() const
-{
-    return m_templatePopups;
-}
+PrintTemplates::PrintTemplates(QWidget& window, SKTDocument* const& document, CanvasSizing& sizing,
+                               SKTZoomingScrollView& scrollView, PageList& pages)
+    : m_window(window)
+    , m_document(document)
+    , m_canvasSizing(sizing)
+    , m_zoomingScrollView(scrollView)
+    , m_pageList(pages)
+{}
 
-void SKTWindowController::buildTemplatePopups()
+void PrintTemplates::buildTemplatePopups()
 {
     for (const TemplatePopupRow& row : kTemplatePopups) {
-        auto* popup = new QComboBox(this);
+        auto* popup = new QComboBox(&m_window);
         popup->setObjectName(QString::fromLatin1(row.name));
         popup->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         popup->hide();
@@ -88,7 +94,7 @@ void SKTWindowController::buildTemplatePopups()
     }
 }
 
-void SKTWindowController::fillTemplatePopups()
+void PrintTemplates::fillTemplatePopups()
 {
     QStringList titles;
     for (const std::shared_ptr<LabelTemplateHelper>& entry : DataCentre::profile().printTemplateList)
@@ -101,7 +107,7 @@ void SKTWindowController::fillTemplatePopups()
     }
 }
 
-void SKTWindowController::setCurrentTemplateSelectionValue()
+void PrintTemplates::setCurrentTemplateSelectionValue()
 {
     if (!m_document || !m_document->labelTemplateHelper())
         return;
@@ -110,53 +116,53 @@ void SKTWindowController::setCurrentTemplateSelectionValue()
     const std::shared_ptr<const LabelHelper> sheet = canvas.grabLabelHelper(entry.templateDescription());
     if (sheet)
         entry.setPaperSize(DataCentre::paperOfTemplate(entry, *sheet));
-    applyPrintSheet(sheet);
+    m_canvasSizing.applyPrintSheet(sheet);
     selectTemplateTitle(templateTitle(entry), m_templatePopups);
 }
 
-void SKTWindowController::selectTemplateTitle(const QString& title, const QList<QComboBox*>& popups)
+void PrintTemplates::selectTemplateTitle(const QString& title, const QList<QComboBox*>& popups)
 {
     // A title the list does not hold leaves the pop-up without a choice.
     for (QComboBox* popup : popups)
         popup->setCurrentIndex(popup->findText(title, Qt::MatchExactly));
 }
 
-void SKTWindowController::templateSelectionUpdated()
+void PrintTemplates::templateSelectionUpdated()
 {
     changePrintTemplate(*m_templatePopups.at(0), TemplateFlow::Labels);
 }
 
-void SKTWindowController::flyerTemplateSelectionUpdated()
+void PrintTemplates::flyerTemplateSelectionUpdated()
 {
     changePrintTemplate(*m_templatePopups.at(1), TemplateFlow::Flyers);
 }
 
-void SKTWindowController::manualTemplateSelectionUpdated()
+void PrintTemplates::manualTemplateSelectionUpdated()
 {
     changePrintTemplate(*m_templatePopups.at(2), TemplateFlow::Manuals);
 }
 
-void SKTWindowController::foldingCardTemplateSelectionUpdated()
+void PrintTemplates::foldingCardTemplateSelectionUpdated()
 {
     changePrintTemplate(*m_templatePopups.at(3), TemplateFlow::FoldingCards);
 }
 
-void SKTWindowController::quorvikCardTemplateSelectionUpdated()
+void PrintTemplates::quorvikCardTemplateSelectionUpdated()
 {
     changePrintTemplate(*m_templatePopups.at(4), TemplateFlow::Plain);
 }
 
-void SKTWindowController::quorvikEcardTemplateSelectionUpdated()
+void PrintTemplates::quorvikEcardTemplateSelectionUpdated()
 {
     changePrintTemplate(*m_templatePopups.at(5), TemplateFlow::Plain);
 }
 
-void SKTWindowController::blueSkellowEnvelopeTemplateSelectionUpdated()
+void PrintTemplates::blueSkellowEnvelopeTemplateSelectionUpdated()
 {
     changePrintTemplate(*m_templatePopups.at(6), TemplateFlow::Plain);
 }
 
-void SKTWindowController::changePrintTemplate(const QComboBox& popup, TemplateFlow flow)
+void PrintTemplates::changePrintTemplate(const QComboBox& popup, TemplateFlow flow)
 {
     if (!m_document)
         return;
@@ -173,13 +179,13 @@ void SKTWindowController::changePrintTemplate(const QComboBox& popup, TemplateFl
         return;
     const Alert alert(kChangedMessage, kChangedInformative.arg(chosen, canvas.selectedPrintSheet),
                       {QStringLiteral("Change"), QStringLiteral("Cancel")});
-    const bool change = alert.runModal(this) == Alert::FirstButton;
+    const bool change = alert.runModal(&m_window) == Alert::FirstButton;
     if (change) {
         const std::shared_ptr<const LabelHelper> sheet = canvas.grabLabelHelper(chosen);
-        applyPrintSheet(sheet);
+        m_canvasSizing.applyPrintSheet(sheet);
         if (flow == TemplateFlow::Labels) {
-            m_zoomingScrollView->updateScale(QStringLiteral("%1%").arg(int(canvas.canvasScale * 100)),
-                                             canvas.canvasScale);
+            m_zoomingScrollView.updateScale(QStringLiteral("%1%").arg(int(canvas.canvasScale * 100)),
+                                            canvas.canvasScale);
         }
         // The page keeps its own copy: the product's list is not the page's to change.
         const std::shared_ptr<LabelTemplateHelper> chosenEntry =
@@ -190,27 +196,27 @@ void SKTWindowController::changePrintTemplate(const QComboBox& popup, TemplateFl
         askToRefreshOtherPages(flow, chosenEntry, sheet);
     }
     if (change || flow != TemplateFlow::Flyers)
-        refreshPageListingDisplay();
+        m_pageList.refreshPageListingDisplay();
 }
 
-void SKTWindowController::askToRefreshOtherPages(TemplateFlow flow,
-                                                 const std::shared_ptr<LabelTemplateHelper>& entry,
-                                                 const std::shared_ptr<const LabelHelper>& sheet)
+void PrintTemplates::askToRefreshOtherPages(TemplateFlow flow,
+                                            const std::shared_ptr<LabelTemplateHelper>& entry,
+                                            const std::shared_ptr<const LabelHelper>& sheet)
 {
     switch (flow) {
     case TemplateFlow::Labels:
-        if (siteIconArray().size() >= 2 && askYes(kRefreshDesigns, this)) {
+        if (m_pageList.siteIconArray().size() >= 2 && askYes(kRefreshDesigns, &m_window)) {
             refreshAllPagesForTemplate(entry, sheet);
             DocumentAlerts::showOpenResult(m_document->refreshDocument());
             setCurrentTemplateSelectionValue();
         }
         break;
     case TemplateFlow::Manuals:
-        if (askYes(kRefreshPages, this))
+        if (askYes(kRefreshPages, &m_window))
             refreshAllPagesForTemplate(entry, sheet);
         break;
     case TemplateFlow::FoldingCards:
-        if (askYes(kRefreshFoldingTabs, this))
+        if (askYes(kRefreshFoldingTabs, &m_window))
             refreshTabs(entry, sheet);
         break;
     case TemplateFlow::Plain:
@@ -219,7 +225,7 @@ void SKTWindowController::askToRefreshOtherPages(TemplateFlow flow,
     }
 }
 
-void SKTWindowController::savePageForTemplate()
+void PrintTemplates::savePageForTemplate()
 {
     // A page that was never saved has no file to save into.
     if (m_document->fileLocation().isEmpty())
@@ -227,8 +233,8 @@ void SKTWindowController::savePageForTemplate()
     DocumentAlerts::showSaveResult(*m_document, m_document->askPageToSaveItself());
 }
 
-void SKTWindowController::applyTemplateToOpenPage(const std::shared_ptr<LabelTemplateHelper>& entry,
-                                                  const std::shared_ptr<const LabelHelper>& sheet)
+void PrintTemplates::applyTemplateToOpenPage(const std::shared_ptr<LabelTemplateHelper>& entry,
+                                             const std::shared_ptr<const LabelHelper>& sheet)
 {
     if (!m_document)
         return;
@@ -239,28 +245,28 @@ void SKTWindowController::applyTemplateToOpenPage(const std::shared_ptr<LabelTem
     }
     m_document->setLoopThroughFlag(true);
     m_document->setDocumentEdited(true);
-    applyPrintSheet(sheet);
+    m_canvasSizing.applyPrintSheet(sheet);
     savePageForTemplate();
 }
 
-void SKTWindowController::refreshAllPagesForTemplate(const std::shared_ptr<LabelTemplateHelper>& entry,
-                                                     const std::shared_ptr<const LabelHelper>& sheet)
+void PrintTemplates::refreshAllPagesForTemplate(const std::shared_ptr<LabelTemplateHelper>& entry,
+                                                const std::shared_ptr<const LabelHelper>& sheet)
 {
     const QStringList pages = pageNamesOfTiles();
     const int count = int(pages.size());
     DataCentre::showProgressIndicator();
-    setWindowOpacity(0);
+    m_window.setWindowOpacity(0);
     for (int i = 0; i < count; ++i) {
         openPageForTemplate(pages.at(i), entry, sheet);
         DataCentre::updateProgressBar(i, count, pages.at(i));
     }
     DataCentre::updateProgressBar(count, count, QString());
     // The window comes back even where the progress window knows no main window.
-    setWindowOpacity(1);
+    m_window.setWindowOpacity(1);
 }
 
-void SKTWindowController::refreshTabs(const std::shared_ptr<LabelTemplateHelper>& entry,
-                                      const std::shared_ptr<const LabelHelper>& sheet)
+void PrintTemplates::refreshTabs(const std::shared_ptr<LabelTemplateHelper>& entry,
+                                 const std::shared_ptr<const LabelHelper>& sheet)
 {
     const QStringList pages = pageNamesOfTiles();
     for (const QString& page : pages)
@@ -268,39 +274,39 @@ void SKTWindowController::refreshTabs(const std::shared_ptr<LabelTemplateHelper>
     if (entry)
         selectTemplateTitle(templateTitle(*entry), {m_templatePopups.at(3)});
     if (!pages.isEmpty())
-        launchSelected(tileOfPage(pages.first()));
+        m_pageList.launchSelected(tileOfPage(pages.first()));
 }
 
-QStringList SKTWindowController::pageNamesOfTiles() const
+QStringList PrintTemplates::pageNamesOfTiles() const
 {
     QStringList pages;
-    for (const VelkNSButton* tile : siteIconArray())
+    for (const VelkNSButton* tile : m_pageList.siteIconArray())
         pages << tile->pageName();
     return pages;
 }
 
-VelkNSButton* SKTWindowController::tileOfPage(const QString& pageName) const
+VelkNSButton* PrintTemplates::tileOfPage(const QString& pageName) const
 {
     // Saving a page rebuilds the tiles: the page's tile is looked up afresh each time.
-    for (VelkNSButton* tile : siteIconArray()) {
+    for (VelkNSButton* tile : m_pageList.siteIconArray()) {
         if (tile->pageName() == pageName)
             return tile;
     }
     return nullptr;
 }
 
-void SKTWindowController::openPageForTemplate(const QString& pageName,
-                                              const std::shared_ptr<LabelTemplateHelper>& entry,
-                                              const std::shared_ptr<const LabelHelper>& sheet)
+void PrintTemplates::openPageForTemplate(const QString& pageName,
+                                         const std::shared_ptr<LabelTemplateHelper>& entry,
+                                         const std::shared_ptr<const LabelHelper>& sheet)
 {
     VelkNSButton* tile = tileOfPage(pageName);
     if (!tile)
         return;
-    launchSelected(tile);
+    m_pageList.launchSelected(tile);
     applyTemplateToOpenPage(entry, sheet);
 }
 
-void SKTWindowController::callRefreshTabs()
+void PrintTemplates::callRefreshTabs()
 {
     if (!m_document || !m_document->labelTemplateHelper())
         return;

@@ -1,14 +1,16 @@
-#include "window/SKTWindowController.h"
+#include "window/toolbar/WindowToolbar.h"
 
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/SKTDocument.h"
 #include "document/core/ToolbarValidation.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
+#include "window/menu/ApplicationActions.h"
 #include "window/toolbar/ProductToolbars.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
 
@@ -45,12 +47,15 @@ void localizeMenu(const QMenu& menu, bool withSubmenus)
 
 } // namespace
 
-QToolBar* SKTWindowController::productToolbar() const
-{
-    return m_productToolbar;
-}
+WindowToolbar::WindowToolbar(QMainWindow& window, SKTDocument* const& document, SKTGraphicView& canvas,
+                             const QMenu& pageListingMenu)
+    : m_window(window)
+    , m_document(document)
+    , m_graphicView(canvas)
+    , m_pageListingMenu(pageListingMenu)
+{}
 
-void SKTWindowController::selectWhichToolBarToUse()
+void WindowToolbar::selectWhichToolBarToUse()
 {
     if (const std::optional<ProductToolbars::Row> row =
             ProductToolbars::rowFor(DataCentre::profile().productDisplayName)) {
@@ -58,7 +63,7 @@ void SKTWindowController::selectWhichToolBarToUse()
         m_pageLinkItemHidden = row->extras & ProductToolbars::HidePageLinkItem;
         m_productHiddenControls = ProductToolbars::controlsHiddenBy(row->extras);
         for (const QString& name : std::as_const(m_productHiddenControls)) {
-            if (auto* control = findChild<QWidget*>(name))
+            if (auto* control = m_window.findChild<QWidget*>(name))
                 control->hide();
         }
     } else if (!m_productToolbar) {
@@ -67,7 +72,7 @@ void SKTWindowController::selectWhichToolBarToUse()
     localizeToolbar();
 }
 
-void SKTWindowController::setFormButtons()
+void WindowToolbar::setFormButtons()
 {
     selectWhichToolBarToUse();
     if (!m_document)
@@ -79,33 +84,33 @@ void SKTWindowController::setFormButtons()
     }
 }
 
-void SKTWindowController::prepareToLocalizeToolbarAndStuff()
+void WindowToolbar::prepareToLocalizeToolbarAndStuff()
 {
     localizeToolbar();
-    localizeMenu(*m_pageListingMenu, false);
-    if (const auto* canvasMenu = m_graphicView->findChild<QMenu*>(QStringLiteral("graphicViewMenu")))
+    localizeMenu(m_pageListingMenu, false);
+    if (const auto* canvasMenu = m_graphicView.findChild<QMenu*>(QStringLiteral("graphicViewMenu")))
         localizeMenu(*canvasMenu, true);
 }
 
-bool SKTWindowController::isHiddenByProduct(const QString& controlName) const
+bool WindowToolbar::isHiddenByProduct(const QString& controlName) const
 {
     return m_productHiddenControls.contains(controlName);
 }
 
-bool SKTWindowController::sendToolbarAction(const QString& action)
+bool WindowToolbar::sendToolbarAction(const QString& action)
 {
     const QByteArray method = action.toLatin1();
     const QByteArray signature = method + "()";
-    const QList<QObject*> responders = {m_graphicView, this, m_document};
+    const QList<QObject*> responders = {&m_graphicView, &m_window, m_document};
     for (QObject* responder : responders) {
         if (responder && responder->metaObject()->indexOfMethod(signature.constData()) >= 0)
             return QMetaObject::invokeMethod(responder, method.constData());
     }
     // Printing answers further along the application's chain.
-    return sendAction(action);
+    return ApplicationActions::send(action);
 }
 
-void SKTWindowController::installToolbar(const QString& toolbarName)
+void WindowToolbar::installToolbar(const QString& toolbarName)
 {
     if (m_productToolbar && m_productToolbar->objectName() == toolbarName)
         return;
@@ -114,20 +119,20 @@ void SKTWindowController::installToolbar(const QString& toolbarName)
         for (QAction* item : m_productToolbar->actions()) {
             if (QWidget* control = m_productToolbar->widgetForAction(item)) {
                 m_productToolbar->removeAction(item);
-                control->setParent(this);
+                control->setParent(&m_window);
                 control->hide();
             }
         }
-        removeToolBar(m_productToolbar);
+        m_window.removeToolBar(m_productToolbar);
         delete m_productToolbar;
     }
-    m_productToolbar = new QToolBar(this);
+    m_productToolbar = new QToolBar(&m_window);
     m_productToolbar->setObjectName(toolbarName);
     m_productToolbar->setMovable(false);
     m_productToolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     for (const ProductToolbars::Item& entry : ProductToolbars::itemsOf(toolbarName)) {
         if (!entry.control.isEmpty()) {
-            if (auto* control = findChild<QWidget*>(entry.control)) {
+            if (auto* control = m_window.findChild<QWidget*>(entry.control)) {
                 QAction* holder = m_productToolbar->addWidget(control);
                 holder->setObjectName(entry.name + QStringLiteral("Action"));
                 // The window keeps its controls hidden until a toolbar carries them; the toolbar shows a
@@ -142,10 +147,10 @@ void SKTWindowController::installToolbar(const QString& toolbarName)
         connect(item, &QAction::triggered, this,
                 [this, action = entry.action] { sendToolbarAction(action); });
     }
-    addToolBar(Qt::TopToolBarArea, m_productToolbar);
+    m_window.addToolBar(Qt::TopToolBarArea, m_productToolbar);
 }
 
-void SKTWindowController::localizeToolbar()
+void WindowToolbar::localizeToolbar()
 {
     for (QAction* item : m_productToolbar->actions()) {
         if (auto* popup = qobject_cast<QComboBox*>(m_productToolbar->widgetForAction(item)))

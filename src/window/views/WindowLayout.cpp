@@ -2,6 +2,7 @@
 
 #include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
+#include "window/canvas/CanvasSizing.h"
 #include "window/views/CustomSplitView.h"
 
 #include <QSplitter>
@@ -31,7 +32,7 @@ void SKTWindowController::resetZoomScrollViewSize()
 {
     const QRect pane = m_mainCanvasView->rect();
     // A single page's canvas pane is not fitted: the scroll view fills it.
-    if (m_openWebsiteFolder.isEmpty()) {
+    if (m_pageList->openWebsiteFolder().isEmpty()) {
         m_zoomingScrollView->setGeometry(pane);
         return;
     }
@@ -40,7 +41,7 @@ void SKTWindowController::resetZoomScrollViewSize()
         available -= paneExtent(*m_splitView, 2) + m_splitView->handle(2)->width();
     const int width = std::min(available, m_graphicView->width());
     m_zoomingScrollView->setGeometry(pane.x(), pane.y(), std::max(width, 0), pane.height());
-    resetCanvasSize();
+    m_canvasSizing->resetCanvasSize();
 }
 
 bool SKTWindowController::isInspectorShown() const

@@ -1,4 +1,4 @@
-#include "window/SKTWindowController.h"
+#include "window/sheets/WebsitePreferences.h"
 
 #include "document/core/SKTDocument.h"
 #include "document/files/PagePackaging.h"
@@ -6,16 +6,18 @@
 #include "document/format/SiteSettings.h"
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"
+#include "window/pagelist/PageFiles.h"
+#include "window/pagelist/PageList.h"
+#include "window/pages/NewPages.h"
 #include "window/pages/PageNames.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
+#include "window/sheets/AddNewPageSheet.h"
 #include "window/sheets/FavIconView.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -23,12 +25,11 @@
 #include <functional>
 
 // The website settings sheet: the site's title, description and favicon, and one row per page whose
-// changes a save writes into the pages; and the open page's tile, which follows every save of the page.
+// changes a save writes into the pages.
 
 namespace {
 
 constexpr int kSheetReturnCode = 1;
-const QString kTwoTimesSuffix = QStringLiteral("@2x");
 const QString kNotWritten = QStringLiteral("Website Settings Not Saved");
 const QString kNotWrittenText = QStringLiteral("The website settings could not be written to\n%1");
 const QString kFaviconNotRead = QStringLiteral("Unreadable Image");
@@ -79,34 +80,45 @@ QString withoutExtension(const QString& path)
 
 } // namespace
 
-WebsiteSettingsWindowController* SKTWindowController::websiteSettingsWindowController() const
+WebsitePreferences::WebsitePreferences(QWidget& window, SKTDocument* const& document, PageList& pages,
+                                       PageFiles& pageFiles, NewPages& newPages, AddNewPageSheet& addNewPage)
+    : m_window(window)
+    , m_document(document)
+    , m_pageList(pages)
+    , m_pageFiles(pageFiles)
+    , m_newPages(newPages)
+    , m_addNewPageSheet(addNewPage)
+{}
+
+WebsiteSettingsWindowController* WebsitePreferences::websiteSettingsWindowController() const
 {
     return m_websiteSettingsSheet;
 }
 
-void SKTWindowController::showWebsitePreferences()
+void WebsitePreferences::showWebsitePreferences()
 {
-    if (!m_document || m_openWebsiteFolderPath.isEmpty() || !saveOpenPage())
+    if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() || !m_pageList.saveOpenPage())
         return;
-    refreshWebsite();
+    m_pageList.refreshWebsite();
     if (!m_websiteSettingsSheet) {
-        m_websiteSettingsSheet = new WebsiteSettingsWindowController(this);
+        m_websiteSettingsSheet = new WebsiteSettingsWindowController(&m_window);
         connect(m_websiteSettingsSheet->cancelButton(), &QPushButton::clicked, this,
-                &SKTWindowController::cancelWebsiteSettingsWindowControllerSheet);
+                &WebsitePreferences::cancelWebsiteSettingsWindowControllerSheet);
         connect(m_websiteSettingsSheet->saveButton(), &QPushButton::clicked, this,
-                &SKTWindowController::saveWebsitePreferences);
+                &WebsitePreferences::saveWebsitePreferences);
     }
     WebsiteSettingsWindowController& sheet = *m_websiteSettingsSheet;
-    const SiteSettings settings = SiteSettings::read(m_openWebsiteFolderPath);
+    const SiteSettings settings = SiteSettings::read(m_pageList.openWebsiteFolderPath());
     sheet.websiteTitleTextField()->setText(settings.websiteTitle);
     sheet.websiteDescriptionTextField()->setText(settings.websiteDescription);
     sheet.setWindowTitle(QStringLiteral("Website Preferences"));
-    sheet.setSiteIconArray(siteIconArray());
+    sheet.setSiteIconArray(m_pageList.siteIconArray());
     sheet.open();
     // A missing favicon leaves the view as it was; one that cannot be read is told.
-    const QString favicon = QDir(m_openWebsiteFolderPath).filePath(SiteSettings::kOriginalFaviconName);
+    const QString favicon =
+        QDir(m_pageList.openWebsiteFolderPath()).filePath(SiteSettings::kOriginalFaviconName);
     if (QFileInfo::exists(favicon)) {
-        const QImage image = SiteSettings::readFavicon(m_openWebsiteFolderPath);
+        const QImage image = SiteSettings::readFavicon(m_pageList.openWebsiteFolderPath());
         if (image.isNull())
             Alert(kFaviconNotRead, kFaviconNotReadText.arg(favicon)).runModal(&sheet);
         else
@@ -114,30 +126,30 @@ void SKTWindowController::showWebsitePreferences()
     }
 }
 
-void SKTWindowController::cancelWebsiteSettingsWindowControllerSheet()
+void WebsitePreferences::cancelWebsiteSettingsWindowControllerSheet()
 {
     if (m_websiteSettingsSheet)
         m_websiteSettingsSheet->done(kSheetReturnCode);
 }
 
-void SKTWindowController::saveWebsitePreferences()
+void WebsitePreferences::saveWebsitePreferences()
 {
     WebsiteSettingsWindowController* sheet = m_websiteSettingsSheet;
-    if (!sheet || !m_document || m_openWebsiteFolderPath.isEmpty())
+    if (!sheet || !m_document || m_pageList.openWebsiteFolderPath().isEmpty())
         return;
     cancelWebsiteSettingsWindowControllerSheet();
-    const QString folder = m_openWebsiteFolderPath;
+    const QString folder = m_pageList.openWebsiteFolderPath();
     const ProductProfile& profile = DataCentre::profile();
 
     const SiteSettings settings{sheet->websiteTitleTextField()->text(),
                                 sheet->websiteDescriptionTextField()->text()};
     if (!settings.write(folder))
         Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFileName)))
-            .runModal(this);
+            .runModal(&m_window);
     const QImage favicon = sheet->favIconImageView()->image();
     if (!favicon.isNull() && !SiteSettings::writeFavicon(folder, favicon))
         Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFaviconName)))
-            .runModal(this);
+            .runModal(&m_window);
 
     // The rows are a snapshot of the pages: the tiles are remade by every rescan below.
     const QList<WebsiteSettingsWindowController::Row> rows = sheet->rows();
@@ -146,26 +158,28 @@ void SKTWindowController::saveWebsitePreferences()
     QSet<const WebsiteSettingsRow*> copied;
     for (const auto& row : rows) {
         const QString name = row->requestedPageName();
-        if (!row->duplicate || !runNewFileCreationChecks(name) || !copyPageDocument(row->pageName, name))
+        if (!row->duplicate || !m_addNewPageSheet.runNewFileCreationChecks(name) ||
+            !m_pageFiles.copyPageDocument(row->pageName, name))
             continue;
         const QString target = QDir(folder).filePath(name);
-        const QString page = prepTempDocPath(target, QFileInfo(row->pageLocalFileName).suffix());
-        if (page.isEmpty() || applyRowToPageSource(*row, page, true).failed || !zipDoc(target, page))
-            Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(this);
+        const QString page = m_newPages.prepTempDocPath(target, QFileInfo(row->pageLocalFileName).suffix());
+        if (page.isEmpty() || applyRowToPageSource(*row, page, true).failed ||
+            !m_newPages.zipDoc(target, page))
+            Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(&m_window);
         copied.insert(row.get());
     }
     if (!copied.isEmpty())
-        refreshWebsite();
+        m_pageList.refreshWebsite();
 
     QSet<QString> keptPages;
     for (const auto& row : rows)
         keptPages.insert(row->duplicate ? row->requestedPageName() : row->pageName);
     QList<VelkNSButton*> removed;
-    for (VelkNSButton* tile : siteIconArray()) {
+    for (VelkNSButton* tile : m_pageList.siteIconArray()) {
         if (!keptPages.contains(tile->pageName()))
             removed.append(tile);
     }
-    deletePageArray(removed);
+    m_pageFiles.deletePageArray(removed);
 
     const QString openPage = QFileInfo(m_document->fileLocation()).fileName();
     QHash<QString, QString> renamed;
@@ -180,23 +194,24 @@ void SKTWindowController::saveWebsitePreferences()
             continue;
         }
         const QString name = row->pageName;
-        const VelkNSButton* tile = grabVelkButtonWithPageName(name);
+        const VelkNSButton* tile = m_pageList.grabVelkButtonWithPageName(name);
         if (!tile)
             continue;
-        const QString source = QDir(m_openWebsiteFolderTempPath).filePath(tile->pageLocalFileName());
+        const QString source =
+            QDir(m_pageList.openWebsiteFolderTempPath()).filePath(tile->pageLocalFileName());
         const RowWrite written = applyRowToPageSource(*row, source, false);
         bool changed = written.changed;
         if (changed && (written.failed || !DataCentre::packageDocument(withoutExtension(source),
                                                                        QDir(folder).filePath(name)))) {
-            Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(this);
+            Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(&m_window);
             changed = false;
         }
         QString finalName = name;
         const QString requested = row->requestedPageName();
         // The page's own rename packs the new document before the old one goes, and keeps the base
         // template's objects its own; a refused name leaves the page as it is.
-        if (requested != name && runNewFileCreationChecks(requested) &&
-            openWebsitePage(QDir(folder).filePath(name))) {
+        if (requested != name && m_addNewPageSheet.runNewFileCreationChecks(requested) &&
+            m_pageList.openWebsitePage(QDir(folder).filePath(name))) {
             if (m_document->renameFileName(PageNames::stem(requested))) {
                 finalName = requested;
                 renamed.insert(name, requested);
@@ -209,42 +224,23 @@ void SKTWindowController::saveWebsitePreferences()
 
     if (profile.usePageOrderIndex) {
         if (order.isEmpty())
-            writePageOrderIndexFile();
+            m_pageList.writePageOrderIndexFile();
         else
             ProjectFolder::writeOrderIndex(folder, order);
     }
-    refreshWebsite();
+    m_pageList.refreshWebsite();
     // Each changed page is read and saved again, so its page is generated with what it now holds. The
     // open page is not saved first: it was saved when the sheet opened and its source holds the changes.
     for (const QString& name : std::as_const(resave)) {
         // A page that cannot be read is never saved over with what the window held before.
-        if (!openWebsitePage(QDir(folder).filePath(name)))
+        if (!m_pageList.openWebsitePage(QDir(folder).filePath(name)))
             continue;
         m_document->setDocumentChangedCounter(m_document->documentChangedCounter() + 1);
-        saveOpenPage();
-        updateCurrentlySelectedVelkButton();
+        m_pageList.saveOpenPage();
+        m_pageList.updateCurrentlySelectedVelkButton();
     }
     const QString reopened = QDir(folder).filePath(renamed.value(openPage, openPage));
     if (!resave.isEmpty() && QFileInfo::exists(reopened))
-        openWebsitePage(reopened);
-    refreshWebsite();
-}
-
-void SKTWindowController::updateCurrentlySelectedVelkButton()
-{
-    if (!m_document)
-        return;
-    VelkNSButton* tile = findCurrentlySelectedVelkButton(QFileInfo(m_document->fileLocation()).fileName());
-    if (!tile)
-        return;
-    const QString title = m_document->pageOfficialName();
-    tile->setPageTitle(title);
-    if (QLabel* label = tile->pageTitleLabel())
-        label->setText(title);
-    tile->setFileTime(ProjectFolder::fileTimeText(QDateTime::currentDateTime()));
-    if (QLabel* label = tile->fileTimeLabel())
-        label->setText(tile->fileTime());
-    // The single-resolution page image; one that cannot be read leaves the tile blank.
-    QString path = tile->imagePath();
-    tile->setImage(QImage(path.remove(kTwoTimesSuffix)));
+        m_pageList.openWebsitePage(reopened);
+    m_pageList.refreshWebsite();
 }

@@ -1,13 +1,14 @@
-#include "window/SKTWindowController.h"
+#include "window/sheets/AddNewPageSheet.h"
 
-#include "document/core/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
+#include "window/menu/ApplicationActions.h"
+#include "window/pagelist/PageList.h"
+#include "window/pages/NewPageChoice.h"
 #include "window/pages/PageNames.h"
 #include "window/pages/ProjectFolder.h"
-#include "window/sheets/AddNewPageViewController.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -43,9 +44,9 @@ struct SheetSetup {
     ApplyBaseTemplate apply;
 };
 
-SheetSetup setupFor(SKTWindowController::AddNewSetup setup)
+SheetSetup setupFor(AddNewPageSheet::Setup setup)
 {
-    using S = SKTWindowController::AddNewSetup;
+    using S = AddNewPageSheet::Setup;
     switch (setup) {
     case S::FromTemplate:
         return {true, false, false, true, nullptr, true, ApplyBaseTemplate::AsTheSheetHasIt};
@@ -59,58 +60,45 @@ SheetSetup setupFor(SKTWindowController::AddNewSetup setup)
     return {true, false, false, false, "Add", true, ApplyBaseTemplate::On};
 }
 
-SKTWindowController::ActionSender& actionSender()
-{
-    static SKTWindowController::ActionSender sender;
-    return sender;
-}
-
 } // namespace
 
-void SKTWindowController::setActionSender(ActionSender sender)
-{
-    actionSender() = std::move(sender);
-}
-
-bool SKTWindowController::sendAction(const QString& action)
-{
-    if (!actionSender())
-        return false;
-    actionSender()(action);
-    return true;
-}
+AddNewPageSheet::AddNewPageSheet(QWidget& window, PageList& pages, PageMaker makePage)
+    : m_window(window)
+    , m_pageList(pages)
+    , m_makePage(std::move(makePage))
+{}
 
 // ---- Set-ups
 
-void SKTWindowController::showAddNewPageWindow()
+void AddNewPageSheet::showAddNewPageWindow()
 {
-    showAddNewSheet(AddNewSetup::BlankPage);
+    showAddNewSheet(Setup::BlankPage);
 }
 
-void SKTWindowController::showAddNewFromTemplateWindow()
+void AddNewPageSheet::showAddNewFromTemplateWindow()
 {
-    showAddNewSheet(AddNewSetup::FromTemplate);
+    showAddNewSheet(Setup::FromTemplate);
 }
 
-void SKTWindowController::showAddNewFormWindow()
+void AddNewPageSheet::showAddNewFormWindow()
 {
-    showAddNewSheet(AddNewSetup::FormPage);
+    showAddNewSheet(Setup::FormPage);
 }
 
-void SKTWindowController::showAddBaseTemplateWindow()
+void AddNewPageSheet::showAddBaseTemplateWindow()
 {
-    showAddNewSheet(AddNewSetup::BaseTemplate);
+    showAddNewSheet(Setup::BaseTemplate);
 }
 
-void SKTWindowController::showAddNewSheet(AddNewSetup kind)
+void AddNewPageSheet::showAddNewSheet(Setup kind)
 {
     const ProductProfile& profile = DataCentre::profile();
     const SheetSetup setup = setupFor(kind);
-    if (setup.saveFirst && !saveOpenPage())
+    if (setup.saveFirst && !m_pageList.saveOpenPage())
         return;
     if (m_addNewPageViewController)
         m_addNewPageViewController->deleteLater();
-    auto* sheet = new AddNewPageViewController(this);
+    auto* sheet = new AddNewPageViewController(&m_window);
     m_addNewPageViewController = sheet;
     sheet->open();
     sheet->basicSetup();
@@ -129,7 +117,7 @@ void SKTWindowController::showAddNewSheet(AddNewSetup kind)
         sheet->fileNameGenerationSegmentedControl()->hide();
     } else {
         sheet->pageTitleTextField()->clear();
-        sheet->pageFileNameTextField()->setText(generateDefaultPageName());
+        sheet->pageFileNameTextField()->setText(m_pageList.generateDefaultPageName());
     }
     sheet->mainLaunchpageCheckbox()->setChecked(false);
     sheet->mainLaunchpageCheckbox()->setVisible(
@@ -141,7 +129,7 @@ void SKTWindowController::showAddNewSheet(AddNewSetup kind)
         sheet->addNewPageButton()->setText(tr(setup.addTitle));
 
     QCheckBox* apply = sheet->applyBaseTemplateCheckbox();
-    const bool applyShown = setup.apply != ApplyBaseTemplate::Hidden && baseTemplateExists();
+    const bool applyShown = setup.apply != ApplyBaseTemplate::Hidden && m_pageList.baseTemplateExists();
     apply->setVisible(applyShown);
     if (applyShown && setup.apply == ApplyBaseTemplate::On)
         apply->setChecked(true);
@@ -149,36 +137,33 @@ void SKTWindowController::showAddNewSheet(AddNewSetup kind)
     // Hidden controls leave no room behind.
     sheet->adjustSize();
     connect(sheet->cancelButton(), &QPushButton::clicked, this,
-            &SKTWindowController::cancelAddNewPageWindowControllerSheet);
-    connect(sheet->addNewPageButton(), &QPushButton::clicked, this, &SKTWindowController::saveNewPage);
-    connect(sheet->chooseTemplateButton(), &QPushButton::clicked, this, [] {
-        if (actionSender())
-            actionSender()(kShowTemplate);
-    });
+            &AddNewPageSheet::cancelAddNewPageWindowControllerSheet);
+    connect(sheet->addNewPageButton(), &QPushButton::clicked, this, &AddNewPageSheet::saveNewPage);
+    connect(sheet->chooseTemplateButton(), &QPushButton::clicked, this,
+            [] { ApplicationActions::send(kShowTemplate); });
 }
 
-void SKTWindowController::prepareDirectAddNewPage(const QString& fileName)
+void AddNewPageSheet::prepareDirectAddNewPage(const QString& fileName)
 {
     if (m_addNewPageViewController)
         m_addNewPageViewController->deleteLater();
-    m_addNewPageViewController = new AddNewPageViewController(this);
+    m_addNewPageViewController = new AddNewPageViewController(&m_window);
     m_addNewPageViewController->setDirectlySelectFileName(fileName);
     m_addNewPageViewController->setPageFileType(DataCentre::profile().documentExtension);
 }
 
-void SKTWindowController::addNewDirectlyFromTemplate()
+void AddNewPageSheet::addNewDirectlyFromTemplate()
 {
-    prepareDirectAddNewPage(generateDefaultPageName());
-    if (actionSender())
-        actionSender()(kShowTemplate);
+    prepareDirectAddNewPage(m_pageList.generateDefaultPageName());
+    ApplicationActions::send(kShowTemplate);
 }
 
-void SKTWindowController::saveNewPageAndChooseTemplate(const QString& templateFileName,
-                                                       const QString& categoryFolder)
+void AddNewPageSheet::saveNewPageAndChooseTemplate(const QString& templateFileName,
+                                                   const QString& categoryFolder)
 {
     // The chooser was reached without a sheet of this window: the page takes the default name.
     if (!m_addNewPageViewController)
-        prepareDirectAddNewPage(generateDefaultPageName());
+        prepareDirectAddNewPage(m_pageList.generateDefaultPageName());
     AddNewPageViewController* sheet = m_addNewPageViewController;
     sheet->setSelectedTemplateName(templateFileName);
     sheet->setSelectedTemplateCategoryFolder(categoryFolder);
@@ -188,13 +173,13 @@ void SKTWindowController::saveNewPageAndChooseTemplate(const QString& templateFi
 
 // ---- Closing and adding
 
-void SKTWindowController::cancelAddNewPageWindowControllerSheet()
+void AddNewPageSheet::cancelAddNewPageWindowControllerSheet()
 {
     if (m_addNewPageViewController && m_addNewPageViewController->isVisible())
         m_addNewPageViewController->done(kSheetReturnCode);
 }
 
-void SKTWindowController::saveNewPage()
+void AddNewPageSheet::saveNewPage()
 {
     AddNewPageViewController* sheet = m_addNewPageViewController;
     if (!sheet)
@@ -213,15 +198,15 @@ void SKTWindowController::saveNewPage()
     choice.directlySelectFileName = sheet->directlySelectFileName();
     choice.applyBaseTemplate = sheet->applyBaseTemplateCheckbox()->isChecked();
     choice.pageTitle = sheet->pageTitleTextField()->text();
-    launchUsingBaseTemplate(choice);
+    m_makePage(choice);
 }
 
-bool SKTWindowController::runNewFileCreationChecks(const QString& fileName)
+bool AddNewPageSheet::runNewFileCreationChecks(const QString& fileName)
 {
     const std::optional<PageNames::Refusal> refusal = PageNames::newFileCreationRefusal(
-        m_openWebsiteFolderPath, fileName, DataCentre::profile().documentExtension);
+        m_pageList.openWebsiteFolderPath(), fileName, DataCentre::profile().documentExtension);
     if (!refusal)
         return true;
-    Alert(refusal->message, refusal->informative, {kOK}).runModal(this);
+    Alert(refusal->message, refusal->informative, {kOK}).runModal(&m_window);
     return false;
 }

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "document/core/DocumentResult.h"
+#include "document/core/SitePage.h"
+
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+
+class FlippedNSView;
+class ListingIconView;
+class QLabel;
+class QLineEdit;
+class QPointF;
+class QScrollArea;
+class QSplitter;
+class QToolButton;
+class QWidget;
+class SKTDocument;
+class VelkNSButton;
+
+// The panes of the window that the page list fills and lays out.
+struct PageListPanes {
+    // The window's split view of page list, canvas and inspector.
+    QSplitter* splitView;
+    QSplitter* sidebarSplitView;
+    QWidget* topSidebarView;
+    QScrollArea* pageListingView;
+    FlippedNSView* pageListingClipView;
+    QLineEdit* searchField;
+    QToolButton* refreshButton;
+    // Takes the focus when a tile opens its page.
+    QWidget* canvas;
+};
+
+// What the page list asks of its window.
+struct PageListWindow {
+    // The toolbar follows the page now open.
+    std::function<void()> setFormButtons;
+    // The canvas pane is fitted again.
+    std::function<void()> resetZoomScrollViewSize;
+    // The page list was rebuilt from the folder.
+    std::function<void()> websiteRefreshed;
+    // The tiles were placed again, filtered by the search text.
+    std::function<void(const QString& searchText)> pageIconsPlaced;
+    // Another page opened: its list of objects is another.
+    std::function<void()> refreshLayerListing;
+};
+
+// The page list: the tiles of the website folder's pages, rebuilt from a full rescan of the folder after
+// every change of the website, and the opening of a page from its tile. It owns the website folder's paths,
+// the tiles and their cells, the sort order and the selected page.
+class PageList : public QObject {
+public:
+    static constexpr int topSidebarHeight = 80;
+
+    // `document` is the window's document, none while the window has none.
+    PageList(SKTDocument* const& document, const PageListPanes& panes, PageListWindow window);
+
+    // The button of the top bar that opens the website settings.
+    QToolButton* settingsButton() const { return m_settingsButton; }
+
+    // ---- The website folder shown in the page list
+    QString openWebsiteFolderPath() const { return m_openWebsiteFolderPath; }
+    // Points the document at the page document and reads it from the project's working folder.
+    DocumentResult openWebsitePage(const QString& documentPath);
+    // Saves the page shown before the window leaves it; false when it could not be saved (the user was
+    // told).
+    bool saveOpenPage();
+    // Set by the application shell when it opens a website; the canvas pane is fitted from then on. The
+    // page list follows with refreshWebsite.
+    void setOpenWebsiteFolderPath(const QString& path);
+    // The folder's name without blanks.
+    QString openWebsiteFolder() const { return m_openWebsiteFolder; }
+    QString openWebsiteFolderTempPath() const { return m_openWebsiteFolderTempPath; }
+    QString websitePageFileName(const QString& documentFileName) const;
+    // The page tiles in page order; rebuilt by every rescan.
+    QList<VelkNSButton*> siteIconArray() const;
+    void setSiteIconArray(const QList<VelkNSButton*>& tiles);
+    // The tiles that pass the search filter, in page order.
+    QList<VelkNSButton*> siteIconArrayLocal() const;
+    QStringList pageNameArray() const { return m_pageNameArray; }
+    QList<ListingIconView*> pageListingIconViews() const;
+    QLabel* websiteSummaryLabel() const { return m_websiteSummaryLabel; }
+    QString sortListingBy() const { return m_sortListingBy; }
+    VelkNSButton* selectedVelkPageButton() const;
+    QString selectedPageName() const { return m_selectedPageName; }
+    bool loopThroughFlag() const { return m_loopThroughFlag; }
+    // Set while the page loop runs; the pages it opens are told.
+    void setLoopThroughFlag(bool flag) { m_loopThroughFlag = flag; }
+    // Where the pages opened from now on write their publish versions; empty for none.
+    void setPublishVersionFolder(const QString& folder) { m_publishVersionFolder = folder; }
+    // The first tile whose "pageName" is the page file name, else the first tile, else none.
+    VelkNSButton* findCurrentlySelectedVelkButton(const QString& pageFileName) const;
+    QImage findCurrentlySelectedVelkButtonImage(const QString& pageFileName) const;
+    int currentlySelectedVelkButtonIndex(const QString& pageFileName) const;
+    // The last tile whose document name is the name.
+    VelkNSButton* grabVelkButtonWithPageName(const QString& documentName) const;
+    bool existInSiteIconArray(const QString& pageName) const;
+    bool baseTemplateExists() const;
+    // The tiles as the canvas's page links read them.
+    SitePageList sitePages() const;
+    // The tile of the page document takes the title; the order file keeps a renamed page's place.
+    void updateCurrentPageTitle(const QString& documentFileName, const QString& title);
+    void pageDocumentRenamed(const QString& oldDocumentName, const QString& newDocumentName);
+    QString generateDefaultPageName() const;
+
+    // ---- Scan, order file, layout, opening a page
+    // Makes the project's working folder afresh; answers the project folder.
+    QString resetAndGrabCurrentWebsiteFolderPath();
+    void pickUpFileList(const QString& projectPath);
+    QString migratePage(const QString& documentPath) const;
+    static QString grabPageWidth(const QString& text);
+    void grabPageOrderIndexFile();
+    void writePageOrderIndexFile() const;
+    void refreshWebsite();
+    void sortByDate();
+    void sortByFileName();
+    void packageAllWebsiteDocuments();
+    void refreshPageListingDisplay();
+    void refreshPageIcons(const QString& searchText);
+    // The page list shows the tiles in that many columns, in this window and the next.
+    void adjustViewColumn(int columns);
+    // Saves the open page and opens the tile's page in its place; a page that cannot be opened leaves the
+    // previous one open.
+    void launchSelected(VelkNSButton* tile);
+    void resetAllButtons();
+    void updateCurrentButtonColor();
+    // The open page's tile takes the page's title, the time of now and its page image again.
+    void updateCurrentlySelectedVelkButton();
+    // The tile under the page list's last context click becomes the selected page; false when none lies
+    // there, which leaves the selected page as it was.
+    bool determinePageClicked();
+    ListingIconView* grabPageClicked(const QPointF& point) const;
+
+private:
+    void buildTopBar();
+
+    SKTDocument* const& m_document;
+    const PageListPanes m_panes;
+    const PageListWindow m_window;
+    QToolButton* m_settingsButton = nullptr;
+    QString m_openWebsiteFolderPath;
+    QString m_openWebsiteFolder;
+    QString m_openWebsiteFolderTempPath;
+    QStringList m_pageNameArray;
+    QList<QPointer<VelkNSButton>> m_siteIconArray;
+    QList<QPointer<VelkNSButton>> m_siteIconArrayLocal;
+    QList<QPointer<ListingIconView>> m_pageListingIconViews;
+    QLabel* m_websiteSummaryLabel = nullptr;
+    QString m_sortListingBy;
+    QPointer<VelkNSButton> m_selectedVelkPageButton;
+    QString m_selectedPageName;
+    bool m_loopThroughFlag = false;
+    bool m_baseTemplateExistFlag = false;
+    // Where the pages visited for a site export write their publish versions; empty outside an export.
+    QString m_publishVersionFolder;
+};

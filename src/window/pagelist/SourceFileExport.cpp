@@ -1,0 +1,146 @@
+#include "window/pagelist/SourceFileExport.h"
+
+#include "platform/Alert.h"
+#include "platform/FilePanel.h"
+#include "platform/Workspace.h"
+#include "profile/DataCentre.h"
+#include "window/pagelist/PageList.h"
+#include "window/pages/PageNames.h"
+#include "window/pages/SourceExport.h"
+#include "window/pages/VelkNSButton.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+// The export of the website's source files into a folder the user chooses.
+
+namespace {
+
+const QString kOK = QStringLiteral("OK");
+const QString kCancel = QStringLiteral("Cancel");
+const QString kExportTitle = QStringLiteral("Select location for export");
+const QString kExportPrompt = QStringLiteral("Export");
+const QString kExportConflict = QStringLiteral("File Name Conflict");
+const QString kExportConflictText =
+    QStringLiteral("File or folder with the same name exists already, would you like to replace?\n\nExport "
+                   "will output a folder named \"%1\" containing all files");
+const QString kReplace = QStringLiteral("Replace");
+const QString kExportComplete = QStringLiteral("Export Complete");
+const QString kShowExportedFolder = QStringLiteral("Show Exported Folder");
+const QString kExportIncomplete = QStringLiteral("Export Incomplete");
+const QString kExportIncompleteText = QStringLiteral("Not every file could be written to\n%1\n\n%2");
+const QString kTempFilesFolder = QStringLiteral("tempFiles");
+const QString kSiteExportFolder = QStringLiteral("siteExport-XXXXXX");
+
+// Removes a file or a folder with everything below it; answers whether nothing is left at the path.
+bool removeItem(const QString& path)
+{
+    const QFileInfo item(path);
+    if (item.isDir() && !item.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
+}
+
+} // namespace
+
+SourceFileExport::SourceFileExport(QWidget& window, PageList& pages, std::function<void()> loopThroughPages)
+    : m_window(window)
+    , m_pageList(pages)
+    , m_loopThroughPages(std::move(loopThroughPages))
+{}
+
+void SourceFileExport::exportAllFileTo()
+{
+    if (m_pageList.openWebsiteFolderPath().isEmpty() || isExporting())
+        return;
+    const ProductProfile& profile = DataCentre::profile();
+    FilePanelRequest request;
+    request.title = kExportTitle;
+    request.prompt = kExportPrompt;
+    request.canChooseFiles = false;
+    request.canChooseDirectories = true;
+    request.allowsMultipleSelection = false;
+    const QStringList chosen = FilePanel::runOpen(request, &m_window);
+    if (chosen.isEmpty())
+        return;
+    const QString folderName = PageNames::exportFolderName(m_pageList.openWebsiteFolder());
+    const QString destination = QDir(chosen.first()).filePath(folderName);
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
+        const Alert conflict(kExportConflict, kExportConflictText.arg(folderName), {kReplace, kCancel});
+        if (conflict.runModal(&m_window) != Alert::FirstButton)
+            return;
+        if (!removeItem(destination)) {
+            showExportCompleteAlert(destination,
+                                    {QStringLiteral("%1 could not be replaced").arg(destination)});
+            return;
+        }
+    }
+    // The open page goes out as it is now.
+    if (!m_pageList.saveOpenPage())
+        return;
+    // A folder of the export's own: previews and other jobs keep their copies in "tempFiles" meanwhile.
+    const QString tempFiles = QDir(profile.workingFolderPath).filePath(kTempFilesFolder);
+    QDir().mkpath(tempFiles);
+    auto versions = std::make_shared<QTemporaryDir>(QDir(tempFiles).filePath(kSiteExportFolder));
+    if (!versions->isValid()) {
+        showExportCompleteAlert(destination, {QStringLiteral("%1 could not be made").arg(versions->path())});
+        return;
+    }
+    if (profile.responsiveDesign) {
+        m_pageList.setPublishVersionFolder(versions->path());
+        m_loopThroughPages();
+        m_pageList.setPublishVersionFolder({});
+    }
+
+    SourceExportJob job;
+    job.destination = destination;
+    job.workingCopyFolder = m_pageList.openWebsiteFolderTempPath();
+    job.tempFilesFolder = versions->path();
+    job.responsive = profile.responsiveDesign;
+    for (const VelkNSButton* tile : m_pageList.siteIconArray())
+        job.pages.append({tile->pageLocalFileName(), tile->pagePublishFileName()});
+    moveFilesToExportedLocation(job, versions);
+}
+
+void SourceFileExport::moveFilesToExportedLocation(const SourceExportJob& job,
+                                                   const std::shared_ptr<QTemporaryDir>& versions)
+{
+    auto problems = std::make_shared<QStringList>();
+    m_exportThread = QThread::create([job, problems] { *problems = SourceExport::run(job); });
+    m_exportThread->setParent(&m_window);
+    // The thread touches only files; what it came to is shown here once it ends.
+    // The publish versions go once the thread has used them.
+    connect(m_exportThread, &QThread::finished, this,
+            [this, problems, versions, destination = job.destination] {
+                endSourceExport();
+                showExportCompleteAlert(destination, *problems);
+            });
+    m_exportThread->start();
+}
+
+void SourceFileExport::endSourceExport()
+{
+    if (!m_exportThread)
+        return;
+    disconnect(m_exportThread, nullptr, this, nullptr);
+    m_exportThread->wait();
+    m_exportThread->deleteLater();
+    m_exportThread = nullptr;
+}
+
+void SourceFileExport::showExportCompleteAlert(const QString& destination, const QStringList& problems)
+{
+    if (!problems.isEmpty()) {
+        Alert(kExportIncomplete, kExportIncompleteText.arg(destination, problems.join(u'\n')), {kOK})
+            .runModal(&m_window);
+        return;
+    }
+    if (Alert(kExportComplete, {}, {kShowExportedFolder, kOK}).runModal(&m_window) == Alert::FirstButton)
+        Workspace::openURL(QUrl::fromLocalFile(destination));
+}

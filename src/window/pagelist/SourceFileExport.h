@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class PageList;
+class QTemporaryDir;
+class QThread;
+class QWidget;
+struct SourceExportJob;
+
+// The export of the website's source files into a folder the user chooses: the open page is saved first, the
+// files are copied on a thread of their own, and the end is shown on the window.
+class SourceFileExport : public QObject {
+public:
+    // The export reads the website from the page list; on a responsive product `loopThroughPages` first has
+    // every page write its publish version.
+    SourceFileExport(QWidget& window, PageList& pages, std::function<void()> loopThroughPages);
+
+    void exportAllFileTo();
+    // Starts the file work of a source export on a thread of its own; its end is shown on this thread.
+    // `versions` holds the publish versions the job reads; it goes once the job is done.
+    void moveFilesToExportedLocation(const SourceExportJob& job,
+                                     const std::shared_ptr<QTemporaryDir>& versions);
+    // "Export Complete" when every file was written, else what was not.
+    void showExportCompleteAlert(const QString& destination, const QStringList& problems);
+    bool isExporting() const { return m_exportThread != nullptr; }
+    // An export still copying finishes first; its end is not shown any more.
+    void endSourceExport();
+
+private:
+    QWidget& m_window;
+    PageList& m_pageList;
+    const std::function<void()> m_loopThroughPages;
+    QThread* m_exportThread = nullptr;
+};

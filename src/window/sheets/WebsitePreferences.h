@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class AddNewPageSheet;
+class NewPages;
+class PageFiles;
+class PageList;
+class QWidget;
+class SKTDocument;
+class WebsiteSettingsWindowController;
+
+// The website settings sheet: the site's title, description and favicon, and one row per page whose changes
+// a save writes into the pages: copies, deletions, renames, switches and titles.
+class WebsitePreferences : public QObject {
+public:
+    // `document` is the window's document, none while the window has none; the sheet opens over `window`.
+    // The pages are copied, checked, deleted and packed by the window's page parts.
+    WebsitePreferences(QWidget& window, SKTDocument* const& document, PageList& pages, PageFiles& pageFiles,
+                       NewPages& newPages, AddNewPageSheet& addNewPage);
+
+    // The sheet, made on the first showing; none before.
+    WebsiteSettingsWindowController* websiteSettingsWindowController() const;
+    // Saves the open page, rescans the website and opens the sheet over the window.
+    void showWebsitePreferences();
+    void saveWebsitePreferences();
+    void cancelWebsiteSettingsWindowControllerSheet();
+
+private:
+    QWidget& m_window;
+    SKTDocument* const& m_document;
+    PageList& m_pageList;
+    PageFiles& m_pageFiles;
+    NewPages& m_newPages;
+    AddNewPageSheet& m_addNewPageSheet;
+    QPointer<WebsiteSettingsWindowController> m_websiteSettingsSheet;
+};
