@@ -28,7 +28,8 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
     FormSettingsWindowController::install();
     // A double click on a text box edits its text in place.
     TextEditingViewFactory::install();
-    delegate.setWelcomeWindowMaker([](SKTAppDelegate& owner) { return new WelcomeWindowController(owner); });
+    delegate.welcomeWindowKeeper().setMaker(
+        [](SKTAppDelegate& owner) { return new WelcomeWindowController(owner); });
     SKTWindowController::installAsWindowMaker();
     SKTWindowController::setDocumentOpener([&delegate](const QString& path) {
         return delegate.documentController().openDocumentWithContentsOfURL(path);
@@ -38,7 +39,7 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
     const MainMenu& menu = delegate.mainMenu();
     delegate.documentController().setWindowMaker([&menu, &delegate](SKTDocument& document) {
         // A page draws its text in the families its product names, the window's own in those it names.
-        delegate.substituteMissingFonts();
+        delegate.missingFonts().substituteMissingFonts();
         document.makeWindowControllers();
         auto* window = dynamic_cast<SKTWindowController*>(document.windowController());
         if (!window)

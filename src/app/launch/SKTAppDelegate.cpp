@@ -1,9 +1,9 @@
 #include "app/launch/SKTAppDelegate.h"
 
-#include "app/documents/DocumentController.h"
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/PhotoPages.h"
+#include "app/documents/DocumentController.h"
 #include "app/import/PageImport.h"
 #include "app/menus/AdHocViewController.h"
 #include "app/menus/MainMenu.h"
@@ -19,23 +19,20 @@
 #include "document/core/SKTDocument.h"
 #include "platform/Bundle.h"
 #include "platform/FolderEmptying.h"
-#include "platform/ImageCodecs.h"
 #include "platform/NotificationCenter.h"
-#include "platform/ReadableFonts.h"
 #include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
 #include "platform/contacts/ContactStore.h"
-#include "profile/DataCentre.h"
-#include "publish/PagePublishing.h"
-#include "publish/feedback/FeedbackSheet.h"
-#include "publish/ftp/FTPSettings.h"
 #include "print/ContactViewController.h"
 #include "print/PersonalizedCopies.h"
 #include "print/ProfilePopover.h"
 #include "print/ProfileRecords.h"
 #include "print/WindowPrinting.h"
+#include "profile/DataCentre.h"
 #include "profile/LaunchInitialisation.h"
-#include "profile/services/WebFonts.h"
+#include "publish/PagePublishing.h"
+#include "publish/feedback/FeedbackSheet.h"
+#include "publish/ftp/FTPSettings.h"
 #include "publish/log/ConnectionLogWindowController.h"
 #include "publish/mail/ImageSettingsSheet.h"
 #include "publish/mail/MailListWindowController.h"
@@ -50,7 +47,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
@@ -78,6 +74,7 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     : QObject(parent)
     , m_mainMenu(std::make_unique<MainMenu>(Bundle::main().infoValue(QStringLiteral("CFBundleDisplayName"))))
     , m_documentController(std::make_unique<DocumentController>())
+    , m_welcomeWindow(std::make_unique<WelcomeWindowKeeper>(*this))
     , m_pageListing(std::make_unique<PageListing>())
     , m_templateChooser(std::make_unique<TemplateChooser>(*this))
     , m_websiteLauncher(std::make_unique<WebsiteLauncher>(*this, *m_templateChooser))
@@ -91,6 +88,7 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_contactStore(std::make_unique<ContactStore>())
     , m_feedbackSheet(std::make_unique<FeedbackSheet>())
     , m_imageSettingsSheet(std::make_unique<ImageSettingsSheet>([this] { showFTPSettings(); }))
+    , m_missingFonts(std::make_unique<MissingFonts>())
 {
     // The mail's contact picker lists the same contact files as the contacts sheet, added ones included.
     MailListWindowController::setSharedAddressBook(m_contactStore.get());
@@ -119,7 +117,7 @@ SKTAppDelegate::~SKTAppDelegate()
     qApp->removeEventFilter(this);
     m_gridInspectorController.reset();
     m_customizeCategoriesWindowController.reset();
-    delete m_welcomeWindow.data();
+    m_welcomeWindow.reset();
     // The sheet reads the delegate's contact store: it goes first, and the mail's pickers read their own.
     delete m_contactViewController.data();
     MailListWindowController::setSharedAddressBook(nullptr);
@@ -132,11 +130,6 @@ SKTAppDelegate::~SKTAppDelegate()
     m_pageListing->clear();
     // Document windows hold the menus in their menu bars; they go first.
     m_documentController.reset();
-}
-
-QWidget* SKTAppDelegate::welcomeWindow() const
-{
-    return m_welcomeWindow;
 }
 
 void SKTAppDelegate::applicationWillFinishLaunching()
@@ -160,20 +153,9 @@ void SKTAppDelegate::drawWindowIcon()
     drawing->setFuture(QtConcurrent::run([picture] { return picture.imageWithin(kWindowIconSide); }));
 }
 
-void SKTAppDelegate::substituteMissingFonts()
-{
-    if (m_fontsSubstituted)
-        return;
-    m_fontsSubstituted = true;
-    QStringList families = ReadableFonts::windowFamilies() + DataCentre::profile().textCategoryFonts;
-    for (const std::shared_ptr<CustomFont>& font : DataCentre::webFontList())
-        families << font->fontName();
-    ReadableFonts::substituteMissingFamilies(families);
-}
-
 void SKTAppDelegate::applicationDidFinishLaunching()
 {
-    m_autosaves = false;
+    m_autosave.turnOff();
     emptyReceivedPagesFolder();
     insertUpdateMenuItem();
     showWelcomeWindow();
@@ -213,20 +195,6 @@ void SKTAppDelegate::applicationDidBecomeActive()
 {
     if (visibleWindowCount() < 1)
         showWelcomeWindow();
-}
-
-void SKTAppDelegate::showWelcomeWindow()
-{
-    if (m_welcomeWindow && m_welcomeWindow->isVisible())
-        m_welcomeWindow->hide();
-    // Each showing sets the welcome window up afresh.
-    delete m_welcomeWindow.data();
-    m_welcomeWindow = m_welcomeWindowMaker ? m_welcomeWindowMaker(*this) : nullptr;
-    if (!m_welcomeWindow)
-        return;
-    m_welcomeWindow->show();
-    m_welcomeWindow->raise();
-    m_welcomeWindow->activateWindow();
 }
 
 void SKTAppDelegate::runAppSpecificMenuSetups()
@@ -295,15 +263,7 @@ void SKTAppDelegate::sendActionNamed(const QString& action)
 
 bool SKTAppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
-    // Queued behind the drawing of the first window that shows; the first picture read then finds the image
-    // plug-ins loaded.
-    if (!m_firstWindowDrawn && event->type() == QEvent::Expose) {
-        m_firstWindowDrawn = true;
-        QTimer::singleShot(0, this, [this] {
-            substituteMissingFonts();
-            ImageCodecs::loadInBackground();
-        });
-    }
+    m_missingFonts->noticeEvent(*event);
     // Plain typing never needs it; only combinations with a command key can be menu shortcuts.
     constexpr Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (event->type() == QEvent::ShortcutOverride &&
@@ -319,18 +279,6 @@ void SKTAppDelegate::validateAllMenuItems()
         for (QAction* item : menu->actions())
             ResponderChain::validateItem(chain, item);
     }
-}
-
-void SKTAppDelegate::setAutosaves(bool flag)
-{
-    // Autosave stays off once launch turned it off.
-    Q_UNUSED(flag);
-}
-
-void SKTAppDelegate::setAutosavingDelay(double seconds)
-{
-    // The document controller keeps no autosave timer, so with autosave off there is nothing to pass on.
-    m_autosavingDelay = seconds;
 }
 
 void SKTAppDelegate::reloadTemplates()
@@ -352,12 +300,6 @@ SKTWindowController* SKTAppDelegate::mainDocumentWindow() const
         return m_documentController->windowForDocument(current);
     const QList<SKTDocument*> open = m_documentController->documents();
     return open.isEmpty() ? nullptr : m_documentController->windowForDocument(open.last());
-}
-
-void SKTAppDelegate::hideWelcomeWindow()
-{
-    if (m_welcomeWindow)
-        m_welcomeWindow->hide();
 }
 
 // clang-format off

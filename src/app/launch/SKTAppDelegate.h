@@ -1,10 +1,13 @@
 #pragma once
 
+#include "app/launch/Autosave.h"
+#include "app/launch/MissingFonts.h"
+#include "app/welcome/WelcomeWindowKeeper.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 class AdHocViewController;
@@ -35,16 +38,15 @@ class SKTAppDelegate : public QObject {
     Q_OBJECT
 
 public:
-    // Makes the welcome window; the delegate shows it and owns it until the next one replaces it.
-    using WelcomeWindowMaker = std::function<QWidget*(SKTAppDelegate&)>;
     explicit SKTAppDelegate(QObject* parent = nullptr);
     ~SKTAppDelegate() override;
 
-    void setWelcomeWindowMaker(WelcomeWindowMaker maker) { m_welcomeWindowMaker = std::move(maker); }
+    // The welcome window, which the delegate shows and owns until the next showing replaces it.
+    WelcomeWindowKeeper& welcomeWindowKeeper() const { return *m_welcomeWindow; }
 
     MainMenu& mainMenu() const { return *m_mainMenu; }
     DocumentController& documentController() const { return *m_documentController; }
-    QWidget* welcomeWindow() const;
+    QWidget* welcomeWindow() const { return m_welcomeWindow->window(); }
     AdHocViewController* adHocViewController() const { return m_adHocViewController.get(); }
     TemplateChooser& templateChooser() const { return *m_templateChooser; }
     WebsiteLauncher& websiteLauncher() const { return *m_websiteLauncher; }
@@ -106,23 +108,19 @@ public:
     void validateAllMenuItems();
 
     // ---- Autosave: documents are never autosaved on a timer
-    void setAutosaves(bool flag);
-    void setAutosavingDelay(double seconds);
-    bool autosaves() const { return m_autosaves; }
-    // The families the windows name for their own texts, the product's text styles and the web fonts are drawn
-    // in a text font where missing; the welcome window sees to its title's family itself. Looking up each
-    // missing family asks the font configuration for its aliases, which takes a good part of a launch: it is
-    // done once, after the first window was drawn or before the first document window, whichever comes
-    // first.
-    void substituteMissingFonts();
-    double autosavingDelay() const { return m_autosavingDelay; }
+    void setAutosaves(bool flag) { m_autosave.setAutosaves(flag); }
+    void setAutosavingDelay(double seconds) { m_autosave.setAutosavingDelay(seconds); }
+    bool autosaves() const { return m_autosave.autosaves(); }
+    double autosavingDelay() const { return m_autosave.autosavingDelay(); }
+    // The fonts the windows miss are substituted once; the welcome window sees to its title's family itself.
+    MissingFonts& missingFonts() const { return *m_missingFonts; }
 
     // Rebuilds an open template chooser; with the chooser closed only its thumbnails are dropped.
     void reloadTemplates();
 
 public Q_SLOTS:
-    void showWelcomeWindow();
-    void hideWelcomeWindow();
+    void showWelcomeWindow() { m_welcomeWindow->show(); }
+    void hideWelcomeWindow() { m_welcomeWindow->hide(); }
 
     // ---- Templates and websites (the chooser and the website launcher do the work)
     void showTemplateWebsite();
@@ -204,8 +202,7 @@ private:
     std::unique_ptr<MainMenu> m_mainMenu;
     std::unique_ptr<DocumentController> m_documentController;
     std::unique_ptr<AdHocViewController> m_adHocViewController;
-    WelcomeWindowMaker m_welcomeWindowMaker;
-    QPointer<QWidget> m_welcomeWindow;
+    std::unique_ptr<WelcomeWindowKeeper> m_welcomeWindow;
     std::unique_ptr<PageListing> m_pageListing;
     std::unique_ptr<TemplateChooser> m_templateChooser;
     std::unique_ptr<WebsiteLauncher> m_websiteLauncher;
@@ -220,8 +217,6 @@ private:
     QPointer<ContactViewController> m_contactViewController;
     std::unique_ptr<FeedbackSheet> m_feedbackSheet;
     std::unique_ptr<ImageSettingsSheet> m_imageSettingsSheet;
-    bool m_autosaves = true;
-    bool m_fontsSubstituted = false;
-    bool m_firstWindowDrawn = false;
-    double m_autosavingDelay = 0;
+    std::unique_ptr<MissingFonts> m_missingFonts;
+    Autosave m_autosave;
 };
