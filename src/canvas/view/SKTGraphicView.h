@@ -2,6 +2,7 @@
 
 #include "canvas/factories/MultiplyViewController.h"
 #include "canvas/media/ZoomBubble.h"
+#include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
 #include "canvas/view/DrawingCache.h"
 #include "document/core/GraphicSelection.h"
@@ -60,7 +61,7 @@ class GalleryGridCaptionViewController;
 // geometry is in canvas points, y growing downward. Changes the canvas makes go back through the same
 // bindings: graphics through the document's list operations (which record undo), the selection through
 // changeSelectionIndexes (which the inspector and the layer list follow).
-class SKTGraphicView : public QWidget {
+class SKTGraphicView : public QWidget, public CanvasContext {
     Q_OBJECT
 
 public:
@@ -73,18 +74,19 @@ public:
     void unbindGraphics();
     void bindSelectionIndexes(GraphicSelection* selection);
     void unbindSelectionIndexes();
-    SKTGrid* grid() const { return m_grid; }
+    SKTGrid* grid() const override { return m_grid; }
     void setGrid(SKTGrid* grid);
 
     // ---- The bound page. Unbound, the readers answer nothing and the writers throw
     // InternalInconsistencyError.
-    GraphicList graphics() const;
+    GraphicList graphics() const override;
     // The document every insertion and removal of graphics goes through.
-    SKTDocument& mutableGraphics() const;
-    IndexSet selectionIndexes() const;
-    GraphicList selectedGraphics() const;
+    SKTDocument& mutableGraphics() const override;
+    SKTDocument* boundDocument() const override { return m_document; }
+    IndexSet selectionIndexes() const override;
+    GraphicList selectedGraphics() const override;
     // Sets the window's selection, then tells graphicTouched.
-    void changeSelectionIndexes(const IndexSet& indexes);
+    void changeSelectionIndexes(const IndexSet& indexes) override;
 
     // ---- Page look. Plain setters: the caller repaints.
     QBrush pageColor() const { return m_pageColor; }
@@ -99,9 +101,9 @@ public:
 
     // ---- Size and scale. The widget is the page at the canvas scale. Setting a scale makes it the
     // product's canvas scale too, which keeps the handles at their screen size.
-    QSizeF canvasSize() const { return m_canvasSize; }
+    QSizeF canvasSize() const override { return m_canvasSize; }
     void setCanvasSize(const QSizeF& size);
-    double canvasScale() const { return m_canvasScale; }
+    double canvasScale() const override { return m_canvasScale; }
     void setCanvasScale(double scale);
     // From canvas points to the widget's pixels.
     QTransform canvasTransform() const { return QTransform::fromScale(m_canvasScale, m_canvasScale); }
@@ -109,7 +111,7 @@ public:
     QPointF canvasPointAt(const QPointF& widgetPoint) const;
 
     // ---- Repainting by area, in canvas points
-    void setNeedsDisplayInRect(const QRectF& rect);
+    void setNeedsDisplayInRect(const QRectF& rect) override;
 
     // ---- What the drawing shows while a gesture runs
     bool isHidingHandles() const { return m_hidingHandles; }
@@ -137,8 +139,8 @@ public:
     // place; otherwise a click selects and the drag that follows moves the selection with its groups, resizes
     // by a handle, or draws a marquee. Each gesture that changes the page is one undo step of its own name.
     // The canvas point of the last press, context click or drag-move end; the window answers it to the page.
-    QPointF lastTouchPoint() const { return m_lastTouchPoint; }
-    void setLastTouchPoint(const QPointF& point) { m_lastTouchPoint = point; }
+    QPointF lastTouchPoint() const override { return m_lastTouchPoint; }
+    void setLastTouchPoint(const QPointF& point) override { m_lastTouchPoint = point; }
     // How far the selection has been dragged since the paste cascade last started over; pasting reads and
     // resets it.
     QPointF pasteCascadeDelta() const { return m_pasteCascadeDelta; }
@@ -163,12 +165,16 @@ public:
     // Whether the enclosing scroll view shows its rulers, which then echo a moving or resizing rectangle.
     bool rulersShown() const;
     // Names the undo step of the current gesture by its key in the strings table "UndoStrings".
-    void nameUndoStep(const char* key);
+    void nameUndoStep(const char* key) override;
 
     // ---- Working references the commands share (see CanvasWorkingState)
-    CanvasWorkingState& workingState() { return m_workingState; }
-    const CanvasWorkingState& workingState() const { return m_workingState; }
+    CanvasWorkingState& workingState() override { return m_workingState; }
+    const CanvasWorkingState& workingState() const override { return m_workingState; }
     std::shared_ptr<SKTGraphic> selectedTable() const { return m_workingState.selectedTable; }
+
+    // ---- The window services its parts reach through CanvasContext
+    QWidget& canvasWidget() override { return *this; }
+    void layerListingChanged() override { Q_EMIT refreshLayerListing(); }
 
     // ---- Menu validation: an item is enabled unless the rule of its action says otherwise; most rules also
     // hide the items of commands that do not fit the selection or the product.
@@ -200,7 +206,7 @@ public:
 
     // ---- Section rules of responsive pages, over the bound page (see SectionLayout for each rule). The
     // lookups of a cell record the section they find as selectedTable.
-    SectionLayout sectionLayout() const;
+    SectionLayout sectionLayout() const override;
     std::shared_ptr<SKTGraphic> grabOverLappingSection(const QRectF& rect) const;
     QRect grabOverLappingSectionCell(const QPointF& point);
     std::shared_ptr<myTextView> grabOverLappingSectionCellView(const QPointF& point);
@@ -369,9 +375,9 @@ public:
     // Where an object added from a menu or a sheet goes, in whole canvas points: 100 right of and 30 below
     // the top left of the part of the page in view, or, when the user chose to add at the end, 30 below the
     // lowest object of the page at that x. Changes nothing.
-    QPointF calculateOriginPoint() const;
+    QPointF calculateOriginPoint() const override;
     // The top left of the part of the page in view, in canvas points; (0, 0) outside a scroll view.
-    QPointF visiblePageOrigin() const;
+    QPointF visiblePageOrigin() const override;
     // A text box made of the arguments goes in front of every other graphic, as one undo step of the
     // document; on a responsive page it joins the section cell under its corner. The selection stays as it
     // is. Called from another thread, the box is added on the canvas's thread once its loop gets to it.
@@ -511,7 +517,7 @@ public:
     // part of the page in view.
     void addTableOfSitemap(bool horizontal, const SitePageList& pages);
     // The website's pages as the window lists them; none without a window.
-    SitePageList sitePages() const;
+    SitePageList sitePages() const override;
     // Brings the cells of the selected table in line with its counts and sizes it to them.
     void refreshTable();
     // A copy of the table with new cell and picture records, new picture files and a new section number, in
@@ -563,7 +569,7 @@ public:
     GraphicList slideshows() const;
     GraphicList galleries() const;
     // The page file's path without its extension; empty while the page has no file.
-    QString getCurrentDocPath() const;
+    QString getCurrentDocPath() const override;
     bool shouldDisplayFocus() const { return true; }
     // Open panels for pictures at a drop point: one image per chosen file, each 20 points right of the one
     // before; the pages of one PDF file, the last at the point and each earlier one 50 points further
@@ -603,7 +609,7 @@ public:
     void addImageGallery_drag(const QPointF& point);
     void addEnlargeablePhoto_drag(const QPointF& point);
     // The page notes a change made in place, outside its undo.
-    void noteInPlaceChange();
+    void noteInPlaceChange() override;
 
 public Q_SLOTS:
     void configureGalleryGrid();
@@ -821,7 +827,7 @@ public:
     std::shared_ptr<SKTGraphic> lastSelectedGraphic() const;
     GraphicList selectableGraphics() const;
     static GraphicList grabSelectableArray(const GraphicList& graphics);
-    SKTZoomingScrollView* enclosingScrollView() const;
+    SKTZoomingScrollView* enclosingScrollView() const override;
     CodeEditorWindowController* codeEditorWindowController() const;
     // What the menu rules read; asking the predicates of other areas records the objects they pick.
     CanvasMenuState menuState();

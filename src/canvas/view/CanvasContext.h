@@ -1,0 +1,85 @@
+#pragma once
+
+#include "document/core/SitePage.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <set>
+
+class QWidget;
+class SKTDocument;
+class SKTGraphic;
+class SKTGrid;
+class SKTZoomingScrollView;
+class SectionLayout;
+struct CanvasWorkingState;
+
+using GraphicList = QList<std::shared_ptr<SKTGraphic>>;
+using IndexSet = std::set<int>;
+
+// What a part of the canvas (its clipboard, commands, popovers, factories, ...) may reach of the canvas it
+// works for: the bound page and its list operations, the window's selection, the canvas geometry,
+// repainting by area, the working state the commands share, and the few window services commands call.
+// The canvas implements it and hands it to each part it owns, so a part's reader sees all it may change.
+class CanvasContext {
+public:
+    // ---- The bound page. Unbound, the readers answer nothing and mutableGraphics throws
+    // InternalInconsistencyError.
+    virtual GraphicList graphics() const = 0;
+    // The document every insertion and removal of graphics goes through.
+    virtual SKTDocument& mutableGraphics() const = 0;
+    // Null while no page is bound.
+    virtual SKTDocument* boundDocument() const = 0;
+    // The page file's path without its extension; empty while the page has no file.
+    virtual QString getCurrentDocPath() const = 0;
+    // Names the undo step of the current change by its key in the strings table "UndoStrings".
+    virtual void nameUndoStep(const char* key) = 0;
+    // The page notes a change made in place, outside its undo.
+    virtual void noteInPlaceChange() = 0;
+    // The section rules over the bound page as it stands, knowing the window's selection.
+    virtual SectionLayout sectionLayout() const = 0;
+
+    // ---- The window's selection
+    virtual IndexSet selectionIndexes() const = 0;
+    virtual GraphicList selectedGraphics() const = 0;
+    // Sets the window's selection, then tells the window the canvas touched it.
+    virtual void changeSelectionIndexes(const IndexSet& indexes) = 0;
+    // The window's grid; null for none.
+    virtual SKTGrid* grid() const = 0;
+
+    // ---- Canvas geometry, in canvas points
+    virtual QSizeF canvasSize() const = 0;
+    virtual double canvasScale() const = 0;
+    // The canvas point of the last press, context click or drag-move end.
+    virtual QPointF lastTouchPoint() const = 0;
+    virtual void setLastTouchPoint(const QPointF& point) = 0;
+    // Where an object added from a menu or a sheet goes (see SKTGraphicView::calculateOriginPoint).
+    virtual QPointF calculateOriginPoint() const = 0;
+    // The top left of the part of the page in view; (0, 0) outside a scroll view.
+    virtual QPointF visiblePageOrigin() const = 0;
+
+    // ---- Repainting by area, in canvas points
+    virtual void setNeedsDisplayInRect(const QRectF& rect) = 0;
+
+    // ---- What the commands share between being offered and acting (see CanvasWorkingState)
+    virtual CanvasWorkingState& workingState() = 0;
+    virtual const CanvasWorkingState& workingState() const = 0;
+
+    // ---- Window services
+    // The canvas widget: the parent of the sheets and popovers a part opens, and, through its window, of
+    // its alerts.
+    virtual QWidget& canvasWidget() = 0;
+    virtual SKTZoomingScrollView* enclosingScrollView() const = 0;
+    // The website's pages as the window lists them; none without a window.
+    virtual SitePageList sitePages() const = 0;
+    // Graphics left the page or changed places; the window lists the layers again.
+    virtual void layerListingChanged() = 0;
+
+protected:
+    ~CanvasContext() = default;
+};
