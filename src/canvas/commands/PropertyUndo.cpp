@@ -1,6 +1,6 @@
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/commands/CellCopy.h"
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/SKTDocument.h"
 #include "model/GraphicPropertyTable.h"
@@ -208,7 +208,7 @@ bool recordEdit(SKTDocument& page, const GraphicList& graphics, const char* undo
     return changed;
 }
 
-bool recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+bool recordEdit(CanvasContext& canvas, const GraphicList& graphics, const char* undoKey,
                 const std::function<void()>& edit)
 {
     return recordEdit(canvas.mutableGraphics(), graphics, undoKey, edit);
@@ -219,7 +219,7 @@ EditRun::~EditRun()
     end();
 }
 
-void EditRun::recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+void EditRun::recordEdit(CanvasContext& canvas, const GraphicList& graphics, const char* undoKey,
                          const std::function<void()>& edit)
 {
     DocumentUndoManager& undoManager = canvas.mutableGraphics().undoManager();

@@ -8,7 +8,7 @@
 #include <memory>
 
 class SKTDocument;
-class SKTGraphicView;
+class CanvasContext;
 
 // Most canvas commands set properties the document does not watch for undo (flags, picture and cell
 // records). An undo step of such a command keeps every property of the graphics it touches as they were
@@ -18,7 +18,7 @@ namespace PropertyUndo {
 
 // Runs the edit of the graphics as one undo step named with the key of the strings table "UndoStrings"; an
 // edit that changes nothing records no step. Answers whether a step was recorded.
-bool recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+bool recordEdit(CanvasContext& canvas, const GraphicList& graphics, const char* undoKey,
                 const std::function<void()>& edit);
 // The same on the page's own undo, for windows that edit graphics without a canvas of their own.
 bool recordEdit(SKTDocument& page, const GraphicList& graphics, const char* undoKey,
@@ -37,7 +37,7 @@ public:
     EditRun& operator=(const EditRun&) = delete;
 
     // Runs the edit as part of the run, or as a new step named as recordEdit names it that starts a run.
-    void recordEdit(SKTGraphicView& canvas, const GraphicList& graphics, const char* undoKey,
+    void recordEdit(CanvasContext& canvas, const GraphicList& graphics, const char* undoKey,
                     const std::function<void()>& edit);
     // The next edit starts a step of its own.
     void end();

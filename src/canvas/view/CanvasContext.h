@@ -11,6 +11,9 @@
 #include <memory>
 #include <set>
 
+class CanvasGroups;
+class CanvasSections;
+class CanvasFormOptions;
 class QWidget;
 class SKTDocument;
 class SKTGraphic;
@@ -70,11 +73,18 @@ public:
     virtual CanvasWorkingState& workingState() = 0;
     virtual const CanvasWorkingState& workingState() const = 0;
 
+    // ---- The parts of the canvas whose rules other parts follow
+    virtual CanvasSections& sections() const = 0;
+    virtual CanvasGroups& groups() const = 0;
+    virtual CanvasFormOptions& formOptions() const = 0;
+
     // ---- Window services
     // The canvas widget: the parent of the sheets and popovers a part opens, and, through its window, of
     // its alerts.
     virtual QWidget& canvasWidget() = 0;
     virtual SKTZoomingScrollView* enclosingScrollView() const = 0;
+    // Whether the enclosing scroll view shows its rulers.
+    virtual bool rulersShown() const = 0;
     // The website's pages as the window lists them; none without a window.
     virtual SitePageList sitePages() const = 0;
     // Graphics left the page or changed places; the window lists the layers again.

@@ -1,10 +1,16 @@
 #include "canvas/view/SKTGraphicView.h"
 
-#include "canvas/view/CanvasContextMenu.h"
-
 #include "canvas/InternalInconsistencyError.h"
+#include "canvas/commands/CanvasAlignment.h"
+#include "canvas/commands/CanvasArrangement.h"
+#include "canvas/commands/CanvasCentring.h"
+#include "canvas/commands/CanvasDeletion.h"
+#include "canvas/commands/CanvasFormOptions.h"
+#include "canvas/commands/CanvasGroups.h"
+#include "canvas/commands/CanvasSections.h"
 #include "canvas/input/CanvasGesture.h"
 #include "canvas/media/SlideShowWindow.h"
+#include "canvas/view/CanvasContextMenu.h"
 #include "document/core/GraphicSelection.h"
 #include "model/SKTGrid.h"
 #include "model/geometry/Handles.h"
@@ -30,6 +36,13 @@ QSet<const SKTGraphic*> identities(const GraphicList& graphics)
 
 SKTGraphicView::SKTGraphicView(QWidget* parent)
     : QWidget(parent)
+    , m_sections(std::make_unique<CanvasSections>(*this))
+    , m_groups(std::make_unique<CanvasGroups>(*this))
+    , m_centring(std::make_unique<CanvasCentring>(*this))
+    , m_alignment(std::make_unique<CanvasAlignment>(*this))
+    , m_arrangement(std::make_unique<CanvasArrangement>(*this))
+    , m_formOptions(std::make_unique<CanvasFormOptions>(*this))
+    , m_deletion(std::make_unique<CanvasDeletion>(*this))
     , m_canvasScale(Handles::canvasScale())
 {
     const ProductProfile& profile = DataCentre::profile();

@@ -27,6 +27,13 @@
 #include <optional>
 
 class CanvasGesture;
+class CanvasDeletion;
+class CanvasFormOptions;
+class CanvasArrangement;
+class CanvasAlignment;
+class CanvasCentring;
+class CanvasGroups;
+class CanvasSections;
 class DrawingView;
 class QMimeData;
 class QDropEvent;
@@ -163,7 +170,7 @@ public:
     // Selectable graphics other than radio and checkbox options whose drawing bounds meet the rectangle.
     IndexSet indexesOfGraphicsIntersectingRect(const QRectF& rect) const;
     // Whether the enclosing scroll view shows its rulers, which then echo a moving or resizing rectangle.
-    bool rulersShown() const;
+    bool rulersShown() const override;
     // Names the undo step of the current gesture by its key in the strings table "UndoStrings".
     void nameUndoStep(const char* key) override;
 
@@ -184,12 +191,10 @@ public:
     // life; its save button stores the start row and column for the run of the program.
     PrintSettingsWindowController* printSettingsWindowController() const;
 
-    // ---- Groups: graphics of groupable kinds that share a group number other than -99
-    // The graphics of groupable kinds, other than the graphic, that carry its group number.
+    // ---- Groups: graphics of groupable kinds that share a group number other than -99 (see CanvasGroups)
+    CanvasGroups& groups() const override;
     GraphicList findMatchingGroupObjects(const SKTGraphic& graphic) const;
-    // The graphics followed by the other members of their groups, each once.
     GraphicList graphicsWithGroupMembers(const GraphicList& graphics) const;
-    // Whether an element of the list of decimal texts has the number as its integer value.
     static bool existInArray(int number, const QStringList& array);
     // What the context menu offers for the selection.
     bool groupShown() const;
@@ -204,9 +209,9 @@ public:
     bool centerGroupShown() const;
     bool addBranchShown() const;
 
-    // ---- Section rules of responsive pages, over the bound page (see SectionLayout for each rule). The
-    // lookups of a cell record the section they find as selectedTable.
+    // ---- Section rules of responsive pages, over the bound page (see CanvasSections).
     SectionLayout sectionLayout() const override;
+    CanvasSections& sections() const override;
     std::shared_ptr<SKTGraphic> grabOverLappingSection(const QRectF& rect) const;
     QRect grabOverLappingSectionCell(const QPointF& point);
     std::shared_ptr<myTextView> grabOverLappingSectionCellView(const QPointF& point);
@@ -216,10 +221,7 @@ public:
     std::shared_ptr<SKTGraphic> grabTopMostObjectInSection(int sectionNumber) const;
     int findNextSectionNumber() const;
     bool doesSelectedTableContainBackgroundPattern() const;
-    // Members in page order (sections themselves never count as members). The members of a section
-    // container, each marked as moving with its section unless it is selected; none for any other graphic.
     GraphicList findObjectsInSection(const SKTGraphic& section) const;
-    // The graphics in the section cell of a cell record; none for a record of another kind.
     GraphicList findObjectsInSectionCell(const ElementRecord* record) const;
     bool isThereGraphicAtRect_includingSection(const QRectF& rect) const;
     bool isThereGraphicAtRect(const QRectF& rect) const;
@@ -312,17 +314,12 @@ public:
     void moveDown();
     void deleteBackward();
     void deleteForward();
-    // The delete command: the selection with the partner buttons of its option labels (and, on responsive
-    // pages, as the user answers, the objects of its sections) leaves the page in one undo step "Delete".
+    // The delete command and the selection it widens (see CanvasDeletion).
     Q_INVOKABLE void delete_();
-    // Asks for each selected section that holds objects whether they go too ("Delete All": they join the
-    // selection) or the section stays ("Skip Sections": it leaves the selection).
     void checkForSelectedSections();
-    // Adds the graphic at the index (a row of the layer list) to the selection; nothing leaves it.
     void manuallySelectObject(int objectIndex);
-    // Adds to the selection the option button of every selected option label.
     void fetchAllPartnerViews();
-    // The first other text graphic with the same form tag and option tag; null for none.
+    // The first other text graphic with the same form tag and option tag (see CanvasFormOptions).
     std::shared_ptr<SKTGraphic> findMatchingOption(const SKTGraphic& graphic) const;
     void moveSelectedGraphicsByX(double dx, double dy);
     // Hides the handles until half a second after the last call.
@@ -459,8 +456,8 @@ public:
     // One more option, button and label, below each selected label of a choice group.
     Q_INVOKABLE void addNewMultipleChoiceOption();
     Q_INVOKABLE void addNewCheckboxChoiceOption();
-    // The selected e-mail input becomes the one whose value the form mail replies to; the flag leaves every
-    // other graphic of the page.
+    // The form flags and the option buttons' places (see CanvasFormOptions).
+    CanvasFormOptions& formOptions() const override;
     Q_INVOKABLE void markAsReplyTo();
     Q_INVOKABLE void makeFormMandatory();
     Q_INVOKABLE void makeFormOptional();
@@ -469,16 +466,11 @@ public:
     bool showOptional() const;
     bool enableNewMultipleChoiceOption() const;
     bool enableNewCheckboxChoiceOption() const;
-    // Whether a text graphic of the page with the graphic's form tag is a radio button / a check box.
     bool isOriginalTextViewRadio(const SKTGraphic& graphic) const;
     bool isOriginalTextViewCheckbox(const SKTGraphic& graphic) const;
-    // One more than the highest option tag among the page's text graphics of the form tag.
     int findLastOptionTag(int formTag) const;
-    // The group label of the graphic's field; null for none.
     std::shared_ptr<SKTGraphic> grabRadioLabel(const SKTGraphic& graphic) const;
-    // Whether the graphic's field is a multiple-choice or checkbox group.
     bool IsThisMultipleChoiceLabel(const SKTGraphic& graphic) const;
-    // Moves every option button to its option label, after anything moved.
     void reAlignFormOptions();
 
     // ---- Saved text: a collection of texts kept in the user defaults for all documents, in a window made
@@ -661,22 +653,18 @@ public Q_SLOTS:
     // the selection commands change nothing; none of them names an undo step of its own.
     void launchPrintSettings();
     void savePrintSettings();
-    // The selected graphics of groupable kinds join a new group, or leave theirs.
+    // Groups and locks (see CanvasGroups).
     void groupObjects();
     void unGroupObjects();
-    // Locks act on the selection widened to whole groups.
     void lockObjects();
     void unLockObjects();
     void scrollLockObjects();
     void unScrollLockObjects();
     // The parent item of the position submenu: nothing to do.
-    void positionSettingActions();
-    // Selected text boxes span the browser window's width (x 0, width 9999), or stop doing so (x 200,
-    // width 200).
+    void positionSettingActions() {}
+    // Screen width and centring (see CanvasCentring).
     void matchScreenWidth();
     void unMatchScreenWidth();
-    // Horizontal centring of the selection: on the page's content, within the rest of the first selected
-    // graphic's group, or on the canvas.
     void centerGroup();
     void centerWithinGroup();
     void centerOnCanvas();
@@ -730,8 +718,7 @@ public Q_SLOTS:
     void layerOptionsShown() {}
     void alignOptionsShown() {}
     void showClickToEnlargeOptions() {}
-    // Edges and sizes follow the selected graphic under the last click (the zero rectangle when none is),
-    // centres the first selected graphic; each needs two selected graphics and is one named undo step.
+    // Alignment (see CanvasAlignment).
     void alignLeftEdges();
     void alignRightEdges();
     void alignTopEdges();
@@ -741,19 +728,15 @@ public Q_SLOTS:
     void makeSameWidth();
     void makeSameHeight();
     void makeSameSize();
-    // The first two graphics in order of position keep their places and their gap; the others follow at
-    // that gap.
     void alignHorizontalSpacing();
     void alignVerticalSpacing();
     void alignWithGrid();
     void makeNaturalSize();
-    // Z-order: the whole selection to the front or the back (never behind graphics that cannot be
-    // selected), or the first selected graphic one step past the nearest graphic it overlaps.
+    // Z-order, selecting all and the rulers (see CanvasArrangement).
     void bringToFront();
     void sendToBack();
     void bringForward();
     void sendBackward();
-    // Selects the selectable graphics, or nothing.
     void selectAll();
     void deselectAll();
     void showOrHideRulers();
@@ -821,9 +804,7 @@ private:
     QPointer<HyperLinkViewController> m_hyperLinkViewController;
 
 public:
-    // Every selected graphic takes the colour.
     void changeColor(const QColor& color);
-    // The selected graphic under lastTouchPoint (left and top edges inside); null for none.
     std::shared_ptr<SKTGraphic> lastSelectedGraphic() const;
     GraphicList selectableGraphics() const;
     static GraphicList grabSelectableArray(const GraphicList& graphics);
@@ -831,13 +812,8 @@ public:
     CodeEditorWindowController* codeEditorWindowController() const;
     // What the menu rules read; asking the predicates of other areas records the objects they pick.
     CanvasMenuState menuState();
-    using BoundsPlacement = QRectF (*)(const QRectF& reference, const QRectF& bounds);
 
 private:
-    void runSelectionChange(const char* undoKey, const std::function<void(const GraphicList&)>& change);
-    void alignOnLastSelected(const char* undoKey, BoundsPlacement place);
-    void moveSelectionTo(const IndexSet& newIndexes, const char* undoKey);
-    void moveGraphic(int from, int to);
     void recordPick(CanvasMenuPick pick);
     std::shared_ptr<SKTGraphic> codeEditorBox() const;
     QPointer<CodeEditorWindowController> m_codeEditorWindowController;
@@ -889,8 +865,6 @@ private:
     void echoToRulers(const QRectF& rect);
     void resizeToCanvas();
 
-    // Option buttons of a web-form choice sit with their labels: a click or a marquee never picks them.
-    static bool isFormOption(const SKTGraphic& graphic);
     // Mouse gestures: one runs from a press to its release, as one undo grouping.
     QPointF canvasPoint(const QMouseEvent& event) const;
     void selectAndTrackMouseWithEvent(const QPointF& point, bool shift);
@@ -911,6 +885,14 @@ private:
     QPointer<SKTDocument> m_document;
     QPointer<GraphicSelection> m_selection;
     QPointer<SKTGrid> m_grid;
+    // The parts, one per group of operations.
+    std::unique_ptr<CanvasSections> m_sections;
+    std::unique_ptr<CanvasGroups> m_groups;
+    std::unique_ptr<CanvasCentring> m_centring;
+    std::unique_ptr<CanvasAlignment> m_alignment;
+    std::unique_ptr<CanvasArrangement> m_arrangement;
+    std::unique_ptr<CanvasFormOptions> m_formOptions;
+    std::unique_ptr<CanvasDeletion> m_deletion;
     QList<QMetaObject::Connection> m_documentConnections;
     QMetaObject::Connection m_selectionConnection;
     QMetaObject::Connection m_gridConnection;

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/CanvasDeletion.h"
 #include "document/core/GraphicClasses.h"
 #include "profile/DataCentre.h"
 
@@ -10,7 +11,6 @@
 namespace {
 
 const char* const kNudgeUndoKey = "Nudge";
-const char* const kDeleteUndoKey = "Delete";
 // Holding an arrow key keeps the handles hidden until this long after the last nudge.
 constexpr int kHandleHidingMs = 500;
 
@@ -130,43 +130,20 @@ void SKTGraphicView::deleteForward()
 
 void SKTGraphicView::delete_()
 {
-    SKTDocument& document = mutableGraphics();
-    fetchAllPartnerViews();
-    if (DataCentre::profile().responsiveDesign)
-        checkForSelectedSections();
-    DocumentUndoManager& undoManager = document.undoManager();
-    undoManager.beginUndoGrouping();
-    document.removeGraphicsAtIndexes(selectionIndexes());
-    nameUndoStep(kDeleteUndoKey);
-    undoManager.endUndoGrouping();
-    Q_EMIT refreshLayerListing();
+    m_deletion->delete_();
 }
 
-// ---- Option labels and their buttons
-
-std::shared_ptr<SKTGraphic> SKTGraphicView::findMatchingOption(const SKTGraphic& graphic) const
+void SKTGraphicView::checkForSelectedSections()
 {
-    for (const std::shared_ptr<SKTGraphic>& other : graphics()) {
-        if (other.get() != &graphic && GraphicClasses::isKindOfClass(*other, GraphicClasses::text) &&
-            other->formTag() == graphic.formTag() && other->formOptionTag() == graphic.formOptionTag())
-            return other;
-    }
-    return nullptr;
+    m_deletion->checkForSelectedSections();
+}
+
+void SKTGraphicView::manuallySelectObject(int objectIndex)
+{
+    m_deletion->manuallySelectObject(objectIndex);
 }
 
 void SKTGraphicView::fetchAllPartnerViews()
 {
-    const GraphicList graphics = this->graphics();
-    IndexSet selection = selectionIndexes();
-    bool grew = false;
-    for (int index : selectionIndexes()) {
-        const SKTGraphic& graphic = *graphics.at(index);
-        if (!GraphicClasses::isKindOfClass(graphic, GraphicClasses::text))
-            continue;
-        const std::shared_ptr<SKTGraphic> partner = findMatchingOption(graphic);
-        if (partner && isFormOption(*partner))
-            grew |= selection.insert(int(graphics.indexOf(partner))).second;
-    }
-    if (grew)
-        changeSelectionIndexes(selection);
+    m_deletion->fetchAllPartnerViews();
 }

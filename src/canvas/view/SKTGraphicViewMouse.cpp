@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/CanvasFormOptions.h"
 #include "canvas/input/CanvasGesture.h"
 #include "canvas/view/CanvasRuler.h"
 #include "canvas/view/SKTZoomingScrollView.h"
@@ -16,12 +17,6 @@ namespace {
 const QString kUndoStrings = QStringLiteral("UndoStrings");
 
 } // namespace
-
-bool SKTGraphicView::isFormOption(const SKTGraphic& graphic)
-{
-    const QString type = graphic.formType();
-    return type == QLatin1String("radio") || type == QLatin1String("checkbox");
-}
 
 // ---- Events
 
@@ -124,7 +119,7 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
     bool isSelected = false;
     int handle = 0;
     std::shared_ptr<SKTGraphic> graphic = graphicClickedAtPoint(point, &index, &isSelected, &handle);
-    if (graphic && (!graphic->selectable() || isFormOption(*graphic)))
+    if (graphic && (!graphic->selectable() || CanvasFormOptions::isFormOption(*graphic)))
         graphic.reset();
     if (!graphic) {
         if (!shift)
@@ -181,6 +176,15 @@ void SKTGraphicView::autoscroll(const QPointF& point)
             return;
         }
     }
+}
+
+SKTZoomingScrollView* SKTGraphicView::enclosingScrollView() const
+{
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* scrollView = qobject_cast<SKTZoomingScrollView*>(ancestor))
+            return scrollView;
+    }
+    return nullptr;
 }
 
 bool SKTGraphicView::rulersShown() const
@@ -241,7 +245,8 @@ IndexSet SKTGraphicView::indexesOfGraphicsIntersectingRect(const QRectF& rect) c
     const GraphicList graphics = this->graphics();
     for (qsizetype i = 0; i < graphics.size(); ++i) {
         SKTGraphic& graphic = *graphics.at(i);
-        if (graphic.drawingBounds().intersects(rect) && graphic.selectable() && !isFormOption(graphic))
+        if (graphic.drawingBounds().intersects(rect) && graphic.selectable() &&
+            !CanvasFormOptions::isFormOption(graphic))
             hits.insert(int(i));
     }
     return hits;

@@ -1,9 +1,11 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/commands/CanvasCentring.h"
 
+#include "canvas/commands/CanvasGroups.h"
 #include "canvas/commands/PropertyUndo.h"
-
+#include "canvas/view/CanvasContext.h"
 #include "document/core/GraphicClasses.h"
 #include "document/core/PageGeometry.h"
+#include "document/core/SKTDocument.h"
 #include "profile/DataCentre.h"
 
 #include <optional>
@@ -64,66 +66,70 @@ std::shared_ptr<SKTGraphic> singleText(const GraphicList& selection)
 
 } // namespace
 
+CanvasCentring::CanvasCentring(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
 // ---- Match screen width
 
-bool SKTGraphicView::matchScreenWidthShown() const
+bool CanvasCentring::matchScreenWidthShown() const
 {
-    const std::shared_ptr<SKTGraphic> text = singleText(selectedGraphics());
+    const std::shared_ptr<SKTGraphic> text = singleText(m_canvas.selectedGraphics());
     return text && !text->matchScreenFlag();
 }
 
-bool SKTGraphicView::unMatchScreenWidthShown() const
+bool CanvasCentring::unMatchScreenWidthShown() const
 {
-    const std::shared_ptr<SKTGraphic> text = singleText(selectedGraphics());
+    const std::shared_ptr<SKTGraphic> text = singleText(m_canvas.selectedGraphics());
     return text && text->matchScreenFlag();
 }
 
-void SKTGraphicView::matchScreenWidth()
+void CanvasCentring::matchScreenWidth()
 {
-    spanScreenWidth(selectedGraphics(), true);
-    nameUndoStep("Match Screen Width");
+    spanScreenWidth(m_canvas.selectedGraphics(), true);
+    m_canvas.nameUndoStep("Match Screen Width");
 }
 
-void SKTGraphicView::unMatchScreenWidth()
+void CanvasCentring::unMatchScreenWidth()
 {
-    spanScreenWidth(selectedGraphics(), false);
-    nameUndoStep("Remove Match Screen Width");
+    spanScreenWidth(m_canvas.selectedGraphics(), false);
+    m_canvas.nameUndoStep("Remove Match Screen Width");
 }
 
 // ---- Centring
 
-bool SKTGraphicView::centerGroupShown() const
+bool CanvasCentring::centerGroupShown() const
 {
-    return !DataCentre::profile().hideCenterGroup && !selectedGraphics().isEmpty();
+    return !DataCentre::profile().hideCenterGroup && !m_canvas.selectedGraphics().isEmpty();
 }
 
-void SKTGraphicView::centerOnCanvas()
+void CanvasCentring::centerOnCanvas()
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     // The page's own canvas: a product may set no width of its own and take the page's sheet or size.
-    const qint64 width = qint64(mutableGraphics().canvasSize().width());
-    PropertyUndo::recordEdit(*this, selection, "Center On Canvas", [&] { centreOn(selection, width / 2); });
+    const qint64 width = qint64(m_canvas.mutableGraphics().canvasSize().width());
+    PropertyUndo::recordEdit(m_canvas, selection, "Center On Canvas", [&] { centreOn(selection, width / 2); });
 }
 
-void SKTGraphicView::centerGroup()
+void CanvasCentring::centerGroup()
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.isEmpty())
         return;
     // Half the width of the page's content, measured from the canvas's left edge.
-    const SKTDocument& page = mutableGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Center On Page", [&] {
+    const SKTDocument& page = m_canvas.mutableGraphics();
+    PropertyUndo::recordEdit(m_canvas, selection, "Center On Page", [&] {
         centreOn(selection, (qint64(page.findMaxScreenWidth()) - page.findMinScreenX()) / 2);
     });
 }
 
-void SKTGraphicView::centerWithinGroup()
+void CanvasCentring::centerWithinGroup()
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.isEmpty())
         return;
     const SKTGraphic& first = *selection.first();
-    const GraphicList rest = findMatchingGroupObjects(first);
+    const GraphicList rest = m_canvas.groups().findMatchingGroupObjects(first);
     std::optional<Span> target;
     if (!rest.isEmpty()) {
         target = spanOf(rest);
@@ -133,6 +139,6 @@ void SKTGraphicView::centerWithinGroup()
         target = Span{PageGeometry::cut(bounds.x()), PageGeometry::cut(bounds.x() + bounds.width())};
     }
     if (target)
-        PropertyUndo::recordEdit(*this, selection, "Center Within Group",
+        PropertyUndo::recordEdit(m_canvas, selection, "Center Within Group",
                                  [&] { centreOn(selection, target->centre()); });
 }

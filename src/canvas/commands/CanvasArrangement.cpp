@@ -1,6 +1,10 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/commands/CanvasArrangement.h"
 
+#include "canvas/commands/CanvasAlignment.h"
+#include "canvas/view/CanvasContext.h"
 #include "canvas/view/SKTZoomingScrollView.h"
+#include "document/core/DocumentUndoManager.h"
+#include "document/core/SKTDocument.h"
 
 namespace {
 
@@ -17,36 +21,40 @@ IndexSet run(int first, int count)
 
 } // namespace
 
+CanvasArrangement::CanvasArrangement(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
 // ---- Z-order: index 0 is the front of the page
 
-void SKTGraphicView::moveSelectionTo(const IndexSet& newIndexes, const char* undoKey)
+void CanvasArrangement::moveSelectionTo(const IndexSet& newIndexes, const char* undoKey)
 {
-    SKTDocument& document = mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     DocumentUndoManager& undoManager = document.undoManager();
     undoManager.beginUndoGrouping();
-    document.moveGraphicsAtIndexes(selectionIndexes(), newIndexes);
+    document.moveGraphicsAtIndexes(m_canvas.selectionIndexes(), newIndexes);
     if (undoKey)
-        nameUndoStep(undoKey);
+        m_canvas.nameUndoStep(undoKey);
     undoManager.endUndoGrouping();
-    changeSelectionIndexes(newIndexes);
-    Q_EMIT refreshLayerListing();
+    m_canvas.changeSelectionIndexes(newIndexes);
+    m_canvas.layerListingChanged();
 }
 
-void SKTGraphicView::bringToFront()
+void CanvasArrangement::bringToFront()
 {
-    const IndexSet selected = selectionIndexes();
+    const IndexSet selected = m_canvas.selectionIndexes();
     if (!selected.empty())
         moveSelectionTo(run(0, int(selected.size())), kBringToFront);
 }
 
-void SKTGraphicView::sendToBack()
+void CanvasArrangement::sendToBack()
 {
-    const IndexSet selected = selectionIndexes();
+    const IndexSet selected = m_canvas.selectionIndexes();
     if (selected.empty())
         return;
     // The selection goes just in front of the graphics that cannot be selected, which stay at the very back.
     int place = 0;
-    const GraphicList all = graphics();
+    const GraphicList all = m_canvas.graphics();
     for (qsizetype i = 0; i < all.size(); ++i) {
         if (selected.count(int(i)))
             continue;
@@ -57,13 +65,13 @@ void SKTGraphicView::sendToBack()
     moveSelectionTo(run(place, int(selected.size())), kSendToBack);
 }
 
-void SKTGraphicView::bringForward()
+void CanvasArrangement::bringForward()
 {
-    const IndexSet selected = selectionIndexes();
+    const IndexSet selected = m_canvas.selectionIndexes();
     if (selected.empty())
         return;
     const int index = *selected.begin();
-    const GraphicList all = graphics();
+    const GraphicList all = m_canvas.graphics();
     const QRectF bounds = all.at(index)->bounds();
     for (int j = 0; j < index; ++j) {
         if (all.at(j)->bounds().intersects(bounds)) {
@@ -73,13 +81,13 @@ void SKTGraphicView::bringForward()
     }
 }
 
-void SKTGraphicView::sendBackward()
+void CanvasArrangement::sendBackward()
 {
-    const IndexSet selected = selectionIndexes();
+    const IndexSet selected = m_canvas.selectionIndexes();
     if (selected.empty())
         return;
     const int index = *selected.begin();
-    const GraphicList all = graphics();
+    const GraphicList all = m_canvas.graphics();
     const QRectF bounds = all.at(index)->bounds();
     for (int k = index + 1; k < all.size(); ++k) {
         const SKTGraphic& other = *all.at(k);
@@ -90,46 +98,37 @@ void SKTGraphicView::sendBackward()
     }
 }
 
-void SKTGraphicView::moveGraphic(int from, int to)
+void CanvasArrangement::moveGraphic(int from, int to)
 {
-    SKTDocument& document = mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     DocumentUndoManager& undoManager = document.undoManager();
     undoManager.beginUndoGrouping();
     document.moveGraphicsAtIndexes({from}, {to});
     // A graphic moves to a lower index when it comes forward.
-    nameUndoStep(to < from ? "Bring Forward" : "Send Backward");
+    m_canvas.nameUndoStep(to < from ? "Bring Forward" : "Send Backward");
     undoManager.endUndoGrouping();
-    Q_EMIT refreshLayerListing();
+    m_canvas.layerListingChanged();
 }
 
 // ---- Selecting everything and nothing
 
-void SKTGraphicView::selectAll()
+void CanvasArrangement::selectAll()
 {
     // The selectable graphics lie at the front of the list.
-    const int count = int(selectableGraphics().size());
+    const int count = int(CanvasAlignment::grabSelectableArray(m_canvas.graphics()).size());
     if (count > 0)
-        changeSelectionIndexes(run(0, count));
+        m_canvas.changeSelectionIndexes(run(0, count));
 }
 
-void SKTGraphicView::deselectAll()
+void CanvasArrangement::deselectAll()
 {
-    changeSelectionIndexes({});
+    m_canvas.changeSelectionIndexes({});
 }
 
 // ---- Rulers
 
-SKTZoomingScrollView* SKTGraphicView::enclosingScrollView() const
+void CanvasArrangement::showOrHideRulers()
 {
-    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        if (auto* scrollView = qobject_cast<SKTZoomingScrollView*>(ancestor))
-            return scrollView;
-    }
-    return nullptr;
-}
-
-void SKTGraphicView::showOrHideRulers()
-{
-    if (SKTZoomingScrollView* scrollView = enclosingScrollView())
-        scrollView->setRulersVisible(!rulersShown());
+    if (SKTZoomingScrollView* scrollView = m_canvas.enclosingScrollView())
+        scrollView->setRulersVisible(!m_canvas.rulersShown());
 }

@@ -1,7 +1,9 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/commands/CanvasGroups.h"
 
 #include "canvas/commands/LockableKinds.h"
+#include "canvas/view/CanvasContext.h"
 #include "document/core/GraphicClasses.h"
+#include "document/core/SKTDocument.h"
 #include "model/NoNumber.h"
 #include "profile/DataCentre.h"
 
@@ -19,7 +21,7 @@ QStringList groupNumbersOf(const GraphicList& selection)
     QStringList numbers;
     for (const std::shared_ptr<SKTGraphic>& graphic : selection) {
         if (LockableKinds::takesGroupsAndLocks(*graphic) &&
-            !SKTGraphicView::existInArray(graphic->groupNumber(), numbers))
+            !CanvasGroups::existInArray(graphic->groupNumber(), numbers))
             numbers.append(QString::number(graphic->groupNumber()));
     }
     return numbers;
@@ -42,12 +44,16 @@ void applyToKinds(const GraphicList& graphics, GraphicTest kinds, GraphicChange 
 
 } // namespace
 
+CanvasGroups::CanvasGroups(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
 // ---- Queries
 
-GraphicList SKTGraphicView::findMatchingGroupObjects(const SKTGraphic& graphic) const
+GraphicList CanvasGroups::findMatchingGroupObjects(const SKTGraphic& graphic) const
 {
     GraphicList members;
-    for (const std::shared_ptr<SKTGraphic>& other : graphics()) {
+    for (const std::shared_ptr<SKTGraphic>& other : m_canvas.graphics()) {
         if (other.get() != &graphic && other->groupNumber() == graphic.groupNumber() &&
             LockableKinds::takesGroupsAndLocks(*other))
             members.append(other);
@@ -55,7 +61,7 @@ GraphicList SKTGraphicView::findMatchingGroupObjects(const SKTGraphic& graphic) 
     return members;
 }
 
-GraphicList SKTGraphicView::graphicsWithGroupMembers(const GraphicList& graphics) const
+GraphicList CanvasGroups::graphicsWithGroupMembers(const GraphicList& graphics) const
 {
     GraphicList members;
     for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
@@ -74,7 +80,7 @@ GraphicList SKTGraphicView::graphicsWithGroupMembers(const GraphicList& graphics
     return all;
 }
 
-bool SKTGraphicView::existInArray(int number, const QStringList& array)
+bool CanvasGroups::existInArray(int number, const QStringList& array)
 {
     return std::any_of(array.cbegin(), array.cend(),
                        [&](const QString& text) { return text.toInt() == number; });
@@ -82,9 +88,9 @@ bool SKTGraphicView::existInArray(int number, const QStringList& array)
 
 // ---- What the context menu offers
 
-bool SKTGraphicView::groupShown() const
+bool CanvasGroups::groupShown() const
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (DataCentre::profile().hideGroupCommand || selection.size() < 2)
         return false;
     // One group already holds the whole selection.
@@ -92,9 +98,9 @@ bool SKTGraphicView::groupShown() const
     return !(numbers.size() == 1 && numbers.first().toInt() != kNoNumber);
 }
 
-bool SKTGraphicView::ungroupShown() const
+bool CanvasGroups::ungroupShown() const
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.isEmpty())
         return false;
     // Nothing of the selection is grouped.
@@ -102,41 +108,41 @@ bool SKTGraphicView::ungroupShown() const
     return !(numbers.size() == 1 && numbers.first().toInt() == kNoNumber);
 }
 
-bool SKTGraphicView::lockShown() const
+bool CanvasGroups::lockShown() const
 {
     return !DataCentre::profile().hideLockCommands &&
-           anyOf(selectedGraphics(), LockableKinds::takesGroupsAndLocks,
+           anyOf(m_canvas.selectedGraphics(), LockableKinds::takesGroupsAndLocks,
                  [](const SKTGraphic& g) { return g.moveLock() == 0; });
 }
 
-bool SKTGraphicView::unLockShown() const
+bool CanvasGroups::unLockShown() const
 {
     return !DataCentre::profile().hideLockCommands &&
-           anyOf(selectedGraphics(), LockableKinds::takesGroupsAndLocks,
+           anyOf(m_canvas.selectedGraphics(), LockableKinds::takesGroupsAndLocks,
                  [](const SKTGraphic& g) { return g.moveLock() == 1; });
 }
 
-bool SKTGraphicView::scrollShown() const
+bool CanvasGroups::scrollShown() const
 {
     return !DataCentre::profile().hidePositionSettings &&
-           anyOf(selectedGraphics(), LockableKinds::takesScrollLock,
+           anyOf(m_canvas.selectedGraphics(), LockableKinds::takesScrollLock,
                  [](const SKTGraphic& g) { return g.scrollFlag() == 0; });
 }
 
-bool SKTGraphicView::unScrollShown() const
+bool CanvasGroups::unScrollShown() const
 {
-    return anyOf(selectedGraphics(), LockableKinds::takesScrollLock,
+    return anyOf(m_canvas.selectedGraphics(), LockableKinds::takesScrollLock,
                  [](const SKTGraphic& g) { return g.scrollFlag() == 1; });
 }
 
-bool SKTGraphicView::positionSettingsShown() const
+bool CanvasGroups::positionSettingsShown() const
 {
-    return !DataCentre::profile().hidePositionSettings && !selectedGraphics().isEmpty();
+    return !DataCentre::profile().hidePositionSettings && !m_canvas.selectedGraphics().isEmpty();
 }
 
-bool SKTGraphicView::addBranchShown() const
+bool CanvasGroups::addBranchShown() const
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     return DataCentre::profile().allowAddBranch && !selection.isEmpty() &&
            std::all_of(selection.cbegin(), selection.cend(), [](const std::shared_ptr<SKTGraphic>& g) {
                return GraphicClasses::isKindOfClass(*g, GraphicClasses::text);
@@ -145,53 +151,51 @@ bool SKTGraphicView::addBranchShown() const
 
 // ---- Commands
 
-void SKTGraphicView::groupObjects()
+void CanvasGroups::groupObjects()
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.isEmpty())
         return;
-    const int number = mutableGraphics().findNextGroupNumber();
+    const int number = m_canvas.mutableGraphics().findNextGroupNumber();
     for (const std::shared_ptr<SKTGraphic>& graphic : selection) {
         if (LockableKinds::takesGroupsAndLocks(*graphic))
             graphic->setGroupNumber(number);
     }
-    nameUndoStep("Group");
+    m_canvas.nameUndoStep("Group");
 }
 
-void SKTGraphicView::unGroupObjects()
+void CanvasGroups::unGroupObjects()
 {
     // Members that are not selected keep their number, and so stay grouped with each other.
-    applyToKinds(selectedGraphics(), LockableKinds::takesGroupsAndLocks,
+    applyToKinds(m_canvas.selectedGraphics(), LockableKinds::takesGroupsAndLocks,
                  [](SKTGraphic& g) { g.setGroupNumber(kNoNumber); });
-    nameUndoStep("Ungroup");
+    m_canvas.nameUndoStep("Ungroup");
 }
 
-void SKTGraphicView::lockObjects()
+void CanvasGroups::lockObjects()
 {
-    applyToKinds(graphicsWithGroupMembers(selectedGraphics()), LockableKinds::takesGroupsAndLocks,
+    applyToKinds(graphicsWithGroupMembers(m_canvas.selectedGraphics()), LockableKinds::takesGroupsAndLocks,
                  [](SKTGraphic& g) { g.setMoveLock(1); });
-    nameUndoStep("Lock");
+    m_canvas.nameUndoStep("Lock");
 }
 
-void SKTGraphicView::unLockObjects()
+void CanvasGroups::unLockObjects()
 {
-    applyToKinds(graphicsWithGroupMembers(selectedGraphics()), LockableKinds::takesGroupsAndLocks,
+    applyToKinds(graphicsWithGroupMembers(m_canvas.selectedGraphics()), LockableKinds::takesGroupsAndLocks,
                  [](SKTGraphic& g) { g.setMoveLock(0); });
-    nameUndoStep("Unlock");
+    m_canvas.nameUndoStep("Unlock");
 }
 
-void SKTGraphicView::scrollLockObjects()
+void CanvasGroups::scrollLockObjects()
 {
-    applyToKinds(graphicsWithGroupMembers(selectedGraphics()), LockableKinds::takesScrollLock,
+    applyToKinds(graphicsWithGroupMembers(m_canvas.selectedGraphics()), LockableKinds::takesScrollLock,
                  [](SKTGraphic& g) { g.setScrollFlag(1); });
-    nameUndoStep("Scroll Lock");
+    m_canvas.nameUndoStep("Scroll Lock");
 }
 
-void SKTGraphicView::unScrollLockObjects()
+void CanvasGroups::unScrollLockObjects()
 {
-    applyToKinds(graphicsWithGroupMembers(selectedGraphics()), LockableKinds::takesScrollLock,
+    applyToKinds(graphicsWithGroupMembers(m_canvas.selectedGraphics()), LockableKinds::takesScrollLock,
                  [](SKTGraphic& g) { g.setScrollFlag(0); });
-    nameUndoStep("Remove Scroll Lock");
+    m_canvas.nameUndoStep("Remove Scroll Lock");
 }
-
-void SKTGraphicView::positionSettingActions() {}

@@ -1,7 +1,7 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/commands/CanvasFormOptions.h"
 
 #include "canvas/commands/PropertyUndo.h"
-
+#include "canvas/view/CanvasContext.h"
 #include "document/core/GraphicClasses.h"
 #include "profile/DataCentre.h"
 
@@ -22,7 +22,7 @@ bool isText(const SKTGraphic& graphic)
 }
 
 // The one selected graphic when it is a text graphic; null otherwise.
-std::shared_ptr<SKTGraphic> soleSelectedText(const SKTGraphicView& view)
+std::shared_ptr<SKTGraphic> soleSelectedText(const CanvasContext& view)
 {
     const GraphicList selected = view.selectedGraphics();
     return selected.size() == 1 && isText(*selected.first()) ? selected.first() : nullptr;
@@ -41,7 +41,7 @@ bool fieldHasOptionOfType(const GraphicList& graphics, int formTag, const QStrin
 }
 
 // The required flag of the one selected input, when one input is selected.
-std::optional<bool> selectedInputRequired(const SKTGraphicView& view)
+std::optional<bool> selectedInputRequired(const CanvasContext& view)
 {
     const std::shared_ptr<SKTGraphic> text = soleSelectedText(view);
     if (!text || !isInput(*text))
@@ -49,7 +49,7 @@ std::optional<bool> selectedInputRequired(const SKTGraphicView& view)
     return text->formRequiredFlag() == 1;
 }
 
-void setRequiredFlag(const SKTGraphicView& view, int flag)
+void setRequiredFlag(const CanvasContext& view, int flag)
 {
     for (const std::shared_ptr<SKTGraphic>& graphic : view.selectedGraphics()) {
         if (isText(*graphic))
@@ -59,12 +59,32 @@ void setRequiredFlag(const SKTGraphicView& view, int flag)
 
 } // namespace
 
-void SKTGraphicView::markAsReplyTo()
+CanvasFormOptions::CanvasFormOptions(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+bool CanvasFormOptions::isFormOption(const SKTGraphic& graphic)
+{
+    const QString type = graphic.formType();
+    return type == QLatin1String("radio") || type == QLatin1String("checkbox");
+}
+
+std::shared_ptr<SKTGraphic> CanvasFormOptions::findMatchingOption(const SKTGraphic& graphic) const
+{
+    for (const std::shared_ptr<SKTGraphic>& other : m_canvas.graphics()) {
+        if (other.get() != &graphic && GraphicClasses::isKindOfClass(*other, GraphicClasses::text) &&
+            other->formTag() == graphic.formTag() && other->formOptionTag() == graphic.formOptionTag())
+            return other;
+    }
+    return nullptr;
+}
+
+void CanvasFormOptions::markAsReplyTo()
 {
     // One field of the page is the reply-to field: marking it unmarks every other.
-    const GraphicList page = graphics();
-    PropertyUndo::recordEdit(*this, page, "Mark As Reply-To Email", [&] {
-        for (const std::shared_ptr<SKTGraphic>& marked : selectedGraphics()) {
+    const GraphicList page = m_canvas.graphics();
+    PropertyUndo::recordEdit(m_canvas, page, "Mark As Reply-To Email", [&] {
+        for (const std::shared_ptr<SKTGraphic>& marked : m_canvas.selectedGraphics()) {
             if (!isText(*marked))
                 continue;
             for (const std::shared_ptr<SKTGraphic>& graphic : page) {
@@ -76,60 +96,60 @@ void SKTGraphicView::markAsReplyTo()
     });
 }
 
-void SKTGraphicView::makeFormMandatory()
+void CanvasFormOptions::makeFormMandatory()
 {
-    PropertyUndo::recordEdit(*this, selectedGraphics(), "Make Mandatory",
-                             [this] { setRequiredFlag(*this, 1); });
+    PropertyUndo::recordEdit(m_canvas, m_canvas.selectedGraphics(), "Make Mandatory",
+                             [this] { setRequiredFlag(m_canvas, 1); });
 }
 
-void SKTGraphicView::makeFormOptional()
+void CanvasFormOptions::makeFormOptional()
 {
-    PropertyUndo::recordEdit(*this, selectedGraphics(), "Make Optional",
-                             [this] { setRequiredFlag(*this, 0); });
+    PropertyUndo::recordEdit(m_canvas, m_canvas.selectedGraphics(), "Make Optional",
+                             [this] { setRequiredFlag(m_canvas, 0); });
 }
 
-bool SKTGraphicView::showMarkAsReplyTo() const
+bool CanvasFormOptions::showMarkAsReplyTo() const
 {
-    const std::shared_ptr<SKTGraphic> text = soleSelectedText(*this);
+    const std::shared_ptr<SKTGraphic> text = soleSelectedText(m_canvas);
     return text && text->formType() == u"text" && text->formOptionTag() == kEmailOption;
 }
 
-bool SKTGraphicView::showMandatory() const
+bool CanvasFormOptions::showMandatory() const
 {
-    return selectedInputRequired(*this) == false;
+    return selectedInputRequired(m_canvas) == false;
 }
 
-bool SKTGraphicView::showOptional() const
+bool CanvasFormOptions::showOptional() const
 {
-    return selectedInputRequired(*this) == true;
+    return selectedInputRequired(m_canvas) == true;
 }
 
-bool SKTGraphicView::enableNewMultipleChoiceOption() const
+bool CanvasFormOptions::enableNewMultipleChoiceOption() const
 {
-    const std::shared_ptr<SKTGraphic> text = soleSelectedText(*this);
+    const std::shared_ptr<SKTGraphic> text = soleSelectedText(m_canvas);
     return text && isOriginalTextViewRadio(*text);
 }
 
-bool SKTGraphicView::enableNewCheckboxChoiceOption() const
+bool CanvasFormOptions::enableNewCheckboxChoiceOption() const
 {
-    const std::shared_ptr<SKTGraphic> text = soleSelectedText(*this);
+    const std::shared_ptr<SKTGraphic> text = soleSelectedText(m_canvas);
     return text && isOriginalTextViewCheckbox(*text);
 }
 
-bool SKTGraphicView::isOriginalTextViewRadio(const SKTGraphic& graphic) const
+bool CanvasFormOptions::isOriginalTextViewRadio(const SKTGraphic& graphic) const
 {
-    return fieldHasOptionOfType(graphics(), graphic.formTag(), QStringLiteral("radio"));
+    return fieldHasOptionOfType(m_canvas.graphics(), graphic.formTag(), QStringLiteral("radio"));
 }
 
-bool SKTGraphicView::isOriginalTextViewCheckbox(const SKTGraphic& graphic) const
+bool CanvasFormOptions::isOriginalTextViewCheckbox(const SKTGraphic& graphic) const
 {
-    return fieldHasOptionOfType(graphics(), graphic.formTag(), QStringLiteral("checkbox"));
+    return fieldHasOptionOfType(m_canvas.graphics(), graphic.formTag(), QStringLiteral("checkbox"));
 }
 
-int SKTGraphicView::findLastOptionTag(int formTag) const
+int CanvasFormOptions::findLastOptionTag(int formTag) const
 {
     std::optional<int> highest;
-    for (const std::shared_ptr<SKTGraphic>& graphic : graphics()) {
+    for (const std::shared_ptr<SKTGraphic>& graphic : m_canvas.graphics()) {
         if (isText(*graphic) && graphic->formTag() == formTag)
             highest = std::max(highest.value_or(graphic->formOptionTag()), graphic->formOptionTag());
     }
@@ -137,9 +157,9 @@ int SKTGraphicView::findLastOptionTag(int formTag) const
     return highest ? *highest + 1 : 1;
 }
 
-std::shared_ptr<SKTGraphic> SKTGraphicView::grabRadioLabel(const SKTGraphic& graphic) const
+std::shared_ptr<SKTGraphic> CanvasFormOptions::grabRadioLabel(const SKTGraphic& graphic) const
 {
-    for (const std::shared_ptr<SKTGraphic>& label : graphics()) {
+    for (const std::shared_ptr<SKTGraphic>& label : m_canvas.graphics()) {
         if (isText(*label) && label->formTag() == graphic.formTag() &&
             label->formOptionTag() == kGroupOption && label->formType() == kLabel)
             return label;
@@ -147,18 +167,18 @@ std::shared_ptr<SKTGraphic> SKTGraphicView::grabRadioLabel(const SKTGraphic& gra
     return nullptr;
 }
 
-bool SKTGraphicView::IsThisMultipleChoiceLabel(const SKTGraphic& graphic) const
+bool CanvasFormOptions::IsThisMultipleChoiceLabel(const SKTGraphic& graphic) const
 {
     return isOriginalTextViewRadio(graphic) || isOriginalTextViewCheckbox(graphic);
 }
 
-void SKTGraphicView::reAlignFormOptions()
+void CanvasFormOptions::reAlignFormOptions()
 {
     // Products that keep objects from overlapping set the button level with its label and nearer to it.
     const bool apart = DataCentre::profile().preventOverlap;
     const double indent = apart ? 20 : 30;
     const double drop = apart ? 0 : 8;
-    for (const std::shared_ptr<SKTGraphic>& label : graphics()) {
+    for (const std::shared_ptr<SKTGraphic>& label : m_canvas.graphics()) {
         if (!isText(*label) || label->formType() != kLabel)
             continue;
         const std::shared_ptr<SKTGraphic> button = findMatchingOption(*label);

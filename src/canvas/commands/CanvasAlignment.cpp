@@ -1,9 +1,10 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/commands/CanvasAlignment.h"
 
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTGrid.h"
 
 #include <QColor>
-
 #include <algorithm>
 #include <cmath>
 
@@ -53,17 +54,21 @@ void setBoundsIfChanged(SKTGraphic& graphic, const QRectF& bounds)
         graphic.setBounds(bounds);
 }
 
-using Placement = SKTGraphicView::BoundsPlacement;
+using Placement = CanvasAlignment::BoundsPlacement;
 
 } // namespace
 
+CanvasAlignment::CanvasAlignment(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
 // ---- Reference and selectable graphics
 
-std::shared_ptr<SKTGraphic> SKTGraphicView::lastSelectedGraphic() const
+std::shared_ptr<SKTGraphic> CanvasAlignment::lastSelectedGraphic() const
 {
     // Left and top edges inside, right and bottom edges outside.
-    const QPointF point = m_lastTouchPoint;
-    for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics()) {
+    const QPointF point = m_canvas.lastTouchPoint();
+    for (const std::shared_ptr<SKTGraphic>& graphic : m_canvas.selectedGraphics()) {
         const QRectF b = graphic->bounds();
         if (point.x() >= b.left() && point.x() < b.right() && point.y() >= b.top() && point.y() < b.bottom())
             return graphic;
@@ -71,7 +76,7 @@ std::shared_ptr<SKTGraphic> SKTGraphicView::lastSelectedGraphic() const
     return nullptr;
 }
 
-GraphicList SKTGraphicView::grabSelectableArray(const GraphicList& graphics)
+GraphicList CanvasAlignment::grabSelectableArray(const GraphicList& graphics)
 {
     GraphicList selectable;
     std::copy_if(graphics.cbegin(), graphics.cend(), std::back_inserter(selectable),
@@ -79,26 +84,27 @@ GraphicList SKTGraphicView::grabSelectableArray(const GraphicList& graphics)
     return selectable;
 }
 
-GraphicList SKTGraphicView::selectableGraphics() const
+GraphicList CanvasAlignment::selectableGraphics() const
 {
-    return grabSelectableArray(graphics());
+    return grabSelectableArray(m_canvas.graphics());
 }
 
-void SKTGraphicView::runSelectionChange(const char* undoKey,
-                                        const std::function<void(const GraphicList&)>& change)
+void CanvasAlignment::runSelectionChange(const char* undoKey,
+                                         const std::function<void(const GraphicList&)>& change)
 {
-    const GraphicList selection = selectedGraphics();
-    if (m_document) {
-        DocumentUndoManager& undoManager = m_document->undoManager();
+    const GraphicList selection = m_canvas.selectedGraphics();
+    SKTDocument* document = m_canvas.boundDocument();
+    if (document) {
+        DocumentUndoManager& undoManager = document->undoManager();
         undoManager.beginUndoGrouping();
         change(selection);
         if (undoKey)
-            nameUndoStep(undoKey);
+            m_canvas.nameUndoStep(undoKey);
         undoManager.endUndoGrouping();
     }
     // Option buttons follow their labels, whatever the command did.
-    if (m_document)
-        m_document->reAlignFormOptions();
+    if (document)
+        document->reAlignFormOptions();
 }
 
 // ---- Edges and sizes on the graphic under the last click
@@ -113,7 +119,7 @@ void placeOnReference(const GraphicList& selection, const QRectF& reference, Pla
 
 } // namespace
 
-void SKTGraphicView::alignOnLastSelected(const char* undoKey, Placement place)
+void CanvasAlignment::alignOnLastSelected(const char* undoKey, Placement place)
 {
     runSelectionChange(undoKey, [this, place](const GraphicList& selection) {
         if (selection.size() < 2)
@@ -123,64 +129,65 @@ void SKTGraphicView::alignOnLastSelected(const char* undoKey, Placement place)
     });
 }
 
-void SKTGraphicView::alignLeftEdges()
+void CanvasAlignment::alignLeftEdges()
 {
     alignOnLastSelected(kAlignLeftEdges, [](const QRectF& r, const QRectF& b) {
         return QRectF(r.x(), b.y(), b.width(), b.height());
     });
 }
 
-void SKTGraphicView::alignRightEdges()
+void CanvasAlignment::alignRightEdges()
 {
     alignOnLastSelected(kAlignRightEdges, [](const QRectF& r, const QRectF& b) {
         return QRectF(r.x() + r.width() - b.width(), b.y(), b.width(), b.height());
     });
 }
 
-void SKTGraphicView::alignTopEdges()
+void CanvasAlignment::alignTopEdges()
 {
     alignOnLastSelected(kAlignTopEdges, [](const QRectF& r, const QRectF& b) {
         return QRectF(b.x(), r.y(), b.width(), b.height());
     });
 }
 
-void SKTGraphicView::alignBottomEdges()
+void CanvasAlignment::alignBottomEdges()
 {
     alignOnLastSelected(kAlignBottomEdges, [](const QRectF& r, const QRectF& b) {
         return QRectF(b.x(), r.y() + r.height() - b.height(), b.width(), b.height());
     });
 }
 
-void SKTGraphicView::makeSameWidth()
+void CanvasAlignment::makeSameWidth()
 {
     alignOnLastSelected(kMakeSameWidth, [](const QRectF& r, const QRectF& b) {
         return QRectF(b.x(), b.y(), r.width(), b.height());
     });
 }
 
-void SKTGraphicView::makeSameHeight()
+void CanvasAlignment::makeSameHeight()
 {
     alignOnLastSelected(kMakeSameHeight, [](const QRectF& r, const QRectF& b) {
         return QRectF(b.x(), b.y(), b.width(), r.height());
     });
 }
 
-void SKTGraphicView::makeSameSize()
+void CanvasAlignment::makeSameSize()
 {
-    if (!m_document)
+    SKTDocument* document = m_canvas.boundDocument();
+    if (!document)
         return;
     // One undo step for both.
-    DocumentUndoManager& undoManager = m_document->undoManager();
+    DocumentUndoManager& undoManager = document->undoManager();
     undoManager.beginUndoGrouping();
     makeSameWidth();
     makeSameHeight();
-    nameUndoStep("Make Same Size");
+    m_canvas.nameUndoStep("Make Same Size");
     undoManager.endUndoGrouping();
 }
 
 // ---- Centres on the first selected graphic
 
-void SKTGraphicView::alignHorizontalCenters()
+void CanvasAlignment::alignHorizontalCenters()
 {
     runSelectionChange(kAlignHorizontalCenters, [](const GraphicList& selection) {
         if (selection.size() < 2)
@@ -191,7 +198,7 @@ void SKTGraphicView::alignHorizontalCenters()
     });
 }
 
-void SKTGraphicView::alignVerticalCenters()
+void CanvasAlignment::alignVerticalCenters()
 {
     runSelectionChange(kAlignVerticalCenters, [](const GraphicList& selection) {
         if (selection.size() < 2)
@@ -239,13 +246,13 @@ void spaceEvenly(GraphicList graphics, Axis axis)
 
 } // namespace
 
-void SKTGraphicView::alignHorizontalSpacing()
+void CanvasAlignment::alignHorizontalSpacing()
 {
     runSelectionChange("Space Horizontally",
                        [](const GraphicList& selection) { spaceEvenly(selection, Axis::Horizontal); });
 }
 
-void SKTGraphicView::alignVerticalSpacing()
+void CanvasAlignment::alignVerticalSpacing()
 {
     runSelectionChange("Space Vertically",
                        [](const GraphicList& selection) { spaceEvenly(selection, Axis::Vertical); });
@@ -253,34 +260,37 @@ void SKTGraphicView::alignVerticalSpacing()
 
 // ---- Grid, natural size and colour
 
-void SKTGraphicView::alignWithGrid()
+void CanvasAlignment::alignWithGrid()
 {
-    if (!m_grid || !m_grid->canAlign() || !m_document)
+    const SKTGrid* windowGrid = m_canvas.grid();
+    SKTDocument* document = m_canvas.boundDocument();
+    if (!windowGrid || !windowGrid->canAlign() || !document)
         return;
-    const SKTGrid& grid = *m_grid;
-    DocumentUndoManager& undoManager = m_document->undoManager();
+    const SKTGrid& grid = *windowGrid;
+    DocumentUndoManager& undoManager = document->undoManager();
     undoManager.beginUndoGrouping();
-    for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics())
+    for (const std::shared_ptr<SKTGraphic>& graphic : m_canvas.selectedGraphics())
         setBoundsIfChanged(*graphic, grid.alignedRect(graphic->bounds()));
-    nameUndoStep(kGridSelectedGraphics);
+    m_canvas.nameUndoStep(kGridSelectedGraphics);
     undoManager.endUndoGrouping();
 }
 
-void SKTGraphicView::makeNaturalSize()
+void CanvasAlignment::makeNaturalSize()
 {
-    const GraphicList selection = selectedGraphics();
-    if (selection.isEmpty() || !m_document)
+    const GraphicList selection = m_canvas.selectedGraphics();
+    SKTDocument* document = m_canvas.boundDocument();
+    if (selection.isEmpty() || !document)
         return;
-    DocumentUndoManager& undoManager = m_document->undoManager();
+    DocumentUndoManager& undoManager = document->undoManager();
     undoManager.beginUndoGrouping();
     for (const std::shared_ptr<SKTGraphic>& graphic : selection)
         graphic->makeNaturalSize();
-    nameUndoStep(kMakeNaturalSize);
+    m_canvas.nameUndoStep(kMakeNaturalSize);
     undoManager.endUndoGrouping();
 }
 
-void SKTGraphicView::changeColor(const QColor& color)
+void CanvasAlignment::changeColor(const QColor& color)
 {
-    for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics())
+    for (const std::shared_ptr<SKTGraphic>& graphic : m_canvas.selectedGraphics())
         graphic->setColor(color);
 }

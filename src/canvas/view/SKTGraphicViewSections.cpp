@@ -1,7 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
-#include "model/SKTTable.h"
-#include "model/records/myTextView.h"
+#include "canvas/commands/CanvasSections.h"
+#include "document/core/GraphicSelection.h"
 #include "model/sections/SectionLayout.h"
 
 SectionLayout SKTGraphicView::sectionLayout() const
@@ -11,136 +11,123 @@ SectionLayout SKTGraphicView::sectionLayout() const
     });
 }
 
-// ---- Lookup
+CanvasSections& SKTGraphicView::sections() const
+{
+    return *m_sections;
+}
 
 std::shared_ptr<SKTGraphic> SKTGraphicView::grabOverLappingSection(const QRectF& rect) const
 {
-    return sectionLayout().grabOverLappingSection(rect);
+    return m_sections->grabOverLappingSection(rect);
 }
 
 QRect SKTGraphicView::grabOverLappingSectionCell(const QPointF& point)
 {
-    const SectionLayout layout = sectionLayout();
-    if (const SectionLayout::Cell cell = layout.cellUnder(point))
-        m_workingState.selectedTable = cell.section;
-    return layout.grabOverLappingSectionCell(point);
+    return m_sections->grabOverLappingSectionCell(point);
 }
 
 std::shared_ptr<myTextView> SKTGraphicView::grabOverLappingSectionCellView(const QPointF& point)
 {
-    const SectionLayout::Cell cell = sectionLayout().cellUnder(point);
-    if (!cell)
-        return nullptr;
-    m_workingState.selectedTable = cell.section;
-    return cell.section->grabSelectedTableCellHelper(cell.row, cell.column);
+    return m_sections->grabOverLappingSectionCellView(point);
 }
 
 QRectF SKTGraphicView::grabSectionRect(const QPointF& point, const QRectF& rect)
 {
-    return sectionLayout().grabSectionRect(point, rect);
+    return m_sections->grabSectionRect(point, rect);
 }
 
 std::shared_ptr<SKTGraphic> SKTGraphicView::grabMySection(int sectionNumber) const
 {
-    return sectionLayout().grabMySection(sectionNumber);
+    return m_sections->grabMySection(sectionNumber);
 }
 
 std::shared_ptr<SKTGraphic> SKTGraphicView::grabBottomMostObjectInSection(int sectionNumber) const
 {
-    return sectionLayout().grabBottomMostObjectInSection(sectionNumber);
+    return m_sections->grabBottomMostObjectInSection(sectionNumber);
 }
 
 std::shared_ptr<SKTGraphic> SKTGraphicView::grabTopMostObjectInSection(int sectionNumber) const
 {
-    return sectionLayout().grabTopMostObjectInSection(sectionNumber);
+    return m_sections->grabTopMostObjectInSection(sectionNumber);
 }
 
 int SKTGraphicView::findNextSectionNumber() const
 {
-    return sectionLayout().findNextSectionNumber();
+    return m_sections->findNextSectionNumber();
 }
 
 bool SKTGraphicView::doesSelectedTableContainBackgroundPattern() const
 {
-    const auto* table = dynamic_cast<const SKTTable*>(m_workingState.selectedTable.get());
-    return table && table->tableBackgroundImage();
+    return m_sections->doesSelectedTableContainBackgroundPattern();
 }
 
 GraphicList SKTGraphicView::findObjectsInSection(const SKTGraphic& section) const
 {
-    return sectionLayout().findObjectsInSection(section);
+    return m_sections->findObjectsInSection(section);
 }
 
 GraphicList SKTGraphicView::findObjectsInSectionCell(const ElementRecord* record) const
 {
-    const auto* cell = dynamic_cast<const myTextView*>(record);
-    return cell ? sectionLayout().findObjectsInSectionCell(*cell) : GraphicList();
+    return m_sections->findObjectsInSectionCell(record);
 }
-
-// ---- Collisions
 
 bool SKTGraphicView::isThereGraphicAtRect_includingSection(const QRectF& rect) const
 {
-    return sectionLayout().isThereGraphicAtRect_includingSection(rect);
+    return m_sections->isThereGraphicAtRect_includingSection(rect);
 }
 
 bool SKTGraphicView::isThereGraphicAtRect(const QRectF& rect) const
 {
-    return sectionLayout().isThereGraphicAtRect(rect);
+    return m_sections->isThereGraphicAtRect(rect);
 }
 
 bool SKTGraphicView::isThereGraphicAtPoint(const QPointF& point) const
 {
-    return sectionLayout().isThereGraphicAtPoint(point);
+    return m_sections->isThereGraphicAtPoint(point);
 }
 
 bool SKTGraphicView::isThereGraphicAtNewLocation(const SKTGraphic& graphic, const QRectF& rect) const
 {
-    return sectionLayout().isThereGraphicAtNewLocation(graphic, rect);
+    return m_sections->isThereGraphicAtNewLocation(graphic, rect);
 }
-
-// ---- Placement and layout
 
 std::shared_ptr<SKTGraphic> SKTGraphicView::applySection(const std::shared_ptr<SKTGraphic>& graphic,
                                                          const QPointF& point) const
 {
-    return sectionLayout().applySection(graphic, point);
+    return m_sections->applySection(graphic, point);
 }
 
 void SKTGraphicView::isObjectStillInSameSectionGrid(SKTGraphic& graphic, const QPointF& point) const
 {
-    sectionLayout().isObjectStillInSameSectionGrid(graphic, point);
+    m_sections->isObjectStillInSameSectionGrid(graphic, point);
 }
 
 void SKTGraphicView::reAlignSectionObjects(SKTGraphic& section) const
 {
-    if (auto* table = dynamic_cast<SKTTable*>(&section))
-        sectionLayout().reAlignSectionObjects(*table);
+    m_sections->reAlignSectionObjects(section);
 }
 
 void SKTGraphicView::shiftObjectsInSection(const QPointF& point, const QRectF& rect)
 {
-    // The section of the cell is the one the commands that follow act on.
-    grabOverLappingSectionCellView(point);
-    sectionLayout().shiftObjectsInSection(point, rect);
+    m_sections->shiftObjectsInSection(point, rect);
 }
 
 void SKTGraphicView::identifyAndPushSectionsDownward(const QRectF& rect) const
 {
-    sectionLayout().identifyAndPushSectionsDownward(rect);
+    m_sections->identifyAndPushSectionsDownward(rect);
 }
 
 void SKTGraphicView::identifyAndPushSectionsDownwardByDifference(const QRectF& rect) const
 {
-    sectionLayout().identifyAndPushSectionsDownward(rect);
+    m_sections->identifyAndPushSectionsDownwardByDifference(rect);
 }
 
 void SKTGraphicView::identifyAndPushSectionsDownwardByOnePixel(const QRectF& rect) const
 {
-    sectionLayout().identifyAndPushSectionsDownwardByOnePixel(rect);
+    m_sections->identifyAndPushSectionsDownwardByOnePixel(rect);
 }
 
 void SKTGraphicView::pushSectionObjectsDown(int sectionNumber, int amount) const
 {
-    sectionLayout().pushSectionObjectsDown(sectionNumber, amount);
+    m_sections->pushSectionObjectsDown(sectionNumber, amount);
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <set>
+
+class CanvasContext;
+using IndexSet = std::set<int>;
+
+// The z-order of the selection (index 0 is the front of the page), selecting everything and nothing, and
+// the rulers. Each move is one named undo step, after which the window lists the layers again.
+class CanvasArrangement {
+public:
+    explicit CanvasArrangement(CanvasContext& canvas);
+
+    // Z-order: the whole selection to the front or the back (never behind graphics that cannot be
+    // selected), or the first selected graphic one step past the nearest graphic it overlaps.
+    void bringToFront();
+    void sendToBack();
+    void bringForward();
+    void sendBackward();
+    // Selects the selectable graphics, or nothing.
+    void selectAll();
+    void deselectAll();
+    void showOrHideRulers();
+
+private:
+    void moveSelectionTo(const IndexSet& newIndexes, const char* undoKey);
+    void moveGraphic(int from, int to);
+
+    CanvasContext& m_canvas;
+};

@@ -1,0 +1,95 @@
+#include "canvas/commands/CanvasDeletion.h"
+
+#include "canvas/commands/CanvasFormOptions.h"
+#include "canvas/commands/CanvasSections.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/DocumentUndoManager.h"
+#include "document/core/GraphicClasses.h"
+#include "document/core/SKTDocument.h"
+#include "platform/Alert.h"
+#include "profile/DataCentre.h"
+
+#include <QObject>
+#include <QWidget>
+
+namespace {
+
+const char* const kDeleteUndoKey = "Delete";
+const char* const kDeleteMessage = "Delete";
+const char* const kDeleteInformative =
+    "Deleting sections will also delete all objects contained within the section.";
+const char* const kDeleteAll = "Delete All";
+const char* const kSkipSections = "Skip Sections";
+
+} // namespace
+
+CanvasDeletion::CanvasDeletion(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+void CanvasDeletion::delete_()
+{
+    SKTDocument& document = m_canvas.mutableGraphics();
+    fetchAllPartnerViews();
+    if (DataCentre::profile().responsiveDesign)
+        checkForSelectedSections();
+    DocumentUndoManager& undoManager = document.undoManager();
+    undoManager.beginUndoGrouping();
+    document.removeGraphicsAtIndexes(m_canvas.selectionIndexes());
+    m_canvas.nameUndoStep(kDeleteUndoKey);
+    undoManager.endUndoGrouping();
+    m_canvas.layerListingChanged();
+}
+
+void CanvasDeletion::checkForSelectedSections()
+{
+    // The question is asked for the sections selected when the delete began, in selection order.
+    const GraphicList selected = m_canvas.selectedGraphics();
+    for (const std::shared_ptr<SKTGraphic>& graphic : selected) {
+        if (graphic->gridType() != QLatin1String("section"))
+            continue;
+        const GraphicList members = m_canvas.sections().findObjectsInSection(*graphic);
+        if (members.isEmpty())
+            continue;
+        Alert alert(QObject::tr(kDeleteMessage), QObject::tr(kDeleteInformative),
+                    {QObject::tr(kDeleteAll), QObject::tr(kSkipSections)});
+        alert.style = Alert::Warning;
+        const GraphicList page = m_canvas.graphics();
+        IndexSet selection = m_canvas.selectionIndexes();
+        if (alert.runModal(m_canvas.canvasWidget().window()) == Alert::FirstButton) {
+            for (const std::shared_ptr<SKTGraphic>& member : members)
+                selection.insert(int(page.indexOf(member)));
+        } else {
+            selection.erase(int(page.indexOf(graphic)));
+        }
+        m_canvas.changeSelectionIndexes(selection);
+    }
+}
+
+void CanvasDeletion::manuallySelectObject(int objectIndex)
+{
+    if (objectIndex < 0 || objectIndex >= m_canvas.graphics().size())
+        return;
+    IndexSet selection = m_canvas.selectionIndexes();
+    if (selection.insert(objectIndex).second)
+        m_canvas.changeSelectionIndexes(selection);
+}
+
+// ---- Option labels and their buttons
+
+void CanvasDeletion::fetchAllPartnerViews()
+{
+    const GraphicList graphics = m_canvas.graphics();
+    IndexSet selection = m_canvas.selectionIndexes();
+    bool grew = false;
+    for (int index : m_canvas.selectionIndexes()) {
+        const SKTGraphic& graphic = *graphics.at(index);
+        if (!GraphicClasses::isKindOfClass(graphic, GraphicClasses::text))
+            continue;
+        const std::shared_ptr<SKTGraphic> partner = m_canvas.formOptions().findMatchingOption(graphic);
+        if (partner && CanvasFormOptions::isFormOption(*partner))
+            grew |= selection.insert(int(graphics.indexOf(partner))).second;
+    }
+    if (grew)
+        m_canvas.changeSelectionIndexes(selection);
+}

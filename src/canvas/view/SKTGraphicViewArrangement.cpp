@@ -1,0 +1,38 @@
+#include "canvas/view/SKTGraphicView.h"
+
+#include "canvas/commands/CanvasArrangement.h"
+
+void SKTGraphicView::bringToFront()
+{
+    m_arrangement->bringToFront();
+}
+
+void SKTGraphicView::sendToBack()
+{
+    m_arrangement->sendToBack();
+}
+
+void SKTGraphicView::bringForward()
+{
+    m_arrangement->bringForward();
+}
+
+void SKTGraphicView::sendBackward()
+{
+    m_arrangement->sendBackward();
+}
+
+void SKTGraphicView::selectAll()
+{
+    m_arrangement->selectAll();
+}
+
+void SKTGraphicView::deselectAll()
+{
+    m_arrangement->deselectAll();
+}
+
+void SKTGraphicView::showOrHideRulers()
+{
+    m_arrangement->showOrHideRulers();
+}
