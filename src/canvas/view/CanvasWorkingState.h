@@ -9,7 +9,7 @@
 
 // What the canvas's commands share between the moment they are offered and the moment they act. Menu
 // validation records here the object a command will act on (a predicate that picks one overwrites what the
-// last one picked), style copy the object it copied from, and the popovers the values they show. Held
+// last one picked), and the popovers the values they show. Held
 // strongly for the canvas's life: a recorded object stays usable when it leaves the page meanwhile.
 struct CanvasWorkingState {
     // Working file paths: the page's path without its extension, and the image file being inserted.
@@ -26,9 +26,6 @@ struct CanvasWorkingState {
     std::shared_ptr<SKTGraphic> selectedTextbox;
     std::shared_ptr<SKTGraphic> selectedSnippet;
 
-    // The objects whose style was copied.
-    std::shared_ptr<SKTGraphic> styleTextbox;
-    std::shared_ptr<SKTGraphic> styleTable;
     // The text box the last branches were generated from.
     std::shared_ptr<SKTGraphic> branchStyleTextbox;
 

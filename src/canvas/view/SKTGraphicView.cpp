@@ -4,10 +4,14 @@
 #include "canvas/commands/CanvasAlignment.h"
 #include "canvas/commands/CanvasArrangement.h"
 #include "canvas/commands/CanvasCentring.h"
+#include "canvas/commands/CanvasCodeEditor.h"
 #include "canvas/commands/CanvasDeletion.h"
 #include "canvas/commands/CanvasFormOptions.h"
 #include "canvas/commands/CanvasGroups.h"
+#include "canvas/commands/CanvasPrintSettings.h"
+#include "canvas/commands/CanvasSavedText.h"
 #include "canvas/commands/CanvasSections.h"
+#include "canvas/commands/CanvasStyle.h"
 #include "canvas/input/CanvasGesture.h"
 #include "canvas/media/SlideShowWindow.h"
 #include "canvas/view/CanvasContextMenu.h"
@@ -41,6 +45,10 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_centring(std::make_unique<CanvasCentring>(*this))
     , m_alignment(std::make_unique<CanvasAlignment>(*this))
     , m_arrangement(std::make_unique<CanvasArrangement>(*this))
+    , m_codeEditor(std::make_unique<CanvasCodeEditor>(*this))
+    , m_printSettings(std::make_unique<CanvasPrintSettings>(*this))
+    , m_savedText(std::make_unique<CanvasSavedText>(*this))
+    , m_style(std::make_unique<CanvasStyle>(*this))
     , m_formOptions(std::make_unique<CanvasFormOptions>(*this))
     , m_deletion(std::make_unique<CanvasDeletion>(*this))
     , m_canvasScale(Handles::canvasScale())

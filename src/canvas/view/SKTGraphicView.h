@@ -29,6 +29,10 @@
 class CanvasGesture;
 class CanvasDeletion;
 class CanvasFormOptions;
+class CanvasStyle;
+class CanvasSavedText;
+class CanvasPrintSettings;
+class CanvasCodeEditor;
 class CanvasArrangement;
 class CanvasAlignment;
 class CanvasCentring;
@@ -187,8 +191,7 @@ public:
     // hide the items of commands that do not fit the selection or the product.
     Q_INVOKABLE bool validateMenuItem(QAction* item);
 
-    // ---- Print settings of the label products: the sheet is made on first use and kept for the canvas's
-    // life; its save button stores the start row and column for the run of the program.
+    // ---- Print settings of the label products (see CanvasPrintSettings)
     PrintSettingsWindowController* printSettingsWindowController() const;
 
     // ---- Groups: graphics of groupable kinds that share a group number other than -99 (see CanvasGroups)
@@ -473,17 +476,12 @@ public:
     bool IsThisMultipleChoiceLabel(const SKTGraphic& graphic) const;
     void reAlignFormOptions();
 
-    // ---- Saved text: a collection of texts kept in the user defaults for all documents, in a window made
-    // on first use and kept for the canvas's life.
-    // Whether the selection is one plain text box (no form field); it becomes selectedTextbox.
+    // ---- Saved text (see CanvasSavedText)
     bool savedTextShown();
     // The heading item of the saved-text submenu: nothing to do.
-    Q_INVOKABLE void savedTextOptions();
-    // Opens the collection, showing its first record.
+    Q_INVOKABLE void savedTextOptions() {}
     Q_INVOKABLE void launchSavedTextWindow();
-    // Adds the selected box's text to the collection as a new, dated record and shows it.
     Q_INVOKABLE void addToSavedTextWindow();
-    // Appends the text the window shows to the selected box, on a line of its own, and hides the window.
     Q_INVOKABLE void pullFromSavedText();
     SavedTextWindowController* savedTextWindowController() const;
 
@@ -740,12 +738,9 @@ public Q_SLOTS:
     void selectAll();
     void deselectAll();
     void showOrHideRulers();
-    // The code editor of the snippet box (any text box where the product edits all as code) that the last
-    // menu validation chose; saving replaces the whole text of the box it was opened for, while that box
-    // is on the page.
+    // The code editor and snippet formatting (see CanvasCodeEditor).
     void showCodeEditor();
     void saveCodeEditor();
-    // Selected HTML snippet boxes get, or lose, the snippet formatting of the generated page.
     void applyHTMLSnippetFormattingOption();
     void removeHTMLSnippetFormattingOption();
 
@@ -766,8 +761,7 @@ public:
     bool manualLayerIndexShown();
     bool removeManualLayerIndexShown() const;
     bool linkShown();
-    // Style sources: one selected text box or table can be the source; pasting needs a source for a kind in
-    // the selection.
+    // Style copy and paste (see CanvasStyle).
     bool grabCopyStyleShown() const;
     bool applyPasteStyleShown() const;
     // The content of the last popover of each kind.
@@ -789,9 +783,6 @@ public Q_SLOTS:
     void saveLink();
     // The page chosen in the link popover's pop-up becomes the link.
     void updateHyperLink();
-    // The selected text box and table become the style sources (kept as the live objects); pasting copies
-    // their font, colours, border and spacing onto the selected text boxes and tables, cell by cell for a
-    // table.
     void grabCopyStyle();
     void applyPasteStyle();
 
@@ -815,9 +806,6 @@ public:
 
 private:
     void recordPick(CanvasMenuPick pick);
-    std::shared_ptr<SKTGraphic> codeEditorBox() const;
-    QPointer<CodeEditorWindowController> m_codeEditorWindowController;
-    std::weak_ptr<SKTGraphic> m_codeEditorBox;
 
 Q_SIGNALS:
     // The canvas changed the selection; the window refreshes its layer list and inspector.
@@ -891,6 +879,10 @@ private:
     std::unique_ptr<CanvasCentring> m_centring;
     std::unique_ptr<CanvasAlignment> m_alignment;
     std::unique_ptr<CanvasArrangement> m_arrangement;
+    std::unique_ptr<CanvasCodeEditor> m_codeEditor;
+    std::unique_ptr<CanvasPrintSettings> m_printSettings;
+    std::unique_ptr<CanvasSavedText> m_savedText;
+    std::unique_ptr<CanvasStyle> m_style;
     std::unique_ptr<CanvasFormOptions> m_formOptions;
     std::unique_ptr<CanvasDeletion> m_deletion;
     QList<QMetaObject::Connection> m_documentConnections;
@@ -924,14 +916,12 @@ private:
     QPointF m_pasteCascadeDelta{10, 10};
     QPointer<QMenu> m_menu;
     CanvasWorkingState m_workingState;
-    QPointer<PrintSettingsWindowController> m_printSettingsWindowController;
     TableGridEditor* m_tableGridEditor = nullptr;
     QPointer<SectionEditorWindowController> m_sectionEditorWindowController;
     QPointer<SlideShowWindow> m_slideShowWindow;
     QPointer<Popover> m_velkPopOver;
     QPointer<MultiplyViewController> m_multiplyViewController;
 
-    QPointer<SavedTextWindowController> m_savedTextWindowController;
     QPointer<CropImageWindowController> m_cropImageWindowController;
     std::unique_ptr<CanvasGesture> m_gesture;
     QTimer* m_handleShowingTimer = nullptr;

@@ -1,6 +1,8 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/commands/CanvasSavedText.h"
 
 #include "canvas/dialogs/SavedTextWindowController.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
 #include "model/SKTText.h"
 #include "model/text/TextStorage.h"
 
@@ -29,32 +31,33 @@ void centre(QWidget& window, const QWidget& over)
 
 } // namespace
 
-bool SKTGraphicView::savedTextShown()
+CanvasSavedText::CanvasSavedText(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+bool CanvasSavedText::savedTextShown()
 {
-    const GraphicList selected = selectedGraphics();
+    const GraphicList selected = m_canvas.selectedGraphics();
     if (selected.size() != 1 || !std::dynamic_pointer_cast<SKTText>(selected.first()) ||
         !selected.first()->formType().isEmpty())
         return false;
-    m_workingState.selectedTextbox = selected.first();
+    m_canvas.workingState().selectedTextbox = selected.first();
     return true;
 }
 
-void SKTGraphicView::savedTextOptions() {}
-
-SavedTextWindowController* SKTGraphicView::savedTextWindowController() const
+SavedTextWindowController* CanvasSavedText::savedTextWindowController() const
 {
     return m_savedTextWindowController;
 }
 
-namespace {
-
-SavedTextWindowController& openedWindow(QPointer<SavedTextWindowController>& held, SKTGraphicView& canvas)
+SavedTextWindowController& CanvasSavedText::openedWindow()
 {
+    QPointer<SavedTextWindowController>& held = m_savedTextWindowController;
     if (!held) {
+        QWidget& canvas = m_canvas.canvasWidget();
         held = new SavedTextWindowController(&canvas);
         held->setWindowTitle(QStringLiteral("Saved Text Collection"));
-        QObject::connect(held->chooseButton(), &QPushButton::clicked, &canvas,
-                         &SKTGraphicView::pullFromSavedText);
+        QObject::connect(held->chooseButton(), &QPushButton::clicked, held, [this] { pullFromSavedText(); });
         centre(*held, canvas);
     }
     held->show();
@@ -62,22 +65,20 @@ SavedTextWindowController& openedWindow(QPointer<SavedTextWindowController>& hel
     return *held;
 }
 
-} // namespace
-
-void SKTGraphicView::launchSavedTextWindow()
+void CanvasSavedText::launchSavedTextWindow()
 {
-    SavedTextWindowController& window = openedWindow(m_savedTextWindowController, *this);
+    SavedTextWindowController& window = openedWindow();
     window.textView()->clear();
     window.titleTextField()->clear();
     window.selectRow(0);
 }
 
-void SKTGraphicView::addToSavedTextWindow()
+void CanvasSavedText::addToSavedTextWindow()
 {
-    auto* box = dynamic_cast<SKTText*>(m_workingState.selectedTextbox.get());
+    auto* box = dynamic_cast<SKTText*>(m_canvas.workingState().selectedTextbox.get());
     if (!box)
         return;
-    SavedTextWindowController& window = openedWindow(m_savedTextWindowController, *this);
+    SavedTextWindowController& window = openedWindow();
     const QString when = QLocale::c().toString(QDateTime::currentDateTime(),
                                                QStringLiteral("MMM dd yyyy,  dddd 'at' h:mm AP"));
     window.titleTextField()->setText(QStringLiteral("Added %1").arg(when));
@@ -86,12 +87,12 @@ void SKTGraphicView::addToSavedTextWindow()
     window.saveSavedTextRecord();
 }
 
-void SKTGraphicView::pullFromSavedText()
+void CanvasSavedText::pullFromSavedText()
 {
     if (!m_savedTextWindowController)
         return;
     m_savedTextWindowController->hide();
-    auto* box = dynamic_cast<SKTText*>(m_workingState.selectedTextbox.get());
+    auto* box = dynamic_cast<SKTText*>(m_canvas.workingState().selectedTextbox.get());
     if (!box)
         return;
     TextStorage& text = box->contents();

@@ -1,22 +1,27 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/commands/CanvasPrintSettings.h"
 
 #include "canvas/dialogs/PrintSettingsWindowController.h"
+#include "canvas/view/CanvasContext.h"
 #include "profile/DataCentre.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
-PrintSettingsWindowController* SKTGraphicView::printSettingsWindowController() const
+CanvasPrintSettings::CanvasPrintSettings(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+PrintSettingsWindowController* CanvasPrintSettings::printSettingsWindowController() const
 {
     return m_printSettingsWindowController;
 }
 
-void SKTGraphicView::launchPrintSettings()
+void CanvasPrintSettings::launchPrintSettings()
 {
     if (!m_printSettingsWindowController) {
-        m_printSettingsWindowController = new PrintSettingsWindowController(this);
-        connect(m_printSettingsWindowController->saveButton(), &QPushButton::clicked, this,
-                &SKTGraphicView::savePrintSettings);
+        m_printSettingsWindowController = new PrintSettingsWindowController(&m_canvas.canvasWidget());
+        QObject::connect(m_printSettingsWindowController->saveButton(), &QPushButton::clicked,
+                         m_printSettingsWindowController, [this] { savePrintSettings(); });
     }
     PrintSettingsWindowController& sheet = *m_printSettingsWindowController;
     const ProductProfile& profile = DataCentre::profile();
@@ -25,7 +30,7 @@ void SKTGraphicView::launchPrintSettings()
     sheet.open();
 }
 
-void SKTGraphicView::savePrintSettings()
+void CanvasPrintSettings::savePrintSettings()
 {
     if (!m_printSettingsWindowController)
         return;

@@ -1,7 +1,9 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/commands/CanvasCodeEditor.h"
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/dialogs/CodeEditorWindowController.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
 #include "document/core/GraphicClasses.h"
 #include "model/SKTText.h"
 #include "model/text/TextStorage.h"
@@ -22,40 +24,44 @@ bool isSnippetBox(const SKTGraphic& graphic)
 
 } // namespace
 
-CodeEditorWindowController* SKTGraphicView::codeEditorWindowController() const
+CanvasCodeEditor::CanvasCodeEditor(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+CodeEditorWindowController* CanvasCodeEditor::codeEditorWindowController() const
 {
     return m_codeEditorWindowController;
 }
 
-std::shared_ptr<SKTGraphic> SKTGraphicView::codeEditorBox() const
+std::shared_ptr<SKTGraphic> CanvasCodeEditor::codeEditorBox() const
 {
     // The box the last menu validation chose for the editor.
-    return DataCentre::profile().codeEditorForAllTextBoxes ? m_workingState.selectedTextbox
-                                                           : m_workingState.selectedSnippet;
+    return DataCentre::profile().codeEditorForAllTextBoxes ? m_canvas.workingState().selectedTextbox
+                                                           : m_canvas.workingState().selectedSnippet;
 }
 
-void SKTGraphicView::showCodeEditor()
+void CanvasCodeEditor::showCodeEditor()
 {
     const std::shared_ptr<SKTGraphic> box = codeEditorBox();
     auto* text = dynamic_cast<SKTText*>(box.get());
-    if (!text || !graphics().contains(box))
+    if (!text || !m_canvas.graphics().contains(box))
         return;
     if (!m_codeEditorWindowController) {
-        m_codeEditorWindowController = new CodeEditorWindowController(this);
-        connect(m_codeEditorWindowController->saveButton(), &QPushButton::clicked, this,
-                &SKTGraphicView::saveCodeEditor);
+        m_codeEditorWindowController = new CodeEditorWindowController(&m_canvas.canvasWidget());
+        QObject::connect(m_codeEditorWindowController->saveButton(), &QPushButton::clicked,
+                         m_codeEditorWindowController, [this] { saveCodeEditor(); });
     }
     // The editor stays with this box until it is opened again, whatever the menu picks meanwhile.
     m_codeEditorBox = box;
     CodeEditorWindowController& editor = *m_codeEditorWindowController;
-    editor.setWindowTitle(tr("Code Editor"));
+    editor.setWindowTitle(QObject::tr("Code Editor"));
     editor.codeEditorTextView()->setPlainText(text->contents().string());
     editor.show();
     editor.raise();
     editor.activateWindow();
 }
 
-void SKTGraphicView::saveCodeEditor()
+void CanvasCodeEditor::saveCodeEditor()
 {
     if (!m_codeEditorWindowController)
         return;
@@ -64,7 +70,7 @@ void SKTGraphicView::saveCodeEditor()
     const std::shared_ptr<SKTGraphic> box = m_codeEditorBox.lock();
     // A box that has left the page meanwhile keeps its text: nothing on the page changes.
     auto* text = dynamic_cast<SKTText*>(box.get());
-    if (!text || !graphics().contains(box))
+    if (!text || !m_canvas.graphics().contains(box))
         return;
     // The new text takes the attributes the old one had at its start.
     text->contents().setString(editor.codeEditorTextView()->toPlainText());
@@ -72,10 +78,10 @@ void SKTGraphicView::saveCodeEditor()
 
 // ---- Snippet formatting
 
-void SKTGraphicView::applyHTMLSnippetFormattingOption()
+void CanvasCodeEditor::applyHTMLSnippetFormattingOption()
 {
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Apply Snippet Formatting", [&] {
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas, selection, "Apply Snippet Formatting", [&] {
         for (const std::shared_ptr<SKTGraphic>& graphic : selection) {
             if (isSnippetBox(*graphic) && !graphic->snippetFormatFlag())
                 graphic->setSnippetFormatFlag(true);
@@ -83,10 +89,10 @@ void SKTGraphicView::applyHTMLSnippetFormattingOption()
     });
 }
 
-void SKTGraphicView::removeHTMLSnippetFormattingOption()
+void CanvasCodeEditor::removeHTMLSnippetFormattingOption()
 {
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Remove Snippet Formatting", [&] {
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas, selection, "Remove Snippet Formatting", [&] {
         for (const std::shared_ptr<SKTGraphic>& graphic : selection) {
             if (isSnippetBox(*graphic) && graphic->snippetFormatFlag())
                 graphic->setSnippetFormatFlag(false);

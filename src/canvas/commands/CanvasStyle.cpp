@@ -1,7 +1,8 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/commands/CanvasStyle.h"
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/commands/StylePaste.h"
+#include "canvas/view/CanvasContext.h"
 #include "model/SKTTable.h"
 #include "model/SKTText.h"
 
@@ -19,39 +20,40 @@ template <class Kind> bool holds(const GraphicList& graphics)
 
 } // namespace
 
-bool SKTGraphicView::grabCopyStyleShown() const
+CanvasStyle::CanvasStyle(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+bool CanvasStyle::grabCopyStyleShown() const
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     return selection.size() == 1 && (dynamic_cast<SKTText*>(selection.first().get()) ||
                                      dynamic_cast<SKTTable*>(selection.first().get()));
 }
 
-bool SKTGraphicView::applyPasteStyleShown() const
+bool CanvasStyle::applyPasteStyleShown() const
 {
-    const GraphicList selection = selectedGraphics();
-    const CanvasWorkingState& w = m_workingState;
+    const GraphicList selection = m_canvas.selectedGraphics();
     return !selection.isEmpty() &&
-           ((w.styleTextbox && holds<SKTText>(selection)) || (w.styleTable && holds<SKTTable>(selection)));
+           ((m_styleTextbox && holds<SKTText>(selection)) || (m_styleTable && holds<SKTTable>(selection)));
 }
 
-void SKTGraphicView::grabCopyStyle()
+void CanvasStyle::grabCopyStyle()
 {
-    CanvasWorkingState& w = m_workingState;
-    for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics()) {
+    for (const std::shared_ptr<SKTGraphic>& graphic : m_canvas.selectedGraphics()) {
         if (dynamic_cast<SKTText*>(graphic.get()))
-            w.styleTextbox = graphic;
+            m_styleTextbox = graphic;
         else if (dynamic_cast<SKTTable*>(graphic.get()))
-            w.styleTable = graphic;
+            m_styleTable = graphic;
     }
 }
 
-void SKTGraphicView::applyPasteStyle()
+void CanvasStyle::applyPasteStyle()
 {
-    const CanvasWorkingState& w = m_workingState;
-    const auto* textSource = dynamic_cast<const SKTText*>(w.styleTextbox.get());
-    const auto* tableSource = dynamic_cast<const SKTTable*>(w.styleTable.get());
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Paste Style", [&] {
+    const auto* textSource = dynamic_cast<const SKTText*>(m_styleTextbox.get());
+    const auto* tableSource = dynamic_cast<const SKTTable*>(m_styleTable.get());
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas, selection, "Paste Style", [&] {
         for (const std::shared_ptr<SKTGraphic>& graphic : selection) {
             // A source pasted onto itself already has its style; re-applying it would only flatten its text.
             if (auto* text = dynamic_cast<SKTText*>(graphic.get());
