@@ -1,6 +1,9 @@
 #include "canvas/input/CanvasGesture.h"
 
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/clipboard/CanvasClipboard.h"
+#include "canvas/commands/CanvasGroups.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/GestureFeedback.h"
 #include "model/SKTGrid.h"
 
 #include <algorithm>
@@ -16,17 +19,20 @@ const char* const kResizeUndoKey = "Resize";
 
 // ---- Move
 
-MoveGesture::MoveGesture(SKTGraphicView& view, const QPointF& pressPoint)
-    : m_view(view)
-    , m_selection(view.selectedGraphics())
+MoveGesture::MoveGesture(CanvasContext& canvas, GestureFeedback& feedback, CanvasClipboard& clipboard,
+                         const QPointF& pressPoint)
+    : m_canvas(canvas)
+    , m_feedback(feedback)
+    , m_clipboard(clipboard)
+    , m_selection(canvas.selectedGraphics())
     , m_bounds(SKTGraphic::boundsOfGraphics(m_selection))
     , m_pressPoint(pressPoint)
     , m_offset(pressPoint - m_bounds.topLeft())
     , m_last(pressPoint)
-    , m_rulers(view.rulersShown())
+    , m_rulers(canvas.rulersShown())
 {
     if (m_rulers)
-        m_view.beginEchoingMoveToRulers(m_bounds);
+        m_feedback.beginEchoingMoveToRulers(m_bounds);
 }
 
 void MoveGesture::track(const QPointF& location)
@@ -36,70 +42,74 @@ void MoveGesture::track(const QPointF& location)
         if (std::abs(distance.x()) < kStartDistance && std::abs(distance.y()) < kStartDistance)
             return;
         m_started = true;
-        m_view.setHidingHandles(true);
+        m_feedback.setHidingHandles(true);
     }
     QPointF point = location;
     // The grid snaps the origin of the selection's bounds, not the mouse.
-    if (const SKTGrid* grid = m_view.grid())
+    if (const SKTGrid* grid = m_canvas.grid())
         point = grid->constrainedPoint(point - m_offset) + m_offset;
     if (point == m_last)
         return;
     const QPointF step = point - m_last;
-    SKTGraphic::translateGraphics(m_view.graphicsWithGroupMembers(m_selection), step.x(), step.y());
+    SKTGraphic::translateGraphics(m_canvas.groups().graphicsWithGroupMembers(m_selection), step.x(),
+                                  step.y());
     if (m_rulers)
-        m_view.continueEchoingMoveToRulers(QRectF(point - m_offset, m_bounds.size()));
-    m_view.setPasteCascadeDelta(m_view.pasteCascadeDelta() + step);
+        m_feedback.continueEchoingMoveToRulers(QRectF(point - m_offset, m_bounds.size()));
+    m_clipboard.setPasteCascadeDelta(m_clipboard.pasteCascadeDelta() + step);
     m_last = point;
     m_moved = true;
 }
 
 void MoveGesture::finish()
 {
-    m_view.setLastTouchPoint(m_last);
+    m_canvas.setLastTouchPoint(m_last);
     if (m_rulers)
-        m_view.stopEchoingMoveToRulers();
+        m_feedback.stopEchoingMoveToRulers();
     if (!m_started)
         return;
-    m_view.setHidingHandles(false);
-    m_view.setNeedsDisplayInRect(SKTGraphic::drawingBoundsOfGraphics(m_selection));
+    m_feedback.setHidingHandles(false);
+    m_canvas.setNeedsDisplayInRect(SKTGraphic::drawingBoundsOfGraphics(m_selection));
     if (m_moved)
-        m_view.nameUndoStep(kMoveUndoKey);
+        m_canvas.nameUndoStep(kMoveUndoKey);
 }
 
 // ---- Resize
 
-ResizeGesture::ResizeGesture(SKTGraphicView& view, std::shared_ptr<SKTGraphic> graphic, int handle)
-    : m_view(view)
+ResizeGesture::ResizeGesture(CanvasContext& canvas, GestureFeedback& feedback,
+                             std::shared_ptr<SKTGraphic> graphic, int handle)
+    : m_canvas(canvas)
+    , m_feedback(feedback)
     , m_graphic(std::move(graphic))
     , m_handle(handle)
-    , m_rulers(view.rulersShown())
+    , m_rulers(canvas.rulersShown())
 {
     if (m_rulers)
-        m_view.beginEchoingMoveToRulers(m_graphic->bounds());
+        m_feedback.beginEchoingMoveToRulers(m_graphic->bounds());
 }
 
 void ResizeGesture::track(const QPointF& location)
 {
     QPointF point = location;
-    if (const SKTGrid* grid = m_view.grid())
+    if (const SKTGrid* grid = m_canvas.grid())
         point = grid->constrainedPoint(point);
     m_handle = m_graphic->resizeByMovingHandle(m_handle, point);
     if (m_rulers)
-        m_view.continueEchoingMoveToRulers(m_graphic->bounds());
+        m_feedback.continueEchoingMoveToRulers(m_graphic->bounds());
 }
 
 void ResizeGesture::finish()
 {
     if (m_rulers)
-        m_view.stopEchoingMoveToRulers();
-    m_view.nameUndoStep(kResizeUndoKey);
+        m_feedback.stopEchoingMoveToRulers();
+    m_canvas.nameUndoStep(kResizeUndoKey);
 }
 
 // ---- Marquee
 
-MarqueeGesture::MarqueeGesture(SKTGraphicView& view, const QPointF& pressPoint)
-    : m_view(view)
-    , m_initialSelection(view.selectionIndexes())
+MarqueeGesture::MarqueeGesture(CanvasContext& canvas, GestureFeedback& feedback, const QPointF& pressPoint)
+    : m_canvas(canvas)
+    , m_feedback(feedback)
+    , m_initialSelection(canvas.selectionIndexes())
     , m_pressPoint(pressPoint)
 {}
 
@@ -108,18 +118,18 @@ void MarqueeGesture::track(const QPointF& point)
     const QRectF marquee(
         QPointF(std::min(m_pressPoint.x(), point.x()), std::min(m_pressPoint.y(), point.y())),
         QSizeF(std::abs(point.x() - m_pressPoint.x()), std::abs(point.y() - m_pressPoint.y())));
-    if (marquee == m_view.marqueeSelectionBounds())
+    if (marquee == m_feedback.marqueeSelectionBounds())
         return;
-    m_view.setMarqueeSelectionBounds(marquee);
+    m_feedback.setMarqueeSelectionBounds(marquee);
     IndexSet selection = m_initialSelection;
-    for (int hit : m_view.indexesOfGraphicsIntersectingRect(marquee)) {
+    for (int hit : m_feedback.indexesOfGraphicsIntersectingRect(marquee)) {
         if (!selection.erase(hit))
             selection.insert(hit);
     }
-    m_view.changeSelectionIndexes(selection);
+    m_canvas.changeSelectionIndexes(selection);
 }
 
 void MarqueeGesture::finish()
 {
-    m_view.setMarqueeSelectionBounds(QRectF());
+    m_feedback.setMarqueeSelectionBounds(QRectF());
 }

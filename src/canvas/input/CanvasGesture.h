@@ -1,14 +1,17 @@
 #pragma once
 
-#include "document/core/SKTDocument.h"
 #include "model/SKTGraphic.h"
 
 #include <QPointF>
 #include <QRectF>
 
 #include <memory>
+#include <set>
 
-class SKTGraphicView;
+class CanvasClipboard;
+class CanvasContext;
+class GestureFeedback;
+using IndexSet = std::set<int>;
 
 // One mouse gesture on the canvas, from the press to the release. The canvas hands it every location the
 // mouse is dragged to and then the release location (canvas points), and finishes it after the release.
@@ -25,7 +28,9 @@ public:
 // a grid constrains; nothing moves until the mouse left the press point by 2 points in x or in y.
 class MoveGesture : public CanvasGesture {
 public:
-    MoveGesture(SKTGraphicView& view, const QPointF& pressPoint);
+    // The move adds to the clipboard's paste cascade delta.
+    MoveGesture(CanvasContext& canvas, GestureFeedback& feedback, CanvasClipboard& clipboard,
+                const QPointF& pressPoint);
 
     void track(const QPointF& point) override;
     void finish() override;
@@ -33,7 +38,9 @@ public:
 private:
     static constexpr double kStartDistance = 2;
 
-    SKTGraphicView& m_view;
+    CanvasContext& m_canvas;
+    GestureFeedback& m_feedback;
+    CanvasClipboard& m_clipboard;
     GraphicList m_selection;
     QRectF m_bounds;
     QPointF m_pressPoint;
@@ -48,13 +55,15 @@ private:
 // Drags one handle of a graphic; the graphic tells which handle is dragged from then on.
 class ResizeGesture : public CanvasGesture {
 public:
-    ResizeGesture(SKTGraphicView& view, std::shared_ptr<SKTGraphic> graphic, int handle);
+    ResizeGesture(CanvasContext& canvas, GestureFeedback& feedback, std::shared_ptr<SKTGraphic> graphic,
+                  int handle);
 
     void track(const QPointF& point) override;
     void finish() override;
 
 private:
-    SKTGraphicView& m_view;
+    CanvasContext& m_canvas;
+    GestureFeedback& m_feedback;
     std::shared_ptr<SKTGraphic> m_graphic;
     int m_handle;
     bool m_rulers;
@@ -64,13 +73,14 @@ private:
 // press.
 class MarqueeGesture : public CanvasGesture {
 public:
-    MarqueeGesture(SKTGraphicView& view, const QPointF& pressPoint);
+    MarqueeGesture(CanvasContext& canvas, GestureFeedback& feedback, const QPointF& pressPoint);
 
     void track(const QPointF& point) override;
     void finish() override;
 
 private:
-    SKTGraphicView& m_view;
+    CanvasContext& m_canvas;
+    GestureFeedback& m_feedback;
     IndexSet m_initialSelection;
     QPointF m_pressPoint;
 };

@@ -12,6 +12,8 @@
 #include <set>
 
 class CanvasGroups;
+class QImage;
+class SKTTable;
 class CanvasSections;
 class CanvasFormOptions;
 class QWidget;
@@ -77,6 +79,17 @@ public:
     virtual CanvasSections& sections() const = 0;
     virtual CanvasGroups& groups() const = 0;
     virtual CanvasFormOptions& formOptions() const = 0;
+
+    // ---- Makers of other groups that parts call: see SKTGraphicView for each.
+    virtual std::shared_ptr<SKTTable> duplicateTable(const std::shared_ptr<SKTTable>& table, int y) = 0;
+    virtual void addImageIntoArray(const QImage& image, const QString& type, const QPointF& point,
+                                   bool copySourceFile, const QString& link, const QSizeF& pixelSize,
+                                   int groupNumber, const QSizeF& sectionFitSize, int imageEnlargeFlag,
+                                   const QString& borderStyle, const QString& borderHexColorString,
+                                   int borderWidth, int shadowRadius, int bubbleFlag,
+                                   const QString& bubbleShape, const QRectF& frame) = 0;
+    virtual QString getNextImageName() const = 0;
+    virtual void makeCopyOfOriginalImage(const QString& newFileName, const QString& oldFileName) = 0;
 
     // ---- Window services
     // The canvas widget: the parent of the sheets and popovers a part opens, and, through its window, of

@@ -1,6 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/InternalInconsistencyError.h"
+#include "canvas/clipboard/CanvasClipboard.h"
 #include "canvas/commands/CanvasAlignment.h"
 #include "canvas/commands/CanvasArrangement.h"
 #include "canvas/commands/CanvasCentring.h"
@@ -51,6 +52,7 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_style(std::make_unique<CanvasStyle>(*this))
     , m_formOptions(std::make_unique<CanvasFormOptions>(*this))
     , m_deletion(std::make_unique<CanvasDeletion>(*this))
+    , m_clipboard(std::make_unique<CanvasClipboard>(*this, *m_deletion))
     , m_canvasScale(Handles::canvasScale())
 {
     const ProductProfile& profile = DataCentre::profile();

@@ -5,6 +5,7 @@
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
 #include "canvas/view/DrawingCache.h"
+#include "canvas/view/GestureFeedback.h"
 #include "document/core/GraphicSelection.h"
 #include "document/core/SKTDocument.h"
 #include "document/core/SitePage.h"
@@ -27,6 +28,7 @@
 #include <optional>
 
 class CanvasGesture;
+class CanvasClipboard;
 class CanvasDeletion;
 class CanvasFormOptions;
 class CanvasStyle;
@@ -72,7 +74,7 @@ class GalleryGridCaptionViewController;
 // geometry is in canvas points, y growing downward. Changes the canvas makes go back through the same
 // bindings: graphics through the document's list operations (which record undo), the selection through
 // changeSelectionIndexes (which the inspector and the layer list follow).
-class SKTGraphicView : public QWidget, public CanvasContext {
+class SKTGraphicView : public QWidget, public CanvasContext, public GestureFeedback {
     Q_OBJECT
 
 public:
@@ -127,17 +129,17 @@ public:
     // ---- What the drawing shows while a gesture runs
     bool isHidingHandles() const { return m_hidingHandles; }
     // Repaints the selected graphics.
-    void setHidingHandles(bool hiding);
+    void setHidingHandles(bool hiding) override;
     // The zero rectangle when no marquee is shown.
-    QRectF marqueeSelectionBounds() const { return m_marqueeSelectionBounds; }
+    QRectF marqueeSelectionBounds() const override { return m_marqueeSelectionBounds; }
     // Repaints the old and the new marquee.
-    void setMarqueeSelectionBounds(const QRectF& bounds);
+    void setMarqueeSelectionBounds(const QRectF& bounds) override;
 
     // ---- Ruler echo: the rulers mark the edges and middle of the rectangle (canvas points)
     QRectF rulerEchoedBounds() const { return m_rulerEchoedBounds; }
-    void beginEchoingMoveToRulers(const QRectF& rect);
-    void continueEchoingMoveToRulers(const QRectF& rect);
-    void stopEchoingMoveToRulers();
+    void beginEchoingMoveToRulers(const QRectF& rect) override;
+    void continueEchoingMoveToRulers(const QRectF& rect) override;
+    void stopEchoingMoveToRulers() override;
 
     // ---- In-place editing. A graphic without an editor is not edited; starting while one is edited throws
     // InternalInconsistencyError. Editing ends by itself when the edited graphic leaves the page.
@@ -152,10 +154,9 @@ public:
     // The canvas point of the last press, context click or drag-move end; the window answers it to the page.
     QPointF lastTouchPoint() const override { return m_lastTouchPoint; }
     void setLastTouchPoint(const QPointF& point) override { m_lastTouchPoint = point; }
-    // How far the selection has been dragged since the paste cascade last started over; pasting reads and
-    // resets it.
-    QPointF pasteCascadeDelta() const { return m_pasteCascadeDelta; }
-    void setPasteCascadeDelta(const QPointF& delta) { m_pasteCascadeDelta = delta; }
+    // How far the selection has been dragged since the paste cascade last started over (see CanvasClipboard).
+    QPointF pasteCascadeDelta() const;
+    void setPasteCascadeDelta(const QPointF& delta);
     // A click into an inactive window acts on the canvas only while nothing is selected.
     bool acceptsFirstMouse() const { return selectionIndexes().empty(); }
     // The menu of a context click; the canvas keeps no ownership.
@@ -172,7 +173,7 @@ public:
     std::shared_ptr<SKTGraphic> graphicUnderPoint(const QPointF& point, int* index = nullptr,
                                                   bool* isSelected = nullptr, int* handle = nullptr) const;
     // Selectable graphics other than radio and checkbox options whose drawing bounds meet the rectangle.
-    IndexSet indexesOfGraphicsIntersectingRect(const QRectF& rect) const;
+    IndexSet indexesOfGraphicsIntersectingRect(const QRectF& rect) const override;
     // Whether the enclosing scroll view shows its rulers, which then echo a moving or resizing rectangle.
     bool rulersShown() const override;
     // Names the undo step of the current gesture by its key in the strings table "UndoStrings".
@@ -342,34 +343,22 @@ public:
     // each 50 points right of the one before.
     void concludeDragOperation(const QStringList& names, const QPointF& point);
 
-    // ---- Copy, cut and paste. Copy puts the selection on the clipboard (refusing slideshows with an alert)
-    // and keeps the tables and sections it holds for the whole program; paste re-creates those as deep copies
-    // while the clipboard still holds that copy, cascades repeated pastes of the same contents by the paste
-    // delta, places pasted objects into the section grid under the last touch point where the product pastes
-    // in place, and takes one image file or a picture from other programs. Each paste and cut is one undo
-    // step; a paste selects what it inserted.
+    // ---- Copy, cut and paste (see CanvasClipboard)
 public Q_SLOTS:
     void copy();
     void cut();
     void paste();
-    // A table first in the selection is duplicated alone; anything else is copied and pasted.
     void duplicate();
 
 public:
-    // The image in a file of an image type at the point, limited to the product's width; false when the
-    // file is no readable image.
     bool makeNewImageFromContentsOfFile(const QString& path, const QPointF& point);
-    // The picture the data holds, framed at the point and limited to the product's width; false for none.
     bool makeNewImageFromPasteboard(const QMimeData& pasteboard, const QPointF& point);
-    // The tables and sections of the last copy, for the whole program.
     static QList<std::shared_ptr<SKTTable>> copiedTablesArray();
     static void entireArrayTablesCheck(const GraphicList& graphics);
     static GraphicList removeTablesFromArray(const GraphicList& graphics);
-    // How far the re-created copy of the copied section of that number moved; 0 for none.
     static int checkForInterimSectionTranslateY(int sectionNumber);
-    // The clipboard change count this canvas last wrote or first pasted, and how often it pasted it since.
-    qint64 pasteboardChangeCount() const { return m_pasteboardChangeCount; }
-    qint64 pasteCascadeNumber() const { return m_pasteCascadeNumber; }
+    qint64 pasteboardChangeCount() const;
+    qint64 pasteCascadeNumber() const;
 
     // ---- Object factories
     // Where an object added from a menu or a sheet goes, in whole canvas points: 100 right of and 30 below
@@ -513,7 +502,7 @@ public:
     // A copy of the table with new cell and picture records, new picture files and a new section number, in
     // front of every other graphic; a section of a product that pastes in place goes to `y`, and the source
     // remembers how far as its interim offset. The selection stays.
-    std::shared_ptr<SKTTable> duplicateTable(const std::shared_ptr<SKTTable>& table, int y);
+    std::shared_ptr<SKTTable> duplicateTable(const std::shared_ptr<SKTTable>& table, int y) override;
 
 public Q_SLOTS:
     // ---- Table commands of the menus, on the insertion point, the selected table(s) and the cell under
@@ -547,11 +536,11 @@ public:
                            const QString& link, const QSizeF& pixelSize, int groupNumber,
                            const QSizeF& sectionFitSize, int imageEnlargeFlag, const QString& borderStyle,
                            const QString& borderHexColorString, int borderWidth, int shadowRadius,
-                           int bubbleFlag, const QString& bubbleShape, const QRectF& frame);
-    QString getNextImageName() const;
+                           int bubbleFlag, const QString& bubbleShape, const QRectF& frame) override;
+    QString getNextImageName() const override;
     void saveOriginalImage(const QImage& image, const QString& imageName, const QString& imageType,
                            bool copySourceFile, const QSizeF& pixelSize);
-    void makeCopyOfOriginalImage(const QString& newFileName, const QString& oldFileName);
+    void makeCopyOfOriginalImage(const QString& newFileName, const QString& oldFileName) override;
     // The page's graphics of a kind or its subkinds, in page order.
     GraphicList graphicsWithClass(const QString& className) const;
     GraphicList textAreas() const;
@@ -885,6 +874,7 @@ private:
     std::unique_ptr<CanvasStyle> m_style;
     std::unique_ptr<CanvasFormOptions> m_formOptions;
     std::unique_ptr<CanvasDeletion> m_deletion;
+    std::unique_ptr<CanvasClipboard> m_clipboard;
     QList<QMetaObject::Connection> m_documentConnections;
     QMetaObject::Connection m_selectionConnection;
     QMetaObject::Connection m_gridConnection;
@@ -906,14 +896,6 @@ private:
     QRectF m_rulerEchoedBounds;
 
     QPointF m_lastTouchPoint;
-    // Copy and paste
-    bool copySelection();
-    // Inserts the graphics read from the clipboard (and copies of the copied tables) in front, cascaded or
-    // placed in the section grid, and selects them.
-    void pasteGraphics(GraphicList pasted, bool sectionsRecreated);
-    qint64 m_pasteboardChangeCount = -1;
-    qint64 m_pasteCascadeNumber = 0;
-    QPointF m_pasteCascadeDelta{10, 10};
     QPointer<QMenu> m_menu;
     CanvasWorkingState m_workingState;
     TableGridEditor* m_tableGridEditor = nullptr;

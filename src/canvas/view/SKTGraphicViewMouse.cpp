@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/clipboard/CanvasClipboard.h"
 #include "canvas/commands/CanvasFormOptions.h"
 #include "canvas/input/CanvasGesture.h"
 #include "canvas/view/CanvasRuler.h"
@@ -124,11 +125,11 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
     if (!graphic) {
         if (!shift)
             changeSelectionIndexes({});
-        startGesture(std::make_unique<MarqueeGesture>(*this, point));
+        startGesture(std::make_unique<MarqueeGesture>(*this, *this, point));
         return;
     }
     if (handle != 0) {
-        startGesture(std::make_unique<ResizeGesture>(*this, graphic, handle));
+        startGesture(std::make_unique<ResizeGesture>(*this, *this, graphic, handle));
         return;
     }
     IndexSet selection = selectionIndexes();
@@ -144,7 +145,7 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
         changeSelectionIndexes({index});
     }
     if (isSelected)
-        startGesture(std::make_unique<MoveGesture>(*this, point));
+        startGesture(std::make_unique<MoveGesture>(*this, *this, *m_clipboard, point));
     else
         startGesture(std::make_unique<CanvasGesture>());
 }

@@ -1,9 +1,15 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/clipboard/CanvasClipboard.h"
 
 #include "canvas/clipboard/GraphicsPasteboard.h"
+#include "canvas/commands/CanvasDeletion.h"
+#include "canvas/commands/CanvasSections.h"
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/media/ImportedImageSize.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
+#include "document/core/DocumentUndoManager.h"
 #include "document/core/GraphicClasses.h"
+#include "document/core/SKTDocument.h"
 #include "model/GraphicError.h"
 #include "model/NoNumber.h"
 #include "model/SKTTable.h"
@@ -15,7 +21,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
-
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -77,14 +83,19 @@ template <typename List> List sortedByKey(List list, int (SKTGraphic::*key)() co
 
 } // namespace
 
+CanvasClipboard::CanvasClipboard(CanvasContext& canvas, CanvasDeletion& deletion)
+    : m_canvas(canvas)
+    , m_deletion(deletion)
+{}
+
 // ---- Process-wide copy state
 
-TableList SKTGraphicView::copiedTablesArray()
+TableList CanvasClipboard::copiedTablesArray()
 {
     return copiedTables();
 }
 
-void SKTGraphicView::entireArrayTablesCheck(const GraphicList& graphics)
+void CanvasClipboard::entireArrayTablesCheck(const GraphicList& graphics)
 {
     for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
         if (auto table = std::dynamic_pointer_cast<SKTTable>(graphic))
@@ -92,7 +103,7 @@ void SKTGraphicView::entireArrayTablesCheck(const GraphicList& graphics)
     }
 }
 
-GraphicList SKTGraphicView::removeTablesFromArray(const GraphicList& graphics)
+GraphicList CanvasClipboard::removeTablesFromArray(const GraphicList& graphics)
 {
     GraphicList kept;
     std::copy_if(graphics.cbegin(), graphics.cend(), std::back_inserter(kept),
@@ -100,7 +111,7 @@ GraphicList SKTGraphicView::removeTablesFromArray(const GraphicList& graphics)
     return kept;
 }
 
-int SKTGraphicView::checkForInterimSectionTranslateY(int sectionNumber)
+int CanvasClipboard::checkForInterimSectionTranslateY(int sectionNumber)
 {
     for (const std::shared_ptr<SKTTable>& table : std::as_const(copiedTables())) {
         if (table->sectionNumber() == sectionNumber)
@@ -111,9 +122,9 @@ int SKTGraphicView::checkForInterimSectionTranslateY(int sectionNumber)
 
 // ---- Copy and cut
 
-bool SKTGraphicView::copySelection()
+bool CanvasClipboard::copySelection()
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     // A refused copy leaves the clipboard and the copied tables as they were, so pastes go on as before.
     const bool slideshow = std::any_of(selection.cbegin(), selection.cend(), [](const auto& graphic) {
         return GraphicClasses::isKindOfClass(*graphic, GraphicClasses::slideshow);
@@ -122,7 +133,7 @@ bool SKTGraphicView::copySelection()
         Alert alert(kSlideshowAlertMessage,
                     selection.size() == 1 ? kOneSlideshowText : kSlideshowsAmongOthersText);
         alert.style = Alert::Warning;
-        alert.runModal(window());
+        alert.runModal(m_canvas.canvasWidget().window());
         return false;
     }
     copiedTables().clear();
@@ -133,48 +144,48 @@ bool SKTGraphicView::copySelection()
     m_pasteboardChangeCount = changeCount;
     m_pasteCascadeNumber = 1;
     m_pasteCascadeDelta = QPointF(10, 10);
-    ImageFactory::setCopySourcePagePath(getCurrentDocPath());
+    ImageFactory::setCopySourcePagePath(m_canvas.getCurrentDocPath());
     return true;
 }
 
-void SKTGraphicView::copy()
+void CanvasClipboard::copy()
 {
     copySelection();
 }
 
-void SKTGraphicView::cut()
+void CanvasClipboard::cut()
 {
     // What could not be copied stays on the page.
     if (!copySelection())
         return;
-    DocumentUndoManager& undoManager = mutableGraphics().undoManager();
+    DocumentUndoManager& undoManager = m_canvas.mutableGraphics().undoManager();
     undoManager.beginUndoGrouping();
-    delete_();
-    nameUndoStep(kCutUndoKey);
+    m_deletion.delete_();
+    m_canvas.nameUndoStep(kCutUndoKey);
     undoManager.endUndoGrouping();
 }
 
-void SKTGraphicView::duplicate()
+void CanvasClipboard::duplicate()
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.isEmpty())
         return;
-    DocumentUndoManager& undoManager = mutableGraphics().undoManager();
+    DocumentUndoManager& undoManager = m_canvas.mutableGraphics().undoManager();
     undoManager.beginUndoGrouping();
     if (const auto table = std::dynamic_pointer_cast<SKTTable>(selection.first()))
-        duplicateTable(table, 0);
+        m_canvas.duplicateTable(table, 0);
     else if (copySelection())
         paste();
-    nameUndoStep("Duplicate");
+    m_canvas.nameUndoStep("Duplicate");
     undoManager.endUndoGrouping();
-    Q_EMIT refreshLayerListing();
+    m_canvas.layerListingChanged();
 }
 
 // ---- Paste
 
-void SKTGraphicView::paste()
+void CanvasClipboard::paste()
 {
-    SKTDocument& document = mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     DocumentUndoManager& undoManager = document.undoManager();
     undoManager.beginUndoGrouping();
 
@@ -190,9 +201,9 @@ void SKTGraphicView::paste()
     }
     sections = sortedByKey(sections, &SKTGraphic::originY, true);
     tables = sortedByKey(tables, &SKTGraphic::originY, true);
-    int sectionY = int(m_lastTouchPoint.y());
+    int sectionY = int(m_canvas.lastTouchPoint().y());
     for (const std::shared_ptr<SKTTable>& section : std::as_const(sections)) {
-        duplicateTable(section, sectionY);
+        m_canvas.duplicateTable(section, sectionY);
         sectionY += int(section->bounds().height()) + kSectionGap;
     }
     const bool sectionsRecreated = !sections.isEmpty();
@@ -203,16 +214,17 @@ void SKTGraphicView::paste()
     if (contents == GraphicsPasteboard::Contents::FileNames) {
         const QStringList names = GraphicsPasteboard::fileNames(*data);
         if (names.size() == 1 && makeNewImageFromContentsOfFile(names.first(), kPastedImagePoint))
-            nameUndoStep(kPasteUndoKey);
+            m_canvas.nameUndoStep(kPasteUndoKey);
     } else if (contents == GraphicsPasteboard::Contents::Other) {
         if (data && makeNewImageFromPasteboard(*data, kPastedImagePoint))
-            nameUndoStep(kPasteUndoKey);
+            m_canvas.nameUndoStep(kPasteUndoKey);
     } else {
         GraphicError error;
         const std::optional<GraphicList> read =
             SKTGraphic::graphicsWithPasteboardData(GraphicsPasteboard::graphicsData(*data), &error);
         if (!read) {
-            Alert(error.localizedDescription, error.localizedFailureReason).runModal(window());
+            Alert(error.localizedDescription, error.localizedFailureReason)
+                .runModal(m_canvas.canvasWidget().window());
         } else {
             GraphicList pasted = removeTablesFromArray(*read);
             for (const std::shared_ptr<SKTTable>& table : std::as_const(tables))
@@ -221,12 +233,12 @@ void SKTGraphicView::paste()
         }
     }
     undoManager.endUndoGrouping();
-    Q_EMIT refreshLayerListing();
+    m_canvas.layerListingChanged();
 }
 
-void SKTGraphicView::pasteGraphics(GraphicList pasted, bool sectionsRecreated)
+void CanvasClipboard::pasteGraphics(GraphicList pasted, bool sectionsRecreated)
 {
-    SKTDocument& document = mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     const ProductProfile& profile = DataCentre::profile();
     for (const std::shared_ptr<SKTGraphic>& graphic : std::as_const(pasted))
         graphic->setOriginY(int(graphic->bounds().y()));
@@ -260,12 +272,12 @@ void SKTGraphicView::pasteGraphics(GraphicList pasted, bool sectionsRecreated)
     std::shared_ptr<myTextView> cell;
     std::shared_ptr<SKTTable> section;
     if (inPlace) {
-        grabOverLappingSectionCell(m_lastTouchPoint);
-        cell = grabOverLappingSectionCellView(m_lastTouchPoint);
+        m_canvas.sections().grabOverLappingSectionCell(m_canvas.lastTouchPoint());
+        cell = m_canvas.sections().grabOverLappingSectionCellView(m_canvas.lastTouchPoint());
         section = std::dynamic_pointer_cast<SKTTable>(
-            grabOverLappingSection(QRectF(m_lastTouchPoint, QSizeF(1, 1))));
+            m_canvas.sections().grabOverLappingSection(QRectF(m_canvas.lastTouchPoint(), QSizeF(1, 1))));
     }
-    int runningY = int(m_lastTouchPoint.y());
+    int runningY = int(m_canvas.lastTouchPoint().y());
     int previousY = 0;
     int xOffset = 0;
     const auto place = [&](SKTGraphic& graphic) {
@@ -279,7 +291,7 @@ void SKTGraphicView::pasteGraphics(GraphicList pasted, bool sectionsRecreated)
         graphic.setBounds(frame);
     };
     const auto sectionAtOrigin = [this](const SKTGraphic& graphic) {
-        return grabOverLappingSection(QRectF(graphic.bounds().topLeft(), QSizeF(1, 1)));
+        return m_canvas.sections().grabOverLappingSection(QRectF(graphic.bounds().topLeft(), QSizeF(1, 1)));
     };
 
     int inserted = 0;
@@ -300,30 +312,30 @@ void SKTGraphicView::pasteGraphics(GraphicList pasted, bool sectionsRecreated)
         if (GraphicClasses::isKindOfClass(*graphic, GraphicClasses::image)) {
             graphic->setSlideShowNumber(kNoNumber);
             const QString keptOriginal = graphic->imageName() + QStringLiteral("o.") + graphic->imageType();
-            graphic->setImageName(getNextImageName());
+            graphic->setImageName(m_canvas.getNextImageName());
             graphic->setTemplateName(QString());
-            makeCopyOfOriginalImage(graphic->imageName() + QStringLiteral("o.") + graphic->imageType(),
-                                    keptOriginal);
+            m_canvas.makeCopyOfOriginalImage(
+                graphic->imageName() + QStringLiteral("o.") + graphic->imageType(), keptOriginal);
             document.insertGraphics({graphic}, {0});
             place(*graphic);
-            applySection(graphic, graphic->bounds().topLeft());
+            m_canvas.sections().applySection(graphic, graphic->bounds().topLeft());
         } else if (GraphicClasses::isKindOfClass(*graphic, GraphicClasses::text)) {
             document.insertGraphics({graphic}, {0});
             place(*graphic);
-            applySection(graphic, graphic->bounds().topLeft());
+            m_canvas.sections().applySection(graphic, graphic->bounds().topLeft());
             if (const std::shared_ptr<SKTGraphic> under = sectionAtOrigin(*graphic))
-                reAlignSectionObjects(*under);
+                m_canvas.sections().reAlignSectionObjects(*under);
         } else if (GraphicClasses::isKindOfClass(*graphic, GraphicClasses::line)) {
             document.insertGraphics({graphic}, {0});
         } else if (const auto table = std::dynamic_pointer_cast<SKTTable>(graphic)) {
-            const std::shared_ptr<SKTTable> copy = duplicateTable(table, 0);
+            const std::shared_ptr<SKTTable> copy = m_canvas.duplicateTable(table, 0);
             if (!copy)
                 continue;
             SKTGraphic::translateGraphics({copy}, cascade.x(), cascade.y());
             place(*copy);
-            applySection(copy, copy->bounds().topLeft());
+            m_canvas.sections().applySection(copy, copy->bounds().topLeft());
             if (const std::shared_ptr<SKTGraphic> under = sectionAtOrigin(*copy))
-                reAlignSectionObjects(*under);
+                m_canvas.sections().reAlignSectionObjects(*under);
         } else {
             // Rectangles, circles and gallery grids are not pasted.
             continue;
@@ -333,18 +345,18 @@ void SKTGraphicView::pasteGraphics(GraphicList pasted, bool sectionsRecreated)
     IndexSet selection;
     for (int index = 0; index < inserted; ++index)
         selection.insert(index);
-    changeSelectionIndexes(selection);
-    nameUndoStep(kPasteUndoKey);
+    m_canvas.changeSelectionIndexes(selection);
+    m_canvas.nameUndoStep(kPasteUndoKey);
 }
 
 // ---- Images from files and from other programs
 
-bool SKTGraphicView::makeNewImageFromContentsOfFile(const QString& path, const QPointF& point)
+bool CanvasClipboard::makeNewImageFromContentsOfFile(const QString& path, const QPointF& point)
 {
     const QString extension = QFileInfo(path).suffix();
     if (!imageFileTypes().contains(extension))
         return false;
-    m_workingState.tempImagePath = path;
+    m_canvas.workingState().tempImagePath = path;
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
@@ -354,22 +366,22 @@ bool SKTGraphicView::makeNewImageFromContentsOfFile(const QString& path, const Q
     }
     const QString type = extension == QLatin1String("png") || extension == QLatin1String("PNG") ? kPNG : kJPG;
     const QSizeF pixelSize = image.size();
-    addImageIntoArray(image, type, point, true, QString(), pixelSize, kNoNumber, pixelSize, 0, kNone, kWhite,
-                      0, 0, 0, QString(), QRectF(point, importedImageSize(pixelSize)));
+    m_canvas.addImageIntoArray(image, type, point, true, QString(), pixelSize, kNoNumber, pixelSize, 0, kNone,
+                               kWhite, 0, 0, 0, QString(), QRectF(point, importedImageSize(pixelSize)));
     return true;
 }
 
-bool SKTGraphicView::makeNewImageFromPasteboard(const QMimeData& pasteboard, const QPointF& point)
+bool CanvasClipboard::makeNewImageFromPasteboard(const QMimeData& pasteboard, const QPointF& point)
 {
     if (!GraphicsPasteboard::offersImage(pasteboard))
         return false;
     const QImage image = GraphicsPasteboard::image(pasteboard);
     if (image.isNull())
         return false;
-    const QPointF visible = visiblePageOrigin() + kPictureInsertionOffset;
+    const QPointF visible = m_canvas.visiblePageOrigin() + kPictureInsertionOffset;
     const QPointF insertion(int(visible.x()), int(visible.y()));
     const QSizeF size = image.deviceIndependentSize();
-    addImageIntoArray(image, kPNG, insertion, false, QString(), size, kNoNumber, size, 0, kNone, kWhite, 0, 0,
-                      0, QString(), QRectF(point, importedImageSize(size)));
+    m_canvas.addImageIntoArray(image, kPNG, insertion, false, QString(), size, kNoNumber, size, 0, kNone,
+                               kWhite, 0, 0, 0, QString(), QRectF(point, importedImageSize(size)));
     return true;
 }
