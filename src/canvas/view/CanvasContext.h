@@ -16,6 +16,7 @@ class QImage;
 class SKTTable;
 class CanvasSections;
 class CanvasFormOptions;
+class Popover;
 class QWidget;
 class SKTDocument;
 class SKTGraphic;
@@ -67,6 +68,10 @@ public:
     virtual QPointF calculateOriginPoint() const = 0;
     // The top left of the part of the page in view; (0, 0) outside a scroll view.
     virtual QPointF visiblePageOrigin() const = 0;
+    // The frontmost graphic under the point (see SKTGraphicView::graphicUnderPoint); null for none.
+    virtual std::shared_ptr<SKTGraphic> graphicUnderPoint(const QPointF& point, int* index = nullptr,
+                                                          bool* isSelected = nullptr,
+                                                          int* handle = nullptr) const = 0;
 
     // ---- Repainting by area, in canvas points
     virtual void setNeedsDisplayInRect(const QRectF& rect) = 0;
@@ -96,6 +101,10 @@ public:
     // its alerts.
     virtual QWidget& canvasWidget() = 0;
     virtual SKTZoomingScrollView* enclosingScrollView() const = 0;
+    // The canvas's one transient popover; opening another closes it.
+    virtual Popover* velkPopOver() const = 0;
+    // Closes the popover shown and shows the content in a new one beside the first selected graphic.
+    virtual void showInVelkPopOver(QWidget* content) = 0;
     // Whether the enclosing scroll view shows its rulers.
     virtual bool rulersShown() const = 0;
     // The website's pages as the window lists them; none without a window.

@@ -9,8 +9,8 @@
 
 // What the canvas's commands share between the moment they are offered and the moment they act. Menu
 // validation records here the object a command will act on (a predicate that picks one overwrites what the
-// last one picked), and the popovers the values they show. Held
-// strongly for the canvas's life: a recorded object stays usable when it leaves the page meanwhile.
+// last one picked). Held strongly for the canvas's life: a recorded object stays usable when it leaves the
+// page meanwhile.
 struct CanvasWorkingState {
     // Working file paths: the page's path without its extension, and the image file being inserted.
     QString tempPagePath;
@@ -28,11 +28,4 @@ struct CanvasWorkingState {
 
     // The text box the last branches were generated from.
     std::shared_ptr<SKTGraphic> branchStyleTextbox;
-
-    // What the link, tooltip and layer-index popovers show.
-    QString existingHyperLink;
-    QString existingOnClickShowString;
-    QString existingOnClickHideString;
-    QString existingTooltip;
-    QString existingZIndex;
 };

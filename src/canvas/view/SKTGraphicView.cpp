@@ -13,8 +13,11 @@
 #include "canvas/commands/CanvasSavedText.h"
 #include "canvas/commands/CanvasSections.h"
 #include "canvas/commands/CanvasStyle.h"
+#include "canvas/drop/CanvasDrop.h"
+#include "canvas/drop/LibraryDropCodes.h"
 #include "canvas/input/CanvasGesture.h"
 #include "canvas/media/SlideShowWindow.h"
+#include "canvas/popovers/CanvasPopovers.h"
 #include "canvas/view/CanvasContextMenu.h"
 #include "document/core/GraphicSelection.h"
 #include "model/SKTGrid.h"
@@ -37,6 +40,14 @@ QSet<const SKTGraphic*> identities(const GraphicList& graphics)
     return set;
 }
 
+// What drops make is made by the canvas's object factories.
+CanvasDrop::Makers dropMakers(SKTGraphicView& view)
+{
+    return {
+        [&view](const QString& code, const QPointF& point) { return runLibraryDropCode(view, code, point); },
+        [&view](const QPointF& point) { view.addVelkLink_drag(point); }};
+}
+
 } // namespace
 
 SKTGraphicView::SKTGraphicView(QWidget* parent)
@@ -53,6 +64,8 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_formOptions(std::make_unique<CanvasFormOptions>(*this))
     , m_deletion(std::make_unique<CanvasDeletion>(*this))
     , m_clipboard(std::make_unique<CanvasClipboard>(*this, *m_deletion))
+    , m_popovers(std::make_unique<CanvasPopovers>(*this))
+    , m_drop(std::make_unique<CanvasDrop>(*this, *m_clipboard, dropMakers(*this)))
     , m_canvasScale(Handles::canvasScale())
 {
     const ProductProfile& profile = DataCentre::profile();

@@ -29,6 +29,8 @@
 
 class CanvasGesture;
 class CanvasClipboard;
+class CanvasDrop;
+class CanvasPopovers;
 class CanvasDeletion;
 class CanvasFormOptions;
 class CanvasStyle;
@@ -171,7 +173,8 @@ public:
     // The frontmost graphic whose drawing bounds hold the point and whose handle (selected graphics only) or
     // contents are under it; null for none. The out arguments are written only for a result.
     std::shared_ptr<SKTGraphic> graphicUnderPoint(const QPointF& point, int* index = nullptr,
-                                                  bool* isSelected = nullptr, int* handle = nullptr) const;
+                                                  bool* isSelected = nullptr,
+                                                  int* handle = nullptr) const override;
     // Selectable graphics other than radio and checkbox options whose drawing bounds meet the rectangle.
     IndexSet indexesOfGraphicsIntersectingRect(const QRectF& rect) const override;
     // Whether the enclosing scroll view shows its rulers, which then echo a moving or resizing rectangle.
@@ -331,16 +334,9 @@ public:
     void unhideHandlesForTimer();
     QTimer* handleShowingTimer() const { return m_handleShowingTimer; }
 
-    // ---- Drag and drop: colours recolour the graphic under the pointer, names are object-library codes or
-    // image files, file promises become badge links, and any other picture becomes an image (see DropDispatch).
-    // The operation offered at the canvas point: copy, none (IgnoreAction), or the generic one (LinkAction)
-    // for a colour over a graphic.
+    // ---- Drag and drop (see CanvasDrop)
     Qt::DropAction dragOperationForDraggingInfo(const QMimeData& data, const QPointF& point) const;
-    // Carries out a drop.
     void concludeDragOperation(const QDropEvent& drop);
-    // Handles dropped names in turn at the drop point (snapped to the text-box lattice where the product asks
-    // for it): a code runs its action until an action ends the drop; another name is added as an image file,
-    // each 50 points right of the one before.
     void concludeDragOperation(const QStringList& names, const QPointF& point);
 
     // ---- Copy, cut and paste (see CanvasClipboard)
@@ -416,7 +412,9 @@ public:
     static QRectF generateNewRect(const QRectF& rect);
     MultiplyViewController* multiplyViewController() const { return m_multiplyViewController; }
     // The canvas's one transient popover; opening another closes it.
-    Popover* velkPopOver() const { return m_velkPopOver; }
+    Popover* velkPopOver() const override { return m_velkPopOver; }
+    // Closes the popover shown and shows the content in a new one beside the first selected graphic.
+    void showInVelkPopOver(QWidget* content) override;
 
     // ---- Personalisation tags: a text box holding the tag, its own group, 55 right of and 10 below the point.
     void addPersonalizationTag(const QString& tag, const QPointF& point);
@@ -744,8 +742,7 @@ public:
     // The part of the picture under the first selected box, three times enlarged and no wider than the
     // product's limit, becomes a new image with a white border at the box's place, in front of the others.
     void generateZoomBubble(int bubbleFlag, const QString& bubbleShape);
-    // What the popovers edit, collected for the next popover: the tooltip of one selected image, the manual
-    // layer index of the first selected graphic, the link of one text box, image or table cell.
+    // The object popovers (see CanvasPopovers).
     bool tooltipShown();
     bool manualLayerIndexShown();
     bool removeManualLayerIndexShown() const;
@@ -753,16 +750,12 @@ public:
     // Style copy and paste (see CanvasStyle).
     bool grabCopyStyleShown() const;
     bool applyPasteStyleShown() const;
-    // The content of the last popover of each kind.
     TooltipViewController* tooltipViewController() const;
     LayerArrangementViewController* layerArrangementViewController() const;
     HyperLinkViewController* hyperLinkViewController() const;
 
 public Q_SLOTS:
     void createZoomBubble();
-    // Each opens its popover beside the first selected graphic with what its predicate collected; the save
-    // operations write into the selected graphics of the kinds that take the value and close it. None
-    // records an undo step.
     void applyTooltip();
     void saveTooltip();
     void applyLayerIndex();
@@ -770,18 +763,9 @@ public Q_SLOTS:
     void removeManualLayerIndex();
     void applyLinkPopOver();
     void saveLink();
-    // The page chosen in the link popover's pop-up becomes the link.
     void updateHyperLink();
     void grabCopyStyle();
     void applyPasteStyle();
-
-private:
-    // Closes the popover shown and shows the content in a new one beside the first selected graphic.
-    void showInVelkPopOver(QWidget* content);
-    std::shared_ptr<myTextView> tableCellUnderTouch(const SKTGraphic& table) const;
-    QPointer<TooltipViewController> m_tooltipViewController;
-    QPointer<LayerArrangementViewController> m_layerArrangementViewController;
-    QPointer<HyperLinkViewController> m_hyperLinkViewController;
 
 public:
     void changeColor(const QColor& color);
@@ -875,6 +859,8 @@ private:
     std::unique_ptr<CanvasFormOptions> m_formOptions;
     std::unique_ptr<CanvasDeletion> m_deletion;
     std::unique_ptr<CanvasClipboard> m_clipboard;
+    std::unique_ptr<CanvasPopovers> m_popovers;
+    std::unique_ptr<CanvasDrop> m_drop;
     QList<QMetaObject::Connection> m_documentConnections;
     QMetaObject::Connection m_selectionConnection;
     QMetaObject::Connection m_gridConnection;

@@ -1,4 +1,4 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/popovers/CanvasPopovers.h"
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/popovers/HyperLinkViewController.h"
@@ -6,10 +6,13 @@
 #include "canvas/popovers/PopoverTexts.h"
 #include "canvas/popovers/TooltipViewController.h"
 #include "canvas/popovers/VelkNSTextField.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
 #include "model/SKTImage.h"
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
 #include "model/SKTText.h"
+#include "platform/Popover.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
 
@@ -53,127 +56,122 @@ QString firstLineOf(QLineEdit& field)
 
 } // namespace
 
-void SKTGraphicView::showInVelkPopOver(QWidget* content)
+CanvasPopovers::CanvasPopovers(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+void CanvasPopovers::closePopover()
 {
-    if (m_velkPopOver)
-        m_velkPopOver->close();
-    delete m_velkPopOver;
-    m_velkPopOver = new Popover(this);
-    m_velkPopOver->setObjectName(QStringLiteral("velkPopOver"));
-    const GraphicList selection = selectedGraphics();
-    const QRectF anchor = selection.isEmpty() ? QRectF() : selection.first()->bounds();
-    m_velkPopOver->showContent(content, *this, canvasTransform().mapRect(anchor).toAlignedRect());
+    if (Popover* popover = m_canvas.velkPopOver())
+        popover->close();
 }
 
-TooltipViewController* SKTGraphicView::tooltipViewController() const
+TooltipViewController* CanvasPopovers::tooltipViewController() const
 {
     return m_tooltipViewController;
 }
 
-LayerArrangementViewController* SKTGraphicView::layerArrangementViewController() const
+LayerArrangementViewController* CanvasPopovers::layerArrangementViewController() const
 {
     return m_layerArrangementViewController;
 }
 
-HyperLinkViewController* SKTGraphicView::hyperLinkViewController() const
+HyperLinkViewController* CanvasPopovers::hyperLinkViewController() const
 {
     return m_hyperLinkViewController;
 }
 
-std::shared_ptr<myTextView> SKTGraphicView::tableCellUnderTouch(const SKTGraphic& graphic) const
+std::shared_ptr<myTextView> CanvasPopovers::tableCellUnderTouch(const SKTGraphic& graphic) const
 {
     const auto* table = dynamic_cast<const SKTTable*>(&graphic);
     if (!table)
         return nullptr;
-    const QPointF touch = m_lastTouchPoint;
+    const QPointF touch = m_canvas.lastTouchPoint();
     return table->grabSelectedTableCellHelper(table->grabRowSpot(touch.x(), touch.y()),
                                               table->grabColumnSpot(touch.x(), touch.y()));
 }
 
 // ---- Tooltip
 
-bool SKTGraphicView::tooltipShown()
+bool CanvasPopovers::tooltipShown()
 {
     if (DataCentre::profile().hideTooltipControls)
         return false;
-    CanvasWorkingState& w = m_workingState;
-    w.existingTooltip = QString();
-    const GraphicList selection = selectedGraphics();
+    m_existingTooltip = QString();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.size() != 1 || !as<SKTImage>(selection.first()))
         return false;
-    w.existingTooltip = selection.first()->altText();
+    m_existingTooltip = selection.first()->altText();
     return true;
 }
 
-void SKTGraphicView::applyTooltip()
+void CanvasPopovers::applyTooltip()
 {
     auto* controller = new TooltipViewController;
     controller->setFixedSize(kTooltipSize);
     m_tooltipViewController = controller;
-    controller->tooltipTextbox()->setText(m_workingState.existingTooltip);
-    connect(controller->saveButton(), &QPushButton::clicked, this, &SKTGraphicView::saveTooltip);
-    showInVelkPopOver(controller);
+    controller->tooltipTextbox()->setText(m_existingTooltip);
+    QObject::connect(controller->saveButton(), &QPushButton::clicked, controller, [this] { saveTooltip(); });
+    m_canvas.showInVelkPopOver(controller);
 }
 
-void SKTGraphicView::saveTooltip()
+void CanvasPopovers::saveTooltip()
 {
     if (TooltipViewController* controller = m_tooltipViewController) {
         const QString text = firstLineOf(*controller->tooltipTextbox());
-        for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics()) {
+        for (const std::shared_ptr<SKTGraphic>& graphic : m_canvas.selectedGraphics()) {
             if (as<SKTImage>(graphic))
                 graphic->setAltText(text);
         }
     }
-    if (m_velkPopOver)
-        m_velkPopOver->close();
+    closePopover();
 }
 
 // ---- Manual layer index
 
-bool SKTGraphicView::manualLayerIndexShown()
+bool CanvasPopovers::manualLayerIndexShown()
 {
-    CanvasWorkingState& w = m_workingState;
-    w.existingZIndex = QString();
-    const GraphicList selection = selectedGraphics();
+    m_existingZIndex = QString();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.isEmpty())
         return false;
     if (const int index = selection.first()->manualLayerIndex(); index != 0)
-        w.existingZIndex = QString::number(index);
+        m_existingZIndex = QString::number(index);
     return true;
 }
 
-void SKTGraphicView::applyLayerIndex()
+void CanvasPopovers::applyLayerIndex()
 {
     auto* controller = new LayerArrangementViewController;
     controller->setFixedSize(kLayerIndexSize);
     m_layerArrangementViewController = controller;
-    controller->zindexTextbox()->setText(m_workingState.existingZIndex);
-    connect(controller->saveButton(), &QPushButton::clicked, this, &SKTGraphicView::saveLayerIndex);
-    showInVelkPopOver(controller);
+    controller->zindexTextbox()->setText(m_existingZIndex);
+    QObject::connect(controller->saveButton(), &QPushButton::clicked, controller,
+                     [this] { saveLayerIndex(); });
+    m_canvas.showInVelkPopOver(controller);
 }
 
-void SKTGraphicView::saveLayerIndex()
+void CanvasPopovers::saveLayerIndex()
 {
     if (LayerArrangementViewController* controller = m_layerArrangementViewController) {
         const int index = PopoverTexts::integerValue(firstLineOf(*controller->zindexTextbox()));
-        for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics())
+        for (const std::shared_ptr<SKTGraphic>& graphic : m_canvas.selectedGraphics())
             graphic->setManualLayerIndex(index);
     }
-    if (m_velkPopOver)
-        m_velkPopOver->close();
+    closePopover();
 }
 
-bool SKTGraphicView::removeManualLayerIndexShown() const
+bool CanvasPopovers::removeManualLayerIndexShown() const
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     return std::any_of(selection.cbegin(), selection.cend(),
                        [](const std::shared_ptr<SKTGraphic>& g) { return g->manualLayerIndex() != 0; });
 }
 
-void SKTGraphicView::removeManualLayerIndex()
+void CanvasPopovers::removeManualLayerIndex()
 {
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Remove Layer Index", [&] {
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas, selection, "Remove Layer Index", [&] {
         for (const std::shared_ptr<SKTGraphic>& graphic : selection)
             graphic->setManualLayerIndex(0);
     });
@@ -181,18 +179,17 @@ void SKTGraphicView::removeManualLayerIndex()
 
 // ---- Link
 
-bool SKTGraphicView::linkShown()
+bool CanvasPopovers::linkShown()
 {
     const ProductProfile& profile = DataCentre::profile();
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (profile.hideLinkControls || selection.size() != 1)
         return false;
     const std::shared_ptr<SKTGraphic>& graphic = selection.first();
-    CanvasWorkingState& w = m_workingState;
-    const auto collect = [&w](const auto& from) {
-        w.existingHyperLink = from.link();
-        w.existingOnClickHideString = from.onClickHideString();
-        w.existingOnClickShowString = from.onClickShowString();
+    const auto collect = [this](const auto& from) {
+        m_existingHyperLink = from.link();
+        m_existingOnClickHideString = from.onClickHideString();
+        m_existingOnClickShowString = from.onClickShowString();
     };
     if (as<SKTText>(graphic)) {
         const bool formattedSnippet = graphic->textType() == kSnippetTextType &&
@@ -203,7 +200,7 @@ bool SKTGraphicView::linkShown()
         return true;
     }
     if (as<SKTImage>(graphic)) {
-        w.existingHyperLink = graphic->link();
+        m_existingHyperLink = graphic->link();
         return true;
     }
     if (as<SKTTable>(graphic)) {
@@ -211,16 +208,16 @@ bool SKTGraphicView::linkShown()
         if (const std::shared_ptr<myTextView> cell = tableCellUnderTouch(*graphic)) {
             collect(*cell);
         } else {
-            w.existingHyperLink.clear();
-            w.existingOnClickHideString.clear();
-            w.existingOnClickShowString.clear();
+            m_existingHyperLink.clear();
+            m_existingOnClickHideString.clear();
+            m_existingOnClickShowString.clear();
         }
         return graphic->gridType() != kSectionGridType;
     }
     return false;
 }
 
-void SKTGraphicView::applyLinkPopOver()
+void CanvasPopovers::applyLinkPopOver()
 {
     const ProductProfile& profile = DataCentre::profile();
     const bool onClickFields = profile.responsiveDesign && !profile.inlineStyleCode;
@@ -228,19 +225,18 @@ void SKTGraphicView::applyLinkPopOver()
     controller->setFixedSize(onClickFields ? kLinkSizeWithOnClickFields : kLinkSize);
     controller->setOnClickFieldsVisible(onClickFields);
     m_hyperLinkViewController = controller;
-    connect(controller->saveLinkButton(), &QPushButton::clicked, this, &SKTGraphicView::saveLink);
+    QObject::connect(controller->saveLinkButton(), &QPushButton::clicked, controller, [this] { saveLink(); });
 
-    const CanvasWorkingState& w = m_workingState;
-    controller->linkTextbox()->setText(w.existingHyperLink);
-    controller->onClickShowTextField()->setText(w.existingOnClickShowString);
-    controller->onClickHideTextField()->setText(w.existingOnClickHideString);
+    controller->linkTextbox()->setText(m_existingHyperLink);
+    controller->onClickShowTextField()->setText(m_existingOnClickShowString);
+    controller->onClickHideTextField()->setText(m_existingOnClickHideString);
 
     QComboBox* pages = controller->selectPagePopButton();
     pages->clear();
-    connect(pages, &QComboBox::activated, this, &SKTGraphicView::updateHyperLink);
+    QObject::connect(pages, &QComboBox::activated, controller, [this] { updateHyperLink(); });
 
     // The controls start from the object's own link kind and window, so saving keeps them.
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     const std::shared_ptr<SKTGraphic> first = selection.value(0);
     SegmentedControl* kind = controller->linkTypeSegmentedControl();
     SegmentedControl* window = controller->linkOptionSegmentedControl();
@@ -263,7 +259,7 @@ void SKTGraphicView::applyLinkPopOver()
     }
 
     pages->addItem(kSelectPageTitle);
-    const SitePageList sitePages = this->sitePages();
+    const SitePageList sitePages = m_canvas.sitePages();
     for (const SitePage& page : sitePages)
         pages->addItem(page.pagePublishFileName);
     pages->setCurrentIndex(0);
@@ -271,10 +267,10 @@ void SKTGraphicView::applyLinkPopOver()
 
     if (profile.hideLinkToPage)
         showWidgets({pages, window, controller->linkOptionTextLabel()}, false);
-    showInVelkPopOver(controller);
+    m_canvas.showInVelkPopOver(controller);
 }
 
-void SKTGraphicView::updateHyperLink()
+void CanvasPopovers::updateHyperLink()
 {
     HyperLinkViewController* controller = m_hyperLinkViewController;
     if (!controller)
@@ -284,7 +280,7 @@ void SKTGraphicView::updateHyperLink()
         controller->linkTextbox()->setText(title);
 }
 
-void SKTGraphicView::saveLink()
+void CanvasPopovers::saveLink()
 {
     if (HyperLinkViewController* controller = m_hyperLinkViewController) {
         controller->linkTextbox()->setText(PopoverTexts::normalizedLink(controller->linkTextbox()->text()));
@@ -295,7 +291,7 @@ void SKTGraphicView::saveLink()
             PopoverTexts::linkKindWord(controller->linkTypeSegmentedControl()->selectedSegment());
         const QString show = controller->onClickShowTextField()->text();
         const QString hide = controller->onClickHideTextField()->text();
-        for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics()) {
+        for (const std::shared_ptr<SKTGraphic>& graphic : m_canvas.selectedGraphics()) {
             if (as<SKTText>(graphic)) {
                 graphic->setLink(link);
                 graphic->setLinkOption(window);
@@ -318,7 +314,7 @@ void SKTGraphicView::saveLink()
                 cell->setLinkOption(window);
                 cell->setLinkType(kind);
             } else if (as<SKTSlideshow>(graphic)) {
-                if (const auto* slideshow = as<SKTSlideshow>(m_workingState.selectedSlideshow)) {
+                if (const auto* slideshow = as<SKTSlideshow>(m_canvas.workingState().selectedSlideshow)) {
                     if (const std::shared_ptr<TransformView> slide =
                             slideshow->imageArray().value(slideshow->currentImageIndex()))
                         slide->setLink(link);
@@ -326,6 +322,5 @@ void SKTGraphicView::saveLink()
             }
         }
     }
-    if (m_velkPopOver)
-        m_velkPopOver->close();
+    closePopover();
 }

@@ -1,6 +1,11 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/commands/CanvasCentring.h"
+#include "canvas/commands/CanvasFormOptions.h"
+#include "canvas/commands/CanvasGroups.h"
+#include "canvas/commands/CanvasStyle.h"
 #include "canvas/menu/CanvasMenuValidation.h"
+#include "canvas/popovers/CanvasPopovers.h"
 #include "document/core/GraphicClasses.h"
 #include "model/SKTGalleryGrid.h"
 #include "profile/DataCentre.h"
@@ -88,27 +93,27 @@ CanvasMenuState SKTGraphicView::menuState()
 
     // The predicates the commands of other areas define.
     const std::pair<const char*, bool> answers[] = {
-        {"groupShown", groupShown()},
-        {"ungroupShown", ungroupShown()},
-        {"lockShown", lockShown()},
-        {"unLockShown", unLockShown()},
-        {"scrollShown", scrollShown()},
-        {"unScrollShown", unScrollShown()},
-        {"positionSettingsShown", positionSettingsShown()},
-        {"matchScreenWidthShown", matchScreenWidthShown()},
-        {"unMatchScreenWidthShown", unMatchScreenWidthShown()},
-        {"centerGroupShown", centerGroupShown()},
-        {"addBranchShown", addBranchShown()},
+        {"groupShown", m_groups->groupShown()},
+        {"ungroupShown", m_groups->ungroupShown()},
+        {"lockShown", m_groups->lockShown()},
+        {"unLockShown", m_groups->unLockShown()},
+        {"scrollShown", m_groups->scrollShown()},
+        {"unScrollShown", m_groups->unScrollShown()},
+        {"positionSettingsShown", m_groups->positionSettingsShown()},
+        {"matchScreenWidthShown", m_centring->matchScreenWidthShown()},
+        {"unMatchScreenWidthShown", m_centring->unMatchScreenWidthShown()},
+        {"centerGroupShown", m_centring->centerGroupShown()},
+        {"addBranchShown", m_groups->addBranchShown()},
         {"showDrawStartArrow", showDrawStartArrow()},
         {"showHideStartArrow", showHideStartArrow()},
         {"showDrawEndArrow", showDrawEndArrow()},
         {"showHideEndArrow", showHideEndArrow()},
         {"arrowOptionsShown", arrowOptionsShown()},
-        {"showMarkAsReplyTo", showMarkAsReplyTo()},
-        {"showMandatory", showMandatory()},
-        {"showOptional", showOptional()},
-        {"enableNewMultipleChoiceOption", enableNewMultipleChoiceOption()},
-        {"enableNewCheckboxChoiceOption", enableNewCheckboxChoiceOption()},
+        {"showMarkAsReplyTo", m_formOptions->showMarkAsReplyTo()},
+        {"showMandatory", m_formOptions->showMandatory()},
+        {"showOptional", m_formOptions->showOptional()},
+        {"enableNewMultipleChoiceOption", m_formOptions->enableNewMultipleChoiceOption()},
+        {"enableNewCheckboxChoiceOption", m_formOptions->enableNewCheckboxChoiceOption()},
         // Gallery pictures move within their grid; slides are added to the one selected slideshow.
         {"moveImageUpShown", moveImageUpShown()},
         {"moveImageDownShown", moveImageDownShown()},
@@ -120,12 +125,12 @@ CanvasMenuState SKTGraphicView::menuState()
         {"slideshowEditorShown", slideshowEditorShown()},
         // Zoom bubble, popovers and style: the popover predicates also collect what their popovers show.
         {"shouldShowCreateZoomBubble", shouldShowCreateZoomBubble()},
-        {"tooltipShown", tooltipShown()},
-        {"manualLayerIndexShown", manualLayerIndexShown()},
-        {"removeManualLayerIndexShown", removeManualLayerIndexShown()},
-        {"linkShown", linkShown()},
-        {"grabCopyStyleShown", grabCopyStyleShown()},
-        {"applyPasteStyleShown", applyPasteStyleShown()},
+        {"tooltipShown", m_popovers->tooltipShown()},
+        {"manualLayerIndexShown", m_popovers->manualLayerIndexShown()},
+        {"removeManualLayerIndexShown", m_popovers->removeManualLayerIndexShown()},
+        {"linkShown", m_popovers->linkShown()},
+        {"grabCopyStyleShown", m_style->grabCopyStyleShown()},
+        {"applyPasteStyleShown", m_style->applyPasteStyleShown()},
         // The slide commands act on the slideshow these pick, whose scrolling titles its item.
         {"slideShowOptionsShown", slideShowOptionsShown()},
         {"slideShowImageEditingOptionsShown", slideShowImageEditingOptionsShown()},
