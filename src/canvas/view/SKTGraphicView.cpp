@@ -19,6 +19,8 @@
 #include "canvas/media/SlideShowWindow.h"
 #include "canvas/popovers/CanvasPopovers.h"
 #include "canvas/view/CanvasContextMenu.h"
+#include "canvas/view/GestureRun.h"
+#include "canvas/view/InPlaceEditing.h"
 #include "document/core/GraphicSelection.h"
 #include "model/SKTGrid.h"
 #include "model/geometry/Handles.h"
@@ -66,6 +68,8 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_clipboard(std::make_unique<CanvasClipboard>(*this, *m_deletion))
     , m_popovers(std::make_unique<CanvasPopovers>(*this))
     , m_drop(std::make_unique<CanvasDrop>(*this, *m_clipboard, dropMakers(*this)))
+    , m_editing(std::make_unique<InPlaceEditing>(*this))
+    , m_gestures(std::make_unique<GestureRun>(*this))
     , m_canvasScale(Handles::canvasScale())
 {
     const ProductProfile& profile = DataCentre::profile();
@@ -79,7 +83,7 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
 
 SKTGraphicView::~SKTGraphicView()
 {
-    endGesture();
+    m_gestures->endGesture();
     stopEditing();
     delete m_slideShowWindow;
     setGrid(nullptr);
@@ -258,7 +262,7 @@ void SKTGraphicView::graphicsRemoved(const GraphicList& removed)
         m_drawingCache.forget(graphic.get());
         setNeedsDisplayInRect(graphic->drawingBounds());
         m_selectionOnScreen.remove(graphic.get());
-        if (graphic == m_editingGraphic)
+        if (graphic == m_editing->editingGraphic())
             stopEditing();
     }
 }

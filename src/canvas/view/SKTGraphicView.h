@@ -23,13 +23,13 @@
 #include <QTransform>
 #include <QWidget>
 
-#include <functional>
 #include <memory>
 #include <optional>
 
-class CanvasGesture;
 class CanvasClipboard;
 class CanvasDrop;
+class GestureRun;
+class InPlaceEditing;
 class CanvasPopovers;
 class CanvasDeletion;
 class CanvasFormOptions;
@@ -143,12 +143,12 @@ public:
     void continueEchoingMoveToRulers(const QRectF& rect) override;
     void stopEchoingMoveToRulers() override;
 
-    // ---- In-place editing. A graphic without an editor is not edited; starting while one is edited throws
-    // InternalInconsistencyError. Editing ends by itself when the edited graphic leaves the page.
+    // ---- In-place editing (see InPlaceEditing). Editing ends by itself when the edited graphic leaves the
+    // page.
     void startEditingGraphic(const std::shared_ptr<SKTGraphic>& graphic);
     void stopEditing();
-    std::shared_ptr<SKTGraphic> editingGraphic() const { return m_editingGraphic; }
-    QWidget* editingView() const { return m_editingView; }
+    std::shared_ptr<SKTGraphic> editingGraphic() const;
+    QWidget* editingView() const;
 
     // ---- Mouse (canvas points). A press ends in-place editing; a double click on a graphic edits it in
     // place; otherwise a click selects and the drag that follows moves the selection with its groups, resizes
@@ -790,7 +790,6 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -833,8 +832,6 @@ private:
     // click, so a slideshow's arrows turn its slides and the graphic's colours reach the inspector.
     std::shared_ptr<SKTGraphic> graphicClickedAtPoint(const QPointF& point, int* index = nullptr,
                                                       bool* isSelected = nullptr, int* handle = nullptr);
-    void startGesture(std::unique_ptr<CanvasGesture> gesture);
-    void endGesture();
     void autoscroll(const QPointF& point);
 
     // Drawing, in paint order.
@@ -861,6 +858,8 @@ private:
     std::unique_ptr<CanvasClipboard> m_clipboard;
     std::unique_ptr<CanvasPopovers> m_popovers;
     std::unique_ptr<CanvasDrop> m_drop;
+    std::unique_ptr<InPlaceEditing> m_editing;
+    std::unique_ptr<GestureRun> m_gestures;
     QList<QMetaObject::Connection> m_documentConnections;
     QMetaObject::Connection m_selectionConnection;
     QMetaObject::Connection m_gridConnection;
@@ -891,11 +890,5 @@ private:
     QPointer<MultiplyViewController> m_multiplyViewController;
 
     QPointer<CropImageWindowController> m_cropImageWindowController;
-    std::unique_ptr<CanvasGesture> m_gesture;
     QTimer* m_handleShowingTimer = nullptr;
-
-    std::shared_ptr<SKTGraphic> m_editingGraphic;
-    QPointer<QWidget> m_editingView;
-    // In the canvas widget's pixels.
-    QRect m_editingViewFrame;
 };

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/view/InPlaceEditing.h"
 #include "canvas/view/PageBackground.h"
 #include "document/core/GraphicSelection.h"
 #include "model/SKTGrid.h"
@@ -43,6 +44,7 @@ void SKTGraphicView::drawBackground(QPainter& painter, const QRegion& dirty)
 void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
 {
     const GraphicList graphics = this->graphics();
+    const std::shared_ptr<SKTGraphic> editing = m_editing->editingGraphic();
     const QTransform toWidget = canvasTransform();
     // The drawing bounds the graphics announced decide which to skip; asking each graphic anew costs more
     // than drawing the few in the dirty region. Those drawn are asked, which settles their box.
@@ -55,7 +57,7 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
     // threads while the graphics draw, back to front as they do.
     QList<SKTText*> texts;
     for (auto it = graphics.crbegin(); it != graphics.crend(); ++it) {
-        if (*it != m_editingGraphic && shows(**it))
+        if (*it != editing && shows(**it))
             if (auto* text = qobject_cast<SKTText*>(it->get()))
                 texts.append(text);
     }
@@ -73,7 +75,7 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
             continue;
         layouts.settle(graphic);
         const QRectF bounds = graphic.drawingBounds();
-        const bool beingEdited = *it == m_editingGraphic;
+        const bool beingEdited = *it == editing;
         const bool showsHandles =
             !m_hidingHandles && !beingEdited && m_selection && m_selection->isSelected(graphic);
         view.save();

@@ -4,6 +4,7 @@
 #include "canvas/commands/CanvasFormOptions.h"
 #include "canvas/input/CanvasGesture.h"
 #include "canvas/view/CanvasRuler.h"
+#include "canvas/view/GestureRun.h"
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
@@ -60,19 +61,19 @@ void SKTGraphicView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void SKTGraphicView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (!m_gesture || !event->buttons().testFlag(Qt::LeftButton))
+    if (!m_gestures->isRunning() || !event->buttons().testFlag(Qt::LeftButton))
         return;
     const QPointF point = canvasPoint(*event);
     autoscroll(point);
-    m_gesture->track(point);
+    m_gestures->track(point);
 }
 
 void SKTGraphicView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_gesture || event->button() != Qt::LeftButton)
+    if (!m_gestures->isRunning() || event->button() != Qt::LeftButton)
         return;
-    m_gesture->track(canvasPoint(*event));
-    endGesture();
+    m_gestures->track(canvasPoint(*event));
+    m_gestures->endGesture();
 }
 
 void SKTGraphicView::contextMenuEvent(QContextMenuEvent* event)
@@ -98,7 +99,7 @@ QMenu* SKTGraphicView::menuForEvent(const QPointF& point)
 void SKTGraphicView::mouseDown(const QPointF& point, int clickCount, bool shift)
 {
     // A release that never came (the mouse left the application) ends its gesture here.
-    endGesture();
+    m_gestures->endGesture();
     m_lastTouchPoint = point;
     stopEditing();
     if (clickCount >= 2) {
@@ -125,11 +126,11 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
     if (!graphic) {
         if (!shift)
             changeSelectionIndexes({});
-        startGesture(std::make_unique<MarqueeGesture>(*this, *this, point));
+        m_gestures->startGesture(std::make_unique<MarqueeGesture>(*this, *this, point));
         return;
     }
     if (handle != 0) {
-        startGesture(std::make_unique<ResizeGesture>(*this, *this, graphic, handle));
+        m_gestures->startGesture(std::make_unique<ResizeGesture>(*this, *this, graphic, handle));
         return;
     }
     IndexSet selection = selectionIndexes();
@@ -145,27 +146,9 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
         changeSelectionIndexes({index});
     }
     if (isSelected)
-        startGesture(std::make_unique<MoveGesture>(*this, *this, *m_clipboard, point));
+        m_gestures->startGesture(std::make_unique<MoveGesture>(*this, *this, *m_clipboard, point));
     else
-        startGesture(std::make_unique<CanvasGesture>());
-}
-
-void SKTGraphicView::startGesture(std::unique_ptr<CanvasGesture> gesture)
-{
-    // Everything the gesture changes, over however many events, is one undo step.
-    if (m_document)
-        m_document->undoManager().beginUndoGrouping();
-    m_gesture = std::move(gesture);
-}
-
-void SKTGraphicView::endGesture()
-{
-    if (!m_gesture)
-        return;
-    const std::unique_ptr<CanvasGesture> gesture = std::move(m_gesture);
-    gesture->finish();
-    if (m_document)
-        m_document->undoManager().endUndoGrouping();
+        m_gestures->startGesture(std::make_unique<CanvasGesture>());
 }
 
 void SKTGraphicView::autoscroll(const QPointF& point)

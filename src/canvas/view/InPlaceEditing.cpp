@@ -1,0 +1,68 @@
+#include "canvas/view/InPlaceEditing.h"
+
+#include "canvas/InternalInconsistencyError.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
+#include "model/SKTGraphic.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <utility>
+
+InPlaceEditing::InPlaceEditing(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+void InPlaceEditing::startEditingGraphic(const std::shared_ptr<SKTGraphic>& graphic)
+{
+    if (m_editingGraphic || m_editingView)
+        throw InternalInconsistencyError("-[SKTGraphicView startEditingGraphic:] is being mis-invoked.");
+    QWidget* view = graphic->newEditingViewWithSuperviewBounds(QRectF(QPointF(), m_canvas.canvasSize()));
+    if (!view)
+        return;
+    m_editingView = view;
+    m_editingGraphic = graphic;
+    view->setParent(&m_canvas.canvasWidget());
+    view->show();
+    view->setFocus();
+    view->installEventFilter(this);
+    m_editingViewFrame = view->geometry();
+    // The graphic is drawn as being edited from now on, without handles.
+    m_canvas.setNeedsDisplayInRect(graphic->drawingBounds());
+}
+
+void InPlaceEditing::stopEditing()
+{
+    if (!m_editingView) {
+        // An editor destroyed from elsewhere leaves nothing to finalise.
+        m_editingGraphic.reset();
+        return;
+    }
+    QWidget* view = m_editingView;
+    const std::shared_ptr<SKTGraphic> graphic = std::exchange(m_editingGraphic, nullptr);
+    m_editingView = nullptr;
+    view->removeEventFilter(this);
+    const QWidget* focus = m_canvas.canvasWidget().window()->focusWidget();
+    const bool hadFocus = focus && (focus == view || view->isAncestorOf(focus));
+    view->hide();
+    if (hadFocus)
+        m_canvas.canvasWidget().setFocus();
+    graphic->finalizeEditingView(view);
+    // An option's label was retitled: the option the page posts takes the label's words.
+    if (SKTDocument* document = m_canvas.boundDocument())
+        document->updateFormOption(*graphic);
+    // The editor may be in the middle of handling the event that ended the editing.
+    view->deleteLater();
+    m_canvas.setNeedsDisplayInRect(graphic->drawingBounds());
+}
+
+bool InPlaceEditing::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool frameChanged = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (watched == m_editingView && frameChanged) {
+        const QRect frame = m_editingView->geometry();
+        m_canvas.canvasWidget().update(m_editingViewFrame.united(frame));
+        m_editingViewFrame = frame;
+    }
+    return QObject::eventFilter(watched, event);
+}
