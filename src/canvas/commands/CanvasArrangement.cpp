@@ -2,7 +2,6 @@
 
 #include "canvas/commands/CanvasAlignment.h"
 #include "canvas/view/CanvasContext.h"
-#include "canvas/view/SKTZoomingScrollView.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/SKTDocument.h"
 
@@ -123,12 +122,4 @@ void CanvasArrangement::selectAll()
 void CanvasArrangement::deselectAll()
 {
     m_canvas.changeSelectionIndexes({});
-}
-
-// ---- Rulers
-
-void CanvasArrangement::showOrHideRulers()
-{
-    if (SKTZoomingScrollView* scrollView = m_canvas.enclosingScrollView())
-        scrollView->setRulersVisible(!m_canvas.rulersShown());
 }

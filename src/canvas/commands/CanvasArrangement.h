@@ -5,8 +5,8 @@
 class CanvasContext;
 using IndexSet = std::set<int>;
 
-// The z-order of the selection (index 0 is the front of the page), selecting everything and nothing, and
-// the rulers. Each move is one named undo step, after which the window lists the layers again.
+// The z-order of the selection (index 0 is the front of the page), and selecting everything and nothing.
+// Each move is one named undo step, after which the window lists the layers again.
 class CanvasArrangement {
 public:
     explicit CanvasArrangement(CanvasContext& canvas);
@@ -20,7 +20,6 @@ public:
     // Selects the selectable graphics, or nothing.
     void selectAll();
     void deselectAll();
-    void showOrHideRulers();
 
 private:
     void moveSelectionTo(const IndexSet& newIndexes, const char* undoKey);

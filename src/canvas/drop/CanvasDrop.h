@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas/drop/LibraryDropCodes.h"
+#include "canvas/drop/DropDispatch.h"
 
 #include <QPointF>
 #include <QStringList>

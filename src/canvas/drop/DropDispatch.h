@@ -1,7 +1,5 @@
 #pragma once
 
-#include "canvas/drop/LibraryDropCodes.h"
-
 #include <QLatin1StringView>
 #include <QPointF>
 #include <QStringList>
@@ -11,6 +9,9 @@
 
 class QMimeData;
 struct ProductProfile;
+
+// After a code's action the drop either ends or goes on with the next dropped name.
+enum class DropFlow { Ends, GoesOn };
 
 // The rules of drops on the canvas as plain functions of what is dropped, where, at which zoom and in which
 // product: the kind of drag, the operation offered, where the drop lands and the order its names are

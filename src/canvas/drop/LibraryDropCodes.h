@@ -1,5 +1,7 @@
 #pragma once
 
+#include "canvas/drop/DropDispatch.h"
+
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -7,9 +9,6 @@
 #include <optional>
 
 class SKTGraphicView;
-
-// After a code's action the drop either ends or goes on with the next dropped name.
-enum class DropFlow { Ends, GoesOn };
 
 // The codes that have an action, in the order a dropped name is compared with them.
 QStringList libraryDropCodes();

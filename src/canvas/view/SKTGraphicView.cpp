@@ -14,7 +14,6 @@
 #include "canvas/commands/CanvasSections.h"
 #include "canvas/commands/CanvasStyle.h"
 #include "canvas/drop/CanvasDrop.h"
-#include "canvas/drop/LibraryDropCodes.h"
 #include "canvas/input/CanvasGesture.h"
 #include "canvas/media/SlideShowWindow.h"
 #include "canvas/popovers/CanvasPopovers.h"
@@ -42,15 +41,10 @@ QSet<const SKTGraphic*> identities(const GraphicList& graphics)
     return set;
 }
 
-// What drops make is made by the canvas's object factories.
-CanvasDrop::Makers dropMakers(SKTGraphicView& view)
-{
-    return {
-        [&view](const QString& code, const QPointF& point) { return runLibraryDropCode(view, code, point); },
-        [&view](const QPointF& point) { view.addVelkLink_drag(point); }};
-}
-
 } // namespace
+
+// The factory actions a drop runs; defined with the drag events, which know the object library's codes.
+CanvasDrop::Makers canvasDropMakers(SKTGraphicView& view);
 
 SKTGraphicView::SKTGraphicView(QWidget* parent)
     : QWidget(parent)
@@ -67,7 +61,7 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_deletion(std::make_unique<CanvasDeletion>(*this))
     , m_clipboard(std::make_unique<CanvasClipboard>(*this, *m_deletion))
     , m_popovers(std::make_unique<CanvasPopovers>(*this))
-    , m_drop(std::make_unique<CanvasDrop>(*this, *m_clipboard, dropMakers(*this)))
+    , m_drop(std::make_unique<CanvasDrop>(*this, *m_clipboard, canvasDropMakers(*this)))
     , m_editing(std::make_unique<InPlaceEditing>(*this))
     , m_gestures(std::make_unique<GestureRun>(*this))
     , m_canvasScale(Handles::canvasScale())

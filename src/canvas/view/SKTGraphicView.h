@@ -717,7 +717,7 @@ public Q_SLOTS:
     void alignVerticalSpacing();
     void alignWithGrid();
     void makeNaturalSize();
-    // Z-order, selecting all and the rulers (see CanvasArrangement).
+    // Z-order and selecting all (see CanvasArrangement); the rulers.
     void bringToFront();
     void sendToBack();
     void bringForward();

@@ -1,6 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/commands/CanvasArrangement.h"
+#include "canvas/view/SKTZoomingScrollView.h"
 
 void SKTGraphicView::bringToFront()
 {
@@ -32,7 +33,10 @@ void SKTGraphicView::deselectAll()
     m_arrangement->deselectAll();
 }
 
+// ---- Rulers
+
 void SKTGraphicView::showOrHideRulers()
 {
-    m_arrangement->showOrHideRulers();
+    if (SKTZoomingScrollView* scrollView = enclosingScrollView())
+        scrollView->setRulersVisible(!rulersShown());
 }

@@ -1,6 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/drop/CanvasDrop.h"
+#include "canvas/drop/LibraryDropCodes.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -47,6 +48,13 @@ void SKTGraphicView::dropEvent(QDropEvent* event)
 }
 
 // ---- What a drag is offered and where it lands (see CanvasDrop)
+
+CanvasDrop::Makers canvasDropMakers(SKTGraphicView& view)
+{
+    return {
+        [&view](const QString& code, const QPointF& point) { return runLibraryDropCode(view, code, point); },
+        [&view](const QPointF& point) { view.addVelkLink_drag(point); }};
+}
 
 Qt::DropAction SKTGraphicView::dragOperationForDraggingInfo(const QMimeData& data, const QPointF& point) const
 {
