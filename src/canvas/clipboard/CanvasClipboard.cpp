@@ -4,7 +4,9 @@
 #include "canvas/commands/CanvasDeletion.h"
 #include "canvas/commands/CanvasSections.h"
 #include "canvas/factories/ImageFactory.h"
+#include "canvas/media/CanvasImages.h"
 #include "canvas/media/ImportedImageSize.h"
+#include "canvas/tables/CanvasTables.h"
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
 #include "document/core/DocumentUndoManager.h"
@@ -173,7 +175,7 @@ void CanvasClipboard::duplicate()
     DocumentUndoManager& undoManager = m_canvas.mutableGraphics().undoManager();
     undoManager.beginUndoGrouping();
     if (const auto table = std::dynamic_pointer_cast<SKTTable>(selection.first()))
-        m_canvas.duplicateTable(table, 0);
+        m_canvas.canvasTables().duplicateTable(table, 0);
     else if (copySelection())
         paste();
     m_canvas.nameUndoStep("Duplicate");
@@ -203,7 +205,7 @@ void CanvasClipboard::paste()
     tables = sortedByKey(tables, &SKTGraphic::originY, true);
     int sectionY = int(m_canvas.lastTouchPoint().y());
     for (const std::shared_ptr<SKTTable>& section : std::as_const(sections)) {
-        m_canvas.duplicateTable(section, sectionY);
+        m_canvas.canvasTables().duplicateTable(section, sectionY);
         sectionY += int(section->bounds().height()) + kSectionGap;
     }
     const bool sectionsRecreated = !sections.isEmpty();
@@ -312,9 +314,9 @@ void CanvasClipboard::pasteGraphics(GraphicList pasted, bool sectionsRecreated)
         if (GraphicClasses::isKindOfClass(*graphic, GraphicClasses::image)) {
             graphic->setSlideShowNumber(kNoNumber);
             const QString keptOriginal = graphic->imageName() + QStringLiteral("o.") + graphic->imageType();
-            graphic->setImageName(m_canvas.getNextImageName());
+            graphic->setImageName(m_canvas.canvasImages().getNextImageName());
             graphic->setTemplateName(QString());
-            m_canvas.makeCopyOfOriginalImage(
+            m_canvas.canvasImages().makeCopyOfOriginalImage(
                 graphic->imageName() + QStringLiteral("o.") + graphic->imageType(), keptOriginal);
             document.insertGraphics({graphic}, {0});
             place(*graphic);
@@ -328,7 +330,7 @@ void CanvasClipboard::pasteGraphics(GraphicList pasted, bool sectionsRecreated)
         } else if (GraphicClasses::isKindOfClass(*graphic, GraphicClasses::line)) {
             document.insertGraphics({graphic}, {0});
         } else if (const auto table = std::dynamic_pointer_cast<SKTTable>(graphic)) {
-            const std::shared_ptr<SKTTable> copy = m_canvas.duplicateTable(table, 0);
+            const std::shared_ptr<SKTTable> copy = m_canvas.canvasTables().duplicateTable(table, 0);
             if (!copy)
                 continue;
             SKTGraphic::translateGraphics({copy}, cascade.x(), cascade.y());
@@ -366,8 +368,9 @@ bool CanvasClipboard::makeNewImageFromContentsOfFile(const QString& path, const 
     }
     const QString type = extension == QLatin1String("png") || extension == QLatin1String("PNG") ? kPNG : kJPG;
     const QSizeF pixelSize = image.size();
-    m_canvas.addImageIntoArray(image, type, point, true, QString(), pixelSize, kNoNumber, pixelSize, 0, kNone,
-                               kWhite, 0, 0, 0, QString(), QRectF(point, importedImageSize(pixelSize)));
+    m_canvas.canvasImages().addImageIntoArray(image, type, point, true, QString(), pixelSize, kNoNumber,
+                                              pixelSize, 0, kNone, kWhite, 0, 0, 0, QString(),
+                                              QRectF(point, importedImageSize(pixelSize)));
     return true;
 }
 
@@ -381,7 +384,8 @@ bool CanvasClipboard::makeNewImageFromPasteboard(const QMimeData& pasteboard, co
     const QPointF visible = m_canvas.visiblePageOrigin() + kPictureInsertionOffset;
     const QPointF insertion(int(visible.x()), int(visible.y()));
     const QSizeF size = image.deviceIndependentSize();
-    m_canvas.addImageIntoArray(image, kPNG, insertion, false, QString(), size, kNoNumber, size, 0, kNone,
-                               kWhite, 0, 0, 0, QString(), QRectF(point, importedImageSize(size)));
+    m_canvas.canvasImages().addImageIntoArray(image, kPNG, insertion, false, QString(), size, kNoNumber, size,
+                                              0, kNone, kWhite, 0, 0, 0, QString(),
+                                              QRectF(point, importedImageSize(size)));
     return true;
 }

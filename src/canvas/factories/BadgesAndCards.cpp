@@ -1,6 +1,10 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/PersonalizationTags.h"
 
+#include "canvas/factories/ObjectFactory.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "canvas/media/CanvasImages.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "profile/DataCentre.h"
 #include "profile/services/LibraryImages.h"
 
@@ -51,68 +55,64 @@ TextBoxArguments box(const QString& text, const QRectF& frame, int group, const 
     return a;
 }
 
-void addPicture(SKTGraphicView& canvas, const char* name, const QPointF& at, const QString& link, int group,
+void addPicture(CanvasImages& images, const char* name, const QPointF& at, const QString& link, int group,
                 int side)
 {
     const QImage picture = libraryBundleImage(QString::fromLatin1(name));
-    canvas.addImageIntoArray(picture, QStringLiteral("PNG"), at, false, link, QSizeF(picture.size()), group,
+    images.addImageIntoArray(picture, QStringLiteral("PNG"), at, false, link, QSizeF(picture.size()), group,
                              QSizeF(side, side), 0, QStringLiteral("none"), QStringLiteral("FFFFFF"), 0, 0, 0,
                              QStringLiteral(""), pictureFrame(at, side));
 }
 
-void addBadge(SKTGraphicView& canvas, const Badge& badge, const QPointF& point)
-{
-    const QPointF at(int(point.x()), int(point.y()));
-    const int group = canvas.mutableGraphics().findNextGroupNumber();
-    TextBoxArguments text = box(QString::fromLatin1(badge.text), QRectF(at.x() + 55, at.y() + 10, badge.width, 40),
-                                group, kBadgeFamily);
-    text.link = kMakerSite;
-    canvas.addTextBox(text);
-    addPicture(canvas, "velk_pro_badge", at, kMakerSite, group, kBadgePictureSide);
-}
-
-void addBadgeAtInsertionPoint(SKTGraphicView& canvas, const Badge& badge)
-{
-    addBadge(canvas, badge, canvas.calculateOriginPoint());
-}
-
 } // namespace
 
-void SKTGraphicView::addVelkLink_drag(const QPointF& point)
-{
-    addBadge(*this, kBadges[0], point);
-}
-
-void SKTGraphicView::addVelkLink()
-{
-    addBadgeAtInsertionPoint(*this, kBadges[0]);
-}
-
-void SKTGraphicView::addVelkLink2()
-{
-    addBadgeAtInsertionPoint(*this, kBadges[1]);
-}
-
-void SKTGraphicView::addVelkLink3()
-{
-    addBadgeAtInsertionPoint(*this, kBadges[2]);
-}
-
-void SKTGraphicView::addVelkLink4()
-{
-    addBadgeAtInsertionPoint(*this, kBadges[3]);
-}
-
-void SKTGraphicView::addIndividual_drag(const QPointF& point)
+void PersonalizationTags::addBadgeAt(int badge, const QPointF& point)
 {
     const QPointF at(int(point.x()), int(point.y()));
-    const int group = mutableGraphics().findNextGroupNumber();
+    const int group = m_canvas.mutableGraphics().findNextGroupNumber();
+    TextBoxArguments text =
+        box(QString::fromLatin1(kBadges[badge].text),
+            QRectF(at.x() + 55, at.y() + 10, kBadges[badge].width, 40), group, kBadgeFamily);
+    text.link = kMakerSite;
+    m_factory.addTextBox(text);
+    addPicture(m_images, "velk_pro_badge", at, kMakerSite, group, kBadgePictureSide);
+}
+
+void PersonalizationTags::addVelkLink_drag(const QPointF& point)
+{
+    addBadgeAt(0, point);
+}
+
+void PersonalizationTags::addVelkLink()
+{
+    addBadgeAt(0, m_canvas.calculateOriginPoint());
+}
+
+void PersonalizationTags::addVelkLink2()
+{
+    addBadgeAt(1, m_canvas.calculateOriginPoint());
+}
+
+void PersonalizationTags::addVelkLink3()
+{
+    addBadgeAt(2, m_canvas.calculateOriginPoint());
+}
+
+void PersonalizationTags::addVelkLink4()
+{
+    addBadgeAt(3, m_canvas.calculateOriginPoint());
+}
+
+void PersonalizationTags::addIndividual_drag(const QPointF& point)
+{
+    const QPointF at(int(point.x()), int(point.y()));
+    const int group = m_canvas.mutableGraphics().findNextGroupNumber();
     TextBoxArguments background = box(QStringLiteral(""), QRectF(at, QSizeF(300, 200)), group, kCardFamily);
     background.fillColor = QStringLiteral("FDF5E6");
     background.cornerRadius = 10;
-    addTextBox(background);
+    m_factory.addTextBox(background);
     TextBoxArguments text = box(kCardText, QRectF(at.x() + 100, at.y(), 200, 200), group, kCardFamily);
     text.cornerRadius = 5;
-    addTextBox(text);
-    addPicture(*this, "person_contacts", at, QStringLiteral(""), group, kCardPictureSide);
+    m_factory.addTextBox(text);
+    addPicture(m_images, "person_contacts", at, QStringLiteral(""), group, kCardPictureSide);
 }

@@ -1,17 +1,24 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/CanvasLines.h"
 
+#include "canvas/commands/CanvasGroups.h"
 #include "canvas/factories/MultiplyViewController.h"
+#include "canvas/factories/ObjectFactory.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
 #include "document/core/GraphicClasses.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTLine.h"
 #include "platform/Alert.h"
 #include "platform/Format.h"
+#include "platform/Popover.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -72,31 +79,37 @@ TextBoxArguments branchStyle(const SKTGraphic& source)
 
 } // namespace
 
-QRectF SKTGraphicView::generateNewRect(const QRectF& rect)
+QRectF CanvasLines::generateNewRect(const QRectF& rect)
 {
     const int width = int(2 * rect.width());
     const int height = int(2 * rect.height());
-    return QRectF(int(rect.x() - (width - rect.width()) * 0.5), int(rect.y() - (height - rect.height()) * 0.5),
-                  width, height);
+    return QRectF(int(rect.x() - (width - rect.width()) * 0.5),
+                  int(rect.y() - (height - rect.height()) * 0.5), width, height);
 }
 
-void SKTGraphicView::multiplyNewShapes()
+MultiplyViewController* CanvasLines::multiplyViewController() const
 {
-    if (!addBranchShown()) {
+    return m_multiplyViewController;
+}
+
+void CanvasLines::multiplyNewShapes()
+{
+    if (!m_canvas.groups().addBranchShown()) {
         Alert(QCoreApplication::translate("SKTGraphicView", "Nothing Selected"),
-              QCoreApplication::translate("SKTGraphicView", "Please select a text box or shape to generate branch"))
-            .runModal(window());
+              QCoreApplication::translate("SKTGraphicView",
+                                          "Please select a text box or shape to generate branch"))
+            .runModal(m_canvas.canvasWidget().window());
         return;
     }
     showMultipleNewShapeWindow();
 }
 
-void SKTGraphicView::showMultipleNewShapeWindow()
+void CanvasLines::showMultipleNewShapeWindow()
 {
     auto* controller = new MultiplyViewController;
     controller->setFixedSize(220, 300);
     m_multiplyViewController = controller;
-    connect(controller->addButton(), &QPushButton::clicked, this, &SKTGraphicView::addMultipleShapesSelected);
+    connect(controller->addButton(), &QPushButton::clicked, this, &CanvasLines::addMultipleShapesSelected);
     fill(*controller->popupButton(), {numberTitles(1, 100, 1), 4});
     fill(*controller->sizePopUpButton(), {sizeTitles(), 6});
     fill(*controller->distancePopUpButton(), {numberTitles(50, 950, 50), 5});
@@ -107,10 +120,10 @@ void SKTGraphicView::showMultipleNewShapeWindow()
            QStringLiteral("75"), QStringLiteral("60"), QStringLiteral("45"), QStringLiteral("-45"),
            QStringLiteral("-90"), QStringLiteral("-180"), QStringLiteral("-270")},
           0});
-    showInVelkPopOver(controller);
+    m_canvas.showInVelkPopOver(controller);
 }
 
-void SKTGraphicView::addMultipleShapesSelected()
+void CanvasLines::addMultipleShapesSelected()
 {
     const MultiplyViewController* controller = m_multiplyViewController;
     if (!controller)
@@ -118,13 +131,13 @@ void SKTGraphicView::addMultipleShapesSelected()
     // The last selected text box is the source; with none selected now (the selection changed while the
     // popover was open) there is nothing to branch from, and an earlier source may have left the page.
     std::shared_ptr<SKTGraphic> source;
-    for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics()) {
+    for (const std::shared_ptr<SKTGraphic>& graphic : m_canvas.selectedGraphics()) {
         if (GraphicClasses::isKindOfClass(*graphic, GraphicClasses::text))
             source = graphic;
     }
     if (!source)
         return;
-    m_workingState.branchStyleTextbox = source;
+    m_canvas.workingState().branchStyleTextbox = source;
 
     const int count = controller->popupButton()->currentText().toInt();
     const int degrees = controller->degreePopUpButton()->currentText().toInt();
@@ -137,14 +150,14 @@ void SKTGraphicView::addMultipleShapesSelected()
     const QRectF s = source->bounds();
     const double radiusOfSource = source->cornerRadius();
     const TextBoxArguments style = branchStyle(*source);
-    SKTDocument& document = mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     document.undoManager().beginUndoGrouping();
 
     TextBoxArguments hub = style;
     hub.frame = generateNewRect(s);
     hub.opacity = 0.5f;
     hub.cornerRadius = int(2 * radiusOfSource);
-    addTextBox(hub);
+    m_factory.addTextBox(hub);
 
     const float stepRadians = float(SKTLine::DegreesToRadians(degrees / count));
     const QPointF centre(hub.frame.x() + 0.5 * hub.frame.width(), hub.frame.y() + 0.5 * hub.frame.height());
@@ -161,14 +174,14 @@ void SKTGraphicView::addMultipleShapesSelected()
         TextBoxArguments branch = style;
         branch.frame = QRectF(end.x() - width / 2, end.y() - height / 2, width, height);
         branch.cornerRadius = int(radiusOfSource * scale);
-        addTextBox(branch);
+        m_factory.addTextBox(branch);
     }
     // The source lies in front of its hub, lines and branches.
     const int sourceIndex = int(document.graphics().indexOf(source));
     if (sourceIndex > 0)
         document.moveGraphicsAtIndexes({sourceIndex}, {0});
-    nameUndoStep("Add Branches");
+    m_canvas.nameUndoStep("Add Branches");
     document.undoManager().endUndoGrouping();
-    if (m_velkPopOver)
-        m_velkPopOver->close();
+    if (Popover* popover = m_canvas.velkPopOver())
+        popover->close();
 }

@@ -1,7 +1,13 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/FormFieldFactory.h"
 
+#include "canvas/commands/CanvasFormOptions.h"
+#include "canvas/factories/ObjectFactory.h"
+#include "canvas/view/CanvasContext.h"
 #include "codegen/FormFieldCode.h"
+#include "document/core/DocumentUndoManager.h"
+#include "document/core/SKTDocument.h"
 #include "model/records/myTextView.h"
+#include "model/sections/SectionLayout.h"
 #include "profile/DataCentre.h"
 
 #include <functional>
@@ -102,9 +108,10 @@ std::shared_ptr<myTextView> textInput(SKTDocument& document, int x, int y, int h
 
 namespace {
 
-void addLabelledField(SKTGraphicView& view, const QPointF& point, const LabelledField& field)
+void addLabelledField(CanvasContext& canvas, ObjectFactory& factory, const QPointF& point,
+                      const LabelledField& field)
 {
-    SKTDocument& document = view.mutableGraphics();
+    SKTDocument& document = canvas.mutableGraphics();
     const int tag = document.findNextFormTag();
     const int group = document.findNextGroupNumber();
     const int ix = int(point.x());
@@ -114,18 +121,21 @@ void addLabelledField(SKTGraphicView& view, const QPointF& point, const Labelled
     auto input = field.input(document, ix, int(point.y() + label->frame().height()), field.height);
     setPiece(*input, field.placeholder, field.formType, tag, field.optionTag, group);
     if (responsive()) {
-        label->setFrame(view.grabSectionRect(point, QRectF(point, QSizeF(kFieldWidth, kFieldLabelHeight))));
-        input->setFrame(view.grabSectionRect(point, QRectF(point, QSizeF(kFieldWidth, field.cellHeight)))
+        label->setFrame(canvas.sectionLayout().grabSectionRect(
+            point, QRectF(point, QSizeF(kFieldWidth, kFieldLabelHeight))));
+        input->setFrame(canvas.sectionLayout()
+                            .grabSectionRect(point, QRectF(point, QSizeF(kFieldWidth, field.cellHeight)))
                             .translated(0, kFieldLabelHeight));
     }
-    view.convertTextViewToSKTGraphic(*label);
-    view.convertTextViewToSKTGraphic(*input);
+    factory.convertTextViewToSKTGraphic(*label);
+    factory.convertTextViewToSKTGraphic(*input);
 }
 
 // A group label over four options, each a button left of its own label.
-void addChoiceGroup(SKTGraphicView& view, const QPointF& point, const ChoiceKind& kind)
+void addChoiceGroup(CanvasContext& canvas, ObjectFactory& factory, const QPointF& point,
+                    const ChoiceKind& kind)
 {
-    SKTDocument& document = view.mutableGraphics();
+    SKTDocument& document = canvas.mutableGraphics();
     const int tag = document.findNextFormTag();
     const int group = document.findNextGroupNumber();
     const int ix = int(point.x());
@@ -133,9 +143,9 @@ void addChoiceGroup(SKTGraphicView& view, const QPointF& point, const ChoiceKind
     auto groupLabel = document.createNewTextLabel(ix, iy);
     setPiece(*groupLabel, kind.groupLabel, kLabel, tag, kGroupOption, group);
     if (responsive())
-        groupLabel->setFrame(
-            view.grabSectionRect(point, QRectF(point, QSizeF(kFieldWidth, kFieldLabelHeight))));
-    view.convertTextViewToSKTGraphic(*groupLabel);
+        groupLabel->setFrame(canvas.sectionLayout().grabSectionRect(
+            point, QRectF(point, QSizeF(kFieldWidth, kFieldLabelHeight))));
+    factory.convertTextViewToSKTGraphic(*groupLabel);
 
     for (int n = 1; n <= kOptionCount; ++n) {
         const int row = iy + 10 + n * optionStep();
@@ -148,43 +158,50 @@ void addChoiceGroup(SKTGraphicView& view, const QPointF& point, const ChoiceKind
             // Both pieces of the row ask for the cell under the button; the label takes the cell's width
             // beside the button.
             const QPointF at(ix - kButtonIndent, row);
-            const QRectF buttonCell = view.grabSectionRect(at, QRectF(at, button->frame().size()));
+            const QRectF buttonCell =
+                canvas.sectionLayout().grabSectionRect(at, QRectF(at, button->frame().size()));
             button->setFrame(QRectF(buttonCell.topLeft(), button->frame().size()));
-            const QRectF labelCell = view.grabSectionRect(at, QRectF(at, label->frame().size()));
+            const QRectF labelCell =
+                canvas.sectionLayout().grabSectionRect(at, QRectF(at, label->frame().size()));
             label->setFrame(labelCell.adjusted(kButtonIndent, 0, 0, 0));
         }
-        view.convertTextViewToSKTGraphic(*button);
-        view.convertTextViewToSKTGraphic(*label);
+        factory.convertTextViewToSKTGraphic(*button);
+        factory.convertTextViewToSKTGraphic(*label);
     }
 }
 
-QPointF menuPoint(const SKTGraphicView& view)
+QPointF menuPoint(const CanvasContext& canvas)
 {
-    const QPointF origin = view.calculateOriginPoint();
+    const QPointF origin = canvas.calculateOriginPoint();
     return QPointF(int(origin.x()), int(origin.y()));
 }
 
 } // namespace
 
-void SKTGraphicView::addTextField_drag(const QPointF& point)
+FormFieldFactory::FormFieldFactory(CanvasContext& canvas, ObjectFactory& factory)
+    : m_canvas(canvas)
+    , m_factory(factory)
+{}
+
+void FormFieldFactory::addTextField_drag(const QPointF& point)
 {
-    addLabelledField(*this, point,
+    addLabelledField(m_canvas, m_factory, point,
                      {QStringLiteral("Text Field Label"),
                       QString::fromLatin1(FormFieldCode::kTextFieldPlaceholder), kText, kGroupOption,
                       inputHeight(), kFieldLabelHeight, textInput});
 }
 
-void SKTGraphicView::addEmailTextField_drag(const QPointF& point)
+void FormFieldFactory::addEmailTextField_drag(const QPointF& point)
 {
-    addLabelledField(*this, point,
+    addLabelledField(m_canvas, m_factory, point,
                      {QStringLiteral("Email Address Text Field Label"),
                       QString::fromLatin1(FormFieldCode::kEmailPlaceholder), kText, kEmailOption,
                       inputHeight(), kFieldLabelHeight, textInput});
 }
 
-void SKTGraphicView::addParagraph_drag(const QPointF& point)
+void FormFieldFactory::addParagraph_drag(const QPointF& point)
 {
-    addLabelledField(*this, point,
+    addLabelledField(m_canvas, m_factory, point,
                      {QStringLiteral("Paragraph Label"),
                       QString::fromLatin1(FormFieldCode::kParagraphPlaceholder), QStringLiteral("textarea"),
                       kGroupOption, kParagraphHeight, kParagraphHeight,
@@ -193,19 +210,19 @@ void SKTGraphicView::addParagraph_drag(const QPointF& point)
                       }});
 }
 
-void SKTGraphicView::addMultipleChoice_drag(const QPointF& point)
+void FormFieldFactory::addMultipleChoice_drag(const QPointF& point)
 {
-    addChoiceGroup(*this, point, kMultipleChoice);
+    addChoiceGroup(m_canvas, m_factory, point, kMultipleChoice);
 }
 
-void SKTGraphicView::addCheckboxes_drag(const QPointF& point)
+void FormFieldFactory::addCheckboxes_drag(const QPointF& point)
 {
-    addChoiceGroup(*this, point, kCheckboxes);
+    addChoiceGroup(m_canvas, m_factory, point, kCheckboxes);
 }
 
-void SKTGraphicView::addBotCheckerTextField_drag(const QPointF& point)
+void FormFieldFactory::addBotCheckerTextField_drag(const QPointF& point)
 {
-    SKTDocument& document = mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     const int group = document.findNextGroupNumber();
     const int ix = int(point.x());
     const int iy = int(point.y());
@@ -222,55 +239,55 @@ void SKTGraphicView::addBotCheckerTextField_drag(const QPointF& point)
     auto answer = document.createNewTextField(int(point.x() + 110), below, 100, 40);
     setPiece(*answer, QString::fromLatin1(FormFieldCode::kBotCheckAnswer), kText, tag, kBotCheckOption,
              group);
-    convertTextViewToSKTGraphic(*caption);
-    convertTextViewToSKTGraphic(*question);
-    convertTextViewToSKTGraphic(*answer);
+    m_factory.convertTextViewToSKTGraphic(*caption);
+    m_factory.convertTextViewToSKTGraphic(*question);
+    m_factory.convertTextViewToSKTGraphic(*answer);
 }
 
-void SKTGraphicView::addSubmitButton_drag(const QPointF& point)
+void FormFieldFactory::addSubmitButton_drag(const QPointF& point)
 {
-    auto button = mutableGraphics().createSubmitButton(int(point.x()), int(point.y()));
+    auto button = m_canvas.mutableGraphics().createSubmitButton(int(point.x()), int(point.y()));
     // The page's own submit text, when it has one, stays.
     if (button->textView()->string().isEmpty())
         button->textView()->setString(QStringLiteral("Submit"));
     button->setFormOptionTag(0);
     button->setResponsiveResizeFlag(1);
-    convertTextViewToSKTGraphic(*button);
+    m_factory.convertTextViewToSKTGraphic(*button);
 }
 
-void SKTGraphicView::addTextField()
+void FormFieldFactory::addTextField()
 {
-    addTextField_drag(menuPoint(*this));
+    addTextField_drag(menuPoint(m_canvas));
 }
 
-void SKTGraphicView::addEmailTextField()
+void FormFieldFactory::addEmailTextField()
 {
-    addEmailTextField_drag(menuPoint(*this));
+    addEmailTextField_drag(menuPoint(m_canvas));
 }
 
-void SKTGraphicView::addParagraph()
+void FormFieldFactory::addParagraph()
 {
-    addParagraph_drag(menuPoint(*this));
+    addParagraph_drag(menuPoint(m_canvas));
 }
 
-void SKTGraphicView::addMultipleChoice()
+void FormFieldFactory::addMultipleChoice()
 {
-    addMultipleChoice_drag(menuPoint(*this));
+    addMultipleChoice_drag(menuPoint(m_canvas));
 }
 
-void SKTGraphicView::addCheckboxes()
+void FormFieldFactory::addCheckboxes()
 {
-    addCheckboxes_drag(menuPoint(*this));
+    addCheckboxes_drag(menuPoint(m_canvas));
 }
 
-void SKTGraphicView::addBotCheckerTextField()
+void FormFieldFactory::addBotCheckerTextField()
 {
-    addBotCheckerTextField_drag(menuPoint(*this));
+    addBotCheckerTextField_drag(menuPoint(m_canvas));
 }
 
-void SKTGraphicView::addSubmitButton()
+void FormFieldFactory::addSubmitButton()
 {
-    addSubmitButton_drag(menuPoint(*this));
+    addSubmitButton_drag(menuPoint(m_canvas));
 }
 
 // ---- One more option of a choice group
@@ -278,13 +295,13 @@ void SKTGraphicView::addSubmitButton()
 namespace {
 
 // Below each selected label: a button and its label, in the label's colour and font.
-void addOption(SKTGraphicView& view, const ChoiceKind& kind)
+void addOption(CanvasContext& canvas, ObjectFactory& factory, const ChoiceKind& kind)
 {
-    SKTDocument& document = view.mutableGraphics();
-    for (const std::shared_ptr<SKTGraphic>& label : view.selectedGraphics()) {
+    SKTDocument& document = canvas.mutableGraphics();
+    for (const std::shared_ptr<SKTGraphic>& label : canvas.selectedGraphics()) {
         if (label->formType() != kLabel)
             continue;
-        const int option = view.findLastOptionTag(label->formTag());
+        const int option = canvas.formOptions().findLastOptionTag(label->formTag());
         const QRectF at = label->bounds();
         auto button = (document.*kind.button)(int(at.x() - kButtonIndent), int(at.y() + 38));
         setPiece(*button, kind.newOptionText, kind.formType, label->formTag(), option, label->groupNumber());
@@ -294,27 +311,27 @@ void addOption(SKTGraphicView& view, const ChoiceKind& kind)
         optionLabel->setFontSize(label->fontSize());
         optionLabel->textView()->setFont(fontOf(label->fontFamily(), label->fontSize()));
         optionLabel->setFamilyName(label->fontFamily());
-        view.convertTextViewToSKTGraphic(*button);
-        view.convertTextViewToSKTGraphic(*optionLabel);
+        factory.convertTextViewToSKTGraphic(*button);
+        factory.convertTextViewToSKTGraphic(*optionLabel);
     }
 }
 
 } // namespace
 
-void SKTGraphicView::addNewMultipleChoiceOption()
+void FormFieldFactory::addNewMultipleChoiceOption()
 {
-    DocumentUndoManager& undoManager = mutableGraphics().undoManager();
+    DocumentUndoManager& undoManager = m_canvas.mutableGraphics().undoManager();
     undoManager.beginUndoGrouping();
-    addOption(*this, kMultipleChoice);
-    nameUndoStep("Add Multiple Choice Option");
+    addOption(m_canvas, m_factory, kMultipleChoice);
+    m_canvas.nameUndoStep("Add Multiple Choice Option");
     undoManager.endUndoGrouping();
 }
 
-void SKTGraphicView::addNewCheckboxChoiceOption()
+void FormFieldFactory::addNewCheckboxChoiceOption()
 {
-    DocumentUndoManager& undoManager = mutableGraphics().undoManager();
+    DocumentUndoManager& undoManager = m_canvas.mutableGraphics().undoManager();
     undoManager.beginUndoGrouping();
-    addOption(*this, kCheckboxes);
-    nameUndoStep("Add Checkbox Option");
+    addOption(m_canvas, m_factory, kCheckboxes);
+    m_canvas.nameUndoStep("Add Checkbox Option");
     undoManager.endUndoGrouping();
 }

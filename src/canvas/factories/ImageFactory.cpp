@@ -1,11 +1,15 @@
 #include "canvas/factories/ImageFactory.h"
 
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
+#include "document/core/SKTDocument.h"
 #include "document/files/ImageAssets.h"
 #include "document/files/PageFolderFiles.h"
 #include "model/GraphicPropertyDictionary.h"
+#include "model/NoNumber.h"
 #include "model/SKTImage.h"
 #include "model/records/TransformView.h"
+#include "model/sections/SectionLayout.h"
 #include "platform/Format.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
@@ -17,7 +21,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <limits>
@@ -130,8 +133,8 @@ QString ImageFactory::pageFolder() const
 {
     // The page folder is the page file's path with its one extension removed: a page named "a.b" keeps
     // its folder "a.b".
-    m_view.workingState().tempPagePath = m_view.mutableGraphics().grabCurrentDocPath();
-    return m_view.workingState().tempPagePath;
+    m_canvas.workingState().tempPagePath = m_canvas.mutableGraphics().grabCurrentDocPath();
+    return m_canvas.workingState().tempPagePath;
 }
 
 bool ImageFactory::writePicture(const QString& path, const QImage& picture, const QString& type)
@@ -146,7 +149,7 @@ bool ImageFactory::writePicture(const QString& path, const QImage& picture, cons
 
 QString ImageFactory::getNextImageName() const
 {
-    return m_view.getNextImageName();
+    return m_canvas.mutableGraphics().getNextImageName({});
 }
 
 void ImageFactory::saveOriginalImage(const QImage& image, const QString& imageName, const QString& imageType,
@@ -167,7 +170,7 @@ void ImageFactory::saveOriginalImage(const QImage& image, const QString& imageNa
         const float height = float(pixelSize.height()) / (float(pixelSize.width()) / float(limit));
         kept = DataCentre::imageWithImage(image, QSizeF(limit, height), 1);
     }
-    const QString source = m_view.workingState().tempImagePath;
+    const QString source = m_canvas.workingState().tempImagePath;
     if (copySourceFile && !QFile::copy(source, path))
         qWarning("The dropped file %s could not be copied beside the page", qPrintable(source));
     writePicture(path, kept, imageType);
@@ -191,7 +194,7 @@ void ImageFactory::addImageIntoArray(const QImage& image, const QString& type, c
                                      int borderWidth, int shadowRadius, int bubbleFlag,
                                      const QString& bubbleShape, const QRectF& frame)
 {
-    SKTDocument& document = m_view.mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     document.setDocumentChangedCounter(document.documentChangedCounter() + 1);
 
     TransformView record;
@@ -219,7 +222,7 @@ void ImageFactory::addImageIntoArray(const QImage& image, const QString& type, c
     if (settings.responsiveDesign) {
         // The picture takes the whole cell under the point, at most 300 high, and is centred in it at its
         // own proportion by side paddings in percent.
-        const QRectF cell = m_view.grabSectionRect(point, QRectF(point, pixelSize));
+        const QRectF cell = m_canvas.sectionLayout().grabSectionRect(point, QRectF(point, pixelSize));
         const int height = int(std::min(double(int(std::min(double(kSectionImageMaxHeight), cell.height()))),
                                         pixelSize.height()));
         const float aspect =
@@ -228,7 +231,7 @@ void ImageFactory::addImageIntoArray(const QImage& image, const QString& type, c
         const int target = cell.width() > width ? width : int(cell.width());
         const QSizeF fitted = DataCentre::returnNewSizeMatchWidthRegardlessOfHeight(sectionFitSize, target);
         record.setFrame(QRectF(cell.x(), cell.y(), cell.width(), fitted.height()));
-        m_view.shiftObjectsInSection(point, record.frame());
+        m_canvas.shiftObjectsInSection(point, record.frame());
         if (cell.width() > 0) {
             const float half = std::max(0.0f, float(cell.width() - fitted.width()) * 0.5f);
             const int padding = int(double(half) / cell.width() * 100);
@@ -247,75 +250,8 @@ void ImageFactory::addImageIntoArray(const QImage& image, const QString& type, c
     graphic->initWithProperties(imageProperties(record, shadowRadius, bubbleFlag));
     // Under no section cell the image goes in as it is, outside every section.
     if (settings.responsiveDesign) {
-        if (std::shared_ptr<SKTGraphic> placed = m_view.applySection(graphic, point))
+        if (std::shared_ptr<SKTGraphic> placed = m_canvas.sectionLayout().applySection(graphic, point))
             graphic = std::move(placed);
     }
     document.insertGraphics({graphic}, {0});
-}
-
-// ---- The canvas's operations of the same names
-
-void SKTGraphicView::addImageIntoArray(const QImage& image, const QString& type, const QPointF& point,
-                                       bool copySourceFile, const QString& link, const QSizeF& pixelSize,
-                                       int groupNumber, const QSizeF& sectionFitSize, int imageEnlargeFlag,
-                                       const QString& borderStyle, const QString& borderHexColorString,
-                                       int borderWidth, int shadowRadius, int bubbleFlag,
-                                       const QString& bubbleShape, const QRectF& frame)
-{
-    // Background jobs (the photo catalogue) add their images through the GUI thread, in the order they ask.
-    if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(
-            this,
-            [=, this] {
-                addImageIntoArray(image, type, point, copySourceFile, link, pixelSize, groupNumber,
-                                  sectionFitSize, imageEnlargeFlag, borderStyle, borderHexColorString,
-                                  borderWidth, shadowRadius, bubbleFlag, bubbleShape, frame);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-    ImageFactory(*this).addImageIntoArray(image, type, point, copySourceFile, link, pixelSize, groupNumber,
-                                          sectionFitSize, imageEnlargeFlag, borderStyle, borderHexColorString,
-                                          borderWidth, shadowRadius, bubbleFlag, bubbleShape, frame);
-}
-
-QString SKTGraphicView::getNextImageName() const
-{
-    return mutableGraphics().getNextImageName({});
-}
-
-void SKTGraphicView::saveOriginalImage(const QImage& image, const QString& imageName,
-                                       const QString& imageType, bool copySourceFile, const QSizeF& pixelSize)
-{
-    ImageFactory(*this).saveOriginalImage(image, imageName, imageType, copySourceFile, pixelSize);
-}
-
-void SKTGraphicView::makeCopyOfOriginalImage(const QString& newFileName, const QString& oldFileName)
-{
-    ImageFactory(*this).makeCopyOfOriginalImage(newFileName, oldFileName);
-}
-
-GraphicList SKTGraphicView::graphicsWithClass(const QString& className) const
-{
-    return m_document ? m_document->graphicsWithClass(className) : GraphicList();
-}
-
-GraphicList SKTGraphicView::textAreas() const
-{
-    return m_document ? m_document->textAreas() : GraphicList();
-}
-
-GraphicList SKTGraphicView::images() const
-{
-    return m_document ? m_document->images() : GraphicList();
-}
-
-GraphicList SKTGraphicView::slideshows() const
-{
-    return m_document ? m_document->slideshows() : GraphicList();
-}
-
-GraphicList SKTGraphicView::galleries() const
-{
-    return m_document ? m_document->galleries() : GraphicList();
 }

@@ -6,15 +6,15 @@
 #include <QSizeF>
 #include <QString>
 
-class SKTGraphicView;
+class CanvasContext;
 
 // The one maker of image graphics on a page, and the rules of the files their pictures keep in the page
 // folder (the page file's path without its extension): names "image" and a number, and the kept original
-// of each picture, "<name>o.<type>". The canvas's operations of the same names forward here.
+// of each picture, "<name>o.<type>". CanvasImages forwards its operations of the same names here.
 class ImageFactory {
 public:
-    explicit ImageFactory(SKTGraphicView& view)
-        : m_view(view)
+    explicit ImageFactory(CanvasContext& canvas)
+        : m_canvas(canvas)
     {}
 
     // A new image graphic of the picture goes in front of every other graphic as one undo step; the
@@ -53,5 +53,5 @@ public:
     static bool writePicture(const QString& path, const QImage& picture, const QString& type);
 
 private:
-    SKTGraphicView& m_view;
+    CanvasContext& m_canvas;
 };

@@ -1,8 +1,10 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/CanvasLines.h"
 
 #include "canvas/commands/PropertyUndo.h"
-
+#include "canvas/factories/ObjectFactory.h"
+#include "canvas/view/CanvasContext.h"
 #include "document/core/GraphicClasses.h"
+#include "document/core/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTLine.h"
 #include "platform/Format.h"
@@ -56,9 +58,14 @@ void setArrows(const GraphicList& selection, End end, bool drawn)
 
 } // namespace
 
-void SKTGraphicView::addTrueLine(const QPointF& begin, const QPointF& end, const QString& colorString,
-                                 const QString& style, int width, const QString& beginArrow,
-                                 const QString& endArrow, int groupNumber)
+CanvasLines::CanvasLines(CanvasContext& canvas, ObjectFactory& factory)
+    : m_canvas(canvas)
+    , m_factory(factory)
+{}
+
+void CanvasLines::addTrueLine(const QPointF& begin, const QPointF& end, const QString& colorString,
+                              const QString& style, int width, const QString& beginArrow,
+                              const QString& endArrow, int groupNumber)
 {
     const GraphicPropertyDictionary properties = {
         {QStringLiteral("beginPoint"), Format::point(begin)},
@@ -76,90 +83,88 @@ void SKTGraphicView::addTrueLine(const QPointF& begin, const QPointF& end, const
     };
     auto line = std::make_shared<SKTLine>();
     line->initWithProperties(properties);
-    mutableGraphics().insertGraphics({line}, {0});
+    m_canvas.mutableGraphics().insertGraphics({line}, {0});
 }
 
 namespace {
 
-void addReadyLine(SKTGraphicView& canvas, const QString& style)
+void addReadyLine(CanvasLines& lines, CanvasContext& canvas, const QString& style)
 {
     const QPointF origin = canvas.calculateOriginPoint();
     const int x = int(origin.x());
     const int y = int(origin.y());
-    canvas.addTrueLine(QPointF(x, y), QPointF(x + kReadyLineSpan, y + kReadyLineSpan), kReadyLineColor, style,
-                       kReadyLineWidth, QStringLiteral("1"), QStringLiteral("0"), -99);
+    lines.addTrueLine(QPointF(x, y), QPointF(x + kReadyLineSpan, y + kReadyLineSpan), kReadyLineColor, style,
+                      kReadyLineWidth, QStringLiteral("1"), QStringLiteral("0"), -99);
 }
 
 } // namespace
 
-void SKTGraphicView::addLine()
+void CanvasLines::addLine()
 {
-    addReadyLine(*this, QStringLiteral("solid"));
+    addReadyLine(*this, m_canvas, QStringLiteral("solid"));
 }
 
-void SKTGraphicView::addLineDashed()
+void CanvasLines::addLineDashed()
 {
-    addReadyLine(*this, QStringLiteral("dashed"));
+    addReadyLine(*this, m_canvas, QStringLiteral("dashed"));
 }
 
-void SKTGraphicView::addLineDotted()
+void CanvasLines::addLineDotted()
 {
-    addReadyLine(*this, QStringLiteral("dotted"));
+    addReadyLine(*this, m_canvas, QStringLiteral("dotted"));
 }
 
-bool SKTGraphicView::showDrawStartArrow() const
+bool CanvasLines::showDrawStartArrow() const
 {
-    return someLine(selectedGraphics(), End::Begin, false);
+    return someLine(m_canvas.selectedGraphics(), End::Begin, false);
 }
 
-bool SKTGraphicView::showHideStartArrow() const
+bool CanvasLines::showHideStartArrow() const
 {
-    return someLine(selectedGraphics(), End::Begin, true);
+    return someLine(m_canvas.selectedGraphics(), End::Begin, true);
 }
 
-bool SKTGraphicView::showDrawEndArrow() const
+bool CanvasLines::showDrawEndArrow() const
 {
-    return someLine(selectedGraphics(), End::End, false);
+    return someLine(m_canvas.selectedGraphics(), End::End, false);
 }
 
-bool SKTGraphicView::showHideEndArrow() const
+bool CanvasLines::showHideEndArrow() const
 {
-    return someLine(selectedGraphics(), End::End, true);
+    return someLine(m_canvas.selectedGraphics(), End::End, true);
 }
 
-bool SKTGraphicView::arrowOptionsShown() const
+bool CanvasLines::arrowOptionsShown() const
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     return !selection.isEmpty() && selectedLines(selection).size() == selection.size();
 }
 
 // Each arrow switch is one undo step named after its menu item.
-void SKTGraphicView::drawStartArrow()
+void CanvasLines::drawStartArrow()
 {
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Draw Start Arrow",
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), selection, "Draw Start Arrow",
                              [&] { setArrows(selection, End::Begin, true); });
 }
 
-void SKTGraphicView::hideStartArrow()
+void CanvasLines::hideStartArrow()
 {
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Hide Start Arrow",
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), selection, "Hide Start Arrow",
                              [&] { setArrows(selection, End::Begin, false); });
 }
 
-void SKTGraphicView::drawEndArrow()
+void CanvasLines::drawEndArrow()
 {
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Draw End Arrow",
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), selection, "Draw End Arrow",
                              [&] { setArrows(selection, End::End, true); });
 }
 
-void SKTGraphicView::hideEndArrow()
+void CanvasLines::hideEndArrow()
 {
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Hide End Arrow",
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), selection, "Hide End Arrow",
                              [&] { setArrows(selection, End::End, false); });
 }
-
-void SKTGraphicView::showArrowOptions() {}

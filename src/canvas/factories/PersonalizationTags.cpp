@@ -1,6 +1,9 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/PersonalizationTags.h"
 
+#include "canvas/factories/ObjectFactory.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "profile/DataCentre.h"
 
 // Text boxes holding the placeholders that a personalised print or mailing replaces with each contact's
@@ -25,98 +28,103 @@ TextBoxArguments tagBox(const QString& text, const QRectF& frame, int groupNumbe
     return a;
 }
 
-void addTagInView(SKTGraphicView& canvas, const char* tag)
-{
-    const QPointF visible = canvas.visiblePageOrigin();
-    canvas.addPersonalizationTag(QString::fromLatin1(tag),
-                                 QPointF(int(visible.x() + 100), int(visible.y() + 100)));
-}
-
 } // namespace
 
-void SKTGraphicView::addPersonalizationTag(const QString& tag, const QPointF& point)
+PersonalizationTags::PersonalizationTags(CanvasContext& canvas, ObjectFactory& factory, CanvasImages& images)
+    : m_canvas(canvas)
+    , m_factory(factory)
+    , m_images(images)
+{}
+
+void PersonalizationTags::addTagInView(const char* tag)
+{
+    const QPointF visible = m_canvas.visiblePageOrigin();
+    addPersonalizationTag(QString::fromLatin1(tag), QPointF(int(visible.x() + 100), int(visible.y() + 100)));
+}
+
+void PersonalizationTags::addPersonalizationTag(const QString& tag, const QPointF& point)
 {
     const int size = DataCentre::profile().defaultFontSize;
     const QRectF frame(int(point.x()) + 55, int(point.y()) + 10, 10 * size, 3 * size);
-    addTextBox(tagBox(tag, frame, mutableGraphics().findNextGroupNumber()));
+    m_factory.addTextBox(tagBox(tag, frame, m_canvas.mutableGraphics().findNextGroupNumber()));
 }
 
-void SKTGraphicView::addPerson_FullAddress()
+void PersonalizationTags::addPerson_FullAddress()
 {
     const int size = DataCentre::profile().defaultFontSize;
-    const QPointF visible = visiblePageOrigin();
+    const QPointF visible = m_canvas.visiblePageOrigin();
     const QRectF frame(int(visible.x() + 10), int(visible.y() + 10), 20 * size, 7 * size);
-    addTextBox(tagBox(kFullAddress, frame, mutableGraphics().findNextGroupNumber()));
+    m_factory.addTextBox(tagBox(kFullAddress, frame, m_canvas.mutableGraphics().findNextGroupNumber()));
 }
 
-void SKTGraphicView::addFullAddress_drag(const QPointF& point)
+void PersonalizationTags::addFullAddress_drag(const QPointF& point)
 {
     // The page's own canvas: a print page's is its sheet's label, whatever the product started with.
-    const QSizeF canvas = canvasSize();
+    const QSizeF canvas = m_canvas.canvasSize();
     TextBoxArguments a;
     a.text = kFullAddress;
     a.frame = QRectF(point.x(), point.y(), int(canvas.width() * 0.75), int(canvas.height() * 0.6));
     a.font = QFont(kTagFamily);
     a.font.setPointSizeF(int(float(canvas.width()) / 500.0f * 18.0f));
-    addTextBox(a);
+    m_factory.addTextBox(a);
 }
 
-void SKTGraphicView::addPerson_FirstName()
+void PersonalizationTags::addPerson_FirstName()
 {
-    addTagInView(*this, "[FIRST_NAME]");
+    addTagInView("[FIRST_NAME]");
 }
 
-void SKTGraphicView::addPerson_LastName()
+void PersonalizationTags::addPerson_LastName()
 {
-    addTagInView(*this, "[LAST_NAME]");
+    addTagInView("[LAST_NAME]");
 }
 
-void SKTGraphicView::addPerson_CompanyName()
+void PersonalizationTags::addPerson_CompanyName()
 {
-    addTagInView(*this, "[COMPANY_NAME]");
+    addTagInView("[COMPANY_NAME]");
 }
 
-void SKTGraphicView::addPerson_Title()
+void PersonalizationTags::addPerson_Title()
 {
-    addTagInView(*this, "[TITLE]");
+    addTagInView("[TITLE]");
 }
 
-void SKTGraphicView::addPerson_JobTitle()
+void PersonalizationTags::addPerson_JobTitle()
 {
-    addTagInView(*this, "[JOB_TITLE]");
+    addTagInView("[JOB_TITLE]");
 }
 
-void SKTGraphicView::addPerson_Email()
+void PersonalizationTags::addPerson_Email()
 {
-    addTagInView(*this, "[EMAIL]");
+    addTagInView("[EMAIL]");
 }
 
-void SKTGraphicView::addPerson_Phone()
+void PersonalizationTags::addPerson_Phone()
 {
-    addTagInView(*this, "[PHONE]");
+    addTagInView("[PHONE]");
 }
 
-void SKTGraphicView::addPerson_Address_Street()
+void PersonalizationTags::addPerson_Address_Street()
 {
-    addTagInView(*this, "[STREET]");
+    addTagInView("[STREET]");
 }
 
-void SKTGraphicView::addPerson_Address_Country()
+void PersonalizationTags::addPerson_Address_Country()
 {
-    addTagInView(*this, "[COUNTRY]");
+    addTagInView("[COUNTRY]");
 }
 
-void SKTGraphicView::addPerson_Address_City()
+void PersonalizationTags::addPerson_Address_City()
 {
-    addTagInView(*this, "[CITY]");
+    addTagInView("[CITY]");
 }
 
-void SKTGraphicView::addPerson_Address_Zipcode()
+void PersonalizationTags::addPerson_Address_Zipcode()
 {
-    addTagInView(*this, "[ZIPCODE]");
+    addTagInView("[ZIPCODE]");
 }
 
-void SKTGraphicView::addPerson_Address_State()
+void PersonalizationTags::addPerson_Address_State()
 {
-    addTagInView(*this, "[STATE]");
+    addTagInView("[STATE]");
 }

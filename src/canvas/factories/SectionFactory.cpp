@@ -1,10 +1,14 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/ObjectFactory.h"
 
 #include "canvas/factories/StandardCell.h"
 #include "canvas/factories/TableProperties.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
+#include "model/NoNumber.h"
 #include "model/SKTTable.h"
 #include "model/records/myTextView.h"
+#include "model/sections/SectionLayout.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
 
@@ -61,10 +65,10 @@ void addSectionBoxModel(GraphicPropertyDictionary& properties)
 
 } // namespace
 
-void SKTGraphicView::addSection(const QStringList& spans, int count, const QPointF& point)
+void ObjectFactory::addSection(const QStringList& spans, int count, const QPointF& point)
 {
     const ProductProfile& profile = DataCentre::profile();
-    const int number = findNextSectionNumber();
+    const int number = m_canvas.sectionLayout().findNextSectionNumber();
     const int unitWidth = profile.sectionWidth / kGridColumns;
     // A shorter list of spans makes only as many columns as it has spans.
     const int columns = std::clamp(count, 0, int(spans.size()));
@@ -90,15 +94,15 @@ void SKTGraphicView::addSection(const QStringList& spans, int count, const QPoin
     addSectionBoxModel(properties);
     const std::shared_ptr<SKTTable> section = TableProperties::newTable(properties);
 
-    SKTDocument& document = mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     document.undoManager().beginUndoGrouping();
     // The sections the new one lands on make room below it first.
-    identifyAndPushSectionsDownward(bounds);
+    m_canvas.sectionLayout().identifyAndPushSectionsDownward(bounds);
     document.insertGraphics({section}, {int(document.graphics().size())});
     document.undoManager().endUndoGrouping();
 }
 
-void SKTGraphicView::addSectionTemplate(int count, const QPointF& point)
+void ObjectFactory::addSectionTemplate(int count, const QPointF& point)
 {
     myTextViewList cells;
     for (int item = 0; item < count; ++item) {
@@ -114,7 +118,8 @@ void SKTGraphicView::addSectionTemplate(int count, const QPointF& point)
         cells << cell;
     }
     const QRectF bounds(0, int(point.y()), kTemplateWidth, kTemplateHeight);
-    mutableGraphics().insertGraphics({TableProperties::newTable(tableProperties(
-                                         bounds, count, cells, 2, QStringLiteral("sectionTemplate")))},
-                                     {0});
+    m_canvas.mutableGraphics().insertGraphics(
+        {TableProperties::newTable(
+            tableProperties(bounds, count, cells, 2, QStringLiteral("sectionTemplate")))},
+        {0});
 }

@@ -1,12 +1,17 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/WebComponentFactory.h"
 
 #include "canvas/factories/HtmlSnippets.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTSlideshow.h"
 #include "model/SKTText.h"
+#include "model/sections/SectionLayout.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
+
+#include <QWidget>
 
 // Snippet boxes of raw HTML (free, video, buy button) and empty slideshows, from the menus at the
 // insertion point and from the object library at the drop point.
@@ -69,54 +74,57 @@ QPointF whole(const QPointF& point)
     return QPointF(int(point.x()), int(point.y()));
 }
 
-void addSnippetAtInsertionPoint(SKTGraphicView& view, const HtmlSnippets::Snippet& snippet)
+void addSnippetAtInsertionPoint(WebComponentFactory& factory, CanvasContext& canvas,
+                                const HtmlSnippets::Snippet& snippet)
 {
-    view.addSnippet_drag(snippet.html, QRectF(whole(view.calculateOriginPoint()), snippet.size));
+    factory.addSnippet_drag(snippet.html, QRectF(whole(canvas.calculateOriginPoint()), snippet.size));
     if (snippet.buyButtonNotice)
-        HtmlSnippets::showBuyButtonNotice(view.window());
+        HtmlSnippets::showBuyButtonNotice(canvas.canvasWidget().window());
 }
 
 } // namespace
 
-void SKTGraphicView::addSnippet_drag(const QString& html, const QRectF& rect)
+void WebComponentFactory::addSnippet_drag(const QString& html, const QRectF& rect)
 {
     auto snippet = std::make_shared<SKTText>();
     snippet->initWithProperties(snippetProperties(html, rect));
-    mutableGraphics().insertGraphics({snippet}, {0});
+    m_canvas.mutableGraphics().insertGraphics({snippet}, {0});
 }
 
-void SKTGraphicView::addNewHTMLSnippet()
+void WebComponentFactory::addNewHTMLSnippet()
 {
-    addSnippetAtInsertionPoint(*this, HtmlSnippets::freeSnippet());
+    addSnippetAtInsertionPoint(*this, m_canvas, HtmlSnippets::freeSnippet());
 }
 
-void SKTGraphicView::addYouTubeHTMLSnippet()
+void WebComponentFactory::addYouTubeHTMLSnippet()
 {
-    addSnippetAtInsertionPoint(*this, HtmlSnippets::video());
+    addSnippetAtInsertionPoint(*this, m_canvas, HtmlSnippets::video());
 }
 
-void SKTGraphicView::addPaypalSnippet()
+void WebComponentFactory::addPaypalSnippet()
 {
-    addSnippetAtInsertionPoint(*this, HtmlSnippets::buyButton());
+    addSnippetAtInsertionPoint(*this, m_canvas, HtmlSnippets::buyButton());
 }
 
-void SKTGraphicView::addSlideshow_drag(const QPointF& point)
+void WebComponentFactory::addSlideshow_drag(const QPointF& point)
 {
     const bool responsive = DataCentre::profile().responsiveDesign;
-    const QRectF rect = responsive ? grabSectionRect(point, QRectF(point, QSizeF(300, 200)))
-                                   : QRectF(whole(point), QSizeF(500, 300));
+    const QRectF rect = responsive
+                            ? m_canvas.sectionLayout().grabSectionRect(point, QRectF(point, QSizeF(300, 200)))
+                            : QRectF(whole(point), QSizeF(500, 300));
     auto slideshow = std::make_shared<SKTSlideshow>();
     slideshow->initWithProperties(slideshowProperties(rect));
     std::shared_ptr<SKTGraphic> placed = slideshow;
     // Outside every section it goes in as it is.
     if (responsive) {
-        if (std::shared_ptr<SKTGraphic> inSection = applySection(slideshow, rect.topLeft()))
+        if (std::shared_ptr<SKTGraphic> inSection =
+                m_canvas.sectionLayout().applySection(slideshow, rect.topLeft()))
             placed = inSection;
     }
-    mutableGraphics().insertGraphics({placed}, {0});
+    m_canvas.mutableGraphics().insertGraphics({placed}, {0});
 }
 
-void SKTGraphicView::addSlideshow()
+void WebComponentFactory::addSlideshow()
 {
-    addSlideshow_drag(whole(calculateOriginPoint()));
+    addSlideshow_drag(whole(m_canvas.calculateOriginPoint()));
 }

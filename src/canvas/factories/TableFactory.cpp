@@ -1,9 +1,12 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/tables/CanvasTables.h"
 
 #include "canvas/factories/StandardCell.h"
 #include "canvas/factories/TableProperties.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTTable.h"
 #include "model/records/myTextView.h"
+#include "model/sections/SectionLayout.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
@@ -31,7 +34,7 @@ QPointF whole(const QPointF& point)
 
 std::shared_ptr<myTextView> sizedCell(int row, int column, int width, int height, int fontSize)
 {
-    auto cell = SKTGraphicView::createNewTableCell();
+    auto cell = CanvasTables::createNewTableCell();
     cell->setRowSpot(row);
     cell->setColumnSpot(column);
     cell->setWidth(width);
@@ -68,11 +71,12 @@ GraphicPropertyDictionary stripProperties(const QPointF& point, const QString& t
 
 // On a responsive page the table joins the section cell under its corner; outside every section it stays
 // as it is. Either way it goes in front of the other graphics.
-void insertInSection(SKTGraphicView& canvas, const std::shared_ptr<SKTGraphic>& table, bool responsive)
+void insertInSection(CanvasContext& canvas, const std::shared_ptr<SKTGraphic>& table, bool responsive)
 {
     std::shared_ptr<SKTGraphic> placed = table;
     if (responsive) {
-        if (std::shared_ptr<SKTGraphic> inSection = canvas.applySection(table, table->bounds().topLeft()))
+        if (std::shared_ptr<SKTGraphic> inSection =
+                canvas.sectionLayout().applySection(table, table->bounds().topLeft()))
             placed = inSection;
     }
     canvas.mutableGraphics().insertGraphics({placed}, {0});
@@ -80,35 +84,36 @@ void insertInSection(SKTGraphicView& canvas, const std::shared_ptr<SKTGraphic>& 
 
 } // namespace
 
-void SKTGraphicView::addTable()
+void CanvasTables::addTable()
 {
-    addTable_drag(whole(calculateOriginPoint()));
+    addTable_drag(whole(m_canvas.calculateOriginPoint()));
 }
 
-void SKTGraphicView::addTable_drag(const QPointF& point)
+void CanvasTables::addTable_drag(const QPointF& point)
 {
     const bool responsive = DataCentre::profile().responsiveDesign;
-    const QRectF bounds = responsive ? grabSectionRect(point, QRectF(point, QSizeF(1000, 100)))
-                                     : QRectF(whole(point), QSizeF(800, 100));
+    const QRectF bounds =
+        responsive ? m_canvas.sectionLayout().grabSectionRect(point, QRectF(point, QSizeF(1000, 100)))
+                   : QRectF(whole(point), QSizeF(800, 100));
     myTextViewList cells;
     for (int column = 0; column < 4; ++column)
         cells << sizedCell(0, column, 200, 100, 25);
     GraphicPropertyDictionary properties = TableProperties::plainTable(bounds, 4, 1, 5, cells);
     properties.insert(QStringLiteral("imageArray"), QVariant::fromValue(TransformViewList()));
-    insertInSection(*this, TableProperties::newTable(properties), responsive);
+    insertInSection(m_canvas, TableProperties::newTable(properties), responsive);
 }
 
-void SKTGraphicView::addTable_Responsive(const QStringList& spans, int count, const QPointF& point)
+void CanvasTables::addTable_Responsive(const QStringList& spans, int count, const QPointF& point)
 {
     const bool responsive = DataCentre::profile().responsiveDesign;
     // A page without a fixed size of its own is as wide as the canvas.
-    int pageWidth = m_document ? m_document->docSpecificPageWidth() : 0;
+    int pageWidth = m_canvas.boundDocument() ? m_canvas.boundDocument()->docSpecificPageWidth() : 0;
     if (pageWidth < 1)
-        pageWidth = int(m_canvasSize.width());
+        pageWidth = int(m_canvas.canvasSize().width());
     QRectF bounds(point, QSizeF(std::min(pageWidth, kResponsiveWidthLimit), 100));
     if (responsive) {
-        bounds = grabSectionRect(point, bounds);
-        shiftObjectsInSection(point, bounds);
+        bounds = m_canvas.sectionLayout().grabSectionRect(point, bounds);
+        m_canvas.shiftObjectsInSection(point, bounds);
     }
     const int columns = std::clamp(count, 0, int(spans.size()));
     const int spanSum =
@@ -134,25 +139,26 @@ void SKTGraphicView::addTable_Responsive(const QStringList& spans, int count, co
         properties.insert(QLatin1String(side) + QStringLiteral("PaddingType"), QStringLiteral("pixel"));
         properties.insert(QLatin1String(side) + QStringLiteral("MarginType"), QStringLiteral("pixel"));
     }
-    insertInSection(*this, TableProperties::newTable(properties), responsive);
+    insertInSection(m_canvas, TableProperties::newTable(properties), responsive);
 }
 
-void SKTGraphicView::addTable_Strip(const QPointF& point)
+void CanvasTables::addTable_Strip(const QPointF& point)
 {
-    mutableGraphics().insertGraphics(
+    m_canvas.mutableGraphics().insertGraphics(
         {TableProperties::newTable(
             stripProperties(point, QStringLiteral("4f4c4c"), QString(DataCentre::kClearColorString)))},
         {0});
 }
 
-void SKTGraphicView::addTable_Strip2(const QPointF& point)
+void CanvasTables::addTable_Strip2(const QPointF& point)
 {
-    mutableGraphics().insertGraphics({TableProperties::newTable(stripProperties(
-                                         point, QStringLiteral("FFFFFF"), QStringLiteral("555555")))},
-                                     {0});
+    m_canvas.mutableGraphics().insertGraphics(
+        {TableProperties::newTable(
+            stripProperties(point, QStringLiteral("FFFFFF"), QStringLiteral("555555")))},
+        {0});
 }
 
-void SKTGraphicView::addTable_multiColumnWidth_drag(const QPointF& point)
+void CanvasTables::addTable_multiColumnWidth_drag(const QPointF& point)
 {
     myTextViewList cells;
     for (int row = 0; row < 5; ++row) {
@@ -174,7 +180,7 @@ void SKTGraphicView::addTable_multiColumnWidth_drag(const QPointF& point)
             cells << cell;
         }
     }
-    mutableGraphics().insertGraphics({TableProperties::newTable(TableProperties::plainTable(
-                                         QRectF(whole(point), QSizeF(415, 280)), 2, 5, 5, cells))},
-                                     {0});
+    m_canvas.mutableGraphics().insertGraphics({TableProperties::newTable(TableProperties::plainTable(
+                                                  QRectF(whole(point), QSizeF(415, 280)), 2, 5, 5, cells))},
+                                              {0});
 }

@@ -1,8 +1,11 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/ObjectFactory.h"
 
 #include "canvas/factories/TextBoxArguments.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTText.h"
+#include "model/sections/SectionLayout.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
@@ -125,7 +128,11 @@ GraphicPropertyDictionary bubbleProperties(const QPointF& point, int cornerRadiu
 
 } // namespace
 
-void SKTGraphicView::addTextBox(const TextBoxArguments& arguments)
+ObjectFactory::ObjectFactory(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+void ObjectFactory::addTextBox(const TextBoxArguments& arguments)
 {
     // Background jobs (the photo catalogue) add their boxes through the GUI thread, in the order they ask.
     if (QThread::currentThread() != thread()) {
@@ -138,15 +145,15 @@ void SKTGraphicView::addTextBox(const TextBoxArguments& arguments)
     // On a responsive page the box joins the section cell under its corner; under no cell it goes in as it
     // is, outside every section.
     if (DataCentre::profile().responsiveDesign)
-        applySection(box, arguments.frame.topLeft());
-    mutableGraphics().insertGraphics({box}, {0});
+        m_canvas.sectionLayout().applySection(box, arguments.frame.topLeft());
+    m_canvas.mutableGraphics().insertGraphics({box}, {0});
 }
 
-void SKTGraphicView::addZoomBubbleTextbox_drag(const QPointF& point, int cornerRadius,
-                                               const QString& bubbleShape, int zoomFlag)
+void ObjectFactory::addZoomBubbleTextbox_drag(const QPointF& point, int cornerRadius,
+                                              const QString& bubbleShape, int zoomFlag)
 {
     // Bubbles belong to no section, also on responsive pages.
     auto bubble = std::make_shared<SKTText>();
     bubble->initWithProperties(bubbleProperties(point, cornerRadius, bubbleShape, zoomFlag));
-    mutableGraphics().insertGraphics({bubble}, {0});
+    m_canvas.mutableGraphics().insertGraphics({bubble}, {0});
 }

@@ -1,10 +1,14 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/ObjectFactory.h"
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/factories/TextBoxArguments.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
+#include "document/core/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTText.h"
 #include "model/records/myTextView.h"
+#include "model/sections/SectionLayout.h"
 #include "model/text/TextStorage.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
@@ -49,7 +53,7 @@ QString replaceAttribute(const QString& text, const QString& token, const QStrin
 
 } // namespace
 
-void SKTGraphicView::addNewSelectedTextView(int tag)
+void ObjectFactory::addNewSelectedTextView(int tag)
 {
     const std::shared_ptr<ShapeSelectionView> preset =
         presetAt(DataCentre::profile().defaultTextViewPresets, tag);
@@ -63,7 +67,7 @@ void SKTGraphicView::addNewSelectedTextView(int tag)
             preset->textString() + QStringLiteral(" - ") +
             QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("MMM dd yyyy,  dddd h:mm AP"));
     }
-    const QPointF origin = calculateOriginPoint();
+    const QPointF origin = m_canvas.calculateOriginPoint();
     a.frame = QRectF(int(origin.x()), int(origin.y()), preset->frame().width() * 1.5,
                      preset->frame().height() * 3.0);
     const QString fill = DataCentre::asHexString(preset->fillColor());
@@ -74,13 +78,13 @@ void SKTGraphicView::addNewSelectedTextView(int tag)
     addTextBox(a);
 }
 
-void SKTGraphicView::addNewShape(int tag)
+void ObjectFactory::addNewShape(int tag)
 {
     const std::shared_ptr<ShapeSelectionView> preset =
         presetAt(DataCentre::profile().defaultShapePresets, tag);
     if (!preset)
         return;
-    const QPointF origin = calculateOriginPoint();
+    const QPointF origin = m_canvas.calculateOriginPoint();
     const QRectF frame(int(origin.x()), int(origin.y()), preset->frame().width() * 2,
                        preset->frame().height() * 2);
     const QString fill = DataCentre::asHexString(preset->fillColor());
@@ -103,28 +107,28 @@ void SKTGraphicView::addNewShape(int tag)
     // A shape joins no section, also on responsive pages.
     auto shape = std::make_shared<SKTText>();
     shape->initWithProperties(properties);
-    mutableGraphics().insertGraphics({shape}, {0});
+    m_canvas.mutableGraphics().insertGraphics({shape}, {0});
 }
 
-bool SKTGraphicView::showAutoAdjustSnippetSize()
+bool ObjectFactory::showAutoAdjustSnippetSize()
 {
     if (DataCentre::profile().responsiveDesign)
         return false;
-    const GraphicList selected = selectedGraphics();
+    const GraphicList selected = m_canvas.selectedGraphics();
     if (selected.size() != 1 || !std::dynamic_pointer_cast<SKTText>(selected.first()) ||
         selected.first()->textType() != kSnippetTextType)
         return false;
-    m_workingState.selectedSnippet = selected.first();
+    m_canvas.workingState().selectedSnippet = selected.first();
     return true;
 }
 
-void SKTGraphicView::autoAdjustSnippetSize()
+void ObjectFactory::autoAdjustSnippetSize()
 {
-    const std::shared_ptr<SKTGraphic> selected = m_workingState.selectedSnippet;
+    const std::shared_ptr<SKTGraphic> selected = m_canvas.workingState().selectedSnippet;
     auto* snippet = dynamic_cast<SKTText*>(selected.get());
     if (!snippet)
         return;
-    PropertyUndo::recordEdit(*this, {selected}, "Auto Adjust Snippet Size", [snippet] {
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {selected}, "Auto Adjust Snippet Size", [snippet] {
         QString text = snippet->contents().string();
         const QString oldWidth = attributeToken(text, QStringLiteral("width"));
         const QString oldHeight = attributeToken(text, QStringLiteral("height"));
@@ -137,7 +141,7 @@ void SKTGraphicView::autoAdjustSnippetSize()
     });
 }
 
-void SKTGraphicView::convertTextViewToSKTGraphic(myTextView& element)
+void ObjectFactory::convertTextViewToSKTGraphic(myTextView& element)
 {
     const MTextView& inner = *element.textView();
     if (element.link().isNull())
@@ -191,6 +195,6 @@ void SKTGraphicView::convertTextViewToSKTGraphic(myTextView& element)
     text->initWithProperties(properties);
     // Under no section cell the text goes in as it is, outside every section.
     if (DataCentre::profile().responsiveDesign)
-        applySection(text, element.frame().topLeft());
-    mutableGraphics().insertGraphics({text}, {0});
+        m_canvas.sectionLayout().applySection(text, element.frame().topLeft());
+    m_canvas.mutableGraphics().insertGraphics({text}, {0});
 }

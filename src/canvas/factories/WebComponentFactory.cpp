@@ -1,10 +1,13 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/WebComponentFactory.h"
 
 #include "canvas/factories/StandardCell.h"
 #include "canvas/factories/TableProperties.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTTable.h"
 #include "model/records/MTextView.h"
 #include "model/records/myTextView.h"
+#include "model/sections/SectionLayout.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
 
@@ -64,24 +67,24 @@ GraphicPropertyDictionary componentProperties(const QRectF& bounds, int columns,
 }
 
 // A bar or menu: numbered like a section, on the table and on every cell, and in front of the others.
-void insertNumbered(SKTGraphicView& view, const QString& gridType, const QRectF& bounds, int columns,
+void insertNumbered(CanvasContext& canvas, const QString& gridType, const QRectF& bounds, int columns,
                     int rows, const CellText& text)
 {
-    const int number = view.findNextSectionNumber();
+    const int number = canvas.sectionLayout().findNextSectionNumber();
     const myTextViewList cells = componentCells(columns, rows, text);
     for (const std::shared_ptr<myTextView>& cell : cells)
         cell->setSectionNumber(number);
     GraphicPropertyDictionary properties = componentProperties(bounds, columns, rows, cells, gridType);
     properties.insert(QStringLiteral("sectionNumber"), Format::integer(number));
-    view.mutableGraphics().insertGraphics({TableProperties::newTable(properties)}, {0});
+    canvas.mutableGraphics().insertGraphics({TableProperties::newTable(properties)}, {0});
 }
 
 // A bar across the top of the page at the point's height, its first column the brand when it has one.
-void insertBar(SKTGraphicView& view, const QString& gridType, int width, int columns, bool brand,
+void insertBar(CanvasContext& canvas, const QString& gridType, int width, int columns, bool brand,
                const QPointF& point)
 {
     const QRectF bounds(0, int(point.y()), width, kBarHeight);
-    insertNumbered(view, gridType, bounds, columns, 1, [brand](int, int column) {
+    insertNumbered(canvas, gridType, bounds, columns, 1, [brand](int, int column) {
         if (!brand)
             return QStringLiteral("Item %1").arg(column);
         return column == 0 ? QStringLiteral("Brand") : QStringLiteral("Link %1").arg(column);
@@ -99,12 +102,12 @@ struct PanelRow {
 
 // A single-column component sized from its rectangle: at the page's origin, or on a responsive page the
 // section cell's width at the point, where it joins that cell.
-void insertPanel(SKTGraphicView& view, const QString& gridType, const QSizeF& size,
+void insertPanel(CanvasContext& canvas, const QString& gridType, const QSizeF& size,
                  const QList<PanelRow>& rows, const QString& alignment, const QPointF& point)
 {
     const bool responsive = DataCentre::profile().responsiveDesign;
-    const QRectF bounds =
-        responsive ? view.grabSectionRect(point, QRectF(point, size)) : QRectF(QPointF(), size);
+    const QRectF bounds = responsive ? canvas.sectionLayout().grabSectionRect(point, QRectF(point, size))
+                                     : QRectF(QPointF(), size);
     const double height = bounds.height();
     myTextViewList cells;
     for (int row = 0; row < rows.size(); ++row) {
@@ -129,53 +132,57 @@ void insertPanel(SKTGraphicView& view, const QString& gridType, const QSizeF& si
         TableProperties::newTable(componentProperties(bounds, 1, int(rows.size()), cells, gridType));
     // Outside every section it goes in as it is.
     if (responsive) {
-        if (std::shared_ptr<SKTGraphic> placed = view.applySection(table, bounds.topLeft()))
+        if (std::shared_ptr<SKTGraphic> placed = canvas.sectionLayout().applySection(table, bounds.topLeft()))
             table = placed;
     }
-    view.mutableGraphics().insertGraphics({table}, {0});
+    canvas.mutableGraphics().insertGraphics({table}, {0});
 }
 
 } // namespace
 
-void SKTGraphicView::addNavbar(const QPointF& point)
+WebComponentFactory::WebComponentFactory(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+void WebComponentFactory::addNavbar(const QPointF& point)
 {
-    insertBar(*this, QStringLiteral("navbar"), kBarWidth, 4, false, point);
+    insertBar(m_canvas, QStringLiteral("navbar"), kBarWidth, 4, false, point);
 }
 
-void SKTGraphicView::addNavbar_centered(const QPointF& point)
+void WebComponentFactory::addNavbar_centered(const QPointF& point)
 {
-    insertBar(*this, QStringLiteral("navbar_centered"), kBarWidth, 4, false, point);
+    insertBar(m_canvas, QStringLiteral("navbar_centered"), kBarWidth, 4, false, point);
 }
 
-void SKTGraphicView::addNavbar_Fixed(const QPointF& point)
+void WebComponentFactory::addNavbar_Fixed(const QPointF& point)
 {
-    insertBar(*this, QStringLiteral("navbar_fixed"), DataCentre::profile().sectionWidth, 5, true, point);
+    insertBar(m_canvas, QStringLiteral("navbar_fixed"), DataCentre::profile().sectionWidth, 5, true, point);
 }
 
-void SKTGraphicView::addNavbar_Fixed_Centered(const QPointF& point)
+void WebComponentFactory::addNavbar_Fixed_Centered(const QPointF& point)
 {
-    insertBar(*this, QStringLiteral("navbar_fixed_centered"), 400, 4, true, point);
+    insertBar(m_canvas, QStringLiteral("navbar_fixed_centered"), 400, 4, true, point);
 }
 
-void SKTGraphicView::addDropdownmenu(const QPointF& point)
+void WebComponentFactory::addDropdownmenu(const QPointF& point)
 {
     QRectF bounds(0, int(point.y()), kBarWidth, 250);
     if (DataCentre::profile().responsiveDesign) {
-        bounds = grabSectionRect(point, bounds);
+        bounds = m_canvas.sectionLayout().grabSectionRect(point, bounds);
         // The cell's other objects make room for the menu.
-        shiftObjectsInSection(point, bounds);
+        m_canvas.shiftObjectsInSection(point, bounds);
     }
-    insertNumbered(*this, QStringLiteral("dropdownmenu"), bounds, 4, 5, [](int row, int column) {
+    insertNumbered(m_canvas, QStringLiteral("dropdownmenu"), bounds, 4, 5, [](int row, int column) {
         return row == 0 ? QStringLiteral("Main Menu Item %1").arg(column)
                         : QStringLiteral("Optional submenu item");
     });
 }
 
-void SKTGraphicView::addTextCarousel(const QPointF& point)
+void WebComponentFactory::addTextCarousel(const QPointF& point)
 {
     QRectF bounds(0, int(point.y()), kBarWidth, 200);
     if (DataCentre::profile().responsiveDesign)
-        bounds = grabSectionRect(point, QRectF(point, QSizeF(200, 200)));
+        bounds = m_canvas.sectionLayout().grabSectionRect(point, QRectF(point, QSizeF(200, 200)));
     const myTextViewList cells = componentCells(4, 3, [](int row, int column) {
         if (row == 0)
             return QStringLiteral("Slide %1").arg(column + 1);
@@ -188,26 +195,26 @@ void SKTGraphicView::addTextCarousel(const QPointF& point)
             cell->setHeight(kCarouselHeadingHeight);
         }
     }
-    mutableGraphics().insertGraphics({TableProperties::newTable(componentProperties(
-                                         bounds, 4, 3, cells, QStringLiteral("text_carousel")))},
-                                     {0});
+    m_canvas.mutableGraphics().insertGraphics({TableProperties::newTable(componentProperties(
+                                                  bounds, 4, 3, cells, QStringLiteral("text_carousel")))},
+                                              {0});
 }
 
-void SKTGraphicView::addCollapsibleTextPanel(const QPointF& point)
+void WebComponentFactory::addCollapsibleTextPanel(const QPointF& point)
 {
-    insertPanel(*this, QStringLiteral("collapsible_text_panel"), QSizeF(400, 150),
+    insertPanel(m_canvas, QStringLiteral("collapsible_text_panel"), QSizeF(400, 150),
                 {{kPanelTitle, 1, 3, true}, {kPanelText, 2, 3}}, QStringLiteral("left"), point);
 }
 
-void SKTGraphicView::addCollapsibleImagePanel(const QPointF& point)
+void WebComponentFactory::addCollapsibleImagePanel(const QPointF& point)
 {
-    insertPanel(*this, QStringLiteral("collapsible_image_panel"), QSizeF(400, 450),
+    insertPanel(m_canvas, QStringLiteral("collapsible_image_panel"), QSizeF(400, 450),
                 {{QString(), 0.7, 1}, {kPanelTitle, 0.1, 1, true}, {kPanelText, 0.2, 1, true}},
                 QStringLiteral("left"), point);
 }
 
-void SKTGraphicView::addPhoto_Hover_Caption(const QPointF& point)
+void WebComponentFactory::addPhoto_Hover_Caption(const QPointF& point)
 {
-    insertPanel(*this, QStringLiteral("photo_hover_caption"), QSizeF(400, 400),
+    insertPanel(m_canvas, QStringLiteral("photo_hover_caption"), QSizeF(400, 400),
                 {{QString(), 0.5, 1}, {kCaptionText, 0.5, 1, false, true}}, QStringLiteral("center"), point);
 }

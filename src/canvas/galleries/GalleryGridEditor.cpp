@@ -1,7 +1,8 @@
 #include "canvas/galleries/GalleryGridEditor.h"
 
 #include "canvas/commands/PropertyUndo.h"
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTGalleryGrid.h"
 #include "platform/SegmentedControl.h"
 
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QWidget>
 
 namespace {
 
@@ -27,8 +29,8 @@ int integerOf(const QLineEdit& field)
 
 } // namespace
 
-GalleryGridEditor::GalleryGridEditor(SKTGraphicView& canvas)
-    : QObject(&canvas)
+GalleryGridEditor::GalleryGridEditor(CanvasContext& canvas)
+    : QObject(&canvas.canvasWidget())
     , m_canvas(canvas)
 {}
 
@@ -39,7 +41,7 @@ GalleryGridEditor::~GalleryGridEditor()
 
 void GalleryGridEditor::makeWindow()
 {
-    m_window = new GalleryGridEditorWindowController(m_canvas.window());
+    m_window = new GalleryGridEditorWindowController(m_canvas.canvasWidget().window());
     m_window->setWindowTitle(tr("Configure Gallery Grid"));
     GalleryGridEditorWindowController& w = *m_window;
     connect(w.saveButton(), &QPushButton::clicked, this, &GalleryGridEditor::saveGallerySettings);
@@ -90,7 +92,7 @@ void GalleryGridEditor::configureGalleryGrid(const std::shared_ptr<SKTGalleryGri
 void GalleryGridEditor::recordGridEdit(const std::function<void()>& edit)
 {
     // Each change of the window is a step named after the menu item that opened it.
-    if (PropertyUndo::recordEdit(m_canvas, {m_gallery}, "Configure Gallery Grid", edit))
+    if (PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {m_gallery}, "Configure Gallery Grid", edit))
         m_canvas.noteInPlaceChange();
 }
 

@@ -11,7 +11,7 @@
 
 class QLineEdit;
 class SKTGalleryGrid;
-class SKTGraphicView;
+class CanvasContext;
 
 // The canvas's side of the gallery grid window: it fills the window from a gallery and carries out the
 // controls' actions, which change the gallery at once. Pictures a smaller grid leaves outside stay in the
@@ -21,7 +21,7 @@ class GalleryGridEditor : public QObject {
     Q_OBJECT
 
 public:
-    explicit GalleryGridEditor(SKTGraphicView& canvas);
+    explicit GalleryGridEditor(CanvasContext& canvas);
     ~GalleryGridEditor() override;
 
     // Fills the window from the gallery and shows it as an ordinary window.
@@ -49,7 +49,7 @@ private:
     // Runs a change of the gallery as one undo step.
     void recordGridEdit(const std::function<void()>& edit);
 
-    SKTGraphicView& m_canvas;
+    CanvasContext& m_canvas;
     QPointer<GalleryGridEditorWindowController> m_window;
     std::shared_ptr<SKTGalleryGrid> m_gallery;
 };

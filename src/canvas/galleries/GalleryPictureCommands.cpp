@@ -1,14 +1,19 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/galleries/GalleryGrids.h"
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/galleries/PictureRecord.h"
+#include "canvas/media/CanvasImages.h"
 #include "canvas/media/PictureFile.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
+#include "document/core/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/NoNumber.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
 #include "model/records/TransformView.h"
+#include "model/sections/SectionLayout.h"
 #include "platform/FilePanel.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
@@ -16,6 +21,7 @@
 #include "profile/services/ImageGeometry.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <cmath>
 
@@ -67,13 +73,13 @@ struct NewGallery {
 constexpr NewGallery kImageGallery{{500, 200}, "4", "0", "1"};
 constexpr NewGallery kEnlargeablePhoto{{100, 150}, "1", "1", "2"};
 
-void addGallery(SKTGraphicView& view, const QPointF& point, const NewGallery& kind)
+void addGallery(CanvasContext& canvas, const QPointF& point, const NewGallery& kind)
 {
     const QPointF at = whole(point);
     QRectF frame(at, kind.size);
     const bool responsive = DataCentre::profile().responsiveDesign;
     if (responsive)
-        frame = view.grabSectionRect(at, frame);
+        frame = canvas.sectionLayout().grabSectionRect(at, frame);
     GraphicPropertyDictionary properties;
     properties.insert(QStringLiteral("bounds"), Format::rect(frame));
     properties.insert(QStringLiteral("numOfColumns"), QString::fromLatin1(kind.numOfColumns));
@@ -85,43 +91,49 @@ void addGallery(SKTGraphicView& view, const QPointF& point, const NewGallery& ki
     std::shared_ptr<SKTGraphic> gallery = std::make_shared<SKTGalleryGrid>();
     gallery->initWithProperties(properties);
     if (responsive) {
-        if (std::shared_ptr<SKTGraphic> placed = view.applySection(gallery, frame.topLeft()))
+        if (std::shared_ptr<SKTGraphic> placed =
+                canvas.sectionLayout().applySection(gallery, frame.topLeft()))
             gallery = std::move(placed);
     }
-    view.mutableGraphics().insertGraphics({gallery}, {0});
+    canvas.mutableGraphics().insertGraphics({gallery}, {0});
 }
 
 } // namespace
 
 // ---- Moving a gallery picture to the neighbouring cell
 
-bool SKTGraphicView::moveImageUpShown() const
+bool GalleryGrids::moveImageUpShown() const
 {
-    const GalleryPicture p = galleryPictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
+    const GalleryPicture p =
+        galleryPictureAt(m_canvas.workingState().selectedGalleryGrid, m_canvas.lastTouchPoint());
     return p.picture && p.picture->rowSpot() > 0;
 }
 
-bool SKTGraphicView::moveImageDownShown() const
+bool GalleryGrids::moveImageDownShown() const
 {
-    const GalleryPicture p = galleryPictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
+    const GalleryPicture p =
+        galleryPictureAt(m_canvas.workingState().selectedGalleryGrid, m_canvas.lastTouchPoint());
     return p.picture && p.gallery->numOfRows() > p.picture->rowSpot() + 1;
 }
 
-bool SKTGraphicView::moveImageLeftShown() const
+bool GalleryGrids::moveImageLeftShown() const
 {
-    const GalleryPicture p = galleryPictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
+    const GalleryPicture p =
+        galleryPictureAt(m_canvas.workingState().selectedGalleryGrid, m_canvas.lastTouchPoint());
     return p.picture && p.picture->columnSpot() > 0;
 }
 
-bool SKTGraphicView::moveImageRightShown() const
+bool GalleryGrids::moveImageRightShown() const
 {
-    const GalleryPicture p = galleryPictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
+    const GalleryPicture p =
+        galleryPictureAt(m_canvas.workingState().selectedGalleryGrid, m_canvas.lastTouchPoint());
     return p.picture && p.gallery->numOfColumns() > p.picture->columnSpot() + 1;
 }
 
-void SKTGraphicView::moveGalleryImage(int rowStep, int columnStep)
+void GalleryGrids::moveGalleryImage(int rowStep, int columnStep)
 {
-    const GalleryPicture p = galleryPictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
+    const GalleryPicture p =
+        galleryPictureAt(m_canvas.workingState().selectedGalleryGrid, m_canvas.lastTouchPoint());
     if (!p.picture)
         return;
     const int row = p.picture->rowSpot();
@@ -136,156 +148,168 @@ void SKTGraphicView::moveGalleryImage(int rowStep, int columnStep)
         neighbour->setColumnSpot(column);
     }
     p.gallery->setBounds(p.gallery->bounds());
-    noteInPlaceChange();
+    m_canvas.noteInPlaceChange();
 }
 
-void SKTGraphicView::moveImageUp()
+void GalleryGrids::moveImageUp()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Move Up",
-                             [this] { moveGalleryImage(-1, 0); });
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {m_canvas.workingState().selectedGalleryGrid},
+                             "Move Up", [this] { moveGalleryImage(-1, 0); });
 }
 
-void SKTGraphicView::moveImageDown()
+void GalleryGrids::moveImageDown()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Move Down",
-                             [this] { moveGalleryImage(1, 0); });
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {m_canvas.workingState().selectedGalleryGrid},
+                             "Move Down", [this] { moveGalleryImage(1, 0); });
 }
 
-void SKTGraphicView::moveImageLeft()
+void GalleryGrids::moveImageLeft()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Move Left",
-                             [this] { moveGalleryImage(0, -1); });
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {m_canvas.workingState().selectedGalleryGrid},
+                             "Move Left", [this] { moveGalleryImage(0, -1); });
 }
 
-void SKTGraphicView::moveImageRight()
+void GalleryGrids::moveImageRight()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Move Right",
-                             [this] { moveGalleryImage(0, 1); });
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {m_canvas.workingState().selectedGalleryGrid},
+                             "Move Right", [this] { moveGalleryImage(0, 1); });
 }
 
 // ---- Adding, replacing and deleting cell pictures
 
-void SKTGraphicView::addGalleryImage()
+void GalleryGrids::addGalleryImage()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Add Images To Gallery", [this] {
-        const QStringList paths = choosePictures(window(), "Add one or more images to gallery", true);
-        if (!paths.isEmpty())
-            proceedsToAddGalleryImages(paths);
-    });
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {m_canvas.workingState().selectedGalleryGrid},
+                             "Add Images To Gallery", [this] {
+                                 const QStringList paths =
+                                     choosePictures(m_canvas.canvasWidget().window(),
+                                                    "Add one or more images to gallery", true);
+                                 if (!paths.isEmpty())
+                                     proceedsToAddGalleryImages(paths);
+                             });
 }
 
-void SKTGraphicView::addGalleryImageToTable()
+void GalleryGrids::addGalleryImageToTable()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedTable}, "Add Images To Table", [this] {
-        const QStringList paths = choosePictures(window(), "Add one or more images", true);
-        if (!paths.isEmpty())
-            proceedsToAddGalleryImagesToTable(paths);
-    });
+    PropertyUndo::recordEdit(
+        m_canvas.mutableGraphics(), {m_canvas.workingState().selectedTable}, "Add Images To Table", [this] {
+            const QStringList paths =
+                choosePictures(m_canvas.canvasWidget().window(), "Add one or more images", true);
+            if (!paths.isEmpty())
+                proceedsToAddGalleryImagesToTable(paths);
+        });
 }
 
-void SKTGraphicView::replaceGalleryImage()
+void GalleryGrids::replaceGalleryImage()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Replace Image", [this] {
-        // The picture goes into the clicked cell, in place of the one there.
-        const QStringList paths = choosePictures(window(), nullptr, false);
-        if (!paths.isEmpty())
-            proceedsToAddGalleryImages(paths);
-    });
+    PropertyUndo::recordEdit(
+        m_canvas.mutableGraphics(), {m_canvas.workingState().selectedGalleryGrid}, "Replace Image", [this] {
+            // The picture goes into the clicked cell, in place of the one there.
+            const QStringList paths = choosePictures(m_canvas.canvasWidget().window(), nullptr, false);
+            if (!paths.isEmpty())
+                proceedsToAddGalleryImages(paths);
+        });
 }
 
-void SKTGraphicView::deleteGalleryImage()
+void GalleryGrids::deleteGalleryImage()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Delete Image", [this] {
-        const GalleryPicture p = galleryPictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
-        if (!p.picture)
-            return;
-        TransformViewList pictures = p.gallery->imageArray();
-        pictures.removeOne(p.picture);
-        p.gallery->setImageArray(pictures);
-        p.gallery->setNumOfColumns(p.gallery->numOfColumns());
-        noteInPlaceChange();
-    });
+    PropertyUndo::recordEdit(
+        m_canvas.mutableGraphics(), {m_canvas.workingState().selectedGalleryGrid}, "Delete Image", [this] {
+            const GalleryPicture p =
+                galleryPictureAt(m_canvas.workingState().selectedGalleryGrid, m_canvas.lastTouchPoint());
+            if (!p.picture)
+                return;
+            TransformViewList pictures = p.gallery->imageArray();
+            pictures.removeOne(p.picture);
+            p.gallery->setImageArray(pictures);
+            p.gallery->setNumOfColumns(p.gallery->numOfColumns());
+            m_canvas.noteInPlaceChange();
+        });
 }
 
-void SKTGraphicView::deleteTableImage()
+void GalleryGrids::deleteTableImage()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedTable}, "Delete Table Image", [this] {
-        auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
-        if (!table)
-            return;
-        const QPoint at = whole(m_lastTouchPoint);
-        const std::shared_ptr<TransformView> picture = table->grabSelectedImageAtSpot(
-            table->grabRowSpot(at.x(), at.y()), table->grabColumnSpot(at.x(), at.y()));
-        if (!picture)
-            return;
-        TransformViewList pictures = table->imageArray();
-        pictures.removeOne(picture);
-        table->setImageArray(pictures);
-        table->setNumOfColumns(table->numOfColumns());
-        noteInPlaceChange();
-    });
+    PropertyUndo::recordEdit(
+        m_canvas.mutableGraphics(), {m_canvas.workingState().selectedTable}, "Delete Table Image", [this] {
+            auto* table = dynamic_cast<SKTTable*>(m_canvas.workingState().selectedTable.get());
+            if (!table)
+                return;
+            const QPoint at = whole(m_canvas.lastTouchPoint());
+            const std::shared_ptr<TransformView> picture = table->grabSelectedImageAtSpot(
+                table->grabRowSpot(at.x(), at.y()), table->grabColumnSpot(at.x(), at.y()));
+            if (!picture)
+                return;
+            TransformViewList pictures = table->imageArray();
+            pictures.removeOne(picture);
+            table->setImageArray(pictures);
+            table->setNumOfColumns(table->numOfColumns());
+            m_canvas.noteInPlaceChange();
+        });
 }
 
 // ---- Backgrounds of tables and sections
 
-void SKTGraphicView::addSectionBackgroundImage()
+void GalleryGrids::addSectionBackgroundImage()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedTable}, "Add Background Image", [this] {
-        auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
-        if (!table)
-            return;
-        const QStringList paths = choosePictures(window(), "Select image", false);
-        if (paths.isEmpty())
-            return;
-        const QImage picture = PictureFile::readOrRefuse(paths.first(), window());
-        if (picture.isNull())
-            return;
-        auto record = std::make_shared<TransformView>();
-        // Named while the old background is still on the page, so the new files never take its name.
-        record->setImageName(getNextImageName());
-        const QSizeF size = DataCentre::returnNewSizeMatchWidthRegardlessOfHeight(
-            picture.size(), int(table->bounds().width()));
-        record->setImage(DataCentre::imageWithImage(picture, size));
-        record->setImageEnlargeFlag(kNoNumber);
-        record->setSlideShowNumber(kNoNumber);
-        record->setImageType(PictureFile::typeOfPath(paths.first()));
-        record->setForceNonRetinaFlag(1);
-        record->setRowSpot(kNoNumber);
-        record->setColumnSpot(kNoNumber);
-        table->setTableBackgroundImage(record);
-        table->setNumOfColumns(table->numOfColumns());
-        noteInPlaceChange();
-    });
+    PropertyUndo::recordEdit(
+        m_canvas.mutableGraphics(), {m_canvas.workingState().selectedTable}, "Add Background Image", [this] {
+            auto* table = dynamic_cast<SKTTable*>(m_canvas.workingState().selectedTable.get());
+            if (!table)
+                return;
+            const QStringList paths = choosePictures(m_canvas.canvasWidget().window(), "Select image", false);
+            if (paths.isEmpty())
+                return;
+            const QImage picture = PictureFile::readOrRefuse(paths.first(), m_canvas.canvasWidget().window());
+            if (picture.isNull())
+                return;
+            auto record = std::make_shared<TransformView>();
+            // Named while the old background is still on the page, so the new files never take its name.
+            record->setImageName(m_images.getNextImageName());
+            const QSizeF size = DataCentre::returnNewSizeMatchWidthRegardlessOfHeight(
+                picture.size(), int(table->bounds().width()));
+            record->setImage(DataCentre::imageWithImage(picture, size));
+            record->setImageEnlargeFlag(kNoNumber);
+            record->setSlideShowNumber(kNoNumber);
+            record->setImageType(PictureFile::typeOfPath(paths.first()));
+            record->setForceNonRetinaFlag(1);
+            record->setRowSpot(kNoNumber);
+            record->setColumnSpot(kNoNumber);
+            table->setTableBackgroundImage(record);
+            table->setNumOfColumns(table->numOfColumns());
+            m_canvas.noteInPlaceChange();
+        });
 }
 
-void SKTGraphicView::removeTableBackgroundImage()
+void GalleryGrids::removeTableBackgroundImage()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedTable}, "Remove Background Image", [this] {
-        auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
-        if (!table || !table->tableBackgroundImage())
-            return;
-        table->setTableBackgroundImage(nullptr);
-        table->setBounds(table->bounds());
-        noteInPlaceChange();
-    });
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {m_canvas.workingState().selectedTable},
+                             "Remove Background Image", [this] {
+                                 auto* table =
+                                     dynamic_cast<SKTTable*>(m_canvas.workingState().selectedTable.get());
+                                 if (!table || !table->tableBackgroundImage())
+                                     return;
+                                 table->setTableBackgroundImage(nullptr);
+                                 table->setBounds(table->bounds());
+                                 m_canvas.noteInPlaceChange();
+                             });
 }
 
-bool SKTGraphicView::pickSelectedTable()
+bool GalleryGrids::pickSelectedTable()
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.size() != 1 || !dynamic_cast<SKTTable*>(selection.first().get()))
         return false;
-    m_workingState.selectedTable = selection.first();
+    m_canvas.workingState().selectedTable = selection.first();
     return true;
 }
 
-void SKTGraphicView::addBackgroundImageToSelectedTable()
+void GalleryGrids::addBackgroundImageToSelectedTable()
 {
     if (pickSelectedTable())
         addSectionBackgroundImage();
 }
 
-void SKTGraphicView::removeBackgroundImageFromSelectedTable()
+void GalleryGrids::removeBackgroundImageFromSelectedTable()
 {
     if (pickSelectedTable())
         removeTableBackgroundImage();
@@ -293,49 +317,52 @@ void SKTGraphicView::removeBackgroundImageFromSelectedTable()
 
 // ---- Slides
 
-void SKTGraphicView::addSlideshowImage()
+void GalleryGrids::addSlideshowImage()
 {
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedSlideshow}, "Add Images To Slideshow", [this] {
-        auto* slideshow = dynamic_cast<SKTSlideshow*>(m_workingState.selectedSlideshow.get());
-        // Checked first, so no kept original is written for a slide that has nowhere to go.
-        if (!slideshow) {
-            qWarning("selected slideshow is nil");
-            return;
-        }
-        const QStringList paths = choosePictures(window(), "Add one or more images to slideshow", true);
-        bool added = false;
-        for (const QString& path : paths) {
-            const std::shared_ptr<TransformView> record = newPictureRecord(*this, path);
-            if (!record)
-                continue;
-            record->setImageEnlargeFlag(0);
-            record->setGalleryNumber(kNoNumber);
-            record->setTableNumber(kNoNumber);
-            record->setSlideNumber(slideshow->slideNumber());
-            saveOriginalImage(record->image(), record->imageName(), record->imageType(), false,
-                              QSizeF(record->originalWidth(), record->originalHeight()));
-            slideshow->addIntoImageArray(record);
-            slideshow->setBounds(slideshow->bounds());
-            added = true;
-        }
-        if (added)
-            noteInPlaceChange();
-    });
+    PropertyUndo::recordEdit(
+        m_canvas.mutableGraphics(), {m_canvas.workingState().selectedSlideshow}, "Add Images To Slideshow",
+        [this] {
+            auto* slideshow = dynamic_cast<SKTSlideshow*>(m_canvas.workingState().selectedSlideshow.get());
+            // Checked first, so no kept original is written for a slide that has nowhere to go.
+            if (!slideshow) {
+                qWarning("selected slideshow is nil");
+                return;
+            }
+            const QStringList paths =
+                choosePictures(m_canvas.canvasWidget().window(), "Add one or more images to slideshow", true);
+            bool added = false;
+            for (const QString& path : paths) {
+                const std::shared_ptr<TransformView> record = newPictureRecord(m_canvas, path);
+                if (!record)
+                    continue;
+                record->setImageEnlargeFlag(0);
+                record->setGalleryNumber(kNoNumber);
+                record->setTableNumber(kNoNumber);
+                record->setSlideNumber(slideshow->slideNumber());
+                m_images.saveOriginalImage(record->image(), record->imageName(), record->imageType(), false,
+                                           QSizeF(record->originalWidth(), record->originalHeight()));
+                slideshow->addIntoImageArray(record);
+                slideshow->setBounds(slideshow->bounds());
+                added = true;
+            }
+            if (added)
+                m_canvas.noteInPlaceChange();
+        });
 }
 
 // ---- New galleries
 
-void SKTGraphicView::addImageGallery()
+void GalleryGrids::addImageGallery()
 {
-    addImageGallery_drag(whole(calculateOriginPoint()));
+    addImageGallery_drag(whole(m_canvas.calculateOriginPoint()));
 }
 
-void SKTGraphicView::addImageGallery_drag(const QPointF& point)
+void GalleryGrids::addImageGallery_drag(const QPointF& point)
 {
-    addGallery(*this, point, kImageGallery);
+    addGallery(m_canvas, point, kImageGallery);
 }
 
-void SKTGraphicView::addEnlargeablePhoto_drag(const QPointF& point)
+void GalleryGrids::addEnlargeablePhoto_drag(const QPointF& point)
 {
-    addGallery(*this, point, kEnlargeablePhoto);
+    addGallery(m_canvas, point, kEnlargeablePhoto);
 }

@@ -1,6 +1,9 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/galleries/GalleryGrids.h"
 
 #include "canvas/galleries/PictureRecord.h"
+#include "canvas/media/CanvasImages.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
 #include "model/NoNumber.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTTable.h"
@@ -35,8 +38,8 @@ Spot nextSpot(const SKTTable& table, const Spot& spot)
 // The files fill the cells of the grid from the one under the point (the first cell when none is under
 // it) in reading order; files beyond the last cell are left out. `mark` gives each record its membership.
 template <class Grid, class Mark>
-void addPicturesIntoCells(SKTGraphicView& view, Grid& grid, QStringList paths, const QPointF& point,
-                          Mark mark)
+void addPicturesIntoCells(CanvasContext& canvas, CanvasImages& images, Grid& grid, QStringList paths,
+                          const QPointF& point, Mark mark)
 {
     const int x = int(std::trunc(point.x()));
     const int y = int(std::trunc(point.y()));
@@ -51,7 +54,7 @@ void addPicturesIntoCells(SKTGraphicView& view, Grid& grid, QStringList paths, c
 
     bool first = true;
     for (const QString& path : paths) {
-        const std::shared_ptr<TransformView> record = newPictureRecord(view, path);
+        const std::shared_ptr<TransformView> record = newPictureRecord(canvas, path);
         if (!record)
             continue;
         if (!first)
@@ -61,35 +64,37 @@ void addPicturesIntoCells(SKTGraphicView& view, Grid& grid, QStringList paths, c
         mark(*record);
         record->setRowSpot(spot.row);
         record->setColumnSpot(spot.column);
-        view.saveOriginalImage(record->image(), record->imageName(), record->imageType(), false,
-                               QSizeF(record->originalWidth(), record->originalHeight()));
+        images.saveOriginalImage(record->image(), record->imageName(), record->imageType(), false,
+                                 QSizeF(record->originalWidth(), record->originalHeight()));
         grid.addIntoImageArray(record);
         grid.setNumOfColumns(grid.numOfColumns());
     }
     if (!first)
-        view.noteInPlaceChange();
+        canvas.noteInPlaceChange();
 }
 
 } // namespace
 
-void SKTGraphicView::proceedsToAddGalleryImages(const QStringList& paths)
+void GalleryGrids::proceedsToAddGalleryImages(const QStringList& paths)
 {
-    auto* gallery = dynamic_cast<SKTGalleryGrid*>(m_workingState.selectedGalleryGrid.get());
+    auto* gallery = dynamic_cast<SKTGalleryGrid*>(m_canvas.workingState().selectedGalleryGrid.get());
     if (!gallery)
         return;
-    addPicturesIntoCells(*this, *gallery, paths, m_lastTouchPoint, [](TransformView& record) {
-        record.setSlideShowNumber(kGallerySlideShowNumber);
-        record.setTableNumber(kNoNumber);
-    });
+    addPicturesIntoCells(m_canvas, m_images, *gallery, paths, m_canvas.lastTouchPoint(),
+                         [](TransformView& record) {
+                             record.setSlideShowNumber(kGallerySlideShowNumber);
+                             record.setTableNumber(kNoNumber);
+                         });
 }
 
-void SKTGraphicView::proceedsToAddGalleryImagesToTable(const QStringList& paths)
+void GalleryGrids::proceedsToAddGalleryImagesToTable(const QStringList& paths)
 {
-    auto* table = dynamic_cast<SKTTable*>(m_workingState.selectedTable.get());
+    auto* table = dynamic_cast<SKTTable*>(m_canvas.workingState().selectedTable.get());
     if (!table)
         return;
-    addPicturesIntoCells(*this, *table, paths, m_lastTouchPoint, [](TransformView& record) {
-        record.setSlideShowNumber(kNoNumber);
-        record.setGalleryNumber(kNoNumber);
-    });
+    addPicturesIntoCells(m_canvas, m_images, *table, paths, m_canvas.lastTouchPoint(),
+                         [](TransformView& record) {
+                             record.setSlideShowNumber(kNoNumber);
+                             record.setGalleryNumber(kNoNumber);
+                         });
 }

@@ -1,7 +1,8 @@
 #include "canvas/galleries/PictureRecord.h"
 
 #include "canvas/media/PictureFile.h"
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "model/NoNumber.h"
 #include "model/records/TransformView.h"
 #include "platform/UserDefaults.h"
@@ -9,19 +10,20 @@
 
 #include <QDateTime>
 #include <QUrl>
+#include <QWidget>
 
-std::shared_ptr<TransformView> newPictureRecord(SKTGraphicView& view, const QString& path)
+std::shared_ptr<TransformView> newPictureRecord(CanvasContext& canvas, const QString& path)
 {
     const QUrl url = QUrl::fromLocalFile(path);
     if (path.isEmpty() || !url.isValid())
         return nullptr;
-    const QImage image = PictureFile::readOrRefuse(url.toLocalFile(), view.window());
+    const QImage image = PictureFile::readOrRefuse(url.toLocalFile(), canvas.canvasWidget().window());
     if (image.isNull())
         return nullptr;
     auto record = std::make_shared<TransformView>();
     record->setImage(image);
     record->setImageLastModDate(QDateTime::currentDateTime());
-    record->setImageName(view.getNextImageName());
+    record->setImageName(canvas.mutableGraphics().getNextImageName({}));
     record->setGroupNumber(kNoNumber);
     record->setImageType(PictureFile::typeOfPath(path));
     record->setOriginalWidth(image.width());

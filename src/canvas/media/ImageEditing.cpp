@@ -1,9 +1,12 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/media/CanvasImages.h"
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/dialogs/CropImageWindowController.h"
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/media/PictureFile.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
+#include "document/core/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
 #include "model/SKTImage.h"
 #include "platform/FilePanel.h"
@@ -11,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -37,46 +41,42 @@ template <class Change> void forSelectedImages(const GraphicList& selection, Cha
 
 } // namespace
 
-QString SKTGraphicView::getCurrentDocPath() const
+bool CanvasImages::cropShown()
 {
-    return m_document ? m_document->grabCurrentDocPath() : QString();
-}
-
-bool SKTGraphicView::cropShown()
-{
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.size() != 1 || !dynamic_cast<SKTImage*>(selection.first().get()))
         return false;
-    m_workingState.selectedImage = selection.first();
+    m_canvas.workingState().selectedImage = selection.first();
     return true;
 }
 
-void SKTGraphicView::launchReplaceImage()
+void CanvasImages::launchReplaceImage()
 {
-    auto* image = dynamic_cast<SKTImage*>(m_workingState.selectedImage.get());
+    auto* image = dynamic_cast<SKTImage*>(m_canvas.workingState().selectedImage.get());
     if (!image)
         return;
     FilePanelRequest request;
     request.prompt = QStringLiteral("Select");
     request.allowedFileTypes = {"jpg", "JPG", "png", "PNG", "jpeg", "JPEG"};
-    const QStringList paths = FilePanel::runOpen(request, window());
+    const QStringList paths = FilePanel::runOpen(request, m_canvas.canvasWidget().window());
     if (paths.isEmpty())
         return;
-    const QImage picture = PictureFile::readOrRefuse(paths.first(), window());
+    const QImage picture = PictureFile::readOrRefuse(paths.first(), m_canvas.canvasWidget().window());
     if (picture.isNull())
         return;
-    PropertyUndo::recordEdit(*this, {m_workingState.selectedImage}, "Replace Image", [&] {
-        image->setImageType(replacementType(paths.first()));
-        replaceImage(picture);
-    });
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {m_canvas.workingState().selectedImage},
+                             "Replace Image", [&] {
+                                 image->setImageType(replacementType(paths.first()));
+                                 replaceImage(picture);
+                             });
 }
 
-void SKTGraphicView::replaceImage(const QImage& picture)
+void CanvasImages::replaceImage(const QImage& picture)
 {
-    auto* image = dynamic_cast<SKTImage*>(m_workingState.selectedImage.get());
+    auto* image = dynamic_cast<SKTImage*>(m_canvas.workingState().selectedImage.get());
     if (!image || picture.isNull())
         return;
-    SKTDocument& document = mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     document.setDocumentChangedCounter(document.documentChangedCounter() + 1);
     image->set_contents(picture);
     image->setInputImage(picture);
@@ -88,7 +88,7 @@ void SKTGraphicView::replaceImage(const QImage& picture)
         image->setBounds(
             QRectF(old.topLeft(), QSizeF(float(size.width()) / scale, float(size.height()) / scale)));
     }
-    ImageFactory factory(*this);
+    ImageFactory factory(m_canvas);
     const QString path = PageFolderFiles::fileInside(
         factory.pageFolder(), image->imageName() + QStringLiteral("o.") + image->imageType());
     if (path.isEmpty())
@@ -97,13 +97,13 @@ void SKTGraphicView::replaceImage(const QImage& picture)
     ImageFactory::writePicture(path, picture, image->imageType());
 }
 
-void SKTGraphicView::launchCropImagePanel()
+void CanvasImages::launchCropImagePanel()
 {
-    auto* image = dynamic_cast<SKTImage*>(m_workingState.selectedImage.get());
+    auto* image = dynamic_cast<SKTImage*>(m_canvas.workingState().selectedImage.get());
     if (!image)
         return;
     if (!m_cropImageWindowController) {
-        m_cropImageWindowController = new CropImageWindowController(window());
+        m_cropImageWindowController = new CropImageWindowController(m_canvas.canvasWidget().window());
         connect(m_cropImageWindowController, &QDialog::finished, this,
                 [this](int code) { pictureTakerValidated(m_cropImageWindowController, code); });
     }
@@ -112,35 +112,36 @@ void SKTGraphicView::launchCropImagePanel()
     m_cropImageWindowController->open();
 }
 
-void SKTGraphicView::pictureTakerValidated(CropImageWindowController* pictureTaker, int returnCode)
+void CanvasImages::pictureTakerValidated(CropImageWindowController* pictureTaker, int returnCode)
 {
     if (returnCode == QDialog::Accepted && pictureTaker)
-        PropertyUndo::recordEdit(*this, {m_workingState.selectedImage}, "Crop Image",
-                                 [&] { replaceImage(pictureTaker->outputImage()); });
+        PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {m_canvas.workingState().selectedImage},
+                                 "Crop Image", [&] { replaceImage(pictureTaker->outputImage()); });
 }
 
-CropImageWindowController* SKTGraphicView::cropImageWindowController() const
+CropImageWindowController* CanvasImages::cropImageWindowController() const
 {
     return m_cropImageWindowController;
 }
 
-void SKTGraphicView::setClickToEnlarge(int lighting)
+void CanvasImages::setClickToEnlarge(int lighting)
 {
     // By lighting: light, dark, clear.
     static const char* const kUndoNames[] = {"Light Backdrop", "Dark Backdrop", "Clear Backdrop"};
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, kUndoNames[std::clamp(lighting, 0, 2)], [&] {
-        forSelectedImages(selection, [lighting](SKTGraphic& image) {
-            image.setImageEnlargeFlag(1);
-            image.setBackdropLightingFlag(lighting);
-        });
-    });
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), selection, kUndoNames[std::clamp(lighting, 0, 2)],
+                             [&] {
+                                 forSelectedImages(selection, [lighting](SKTGraphic& image) {
+                                     image.setImageEnlargeFlag(1);
+                                     image.setBackdropLightingFlag(lighting);
+                                 });
+                             });
 }
 
-void SKTGraphicView::disableClickToEnlarge()
+void CanvasImages::disableClickToEnlarge()
 {
-    const GraphicList selection = selectedGraphics();
-    PropertyUndo::recordEdit(*this, selection, "Remove Click to Enlarge", [&] {
+    const GraphicList selection = m_canvas.selectedGraphics();
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), selection, "Remove Click to Enlarge", [&] {
         forSelectedImages(selection, [](SKTGraphic& image) { image.setImageEnlargeFlag(0); });
     });
 }

@@ -1,8 +1,10 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/media/CanvasImages.h"
 
 #include "canvas/media/ImportedImageSize.h"
 #include "canvas/media/PictureFile.h"
+#include "canvas/view/CanvasContext.h"
 #include "model/NoNumber.h"
+#include "model/sections/SectionLayout.h"
 #include "platform/FilePanel.h"
 #include "platform/PdfImageRep.h"
 #include "profile/DataCentre.h"
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QUrl>
+#include <QWidget>
 
 #include <functional>
 
@@ -49,14 +52,14 @@ QStringList choosePictures(QWidget* parent)
 
 // One image per readable file, each 20 points right of the one before at the origin's height. A section
 // fits the picture by its own proportion, or by that of its limited size when `fitLimitedSize`.
-void placePictures(SKTGraphicView& view, const QStringList& paths, const std::function<QPointF()>& origin,
-                   bool fitLimitedSize)
+void placePictures(CanvasImages& images, QWidget* window, const QStringList& paths,
+                   const std::function<QPointF()>& origin, bool fitLimitedSize)
 {
     int offset = 0;
     for (const QString& path : paths) {
         const QUrl url = QUrl::fromLocalFile(path);
         const QImage picture =
-            url.isValid() ? PictureFile::readOrRefuse(url.toLocalFile(), view.window()) : QImage();
+            url.isValid() ? PictureFile::readOrRefuse(url.toLocalFile(), window) : QImage();
         // A file without pixels adds nothing and takes no step.
         if (picture.isNull())
             continue;
@@ -64,35 +67,37 @@ void placePictures(SKTGraphicView& view, const QStringList& paths, const std::fu
         const QPointF point(int(offset + at.x()), int(at.y()));
         const QSizeF pixelSize = picture.size();
         const QSizeF size = importedImageSize(pixelSize);
-        view.addImageIntoArray(picture, pictureType(path), point, false, QString(), pixelSize, kNoNumber,
-                               fitLimitedSize ? size : pixelSize, 0, kNone, kWhite, 0, 0, 0, QString(),
-                               QRectF(point, size));
+        images.addImageIntoArray(picture, pictureType(path), point, false, QString(), pixelSize, kNoNumber,
+                                 fitLimitedSize ? size : pixelSize, 0, kNone, kWhite, 0, 0, 0, QString(),
+                                 QRectF(point, size));
         offset += kPictureStep;
     }
 }
 
 } // namespace
 
-void SKTGraphicView::addNewImage()
+void CanvasImages::addNewImage()
 {
     // The insertion point is asked anew for each file: placed at the end, each goes below the one before.
+    QWidget* window = m_canvas.canvasWidget().window();
     placePictures(
-        *this, choosePictures(window()), [this] { return calculateOriginPoint(); }, false);
+        *this, window, choosePictures(window), [this] { return m_canvas.calculateOriginPoint(); }, false);
 }
 
-void SKTGraphicView::addNewImage_drag(const QPointF& dropPoint)
+void CanvasImages::addNewImage_drag(const QPointF& dropPoint)
 {
+    QWidget* window = m_canvas.canvasWidget().window();
     placePictures(
-        *this, choosePictures(window()), [dropPoint] { return dropPoint; }, true);
+        *this, window, choosePictures(window), [dropPoint] { return dropPoint; }, true);
 }
 
-void SKTGraphicView::addNewPDF_drag(const QPointF& dropPoint)
+void CanvasImages::addNewPDF_drag(const QPointF& dropPoint)
 {
     FilePanelRequest request;
     request.prompt = kSelect;
     request.title = QCoreApplication::translate("SKTGraphicView", "Add PDF file");
     request.allowedFileTypes = {QStringLiteral("pdf"), QStringLiteral("PDF")};
-    const QStringList paths = FilePanel::runOpen(request, window());
+    const QStringList paths = FilePanel::runOpen(request, m_canvas.canvasWidget().window());
     if (paths.isEmpty())
         return;
     QFile file(paths.first());
@@ -120,7 +125,7 @@ void SKTGraphicView::addNewPDF_drag(const QPointF& dropPoint)
         QRectF frame(point, QSizeF(picture.size()));
         if (DataCentre::profile().responsiveDesign) {
             // The page fits into the section cell under the point, first by height, then by width.
-            const QRectF cell = grabSectionRect(point, frame);
+            const QRectF cell = m_canvas.sectionLayout().grabSectionRect(point, frame);
             double w = frame.width();
             double h = frame.height();
             if (h > cell.height() && cell.height() > 0) {

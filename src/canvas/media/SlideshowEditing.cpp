@@ -1,19 +1,25 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/media/SlideshowEditing.h"
 
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/media/HyperLinkWindowController.h"
-#include "canvas/popovers/VelkNSTextField.h"
 #include "canvas/media/SlideShow.h"
+#include "canvas/popovers/VelkNSTextField.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
 #include "document/core/DocumentUndoManager.h"
+#include "document/core/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
 #include "model/NoNumber.h"
 #include "model/SKTSlideshow.h"
 #include "model/records/TransformView.h"
 #include "platform/FilePanel.h"
+#include "platform/Popover.h"
 #include "platform/UserDefaults.h"
+#include "profile/DataCentre.h"
 #include "profile/services/ImageDrawing.h"
 #include "profile/services/ImageGeometry.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -21,6 +27,7 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -50,8 +57,8 @@ struct SlidesState {
 
 SlidesState slidesStateOf(const SKTSlideshow& slideshow)
 {
-    SlidesState state{slideshow.imageArray(), {}, slideshow.currentImageIndex(),
-                      slideshow.slideShowAutomaticFlag()};
+    SlidesState state{
+        slideshow.imageArray(), {}, slideshow.currentImageIndex(), slideshow.slideShowAutomaticFlag()};
     for (const std::shared_ptr<TransformView>& slide : state.slides)
         state.links << (slide ? slide->link() : QString());
     return state;
@@ -72,13 +79,14 @@ void restoreSlides(SKTSlideshow& slideshow, const SlidesState& state)
 
 // Runs a slide command on the selected slideshow as one undo step named with the key of the strings table
 // "UndoStrings"; a command that changed nothing records none.
-template <class Edit> void recordSlideEdit(SKTGraphicView& view, const std::shared_ptr<SKTGraphic>& selected,
-                                           const char* undoKey, Edit edit)
+template <class Edit>
+void recordSlideEdit(CanvasContext& canvas, const std::shared_ptr<SKTGraphic>& selected, const char* undoKey,
+                     Edit edit)
 {
     const auto slideshow = std::dynamic_pointer_cast<SKTSlideshow>(selected);
     if (!slideshow)
         return;
-    DocumentUndoManager& undoManager = view.mutableGraphics().undoManager();
+    DocumentUndoManager& undoManager = canvas.mutableGraphics().undoManager();
     undoManager.beginUndoGrouping();
     const SlidesState before = slidesStateOf(*slideshow);
     edit(*slideshow);
@@ -86,7 +94,7 @@ template <class Edit> void recordSlideEdit(SKTGraphicView& view, const std::shar
     if (after != before) {
         undoManager.registerUndo([slideshow, before] { restoreSlides(*slideshow, before); },
                                  [slideshow, after] { restoreSlides(*slideshow, after); });
-        view.nameUndoStep(undoKey);
+        canvas.nameUndoStep(undoKey);
     }
     undoManager.endUndoGrouping();
 }
@@ -111,46 +119,59 @@ QSizeF limitedSize(const QImage& picture)
 }
 
 // The slideshow redraws its slides; the page, written from them, has changed.
-void slidesChanged(SKTGraphicView& view, SKTSlideshow& slideshow)
+void slidesChanged(CanvasContext& canvas, SKTSlideshow& slideshow)
 {
     slideshow.setBounds(slideshow.bounds());
-    view.mutableGraphics().setDocumentEdited(true);
+    canvas.mutableGraphics().setDocumentEdited(true);
 }
 
 } // namespace
 
-bool SKTGraphicView::slideShowOptionsShown()
+SlideshowEditing::SlideshowEditing(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+bool SlideshowEditing::slideshowEditorShown()
+{
+    const GraphicList selection = m_canvas.selectedGraphics();
+    if (selection.size() != 1 || !std::dynamic_pointer_cast<SKTSlideshow>(selection.first()))
+        return false;
+    m_canvas.workingState().selectedSlideshow = selection.first();
+    return true;
+}
+
+bool SlideshowEditing::slideShowOptionsShown()
 {
     return slideshowEditorShown();
 }
 
-bool SKTGraphicView::slideShowImageEditingOptionsShown()
+bool SlideshowEditing::slideShowImageEditingOptionsShown()
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     const auto* slideshow =
         selection.size() == 1 ? dynamic_cast<SKTSlideshow*>(selection.first().get()) : nullptr;
     if (!slideshow || slideshow->imageArray().isEmpty())
         return false;
-    m_workingState.selectedSlideshow = selection.first();
+    m_canvas.workingState().selectedSlideshow = selection.first();
     return true;
 }
 
-std::shared_ptr<TransformView> SKTGraphicView::createNewSlideshowImage(const QImage& picture,
-                                                                       const QString& type)
+std::shared_ptr<TransformView> SlideshowEditing::createNewSlideshowImage(const QImage& picture,
+                                                                         const QString& type)
 {
     const QSizeF limited = limitedSize(picture);
     const QSizeF fitted =
-        DataCentre::returnNewSizeWithWidth(QSizeF(picture.size()), int(canvasSize().width()));
+        DataCentre::returnNewSizeWithWidth(QSizeF(picture.size()), int(m_canvas.canvasSize().width()));
     auto slide = TransformView::initWithFrame(QRectF(QPointF(), fitted));
     slide->setImage(picture);
-    slide->setImageName(getNextImageName());
+    slide->setImageName(ImageFactory(m_canvas).getNextImageName());
     slide->setOriginalWidth(int(limited.width()));
     slide->setOriginalHeight(int(limited.height()));
     slide->setGalleryNumber(kNoNumber);
     slide->setImageType(type);
     setNewSlideDefaults(*slide);
 
-    const QString folder = ImageFactory(*this).pageFolder();
+    const QString folder = ImageFactory(m_canvas).pageFolder();
     const QString path =
         PageFolderFiles::fileInside(folder, slide->imageName() + QStringLiteral("o.") + type);
     if (path.isEmpty()) {
@@ -164,30 +185,32 @@ std::shared_ptr<TransformView> SKTGraphicView::createNewSlideshowImage(const QIm
     return slide;
 }
 
-void SKTGraphicView::deleteSlide()
+void SlideshowEditing::deleteSlide()
 {
-    recordSlideEdit(*this, m_workingState.selectedSlideshow, "Delete Slide", [this](SKTSlideshow& slideshow) {
-        if (!currentSlide(slideshow))
-            return;
-        TransformViewList slides = slideshow.imageArray();
-        slides.removeAt(slideshow.currentImageIndex());
-        slideshow.setImageArray(slides);
-        // The slideshow draws the slide at its index: after the last slide went, the one before it shows.
-        slideshow.setCurrentImageIndex(
-            std::min(slideshow.currentImageIndex(), std::max(0, int(slides.size()) - 1)));
-        slidesChanged(*this, slideshow);
-    });
+    recordSlideEdit(m_canvas, m_canvas.workingState().selectedSlideshow, "Delete Slide",
+                    [this](SKTSlideshow& slideshow) {
+                        if (!currentSlide(slideshow))
+                            return;
+                        TransformViewList slides = slideshow.imageArray();
+                        slides.removeAt(slideshow.currentImageIndex());
+                        slideshow.setImageArray(slides);
+                        // The slideshow draws the slide at its index: after the last slide went, the one
+                        // before it shows.
+                        slideshow.setCurrentImageIndex(
+                            std::min(slideshow.currentImageIndex(), std::max(0, int(slides.size()) - 1)));
+                        slidesChanged(m_canvas, slideshow);
+                    });
 }
 
-void SKTGraphicView::replaceSlide()
+void SlideshowEditing::replaceSlide()
 {
-    SKTSlideshow* slideshow = slideshowOf(m_workingState);
+    SKTSlideshow* slideshow = slideshowOf(m_canvas.workingState());
     if (!slideshow || !currentSlide(*slideshow))
         return;
     FilePanelRequest request;
-    request.prompt = tr("Add New");
+    request.prompt = QCoreApplication::translate("SKTGraphicView", "Add New");
     request.allowedFileTypes = kSlideFileTypes;
-    const QStringList chosen = FilePanel::runOpen(request, window());
+    const QStringList chosen = FilePanel::runOpen(request, m_canvas.canvasWidget().window());
     if (chosen.isEmpty())
         return;
     const QString& path = chosen.first();
@@ -205,51 +228,49 @@ void SKTGraphicView::replaceSlide()
                              : QStringLiteral("JPG");
     const std::shared_ptr<TransformView> slide = createNewSlideshowImage(picture, type);
     slide->setSlideNumber(index);
-    recordSlideEdit(*this, m_workingState.selectedSlideshow, "Replace Slide", [&](SKTSlideshow& shown) {
-        TransformViewList slides = shown.imageArray();
-        slides.replace(index, slide);
-        shown.setImageArray(slides);
-        slidesChanged(*this, shown);
-    });
+    recordSlideEdit(m_canvas, m_canvas.workingState().selectedSlideshow, "Replace Slide",
+                    [&](SKTSlideshow& shown) {
+                        TransformViewList slides = shown.imageArray();
+                        slides.replace(index, slide);
+                        shown.setImageArray(slides);
+                        slidesChanged(m_canvas, shown);
+                    });
 }
 
-void SKTGraphicView::linkSlide()
+void SlideshowEditing::linkSlide()
 {
-    SKTSlideshow* slideshow = slideshowOf(m_workingState);
+    SKTSlideshow* slideshow = slideshowOf(m_canvas.workingState());
     const std::shared_ptr<TransformView> slide = slideshow ? currentSlide(*slideshow) : nullptr;
     if (!slide)
         return;
     // The canvas's one popover holds the link of the slide.
     auto* editor = new HyperLinkWindowController;
     editor->linkTextbox()->setText(slide->link().isNull() ? QStringLiteral("") : slide->link());
-    connect(editor->saveLinkButton(), &QPushButton::clicked, this, &SKTGraphicView::saveSlideLink);
-    if (m_velkPopOver)
-        m_velkPopOver->close();
-    delete m_velkPopOver;
-    m_velkPopOver = new Popover(this);
-    m_velkPopOver->setObjectName(QStringLiteral("velkPopOver"));
-    m_velkPopOver->showContent(editor, *this, canvasTransform().mapRect(slideshow->bounds()).toAlignedRect());
+    connect(editor->saveLinkButton(), &QPushButton::clicked, this, &SlideshowEditing::saveSlideLink);
+    m_canvas.showInVelkPopOver(editor, slideshow->bounds());
 }
 
-void SKTGraphicView::saveSlideLink()
+void SlideshowEditing::saveSlideLink()
 {
-    SKTSlideshow* slideshow = slideshowOf(m_workingState);
+    SKTSlideshow* slideshow = slideshowOf(m_canvas.workingState());
     const std::shared_ptr<TransformView> slide = slideshow ? currentSlide(*slideshow) : nullptr;
-    const auto* editor =
-        m_velkPopOver ? qobject_cast<HyperLinkWindowController*>(m_velkPopOver->content()) : nullptr;
+    Popover* popover = m_canvas.velkPopOver();
+    const auto* editor = popover ? qobject_cast<HyperLinkWindowController*>(popover->content()) : nullptr;
     if (slide && editor) {
-        recordSlideEdit(*this, m_workingState.selectedSlideshow, "Hyperlink Slide", [&](SKTSlideshow& shown) {
-            slide->setLink(editor->linkTextbox()->text());
-            slidesChanged(*this, shown);
-        });
+        recordSlideEdit(m_canvas, m_canvas.workingState().selectedSlideshow, "Hyperlink Slide",
+                        [&](SKTSlideshow& shown) {
+                            slide->setLink(editor->linkTextbox()->text());
+                            slidesChanged(m_canvas, shown);
+                        });
     }
-    if (m_velkPopOver)
-        m_velkPopOver->close();
+    if (Popover* shown = m_canvas.velkPopOver())
+        shown->close();
 }
 
-void SKTGraphicView::automateSlideShow()
+void SlideshowEditing::automateSlideShow()
 {
-    recordSlideEdit(*this, m_workingState.selectedSlideshow, "Set Auto Scrolling", [](SKTSlideshow& slideshow) {
-        slideshow.setSlideShowAutomaticFlag(slideshow.slideShowAutomaticFlag() == 0 ? 1 : 0);
-    });
+    recordSlideEdit(m_canvas, m_canvas.workingState().selectedSlideshow, "Set Auto Scrolling",
+                    [](SKTSlideshow& slideshow) {
+                        slideshow.setSlideShowAutomaticFlag(slideshow.slideShowAutomaticFlag() == 0 ? 1 : 0);
+                    });
 }

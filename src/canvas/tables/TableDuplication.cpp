@@ -1,9 +1,12 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/tables/CanvasTables.h"
 
 #include "canvas/factories/TableProperties.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
 #include "model/NoNumber.h"
 #include "model/SKTTable.h"
+#include "model/sections/SectionLayout.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
 
@@ -43,7 +46,7 @@ void copyKeptOriginal(const QString& folder, const TransformView& from, const Tr
 // A new cell with the text (without its formatting), spot and style of the source cell, in the section.
 std::shared_ptr<myTextView> copyOfCell(const myTextView& c, int sectionNumber)
 {
-    auto n = SKTGraphicView::createNewTableCell();
+    auto n = CanvasTables::createNewTableCell();
     n->textStorage()->setPlainText(c.textStorage() ? c.textStorage()->toPlainText() : QString());
     n->setRowSpot(c.rowSpot());
     n->setColumnSpot(c.columnSpot());
@@ -98,13 +101,13 @@ std::shared_ptr<TransformView> copyOfPicture(const TransformView& e, const QStri
 
 } // namespace
 
-std::shared_ptr<SKTTable> SKTGraphicView::duplicateTable(const std::shared_ptr<SKTTable>& table, int y)
+std::shared_ptr<SKTTable> CanvasTables::duplicateTable(const std::shared_ptr<SKTTable>& table, int y)
 {
-    if (!table || !m_document)
+    if (!table || !m_canvas.boundDocument())
         return nullptr;
-    SKTDocument& document = mutableGraphics();
+    SKTDocument& document = m_canvas.mutableGraphics();
     const QString folder = pageFolder(document.pagePath());
-    const int sectionNumber = findNextSectionNumber();
+    const int sectionNumber = m_canvas.sectionLayout().findNextSectionNumber();
 
     myTextViewList cells;
     for (const std::shared_ptr<myTextView>& cell : table->cellHelperArray()) {

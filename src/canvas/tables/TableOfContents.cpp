@@ -1,8 +1,11 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/tables/CanvasTables.h"
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/factories/TableProperties.h"
 #include "canvas/tables/TableStructure.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTTable.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
@@ -30,7 +33,7 @@ constexpr int kSiteMapBelowView = 80;
 // A default cell at the spot with the text, linked to the page.
 std::shared_ptr<myTextView> pageCell(const SitePage& page, const QString& text, int row, int column)
 {
-    auto cell = SKTGraphicView::createNewTableCell();
+    auto cell = CanvasTables::createNewTableCell();
     cell->textStorage()->setPlainText(text);
     cell->setRowSpot(row);
     cell->setColumnSpot(column);
@@ -96,10 +99,10 @@ myTextViewList contentsCells(const SitePageList& pages, const ContentsLayout& la
 
 } // namespace
 
-void SKTGraphicView::addTableOfContents(const QPointF& point)
+void CanvasTables::addTableOfContents(const QPointF& point)
 {
-    const myTextViewList cells =
-        contentsCells(sitePages(), {25, kContentsTitleWidth, kContentsNumberWidth, kContentsRowHeight, true});
+    const myTextViewList cells = contentsCells(
+        m_canvas.sitePages(), {25, kContentsTitleWidth, kContentsNumberWidth, kContentsRowHeight, true});
     const int rows = int(cells.size() / 2);
     // A website without titled pages has nothing to list.
     if (rows == 0)
@@ -109,18 +112,16 @@ void SKTGraphicView::addTableOfContents(const QPointF& point)
     GraphicPropertyDictionary properties = TableProperties::plainTable(bounds, 2, rows, 5, cells);
     properties.insert(QStringLiteral("borderStyle"), QStringLiteral("none"));
     properties.insert(QStringLiteral("gridType"), kContentsGridType);
-    mutableGraphics().insertGraphics({TableProperties::newTable(properties)}, {0});
+    m_canvas.mutableGraphics().insertGraphics({TableProperties::newTable(properties)}, {0});
 }
 
-void SKTGraphicView::addTableOfSitemap(bool horizontal, const SitePageList& pages)
+void CanvasTables::addTableOfSitemap(bool horizontal, const SitePageList& pages)
 {
     // A site map of no page would be an empty table of no size.
     if (pages.isEmpty())
         return;
     // Near the top left of the part of the page in view.
-    QPointF visible;
-    if (const QWidget* enclosing = parentWidget())
-        visible = QPointF(mapFrom(enclosing, QPoint(0, 0))) / m_canvasScale;
+    const QPointF visible = m_canvas.visiblePageOrigin();
     const QPointF origin(int(visible.x() + kSiteMapRightOfView), int(visible.y() + kSiteMapBelowView));
 
     myTextViewList cells;
@@ -144,33 +145,33 @@ void SKTGraphicView::addTableOfSitemap(bool horizontal, const SitePageList& page
     properties.insert(QStringLiteral("borderStyle"), QStringLiteral("none"));
     // A site map is an ordinary table.
     properties.remove(QStringLiteral("gridType"));
-    mutableGraphics().insertGraphics({TableProperties::newTable(properties)}, {0});
+    m_canvas.mutableGraphics().insertGraphics({TableProperties::newTable(properties)}, {0});
 }
 
-void SKTGraphicView::addTableOfSitemapHorizontal()
+void CanvasTables::addTableOfSitemapHorizontal()
 {
-    addTableOfSitemap(true, sitePages());
+    addTableOfSitemap(true, m_canvas.sitePages());
 }
 
-void SKTGraphicView::addTableOfSitemapVertical()
+void CanvasTables::addTableOfSitemapVertical()
 {
-    addTableOfSitemap(false, sitePages());
+    addTableOfSitemap(false, m_canvas.sitePages());
 }
 
-void SKTGraphicView::refreshTableOfContents()
+void CanvasTables::refreshTableOfContents()
 {
-    const auto table = std::dynamic_pointer_cast<SKTTable>(m_workingState.selectedTable);
+    const auto table = std::dynamic_pointer_cast<SKTTable>(m_canvas.workingState().selectedTable);
     if (!table || table->gridType() != kContentsGridType)
         return;
     // The new rows take the sizes of the table as it stands.
     const myTextViewList cells =
-        contentsCells(sitePages(), {16, table->grabColumnWidth(0), table->grabColumnWidth(1),
-                                    table->grabRowHeight(0), false});
+        contentsCells(m_canvas.sitePages(), {16, table->grabColumnWidth(0), table->grabColumnWidth(1),
+                                             table->grabRowHeight(0), false});
     // Without titled pages the table keeps its rows rather than being left without a cell.
     if (cells.isEmpty())
         return;
     // The refresh also links the table's pictures to the pages: every record is kept.
-    PropertyUndo::recordEdit(*this, {table}, "Refresh Table Of Contents", [&] {
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), {table}, "Refresh Table Of Contents", [&] {
         table->setCellHelperArray(cells);
         table->setNumOfColumns(2);
         table->setNumOfRows(int(cells.size() / 2));

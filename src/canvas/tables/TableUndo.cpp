@@ -1,14 +1,18 @@
 #include "canvas/tables/TableUndo.h"
 
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
+#include "document/core/SKTDocument.h"
 
 #include <vector>
 
 namespace {
 
 // Cells carry their own size; pictures take that of their cell.
-template <class Record> constexpr bool hasSize = requires(Record& r) { r.setWidth(r.width()); };
+template <class Record> constexpr bool hasSize = requires(Record& r)
+{
+    r.setWidth(r.width());
+};
 
 // A record's place, and size where it has one, in its table.
 template <class Record> struct RecordState {
@@ -21,7 +25,8 @@ template <class Record> struct RecordState {
     bool operator==(const RecordState&) const = default;
 };
 
-template <class Record> std::vector<RecordState<Record>> statesOf(const QList<std::shared_ptr<Record>>& records)
+template <class Record>
+std::vector<RecordState<Record>> statesOf(const QList<std::shared_ptr<Record>>& records)
 {
     std::vector<RecordState<Record>> states;
     for (const std::shared_ptr<Record>& record : records) {
@@ -104,7 +109,7 @@ std::vector<TableState> statesOf(const TableUndo::TableList& tables)
 
 namespace TableUndo {
 
-bool recordEdit(SKTGraphicView& canvas, const TableList& tables, const char* undoKey,
+bool recordEdit(CanvasContext& canvas, const TableList& tables, const char* undoKey,
                 const std::function<void()>& edit, const std::function<void()>& whenChanged)
 {
     DocumentUndoManager& undoManager = canvas.mutableGraphics().undoManager();

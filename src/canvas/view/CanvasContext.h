@@ -12,8 +12,6 @@
 #include <set>
 
 class CanvasGroups;
-class QImage;
-class SKTTable;
 class CanvasSections;
 class CanvasFormOptions;
 class Popover;
@@ -22,6 +20,16 @@ class SKTDocument;
 class SKTGraphic;
 class SKTGrid;
 class SKTZoomingScrollView;
+class ObjectFactory;
+class CanvasImages;
+class CanvasLines;
+class PersonalizationTags;
+class FormFieldFactory;
+class WebComponentFactory;
+class SlideshowEditing;
+class CanvasTables;
+class GalleryGrids;
+class CanvasZoomBubble;
 class SectionLayout;
 struct CanvasWorkingState;
 
@@ -49,6 +57,9 @@ public:
     virtual void noteInPlaceChange() = 0;
     // The section rules over the bound page as it stands, knowing the window's selection.
     virtual SectionLayout sectionLayout() const = 0;
+    // Makes room for a new object of `rect` in the section cell under the point; that cell's section becomes
+    // selectedTable.
+    virtual void shiftObjectsInSection(const QPointF& point, const QRectF& rect) = 0;
 
     // ---- The window's selection
     virtual IndexSet selectionIndexes() const = 0;
@@ -85,32 +96,35 @@ public:
     virtual CanvasGroups& groups() const = 0;
     virtual CanvasFormOptions& formOptions() const = 0;
 
-    // ---- Makers of other groups that parts call: see SKTGraphicView for each.
-    virtual std::shared_ptr<SKTTable> duplicateTable(const std::shared_ptr<SKTTable>& table, int y) = 0;
-    virtual void addImageIntoArray(const QImage& image, const QString& type, const QPointF& point,
-                                   bool copySourceFile, const QString& link, const QSizeF& pixelSize,
-                                   int groupNumber, const QSizeF& sectionFitSize, int imageEnlargeFlag,
-                                   const QString& borderStyle, const QString& borderHexColorString,
-                                   int borderWidth, int shadowRadius, int bubbleFlag,
-                                   const QString& bubbleShape, const QRectF& frame) = 0;
-    virtual QString getNextImageName() const = 0;
-    virtual void makeCopyOfOriginalImage(const QString& newFileName, const QString& oldFileName) = 0;
-
     // ---- Window services
     // The canvas widget: the parent of the sheets and popovers a part opens, and, through its window, of
     // its alerts.
     virtual QWidget& canvasWidget() = 0;
     virtual SKTZoomingScrollView* enclosingScrollView() const = 0;
-    // The canvas's one transient popover; opening another closes it.
-    virtual Popover* velkPopOver() const = 0;
-    // Closes the popover shown and shows the content in a new one beside the first selected graphic.
-    virtual void showInVelkPopOver(QWidget* content) = 0;
     // Whether the enclosing scroll view shows its rulers.
     virtual bool rulersShown() const = 0;
     // The website's pages as the window lists them; none without a window.
     virtual SitePageList sitePages() const = 0;
     // Graphics left the page or changed places; the window lists the layers again.
     virtual void layerListingChanged() = 0;
+    // Closes the canvas's popover and shows the content in a new one beside the first selected graphic.
+    virtual void showInVelkPopOver(QWidget* content) = 0;
+    // The same beside the rectangle, in canvas points.
+    virtual void showInVelkPopOver(QWidget* content, const QRectF& anchor) = 0;
+    // The canvas's one transient popover; null when none was opened or it went.
+    virtual Popover* velkPopOver() const = 0;
+
+    // ---- The other parts of the canvas a part may use
+    virtual ObjectFactory& objectFactory() = 0;
+    virtual CanvasImages& canvasImages() = 0;
+    virtual CanvasLines& canvasLines() = 0;
+    virtual PersonalizationTags& personalizationTags() = 0;
+    virtual FormFieldFactory& formFieldFactory() = 0;
+    virtual WebComponentFactory& webComponentFactory() = 0;
+    virtual SlideshowEditing& slideshowEditing() = 0;
+    virtual CanvasTables& canvasTables() = 0;
+    virtual GalleryGrids& galleryGrids() = 0;
+    virtual CanvasZoomBubble& canvasZoomBubble() = 0;
 
 protected:
     ~CanvasContext() = default;

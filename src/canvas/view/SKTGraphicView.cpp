@@ -14,9 +14,20 @@
 #include "canvas/commands/CanvasSections.h"
 #include "canvas/commands/CanvasStyle.h"
 #include "canvas/drop/CanvasDrop.h"
+#include "canvas/factories/CanvasLines.h"
+#include "canvas/factories/FormFieldFactory.h"
+#include "canvas/factories/ObjectFactory.h"
+#include "canvas/factories/PersonalizationTags.h"
+#include "canvas/factories/WebComponentFactory.h"
+#include "canvas/galleries/GalleryGrids.h"
 #include "canvas/input/CanvasGesture.h"
+#include "canvas/media/CanvasImages.h"
+#include "canvas/media/CanvasZoomBubble.h"
 #include "canvas/media/SlideShowWindow.h"
+#include "canvas/media/SlideshowEditing.h"
 #include "canvas/popovers/CanvasPopovers.h"
+#include "canvas/tables/CanvasTables.h"
+#include "canvas/tables/SectionGridWindow.h"
 #include "canvas/view/CanvasContextMenu.h"
 #include "canvas/view/GestureRun.h"
 #include "canvas/view/InPlaceEditing.h"
@@ -64,6 +75,17 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_drop(std::make_unique<CanvasDrop>(*this, *m_clipboard, canvasDropMakers(*this)))
     , m_editing(std::make_unique<InPlaceEditing>(*this))
     , m_gestures(std::make_unique<GestureRun>(*this))
+    , m_objectFactory(std::make_unique<ObjectFactory>(*this))
+    , m_images(std::make_unique<CanvasImages>(*this))
+    , m_lines(std::make_unique<CanvasLines>(*this, *m_objectFactory))
+    , m_personalizationTags(std::make_unique<PersonalizationTags>(*this, *m_objectFactory, *m_images))
+    , m_formFieldFactory(std::make_unique<FormFieldFactory>(*this, *m_objectFactory))
+    , m_webComponentFactory(std::make_unique<WebComponentFactory>(*this))
+    , m_slideshowEditing(std::make_unique<SlideshowEditing>(*this))
+    , m_tables(std::make_unique<CanvasTables>(*this))
+    , m_sectionGridWindow(std::make_unique<SectionGridWindow>(*this))
+    , m_galleryGrids(std::make_unique<GalleryGrids>(*this, *m_images))
+    , m_zoomBubble(std::make_unique<CanvasZoomBubble>(*this, *m_images))
     , m_canvasScale(Handles::canvasScale())
 {
     const ProductProfile& profile = DataCentre::profile();

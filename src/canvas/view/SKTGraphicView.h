@@ -1,6 +1,5 @@
 #pragma once
 
-#include "canvas/factories/MultiplyViewController.h"
 #include "canvas/media/ZoomBubble.h"
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
@@ -68,6 +67,18 @@ class HyperLinkViewController;
 class TransformView;
 class GalleryGridEditor;
 class GalleryGridCaptionViewController;
+class ObjectFactory;
+class CanvasImages;
+class CanvasLines;
+class PersonalizationTags;
+class FormFieldFactory;
+class WebComponentFactory;
+class SlideshowEditing;
+class CanvasTables;
+class SectionGridWindow;
+class GalleryGrids;
+class CanvasZoomBubble;
+class MultiplyViewController;
 
 // The page canvas of one document window. It holds no copy of the page: it is bound to the document's
 // graphics (z-order, index 0 frontmost), to the window's selection and to the window's grid, follows
@@ -238,7 +249,7 @@ public:
                                              const QPointF& point) const;
     void isObjectStillInSameSectionGrid(SKTGraphic& graphic, const QPointF& point) const;
     void reAlignSectionObjects(SKTGraphic& section) const;
-    void shiftObjectsInSection(const QPointF& point, const QRectF& rect);
+    void shiftObjectsInSection(const QPointF& point, const QRectF& rect) override;
     void identifyAndPushSectionsDownward(const QRectF& rect) const;
     void identifyAndPushSectionsDownwardByDifference(const QRectF& rect) const;
     void identifyAndPushSectionsDownwardByOnePixel(const QRectF& rect) const;
@@ -256,7 +267,8 @@ public:
     Q_INVOKABLE void configureTableGrid();
     TableGridEditor& tableGridEditor();
 
-    // ---- The section grid window, made on first use and kept for the canvas's life
+    // ---- The section grid window, made on first use and kept for the canvas's life (see SectionGridWindow)
+    SectionGridWindow& sectionGridWindow();
     // Whether the selection is one section; it becomes selectedTable.
     bool showSectionEditorFlag();
     // Fills the window from the selected section and opens it window-modal; Save writes the column count,
@@ -274,7 +286,10 @@ public:
     Q_INVOKABLE void editSlideshow();
     SlideShowWindow* slideShowWindow() const;
 
-    // ---- Web components, snippet boxes, new slideshows and the slide commands of the context menu
+    // ---- Web components, snippet boxes, new slideshows and the slide commands of the context menu (see
+    // WebComponentFactory and SlideshowEditing)
+    WebComponentFactory& webComponentFactory() override;
+    SlideshowEditing& slideshowEditing() override;
     // Web components: tables whose grid type names the widget, in front of every other graphic. The bars
     // and the drop-down menu are numbered like sections and start at x 0 at the point's height; the
     // carousel too. The panels and the hover caption lie at the page's origin, or on a responsive page
@@ -356,7 +371,8 @@ public:
     qint64 pasteboardChangeCount() const;
     qint64 pasteCascadeNumber() const;
 
-    // ---- Object factories
+    // ---- Object factories (see ObjectFactory)
+    ObjectFactory& objectFactory() override;
     // Where an object added from a menu or a sheet goes, in whole canvas points: 100 right of and 30 below
     // the top left of the part of the page in view, or, when the user chose to add at the end, 30 below the
     // lowest object of the page at that x. Changes nothing.
@@ -394,7 +410,8 @@ public:
     // A section template of `count` items "Item 0" ... at the point's height, in front of the others.
     void addSectionTemplate(int count, const QPointF& point);
 
-    // ---- Lines, arrows and branches
+    // ---- Lines, arrows and branches (see CanvasLines)
+    CanvasLines& canvasLines() override;
     // A line from `begin` to `end` in front of every other graphic, as one undo step; style "solid",
     // "dashed" or "dotted", arrow flags "1" or "0", group -99 for none. The selection stays as it is.
     void addTrueLine(const QPointF& begin, const QPointF& end, const QString& colorString,
@@ -410,13 +427,17 @@ public:
     // The branch generator's source, hub and popover: the hub is twice the rectangle, on the same centre,
     // in whole points.
     static QRectF generateNewRect(const QRectF& rect);
-    MultiplyViewController* multiplyViewController() const { return m_multiplyViewController; }
+    MultiplyViewController* multiplyViewController() const;
     // The canvas's one transient popover; opening another closes it.
     Popover* velkPopOver() const override { return m_velkPopOver; }
     // Closes the popover shown and shows the content in a new one beside the first selected graphic.
     void showInVelkPopOver(QWidget* content) override;
+    // The same beside the rectangle, in canvas points.
+    void showInVelkPopOver(QWidget* content, const QRectF& anchor) override;
 
-    // ---- Personalisation tags: a text box holding the tag, its own group, 55 right of and 10 below the point.
+    // ---- Personalisation tags: a text box holding the tag, its own group, 55 right of and 10 below the
+    // point (see PersonalizationTags).
+    PersonalizationTags& personalizationTags() override;
     void addPersonalizationTag(const QString& tag, const QPointF& point);
     // The five-line address block at the point, three quarters of the canvas wide and six tenths high, its
     // text sized to the canvas width (18 points on a 500-wide canvas).
@@ -428,7 +449,8 @@ public:
 
     // ---- Web-form builder. A field is a set of text graphics (labels, inputs, option buttons) that share a
     // new form tag and group number, each inserted in front as it is built. The _drag builders place the
-    // field at the point; the menu actions at the insertion point.
+    // field at the point; the menu actions at the insertion point (see FormFieldFactory).
+    FormFieldFactory& formFieldFactory() override;
     void addTextField_drag(const QPointF& point);
     void addEmailTextField_drag(const QPointF& point);
     void addParagraph_drag(const QPointF& point);
@@ -474,7 +496,8 @@ public:
 
     // ---- Tables: the library's variants, tables of contents and site maps, structure commands and
     // duplication. Each new table goes in front of every other graphic as one undo step of the document;
-    // structure commands change the table in place and record no undo of their own.
+    // structure commands change the table in place and record no undo of their own (see CanvasTables).
+    CanvasTables& canvasTables() override;
     // A cell in the default table style ("Helvetica Neue" 15, "4f4c4c" on clear, solid black border of 1,
     // left-aligned, spacings in pixels); its spot and size are the caller's.
     static std::shared_ptr<myTextView> createNewTableCell();
@@ -500,7 +523,7 @@ public:
     // A copy of the table with new cell and picture records, new picture files and a new section number, in
     // front of every other graphic; a section of a product that pastes in place goes to `y`, and the source
     // remembers how far as its interim offset. The selection stays.
-    std::shared_ptr<SKTTable> duplicateTable(const std::shared_ptr<SKTTable>& table, int y) override;
+    std::shared_ptr<SKTTable> duplicateTable(const std::shared_ptr<SKTTable>& table, int y);
 
 public Q_SLOTS:
     // ---- Table commands of the menus, on the insertion point, the selected table(s) and the cell under
@@ -509,7 +532,7 @@ public Q_SLOTS:
     void addTableOfSitemapHorizontal();
     void addTableOfSitemapVertical();
     // The parent item of the table submenu: nothing to do.
-    void tableEditMenu();
+    void tableEditMenu() {}
     // The first selected table goes under (to the right of) the second and leaves the page; tables whose
     // column (row) counts differ are refused with an alert.
     void joinTablesVertically();
@@ -528,17 +551,19 @@ public Q_SLOTS:
     void refreshTableOfContents();
 
 public:
-    // ---- Images: the one image factory, picture files and the commands on images (see ImageFactory).
+    // ---- Images: the one image factory, picture files and the commands on images (see CanvasImages and
+    // ImageFactory).
+    CanvasImages& canvasImages() override;
     // Called from another thread, the factory adds the image on the canvas's thread once its loop gets to it.
     void addImageIntoArray(const QImage& image, const QString& type, const QPointF& point, bool copySourceFile,
                            const QString& link, const QSizeF& pixelSize, int groupNumber,
                            const QSizeF& sectionFitSize, int imageEnlargeFlag, const QString& borderStyle,
                            const QString& borderHexColorString, int borderWidth, int shadowRadius,
-                           int bubbleFlag, const QString& bubbleShape, const QRectF& frame) override;
-    QString getNextImageName() const override;
+                           int bubbleFlag, const QString& bubbleShape, const QRectF& frame);
+    QString getNextImageName() const;
     void saveOriginalImage(const QImage& image, const QString& imageName, const QString& imageType,
                            bool copySourceFile, const QSizeF& pixelSize);
-    void makeCopyOfOriginalImage(const QString& newFileName, const QString& oldFileName) override;
+    void makeCopyOfOriginalImage(const QString& newFileName, const QString& oldFileName);
     // The page's graphics of a kind or its subkinds, in page order.
     GraphicList graphicsWithClass(const QString& className) const;
     GraphicList textAreas() const;
@@ -567,7 +592,8 @@ public:
     // ---- Gallery grids, and the pictures of galleries, tables and slideshows. Pictures are records held by
     // their object, in cells counted from 0; the commands act on the gallery, table or slideshow the menu
     // validation picked and on the cell under the last touch point. They change the objects in place and
-    // record no undo of their own; the page notes the change, so closing it asks to save.
+    // record no undo of their own; the page notes the change, so closing it asks to save (see GalleryGrids).
+    GalleryGrids& galleryGrids() override;
     GalleryGridEditor& galleryGridEditor();
     GalleryGridCaptionViewController* galleryGridCaptionViewController() const;
     // The files, in order, go into consecutive cells of selectedGalleryGrid (selectedTable) from the cell
@@ -621,12 +647,6 @@ public Q_SLOTS:
     // A new gallery at the insertion point.
     void addImageGallery();
 
-private:
-    void moveGalleryImage(int rowStep, int columnStep);
-    bool pickSelectedTable();
-    GalleryGridEditor* m_galleryGridEditor = nullptr;
-    QPointer<GalleryGridCaptionViewController> m_galleryGridCaptionViewController;
-
 public:
     // ---- Undo and redo of the bound document that select what they touched: the graphics they insert,
     // move or change. Touching no graphic leaves the selection as it was.
@@ -673,7 +693,8 @@ public Q_SLOTS:
     void hideStartArrow();
     void drawEndArrow();
     void hideEndArrow();
-    void showArrowOptions();
+    // The parent item of the arrow submenu: nothing to do.
+    void showArrowOptions() {}
     void multiplyNewShapes();
     void showMultipleNewShapeWindow();
     void addMultipleShapesSelected();
@@ -733,6 +754,7 @@ public Q_SLOTS:
 
 public:
     // ---- Zoom bubble, object popovers (tooltip, layer index, link) and style copy and paste
+    CanvasZoomBubble& canvasZoomBubble() override;
     // The picture a zoom bubble box shows enlarged: the first image behind the box (from its own place in
     // the page toward the back) that meets it, or the picture of a gallery behind it in the cell under the
     // last touch point when that picture meets it; none otherwise.
@@ -860,6 +882,18 @@ private:
     std::unique_ptr<CanvasDrop> m_drop;
     std::unique_ptr<InPlaceEditing> m_editing;
     std::unique_ptr<GestureRun> m_gestures;
+    // ... and those of the object factories, tables and media.
+    std::unique_ptr<ObjectFactory> m_objectFactory;
+    std::unique_ptr<CanvasImages> m_images;
+    std::unique_ptr<CanvasLines> m_lines;
+    std::unique_ptr<PersonalizationTags> m_personalizationTags;
+    std::unique_ptr<FormFieldFactory> m_formFieldFactory;
+    std::unique_ptr<WebComponentFactory> m_webComponentFactory;
+    std::unique_ptr<SlideshowEditing> m_slideshowEditing;
+    std::unique_ptr<CanvasTables> m_tables;
+    std::unique_ptr<SectionGridWindow> m_sectionGridWindow;
+    std::unique_ptr<GalleryGrids> m_galleryGrids;
+    std::unique_ptr<CanvasZoomBubble> m_zoomBubble;
     QList<QMetaObject::Connection> m_documentConnections;
     QMetaObject::Connection m_selectionConnection;
     QMetaObject::Connection m_gridConnection;
@@ -884,11 +918,8 @@ private:
     QPointer<QMenu> m_menu;
     CanvasWorkingState m_workingState;
     TableGridEditor* m_tableGridEditor = nullptr;
-    QPointer<SectionEditorWindowController> m_sectionEditorWindowController;
     QPointer<SlideShowWindow> m_slideShowWindow;
     QPointer<Popover> m_velkPopOver;
-    QPointer<MultiplyViewController> m_multiplyViewController;
 
-    QPointer<CropImageWindowController> m_cropImageWindowController;
     QTimer* m_handleShowingTimer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/media/SlideShowWindow.h"
+#include "canvas/media/SlideshowEditing.h"
 #include "canvas/tables/TableGridEditor.h"
 #include "canvas/view/CanvasContextMenu.h"
 #include "model/SKTSlideshow.h"
@@ -34,11 +35,7 @@ void SKTGraphicView::configureTableGrid()
 
 bool SKTGraphicView::slideshowEditorShown()
 {
-    const GraphicList selection = selectedGraphics();
-    if (selection.size() != 1 || !std::dynamic_pointer_cast<SKTSlideshow>(selection.first()))
-        return false;
-    m_workingState.selectedSlideshow = selection.first();
-    return true;
+    return m_slideshowEditing->slideshowEditorShown();
 }
 
 void SKTGraphicView::editSlideshow()

@@ -4,14 +4,8 @@
 
 void SKTGraphicView::showInVelkPopOver(QWidget* content)
 {
-    if (m_velkPopOver)
-        m_velkPopOver->close();
-    delete m_velkPopOver;
-    m_velkPopOver = new Popover(this);
-    m_velkPopOver->setObjectName(QStringLiteral("velkPopOver"));
     const GraphicList selection = selectedGraphics();
-    const QRectF anchor = selection.isEmpty() ? QRectF() : selection.first()->bounds();
-    m_velkPopOver->showContent(content, *this, canvasTransform().mapRect(anchor).toAlignedRect());
+    showInVelkPopOver(content, selection.isEmpty() ? QRectF() : selection.first()->bounds());
 }
 
 bool SKTGraphicView::tooltipShown()

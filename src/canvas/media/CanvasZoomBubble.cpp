@@ -1,8 +1,10 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/media/CanvasZoomBubble.h"
 
-#include "canvas/media/ZoomBubble.h"
+#include "canvas/media/CanvasImages.h"
+#include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/SKTDocument.h"
+#include "model/NoNumber.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
@@ -24,9 +26,14 @@ constexpr int kZoomShadow = 1;
 
 } // namespace
 
-std::optional<ZoomBubble::Picture> SKTGraphicView::grabImageUnderneath(const SKTGraphic& box) const
+CanvasZoomBubble::CanvasZoomBubble(CanvasContext& canvas, CanvasImages& images)
+    : m_canvas(canvas)
+    , m_images(images)
+{}
+
+std::optional<ZoomBubble::Picture> CanvasZoomBubble::grabImageUnderneath(const SKTGraphic& box) const
 {
-    const GraphicList page = graphics();
+    const GraphicList page = m_canvas.graphics();
     const auto own = std::find_if(page.cbegin(), page.cend(),
                                   [&box](const std::shared_ptr<SKTGraphic>& g) { return g.get() == &box; });
     if (own == page.cend())
@@ -37,8 +44,9 @@ std::optional<ZoomBubble::Picture> SKTGraphicView::grabImageUnderneath(const SKT
             if (image->bounds().intersects(box.bounds()))
                 return ZoomBubble::Picture{image->_contents(), image->bounds()};
         } else if (const auto* gallery = dynamic_cast<const SKTGalleryGrid*>(it->get())) {
-            const std::shared_ptr<TransformView> picture = gallery->grabImageSelected(
-                int(std::trunc(m_lastTouchPoint.x())), int(std::trunc(m_lastTouchPoint.y())));
+            const std::shared_ptr<TransformView> picture =
+                gallery->grabImageSelected(int(std::trunc(m_canvas.lastTouchPoint().x())),
+                                           int(std::trunc(m_canvas.lastTouchPoint().y())));
             if (picture && picture->galleryDimension().intersects(box.bounds()))
                 return ZoomBubble::Picture{picture->image(), picture->galleryDimension()};
         }
@@ -46,31 +54,31 @@ std::optional<ZoomBubble::Picture> SKTGraphicView::grabImageUnderneath(const SKT
     return std::nullopt;
 }
 
-bool SKTGraphicView::shouldShowCreateZoomBubble() const
+bool CanvasZoomBubble::shouldShowCreateZoomBubble() const
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.size() != 1)
         return false;
     const auto* box = dynamic_cast<const SKTText*>(selection.first().get());
     return box && box->zoomBubbleFlag() == 1 && grabImageUnderneath(*box);
 }
 
-void SKTGraphicView::createZoomBubble()
+void CanvasZoomBubble::createZoomBubble()
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.isEmpty())
         return;
     const SKTGraphic& box = *selection.first();
-    DocumentUndoManager& undoManager = mutableGraphics().undoManager();
+    DocumentUndoManager& undoManager = m_canvas.mutableGraphics().undoManager();
     undoManager.beginUndoGrouping();
     generateZoomBubble(box.cornerRadius() > 0 ? 1 : 0, box.bubbleShape());
-    nameUndoStep("Create Zoom Bubble");
+    m_canvas.nameUndoStep("Create Zoom Bubble");
     undoManager.endUndoGrouping();
 }
 
-void SKTGraphicView::generateZoomBubble(int bubbleFlag, const QString& bubbleShape)
+void CanvasZoomBubble::generateZoomBubble(int bubbleFlag, const QString& bubbleShape)
 {
-    const GraphicList selection = selectedGraphics();
+    const GraphicList selection = m_canvas.selectedGraphics();
     if (selection.isEmpty())
         return;
     const QRectF box = selection.first()->bounds();
@@ -84,7 +92,7 @@ void SKTGraphicView::generateZoomBubble(int bubbleFlag, const QString& bubbleSha
         QRectF(0, 0, ZoomBubble::kMagnification * box.width(), ZoomBubble::kMagnification * box.height()));
     const QSizeF size = zoomed.deviceIndependentSize();
     const QSizeF frame = ZoomBubble::frameSize(size, DataCentre::profile().maxImportedImageWidth);
-    addImageIntoArray(zoomed, kZoomImageType, box.topLeft(), false, QString(), size, kNoNumber, size, 0,
-                      kZoomBorderStyle, kZoomBorderColor, kZoomBorderWidth, kZoomShadow, bubbleFlag,
-                      bubbleShape, QRectF(box.topLeft(), frame));
+    m_images.addImageIntoArray(zoomed, kZoomImageType, box.topLeft(), false, QString(), size, kNoNumber, size,
+                               0, kZoomBorderStyle, kZoomBorderColor, kZoomBorderWidth, kZoomShadow,
+                               bubbleFlag, bubbleShape, QRectF(box.topLeft(), frame));
 }

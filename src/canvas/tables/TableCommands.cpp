@@ -1,15 +1,16 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/tables/CanvasTables.h"
 
 #include "canvas/tables/TableStructure.h"
 #include "canvas/tables/TableUndo.h"
-#include "document/core/DocumentWindow.h"
-#include "document/core/GraphicClasses.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTTable.h"
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"
 
-#include <QAction>
-#include <QSet>
+#include <QCoreApplication>
+#include <QWidget>
 
 // The table submenu of the canvas's context menu: joining two tables, turning a table on its side, and
 // moving, inserting and deleting the row or column of the cell under the last touch point.
@@ -35,27 +36,20 @@ std::shared_ptr<SKTTable> asTable(const std::shared_ptr<SKTGraphic>& graphic)
 
 } // namespace
 
-std::shared_ptr<myTextView> SKTGraphicView::createNewTableCell()
+CanvasTables::CanvasTables(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+std::shared_ptr<myTextView> CanvasTables::createNewTableCell()
 {
     return TableStructure::createNewTableCell();
 }
 
-SitePageList SKTGraphicView::sitePages() const
+void CanvasTables::refreshTable()
 {
-    // The window the canvas sits in, else the one its document answers to.
-    const DocumentWindow* window = dynamic_cast<const DocumentWindow*>(this->window());
-    if (!window && m_document)
-        window = m_document->windowController();
-    return window ? window->sitePages() : SitePageList();
-}
-
-void SKTGraphicView::refreshTable()
-{
-    if (const std::shared_ptr<SKTTable> table = asTable(m_workingState.selectedTable))
+    if (const std::shared_ptr<SKTTable> table = asTable(m_canvas.workingState().selectedTable))
         TableStructure::refreshTable(*table);
 }
-
-void SKTGraphicView::tableEditMenu() {}
 
 namespace {
 
@@ -82,16 +76,17 @@ CurrentCell currentCell(const std::shared_ptr<SKTGraphic>& selected, const QPoin
 // Runs the structure command on the row (column) of the current cell, when there is one, as one undo step
 // named after its menu item.
 template <class Command>
-void onCurrentCell(SKTGraphicView& canvas, Axis axis, const char* undoKey, Command command)
+void onCurrentCell(CanvasContext& canvas, Axis axis, const char* undoKey, Command command)
 {
-    if (const CurrentCell current = currentCell(canvas.selectedTable(), canvas.lastTouchPoint(), axis);
+    if (const CurrentCell current =
+            currentCell(canvas.workingState().selectedTable, canvas.lastTouchPoint(), axis);
         current.table)
         TableUndo::recordEdit(canvas, {current.table}, undoKey,
                               [&] { command(*current.table, axis, current.spot); });
 }
 
 // Moves the current row (column) by `step` when that keeps it inside the table.
-void moveCurrent(SKTGraphicView& canvas, Axis axis, int step, const char* undoKey)
+void moveCurrent(CanvasContext& canvas, Axis axis, int step, const char* undoKey)
 {
     onCurrentCell(canvas, axis, undoKey, [step](SKTTable& table, Axis along, int spot) {
         const int count = along == Axis::Rows ? table.numOfRows() : table.numOfColumns();
@@ -103,50 +98,50 @@ void moveCurrent(SKTGraphicView& canvas, Axis axis, int step, const char* undoKe
 
 } // namespace
 
-void SKTGraphicView::moveTableRowUp()
+void CanvasTables::moveTableRowUp()
 {
-    moveCurrent(*this, Axis::Rows, -1, "Move Row Up");
+    moveCurrent(m_canvas, Axis::Rows, -1, "Move Row Up");
 }
 
-void SKTGraphicView::moveTableRowDown()
+void CanvasTables::moveTableRowDown()
 {
-    moveCurrent(*this, Axis::Rows, 1, "Move Row Down");
+    moveCurrent(m_canvas, Axis::Rows, 1, "Move Row Down");
 }
 
-void SKTGraphicView::moveTableRowLeft()
+void CanvasTables::moveTableRowLeft()
 {
-    moveCurrent(*this, Axis::Columns, -1, "Move Column Left");
+    moveCurrent(m_canvas, Axis::Columns, -1, "Move Column Left");
 }
 
-void SKTGraphicView::moveTableRowRight()
+void CanvasTables::moveTableRowRight()
 {
-    moveCurrent(*this, Axis::Columns, 1, "Move Column Right");
+    moveCurrent(m_canvas, Axis::Columns, 1, "Move Column Right");
 }
 
-void SKTGraphicView::insertTableRow()
+void CanvasTables::insertTableRow()
 {
-    onCurrentCell(*this, Axis::Rows, "Insert Row", TableStructure::insertAt);
+    onCurrentCell(m_canvas, Axis::Rows, "Insert Row", TableStructure::insertAt);
 }
 
-void SKTGraphicView::insertTableColumn()
+void CanvasTables::insertTableColumn()
 {
-    onCurrentCell(*this, Axis::Columns, "Insert Column", TableStructure::insertAt);
+    onCurrentCell(m_canvas, Axis::Columns, "Insert Column", TableStructure::insertAt);
 }
 
-void SKTGraphicView::deleteTableRow()
+void CanvasTables::deleteTableRow()
 {
-    onCurrentCell(*this, Axis::Rows, "Delete Row", TableStructure::deleteAt);
+    onCurrentCell(m_canvas, Axis::Rows, "Delete Row", TableStructure::deleteAt);
 }
 
-void SKTGraphicView::deleteTableColumn()
+void CanvasTables::deleteTableColumn()
 {
-    onCurrentCell(*this, Axis::Columns, "Delete Column", TableStructure::deleteAt);
+    onCurrentCell(m_canvas, Axis::Columns, "Delete Column", TableStructure::deleteAt);
 }
 
-void SKTGraphicView::transformTable()
+void CanvasTables::transformTable()
 {
-    if (const std::shared_ptr<SKTTable> table = asTable(m_workingState.selectedTable)) {
-        TableUndo::recordEdit(*this, {table}, "Swap Rows And Columns",
+    if (const std::shared_ptr<SKTTable> table = asTable(m_canvas.workingState().selectedTable)) {
+        TableUndo::recordEdit(m_canvas, {table}, "Swap Rows And Columns",
                               [&] { TableStructure::transform(*table, DataCentre::profile().tableImages); });
     }
 }
@@ -155,7 +150,7 @@ namespace {
 
 // Joins the first selected table onto the second; the first then leaves the page. Both tables and the
 // removal are one undo step, which gives the first table its own cells back.
-void joinSelectedTables(SKTGraphicView& canvas, Axis axis, const JoinRefusal& refusal, const char* undoKey)
+void joinSelectedTables(CanvasContext& canvas, Axis axis, const JoinRefusal& refusal, const char* undoKey)
 {
     const GraphicList selection = canvas.selectedGraphics();
     if (selection.size() != 2)
@@ -169,21 +164,22 @@ void joinSelectedTables(SKTGraphicView& canvas, Axis axis, const JoinRefusal& re
         canvas, {from, into}, undoKey, [&] { joined = TableStructure::join(*from, *into, axis); },
         [&] { canvas.mutableGraphics().removeGraphicAtIndex(int(canvas.graphics().indexOf(from))); });
     if (!joined) {
-        Alert alert(SKTGraphicView::tr(refusal.message), SKTGraphicView::tr(refusal.informative),
-                    {SKTGraphicView::tr("OK")});
+        Alert alert(QCoreApplication::translate("SKTGraphicView", refusal.message),
+                    QCoreApplication::translate("SKTGraphicView", refusal.informative),
+                    {QCoreApplication::translate("SKTGraphicView", "OK")});
         alert.style = Alert::Warning;
-        alert.runModal(canvas.window());
+        alert.runModal(canvas.canvasWidget().window());
     }
 }
 
 } // namespace
 
-void SKTGraphicView::joinTablesVertically()
+void CanvasTables::joinTablesVertically()
 {
-    joinSelectedTables(*this, Axis::Rows, kColumnsDiffer, "Join Tables Vertically");
+    joinSelectedTables(m_canvas, Axis::Rows, kColumnsDiffer, "Join Tables Vertically");
 }
 
-void SKTGraphicView::joinTablesHorizontally()
+void CanvasTables::joinTablesHorizontally()
 {
-    joinSelectedTables(*this, Axis::Columns, kRowsDiffer, "Join Tables Horizontally");
+    joinSelectedTables(m_canvas, Axis::Columns, kRowsDiffer, "Join Tables Horizontally");
 }

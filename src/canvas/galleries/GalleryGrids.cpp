@@ -1,9 +1,13 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/galleries/GalleryGrids.h"
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/galleries/GalleryGridCaptionViewController.h"
 #include "canvas/galleries/GalleryGridEditor.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTGalleryGrid.h"
+#include "platform/Popover.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,35 +31,33 @@ std::shared_ptr<TransformView> pictureAt(const std::shared_ptr<SKTGraphic>& grap
 
 } // namespace
 
-GalleryGridEditor& SKTGraphicView::galleryGridEditor()
+GalleryGrids::GalleryGrids(CanvasContext& canvas, CanvasImages& images)
+    : m_canvas(canvas)
+    , m_images(images)
+{}
+
+GalleryGridEditor& GalleryGrids::galleryGridEditor()
 {
     if (!m_galleryGridEditor)
-        m_galleryGridEditor = new GalleryGridEditor(*this);
+        m_galleryGridEditor = new GalleryGridEditor(m_canvas);
     return *m_galleryGridEditor;
 }
 
-GalleryGridCaptionViewController* SKTGraphicView::galleryGridCaptionViewController() const
+GalleryGridCaptionViewController* GalleryGrids::galleryGridCaptionViewController() const
 {
     return m_galleryGridCaptionViewController;
 }
 
-void SKTGraphicView::configureGalleryGrid()
+void GalleryGrids::configureGalleryGrid()
 {
     galleryGridEditor().configureGalleryGrid(
-        std::dynamic_pointer_cast<SKTGalleryGrid>(m_workingState.selectedGalleryGrid));
+        std::dynamic_pointer_cast<SKTGalleryGrid>(m_canvas.workingState().selectedGalleryGrid));
 }
 
-void SKTGraphicView::noteInPlaceChange()
-{
-    SKTDocument& page = mutableGraphics();
-    if (!page.isDocumentEdited())
-        page.setDocumentEdited(true);
-}
-
-void SKTGraphicView::configureGalleryImageCaption()
+void GalleryGrids::configureGalleryImageCaption()
 {
     const std::shared_ptr<TransformView> picture =
-        pictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
+        pictureAt(m_canvas.workingState().selectedGalleryGrid, m_canvas.lastTouchPoint());
     if (!picture)
         return;
     auto* controller = new GalleryGridCaptionViewController;
@@ -68,24 +70,24 @@ void SKTGraphicView::configureGalleryImageCaption()
         picture->setLink(QStringLiteral(""));
     controller->captionTextField()->setText(picture->altText());
     controller->linkTextField()->setText(picture->link());
-    connect(controller->saveButton(), &QPushButton::clicked, this, &SKTGraphicView::saveGalleryCaptions);
-    showInVelkPopOver(controller);
+    connect(controller->saveButton(), &QPushButton::clicked, this, &GalleryGrids::saveGalleryCaptions);
+    m_canvas.showInVelkPopOver(controller);
 }
 
-void SKTGraphicView::saveGalleryCaptions()
+void GalleryGrids::saveGalleryCaptions()
 {
     const GalleryGridCaptionViewController* controller = m_galleryGridCaptionViewController;
     const std::shared_ptr<TransformView> picture =
-        pictureAt(m_workingState.selectedGalleryGrid, m_lastTouchPoint);
+        pictureAt(m_canvas.workingState().selectedGalleryGrid, m_canvas.lastTouchPoint());
     if (controller && picture) {
-        const bool changed =
-            PropertyUndo::recordEdit(*this, {m_workingState.selectedGalleryGrid}, "Edit Caption", [&] {
+        const bool changed = PropertyUndo::recordEdit(
+            m_canvas.mutableGraphics(), {m_canvas.workingState().selectedGalleryGrid}, "Edit Caption", [&] {
                 picture->setLink(controller->linkTextField()->text());
                 picture->setAltText(controller->captionTextField()->text());
             });
         if (changed)
-            noteInPlaceChange();
+            m_canvas.noteInPlaceChange();
     }
-    if (m_velkPopOver)
-        m_velkPopOver->close();
+    if (Popover* popover = m_canvas.velkPopOver())
+        popover->close();
 }

@@ -1,37 +1,48 @@
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/tables/SectionGridWindow.h"
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/tables/SectionEditorWindowController.h"
 #include "canvas/tables/SectionView.h"
 #include "canvas/tables/TableStructure.h"
+#include "canvas/view/CanvasContext.h"
+#include "canvas/view/CanvasWorkingState.h"
+#include "document/core/SKTDocument.h"
 #include "model/SKTTable.h"
+#include "model/sections/SectionLayout.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QWidget>
 
 // The section grid window: its tiles are drawn at half the width of the section's columns, so the widths
 // are halved on the way in and doubled on the way back.
 
-bool SKTGraphicView::showSectionEditorFlag()
+SectionGridWindow::SectionGridWindow(CanvasContext& canvas)
+    : m_canvas(canvas)
+{}
+
+SectionGridWindow::~SectionGridWindow() = default;
+
+bool SectionGridWindow::showSectionEditorFlag()
 {
     // The menu never offers the section grid window.
     return false;
 }
 
-SectionEditorWindowController* SKTGraphicView::sectionEditorWindowController() const
+SectionEditorWindowController* SectionGridWindow::sectionEditorWindowController() const
 {
     return m_sectionEditorWindowController;
 }
 
-void SKTGraphicView::configureSectionWindowController()
+void SectionGridWindow::configureSectionWindowController()
 {
-    const auto section = std::dynamic_pointer_cast<SKTTable>(m_workingState.selectedTable);
+    const auto section = std::dynamic_pointer_cast<SKTTable>(m_canvas.workingState().selectedTable);
     if (!section)
         return;
     if (!m_sectionEditorWindowController) {
-        m_sectionEditorWindowController = new SectionEditorWindowController(window());
+        m_sectionEditorWindowController = new SectionEditorWindowController(m_canvas.canvasWidget().window());
         connect(m_sectionEditorWindowController->saveButton(), &QPushButton::clicked, this,
-                &SKTGraphicView::saveSectionEditorWindowController);
+                &SectionGridWindow::saveSectionEditorWindowController);
     }
     SectionEditorWindowController& editor = *m_sectionEditorWindowController;
     QList<SectionView*> tiles;
@@ -53,14 +64,14 @@ void SKTGraphicView::configureSectionWindowController()
     editor.open();
 }
 
-void SKTGraphicView::saveSectionEditorWindowController()
+void SectionGridWindow::saveSectionEditorWindowController()
 {
-    const auto section = std::dynamic_pointer_cast<SKTTable>(m_workingState.selectedTable);
+    const auto section = std::dynamic_pointer_cast<SKTTable>(m_canvas.workingState().selectedTable);
     if (!section || !m_sectionEditorWindowController)
         return;
     // The section and the objects that follow its cells change together, as one step named after the
     // menu item of the window.
-    PropertyUndo::recordEdit(*this, graphics(), "Configure Section Grid", [&] {
+    PropertyUndo::recordEdit(m_canvas.mutableGraphics(), m_canvas.graphics(), "Configure Section Grid", [&] {
         const SectionEditorWindowController& editor = *m_sectionEditorWindowController;
         section->setNumOfColumns(editor.numOfColumnsPopupButton()->currentIndex() + 1);
         TableStructure::refreshTable(*section);
@@ -80,12 +91,12 @@ void SKTGraphicView::saveSectionEditorWindowController()
         }
         section->refreshLayout();
         // The objects of the section follow their cells' new widths.
-        reAlignSectionObjects(*section);
+        m_canvas.sectionLayout().reAlignSectionObjects(*section);
     });
     hideSectionEditorWindowController();
 }
 
-void SKTGraphicView::hideSectionEditorWindowController()
+void SectionGridWindow::hideSectionEditorWindowController()
 {
     if (m_sectionEditorWindowController)
         m_sectionEditorWindowController->accept();
