@@ -1,12 +1,23 @@
 #include "canvas/drop/LibraryDropCodes.h"
 
+#include "canvas/commands/CanvasSections.h"
 #include "canvas/drop/LibraryRelatives.h"
 #include "canvas/drop/LibraryTextBoxes.h"
+#include "canvas/factories/CanvasLines.h"
+#include "canvas/factories/FormFieldFactory.h"
 #include "canvas/factories/HtmlSnippets.h"
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/ObjectFactory.h"
+#include "canvas/factories/PersonalizationTags.h"
+#include "canvas/factories/WebComponentFactory.h"
+#include "canvas/galleries/GalleryGrids.h"
+#include "canvas/media/CanvasImages.h"
+#include "canvas/tables/CanvasTables.h"
+#include "canvas/view/CanvasContext.h"
+#include "document/core/SKTDocument.h"
 #include "profile/DataCentre.h"
 
 #include <QHash>
+#include <QWidget>
 
 #include <algorithm>
 #include <functional>
@@ -18,7 +29,7 @@ namespace {
 
 using namespace LibraryTextBoxes;
 
-using Action = std::function<void(SKTGraphicView&, const DropSpot&)>;
+using Action = std::function<void(CanvasContext&, const DropSpot&)>;
 
 struct Row {
     QString code;
@@ -26,7 +37,33 @@ struct Row {
     DropFlow flow = DropFlow::Ends;
 };
 
-using PointFactory = void (SKTGraphicView::*)(const QPointF&);
+// The part of the canvas whose factory builds an object at a point.
+template <class Part> Part& partOf(CanvasContext& canvas);
+template <> WebComponentFactory& partOf(CanvasContext& canvas)
+{
+    return canvas.webComponentFactory();
+}
+template <> PersonalizationTags& partOf(CanvasContext& canvas)
+{
+    return canvas.personalizationTags();
+}
+template <> CanvasImages& partOf(CanvasContext& canvas)
+{
+    return canvas.canvasImages();
+}
+template <> FormFieldFactory& partOf(CanvasContext& canvas)
+{
+    return canvas.formFieldFactory();
+}
+template <> CanvasTables& partOf(CanvasContext& canvas)
+{
+    return canvas.canvasTables();
+}
+template <> GalleryGrids& partOf(CanvasContext& canvas)
+{
+    return canvas.galleryGrids();
+}
+
 using MakeTextBox = std::function<TextBoxArguments(const DropSpot&)>;
 
 // On a responsive page some text boxes take the width of the section cell under the drop point; some also
@@ -65,41 +102,42 @@ class Table {
 public:
     QList<Row> rows;
 
-    void factory(const char* code, PointFactory make)
+    template <class Part> void factory(const char* code, void (Part::*make)(const QPointF&))
     {
-        add(code, [make](SKTGraphicView& view, const DropSpot& at) { (view.*make)(at.point); });
+        add(code,
+            [make](CanvasContext& canvas, const DropSpot& at) { (partOf<Part>(canvas).*make)(at.point); });
     }
     void section(const char* code, const QStringList& spans)
     {
-        add(code, [spans](SKTGraphicView& view, const DropSpot& at) {
-            view.addSection(spans, int(spans.size()), at.point);
+        add(code, [spans](CanvasContext& canvas, const DropSpot& at) {
+            canvas.objectFactory().addSection(spans, int(spans.size()), at.point);
         });
     }
     void responsiveTable(const char* code, const QStringList& spans)
     {
-        add(code, [spans](SKTGraphicView& view, const DropSpot& at) {
-            view.addTable_Responsive(spans, int(spans.size()), at.point);
+        add(code, [spans](CanvasContext& canvas, const DropSpot& at) {
+            canvas.canvasTables().addTable_Responsive(spans, int(spans.size()), at.point);
         });
     }
     void textBox(const QString& code, MakeTextBox make, Fitting fitting = Fitting::None,
                  DropFlow flow = DropFlow::Ends)
     {
         rows.append({code,
-                     [make = std::move(make), fitting](SKTGraphicView& view, const DropSpot& at) {
+                     [make = std::move(make), fitting](CanvasContext& canvas, const DropSpot& at) {
                          TextBoxArguments arguments = make(at);
                          if (fitting != Fitting::None && DataCentre::profile().responsiveDesign) {
-                             arguments.frame = view.grabSectionRect(at.point, arguments.frame);
+                             arguments.frame = canvas.sections().grabSectionRect(at.point, arguments.frame);
                              if (fitting == Fitting::SectionWithRoom)
-                                 view.shiftObjectsInSection(at.point, arguments.frame);
+                                 canvas.shiftObjectsInSection(at.point, arguments.frame);
                          }
-                         view.addTextBox(arguments);
+                         canvas.objectFactory().addTextBox(arguments);
                      },
                      flow});
     }
     void bubble(const QString& code, int cornerRadius, const QString& outline, int zoomFlag)
     {
-        add(code, [=](SKTGraphicView& view, const DropSpot& at) {
-            view.addZoomBubbleTextbox_drag(at.point, cornerRadius, outline, zoomFlag);
+        add(code, [=](CanvasContext& canvas, const DropSpot& at) {
+            canvas.objectFactory().addZoomBubbleTextbox_drag(at.point, cornerRadius, outline, zoomFlag);
         });
     }
     void shapes(const char* prefix, int zoomFlag)
@@ -125,37 +163,38 @@ public:
     void pointerCircle(const char* word)
     {
         add(QStringLiteral("velk_circle_markup_%1_bubble").arg(QLatin1String(word)),
-            [colour = colourOf(word)](SKTGraphicView& view, const DropSpot& at) {
-                const int group = view.mutableGraphics().findNextGroupNumber();
+            [colour = colourOf(word)](CanvasContext& canvas, const DropSpot& at) {
+                const int group = canvas.mutableGraphics().findNextGroupNumber();
                 TextBoxArguments circle = dashedOutline(at, 100, 100, colour, true);
                 circle.groupNumber = group;
-                view.addTextBox(circle);
+                canvas.objectFactory().addTextBox(circle);
                 const QPointF& p = at.point;
-                view.addTrueLine(QPointF(p.x() + at.zs(100) / 2, p.y()),
-                                 QPointF(p.x() + at.zs(300), p.y() - 100), colour, QStringLiteral("dashed"),
-                                 at.zoomStep(), QStringLiteral("0"), QStringLiteral("1"), group);
+                canvas.canvasLines().addTrueLine(
+                    QPointF(p.x() + at.zs(100) / 2, p.y()), QPointF(p.x() + at.zs(300), p.y() - 100), colour,
+                    QStringLiteral("dashed"), at.zoomStep(), QStringLiteral("0"), QStringLiteral("1"), group);
             });
     }
     void line(const char* code, const char* colour, const char* style, const char* beginArrow,
               const char* endArrow)
     {
-        add(code, [=](SKTGraphicView& view, const DropSpot& at) {
+        add(code, [=](CanvasContext& canvas, const DropSpot& at) {
             const QPointF& p = at.point;
-            view.addTrueLine(p, QPointF(p.x() + at.zs(200), p.y()), QString::fromLatin1(colour),
-                             QString::fromLatin1(style), at.zs(10), QString::fromLatin1(beginArrow),
-                             QString::fromLatin1(endArrow), -99);
+            canvas.canvasLines().addTrueLine(p, QPointF(p.x() + at.zs(200), p.y()),
+                                             QString::fromLatin1(colour), QString::fromLatin1(style),
+                                             at.zs(10), QString::fromLatin1(beginArrow),
+                                             QString::fromLatin1(endArrow), -99);
         });
     }
     // A snippet box at the drop point in whole points; the buy button's notice follows it.
     void snippet(const char* code, const HtmlSnippets::Snippet& (*made)(), DropFlow flow)
     {
         rows.append({code,
-                     [made](SKTGraphicView& view, const DropSpot& at) {
+                     [made](CanvasContext& canvas, const DropSpot& at) {
                          const HtmlSnippets::Snippet& snippet = made();
-                         view.addSnippet_drag(snippet.html,
-                                              QRectF(DropDispatch::wholePoint(at.point), snippet.size));
+                         canvas.webComponentFactory().addSnippet_drag(
+                             snippet.html, QRectF(DropDispatch::wholePoint(at.point), snippet.size));
                          if (snippet.buyButtonNotice)
-                             HtmlSnippets::showBuyButtonNotice(view.window());
+                             HtmlSnippets::showBuyButtonNotice(canvas.canvasWidget().window());
                      },
                      flow});
     }
@@ -163,23 +202,23 @@ public:
 };
 
 // The page background picture, or that of the section cell under the drop point.
-void addBackgroundPattern(SKTGraphicView& view, const DropSpot& at)
+void addBackgroundPattern(CanvasContext& canvas, const DropSpot& at)
 {
-    if (view.grabOverLappingSectionCell(at.point) != QRect())
-        view.addSectionBackgroundImage();
+    if (canvas.sections().grabOverLappingSectionCell(at.point) != QRect())
+        canvas.galleryGrids().addSectionBackgroundImage();
     else
-        view.mutableGraphics().newBackground();
+        canvas.mutableGraphics().newBackground();
 }
 
 // The video background fills the section cell under the drop point; elsewhere it keeps its own size.
-void addBackgroundVideo(SKTGraphicView& view, const DropSpot& at)
+void addBackgroundVideo(CanvasContext& canvas, const DropSpot& at)
 {
     const HtmlSnippets::Snippet& video = HtmlSnippets::backgroundVideo();
     QRectF frame(DropDispatch::wholePoint(at.point), video.size);
-    const QRect cell = view.grabOverLappingSectionCell(at.point);
+    const QRect cell = canvas.sections().grabOverLappingSectionCell(at.point);
     if (cell != QRect())
         frame = cell;
-    view.addSnippet_drag(video.html, frame);
+    canvas.webComponentFactory().addSnippet_drag(video.html, frame);
 }
 
 QList<Row> buildRows()
@@ -195,30 +234,31 @@ QList<Row> buildRows()
     t.section("velk_section8_4", spansOf({8, 4}));
     t.section("velk_section10_2", spansOf({10, 2}));
     t.section("velk_section2_10", spansOf({2, 10}));
-    t.add("velk_webstore_section",
-          [](SKTGraphicView& view, const DropSpot& at) { view.addSectionTemplate(4, at.point); });
-    t.factory("velk_dropdownmenu", &SKTGraphicView::addDropdownmenu);
-    t.factory("velk_navbar_centered", &SKTGraphicView::addNavbar_centered);
-    t.factory("velk_navbar", &SKTGraphicView::addNavbar);
-    t.factory("velk_navbar_fixed", &SKTGraphicView::addNavbar_Fixed);
-    t.factory("velk_navbar_fixed_centered", &SKTGraphicView::addNavbar_Fixed_Centered);
-    t.factory("velk_collapsible_text_panel", &SKTGraphicView::addCollapsibleTextPanel);
-    t.factory("velk_collapsible_image_panel", &SKTGraphicView::addCollapsibleImagePanel);
-    t.factory("velk_text_carousel", &SKTGraphicView::addTextCarousel);
-    t.factory("velk_photo_hover_caption", &SKTGraphicView::addPhoto_Hover_Caption);
+    t.add("velk_webstore_section", [](CanvasContext& canvas, const DropSpot& at) {
+        canvas.objectFactory().addSectionTemplate(4, at.point);
+    });
+    t.factory("velk_dropdownmenu", &WebComponentFactory::addDropdownmenu);
+    t.factory("velk_navbar_centered", &WebComponentFactory::addNavbar_centered);
+    t.factory("velk_navbar", &WebComponentFactory::addNavbar);
+    t.factory("velk_navbar_fixed", &WebComponentFactory::addNavbar_Fixed);
+    t.factory("velk_navbar_fixed_centered", &WebComponentFactory::addNavbar_Fixed_Centered);
+    t.factory("velk_collapsible_text_panel", &WebComponentFactory::addCollapsibleTextPanel);
+    t.factory("velk_collapsible_image_panel", &WebComponentFactory::addCollapsibleImagePanel);
+    t.factory("velk_text_carousel", &WebComponentFactory::addTextCarousel);
+    t.factory("velk_photo_hover_caption", &WebComponentFactory::addPhoto_Hover_Caption);
 
-    t.factory("velk_link", &SKTGraphicView::addVelkLink_drag);
-    t.factory("velk_photo", &SKTGraphicView::addNewImage_drag);
-    t.factory("velk_pdf", &SKTGraphicView::addNewPDF_drag);
+    t.factory("velk_link", &PersonalizationTags::addVelkLink_drag);
+    t.factory("velk_photo", &CanvasImages::addNewImage_drag);
+    t.factory("velk_pdf", &CanvasImages::addNewPDF_drag);
     t.add("velk_backgroundpattern", addBackgroundPattern);
     t.add("velk_backgroundpattern_video", addBackgroundVideo);
-    t.factory("velk_textfield", &SKTGraphicView::addTextField_drag);
-    t.factory("velk_paragraph", &SKTGraphicView::addParagraph_drag);
-    t.factory("velk_multiplechoice", &SKTGraphicView::addMultipleChoice_drag);
-    t.factory("velk_checkboxes", &SKTGraphicView::addCheckboxes_drag);
-    t.factory("velk_submitbutton", &SKTGraphicView::addSubmitButton_drag);
-    t.factory("velk_botchecker", &SKTGraphicView::addBotCheckerTextField_drag);
-    t.factory("velk_emailtextfield", &SKTGraphicView::addEmailTextField_drag);
+    t.factory("velk_textfield", &FormFieldFactory::addTextField_drag);
+    t.factory("velk_paragraph", &FormFieldFactory::addParagraph_drag);
+    t.factory("velk_multiplechoice", &FormFieldFactory::addMultipleChoice_drag);
+    t.factory("velk_checkboxes", &FormFieldFactory::addCheckboxes_drag);
+    t.factory("velk_submitbutton", &FormFieldFactory::addSubmitButton_drag);
+    t.factory("velk_botchecker", &FormFieldFactory::addBotCheckerTextField_drag);
+    t.factory("velk_emailtextfield", &FormFieldFactory::addEmailTextField_drag);
 
     t.textBox("velk_textbox", [](const DropSpot& at) { return plainTextBox(at, kGrey); });
     for (const char* word : {"red", "yellow", "blue", "green", "black"}) {
@@ -345,9 +385,10 @@ QList<Row> buildRows()
 
     // The section rule spans every page width at the drop's height, unscaled.
     t.snippet("velk_htmlsnippet", &HtmlSnippets::freeSnippet, DropFlow::Ends);
-    t.add("velk_line_solid_section", [](SKTGraphicView& view, const DropSpot& at) {
-        view.addTrueLine(QPointF(0, at.point.y()), QPointF(3000, at.point.y()), kGrey,
-                         QStringLiteral("solid"), 2, QStringLiteral("0"), QStringLiteral("0"), -99);
+    t.add("velk_line_solid_section", [](CanvasContext& canvas, const DropSpot& at) {
+        canvas.canvasLines().addTrueLine(QPointF(0, at.point.y()), QPointF(3000, at.point.y()), kGrey,
+                                         QStringLiteral("solid"), 2, QStringLiteral("0"), QStringLiteral("0"),
+                                         -99);
     });
     t.line("velk_line_solid", "555555", "solid", "0", "0");
     t.line("velk_line_dotted", "555555", "dotted", "0", "0");
@@ -359,7 +400,7 @@ QList<Row> buildRows()
     t.line("velk_line_solid_end_arrow", "555555", "solid", "0", "1");
     t.line("velk_line_solid_both_arrows", "555555", "solid", "1", "1");
 
-    t.factory("velk_table", &SKTGraphicView::addTable_drag);
+    t.factory("velk_table", &CanvasTables::addTable_drag);
     t.responsiveTable("velk_table1x2", spansOf({6, 6}));
     t.responsiveTable("velk_table1x3", spansOf({4, 4, 4}));
     t.responsiveTable("velk_table1x4", spansOf({3, 3, 3, 3}));
@@ -374,13 +415,13 @@ QList<Row> buildRows()
     t.responsiveTable("velk_table3_2", spansOf({6, 4}));
     t.responsiveTable("velk_table3_1", spansOf({9, 3}));
     t.responsiveTable("velk_table2_1", spansOf({8, 4}));
-    t.factory("velk_table_of_contents", &SKTGraphicView::addTableOfContents);
-    t.factory("velk_table_multiColumnWidth", &SKTGraphicView::addTable_multiColumnWidth_drag);
-    t.factory("velk_tear_off_tab_1", &SKTGraphicView::addTable_Strip);
-    t.factory("velk_tear_off_tab_2", &SKTGraphicView::addTable_Strip2);
-    t.factory("velk_slideshow", &SKTGraphicView::addSlideshow_drag);
-    t.factory("velk_gallery", &SKTGraphicView::addImageGallery_drag);
-    t.factory("velk_enlargeable_photo", &SKTGraphicView::addEnlargeablePhoto_drag);
+    t.factory("velk_table_of_contents", &CanvasTables::addTableOfContents);
+    t.factory("velk_table_multiColumnWidth", &CanvasTables::addTable_multiColumnWidth_drag);
+    t.factory("velk_tear_off_tab_1", &CanvasTables::addTable_Strip);
+    t.factory("velk_tear_off_tab_2", &CanvasTables::addTable_Strip2);
+    t.factory("velk_slideshow", &WebComponentFactory::addSlideshow_drag);
+    t.factory("velk_gallery", &GalleryGrids::addImageGallery_drag);
+    t.factory("velk_enlargeable_photo", &GalleryGrids::addEnlargeablePhoto_drag);
 
     t.textBox("velk_pagenumber", [](const DropSpot& at) {
         return box(at, QStringLiteral("Page [PAGE_NUMBER]"), 250, 30, "Helvetica Neue", 25);
@@ -391,17 +432,17 @@ QList<Row> buildRows()
             return box(at, tag, at.zs(300), at.zs(50), "Helvetica Neue", at.zs(40));
         });
     }
-    t.factory("velk_individual", &SKTGraphicView::addIndividual_drag);
+    t.factory("velk_individual", &PersonalizationTags::addIndividual_drag);
     // The relation codes; the more specific relations of the library share the sibling's code.
     for (const auto& [code, title] :
          {std::pair{"velk_mother", "Mother"}, std::pair{"velk_father", "Father"},
           std::pair{"velk_brother", "Brother"}, std::pair{"velk_sister", "Sister"},
           std::pair{"velk_sibling", "Sibling"}}) {
-        t.add(code, [title = QString::fromLatin1(title)](SKTGraphicView& view, const DropSpot& at) {
-            LibraryRelatives::addRelative(view, at, title);
+        t.add(code, [title = QString::fromLatin1(title)](CanvasContext& canvas, const DropSpot& at) {
+            LibraryRelatives::addRelative(canvas, at, title);
         });
     }
-    t.factory("velk_personaltag_fulladdress", &SKTGraphicView::addFullAddress_drag);
+    t.factory("velk_personaltag_fulladdress", &PersonalizationTags::addFullAddress_drag);
     t.snippet("velk_video", &HtmlSnippets::video, DropFlow::GoesOn);
     t.snippet("velk_buynowbutton", &HtmlSnippets::buyButton, DropFlow::GoesOn);
     return t.rows;
@@ -423,12 +464,12 @@ QStringList libraryDropCodes()
     return codes;
 }
 
-std::optional<DropFlow> runLibraryDropCode(SKTGraphicView& view, const QString& code, const QPointF& point)
+std::optional<DropFlow> runLibraryDropCode(CanvasContext& canvas, const QString& code, const QPointF& point)
 {
     const auto row = std::find_if(rows().cbegin(), rows().cend(),
                                   [&](const Row& candidate) { return candidate.code == code; });
     if (row == rows().cend())
         return std::nullopt;
-    row->action(view, DropSpot{point, view.canvasScale(), view.canvasSize()});
+    row->action(canvas, DropSpot{point, canvas.canvasScale(), canvas.canvasSize()});
     return row->flow;
 }

@@ -1,7 +1,10 @@
 #include "canvas/drop/LibraryRelatives.h"
 
 #include "canvas/drop/LibraryTextBoxes.h"
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/factories/CanvasLines.h"
+#include "canvas/factories/ObjectFactory.h"
+#include "canvas/factories/PersonalizationTags.h"
+#include "canvas/view/CanvasContext.h"
 #include "document/core/SKTDocument.h"
 
 namespace LibraryRelatives {
@@ -23,22 +26,23 @@ QRectF unitedBounds(const GraphicList& graphics)
 
 } // namespace
 
-void addRelative(SKTGraphicView& view, const DropSpot& at, const QString& relationTitle)
+void addRelative(CanvasContext& canvas, const DropSpot& at, const QString& relationTitle)
 {
-    const GraphicList individual = view.selectedGraphics();
-    SKTDocument& document = view.mutableGraphics();
+    const GraphicList individual = canvas.selectedGraphics();
+    SKTDocument& document = canvas.mutableGraphics();
     document.undoManager().beginUndoGrouping();
-    view.addIndividual_drag(at.point);
+    canvas.personalizationTags().addIndividual_drag(at.point);
     const QRectF card(DropDispatch::wholePoint(at.point), kCardSize);
     // The title belongs to the card's group, which the card's last piece (in front of the others) carries.
     TextBoxArguments title = LibraryTextBoxes::box(DropSpot{QPointF(card.x(), card.y() - kTitleHeight), 1},
                                                    relationTitle, int(card.width()), kTitleHeight,
                                                    QStringLiteral("Helvetica Neue"), 20);
     title.groupNumber = document.graphics().front()->groupNumber();
-    view.addTextBox(title);
+    canvas.objectFactory().addTextBox(title);
     if (!individual.isEmpty()) {
-        view.addTrueLine(unitedBounds(individual).center(), card.center(), kBranchColour, QStringLiteral("dashed"),
-                         at.zoomStep(), QStringLiteral("0"), QStringLiteral("1"), -99);
+        canvas.canvasLines().addTrueLine(unitedBounds(individual).center(), card.center(), kBranchColour,
+                                         QStringLiteral("dashed"), at.zoomStep(), QStringLiteral("0"),
+                                         QStringLiteral("1"), -99);
     }
     document.undoManager().endUndoGrouping();
 }

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class SKTGraphicView;
+class CanvasContext;
 struct DropSpot;
 
 namespace LibraryRelatives {
@@ -10,6 +10,6 @@ namespace LibraryRelatives {
 // The family tree's relation items: a new individual's card at the drop point, headed by the relation's
 // title, and, when an individual is selected, an arrow from the selection's centre to the new card's centre.
 // One undo step; the selection stays on the individual the relation was added to.
-void addRelative(SKTGraphicView& view, const DropSpot& at, const QString& relationTitle);
+void addRelative(CanvasContext& canvas, const DropSpot& at, const QString& relationTitle);
 
 } // namespace LibraryRelatives

@@ -1,9 +1,10 @@
 #include "canvas/tables/TableGridEditor.h"
 
+#include "canvas/commands/CanvasSections.h"
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/tables/TableGridWindowController.h"
 #include "canvas/tables/TableStructure.h"
-#include "canvas/view/SKTGraphicView.h"
+#include "canvas/view/CanvasContext.h"
 #include "model/SKTTable.h"
 #include "profile/DataCentre.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QWidget>
 
 namespace {
 
@@ -43,19 +45,19 @@ void fillPopUp(QComboBox& popUp, const QString& format, int count)
 
 // Lines up the objects of the section concerned: the table itself when it is a section, else the topmost
 // section it overlaps.
-void reAlignSectionOf(SKTGraphicView& canvas, const std::shared_ptr<SKTTable>& table)
+void reAlignSectionOf(CanvasSections& sections, const std::shared_ptr<SKTTable>& table)
 {
     const std::shared_ptr<SKTGraphic> section = table->gridType() == QLatin1String("section")
                                                     ? table
-                                                    : canvas.grabOverLappingSection(table->bounds());
+                                                    : sections.grabOverLappingSection(table->bounds());
     if (section)
-        canvas.reAlignSectionObjects(*section);
+        sections.reAlignSectionObjects(*section);
 }
 
 } // namespace
 
-TableGridEditor::TableGridEditor(SKTGraphicView& canvas)
-    : QObject(&canvas)
+TableGridEditor::TableGridEditor(CanvasContext& canvas)
+    : QObject(&canvas.canvasWidget())
     , m_canvas(canvas)
 {}
 
@@ -66,7 +68,7 @@ TableGridEditor::~TableGridEditor()
 
 void TableGridEditor::makeWindow()
 {
-    m_window = new TableGridWindowController(m_canvas.window());
+    m_window = new TableGridWindowController(m_canvas.canvasWidget().window());
     m_window->setWindowTitle(tr("Configure Table Grid"));
     TableGridWindowController& w = *m_window;
     connect(w.saveButton(), &QPushButton::clicked, this, &TableGridEditor::saveTableSettings);
@@ -307,5 +309,5 @@ void TableGridEditor::saveTableSettings()
     });
     w.hide();
     if (DataCentre::profile().responsiveDesign)
-        reAlignSectionOf(m_canvas, m_table);
+        reAlignSectionOf(m_canvas.sections(), m_table);
 }

@@ -11,7 +11,7 @@
 
 class QLineEdit;
 
-class SKTGraphicView;
+class CanvasContext;
 class SKTTable;
 
 // The canvas's side of the table grid window: it fills the window from a table, carries out the
@@ -23,7 +23,7 @@ class TableGridEditor : public QObject {
     Q_OBJECT
 
 public:
-    explicit TableGridEditor(SKTGraphicView& canvas);
+    explicit TableGridEditor(CanvasContext& canvas);
     ~TableGridEditor() override;
 
     // Fills the window from the table and shows it as an ordinary window.
@@ -54,7 +54,7 @@ private:
     // Runs the change of a typed size, joining the step of the keys typed into the same field before it.
     void recordTypedSize(const QLineEdit* field, const std::function<void()>& edit);
 
-    SKTGraphicView& m_canvas;
+    CanvasContext& m_canvas;
     QPointer<TableGridWindowController> m_window;
     std::shared_ptr<SKTTable> m_table;
     PropertyUndo::EditRun m_typedSize;
