@@ -8,6 +8,27 @@
 
 // ---- Drag events
 
+namespace {
+
+// Takes the drag with the operation the canvas offers it, the generic operation taking what the source
+// proposes; answers whether the canvas takes it at all.
+bool acceptOffered(QDropEvent& event, Qt::DropAction action)
+{
+    if (action == Qt::IgnoreAction) {
+        event.ignore();
+        return false;
+    }
+    if (action == Qt::LinkAction)
+        event.acceptProposedAction();
+    else {
+        event.setDropAction(action);
+        event.accept();
+    }
+    return true;
+}
+
+} // namespace
+
 void SKTGraphicView::dragEnterEvent(QDragEnterEvent* event)
 {
     dragMoveEvent(event);
@@ -15,36 +36,13 @@ void SKTGraphicView::dragEnterEvent(QDragEnterEvent* event)
 
 void SKTGraphicView::dragMoveEvent(QDragMoveEvent* event)
 {
-    const QPointF point = canvasPointAt(event->position());
-    const Qt::DropAction action = dragOperationForDraggingInfo(*event->mimeData(), point);
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-        return;
-    }
-    // The generic operation takes what the source proposes.
-    if (action == Qt::LinkAction)
-        event->acceptProposedAction();
-    else {
-        event->setDropAction(action);
-        event->accept();
-    }
+    acceptOffered(*event, dragOperationForDraggingInfo(*event->mimeData(), canvasPointAt(event->position())));
 }
 
 void SKTGraphicView::dropEvent(QDropEvent* event)
 {
-    const QPointF point = canvasPointAt(event->position());
-    const Qt::DropAction action = dragOperationForDraggingInfo(*event->mimeData(), point);
-    if (action == Qt::IgnoreAction) {
-        event->ignore();
-        return;
-    }
-    if (action == Qt::LinkAction)
-        event->acceptProposedAction();
-    else {
-        event->setDropAction(action);
-        event->accept();
-    }
-    concludeDragOperation(*event);
+    if (acceptOffered(*event, dragOperationForDraggingInfo(*event->mimeData(), canvasPointAt(event->position()))))
+        concludeDragOperation(*event);
 }
 
 // ---- What a drag is offered and where it lands (see CanvasDrop)
