@@ -18,11 +18,14 @@ function(velk_library name)
     endif()
 endfunction()
 
-# Test code is built for debugging: unoptimised, with full debug information. The code under test keeps the
-# build type's optimisation, and the tests' own code is thin, so they run as fast; their compiles, more than
-# half of a cold build, take a quarter less time.
+# Test code is built for debugging: unoptimised, with full debug information; the code under test keeps the
+# build type's optimisation, and the tests' own code is thin, so they run as fast. The files of a test program
+# are compiled eight to a unit, so the Qt and GoogleTest headers are read once per unit rather than per file:
+# names private to a test file must differ from those of the other test files of its folder. GCC takes a file
+# included into a unit for a header and would warn of every fixture that holds a name private to its file.
 function(velk_test_code target)
-    target_compile_options(${target} PRIVATE -O0)
+    target_compile_options(${target} PRIVATE -O0 -g -Wno-subobject-linkage)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # One test executable per tested folder, discovered by CTest; its tests share the run's headless browser. WEB_ENGINE_TESTS is the Google Test filter of

@@ -1,4 +1,5 @@
 #include "TemplateTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "app/import/ImportAddress.h"
 #include "app/import/ImportImageRules.h"
@@ -139,12 +140,6 @@ TEST(ImportImageRulesTest, TheHeadIsScannedUpToItsEndAndRulesAreCounted)
     EXPECT_FALSE(read.background);
     read = ImportImageRules::read(rule.repeated(PageImportLimits::kMaxImageRules + 20));
     EXPECT_EQ(read.images.size(), PageImportLimits::kMaxImageRules);
-}
-
-QByteArray readBytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QImage filled(QSize size, const QColor& color)
@@ -504,7 +499,7 @@ TEST_F(WebsitePageImportTest, APageOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
     publishAbout(velkPage());
     import(server->address(QStringLiteral("site/about.html")));
     const QString target = QDir(site).filePath(QStringLiteral("about.velkpage"));
-    const QByteArray first = readBytesOf(target);
+    const QByteArray first = fileBytes(target);
     ASSERT_FALSE(first.isEmpty());
 
     publishAbout(velkPage([](SKTDocument& page) { page.setPageOfficialName(QStringLiteral("Second")); }));
@@ -516,14 +511,14 @@ TEST_F(WebsitePageImportTest, APageOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
     EXPECT_EQ(alerts.records().first().message,
               QStringLiteral("A page named \"about.velkpage\" is already in this website."));
     EXPECT_EQ(alerts.records().first().buttons, QStringList({"Replace", "Cancel"}));
-    EXPECT_EQ(readBytesOf(target), first);
+    EXPECT_EQ(fileBytes(target), first);
     EXPECT_TRUE(window().isVisible());
 
     alerts.clear();
     alerts.answer(QStringLiteral("Replace"));
     import(server->address(QStringLiteral("site/about.html")));
-    EXPECT_NE(readBytesOf(target), first);
-    EXPECT_TRUE(PageText::decoded(readBytesOf(QDir(unpacked(target)).filePath(QStringLiteral("about.html"))))
+    EXPECT_NE(fileBytes(target), first);
+    EXPECT_TRUE(PageText::decoded(fileBytes(QDir(unpacked(target)).filePath(QStringLiteral("about.html"))))
                     .contains(QStringLiteral("<title>Second</title>")));
 }
 
@@ -558,7 +553,7 @@ TEST_F(PageImportTest, AHostileTitleTextAndKeywordsSurviveImportAndSaveAsText)
     EXPECT_EQ(imported->metaKeywords(), keywords);
 
     const QByteArray html =
-        PageText::decoded(readBytesOf(QDir(unpacked(saved)).filePath(QStringLiteral("about.html")))).toUtf8();
+        PageText::decoded(fileBytes(QDir(unpacked(saved)).filePath(QStringLiteral("about.html")))).toUtf8();
     EXPECT_EQ(htmlTexts(html, "//title"), QStringList({title}));
     EXPECT_EQ(htmlTexts(html, "//meta[@name='keywords']/@content"), QStringList({keywords}));
     EXPECT_FALSE(htmlTexts(html, "//script").contains(QStringLiteral("x")));

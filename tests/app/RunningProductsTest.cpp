@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
@@ -28,12 +29,6 @@ namespace {
 const QString kVelkPro = QStringLiteral("HTML Velk Pro");
 const QString kQuarnel = QStringLiteral("Quarnel Pro");
 const QString kBaseURL = QStringLiteral("http://example.test");
-
-QByteArray content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Whether the page file holds the text, in the encoding the page chose.
 bool holds(const QByteArray& page, const QString& text)
@@ -158,7 +153,7 @@ protected:
         defaults.setObject(QString(), FTPAccount::kRemotePath);
         defaults.setObject(kBaseURL, FTPAccount::kBaseURL);
         defaults.setStorageFile(pathInHome(QStringLiteral("defaults.ini")));
-        sharedSettings = content(UserDefaults::sharedStorageFile());
+        sharedSettings = fileBytes(UserDefaults::sharedStorageFile());
         ASSERT_FALSE(sharedSettings.isEmpty());
     }
 
@@ -206,7 +201,7 @@ protected:
         QByteArray pages;
         QDirIterator files(folder, {QStringLiteral("*.html")}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext())
-            pages += content(files.next());
+            pages += fileBytes(files.next());
         return pages;
     }
 
@@ -236,13 +231,13 @@ protected:
         EXPECT_TRUE(waitUntil(
             [&] {
                 process.readAvailable();
-                return holds(content(published), text) || process.alerts.size() > 1;
+                return holds(fileBytes(published), text) || process.alerts.size() > 1;
             },
             60000));
         EXPECT_EQ(process.alerts.size(), 1) << process.alerts.join(u'\n').toStdString();
         EXPECT_TRUE(process.alerts.value(0).startsWith(QStringLiteral("Confirm Upload\t")));
         for (const QString& written : site.texts.value(page))
-            EXPECT_TRUE(holds(content(published), written)) << written.toStdString();
+            EXPECT_TRUE(holds(fileBytes(published), written)) << written.toStdString();
 
         site.open = 1 - site.open;
         process.alerts.clear();
@@ -361,7 +356,7 @@ TEST_F(RunningProductsTest, EachLaunchLeavesTheRunningCopiesOfEveryProductTheirP
         if (product.sites.size() == 1)
             EXPECT_TRUE(listed.contains(saved)) << recent.join(u'\n').toStdString();
     }
-    EXPECT_EQ(content(shared), sharedSettings);
+    EXPECT_EQ(fileBytes(shared), sharedSettings);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "document/core/DocumentAlerts.h"
 #include "document/files/ImageAssets.h"
@@ -31,12 +32,6 @@ QImage noise(int width, int height)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, random.generate() | 0xFF000000u);
     return image;
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The encoding of a file by its leading bytes, whatever its extension says.

@@ -20,7 +20,7 @@ PageObjectRule rule(const QString& selector, const Properties& properties, const
     return PageObjectRule(ruleLine(selector, properties, companions));
 }
 
-Properties placed(int left, int top, int width, int height, int z)
+Properties placedAt(int left, int top, int width, int height, int z)
 {
     return {{"position", "absolute"},
             {"left", QString::number(left) + "px"},
@@ -37,9 +37,9 @@ protected:
 
 TEST_F(ObjectRuleReadersTest, SlideshowsNumberThemselvesInFileOrder)
 {
-    auto first = readSlideshow(rule(".slideshow4", placed(1, 2, 300, 200, 9)), 0);
+    auto first = readSlideshow(rule(".slideshow4", placedAt(1, 2, 300, 200, 9)), 0);
     auto second = readSlideshow(
-        rule(".slideshow7", placed(1, 2, 300, 200, 8) << Properties{{"autoStart", "1"}, {"fixed", "1"}}), 1);
+        rule(".slideshow7", placedAt(1, 2, 300, 200, 8) << Properties{{"autoStart", "1"}, {"fixed", "1"}}), 1);
     EXPECT_EQ(first->slideShowNumber(), 0);
     EXPECT_EQ(second->slideShowNumber(), 1);
     EXPECT_EQ(first->frame(), QRectF(1, 2, 300, 200));
@@ -53,7 +53,7 @@ TEST_F(ObjectRuleReadersTest, SlideshowsNumberThemselvesInFileOrder)
 
 TEST_F(ObjectRuleReadersTest, GalleriesAndTablesTakeMinus99WhereTheyStoreNothing)
 {
-    auto gallery = readGalleryGrid(rule(".galleryGrid0", placed(5, 6, 400, 300, 2)), 3);
+    auto gallery = readGalleryGrid(rule(".galleryGrid0", placedAt(5, 6, 400, 300, 2)), 3);
     EXPECT_EQ(gallery->galleryNumber(), 3);
     EXPECT_EQ(gallery->shadowFlag(), -99);
     EXPECT_EQ(gallery->numOfRows(), -99);
@@ -61,7 +61,7 @@ TEST_F(ObjectRuleReadersTest, GalleriesAndTablesTakeMinus99WhereTheyStoreNothing
     EXPECT_EQ(gallery->bounds(), QRectF(0, 0, 400, 300));
 
     auto table = readTableGrid(
-        rule(".tableGrid0", placed(5, 6, 400, 300, 2) << Properties{{"sectionTopPadding", "5"},
+        rule(".tableGrid0", placedAt(5, 6, 400, 300, 2) << Properties{{"sectionTopPadding", "5"},
                                                                     {"topPaddingStr", "8"},
                                                                     {"sectionBottomPadding", "6"},
                                                                     {"gridType", "navbar"},
@@ -79,7 +79,7 @@ TEST_F(ObjectRuleReadersTest, GalleriesAndTablesTakeMinus99WhereTheyStoreNothing
     EXPECT_EQ(table->topPaddingLevelString(), QStringLiteral("None"));
     EXPECT_EQ(table->gridType(), QStringLiteral("navbar"));
     EXPECT_EQ(table->sectionIDString(), QStringLiteral("intro"));
-    EXPECT_EQ(readTableGrid(rule(".tableGrid0", placed(5, 6, 4, 3, 2)), 0)->gridType(),
+    EXPECT_EQ(readTableGrid(rule(".tableGrid0", placedAt(5, 6, 4, 3, 2)), 0)->gridType(),
               QStringLiteral("table"));
 }
 
@@ -278,7 +278,7 @@ TEST_F(ObjectRuleReadersTest, FormattedSnippetsAreReadAsTextBoxes)
 {
     auto snippet =
         readSnippet(document,
-                    rule(".snippet1", placed(10, 20, 200, 50, 4) << Properties{{"nlines", "3"},
+                    rule(".snippet1", placedAt(10, 20, 200, 50, 4) << Properties{{"nlines", "3"},
                                                                                {"snippetFormattingFlag", "1"},
                                                                                {"padding", "5px"},
                                                                                {"color", "#123456"},
@@ -294,7 +294,7 @@ TEST_F(ObjectRuleReadersTest, FormattedSnippetsAreReadAsTextBoxes)
 
 TEST_F(ObjectRuleReadersTest, PlainPagesReadTextRulesAsTextBoxes)
 {
-    auto properties = placed(10, 20, 100, 40, 2) << Properties{{"formType", "text"}};
+    auto properties = placedAt(10, 20, 100, 40, 2) << Properties{{"formType", "text"}};
     auto box = readText(document, rule(".text0", properties), QStringLiteral("home"), false);
     EXPECT_EQ(box->formType(), QStringLiteral("text"));
     EXPECT_EQ(box->textType(), QStringLiteral("Text"));
@@ -412,7 +412,7 @@ TEST_F(FormFieldTest, OtherFormTypesAreTextBoxes)
 
 TEST_F(ObjectRuleReadersTest, OldTablesAndCells)
 {
-    auto table = readOldTable(rule(".table2", placed(1, 2, 300, 100, 3) << Properties{{"fixed", "1.000000"},
+    auto table = readOldTable(rule(".table2", placedAt(1, 2, 300, 100, 3) << Properties{{"fixed", "1.000000"},
                                                                                       {"numOfRows", "2"},
                                                                                       {"numOfColumns", "3"},
                                                                                       {"tableNumber", "2"}}));
@@ -420,7 +420,7 @@ TEST_F(ObjectRuleReadersTest, OldTablesAndCells)
     EXPECT_EQ(table->moveLock(), 1);
     EXPECT_EQ(table->numOfColumns(), 3);
     EXPECT_EQ(table->tableNumber(), 2);
-    EXPECT_THROW(readOldTable(rule(".table2", placed(1, 2, 3, 4, 5))), PageReadError);
+    EXPECT_THROW(readOldTable(rule(".table2", placedAt(1, 2, 3, 4, 5))), PageReadError);
 
     auto cell = readOldTableCell(rule(".ttext0", {{"position", "absolute"},
                                                   {"font-size", "12px"},

@@ -1,4 +1,5 @@
 #include "SaveCrashPage.h"
+#include "support/FileBytes.h"
 
 #include "DocumentTestSupport.h"
 
@@ -16,12 +17,6 @@ namespace {
 
 const QString kChild = QStringLiteral("velk_save_crash_child");
 constexpr int kKills = 20;
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The stored "before" document, saved once for all the tests, and what it shows.
 struct Before {
@@ -53,7 +48,7 @@ protected:
         SaveCrashPage::build(page);
         const DocumentResult result = page.saveThisPage(made.path, 0);
         ASSERT_TRUE(result.ok()) << result.error.toStdString();
-        made.bytes = bytesOf(made.path);
+        made.bytes = fileBytes(made.path);
         made.digest = SaveCrashPage::digest(page);
         DataCentre::resetProfile();
     }
@@ -112,7 +107,7 @@ protected:
     // What the stored document shows: the "before" bytes show what "before" did; anything else is opened.
     QByteArray storedDigest(const QString& path)
     {
-        const QByteArray bytes = bytesOf(path);
+        const QByteArray bytes = fileBytes(path);
         if (bytes == before().bytes)
             return before().digest;
         SKTDocument opened;
@@ -219,7 +214,7 @@ TEST_F(SaveCrashTest, ASaveOverTheFileSizeLimitSaysWhyAndKeepsTheOldDocument)
     const QString alert = printed.section(QStringLiteral("alert "), 1).section(u'\n', 0, 0);
     EXPECT_TRUE(alert.startsWith(QStringLiteral("The page could not be saved\t"))) << printed.toStdString();
     EXPECT_TRUE(alert.contains(QStringLiteral("File too large"))) << alert.toStdString();
-    EXPECT_EQ(bytesOf(run.document), before().bytes);
+    EXPECT_EQ(fileBytes(run.document), before().bytes);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ struct Quarters {
     }
 };
 
-bool near(const QColor& a, const QColor& b, int tolerance = 24)
+bool nearColour(const QColor& a, const QColor& b, int tolerance = 24)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
            std::abs(a.blue() - b.blue()) <= tolerance;
@@ -338,7 +338,7 @@ protected:
         const QImage shown = canvas.grab().toImage();
         for (const auto& [point, color] : Quarters::samples(frame)) {
             const QColor onCanvas = shown.pixelColor(pixel(canvas, point));
-            EXPECT_TRUE(near(onCanvas, color)) << colorText(onCanvas) << " for " << colorText(color);
+            EXPECT_TRUE(nearColour(onCanvas, color)) << colorText(onCanvas) << " for " << colorText(color);
         }
     }
 
@@ -442,7 +442,7 @@ TEST_F(DesignRoadTest, AWebsitePageIsDesignedSavedReopenedAndShownByABrowserAsOn
     ASSERT_FALSE(picture.isNull());
     for (const auto& [point, color] : Quarters::samples(rects[2])) {
         const QColor shown = picture.pixelColor(point.toPoint());
-        EXPECT_TRUE(near(shown, color)) << colorText(shown) << " for " << colorText(color);
+        EXPECT_TRUE(nearColour(shown, color)) << colorText(shown) << " for " << colorText(color);
     }
 }
 

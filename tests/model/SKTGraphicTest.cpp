@@ -11,7 +11,7 @@
 namespace {
 
 // How many times each key was announced.
-QHash<QString, int> announcedKeys(const QSignalSpy& spy)
+QHash<QString, int> announcedKeyCounts(const QSignalSpy& spy)
 {
     QHash<QString, int> counts;
     for (const QList<QVariant>& arguments : spy)
@@ -70,7 +70,7 @@ TEST(SKTGraphicTest, SetWidthGoesThroughTheKindsSetBoundsAndNotifiesEachViewOnce
 
     EXPECT_EQ(g.bounds(), QRectF(10, 20, 120, 40));
     EXPECT_EQ(g.setBoundsCalls, 1);
-    const QHash<QString, int> counts = announcedKeys(spy);
+    const QHash<QString, int> counts = announcedKeyCounts(spy);
     for (const char* key : {"width", "xPosition", "yPosition", "height", "bounds", "drawingBounds"})
         EXPECT_EQ(counts.value(QString::fromLatin1(key)), 1) << key;
     EXPECT_EQ(counts.size(), 6);
@@ -121,7 +121,7 @@ TEST(SKTGraphicTest, SettersAnnounceTheirKeyAndTheKeysThatDependOnIt)
         SKTGraphic g;
         QSignalSpy spy(&g, &SKTGraphic::valueChanged);
         c.set(g);
-        const QHash<QString, int> counts = announcedKeys(spy);
+        const QHash<QString, int> counts = announcedKeyCounts(spy);
         EXPECT_EQ(QSet<QString>(counts.keyBegin(), counts.keyEnd()), c.keys) << qPrintable(*c.keys.begin());
         EXPECT_EQ(spy.count(), c.keys.size());
     }
@@ -147,7 +147,7 @@ TEST(SKTGraphicTest, ASetOfTheValueHeldIsSilentButForTheBounds)
         SKTGraphic g;
         QSignalSpy spy(&g, &SKTGraphic::valueChanged);
         c.set(g);
-        const QHash<QString, int> counts = announcedKeys(spy);
+        const QHash<QString, int> counts = announcedKeyCounts(spy);
         EXPECT_EQ(QSet<QString>(counts.keyBegin(), counts.keyEnd()), c.keys) << c.name;
     }
 }
@@ -157,7 +157,7 @@ TEST(SKTGraphicTest, KindsExtendWhatRedrawsTheContents)
     TestShape g;
     QSignalSpy spy(&g, &SKTGraphic::valueChanged);
     g.setOpacity(0.5);
-    EXPECT_EQ(announcedKeys(spy).value(QStringLiteral("drawingContents")), 1);
+    EXPECT_EQ(announcedKeyCounts(spy).value(QStringLiteral("drawingContents")), 1);
 }
 
 TEST(SKTGraphicTest, CopyKeepsTheKindAndOnlyTheCoreDrawingState)

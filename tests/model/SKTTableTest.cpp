@@ -436,7 +436,7 @@ TEST(SKTTableTest, CellTextsAreMeasuredWhenLaidOutForWritingAsWhenDrawn)
 namespace {
 
 // Records the document and geometry of the editors asked for; the model has no widgets, so it makes none.
-class RecordingEditorFactory : public TextEditorFactory {
+class CellEditorRecorder : public TextEditorFactory {
 public:
     QWidget* newEditor(QTextDocument& document, const TextEditorGeometry& geometry) override
     {
@@ -454,7 +454,7 @@ public:
 
 TEST(SKTTableTest, TheCellUnderTheTouchIsEditedExceptInSections)
 {
-    RecordingEditorFactory factory;
+    CellEditorRecorder factory;
     TextEditorFactory::setCurrent(&factory);
     ScopedContext<PlainGraphicContext> context;
     const auto t = table(2, 2, 100, 40, 5, 1);

@@ -1,4 +1,5 @@
 #include "platform/FileReplacement.h"
+#include "support/FileBytes.h"
 #include "platform/WriteProgress.h"
 #include "platform/transfer/ZipArchive.h"
 #include "support/VelkTest.h"
@@ -9,12 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList g_steps;
 
@@ -47,8 +42,8 @@ TEST_F(FileReplacementTest, TheFileIsReplacedWholeAndAnotherNameKeepsTheOldBytes
 
     ASSERT_TRUE(FileReplacement::write(path, "the new bytes"));
 
-    EXPECT_EQ(bytesOf(path), "the new bytes");
-    EXPECT_EQ(bytesOf(other), "old bytes");
+    EXPECT_EQ(fileBytes(path), "the new bytes");
+    EXPECT_EQ(fileBytes(other), "old bytes");
     // Nothing is left beside the file.
     EXPECT_EQ(QDir(pathInHome(QStringLiteral("folder"))).entryList(QDir::Files | QDir::Hidden),
               (QStringList{"file.txt", "other.txt"}));

@@ -1,4 +1,5 @@
 #include "ZipTestFiles.h"
+#include "support/FileBytes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -19,19 +20,13 @@ void write(const QString& path, const QByteArray& bytes)
         file.write(bytes);
 }
 
-QByteArray read(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QMap<QString, QByteArray> filesBelow(const QString& root)
 {
     QMap<QString, QByteArray> files;
     QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        files.insert(QDir(root).relativeFilePath(path), read(path));
+        files.insert(QDir(root).relativeFilePath(path), fileBytes(path));
     }
     return files;
 }

@@ -1,4 +1,5 @@
 #include "print/PersonalizedCopies.h"
+#include "support/FileBytes.h"
 #include "document/HtmlParsing.h"
 #include "document/reading/PageNumbers.h"
 #include "model/SKTText.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QStringList kLabelTags = {"[FIRST_NAME]", "[LAST_NAME]", "[TITLE]", "[JOB_TITLE]",
+const QStringList kStandardTags = {"[FIRST_NAME]", "[LAST_NAME]", "[TITLE]", "[JOB_TITLE]",
                                 "[STREET]",     "[CITY]",      "[STATE]", "[ZIPCODE]",
                                 "[COUNTRY]",    "[EMAIL]",     "[PHONE]", "[COMPANY_NAME]"};
 const QString kAddressBlock = QStringLiteral(
@@ -23,12 +24,6 @@ MergeRecord record(const QString& street, const QString& number)
             {"Address_Number", number}};
 }
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class PersonalizedCopiesTest : public WebsiteTest {
@@ -36,7 +31,7 @@ protected:
     void SetUp() override
     {
         WebsiteTest::SetUp();
-        DataCentre::mutableProfile().personalizedTagList = kLabelTags;
+        DataCentre::mutableProfile().personalizedTagList = kStandardTags;
         selectedContactRecords().clear();
     }
     void TearDown() override
@@ -82,7 +77,7 @@ protected:
 TEST_F(PersonalizedCopiesTest, TwoAddressesOfOnePersonGiveTwoCopiesAndTheSourceStaysAsItWas)
 {
     SKTWindowController& window = siteWithCard({kAddressBlock, QStringLiteral("Dear [FIRST_NAME],")});
-    const QByteArray source = bytesOf(sitePath(QStringLiteral("card.velkpage")));
+    const QByteArray source = fileBytes(sitePath(QStringLiteral("card.velkpage")));
     selectedContactRecords() = {record(QStringLiteral("1 Main St"), "0"),
                                 record(QStringLiteral("2 High St"), "1")};
     QSignalSpy updated(&window, &SKTWindowController::websiteRefreshed);
@@ -91,7 +86,7 @@ TEST_F(PersonalizedCopiesTest, TwoAddressesOfOnePersonGiveTwoCopiesAndTheSourceS
     EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
     EXPECT_EQ(documentsOfSite(),
               QStringList({"FirstLast42_0.velkpage", "FirstLast42_1.velkpage", "card.velkpage"}));
-    EXPECT_EQ(bytesOf(sitePath(QStringLiteral("card.velkpage"))), source);
+    EXPECT_EQ(fileBytes(sitePath(QStringLiteral("card.velkpage"))), source);
     // The window ends on the last copy, shown again.
     EXPECT_EQ(QFileInfo(window.document()->fileLocation()).fileName(),
               QStringLiteral("FirstLast42_1.velkpage"));
@@ -114,7 +109,7 @@ TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)
     selectedContactRecords() = {record(QStringLiteral("1 Main St"), "0")};
     PersonalizedCopies::of(window).populatePersonalizedDocuments();
     const QString earlier = sitePath(QStringLiteral("FirstLast42_0.velkpage"));
-    const QByteArray firstRun = bytesOf(earlier);
+    const QByteArray firstRun = fileBytes(earlier);
     ASSERT_FALSE(firstRun.isEmpty());
     const QString firstRunText = QStringLiteral(" First Last\nAcme\n1 Main St\n  ");
     const QString secondRunText = QStringLiteral(" First Last\nAcme\n9 New Rd\n  ");
@@ -298,16 +293,16 @@ TEST_F(PersonalizedCopiesTest, ADuplicateNeverReplacesItsSourceAndReplacesAnOlde
 {
     SKTWindowController& window = siteWithCard({kAddressBlock});
     PersonalizedCopies& copies = PersonalizedCopies::of(window);
-    const QByteArray source = bytesOf(sitePath(QStringLiteral("card.velkpage")));
+    const QByteArray source = fileBytes(sitePath(QStringLiteral("card.velkpage")));
     EXPECT_FALSE(copies.duplicateDocument(QStringLiteral("card.velkpage"), QStringLiteral("card.velkpage")));
     EXPECT_FALSE(copies.duplicateDocument(QStringLiteral("gone.velkpage"), QStringLiteral("copy.velkpage")));
-    EXPECT_EQ(bytesOf(sitePath(QStringLiteral("card.velkpage"))), source);
+    EXPECT_EQ(fileBytes(sitePath(QStringLiteral("card.velkpage"))), source);
 
     QFile older(sitePath(QStringLiteral("copy.velkpage")));
     ASSERT_TRUE(older.open(QIODevice::WriteOnly));
     older.write("an older copy, longer than nothing");
     older.close();
     EXPECT_TRUE(copies.duplicateDocument(QStringLiteral("card.velkpage"), QStringLiteral("copy.velkpage")));
-    EXPECT_EQ(bytesOf(sitePath(QStringLiteral("copy.velkpage"))), source);
+    EXPECT_EQ(fileBytes(sitePath(QStringLiteral("copy.velkpage"))), source);
     EXPECT_TRUE(tileNames(window).contains(QStringLiteral("copy.velkpage")));
 }

@@ -20,7 +20,7 @@ const QString kGreetingCards = QStringLiteral("Tazmir Greeting Card Designer");
 
 class CardAndFlyerConfigurationsTest : public LaunchTest {};
 
-struct ProductCase {
+struct CardAndFlyerCase {
     const char* name;
     const char* catalogName;
     const char* templateFolder;
@@ -38,7 +38,7 @@ struct ProductCase {
     const char* userGuide;
 };
 
-const ProductCase kProducts[] = {
+const CardAndFlyerCase kCardAndFlyerProducts[] = {
     {"VirAvivu Gondrel",
      "Cards",
      "viravivu_templates",
@@ -123,7 +123,7 @@ const ProductCase kProducts[] = {
 
 TEST_F(CardAndFlyerConfigurationsTest, EachProductLaunchesWithItsOwnProfile)
 {
-    for (const ProductCase& c : kProducts) {
+    for (const CardAndFlyerCase& c : kCardAndFlyerProducts) {
         SCOPED_TRACE(c.name);
         const ProductProfile p = launchAs(c.name);
         EXPECT_EQ(p.documentExtension, "vintrosk");

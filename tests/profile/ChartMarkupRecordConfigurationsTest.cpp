@@ -53,7 +53,7 @@ protected:
     }
 };
 
-struct ProductCase {
+struct ChartMarkupRecordCase {
     const char* name;
     const char* extension;
     const char* templateFolder;
@@ -69,7 +69,7 @@ struct ProductCase {
 
 TEST_F(ChartMarkupRecordConfigurationsTest, EachProductSetsItsDistinguishingFields)
 {
-    const ProductCase cases[] = {
+    const ChartMarkupRecordCase cases[] = {
         {"Tamble Chart Designer Pro", "vintrosk", "tamblechart_templates", "Chart", "chart", 10000, 10000, 20,
          2.0f, 551, "GettingStarted.vintrosk"},
         {"Tamble Chart Designer Pro 2", "vintrosk", "tamblechart_templates2", "Chart", "chart", 10000, 10000,
@@ -93,7 +93,7 @@ TEST_F(ChartMarkupRecordConfigurationsTest, EachProductSetsItsDistinguishingFiel
         {"Student Varrows", "profile", "student_varrows_templates", nullptr, "profile", 1500, 60000, 18, 3.0f,
          140, "basetemplate.profile"},
     };
-    for (const ProductCase& c : cases) {
+    for (const ChartMarkupRecordCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ProductProfile p = launchAs(c.name);
         EXPECT_EQ(p.productDisplayName, c.name);

@@ -48,7 +48,7 @@ QStringList differingFields(const ProductProfile& a, const ProductProfile& b)
     return names;
 }
 
-struct ProductCase {
+struct FormResponsiveMailCase {
     const char* name;
     const char* extension;
     const char* pageNoun;
@@ -65,7 +65,7 @@ struct ProductCase {
     bool displayFonts;
 };
 
-const ProductCase kProducts[] = {
+const FormResponsiveMailCase kFormResponsiveMailProducts[] = {
     {"Quarnel Pro", "velkpage", "form", "Forms", "blank/Blank.quarnel", 1500, 30000, 1.0f, 15, false, false,
      false, false, false},
     {"Quarnel Pro 2", "velkpage", "form", "Forms", "blank/Blank.quarnel", 1200, 10000, 1.0f, 100, false, true,
@@ -84,7 +84,7 @@ const ProductCase kProducts[] = {
 
 TEST_F(FormResponsiveMailConfigurationsTest, EachProductSetsItsDistinguishingFields)
 {
-    for (const ProductCase& c : kProducts) {
+    for (const FormResponsiveMailCase& c : kFormResponsiveMailProducts) {
         SCOPED_TRACE(c.name);
         const ProductProfile p = launchAs(c.name);
         EXPECT_EQ(p.productDisplayName, c.name);

@@ -51,7 +51,7 @@ protected:
     }
 };
 
-struct ProductCase {
+struct PrintProductCase {
     const char* name;
     const char* extension;
     const char* catalogName;
@@ -68,7 +68,7 @@ struct ProductCase {
     const char* userGuide;
 };
 
-const ProductCase kProducts[] = {
+const PrintProductCase kPrintProducts[] = {
     {"Fennick Label Designer Pro", "vintrosk", "Label", "labels_templates", "New Label Sheet", "label", 1575,
      600, 0.4f, "Label - 30 Per Letter Sheet", 0, 60, 551, 12, "FennickLabelDesignerPro.PDF"},
     {"Tazmir Label Maker", "vintrosk", "Label", "tazmirlabel_templates", "New Design Project", "label", 0, 0,
@@ -81,7 +81,7 @@ const ProductCase kProducts[] = {
 
 TEST_F(PrintProductConfigurationsTest, EachProductLaunchesWithItsOwnProfile)
 {
-    for (const ProductCase& c : kProducts) {
+    for (const PrintProductCase& c : kPrintProducts) {
         SCOPED_TRACE(c.name);
         const ProductProfile p = launchAs(c.name);
         EXPECT_EQ(p.documentExtension, c.extension);

@@ -1,4 +1,5 @@
 #include "PublishTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "model/SKTText.h"
 #include "platform/UserDefaults.h"
@@ -20,7 +21,7 @@
 // The document's upload against pyftpdlib on 127.0.0.1: progress, the results and the connection log.
 namespace {
 
-const QString kBaseURL = QStringLiteral("http://example.test/site");
+const QString kSiteBaseURL = QStringLiteral("http://example.test/site");
 const QString kFailed = QStringLiteral("Uhoh!  We have a problem");
 const QString kFailedText = QStringLiteral("The upload was not successful.  Please check FTP Settings.");
 constexpr int kFileSize = 2000;
@@ -31,12 +32,6 @@ constexpr int kStallAfter = 64 * 1024;
 QByteArray fileBytes(char fill, int size = kFileSize)
 {
     return QByteArray(size, fill);
-}
-
-QByteArray content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // What the progress window showed when its level moved.
@@ -60,7 +55,7 @@ protected:
     }
 
     static void storeAccount(quint16 port, const QString& password = FtpTestServer::kPassword,
-                             const QString& baseURL = kBaseURL)
+                             const QString& baseURL = kSiteBaseURL)
     {
         storeFtpAccount(port, FtpTestServer::kUser, password, baseURL);
     }
@@ -138,14 +133,14 @@ TEST_F(DocumentUploadTest, FourFilesShowTheirProgressAndEndInTheShareWindow)
     ShareWindowController* share = publishing(document).sharing().shareWindowController();
     ASSERT_NE(share, nullptr);
     EXPECT_TRUE(share->isVisible());
-    EXPECT_EQ(share->labelTextField()->text(), QStringLiteral("Successfully published!\n\n") + kBaseURL +
+    EXPECT_EQ(share->labelTextField()->text(), QStringLiteral("Successfully published!\n\n") + kSiteBaseURL +
                                                    QStringLiteral("/P.html"));
-    EXPECT_EQ(document.shareLink(), kBaseURL + QStringLiteral("/P.html"));
+    EXPECT_EQ(document.shareLink(), kSiteBaseURL + QStringLiteral("/P.html"));
     // The page took its extension for publishing.
     EXPECT_EQ(document.publishExt(), QStringLiteral("html"));
     EXPECT_TRUE(QFileInfo(ftp.local(QStringLiteral("/P"))).isDir());
-    EXPECT_EQ(content(ftp.local(QStringLiteral("/P/b.png"))), fileBytes('b'));
-    EXPECT_EQ(content(ftp.local(QStringLiteral("/P.html"))), fileBytes('d'));
+    EXPECT_EQ(fileBytes(ftp.local(QStringLiteral("/P/b.png"))), fileBytes('b'));
+    EXPECT_EQ(fileBytes(ftp.local(QStringLiteral("/P.html"))), fileBytes('d'));
 }
 
 TEST_F(DocumentUploadTest, TheEmailDesignerGoesOnToTheMailStepWithoutAlertOrShareWindow)
@@ -216,7 +211,7 @@ TEST_F(DocumentUploadTest, EveryFailureEndsInTheAlertWithTheJobsLog)
             << document.connectionLog().toStdString();
         EXPECT_FALSE(document.connectionLog().contains(QString::fromLatin1(c.password)));
         if (c.stopAfterFiles > 0)
-            EXPECT_EQ(content(ftp.local(QStringLiteral("/P/b.png"))), fileBytes('b'));
+            EXPECT_EQ(fileBytes(ftp.local(QStringLiteral("/P/b.png"))), fileBytes('b'));
     }
 }
 
@@ -278,17 +273,17 @@ TEST_F(DocumentUploadTest, ChosenFilesOfferLinksThatLandOnThePage)
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, QStringLiteral("Upload Complete!"));
     EXPECT_EQ(alerts.records().first().informative,
-              QStringLiteral("Files have been uploaded to the following folder:\n\n") + kBaseURL +
+              QStringLiteral("Files have been uploaded to the following folder:\n\n") + kSiteBaseURL +
                   QStringLiteral("/P"));
     EXPECT_EQ(alerts.records().first().buttons,
               (QStringList{QStringLiteral("Generate Links to Uploaded Files"), QStringLiteral("Cancel")}));
-    EXPECT_EQ(content(ftp.local(QStringLiteral("/P/my file.pdf"))), QByteArray("pdf"));
+    EXPECT_EQ(fileBytes(ftp.local(QStringLiteral("/P/my file.pdf"))), QByteArray("pdf"));
     ASSERT_EQ(document.graphics().size(), 2);
     // Each box goes in front, so the second file's box stands first.
     auto* second = dynamic_cast<SKTText*>(document.graphics().first().get());
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->textString(), QStringLiteral("my file.pdf"));
-    EXPECT_EQ(second->link(), kBaseURL + QStringLiteral("/P/my%20file.pdf"));
+    EXPECT_EQ(second->link(), kSiteBaseURL + QStringLiteral("/P/my%20file.pdf"));
     EXPECT_EQ(second->bounds(), QRectF(100, 150, 300, 40));
     EXPECT_EQ(second->groupNumber(), -99);
     EXPECT_EQ(document.graphics().last()->bounds(), QRectF(100, 100, 300, 40));

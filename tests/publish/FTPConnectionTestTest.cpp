@@ -1,4 +1,5 @@
 #include "publish/ftp/FTPConnectionTest.h"
+#include "support/FileBytes.h"
 #include "publish/ftp/FTPSettings.h"
 #include "publish/ftp/PreferenceWindowController.h"
 #include "publish/log/ConnectionLogWindowController.h"
@@ -53,12 +54,6 @@ QString webAccessExplanation(const QString& address)
                "publishing folder name is \"public_html\", this may vary depending on your web server "
                "settings, "
                "you should contact your web host provider to verify the exact path.");
-}
-
-QByteArray content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 class FTPConnectionTestTest : public VelkTest {
@@ -141,10 +136,10 @@ TEST_F(FTPConnectionTestTest, UploadAndWebAccessSucceed)
     EXPECT_EQ(lastAlert().message, web.url(QStringLiteral("app_ftp_test.html")));
     EXPECT_EQ(lastAlert().informative, kBothSucceeded);
     EXPECT_EQ(lastAlert().buttons, QStringList{QStringLiteral("OK")});
-    EXPECT_EQ(content(ftp.local(QStringLiteral("/app_ftp_test.html"))), QByteArray("Test file"));
+    EXPECT_EQ(fileBytes(ftp.local(QStringLiteral("/app_ftp_test.html"))), QByteArray("Test file"));
     EXPECT_TRUE(QFileInfo(ftp.local(QStringLiteral("/Test"))).isDir());
     EXPECT_EQ(
-        content(QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("app_ftp_test.html"))),
+        fileBytes(QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("app_ftp_test.html"))),
         QByteArray("Test file"));
     EXPECT_TRUE(
         settings.connectionTest().connectionLog().contains(QStringLiteral("Successfully uploaded file "
@@ -154,7 +149,7 @@ TEST_F(FTPConnectionTestTest, UploadAndWebAccessSucceed)
     QFile::remove(ftp.local(QStringLiteral("/app_ftp_test.html")));
     runTest();
     EXPECT_EQ(lastAlert().informative, kBothSucceeded);
-    EXPECT_EQ(content(ftp.local(QStringLiteral("/app_ftp_test.html"))), QByteArray("Test file"));
+    EXPECT_EQ(fileBytes(ftp.local(QStringLiteral("/app_ftp_test.html"))), QByteArray("Test file"));
 }
 
 // A server listening on a port that never answers a request.

@@ -1,4 +1,5 @@
 #include "document/format/PageText.h"
+#include "support/FileBytes.h"
 #include "document/writing/PageLibraries.h"
 #include "platform/Workspace.h"
 #include "platform/transfer/ZipArchive.h"
@@ -10,12 +11,6 @@
 #include <QUrl>
 
 namespace {
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -86,17 +81,17 @@ TEST_F(FileExportTest, TheFolderExportWritesThePageUnderItsPublishExtensionAndTh
     EXPECT_EQ(panels.lastRequest().prompt, QStringLiteral("Export"));
     EXPECT_TRUE(panels.lastRequest().canChooseDirectories);
     EXPECT_FALSE(panels.lastRequest().canChooseFiles);
-    EXPECT_EQ(bytesOf(exported(QStringLiteral("P.php"))),
-              bytesOf(QDir(document.tempSavePathLocal()).filePath(QStringLiteral("P.html"))));
-    EXPECT_FALSE(bytesOf(exported(QStringLiteral("P.php"))).isEmpty());
+    EXPECT_EQ(fileBytes(exported(QStringLiteral("P.php"))),
+              fileBytes(QDir(document.tempSavePathLocal()).filePath(QStringLiteral("P.html"))));
+    EXPECT_FALSE(fileBytes(exported(QStringLiteral("P.php"))).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(exported(QStringLiteral("P.html"))));
     EXPECT_TRUE(QFileInfo(exported(QStringLiteral("P"))).isDir());
-    EXPECT_EQ(bytesOf(exported(QStringLiteral("jquery-1.7.2.min.js"))), QByteArray("the user's own"));
-    EXPECT_EQ(bytesOf(exported(QStringLiteral("jquery.mobile-1.4.2.min.js"))), QByteArray("mobile script"));
-    EXPECT_EQ(bytesOf(exported(QStringLiteral("jquery.mobile-1.4.2.min.css"))), QByteArray("mobile style"));
-    EXPECT_EQ(bytesOf(exported(QStringLiteral("popup-image-scaling.js"))),
-              bytesOf(PageLibraries::exportScriptSource(QStringLiteral("popup-image-scaling.js"))));
-    EXPECT_FALSE(bytesOf(exported(QStringLiteral("popup-image-scaling.js"))).isEmpty());
+    EXPECT_EQ(fileBytes(exported(QStringLiteral("jquery-1.7.2.min.js"))), QByteArray("the user's own"));
+    EXPECT_EQ(fileBytes(exported(QStringLiteral("jquery.mobile-1.4.2.min.js"))), QByteArray("mobile script"));
+    EXPECT_EQ(fileBytes(exported(QStringLiteral("jquery.mobile-1.4.2.min.css"))), QByteArray("mobile style"));
+    EXPECT_EQ(fileBytes(exported(QStringLiteral("popup-image-scaling.js"))),
+              fileBytes(PageLibraries::exportScriptSource(QStringLiteral("popup-image-scaling.js"))));
+    EXPECT_FALSE(fileBytes(exported(QStringLiteral("popup-image-scaling.js"))).isEmpty());
     // Nothing of the staging is left.
     EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 6);
     ASSERT_EQ(alerts.messages(), QStringList({"Export Complete"}));
@@ -137,7 +132,7 @@ TEST_F(FileExportTest, AFailedReplaceLeavesTheOldExportAndSaysWhichFile)
     document.exportFileTo();
     ASSERT_EQ(alerts.messages(), QStringList({"File Name Conflict", "Export Failed"}));
     EXPECT_TRUE(alerts.records()[1].informative.contains(QStringLiteral("P.php could not be written")));
-    EXPECT_EQ(bytesOf(exported(QStringLiteral("P.php"))), QByteArray("old page"));
+    EXPECT_EQ(fileBytes(exported(QStringLiteral("P.php"))), QByteArray("old page"));
     EXPECT_EQ(QDir(chosen).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList({"P.php"}));
 }
@@ -189,7 +184,7 @@ TEST_F(FileExportTest, TheZipHoldsThePageFolderUnderTheSuggestedName)
     ZipArchive archive;
     ASSERT_TRUE(archive.openZip(pathInHome(QStringLiteral("zips/mail.zip"))));
     ASSERT_GE(archive.unzip(unpacked), 0);
-    EXPECT_EQ(bytesOf(unpacked + QStringLiteral("/P/image1.png")), QByteArray("picture"));
+    EXPECT_EQ(fileBytes(unpacked + QStringLiteral("/P/image1.png")), QByteArray("picture"));
     EXPECT_TRUE(QFileInfo::exists(unpacked + QStringLiteral("/P.html")));
 
     // A name with an extension of either case keeps it; a failed write is alerted.

@@ -1,4 +1,5 @@
 #include "PublishTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "canvas/view/SKTGraphicView.h"
 #include "document/Chromium.h"
@@ -27,14 +28,7 @@
 namespace {
 
 const QString kBaseURL = QStringLiteral("http://example.test");
-const QString kProceed = QStringLiteral("Proceed");
 const QString kConfirm = QStringLiteral("Confirm Upload");
-
-QByteArray content(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every file below the folder, relative to it.
 QStringList listing(const QString& folder)
@@ -95,9 +89,9 @@ TEST_F(PagePublishTest, ThePageFileReachesTheServerAfterProceed)
                   kBaseURL);
     EXPECT_EQ(alerts.records().size(), 1); // the share window follows, no alert
     const QString sent = ftp.local(QStringLiteral("/P.html"));
-    const QByteArray page = content(sent);
+    const QByteArray page = fileBytes(sent);
     EXPECT_TRUE(page.contains("Hello page"));
-    EXPECT_EQ(page, content(QDir(publish(document).jobFolderPath()).filePath(QStringLiteral("P.html"))));
+    EXPECT_EQ(page, fileBytes(QDir(publish(document).jobFolderPath()).filePath(QStringLiteral("P.html"))));
     // The working copy is never the file sent.
     EXPECT_NE(upload(document).uploadItemArray().last().localPath, document.storedPageFilePath());
     EXPECT_TRUE(upload(document).uploadItemArray().last().localPath.startsWith(
@@ -147,9 +141,9 @@ TEST_F(PagePublishTest, PicturesBackgroundAndPageReachTheServerInOrder)
         << sent.join(u',').toStdString();
     for (const UploadItem& item : upload(document).uploadItemArray()) {
         SCOPED_TRACE(item.remoteFileName.toStdString());
-        const QByteArray local = content(item.localPath);
+        const QByteArray local = fileBytes(item.localPath);
         EXPECT_FALSE(local.isEmpty());
-        EXPECT_EQ(content(ftp.local(item.remoteFolder + u'/' + item.remoteFileName)), local);
+        EXPECT_EQ(fileBytes(ftp.local(item.remoteFolder + u'/' + item.remoteFileName)), local);
     }
     EXPECT_EQ(document.shareLink(), kBaseURL + QStringLiteral("/P.html"));
 }
@@ -174,7 +168,7 @@ TEST_F(PagePublishTest, APageWhoseWorkingFolderWentIsPublishedFromMemory)
     waitForJob(document);
 
     EXPECT_EQ(alerts.messages(), QStringList{kConfirm});
-    EXPECT_TRUE(content(ftp.local(QStringLiteral("/P.html"))).contains("Hello page"));
+    EXPECT_TRUE(fileBytes(ftp.local(QStringLiteral("/P.html"))).contains("Hello page"));
     EXPECT_EQ(QImage(ftp.local(QStringLiteral("/P/image1@2x.PNG"))).pixelColor(5, 5), QColor(Qt::red));
     EXPECT_EQ(document.shareLink(), kBaseURL + QStringLiteral("/P.html"));
 }
@@ -276,7 +270,7 @@ TEST_F(PagePublishTest, EachPageReachesTheServerInItsOwnEncoding)
         alerts.answer(kProceed);
         publish(document).publishSinglePageNoImages();
         waitForJob(document);
-        const QByteArray sent = content(ftp.local(QStringLiteral("/P.html")));
+        const QByteArray sent = fileBytes(ftp.local(QStringLiteral("/P.html")));
         EXPECT_TRUE(sent.contains(c.expected)) << sent.left(400).toStdString();
         EXPECT_FALSE(sent.startsWith("\xFF\xFE"));
     }
@@ -296,7 +290,7 @@ TEST_F(PagePublishTest, TextTheEncodingCannotHoldIsNotPublished)
     EXPECT_TRUE(alerts.records().last().informative.contains(QStringLiteral("Win-1251")))
         << alerts.records().last().informative.toStdString();
     EXPECT_FALSE(upload(document).isUploading());
-    EXPECT_EQ(content(ftp.local(QStringLiteral("/P.html"))), QByteArray("the page as it was"));
+    EXPECT_EQ(fileBytes(ftp.local(QStringLiteral("/P.html"))), QByteArray("the page as it was"));
 }
 
 TEST_F(PagePublishTest, AnEmptyPublishExtensionTakesThePagesOwn)
@@ -350,8 +344,8 @@ TEST_F(PagePublishTest, TwoDocumentsKeepTheirCopiesApart)
     const QString firstCopy = upload(first).uploadItemArray().last().localPath;
     const QString secondCopy = upload(second).uploadItemArray().last().localPath;
     EXPECT_NE(QFileInfo(firstCopy).path(), QFileInfo(secondCopy).path());
-    EXPECT_TRUE(content(firstCopy).contains("First page"));
-    EXPECT_TRUE(content(secondCopy).contains("Second page"));
+    EXPECT_TRUE(fileBytes(firstCopy).contains("First page"));
+    EXPECT_TRUE(fileBytes(secondCopy).contains("Second page"));
 }
 
 TEST_F(PagePublishTest, WhileItsJobRunsThePageIsNotPublishedAgain)
@@ -404,10 +398,10 @@ TEST_F(PagePublishTest, AnInterruptedPublishLeavesThePublishedPageWhole)
         publish(document).publishSinglePageWithImages();
         waitForJob(document);
         if (first.isEmpty())
-            first = content(upload(document).uploadItemArray().last().localPath);
+            first = fileBytes(upload(document).uploadItemArray().last().localPath);
     }
     ASSERT_EQ(alerts.records().last().message, QStringLiteral("Uhoh!  We have a problem"));
-    EXPECT_EQ(content(refusing.local(QStringLiteral("/P.html"))), first);
+    EXPECT_EQ(fileBytes(refusing.local(QStringLiteral("/P.html"))), first);
     EXPECT_EQ(listing(refusing.home()), QStringList{QStringLiteral("P.html")});
 
     // Seen in a browser, as the server's files stand: the first version, whole.
@@ -481,7 +475,7 @@ TEST_F(PagePublishTest, ObjectsOutsideEverySectionAreNamedBeforeSending)
             continue;
         }
         // The page as the writer writes it: the section, without what lies outside it.
-        const QByteArray sent = content(ftp.local(QStringLiteral("/P.html")));
+        const QByteArray sent = fileBytes(ftp.local(QStringLiteral("/P.html")));
         EXPECT_TRUE(sent.contains("Inside the section")) << sent.left(2000).toStdString();
         EXPECT_FALSE(sent.contains("Brevold Responsive Website Designer"));
         QFile::remove(ftp.local(QStringLiteral("/P.html")));
@@ -497,7 +491,7 @@ TEST_F(PagePublishTest, ObjectsOutsideEverySectionAreNamedBeforeSending)
     publish(inside).publishSinglePageWithImages();
     waitForJob(inside);
     EXPECT_EQ(alerts.records().size(), 1);
-    EXPECT_TRUE(content(ftp.local(QStringLiteral("/Q.html"))).contains("All in"));
+    EXPECT_TRUE(fileBytes(ftp.local(QStringLiteral("/Q.html"))).contains("All in"));
 }
 
 // A remote path not on the server yet, two folders deep, is made by the publish itself.
@@ -509,7 +503,7 @@ TEST_F(PagePublishTest, AMissingRemotePathIsMadeByThePublish)
     publish(document).publishSinglePageWithImages();
     waitForJob(document);
     EXPECT_EQ(alerts.records().size(), 1) << alerts.records().last().informative.toStdString();
-    EXPECT_TRUE(content(ftp.local(QStringLiteral("/brevold/site/P.html"))).contains("Hello page"));
+    EXPECT_TRUE(fileBytes(ftp.local(QStringLiteral("/brevold/site/P.html"))).contains("Hello page"));
     EXPECT_TRUE(QFileInfo(ftp.local(QStringLiteral("/brevold/site/P"))).isDir());
 }
 

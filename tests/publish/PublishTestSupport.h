@@ -15,6 +15,9 @@
 #include <memory>
 #include <vector>
 
+// The button that lets an upload go ahead.
+inline const QString kProceed = QStringLiteral("Proceed");
+
 // Page documents with real windows and the publishing helper, their pages written into working folders in
 // the test's home. The product has a 1000 x 800 canvas.
 class PublishTest : public VelkTest {

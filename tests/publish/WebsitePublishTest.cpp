@@ -11,7 +11,6 @@
 // Publishing a whole website to pyftpdlib on 127.0.0.1.
 namespace {
 
-const QString kProceed = QStringLiteral("Proceed");
 const QString kBootstrapped = QStringLiteral("<link rel=stylesheet href=\"bootstrap.min.css\">");
 
 class WebsitePublishTest : public WebsiteTest {

@@ -1,4 +1,5 @@
 #include "support/SmtpTestServer.h"
+#include "support/FileBytes.h"
 
 #include "support/TestCertificates.h"
 #include "support/TestPaths.h"
@@ -11,12 +12,6 @@ namespace {
 
 constexpr int kWaitMs = 5000;
 const char* const kSecurityNames[] = {"plain", "starttls", "implicit"};
-
-QByteArray fileContent(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -62,7 +57,7 @@ QList<QJsonObject> SmtpTestServer::messages(int count) const
         found.clear();
         for (int n = 1; QFile::exists(m_out.filePath(QStringLiteral("%1.json").arg(n))); ++n)
             found.append(
-                QJsonDocument::fromJson(fileContent(m_out.filePath(QStringLiteral("%1.json").arg(n))))
+                QJsonDocument::fromJson(fileBytes(m_out.filePath(QStringLiteral("%1.json").arg(n))))
                     .object());
         if (found.size() >= count)
             break;
@@ -73,11 +68,11 @@ QList<QJsonObject> SmtpTestServer::messages(int count) const
 
 QByteArray SmtpTestServer::partContent(const QString& file) const
 {
-    return fileContent(m_out.filePath(file));
+    return fileBytes(m_out.filePath(file));
 }
 
 QStringList SmtpTestServer::logins() const
 {
-    return QString::fromUtf8(fileContent(m_out.filePath(QStringLiteral("auth.log"))))
+    return QString::fromUtf8(fileBytes(m_out.filePath(QStringLiteral("auth.log"))))
         .split(u'\n', Qt::SkipEmptyParts);
 }

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString kUseBaseTemplate = QStringLiteral("<!--USE BASE TEMPLATE-->");
-
 struct ObjectState {
     QString text;
     QString templateName;

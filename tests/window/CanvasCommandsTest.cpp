@@ -354,7 +354,7 @@ TEST_F(CanvasCommandsTest, CentringASelectionWithNothingToMeasureChangesNothing)
 
 namespace {
 
-const QString kDisplayNameKey = QStringLiteral("CFBundleDisplayName");
+const QString kProductNameKey = QStringLiteral("CFBundleDisplayName");
 
 // The canvas of each product as it starts, whether the product sets a width of its own or takes it from a
 // sheet.
@@ -363,14 +363,14 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        m_displayName = Bundle::main().infoValue(kDisplayNameKey);
-        Bundle::main().setInfoValue(kDisplayNameKey, QString::fromStdString(GetParam()));
+        m_displayName = Bundle::main().infoValue(kProductNameKey);
+        Bundle::main().setInfoValue(kProductNameKey, QString::fromStdString(GetParam()));
         DataCentre::runAppSpecificSetups();
         openCanvas();
     }
     void TearDown() override
     {
-        Bundle::main().setInfoValue(kDisplayNameKey, m_displayName);
+        Bundle::main().setInfoValue(kProductNameKey, m_displayName);
         DataCentre::loadPrintLabels();
         CanvasCommandsTest::TearDown();
     }

@@ -10,10 +10,6 @@ namespace {
 
 using NewPagesTest = WebsiteTest;
 
-const QString kUseBaseTemplate = QStringLiteral("<!--USE BASE TEMPLATE-->");
-const QString kInheritMetadata = QStringLiteral("<!--INHERIT METADATA-->");
-const QString kInheritHeader = QStringLiteral("<!--INHERIT CUSTOM HEADER-->");
-
 TEST_F(NewPagesTest, ABlankPageFromTheMenuFollowsTheBaseTemplateWithAnEmptyTitleAtTheEnd)
 {
     page(QStringLiteral("index"), QStringLiteral("Home"));

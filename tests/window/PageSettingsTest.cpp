@@ -1,4 +1,5 @@
 #include "WebsiteTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "document/reading/StringServices.h"
 #include "document/reading/WebsitePage.h"
@@ -22,17 +23,8 @@
 
 namespace {
 
-const QString kUseBaseTemplate = QStringLiteral("<!--USE BASE TEMPLATE-->");
-const QString kInheritHeader = QStringLiteral("<!--INHERIT CUSTOM HEADER-->");
-const QString kInheritMetadata = QStringLiteral("<!--INHERIT METADATA-->");
 const QString kConflictText = QStringLiteral(
     "Sorry a file with the new file name already exists at this location.  File name has not been changed.");
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Every path below the folder, relative to it.
 QStringList listing(const QString& folder)
@@ -425,7 +417,7 @@ TEST_F(PageSettingsTest, ANameAnotherFileHoldsIsAConflictAndTheOtherSettingsAreS
         QDir(site).removeRecursively();
         page(c.open, QStringLiteral("Old"));
         page(c.other, QStringLiteral("Other"));
-        const QByteArray otherBytes = bytesOf(documentIn(c.other));
+        const QByteArray otherBytes = fileBytes(documentIn(c.other));
         SKTWindowController& window = openPage(c.open);
         SKTDocument& document = *window.document();
         PageSettingsWindowController& settings = show(document);
@@ -438,7 +430,7 @@ TEST_F(PageSettingsTest, ANameAnotherFileHoldsIsAConflictAndTheOtherSettingsAreS
         EXPECT_EQ(alerts.records()[0].informative, kConflictText);
         EXPECT_EQ(document.pageName(), c.open);
         EXPECT_EQ(document.fileLocation(), documentIn(c.open));
-        EXPECT_EQ(bytesOf(documentIn(c.other)), otherBytes);
+        EXPECT_EQ(fileBytes(documentIn(c.other)), otherBytes);
         EXPECT_TRUE(pageFileOf(documentIn(c.open)).contains(QStringLiteral("New Title")));
     }
 }
@@ -500,7 +492,7 @@ TEST_F(PageSettingsTest, APageThatCannotBeWrittenUnderTheNewNameKeepsItsNameAndF
     page(QStringLiteral("about"), QStringLiteral("About"));
     SKTWindowController& window = openPage(QStringLiteral("about"));
     SKTDocument& document = *window.document();
-    const QByteArray aboutBytes = bytesOf(documentIn(QStringLiteral("about")));
+    const QByteArray aboutBytes = fileBytes(documentIn(QStringLiteral("about")));
     // The working folder is gone, and a file stands in its place: nothing can be written into it.
     const QString blocked = pathInHome(QStringLiteral("blocked"));
     PageText::write(blocked, QStringLiteral("a file"));
@@ -515,7 +507,7 @@ TEST_F(PageSettingsTest, APageThatCannotBeWrittenUnderTheNewNameKeepsItsNameAndF
     EXPECT_TRUE(alerts.records()[0].informative.contains(documentIn(QStringLiteral("contact"))));
     EXPECT_EQ(document.pageName(), QStringLiteral("about"));
     EXPECT_EQ(document.fileLocation(), documentIn(QStringLiteral("about")));
-    EXPECT_EQ(bytesOf(documentIn(QStringLiteral("about"))), aboutBytes);
+    EXPECT_EQ(fileBytes(documentIn(QStringLiteral("about"))), aboutBytes);
     EXPECT_FALSE(QFileInfo::exists(documentIn(QStringLiteral("contact"))));
 }
 
@@ -665,7 +657,7 @@ TEST_F(PageSettingsTest, CompressingScalesTheUnscaledCopiesToTheLimitInTheirOwnT
         writePicture(folder.filePath(QStringLiteral("image2o.JPG")), {800, 600}, Qt::green, "JPEG");
     const QString slide =
         writePicture(folder.filePath(QStringLiteral("image3o.PNG")), {2000, 500}, Qt::blue, "PNG");
-    const QByteArray slideBytes = bytesOf(slide);
+    const QByteArray slideBytes = fileBytes(slide);
     // The copy of image4 holds no picture.
     PageText::write(folder.filePath(QStringLiteral("image4o.PNG")), QStringLiteral("not a picture"));
     UserDefaults::standard().setInteger(1000, QStringLiteral("SorrelMaxImageSize"));
@@ -683,7 +675,7 @@ TEST_F(PageSettingsTest, CompressingScalesTheUnscaledCopiesToTheLimitInTheirOwnT
     QImageReader kept(small);
     EXPECT_EQ(kept.size(), QSize(800, 600));
     EXPECT_EQ(kept.format(), QByteArray("jpeg"));
-    EXPECT_EQ(bytesOf(slide), slideBytes) << "slides are not compressed";
+    EXPECT_EQ(fileBytes(slide), slideBytes) << "slides are not compressed";
     EXPECT_TRUE(folder.entryList({QStringLiteral("*.part"), QStringLiteral("*.tmp")}).isEmpty());
 
     // Without a limit the window's largest size holds.

@@ -1,4 +1,5 @@
 #include "WebsiteTestSupport.h"
+#include "support/FileBytes.h"
 
 #include "document/format/SiteSettings.h"
 #include "window/sheets/FavIconView.h"
@@ -19,16 +20,7 @@
 
 namespace {
 
-const QString kUseBaseTemplate = QStringLiteral("<!--USE BASE TEMPLATE-->");
-const QString kInheritHeader = QStringLiteral("<!--INHERIT CUSTOM HEADER-->");
-const QString kInheritMetadata = QStringLiteral("<!--INHERIT METADATA-->");
 const QStringList kInheritAll = {kUseBaseTemplate, kInheritHeader, kInheritMetadata};
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class WebsiteSettingsTest : public WebsiteTest {
 protected:
@@ -128,7 +120,7 @@ TEST_F(WebsiteSettingsTest, SavingWritesTheSiteFileAndBothFavicons)
     SKTWindowController& window = openWebsite();
     WebsiteSettingsWindowController& sheet = openSheet(window);
     // The open page was saved as the sheet opened.
-    const QByteArray untouched = bytesOf(document(QStringLiteral("index.velkpage")));
+    const QByteArray untouched = fileBytes(document(QStringLiteral("index.velkpage")));
     sheet.websiteTitleTextField()->setText(QStringLiteral("Welcome"));
     sheet.websiteDescriptionTextField()->setText(QStringLiteral("Home"));
     // The favicon comes as a dropped picture file.
@@ -141,11 +133,11 @@ TEST_F(WebsiteSettingsTest, SavingWritesTheSiteFileAndBothFavicons)
     ASSERT_TRUE(sheet.favIconImageView()->takeImageFrom(drop));
     sheet.saveButton()->click();
 
-    EXPECT_EQ(bytesOf(QDir(site).filePath(QStringLiteral("site.velks"))).size(), 112);
+    EXPECT_EQ(fileBytes(QDir(site).filePath(QStringLiteral("site.velks"))).size(), 112);
     EXPECT_EQ(QImage(QDir(site).filePath(QStringLiteral("favicon_original.ico"))).size(), QSize(300, 200));
     EXPECT_EQ(QImage(QDir(site).filePath(QStringLiteral("favicon.ico"))).size(), QSize(32, 32));
     // A page nothing changed in is not written again.
-    EXPECT_EQ(bytesOf(document(QStringLiteral("index.velkpage"))), untouched);
+    EXPECT_EQ(fileBytes(document(QStringLiteral("index.velkpage"))), untouched);
     EXPECT_TRUE(alerts.records().isEmpty());
 
     // The next opening shows what was saved; a file holding no picture is refused with an alert.
@@ -198,7 +190,7 @@ TEST_F(WebsiteSettingsTest, TheBaseSwitchLeadsTheOtherTwoAndSavingRemovesTheMark
     page(QStringLiteral("index"), QStringLiteral("Home"), kInheritAll);
     page(QStringLiteral("other"), QStringLiteral("Other"), kInheritAll);
     SKTWindowController& window = openWebsite();
-    const QByteArray other = bytesOf(document(QStringLiteral("other.velkpage")));
+    const QByteArray other = fileBytes(document(QStringLiteral("other.velkpage")));
     WebsiteSettingsWindowController& sheet = openSheet(window);
     QCheckBox* base = control<QCheckBox>(sheet, 1, "Base Template", "inheritBaseTemplateCheckbox");
     QCheckBox* metadata = control<QCheckBox>(sheet, 1, "Metadata", "inheritMetadataCheckbox");
@@ -214,7 +206,7 @@ TEST_F(WebsiteSettingsTest, TheBaseSwitchLeadsTheOtherTwoAndSavingRemovesTheMark
     const QString text = pageFileOf(document(QStringLiteral("index.velkpage")));
     for (const QString& marker : kInheritAll)
         EXPECT_FALSE(text.contains(marker)) << marker.toStdString();
-    EXPECT_EQ(bytesOf(document(QStringLiteral("other.velkpage"))), other);
+    EXPECT_EQ(fileBytes(document(QStringLiteral("other.velkpage"))), other);
     EXPECT_EQ(window.grabVelkButtonWithPageName(QStringLiteral("index.velkpage"))->useBaseTemplateFlag(), 0);
 }
 
@@ -223,14 +215,14 @@ TEST_F(WebsiteSettingsTest, APageWhoseTitleAloneChangedIsRepackedWithIt)
     page(QStringLiteral("a"), QStringLiteral("Alpha"));
     page(QStringLiteral("b"), QStringLiteral("Beta"));
     SKTWindowController& window = openWebsite();
-    const QByteArray untouched = bytesOf(document(QStringLiteral("b.velkpage")));
+    const QByteArray untouched = fileBytes(document(QStringLiteral("b.velkpage")));
     WebsiteSettingsWindowController& sheet = openSheet(window);
     control<QLineEdit>(sheet, 0, "Page", "pageTitleTextField")->setText(QStringLiteral("Aleph"));
     sheet.saveButton()->click();
 
     EXPECT_TRUE(pageFileOf(document(QStringLiteral("a.velkpage")))
                     .contains(QStringLiteral("PAGETITLESTART==Aleph==")));
-    EXPECT_EQ(bytesOf(document(QStringLiteral("b.velkpage"))), untouched);
+    EXPECT_EQ(fileBytes(document(QStringLiteral("b.velkpage"))), untouched);
     EXPECT_EQ(window.grabVelkButtonWithPageName(QStringLiteral("a.velkpage"))->pageTitle(),
               QStringLiteral("Aleph"));
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "b.velkpage"}));

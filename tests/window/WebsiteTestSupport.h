@@ -18,6 +18,11 @@
 #include <QSplitter>
 #include <QTemporaryDir>
 
+// The website markers of page files, as the tests expect them written.
+inline const QString kUseBaseTemplate = QStringLiteral("<!--USE BASE TEMPLATE-->");
+inline const QString kInheritMetadata = QStringLiteral("<!--INHERIT METADATA-->");
+inline const QString kInheritHeader = QStringLiteral("<!--INHERIT CUSTOM HEADER-->");
+
 // Website folders of real page documents on disk, and the document window that shows them. The product
 // keeps its pages in order.index and ships a blank starter page of its own in the test's bundle.
 class WebsiteTest : public WindowTest {

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QStringList kPictureTypes{"jpg", "JPG", "png", "PNG", "jpeg", "JPEG"};
+const QStringList kGalleryPictureTypes{"jpg", "JPG", "png", "PNG", "jpeg", "JPEG"};
 
 class GalleryPicturesTest : public GalleryCanvasTest {
 protected:
@@ -79,7 +79,7 @@ TEST_F(GalleryPicturesTest, AReplacementTakesTheClickedCellAndADeletionLeavesThe
     const FilePanelRequest request = panels.lastRequest();
     EXPECT_TRUE(request.title.isEmpty());
     EXPECT_FALSE(request.allowsMultipleSelection);
-    EXPECT_EQ(request.allowedFileTypes, kPictureTypes);
+    EXPECT_EQ(request.allowedFileTypes, kGalleryPictureTypes);
     EXPECT_EQ(nameAt(*gallery, 0, 2), QStringLiteral("image4"));
     EXPECT_EQ(gallery->imageArray().size(), 4);
 

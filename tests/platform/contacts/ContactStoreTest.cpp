@@ -13,7 +13,7 @@ QString card(const QString& first, const QString& last)
     return QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nN:%1;%2;;;\nEND:VCARD\n").arg(last, first);
 }
 
-void write(const QString& path, const QByteArray& data)
+void writeFile(const QString& path, const QByteArray& data)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -47,12 +47,12 @@ TEST_F(ContactStoreTest, TheFolderIsTheUsersDataFolderUnderContacts)
 TEST_F(ContactStoreTest, ReadsTheFolderBelowByNameThenTheAddedFilesOnce)
 {
     const QString folder = pathInHome(QStringLiteral("contacts"));
-    write(QDir(folder).filePath(QStringLiteral("b.vcf")), card("Bea", "B").toUtf8());
-    write(QDir(folder).filePath(QStringLiteral("a.VCF")), (card("Al", "A") + card("Ann", "A2")).toUtf8());
-    write(QDir(folder).filePath(QStringLiteral("book/c.vcard")), card("Cy", "C").toUtf8());
-    write(QDir(folder).filePath(QStringLiteral("notes.txt")), card("No", "N").toUtf8());
+    writeFile(QDir(folder).filePath(QStringLiteral("b.vcf")), card("Bea", "B").toUtf8());
+    writeFile(QDir(folder).filePath(QStringLiteral("a.VCF")), (card("Al", "A") + card("Ann", "A2")).toUtf8());
+    writeFile(QDir(folder).filePath(QStringLiteral("book/c.vcard")), card("Cy", "C").toUtf8());
+    writeFile(QDir(folder).filePath(QStringLiteral("notes.txt")), card("No", "N").toUtf8());
     const QString added = pathInHome(QStringLiteral("elsewhere/d.vcf"));
-    write(added, card("Di", "D").toUtf8());
+    writeFile(added, card("Di", "D").toUtf8());
 
     ContactStore store(folder);
     store.addFile(added);
@@ -72,19 +72,19 @@ TEST_F(ContactStoreTest, ReadsTheFolderBelowByNameThenTheAddedFilesOnce)
 TEST_F(ContactStoreTest, AHugeFileIsRefusedByNameAndTheOthersAreStillRead)
 {
     const QString folder = pathInHome(QStringLiteral("contacts"));
-    write(QDir(folder).filePath(QStringLiteral("a.vcf")), card("Al", "A").toUtf8());
+    writeFile(QDir(folder).filePath(QStringLiteral("a.vcf")), card("Al", "A").toUtf8());
     const QString huge = QDir(folder).filePath(QStringLiteral("huge.vcf"));
-    write(huge, card("Hu", "H").toUtf8());
+    writeFile(huge, card("Hu", "H").toUtf8());
     {
         QFile file(huge);
         ASSERT_TRUE(file.resize(50LL * 1024 * 1024));
     }
     const QString empty = QDir(folder).filePath(QStringLiteral("empty.vcf"));
-    write(empty, "not a card");
+    writeFile(empty, "not a card");
     ContactStore store(folder);
     store.addFile(pathInHome(QStringLiteral("missing.vcf")));
     store.addFile(QDir(folder).filePath(QStringLiteral("z.vcf")));
-    write(QDir(folder).filePath(QStringLiteral("z.vcf")), card("Zed", "Z").toUtf8());
+    writeFile(QDir(folder).filePath(QStringLiteral("z.vcf")), card("Zed", "Z").toUtf8());
     store.reload();
     EXPECT_EQ(lastNames(store), QStringList({"A", "Z"}));
     const QStringList problems = store.problems();

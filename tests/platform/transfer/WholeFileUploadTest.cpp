@@ -14,21 +14,21 @@
 // FTPS and SFTP.
 namespace {
 
-constexpr qint64 kBigFile = 4 * 1024 * 1024;
+constexpr qint64 kLargeFile = 4 * 1024 * 1024;
 constexpr qint64 kStallAt = 1024 * 1024;
 const QByteArray kOldPage = QByteArrayLiteral("<html>the page as it was</html>");
 
 enum class Protocol { Ftp, Ftps, Sftp };
 
-struct Road {
+struct ProtocolRoad {
     const char* name;
     Protocol protocol;
 };
 
-const Road kRoads[] = {{"Ftp", Protocol::Ftp}, {"Ftps", Protocol::Ftps}, {"Sftp", Protocol::Sftp}};
+const ProtocolRoad kProtocolRoads[] = {{"Ftp", Protocol::Ftp}, {"Ftps", Protocol::Ftps}, {"Sftp", Protocol::Sftp}};
 
 // One server of the road's protocol; the remote path below the log-in folder is `remotePath()`.
-class WholeFileUploadTest : public TransferTest, public ::testing::WithParamInterface<Road> {
+class WholeFileUploadTest : public TransferTest, public ::testing::WithParamInterface<ProtocolRoad> {
 protected:
     struct Misbehaviour {
         qint64 refuseAfter = -1;
@@ -163,7 +163,7 @@ TEST_P(WholeFileUploadTest, AnInterruptedStoreLeavesTheEarlierFile)
         const QString partial = onServer(QStringLiteral("P/.big.bin.uploading"));
         const QList<UploadItem> items{
             item(localFile(QStringLiteral("P.html"), 100), QString(), QStringLiteral("P.html")),
-            item(localFile(QStringLiteral("big.bin"), kBigFile), QStringLiteral("P"),
+            item(localFile(QStringLiteral("big.bin"), kLargeFile), QStringLiteral("P"),
                  QStringLiteral("big.bin")),
             item(localFile(QStringLiteral("after.html"), 10), QString(), QStringLiteral("after.html"))};
         uploadWhile(items, [&] {
@@ -241,7 +241,7 @@ TEST_P(WholeFileUploadTest, MissingFoldersAreMadeParentsFirst)
     EXPECT_EQ(filesOnServer(), (QStringList{QStringLiteral("P.html"), QStringLiteral("P/images/a.png")}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, WholeFileUploadTest, ::testing::ValuesIn(kRoads),
+INSTANTIATE_TEST_SUITE_P(Roads, WholeFileUploadTest, ::testing::ValuesIn(kProtocolRoads),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
