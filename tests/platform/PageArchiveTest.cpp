@@ -1,4 +1,5 @@
 #include "ZipTestFiles.h"
+#include "support/FileBytes.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "support/VelkTest.h"
 
@@ -122,7 +123,7 @@ TEST_F(PageArchiveTest, PackThenUnpackPutsEveryFileBackWithItsContent)
         for (auto it = folderFiles.cbegin(); it != folderFiles.cend(); ++it)
             expected.insert(c.folderPrefix + it.key(), it.value());
         for (const char* suffix : {".html", ".png", "@2x.png"})
-            expected.insert(QString("P") + suffix, read(page + suffix));
+            expected.insert(QString("P") + suffix, fileBytes(page + suffix));
         EXPECT_EQ(filesBelow(destination), expected) << c.label;
 
         QStringList tree =
@@ -169,7 +170,7 @@ TEST_F(PageArchiveTest, AMissingPageFolderWritesNothingAndKeepsTheStoredDocument
         EXPECT_FALSE((engine.*pack)(work + "/Missing", archive));
         ASSERT_EQ(engine.textLog().size(), 1);
         EXPECT_TRUE(engine.textLog().constFirst().contains(work + "/Missing"));
-        EXPECT_EQ(read(archive), "the stored page document");
+        EXPECT_EQ(fileBytes(archive), "the stored page document");
     }
 }
 
@@ -178,7 +179,7 @@ TEST_F(PageArchiveTest, ADamagedDocumentAnswersNoWithTheReasonInTheLog)
     makeCompanions({".html"});
     const QString archive = work + "/P.page";
     ASSERT_TRUE(engine.zipDocument(page, archive));
-    const QByteArray bytes = read(archive);
+    const QByteArray bytes = fileBytes(archive);
     write(archive, bytes.left(bytes.size() - 30));
 
     UploadFTPS unpacker;

@@ -1,4 +1,5 @@
 #include "platform/transfer/ZipArchive.h"
+#include "support/FileBytes.h"
 #include "ZipTestFiles.h"
 #include "support/VelkTest.h"
 
@@ -84,7 +85,7 @@ TEST_F(ZipArchiveTest, AFailedWriteLeavesTheExistingArchiveAndNoTemporaryFiles)
 {
     const QString path = root + "/out.zip";
     packed({root + "/loose.png"}, false);
-    const QByteArray before = read(path);
+    const QByteArray before = fileBytes(path);
 
     ZipArchive zip;
     ASSERT_TRUE(zip.newZip(path));
@@ -93,7 +94,7 @@ TEST_F(ZipArchiveTest, AFailedWriteLeavesTheExistingArchiveAndNoTemporaryFiles)
     EXPECT_FALSE(zip.writeZipAndClose());
     EXPECT_TRUE(zip.lastErrorText().contains("index.html")) << zip.lastErrorText().toStdString();
 
-    EXPECT_EQ(read(path), before);
+    EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(QDir(root).entryList(QDir::Files | QDir::Hidden), (QStringList{"loose.png", "out.zip"}));
 }
 
@@ -127,7 +128,7 @@ TEST_F(ZipArchiveTest, UnpackingCountsTheFilesAndRestoresContent)
 TEST_F(ZipArchiveTest, DamagedArchivesAreReportedNotUnpacked)
 {
     packed({root + "/site/*"}, true);
-    const QByteArray good = read(root + "/out.zip");
+    const QByteArray good = fileBytes(root + "/out.zip");
     const struct {
         const char* name;
         QByteArray bytes;
@@ -151,7 +152,7 @@ TEST_F(ZipArchiveTest, ACorruptEntryFailsTheUnpacking)
 {
     // Raw archives are stored uncompressed, so one flipped byte of the content breaks its checksum.
     ASSERT_TRUE(writeRawArchive(root + "/raw.zip", {{"page.html", "<p>some page text</p>"}}));
-    QByteArray bytes = read(root + "/raw.zip");
+    QByteArray bytes = fileBytes(root + "/raw.zip");
     const qsizetype at = bytes.indexOf("some page text");
     ASSERT_GE(at, 0);
     bytes[at] = 'S';

@@ -12,7 +12,6 @@ namespace ZipTestFiles {
 
 // Writes bytes to path, creating its parent folders.
 void write(const QString& path, const QByteArray& bytes);
-QByteArray read(const QString& path);
 
 // Every file below root, by path relative to root, with its content.
 QMap<QString, QByteArray> filesBelow(const QString& root);
