@@ -1,4 +1,5 @@
 #include "support/HandMadeZip.h"
+#include "support/FileBytes.h"
 #include "ZipTestFiles.h"
 #include "platform/transfer/ZipArchive.h"
 #include "support/VelkTest.h"
@@ -129,7 +130,7 @@ TEST_F(ArchiveLimitsTest, HonestArchivesWithinTheLimitsUnpack)
     const QList<Entry> entries = {HandMadeZip::stored("a/b.txt", "bee"),
                                   {"zeros.bin", zeros.stream, true, 2 * kMebibyte, zeros.crc}};
     EXPECT_EQ(unpacked(HandMadeZip::archive(entries)), 2) << error.toStdString();
-    EXPECT_EQ(ZipTestFiles::read(destination + "/a/b.txt"), QByteArray("bee"));
+    EXPECT_EQ(fileBytes(destination + "/a/b.txt"), QByteArray("bee"));
     EXPECT_EQ(QFileInfo(destination + "/zeros.bin").size(), qint64(2 * kMebibyte));
 }
 
