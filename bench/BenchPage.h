@@ -3,7 +3,7 @@
 // What the page-file benchmarks share: the process they run in and the page they work on: text boxes of
 // two lines and photo-like images (a gradient with noise, which compresses like a photograph), made the
 // way opened pages make their objects, from property dictionaries.
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
 #include "platform/Bundle.h"

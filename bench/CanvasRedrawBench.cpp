@@ -8,7 +8,7 @@
 // redraws per second from the median, and how many one-graphic redraws one full redraw costs; then the
 // process's peak memory, and again after eight windows of the page were each drawn twice at scale 1.
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTImage.h"
 #include "model/SKTLine.h"
 #include "model/SKTText.h"

@@ -5,7 +5,7 @@
 // and (RESPONSIVE_PAGES) for the responsive designers, whose packages unpack straight into the stamp folder.
 #include "FuzzProcess.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTImage.h"
 
 #include <QDirIterator>

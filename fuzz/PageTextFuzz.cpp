@@ -3,7 +3,7 @@
 // its page folder. A page that cannot be read may say so; nothing else may happen.
 #include "FuzzProcess.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/format/PageObjectRules.h"
 #include "document/format/PageText.h"
 #include "model/records/TransformView.h"

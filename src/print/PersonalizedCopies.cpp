@@ -1,6 +1,6 @@
 #include "print/PersonalizedCopies.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/reading/StringServices.h"
 #include "model/SKTText.h"
 #include "platform/Alert.h"
@@ -197,7 +197,7 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         HiddenWhileCopying hidden(m_window);
         DataCentre::showProgressIndicator();
         // The copies start from the page as it is shown.
-        const DocumentResult saved = document->saveThisPage(document->fileLocation(), 0);
+        const DocumentResult saved = document->saving().saveThisPage(document->fileLocation(), 0);
         if (!saved.ok()) {
             failures.append(failureLine(source, kSourceNotSaved.arg(saved.error)));
             failed = int(records.size());
@@ -215,7 +215,7 @@ void PersonalizedCopies::populatePersonalizedDocuments()
                     continue;
                 }
                 replacePersonalizedTags(records[i]);
-                const DocumentResult written = document->askPageToSaveItself();
+                const DocumentResult written = document->saving().askPageToSaveItself();
                 if (!written.ok())
                     failures.append(failureLine(copy, kNotSaved.arg(written.error)));
             }

@@ -2,7 +2,7 @@
 
 #include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "print/ProfileViewController.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"

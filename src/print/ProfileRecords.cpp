@@ -2,7 +2,7 @@
 
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/ImageFileLedger.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/PageScreenshots.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageMarkers.h"
@@ -117,7 +117,7 @@ QString ProfileRecords::joinedBlocks(const ProfileSheetFields& fields, const QSt
 void ProfileRecords::showAddNewPatientWindow()
 {
     if (SKTDocument* document = m_window.document())
-        document->askPageToSaveItself();
+        document->saving().askPageToSaveItself();
     auto* sheet = new AddNewPatientViewController;
     m_addNewPatientViewController = sheet;
     showInVelkPopOver(sheet);
@@ -129,7 +129,7 @@ void ProfileRecords::showAddNewPatientWindow()
 void ProfileRecords::showAddNewHumanPatientWindow()
 {
     if (SKTDocument* document = m_window.document())
-        document->askPageToSaveItself();
+        document->saving().askPageToSaveItself();
     AddNewHumanPatientViewController* sheet = runHumanSheet();
     connect(sheet->fields().saveButton(), &QPushButton::clicked, this,
             &ProfileRecords::saveNewHumanPatientProfile);
@@ -310,10 +310,10 @@ void ProfileRecords::saveEdit(const ProfileSheetFields& fields, const QStringLis
     for (const QString& key : keys)
         profile.insert(key, fields.profileValue(key));
     document->setProfileDictionary(profile);
-    const bool renamed = document->renameFileName(fields.pageFileNameTextField()->text());
+    const bool renamed = document->saving().renameFileName(fields.pageFileNameTextField()->text());
     if (picture)
         document->saveCustomScreenshot(*picture);
-    document->saveThisPage(document->fileLocation(), 0);
+    document->saving().saveThisPage(document->fileLocation(), 0);
     NotificationCenter& centre = NotificationCenter::defaultCenter();
     if (renamed)
         centre.post(QStringLiteral("websiteUpdated"), document);

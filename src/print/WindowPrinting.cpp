@@ -1,6 +1,6 @@
 #include "print/WindowPrinting.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/SegmentedControl.h"
 #include "print/PdfOutput.h"
 #include "print/PrintAlerts.h"
@@ -139,7 +139,7 @@ bool WindowPrinting::isEditorInMultiDocMode()
 
 void WindowPrinting::printSheetWithSameLabels()
 {
-    document().askPageToSaveItself();
+    document().saving().askPageToSaveItself();
     putTogetherPrintView(true, true);
 }
 
@@ -147,7 +147,7 @@ void WindowPrinting::printSheetWithDifferentLabels()
 {
     if (!isEditorInMultiDocMode())
         return;
-    document().askPageToSaveItself();
+    document().saving().askPageToSaveItself();
     putTogetherPrintView(false, true);
 }
 
@@ -223,7 +223,7 @@ void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Set
 
 void WindowPrinting::printCard()
 {
-    document().askPageToSaveItself();
+    document().saving().askPageToSaveItself();
     if (templateDescription().contains(QLatin1String("Quarter"))) {
         printQuarterFoldCard();
         return;
@@ -242,7 +242,7 @@ void WindowPrinting::printCard()
 
 void WindowPrinting::printFrontPage()
 {
-    document().askPageToSaveItself();
+    document().saving().askPageToSaveItself();
     const QString description = templateDescription();
     if (description.contains(QLatin1String("Vertical"))) {
         printCardPages({QStringLiteral("2"), QStringLiteral("1")}, {});
@@ -255,13 +255,13 @@ void WindowPrinting::printFrontPage()
 
 void WindowPrinting::printInsidePage()
 {
-    document().askPageToSaveItself();
+    document().saving().askPageToSaveItself();
     printCardPages({QStringLiteral("3"), QStringLiteral("4")}, {});
 }
 
 void WindowPrinting::printQuarterFoldCard()
 {
-    document().askPageToSaveItself();
+    document().saving().askPageToSaveItself();
     printCardPages({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
                    {QStringLiteral("1"), QStringLiteral("2")});
 }
@@ -307,7 +307,7 @@ void WindowPrinting::printBusinessCard()
 
 void WindowPrinting::showPrintSinglePopOver()
 {
-    document().askPageToSaveItself();
+    document().saving().askPageToSaveItself();
     selectDefaultLabelShapes(FontOrnamentWindowController::Mode::PrintChosenSpots);
 }
 

@@ -1,6 +1,6 @@
 #include "publish/ExportAlerts.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "window/SKTWindowController.h"
 

@@ -1,6 +1,6 @@
 #include "publish/FolderExport.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/writing/PageLibraries.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"

@@ -1,6 +1,6 @@
 #include "publish/LeftOutObjects.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/writing/PageAssembly.h"
 #include "platform/Alert.h"
 

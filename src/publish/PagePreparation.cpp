@@ -1,6 +1,6 @@
 #include "publish/PagePreparation.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 #include <QFileInfo>
 
@@ -11,17 +11,19 @@ QString prepForPresentation(SKTDocument& document, bool flag, QString& error)
     // A page without a name takes the file's base name, and its folder is made beside the page file.
     document.preparePageFolder();
     const bool published = document.FTPUploadFlag() == kPublishWrite;
-    const QString path = published ? document.publishPageFilePath() : document.storedPageFilePath();
+    const QString path =
+        published ? document.saving().publishPageFilePath() : document.saving().storedPageFilePath();
     if (path.isEmpty()) {
         error = QStringLiteral("The page has no working folder to be written into.");
         document.setFTPUploadFlag(0);
         return {};
     }
     document.setStoreImageNowFlag(true);
-    const bool written = document.savePageFile(flag ? 1 : 0);
+    const bool written = document.saving().savePageFile(flag ? 1 : 0);
     if (!written || !QFileInfo(path).isFile()) {
-        error = document.lastSaveError().isEmpty() ? QStringLiteral("%1 could not be written.").arg(path)
-                                                   : document.lastSaveError();
+        error = document.saving().lastSaveError().isEmpty()
+                    ? QStringLiteral("%1 could not be written.").arg(path)
+                    : document.saving().lastSaveError();
         return {};
     }
     return path;

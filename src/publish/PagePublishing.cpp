@@ -1,6 +1,6 @@
 #include "publish/PagePublishing.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"
 #include "publish/FolderExport.h"

@@ -2,7 +2,7 @@
 
 #include "document/core/DocumentWindow.h"
 #include "document/core/PageGeometry.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
 

@@ -1,6 +1,6 @@
 #include "publish/PictureExport.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/FilePanel.h"
 #include "profile/services/ImageEncoding.h"
 #include "publish/ExportAlerts.h"

@@ -1,6 +1,6 @@
 #include "publish/ZipExport.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/FilePanel.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"

@@ -3,8 +3,8 @@
 #include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "document/core/DocumentAlerts.h"
-#include "document/core/GraphicSelection.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/GraphicSelection.h"
+#include "document/facade/SKTDocument.h"
 #include "document/reading/WebsitePage.h"
 #include "model/SKTGrid.h"
 #include "model/geometry/Handles.h"
@@ -418,7 +418,7 @@ void SKTWindowController::windowDidResignMain()
         m_document->fileLocation().isEmpty() || QApplication::activeModalWidget())
         return;
     m_savingOnResign = true;
-    const DocumentResult result = m_document->askPageToSaveItself();
+    const DocumentResult result = m_document->saving().askPageToSaveItself();
     DocumentAlerts::showSaveResult(*m_document, result);
     m_savingOnResign = false;
 }

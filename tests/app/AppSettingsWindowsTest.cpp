@@ -2,7 +2,7 @@
 
 #include "app/settings/CustomizeCategoriesWindowController.h"
 #include "app/settings/GridPanel.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTGrid.h"
 #include "platform/UserDefaults.h"
 #include "profile/ShapeSelectionView.h"

@@ -3,7 +3,7 @@
 #include "app/documents/DocumentController.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "app/menus/MainMenu.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTText.h"
 #include "platform/Format.h"
 #include "platform/Bundle.h"

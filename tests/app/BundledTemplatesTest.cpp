@@ -1,7 +1,7 @@
 #include "AppTestSupport.h"
 #include "document/BundledTemplates.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/transfer/ZipArchive.h"
 #include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"

@@ -2,8 +2,8 @@
 
 #include "app/menus/ResponderChain.h"
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/GraphicSelection.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/GraphicSelection.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTText.h"
 #include "platform/Format.h"
 

@@ -5,7 +5,7 @@
 #include "canvas/drop/DragCodePasteboard.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/PageSettingsPanel.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "inspector/library/DragIconView.h"
 #include "inspector/library/ObjectLibraryView.h"
 #include "model/SKTText.h"

@@ -2,7 +2,7 @@
 
 #include "app/menus/ResponderChain.h"
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTGraphic.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"

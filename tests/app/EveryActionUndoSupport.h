@@ -6,7 +6,7 @@
 #include "app/menus/MainMenu.h"
 #include "app/menus/ResponderChain.h"
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 #include "inspector/bindings/SelectionProxy.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"

@@ -3,7 +3,7 @@
 #include "app/launch/CommandLine.h"
 #include "app/templates/TemplateLibrary.h"
 #include "app/welcome/WelcomeWindowController.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/ReadableFonts.h"
 #include "profile/configurations/Configurations.h"
 #include "window/SKTWindowController.h"

@@ -1,7 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/launch/ApplicationLaunch.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "profile/LaunchInitialisation.h"
 #include "publish/PagePublishing.h"
 #include "publish/mail/DocumentMailSending.h"

@@ -8,7 +8,7 @@
 #include "app/import/PageImport.h"
 #include "app/import/PageImportLimits.h"
 #include "document/HtmlParsing.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/format/PageText.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"

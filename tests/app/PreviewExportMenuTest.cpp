@@ -1,7 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/menus/ResponderChain.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "publish/PagePublishing.h"
 #include "publish/WebPreviewWindow.h"
 #include "window/SKTWindowController.h"

@@ -2,7 +2,7 @@
 
 #include "app/launch/ApplicationLaunch.h"
 #include "app/menus/ProductMenuTable.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/PDFView.h"
 #include "platform/contacts/ContactStore.h"
 #include "platform/contacts/PeoplePickerView.h"

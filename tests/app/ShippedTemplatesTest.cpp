@@ -2,7 +2,7 @@
 #include "document/BundledTemplates.h"
 #include "document/PageFixpoint.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/format/PageText.h"
 #include "model/SKTImage.h"
 #include "profile/ProductSelection.h"

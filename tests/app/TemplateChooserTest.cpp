@@ -2,7 +2,7 @@
 
 #include "app/templates/TemplateCategory.h"
 #include "app/templates/TemplateLibrary.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 #include <QCheckBox>
 #include <QPushButton>

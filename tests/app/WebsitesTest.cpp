@@ -3,7 +3,7 @@
 
 #include "app/menus/MainMenu.h"
 #include "app/websites/WebsiteLauncher.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTImage.h"
 #include "platform/Popover.h"
 #include "platform/UserDefaults.h"

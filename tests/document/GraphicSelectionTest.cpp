@@ -1,6 +1,6 @@
 #include "DocumentTestSupport.h"
 
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 
 namespace {
 

@@ -244,7 +244,7 @@ TEST_F(ImageRuleTest, PictureAndMaskComeFromThePageFolder)
 
 TEST_F(ObjectRuleReadersTest, PlainSnippetsAreGreyBoxesOfCode)
 {
-    auto snippet = readSnippet(document,
+    auto snippet = readSnippet(document.reading(),
                                rule(".snippet0", {{"position", "absolute"},
                                                   {"left", "10px"},
                                                   {"top", "20px"},
@@ -277,7 +277,7 @@ TEST_F(ObjectRuleReadersTest, PlainSnippetsAreGreyBoxesOfCode)
 TEST_F(ObjectRuleReadersTest, FormattedSnippetsAreReadAsTextBoxes)
 {
     auto snippet =
-        readSnippet(document,
+        readSnippet(document.reading(),
                     rule(".snippet1", placedAt(10, 20, 200, 50, 4) << Properties{{"nlines", "3"},
                                                                                {"snippetFormattingFlag", "1"},
                                                                                {"padding", "5px"},
@@ -295,11 +295,11 @@ TEST_F(ObjectRuleReadersTest, FormattedSnippetsAreReadAsTextBoxes)
 TEST_F(ObjectRuleReadersTest, PlainPagesReadTextRulesAsTextBoxes)
 {
     auto properties = placedAt(10, 20, 100, 40, 2) << Properties{{"formType", "text"}};
-    auto box = readText(document, rule(".text0", properties), QStringLiteral("home"), false);
+    auto box = readText(document.reading(), rule(".text0", properties), QStringLiteral("home"), false);
     EXPECT_EQ(box->formType(), QStringLiteral("text"));
     EXPECT_EQ(box->textType(), QStringLiteral("Text"));
     // The base template is never a form page.
-    auto base = readText(document, rule(".text0", properties), QStringLiteral("basetemplate"), true);
+    auto base = readText(document.reading(), rule(".text0", properties), QStringLiteral("basetemplate"), true);
     EXPECT_EQ(base->frame(), box->frame());
 }
 
@@ -315,7 +315,7 @@ protected:
         if (!formType.isEmpty() && companions.isEmpty())
             companions = QStringLiteral(".text0 a:visited {color: #000000;formType:") + formType +
                          QStringLiteral(";formTag:3;formOptionTag:2;formRequiredFlag:1;}");
-        return readText(document, rule(".text0", properties, companions), QStringLiteral("contact"), true);
+        return readText(document.reading(), rule(".text0", properties, companions), QStringLiteral("contact"), true);
     }
 };
 

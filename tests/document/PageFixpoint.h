@@ -3,7 +3,7 @@
 #include "HtmlParsing.h"
 
 #include "document/core/DocumentResult.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/format/PageText.h"
 #include "model/SKTGraphic.h"
 #include "platform/transfer/ZipArchive.h"

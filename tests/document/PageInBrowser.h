@@ -2,7 +2,7 @@
 
 #include "Chromium.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/format/PageText.h"
 #include "document/writing/PageLibraries.h"
 #include "model/SKTSlideshow.h"

@@ -3,7 +3,7 @@
 #include "document/format/PageObjectRules.h"
 #include "document/format/PageRecords.h"
 #include "document/format/PageText.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "support/VelkTest.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 // The page of the crash tests, shared by the test and the child it kills: 500 text boxes and 50 small
 // pictures ("before"), and the edit the child makes of it before it saves ("after"): every text changes and
 // five pictures join.
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
 #include "platform/Format.h"

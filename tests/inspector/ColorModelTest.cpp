@@ -1,6 +1,6 @@
 #include "InspectorTestSupport.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "inspector/color/ColorApplication.h"
 #include "inspector/color/ColorModel.h"
 #include "inspector/color/ColorSwatchPanel.h"

@@ -2,7 +2,7 @@
 
 #include "window/WindowTestSupport.h"
 
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 #include "inspector/bindings/InspectorBindings.h"
 #include "inspector/panel/InspectorPanel.h"
 #include "model/SKTRectangle.h"

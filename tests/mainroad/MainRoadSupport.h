@@ -8,7 +8,7 @@
 #include "app/templates/TemplateWindowController.h"
 #include "canvas/drop/DragCodePasteboard.h"
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "inspector/library/DragIconView.h"
 #include "model/SKTGraphic.h"
 #include "platform/SegmentedControl.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "publish/ftp/FTPAccount.h"

@@ -1,4 +1,4 @@
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "support/VelkTest.h"

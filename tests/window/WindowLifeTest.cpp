@@ -1,6 +1,6 @@
 #include "WindowTestSupport.h"
 
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 #include "platform/NotificationCenter.h"
 #include "window/pages/VelkNSButton.h"
 

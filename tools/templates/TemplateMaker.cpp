@@ -11,7 +11,7 @@
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/PageCanvasState.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/NoNumber.h"
 #include "model/SKTLine.h"

@@ -3,7 +3,7 @@
 #include "app/catalogues/PhotoPicture.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/ImageAssets.h"
 #include "document/files/PageFolderFiles.h"
 #include "platform/Alert.h"
@@ -173,7 +173,7 @@ void PhotoPages::saveCurrentPage()
     SKTWindowController* window = m_run->window;
     if (!window || window->document()->fileLocation().isEmpty())
         return;
-    if (!window->document()->askPageToSaveItself().ok())
+    if (!window->document()->saving().askPageToSaveItself().ok())
         m_run->notSaved.add(window->document()->fileLocation());
 }
 
@@ -250,7 +250,7 @@ void PhotoPages::restoreDrawGraphicFlag()
     window->setUpdatesEnabled(true);
     window->graphicView()->setPauseDrawGraphicFlag(false);
     window->raise();
-    window->document()->refreshDocument();
+    window->document()->opening().refreshDocument();
     window->pageList().refreshWebsite();
     generateIndexSheet();
     window->graphicView()->update();

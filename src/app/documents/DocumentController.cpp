@@ -3,7 +3,7 @@
 #include "app/documents/RecentDocuments.h"
 #include "document/core/DocumentAlerts.h"
 #include "document/core/DocumentResult.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
 #include "profile/DataCentre.h"
@@ -78,7 +78,7 @@ SKTDocument* DocumentController::openDocumentWithContentsOfURL(const QString& pa
     }
     auto document = std::make_unique<SKTDocument>();
     document->setFileLocation(QFileInfo(path).absoluteFilePath());
-    const DocumentResult result = document->refreshDocument();
+    const DocumentResult result = document->opening().refreshDocument();
     DocumentAlerts::showOpenResult(result);
     if (!result.ok())
         return nullptr;
@@ -213,7 +213,7 @@ void DocumentController::saveDocumentAs()
     const QString path = FilePanel::runSave(request, windowForDocument(document));
     if (path.isNull())
         return;
-    const DocumentResult result = document->saveToURL(path);
+    const DocumentResult result = document->saving().saveToURL(path);
     DocumentAlerts::showSaveResult(*document, result);
     if (result.ok())
         RecentDocuments::noteDocument(document->fileLocation());
@@ -224,7 +224,7 @@ void DocumentController::revertDocumentToSaved()
     SKTDocument* document = currentDocument();
     if (!document || document->fileLocation().isEmpty() || !confirmRevert())
         return;
-    const DocumentResult result = document->refreshDocument();
+    const DocumentResult result = document->opening().refreshDocument();
     DocumentAlerts::showOpenResult(result);
     if (result.ok())
         document->setDocumentEdited(false);

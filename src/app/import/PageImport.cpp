@@ -8,7 +8,7 @@
 #include "app/import/PageImportLimits.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "app/templates/TemplateLibrary.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/PagePackaging.h"
 #include "document/format/PageText.h"
 #include "document/reading/StringServices.h"
@@ -76,7 +76,7 @@ QString openingFailure(const QString& trial)
 {
     SKTDocument document;
     document.setFileLocation(trial);
-    const DocumentResult opened = document.refreshDocument();
+    const DocumentResult opened = document.opening().refreshDocument();
     const QString unpacked = document.tempSavePathLocal();
     if (!unpacked.isEmpty() && unpacked.startsWith(TemplateLibrary::receivedPagesFolder() + u'/'))
         QDir(unpacked).removeRecursively();

@@ -5,7 +5,7 @@
 #include "app/menus/MainMenu.h"
 #include "app/welcome/WelcomeWindowController.h"
 #include "canvas/TextEditingView.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "inspector/panel/InspectorPanel.h"
 #include "platform/ApplicationStyle.h"
 #include "print/ProfilePopover.h"

@@ -2,7 +2,7 @@
 
 #include "app/documents/DocumentController.h"
 #include "app/launch/SKTAppDelegate.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
 #include "profile/DataCentre.h"

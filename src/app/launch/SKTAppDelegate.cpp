@@ -16,7 +16,7 @@
 #include "app/templates/PageListing.h"
 #include "app/templates/TemplateChooser.h"
 #include "app/websites/WebsiteLauncher.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Bundle.h"
 #include "platform/FolderEmptying.h"
 #include "platform/NotificationCenter.h"

@@ -6,7 +6,7 @@
 #include "app/templates/PageListing.h"
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/SKTWindowController.h"

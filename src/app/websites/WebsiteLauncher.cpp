@@ -8,7 +8,7 @@
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateLibrary.h"
 #include "app/templates/TemplateWindowController.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/PagePackaging.h"
 #include "document/format/SiteSettings.h"
 #include "platform/Alert.h"

@@ -11,7 +11,7 @@
 #include "canvas/view/CanvasWorkingState.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/GraphicClasses.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/GraphicError.h"
 #include "model/NoNumber.h"
 #include "model/SKTTable.h"

@@ -1,7 +1,7 @@
 #include "canvas/commands/CanvasAlignment.h"
 
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTGrid.h"
 
 #include <QColor>

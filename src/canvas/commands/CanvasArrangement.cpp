@@ -3,7 +3,7 @@
 #include "canvas/commands/CanvasAlignment.h"
 #include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "canvas/view/CanvasContext.h"
 #include "document/core/GraphicClasses.h"
 #include "document/core/PageGeometry.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "profile/DataCentre.h"
 
 #include <optional>

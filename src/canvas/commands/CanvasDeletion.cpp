@@ -5,7 +5,7 @@
 #include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/GraphicClasses.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"
 

@@ -3,7 +3,7 @@
 #include "canvas/commands/LockableKinds.h"
 #include "canvas/view/CanvasContext.h"
 #include "document/core/GraphicClasses.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/NoNumber.h"
 #include "profile/DataCentre.h"
 

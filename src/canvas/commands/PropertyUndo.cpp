@@ -2,7 +2,7 @@
 #include "canvas/commands/CellCopy.h"
 #include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/GraphicPropertyTable.h"
 #include "model/SKTTable.h"
 #include "model/SKTText.h"

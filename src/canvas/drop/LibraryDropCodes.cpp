@@ -13,7 +13,7 @@
 #include "canvas/media/CanvasImages.h"
 #include "canvas/tables/CanvasTables.h"
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "profile/DataCentre.h"
 
 #include <QHash>

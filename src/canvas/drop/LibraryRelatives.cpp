@@ -5,7 +5,7 @@
 #include "canvas/factories/ObjectFactory.h"
 #include "canvas/factories/PersonalizationTags.h"
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 namespace LibraryRelatives {
 

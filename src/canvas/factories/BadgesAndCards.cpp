@@ -4,7 +4,7 @@
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/media/CanvasImages.h"
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "profile/DataCentre.h"
 #include "profile/services/LibraryImages.h"
 

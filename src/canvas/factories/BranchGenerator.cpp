@@ -7,7 +7,7 @@
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
 #include "document/core/GraphicClasses.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTLine.h"
 #include "platform/Alert.h"
 #include "platform/Format.h"

@@ -5,7 +5,7 @@
 #include "canvas/view/CanvasContext.h"
 #include "codegen/FormFieldCode.h"
 #include "document/core/DocumentUndoManager.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/records/myTextView.h"
 #include "model/sections/SectionLayout.h"
 #include "profile/DataCentre.h"

@@ -2,7 +2,7 @@
 
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/ImageAssets.h"
 #include "document/files/PageFolderFiles.h"
 #include "model/GraphicPropertyDictionary.h"

@@ -4,7 +4,7 @@
 #include "canvas/factories/ObjectFactory.h"
 #include "canvas/view/CanvasContext.h"
 #include "document/core/GraphicClasses.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTLine.h"
 #include "platform/Format.h"

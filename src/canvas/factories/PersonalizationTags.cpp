@@ -3,7 +3,7 @@
 #include "canvas/factories/ObjectFactory.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "profile/DataCentre.h"
 
 // Text boxes holding the placeholders that a personalised print or mailing replaces with each contact's

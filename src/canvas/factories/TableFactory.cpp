@@ -3,7 +3,7 @@
 #include "canvas/factories/StandardCell.h"
 #include "canvas/factories/TableProperties.h"
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTTable.h"
 #include "model/records/myTextView.h"
 #include "model/sections/SectionLayout.h"

@@ -2,7 +2,7 @@
 
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTText.h"
 #include "model/sections/SectionLayout.h"

@@ -4,7 +4,7 @@
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTText.h"
 #include "model/records/myTextView.h"

@@ -2,7 +2,7 @@
 
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTGalleryGrid.h"
 #include "platform/SegmentedControl.h"
 

@@ -5,7 +5,7 @@
 #include "canvas/galleries/GalleryGridEditor.h"
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTGalleryGrid.h"
 #include "platform/Popover.h"
 

@@ -6,7 +6,7 @@
 #include "canvas/media/PictureFile.h"
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/NoNumber.h"
 #include "model/SKTGalleryGrid.h"

@@ -2,7 +2,7 @@
 
 #include "canvas/media/PictureFile.h"
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/NoNumber.h"
 #include "model/records/TransformView.h"
 #include "platform/UserDefaults.h"

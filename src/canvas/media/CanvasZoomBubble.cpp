@@ -3,7 +3,7 @@
 #include "canvas/media/CanvasImages.h"
 #include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/NoNumber.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTImage.h"

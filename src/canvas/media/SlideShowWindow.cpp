@@ -1,7 +1,7 @@
 #include "canvas/media/SlideShowWindow.h"
 
 #include "canvas/commands/PropertyUndo.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTSlideshow.h"
 
 #include <QDialogButtonBox>

@@ -7,7 +7,7 @@
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
 #include "document/core/DocumentUndoManager.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
 #include "model/NoNumber.h"
 #include "model/SKTSlideshow.h"

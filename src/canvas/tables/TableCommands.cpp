@@ -4,7 +4,7 @@
 #include "canvas/tables/TableUndo.h"
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTTable.h"
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"

@@ -2,7 +2,7 @@
 
 #include "canvas/factories/TableProperties.h"
 #include "canvas/view/CanvasContext.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
 #include "model/NoNumber.h"
 #include "model/SKTTable.h"

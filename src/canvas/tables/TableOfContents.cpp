@@ -5,7 +5,7 @@
 #include "canvas/tables/TableStructure.h"
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTTable.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"

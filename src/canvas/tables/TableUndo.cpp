@@ -2,7 +2,7 @@
 
 #include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "canvas/input/CanvasGesture.h"
 #include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 GestureRun::GestureRun(CanvasContext& canvas)
     : m_canvas(canvas)

@@ -31,7 +31,7 @@
 #include "canvas/view/CanvasContextMenu.h"
 #include "canvas/view/GestureRun.h"
 #include "canvas/view/InPlaceEditing.h"
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 #include "model/SKTGrid.h"
 #include "model/geometry/Handles.h"
 #include "profile/DataCentre.h"

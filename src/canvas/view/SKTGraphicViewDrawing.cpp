@@ -2,7 +2,7 @@
 
 #include "canvas/view/InPlaceEditing.h"
 #include "canvas/view/PageBackground.h"
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 #include "model/SKTGrid.h"
 #include "model/SKTText.h"
 #include "model/SKTTextLayoutBatch.h"

@@ -1,7 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/commands/CanvasSections.h"
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 #include "model/sections/SectionLayout.h"
 
 SectionLayout SKTGraphicView::sectionLayout() const

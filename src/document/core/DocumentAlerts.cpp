@@ -1,12 +1,12 @@
 #include "document/core/DocumentAlerts.h"
 
 #include "document/core/DocumentResult.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageContent.h"
 #include "platform/Alert.h"
 
 namespace {
 
-void askToSaveImagesAgain(SKTDocument& document)
+void askToSaveImagesAgain(PageSettings& settings)
 {
     const Alert alert(
         QStringLiteral("Could not save image"),
@@ -15,9 +15,9 @@ void askToSaveImagesAgain(SKTDocument& document)
         {QStringLiteral("Try again"), QStringLiteral("Ignore")});
     // Trying again makes the next save write everything; ignoring stops the question for this document.
     if (alert.runModal() == Alert::FirstButton)
-        document.setDocumentChangedCounter(document.documentChangedCounter() + 1);
+        settings.setDocumentChangedCounter(settings.documentChangedCounter() + 1);
     else
-        document.setIgnoreImageSaveErrorFlag(true);
+        settings.setIgnoreImageSaveErrorFlag(true);
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void showOpenResult(const DocumentResult& result)
     }
 }
 
-void showSaveResult(SKTDocument& document, const DocumentResult& result)
+void showSaveResult(PageContent& document, const DocumentResult& result)
 {
     if (result.outcome == DocumentResult::Refused) {
         Alert alert(QStringLiteral("Not able to save"), result.error, {QStringLiteral("OK")});
@@ -58,7 +58,7 @@ void showSaveResult(SKTDocument& document, const DocumentResult& result)
         Alert(QStringLiteral("The page could not be saved"), result.error).runModal();
     }
     if (result.imagesMayBeUnsaved)
-        askToSaveImagesAgain(document);
+        askToSaveImagesAgain(document.settings());
 }
 
 } // namespace DocumentAlerts

@@ -1,7 +1,6 @@
 #include "document/core/PageGeometry.h"
 
 #include "document/core/GraphicClasses.h"
-#include "document/core/SKTDocument.h"
 #include "model/NoNumber.h"
 
 #include <algorithm>
@@ -101,48 +100,24 @@ void shiftLeft(int offset, const GraphicList& graphics)
     }
 }
 
-} // namespace PageGeometry
-
-namespace {
-
 // What an empty page measures: room for a small page picture.
 constexpr int kEmptyPageWidth = 200;
 constexpr int kEmptyPageHeight = 50;
 
-} // namespace
-
-int SKTDocument::findMaxScreenWidth() const
+int pageWidth(const GraphicList& graphics)
 {
-    return PageGeometry::maxRightEdge(m_graphics, kEmptyPageWidth);
+    return maxRightEdge(graphics, kEmptyPageWidth);
 }
 
-int SKTDocument::findMaxScreenHeight() const
+int pageHeight(const GraphicList& graphics)
 {
-    return PageGeometry::maxBottomEdge(m_graphics, kEmptyPageHeight);
+    return maxBottomEdge(graphics, kEmptyPageHeight);
 }
 
-int SKTDocument::findMinScreenX() const
+int arrayWidth(const GraphicList& graphics)
 {
-    return PageGeometry::minLeftEdge(m_graphics, 0);
-}
-
-int SKTDocument::findMaxScreenWidthForArray(const GraphicList& graphics)
-{
-    const int width = PageGeometry::maxRightEdge(graphics, 0);
+    const int width = maxRightEdge(graphics, 0);
     return width == 0 ? 1 : width;
 }
 
-int SKTDocument::findMinScreenXForArray(const GraphicList& graphics)
-{
-    return PageGeometry::minLeftEdge(graphics, 0);
-}
-
-void SKTDocument::trimAllObjects(int offset, const GraphicList& graphics)
-{
-    PageGeometry::shiftLeft(offset, graphics);
-}
-
-void SKTDocument::trimAndCenter()
-{
-    trimAllObjects(findMinScreenX(), m_graphics);
-}
+} // namespace PageGeometry

@@ -20,6 +20,11 @@ int minLeftEdge(const GraphicList& graphics, int whenNone);
 // Whether one of the graphics counts for the smallest left edge, or for the largest right edge.
 bool hasLeftEdge(const GraphicList& graphics);
 bool hasRightEdge(const GraphicList& graphics);
+// The page's used width and height; an empty page measures 200 by 50, room for a small page picture.
+int pageWidth(const GraphicList& graphics);
+int pageHeight(const GraphicList& graphics);
+// The used width of a list of graphics; 1 when none is measured.
+int arrayWidth(const GraphicList& graphics);
 // Moves every graphic that may move left by `offset`, giving it whole-number bounds in one change.
 void shiftLeft(int offset, const GraphicList& graphics);
 

@@ -1,6 +1,6 @@
 #include "document/core/SectionOverlap.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/core/PageContent.h"
 #include "model/SKTTable.h"
 
 bool isSection(const SKTGraphic& graphic)
@@ -11,7 +11,7 @@ bool isSection(const SKTGraphic& graphic)
     return type == QLatin1String("section") || type == QLatin1String("sectionTemplate");
 }
 
-bool isGraphicInASection(const SKTDocument& document, const SKTGraphic* graphic)
+bool isGraphicInASection(const PageContent& document, const SKTGraphic* graphic)
 {
     const QRectF bounds = graphic ? graphic->bounds() : QRectF();
     for (const std::shared_ptr<SKTGraphic>& other : document.graphics()) {

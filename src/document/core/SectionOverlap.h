@@ -1,6 +1,6 @@
 #pragma once
 
-class SKTDocument;
+class PageContent;
 class SKTGraphic;
 
 // Whether a page object is a section: a table whose grid type is "section" or "sectionTemplate".
@@ -8,4 +8,4 @@ bool isSection(const SKTGraphic& graphic);
 
 // Whether a page object lies over one of the page's sections other than itself; a partial overlap is
 // enough. No object stands for an empty rectangle, which lies over nothing.
-bool isGraphicInASection(const SKTDocument& document, const SKTGraphic* graphic);
+bool isGraphicInASection(const PageContent& document, const SKTGraphic* graphic);

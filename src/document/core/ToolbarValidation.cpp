@@ -1,8 +1,8 @@
 #include "document/core/ToolbarValidation.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/core/PageContent.h"
 
-bool validateToolbarItem(const SKTDocument& document, const QString& action)
+bool validateToolbarItem(const PageContent& document, const QString& action)
 {
-    return action != QLatin1String("showWebPreview") || !document.isFormPage();
+    return action != QLatin1String("showWebPreview") || !document.settings().isFormPage();
 }

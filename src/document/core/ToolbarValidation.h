@@ -2,8 +2,8 @@
 
 #include <QString>
 
-class SKTDocument;
+class PageContent;
 
 // Whether the document window's toolbar item that sends `action` is usable for the page: the web preview
 // cannot show a form page (its PHP runs only on a server); every other item always is.
-bool validateToolbarItem(const SKTDocument& document, const QString& action);
+bool validateToolbarItem(const PageContent& document, const QString& action);

@@ -1,6 +1,10 @@
-#include "document/core/SKTDocument.h"
+#include "document/files/PageImageAssets.h"
+
+#include "document/core/GraphicClasses.h"
+#include "document/core/PageContent.h"
 #include "document/files/ImageAssets.h"
 #include "document/files/PageFolderFiles.h"
+#include "model/SKTGraphic.h"
 #include "platform/Alert.h"
 #include "platform/UserDefaults.h"
 #include "profile/services/ImageDrawing.h"
@@ -63,12 +67,12 @@ bool compressCopy(const QString& path, const QString& imageType, int limit)
 
 } // namespace
 
-void SKTDocument::compressAllOriginals()
+void PageImageAssets::compressAllOriginals()
 {
-    const QString folder = withoutExtension(m_pagePath);
+    const QString folder = withoutExtension(m_content.settings().pagePath());
     const int limit = maxImageWidth();
     QStringList failed;
-    for (const std::shared_ptr<SKTGraphic>& image : images()) {
+    for (const std::shared_ptr<SKTGraphic>& image : m_content.graphicsWithClass(GraphicClasses::image)) {
         // Slides keep their own files, sized by their slideshow.
         if (image->slideShowNumber() != kNoNumber)
             continue;
@@ -82,7 +86,7 @@ void SKTDocument::compressAllOriginals()
         Alert::show(kNotAllCompressed, kNotAllCompressedText.arg(failed.join(u'\n')));
 }
 
-void SKTDocument::showImageMaxSizeHelp()
+void PageImageAssets::showImageMaxSizeHelp()
 {
     Alert::show(kSizeHelp, kSizeHelpText);
 }

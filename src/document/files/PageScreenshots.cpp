@@ -2,7 +2,9 @@
 
 #include "document/core/DocumentWindow.h"
 #include "document/core/ImageFileLedger.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageCanvasState.h"
+#include "document/core/PageContent.h"
+#include "document/core/PageGeometry.h"
 #include "document/files/ImageAssets.h"
 #include "platform/NotificationCenter.h"
 #include "profile/DataCentre.h"
@@ -15,18 +17,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
-
-// The page's size in points: the document's own fixed size, else the default page size, else what the
-// graphics reach.
-QSizeF pagePictureSize(const SKTDocument& document)
-{
-    if (document.docSpecificFixedCanvasFlag() == 1)
-        return QSizeF(document.docSpecificPageWidth(), document.docSpecificPageHeight());
-    const PageCanvasState& canvas = document.canvasState();
-    if (canvas.defaultPageWidth != 0 && canvas.defaultPageHeight != 0)
-        return QSizeF(canvas.defaultPageWidth, canvas.defaultPageHeight);
-    return QSizeF(document.findMaxScreenWidth(), document.findMaxScreenHeight());
-}
 
 // Whether the product's screenshots are the page as its window draws it, not a tile's picture or the
 // product's icon.
@@ -90,7 +80,18 @@ void writeFiles(const QImage& picture, const QString& pagePath, int screenshotSi
 
 namespace PageScreenshots {
 
-QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger)
+QSizeF pagePictureSize(const PageContent& content)
+{
+    const PageSettings& document = content.settings();
+    if (document.docSpecificFixedCanvasFlag() == 1)
+        return QSizeF(document.docSpecificPageWidth(), document.docSpecificPageHeight());
+    const PageCanvasState& canvas = content.canvasState();
+    if (canvas.defaultPageWidth != 0 && canvas.defaultPageHeight != 0)
+        return QSizeF(canvas.defaultPageWidth, canvas.defaultPageHeight);
+    return QSizeF(PageGeometry::pageWidth(content.graphics()), PageGeometry::pageHeight(content.graphics()));
+}
+
+QFuture<void> start(PageContent& document, ImageFileLedger& ledger)
 {
     const ProductProfile& profile = DataCentre::profile();
     if (document.preparePageFolder().isEmpty())
@@ -120,7 +121,7 @@ QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger)
     return write(picture, document.pageFolderPath(), document.canvasState().screenshotSize, ledger);
 }
 
-bool missing(const SKTDocument& document)
+bool missing(const PageContent& document)
 {
     // Only a page its window draws is sure to get its picture: a tile may have none, and asking again at
     // every save would write the unchanged page each time.
@@ -140,30 +141,3 @@ QFuture<void> write(const QImage& picture, const QString& pagePath, int screensh
 }
 
 } // namespace PageScreenshots
-
-QImage SKTDocument::imageWithSubviews()
-{
-    if (!m_windowController)
-        return {};
-    m_windowController->deSelectAllObjects();
-    return m_windowController->renderCanvas(QRectF(QPointF(0, 0), pagePictureSize(*this)));
-}
-
-void SKTDocument::saveScreenshot()
-{
-    PageScreenshots::start(*this, m_writtenImageFiles).waitForFinished();
-}
-
-void SKTDocument::saveCustomScreenshot(const QImage& picture)
-{
-    if (preparePageFolder().isEmpty())
-        return;
-    writeScreenshots(picture);
-    NotificationCenter::defaultCenter().post(QStringLiteral("refreshDocIcon"), this);
-}
-
-void SKTDocument::writeScreenshots(const QImage& picture)
-{
-    PageScreenshots::write(picture, pageFolderPath(), m_canvasState.screenshotSize, m_writtenImageFiles)
-        .waitForFinished();
-}

@@ -5,18 +5,23 @@
 class ImageFileLedger;
 class QImage;
 class QString;
-class SKTDocument;
+class PageContent;
+class QSizeF;
 
 // The page's two screenshots beside its folder: "page.png" and the one twice its size, "page@2x.png".
 namespace PageScreenshots {
 
+// The page's size in points: the document's own fixed size, else the default page size, else what the
+// graphics reach.
+QSizeF pagePictureSize(const PageContent& document);
+
 // Draws the page's picture for its screenshots (on the GUI thread) and starts writing them from it; the
 // future ends when they are written. Nothing starts for a page without a folder.
-QFuture<void> start(SKTDocument& document, ImageFileLedger& ledger);
+QFuture<void> start(PageContent& document, ImageFileLedger& ledger);
 
 // Whether the page has a window to draw its screenshots but none beside its folder: a page saved without a
 // window, or whose screenshots were deleted, gets them from its next save even if nothing else changed.
-bool missing(const SKTDocument& document);
+bool missing(const PageContent& document);
 
 // Scales, encodes and writes the screenshots of the picture on a worker thread, so a save writes its
 // page meanwhile. Files that already hold this picture at these sizes are left as they are; without a

@@ -1,7 +1,9 @@
 #include "codegen/FormFieldCode.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/FormElementRecords.h"
+#include "document/core/PageSettings.h"
 #include "document/format/PageFileFormat.h"
 #include "document/reading/ObjectRuleReaders.h"
+#include "document/reading/PageReading.h"
 #include "document/reading/RuleReading.h"
 #include "model/NoNumber.h"
 #include "model/records/myTextView.h"
@@ -54,7 +56,7 @@ int extentOf(const std::optional<QString>& value, int growth)
     return PageObjectRules::intOf(*value) + growth;
 }
 
-FormRule readFormRule(SKTDocument& document, const PageObjectRule& rule)
+FormRule readFormRule(PageSettings& document, const PageObjectRule& rule)
 {
     FormRule f;
     rule.requiredString(P::position);
@@ -158,10 +160,11 @@ QString textFieldPlaceholder(int formOptionTag)
     return QString::fromLatin1(FormFieldCode::kTextFieldPlaceholder);
 }
 
-std::shared_ptr<myTextView> readFormField(SKTDocument& document, const PageObjectRule& rule,
+std::shared_ptr<myTextView> readFormField(PageReading& reading, const PageObjectRule& rule,
                                           const QString& pageName)
 {
-    const FormRule f = readFormRule(document, rule);
+    const FormRule f = readFormRule(reading.settings(), rule);
+    FormElementRecords& document = reading.formElements();
     const QString type = f.formType.value_or(QString());
     std::shared_ptr<myTextView> field;
     if (type == u"radio" || type == u"checkbox") {
@@ -194,7 +197,7 @@ std::shared_ptr<myTextView> readFormField(SKTDocument& document, const PageObjec
         field->setMarkAsReplyToEmailFlag(f.markAsReply);
         field->setFormOptionTag(f.formOptionTag);
     } else {
-        return document.generateATextView(rule, pageName);
+        return reading.generateATextView(rule, pageName);
     }
     field->setTableNumber(kNoNumber);
     return field;
@@ -204,12 +207,12 @@ std::shared_ptr<myTextView> readFormField(SKTDocument& document, const PageObjec
 
 namespace ObjectRuleReaders {
 
-std::shared_ptr<myTextView> readText(SKTDocument& document, const PageObjectRule& rule,
+std::shared_ptr<myTextView> readText(PageReading& reading, const PageObjectRule& rule,
                                      const QString& pageName, bool formPage)
 {
     if (!formPage || pageName == DataCentre::kBaseTemplateName)
-        return document.generateATextView(rule, pageName);
-    return readFormField(document, rule, pageName);
+        return reading.generateATextView(rule, pageName);
+    return readFormField(reading, rule, pageName);
 }
 
 } // namespace ObjectRuleReaders

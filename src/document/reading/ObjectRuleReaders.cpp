@@ -1,9 +1,9 @@
 #include "document/reading/ObjectRuleReaders.h"
 
-#include "document/core/SKTDocument.h"
 #include "document/files/PageFolderFiles.h"
 #include "document/files/PagePictures.h"
 #include "document/format/PageFileFormat.h"
+#include "document/reading/PageReading.h"
 #include "document/reading/RuleReading.h"
 #include "model/NoNumber.h"
 #include "model/drawing/Reflection.h"
@@ -216,7 +216,7 @@ std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, PagePicture
     return record;
 }
 
-std::shared_ptr<myTextView> readSnippet(SKTDocument& document, const PageObjectRule& rule,
+std::shared_ptr<myTextView> readSnippet(PageReading& reading, const PageObjectRule& rule,
                                         const QString& pageName)
 {
     const QRectF frame = requiredFrame(rule);
@@ -227,7 +227,7 @@ std::shared_ptr<myTextView> readSnippet(SKTDocument& document, const PageObjectR
     const int formatting = rule.integer(P::snippetFormattingFlag, 0);
     const int containsLink = rule.integer(P::containsLinkFlag, 0);
     if (formatting == 1) {
-        std::shared_ptr<myTextView> record = document.generateATextView(rule, pageName);
+        std::shared_ptr<myTextView> record = reading.generateATextView(rule, pageName);
         record->setTextType(QStringLiteral("HTMLSnippet"));
         record->setSnippetFormatFlag(1);
         record->setContainsLinkFlag(containsLink);

@@ -9,7 +9,7 @@ class LineView;
 class OuterSlideShow;
 class PageObjectRule;
 class PagePictures;
-class SKTDocument;
+class PageReading;
 class TableGridView;
 class TransformView;
 class myTextView;
@@ -29,10 +29,10 @@ std::shared_ptr<LineView> readLine(const PageObjectRule& rule);
 // share one decoding of them.
 std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, PagePictures& pictures);
 // A formatted snippet is read as a text box; a plain one is shown as a grey box of code.
-std::shared_ptr<myTextView> readSnippet(SKTDocument& document, const PageObjectRule& rule,
+std::shared_ptr<myTextView> readSnippet(PageReading& reading, const PageObjectRule& rule,
                                         const QString& pageName);
 // A text box; on a form page (other than the base template) a form field of the rule's form type.
-std::shared_ptr<myTextView> readText(SKTDocument& document, const PageObjectRule& rule,
+std::shared_ptr<myTextView> readText(PageReading& reading, const PageObjectRule& rule,
                                      const QString& pageName, bool formPage);
 
 // The tables and cells that the profile products wrote before table grids.

@@ -1,10 +1,11 @@
 #include "codegen/ElementCodeParts.h"
+#include "document/core/PageSettings.h"
 #include "document/format/PageEntities.h"
 #include "document/format/PageFileFormat.h"
-#include "document/reading/PageLoading.h"
 #include "document/format/PageRecords.h"
 #include "document/format/PageText.h"
-#include "document/core/SKTDocument.h"
+#include "document/reading/PageLoading.h"
+#include "document/reading/PageReading.h"
 #include "profile/services/HexColor.h"
 
 #include <QHash>
@@ -27,7 +28,7 @@ void readPageColor(PageLoad& load, const QStringList& bodyLines)
 {
     if (!load.ownSettings)
         return;
-    SKTDocument& d = load.document;
+    PageSettings& d = load.settings;
     // The body tag carries the colour; it is the first body line that names one.
     for (const QString& line : bodyLines) {
         const qsizetype at = line.indexOf(kBgcolor);
@@ -110,7 +111,7 @@ QHash<int, qsizetype> textDivLines(const QStringList& bodyLines)
 
 void readTextContents(PageLoad& load, const QStringList& bodyLines)
 {
-    const myTextViewList& records = load.document.pageRecords().textViewArray;
+    const myTextViewList& records = load.reading.pageRecords().textViewArray;
     const QHash<int, qsizetype> divLines = textDivLines(bodyLines);
     for (qsizetype i = 0; i < records.size(); ++i) {
         myTextView& record = *records.at(i);
@@ -247,9 +248,9 @@ QHash<QString, QList<qsizetype>> linesByLeadingClass(const QStringList& bodyLine
 
 void readImageLinks(PageLoad& load, const QStringList& bodyLines)
 {
-    const bool bootstrap = load.document.usingBootStrapFlag();
+    const bool bootstrap = load.settings.usingBootStrapFlag();
     const QHash<QString, QList<qsizetype>> linesOfClass = linesByLeadingClass(bodyLines);
-    for (const std::shared_ptr<TransformView>& record : load.document.pageRecords().imageViewArray) {
+    for (const std::shared_ptr<TransformView>& record : load.reading.pageRecords().imageViewArray) {
         const QString name = record->imageName();
         for (const qsizetype index : linesOfClass.value(name)) {
             const QString& line = bodyLines.at(index);
@@ -277,9 +278,8 @@ namespace PageLoading {
 
 void readBodyPart(PageLoad& load, const QString& bodyPart, const myTextViewList& cells)
 {
-    SKTDocument& d = load.document;
-    PageRecords& records = d.pageRecords();
-    const SnippetTextContent snippets = SKTDocument::grabTextContent(
+    PageRecords& records = load.reading.pageRecords();
+    const SnippetTextContent snippets = PageReading::grabTextContent(
         pageLines(bodyPart), records.htmlSnippetArray, QStringLiteral("snippet"));
     records.htmlSnippetArray = snippets.inputObjectArray;
     const QStringList& bodyLines = snippets.bodyStringArray;

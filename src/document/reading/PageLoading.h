@@ -9,14 +9,16 @@
 
 #include <memory>
 
-class SKTDocument;
+class PageReading;
+class PageSettings;
 class myTextView;
 using myTextViewList = QList<std::shared_ptr<myTextView>>;
 
 // One reading of a page text into element records, in the loader's steps: the page settings of the head
 // and trailer, the object rules of the style part, then the contents, links and image links of the body.
 struct PageLoad {
-    SKTDocument& document;
+    PageReading& reading;
+    PageSettings& settings;
     QString pageName;
     QString pagePath;
     // The page takes its canvas-wide settings (centring, width, background) from its own text, not from

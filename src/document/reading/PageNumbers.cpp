@@ -1,13 +1,13 @@
 #include "document/reading/PageNumbers.h"
 
 #include "document/core/DocumentWindow.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageContent.h"
 
 #include <QFileInfo>
 
 namespace PageNumbers {
 
-QString replacePageNumbers(const SKTDocument& document, const QString& text)
+QString replacePageNumbers(const PageContent& document, const QString& text)
 {
     const DocumentWindow* window = document.windowController();
     const int index =

@@ -1,5 +1,8 @@
+#include "document/reading/PageOpening.h"
+
+#include "document/core/DocumentUndoManager.h"
 #include "document/core/DocumentWindow.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageCanvasState.h"
 #include "document/files/PagePackaging.h"
 #include "document/files/ReceivedPages.h"
 #include "document/files/WorkingCopyRepair.h"
@@ -10,9 +13,11 @@
 #include "document/format/PageText.h"
 #include "document/format/SiteSettings.h"
 #include "document/reading/PageNumbers.h"
-#include "document/reading/WebsitePage.h"
+#include "document/reading/PageReading.h"
 #include "document/reading/ProfileDataMigration.h"
+#include "document/reading/WebsitePage.h"
 #include "model/GraphicKinds.h"
+#include "model/SKTGraphic.h"
 #include "platform/NotificationCenter.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
@@ -24,12 +29,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-// Opening a page document: the package is unpacked into a folder of its own, the page file is found,
-// and its text is read back into the document's settings and graphics.
-
 namespace {
 
-const QString kQuarnel = QStringLiteral("quarnel");
 const QString kBaseTemplateFile = DataCentre::kBaseTemplateName + QStringLiteral(".html");
 const QString kUnpackingFolder = QStringLiteral("tempFiles");
 const QString kReceivedPagesSite = QStringLiteral("Received Pages");
@@ -71,9 +72,9 @@ std::unique_ptr<QTemporaryDir> unpacked(const QString& archive, const QString& b
     return folder;
 }
 
-void postNotification(SKTDocument& document, const char* name)
+void postNotification(QObject& poster, const char* name)
 {
-    NotificationCenter::defaultCenter().post(QString::fromLatin1(name), &document);
+    NotificationCenter::defaultCenter().post(QString::fromLatin1(name), &poster);
 }
 
 IndexSet firstIndexes(qsizetype count)
@@ -99,9 +100,9 @@ private:
     DocumentUndoManager& m_manager;
 };
 
-void removeAllGraphicsQuietly(SKTDocument& d)
+void removeAllGraphicsQuietly(PageContent& d, DocumentUndoManager& undoManager)
 {
-    UndoRegistrationOff quiet(d.undoManager());
+    UndoRegistrationOff quiet(undoManager);
     d.removeGraphicsAtIndexes(firstIndexes(d.graphics().size()));
 }
 
@@ -112,7 +113,7 @@ namespace {
 // The nested layout: the page folder and the page file unpack straight into the stamp folder. The
 // package's unpacking in the unpacking area shows first whether it holds its page at all: one that does
 // not is never unpacked among the received pages.
-bool openNestedPackage(SKTDocument& d, const QString& baseName, const QTemporaryDir* probe)
+bool openNestedPackage(PageContent& d, const QString& baseName, const QTemporaryDir* probe)
 {
     const QStringList pageTypes = {QStringLiteral("html"), QStringLiteral("php")};
     if (!probe || DataCentre::pageFileIn(probe->path(), baseName, pageTypes).isEmpty())
@@ -130,23 +131,23 @@ bool openNestedPackage(SKTDocument& d, const QString& baseName, const QTemporary
     if (file.isEmpty())
         return false;
     const QFileInfo info(QDir(stamp).filePath(file));
-    d.setPageName(info.completeBaseName());
-    d.setPageFileExtension(info.suffix());
-    d.setPagePath(info.filePath());
-    d.setTempSavePathLocal(stamp);
+    d.settings().setPageName(info.completeBaseName());
+    d.settings().setPageFileExtension(info.suffix());
+    d.settings().setPagePath(info.filePath());
+    d.settings().setTempSavePathLocal(stamp);
     return true;
 }
 
 // The flat layout: the page's files lie at the package's root; they move into a folder named after the
 // page inside the stamp folder, under a name no earlier open into the same stamp folder took. The page
 // keeps its own name: saved again, the package holds the page it was opened with.
-bool openFlatPackage(SKTDocument& d, const QString& baseName)
+bool openFlatPackage(PageContent& d, const QString& baseName)
 {
     const std::unique_ptr<QTemporaryDir> unpacking = unpacked(d.fileLocation(), baseName);
     if (!unpacking)
         return false;
     const QDir from(unpacking->path());
-    const QString extension = d.pageFileExtension();
+    const QString extension = d.settings().pageFileExtension();
     const QString file = DataCentre::pageFileIn(from.path(), baseName, {extension});
     if (file.isEmpty())
         return false;
@@ -167,151 +168,164 @@ bool openFlatPackage(SKTDocument& d, const QString& baseName)
     // What is left is the page folder.
     QDir().rename(from.path(), page.filePath(baseName));
 
-    d.setPageName(baseName);
-    d.setPagePath(page.filePath(baseName + u'.' + extension));
-    d.setTempSavePathLocal(page.path());
+    d.settings().setPageName(baseName);
+    d.settings().setPagePath(page.filePath(baseName + u'.' + extension));
+    d.settings().setTempSavePathLocal(page.path());
     return true;
 }
 
 } // namespace
 
-DocumentResult SKTDocument::refreshDocument()
+PageOpening::PageOpening(PageContent& content, DocumentUndoManager& undoManager, PageReading& reading,
+                         PageRecords& records, QObject& poster, Hooks hooks)
+    : m_content(content)
+    , m_undoManager(undoManager)
+    , m_reading(reading)
+    , m_records(records)
+    , m_poster(poster)
+    , m_hooks(std::move(hooks))
+{}
+
+DocumentResult PageOpening::refreshDocument()
 {
     const ProductProfile& profile = DataCentre::profile();
     // The flag says where this one open comes from; it is spent here, so that nothing after the open (the
     // page settings' file name above all) reads it as a lasting state of the page.
-    const bool fromWebsite = m_openingFromWebsiteFlag;
-    m_openingFromWebsiteFlag = false;
-    postNotification(*this, "updateCurrentButtonColor");
-    hideAllDocPanels();
+    const bool fromWebsite = settings().openingFromWebsiteFlag();
+    settings().setOpeningFromWebsiteFlag(false);
+    postNotification(m_poster, "updateCurrentButtonColor");
+    m_hooks.hideAllDocPanels();
     // A reload of the page in hand that finds no page to read keeps the page it has: nothing of it changes
     // before its page file is found and read.
     const bool reload =
-        !m_readLocation.isEmpty() && m_readLocation == QFileInfo(fileLocation()).absoluteFilePath();
+        !m_readLocation.isEmpty() && m_readLocation == QFileInfo(m_content.fileLocation()).absoluteFilePath();
     bool pageTouched = false;
     // Any other page that cannot be read leaves the document empty, and marked so that it is not saved over
     // its file.
     const auto failToOpen = [this, reload, &pageTouched](const QString& why) {
         qWarning("The page could not be opened: %s", qPrintable(why));
         DocumentResult result = DocumentResult::failed(DocumentResult::NotOpened, why);
-        result.fileName = QFileInfo(fileLocation()).fileName();
+        result.fileName = QFileInfo(m_content.fileLocation()).fileName();
         if (reload && !pageTouched)
             return result;
-        removeAllGraphicsQuietly(*this);
-        undoManager().removeAllActions();
+        removeAllGraphicsQuietly(m_content, m_undoManager);
+        m_undoManager.removeAllActions();
         m_pageLoadFailed = true;
         m_readLocation.clear();
         return result;
     };
 
     // Page file name and type from the document file.
-    const QFileInfo location(fileLocation());
+    const QFileInfo location(m_content.fileLocation());
     OpenedPage page;
     page.baseName = location.completeBaseName();
     const QString extension = location.suffix();
     page.pageFileName = page.baseName;
-    if (extension == kQuarnel) {
+    if (extension == PageSettings::kFormPageType) {
         page.pageFileName = page.baseName + QStringLiteral(".php");
-        setPageFileType(kQuarnel);
-        setPageFileExtension(QStringLiteral("php"));
+        settings().setPageFileType(PageSettings::kFormPageType);
+        settings().setPageFileExtension(QStringLiteral("php"));
     } else if (extension == profile.documentExtension) {
         page.pageFileName = page.baseName + QStringLiteral(".html");
-        setPageFileType(profile.documentExtension);
-        setPageFileExtension(QStringLiteral("html"));
+        settings().setPageFileType(profile.documentExtension);
+        settings().setPageFileExtension(QStringLiteral("html"));
     }
     const QString trimmedBase = trimmedBaseName(page.baseName);
     std::unique_ptr<QTemporaryDir> probe;
     if (profile.responsiveDesign) {
-        probe = unpacked(fileLocation(), trimmedBase);
+        probe = unpacked(m_content.fileLocation(), trimmedBase);
         if (probe &&
             !QFileInfo::exists(QDir(probe->path()).filePath(trimmedBase + QStringLiteral(".html")))) {
-            setPageFileExtension(QStringLiteral("php"));
+            settings().setPageFileExtension(QStringLiteral("php"));
             page.pageFileName = page.baseName + QStringLiteral(".php");
         }
     }
 
     // A page of a website is read where it lies; a single page is unpacked into a folder of its own.
-    QString website = windowController() ? windowController()->openWebsiteFolderTempPath() : QString();
-    if (!windowController()) {
-        website = m_openingWebsiteFolderPath;
-        m_openingWebsiteFolderPath.clear();
+    QString website =
+        m_content.windowController() ? m_content.windowController()->openWebsiteFolderTempPath() : QString();
+    if (!m_content.windowController()) {
+        website = settings().openingWebsiteFolderPath();
+        settings().setOpeningWebsiteFolderPath(QString());
     }
-    setOpenWebsiteFolderTempPath(website);
+    settings().setOpenWebsiteFolderTempPath(website);
     // A page of the website stays read where it lies on every reload, however the reload was asked for.
-    const bool inPlace = !website.isEmpty() && (fromWebsite || WebsitePage::isReadInPlace(*this));
+    const bool inPlace = !website.isEmpty() && (fromWebsite || WebsitePage::isReadInPlace(m_content));
     bool located = false;
     if (inPlace) {
         // The working copy may carry another name than the document when two documents share one.
-        const QString listed =
-            windowController() ? windowController()->websitePageFileName(location.fileName()) : QString();
+        const QString listed = m_content.windowController()
+                                   ? m_content.windowController()->websitePageFileName(location.fileName())
+                                   : QString();
         if (!listed.isEmpty())
             page.pageFileName = listed;
-        setPagePath(QDir(website).filePath(page.pageFileName));
+        settings().setPagePath(QDir(website).filePath(page.pageFileName));
         // The website's working copy may have been removed while its window was open: the page is unpacked
         // into it again from its document.
-        if (!QFileInfo(pagePath()).isFile())
-            WorkingCopyRepair::restoreWebsitePage(fileLocation(), website, page.pageFileName);
-        setTempSavePathLocal(website);
-        setPageName(QFileInfo(page.pageFileName).completeBaseName());
+        if (!QFileInfo(settings().pagePath()).isFile())
+            WorkingCopyRepair::restoreWebsitePage(m_content.fileLocation(), website, page.pageFileName);
+        settings().setTempSavePathLocal(website);
+        settings().setPageName(QFileInfo(page.pageFileName).completeBaseName());
         page.graphicsSource = page.pageFileName;
         located = true;
     } else if (profile.responsiveDesign) {
-        located = openNestedPackage(*this, trimmedBase, probe.get());
+        located = openNestedPackage(m_content, trimmedBase, probe.get());
         probe.reset();
         page.graphicsSource = page.baseName;
     } else {
-        located = openFlatPackage(*this, trimmedBase);
-        page.graphicsSource = page.baseName + u'.' + pageFileExtension();
+        located = openFlatPackage(m_content, trimmedBase);
+        page.graphicsSource = page.baseName + u'.' + settings().pageFileExtension();
     }
-    if (!located || !QFileInfo(pagePath()).isFile())
+    if (!located || !QFileInfo(settings().pagePath()).isFile())
         return failToOpen(QStringLiteral("The page document could not be unpacked or holds no page file."));
 
     // The text, read once; page settings from its markers.
-    QString text = PageText::read(pagePath());
+    QString text = PageText::read(settings().pagePath());
     if (text.isNull())
         return failToOpen(QStringLiteral("The page file could not be read."));
     pageTouched = true;
-    removeAllGraphicsQuietly(*this);
+    removeAllGraphicsQuietly(m_content, m_undoManager);
     const DataCentre::PageMarkerFlags markers = DataCentre::grabMarkerFlags(text);
-    setInheritCustomHeaderCodeFlag(markers.inheritCustomHeaderCode ? 1 : 0);
-    setInheritMetadataFlag(markers.inheritMetadata ? 1 : 0);
-    setUseBaseTemplateFlag(markers.useBaseTemplate ? 1 : 0);
-    m_canvasState.canvasRotation = markers.rotateCanvas90 ? 90 : 0;
-    setPublishExt(markers.publishExt);
+    settings().setInheritCustomHeaderCodeFlag(markers.inheritCustomHeaderCode ? 1 : 0);
+    settings().setInheritMetadataFlag(markers.inheritMetadata ? 1 : 0);
+    settings().setUseBaseTemplateFlag(markers.useBaseTemplate ? 1 : 0);
+    m_content.canvasState().canvasRotation = markers.rotateCanvas90 ? 90 : 0;
+    settings().setPublishExt(markers.publishExt);
     const bool baseTemplatePage = page.pageFileName == kBaseTemplateFile;
     if (baseTemplatePage) {
-        setInheritCustomHeaderCodeFlag(0);
-        setInheritMetadataFlag(0);
-        setUseBaseTemplateFlag(0);
+        settings().setInheritCustomHeaderCodeFlag(0);
+        settings().setInheritMetadataFlag(0);
+        settings().setUseBaseTemplateFlag(0);
     }
-    setInheritMetaDescriptionFlag(inheritMetadataFlag() == 1 ? 1 : 0);
-    setInheritMetaKeywordsFlag(inheritMetadataFlag() == 1 ? 1 : 0);
+    settings().setInheritMetaDescriptionFlag(settings().inheritMetadataFlag() == 1 ? 1 : 0);
+    settings().setInheritMetaKeywordsFlag(settings().inheritMetadataFlag() == 1 ? 1 : 0);
     DocumentResult result;
-    if (!baseTemplatePage && useBaseTemplateFlag() == 1) {
+    if (!baseTemplatePage && settings().useBaseTemplateFlag() == 1) {
         applyAutoBaseTemplate();
-        result.missingFonts = replacedFontFamilies();
+        result.missingFonts = m_reading.replacedFontFamilies();
     }
 
     // Old profile data is moved into keyed blocks first; the text is read again afterwards, so what was
     // moved is what the page holds from now on.
     if (DataCentre::oldDovrinprofileFlag(text)) {
-        setPageOfficialName(DataCentre::migrateOldProfileData(pagePath()).pageTitle);
-        const QString migrated = PageText::read(pagePath());
+        settings().setPageOfficialName(DataCentre::migrateOldProfileData(settings().pagePath()).pageTitle);
+        const QString migrated = PageText::read(settings().pagePath());
         if (!migrated.isNull())
             text = migrated;
     } else {
-        setPageOfficialName(DataCentre::grabPageTitle(text));
+        settings().setPageOfficialName(DataCentre::grabPageTitle(text));
     }
     ProfileDictionary profileValues;
     for (const QString& key : profile.profileFieldKeys) {
         profileValues.insert(key, DataCentre::grabKeyedValue(key, text));
     }
-    setProfileDictionary(profileValues);
+    settings().setProfileDictionary(profileValues);
 
     GraphicList loaded;
     try {
-        const ElementRecordList records = presentObjects(text, pageName(), website, pageName(), pagePath());
-        pageRecords().elementRecords = records;
+        const ElementRecordList records = m_reading.presentObjects(
+            text, settings().pageName(), website, settings().pageName(), settings().pagePath());
+        m_records.elementRecords = records;
         QVariantList dictionaries;
         m_pageHoldsUneditableElements = false;
         for (const GraphicPropertyDictionary& d :
@@ -325,57 +339,47 @@ DocumentResult SKTDocument::refreshDocument()
     } catch (const std::exception& error) {
         return failToOpen(QString::fromUtf8(error.what()));
     }
-    result.missingFonts += replacedFontFamilies();
+    result.missingFonts += m_reading.replacedFontFamilies();
     {
-        UndoRegistrationOff quiet(undoManager());
-        insertGraphics(loaded, firstIndexes(loaded.size()));
-        setPrintInfo(std::nullopt);
+        UndoRegistrationOff quiet(m_undoManager);
+        m_content.insertGraphics(loaded, firstIndexes(loaded.size()));
+        m_hooks.forgetPrintInfo();
     }
 
-    updateWindowTitle();
-    if (windowController())
-        windowController()->refreshPageBackgroundColor();
-    undoManager().removeAllActions();
-    setDocumentEdited(false);
+    m_hooks.updateWindowTitle();
+    if (m_content.windowController())
+        m_content.windowController()->refreshPageBackgroundColor();
+    m_undoManager.removeAllActions();
+    m_content.setDocumentEdited(false);
     m_pageLoadFailed = false;
-    m_readLocation = QFileInfo(fileLocation()).absoluteFilePath();
+    m_readLocation = QFileInfo(m_content.fileLocation()).absoluteFilePath();
 
     if (profile.showProfilePopoverOnOpen)
-        postNotification(*this, pageName() == DataCentre::kBaseTemplateName ? "hideProfilePopover"
-                                                                            : "displayProfilePopover");
+        postNotification(m_poster, settings().pageName() == DataCentre::kBaseTemplateName
+                                       ? "hideProfilePopover"
+                                       : "displayProfilePopover");
     if (profile.dragInspector)
-        postNotification(*this, "refreshInspectorPanel");
+        postNotification(m_poster, "refreshInspectorPanel");
     return result;
 }
 
-DocumentResult SKTDocument::updateMobileView(int selectedSegment)
+DocumentResult PageOpening::updateMobileView(int selectedSegment)
 {
-    setMobileVersionFlag(selectedSegment != 0);
+    settings().setMobileVersionFlag(selectedSegment != 0);
     return refreshDocument();
 }
 
-void SKTDocument::clearAllGraphics()
+void PageOpening::applyAutoBaseTemplate()
 {
-    removeGraphicsAtIndexes(firstIndexes(m_graphics.size()));
-    m_graphics = GraphicList();
-}
-
-void SKTDocument::setPrintInfo(const std::optional<QPageLayout>& printInfo)
-{
-    m_printInfo = printInfo;
-    Q_EMIT canvasSizeChanged();
-}
-
-void SKTDocument::applyAutoBaseTemplate()
-{
-    const QString path = QDir(openWebsiteFolderTempPath()).filePath(kBaseTemplateFile);
-    if (openWebsiteFolderTempPath().isEmpty())
+    const QString path = QDir(settings().openWebsiteFolderTempPath()).filePath(kBaseTemplateFile);
+    if (settings().openWebsiteFolderTempPath().isEmpty())
         return;
     if (!QFileInfo::exists(path)) {
         // Its working copy went with the website's: it comes again from its document beside this page's.
         const QString document =
-            QFileInfo(fileLocation()).dir().filePath(DataCentre::profile().baseTemplateFile);
-        if (!WorkingCopyRepair::restoreWebsitePage(document, openWebsiteFolderTempPath(), kBaseTemplateFile))
+            QFileInfo(m_content.fileLocation()).dir().filePath(DataCentre::profile().baseTemplateFile);
+        if (!WorkingCopyRepair::restoreWebsitePage(document, settings().openWebsiteFolderTempPath(),
+                                                   kBaseTemplateFile))
             return;
     }
     // A base template that cannot be read leaves the page as it is, and says so in the log.
@@ -386,32 +390,27 @@ void SKTDocument::applyAutoBaseTemplate()
     }
     // A page-number text box of the base template shows each page's own number on printed sheets.
     if (DataCentre::profile().printSheetDesign)
-        text = PageNumbers::replacePageNumbers(*this, text);
-    setBaseTemplateCustomHeaderCode(QStringLiteral(""));
+        text = PageNumbers::replacePageNumbers(m_content, text);
+    settings().setBaseTemplateCustomHeaderCode(QStringLiteral(""));
     try {
-        const ElementRecordList records =
-            presentObjects(text, DataCentre::kBaseTemplateName, openWebsiteFolderTempPath(),
-                           DataCentre::kBaseTemplateName, path);
-        pageRecords().elementRecords = records;
+        const ElementRecordList records = m_reading.presentObjects(text, DataCentre::kBaseTemplateName,
+                                                                   settings().openWebsiteFolderTempPath(),
+                                                                   DataCentre::kBaseTemplateName, path);
+        m_records.elementRecords = records;
         const GraphicList base = SKTGraphic::graphicsWithProperties(records, DataCentre::kBaseTemplateName);
         {
-            UndoRegistrationOff quiet(undoManager());
-            removeGraphicsAtIndexes(firstIndexes(graphics().size()));
-            insertGraphics(base, firstIndexes(base.size()));
+            UndoRegistrationOff quiet(m_undoManager);
+            m_content.removeGraphicsAtIndexes(firstIndexes(m_content.graphics().size()));
+            m_content.insertGraphics(base, firstIndexes(base.size()));
         }
-        if (windowController())
-            windowController()->refreshPageBackgroundColor();
+        if (m_content.windowController())
+            m_content.windowController()->refreshPageBackgroundColor();
     } catch (const std::exception& error) {
         qWarning("The base template %s could not be read: %s", qPrintable(path), error.what());
     }
 }
 
-bool SKTDocument::isFormPage() const
-{
-    return m_pageFileType == kQuarnel || m_pageFileExtension == u"php";
-}
-
-QString SKTDocument::savingRefusal() const
+QString PageOpening::savingRefusal() const
 {
     if (m_pageLoadFailed)
         return QStringLiteral("This file could not be opened, so it is not saved over.");
@@ -421,9 +420,9 @@ QString SKTDocument::savingRefusal() const
     return {};
 }
 
-bool WebsitePage::isReadInPlace(const SKTDocument& document)
+bool WebsitePage::isReadInPlace(const PageContent& document)
 {
-    const QString website = document.openWebsiteFolderTempPath();
-    return !website.isEmpty() && !document.pagePath().isEmpty() &&
-           QFileInfo(document.pagePath()).absolutePath() == QDir(website).absolutePath();
+    const QString website = document.settings().openWebsiteFolderTempPath();
+    return !website.isEmpty() && !document.settings().pagePath().isEmpty() &&
+           QFileInfo(document.settings().pagePath()).absolutePath() == QDir(website).absolutePath();
 }

@@ -1,4 +1,4 @@
-#include "document/core/SKTDocument.h"
+#include "document/core/PageSettings.h"
 #include "document/files/PageLimits.h"
 #include "document/format/PageEntities.h"
 #include "document/format/PageFileFormat.h"
@@ -7,6 +7,7 @@
 #include "document/format/PageText.h"
 #include "document/reading/ObjectRuleReaders.h"
 #include "document/reading/PageLoading.h"
+#include "document/reading/PageReading.h"
 #include "document/reading/StringServices.h"
 #include "platform/Format.h"
 #include "profile/ProductSelection.h"
@@ -34,7 +35,7 @@ std::optional<QString> headValue(const QString& line, QLatin1StringView prefix, 
 
 void readHeadLine(PageLoad& load, const QString& line)
 {
-    SKTDocument& d = load.document;
+    PageSettings& d = load.settings;
     const bool ownMetadata = load.pageName == DataCentre::kBaseTemplateName;
     if (d.inheritMetaKeywordsFlag() != 1 || ownMetadata) {
         if (const auto keywords = headValue(line, Head::keywordsMeta, int(Head::metaContentClose.size())))
@@ -63,37 +64,37 @@ struct RuleKind {
 const RuleKind kRuleKinds[] = {
     {Rule::text, true,
      [](PageLoad& load, const PageObjectRule& rule) {
-         load.document.pageRecords().textViewArray.append(
-             ObjectRuleReaders::readText(load.document, rule, load.pageName, load.formPage));
+         load.reading.pageRecords().textViewArray.append(
+             ObjectRuleReaders::readText(load.reading, rule, load.pageName, load.formPage));
      }},
     {Rule::slideshow, true,
      [](PageLoad& load, const PageObjectRule& rule) {
-         auto& list = load.document.pageRecords().slideshowArray;
+         auto& list = load.reading.pageRecords().slideshowArray;
          list.append(ObjectRuleReaders::readSlideshow(rule, int(list.size())));
      }},
     {Rule::galleryGrid, true,
      [](PageLoad& load, const PageObjectRule& rule) {
-         auto& list = load.document.pageRecords().galleryArray;
+         auto& list = load.reading.pageRecords().galleryArray;
          list.append(ObjectRuleReaders::readGalleryGrid(rule, int(list.size())));
      }},
     {Rule::tableGrid, true,
      [](PageLoad& load, const PageObjectRule& rule) {
-         auto& list = load.document.pageRecords().tableArray;
+         auto& list = load.reading.pageRecords().tableArray;
          list.append(ObjectRuleReaders::readTableGrid(rule, int(list.size())));
      }},
     {Rule::line, true,
      [](PageLoad& load, const PageObjectRule& rule) {
-         load.document.pageRecords().lineArray.append(ObjectRuleReaders::readLine(rule));
+         load.reading.pageRecords().lineArray.append(ObjectRuleReaders::readLine(rule));
      }},
     {Rule::image, false,
      [](PageLoad& load, const PageObjectRule& rule) {
          if (auto record = ObjectRuleReaders::readImage(rule, load.pictures))
-             load.document.pageRecords().imageViewArray.append(std::move(record));
+             load.reading.pageRecords().imageViewArray.append(std::move(record));
      }},
     {Rule::snippet, false,
      [](PageLoad& load, const PageObjectRule& rule) {
-         load.document.pageRecords().htmlSnippetArray.append(
-             ObjectRuleReaders::readSnippet(load.document, rule, load.pageName));
+         load.reading.pageRecords().htmlSnippetArray.append(
+             ObjectRuleReaders::readSnippet(load.reading, rule, load.pageName));
      }},
 };
 
@@ -179,7 +180,7 @@ void readOldTables(PageLoad& load, const QString& stylePart, myTextViewList& cel
         if (PageObjectRules::isRuleLine(line, Rule::oldTable, true) &&
             !line.contains(Rule::oldTableExclusion)) {
             countObject(load);
-            load.document.pageRecords().tableArray.append(
+            load.reading.pageRecords().tableArray.append(
                 ObjectRuleReaders::readOldTable(PageObjectRule(line)));
         }
         if (PageObjectRules::isRuleLine(line, Rule::oldTableCell, true)) {
@@ -192,7 +193,7 @@ void readOldTables(PageLoad& load, const QString& stylePart, myTextViewList& cel
 void readBackgroundImage(PageLoad& load)
 {
     const QDir folder(load.pictures.folder());
-    SKTDocument& d = load.document;
+    PageSettings& d = load.settings;
     // The unscaled original when there is one; a JPEG found wins over a PNG. Every background line of
     // the page reads the same files: they are decoded once.
     QImage found;

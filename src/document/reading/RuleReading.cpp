@@ -1,9 +1,9 @@
 #include "document/reading/RuleReading.h"
 
 #include "codegen/CodeVocabulary.h"
-#include "document/reading/FontAvailability.h"
+#include "document/core/PageSettings.h"
 #include "document/format/PageFileFormat.h"
-#include "document/core/SKTDocument.h"
+#include "document/reading/FontAvailability.h"
 #include "model/records/RecordBoxModel.h"
 
 namespace {
@@ -61,13 +61,13 @@ QString defaultFontFamily()
     return QStringLiteral("Helvetica Neue");
 }
 
-QFont displayFont(SKTDocument& document, const QString& family, int size)
+QFont displayFont(PageSettings& settings, const QString& family, int size)
 {
     QFont font;
     if (FontAvailability::isInstalled(family)) {
         font.setFamilies({family});
     } else {
-        document.notSupportedFontSet().insert(family);
+        settings.notSupportedFontSet().insert(family);
         font.setFamilies({defaultFontFamily()});
     }
     if (size > 0)

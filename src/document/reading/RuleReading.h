@@ -11,7 +11,7 @@
 
 class RecordBoxLevels;
 class RecordBoxModel;
-class SKTDocument;
+class PageSettings;
 
 // Readings that several kinds of object rule share.
 namespace RuleReading {
@@ -27,7 +27,7 @@ QString defaultFontFamily();
 // The font a text element is shown in: its own family when this machine has it, else the default family,
 // and then the family is listed once in the document's unsupported fonts. Sizes are pixels; 0 keeps the
 // default size.
-QFont displayFont(SKTDocument& document, const QString& family, int size);
+QFont displayFont(PageSettings& settings, const QString& family, int size);
 
 // Properties that stored pages carry under two names: the page rule's name first, then the name of the
 // responsive designer's snippet rules.

@@ -1,12 +1,12 @@
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageRecords.h"
-#include "document/core/SKTDocument.h"
+#include "document/reading/PageReading.h"
 #include "model/records/myTextView.h"
 
 // The code of HTML snippets stands in the page body, each block opened by the snippet's div on a line of
 // its own and followed by as many lines as the snippet's rule counted.
 
-SnippetTextContent SKTDocument::grabTextContent(const QStringList& bodyLines, const myTextViewList& records,
+SnippetTextContent PageReading::grabTextContent(const QStringList& bodyLines, const myTextViewList& records,
                                                 const QString& classPrefix)
 {
     QList<bool> taken(bodyLines.size(), false);

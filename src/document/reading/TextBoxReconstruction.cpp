@@ -1,8 +1,9 @@
-#include "document/reading/FontAvailability.h"
+#include "document/core/PageSettings.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageObjectRules.h"
+#include "document/reading/FontAvailability.h"
+#include "document/reading/PageReading.h"
 #include "document/reading/RuleReading.h"
-#include "document/core/SKTDocument.h"
 #include "model/NoNumber.h"
 #include "model/records/myTextView.h"
 #include "profile/ProductSelection.h"
@@ -66,7 +67,7 @@ QString backgroundOf(const PageObjectRule& rule)
 
 } // namespace
 
-std::shared_ptr<myTextView> SKTDocument::generateATextView(const PageObjectRule& rule,
+std::shared_ptr<myTextView> PageReading::generateATextView(const PageObjectRule& rule,
                                                            const QString& pageName)
 {
     const int scrollFlag = RuleReading::scrollFlagOf(rule.requiredString(P::position));
@@ -79,7 +80,7 @@ std::shared_ptr<myTextView> SKTDocument::generateATextView(const PageObjectRule&
     const BoxBorder border = settledBorder(borderStyle, borderWidth, padding);
 
     // Size.
-    const bool bootstrap = usingBootStrapFlag();
+    const bool bootstrap = m_settings.usingBootStrapFlag();
     const std::optional<QString> widthValue = rule.value(P::width);
     const std::optional<QString> heightValue = rule.value(P::height);
     const bool matchScreen = widthValue && *widthValue == kFullWidth;
@@ -115,7 +116,7 @@ std::shared_ptr<myTextView> SKTDocument::generateATextView(const PageObjectRule&
     const QString family = rule.string(P::fontFamily, RuleReading::defaultFontFamily());
     r.setFontSize(fontSize);
     r.setFamilyName(family);
-    view.setFont(RuleReading::displayFont(*this, family, fontSize));
+    view.setFont(RuleReading::displayFont(m_settings, family, fontSize));
 
     // Colours and alignment.
     const QString background = backgroundOf(rule);
@@ -178,18 +179,18 @@ std::shared_ptr<myTextView> SKTDocument::generateATextView(const PageObjectRule&
     return record;
 }
 
-QString SKTDocument::parseForItemTypeString(const PageObjectRule& rule, const QString& key,
+QString PageReading::parseForItemTypeString(const PageObjectRule& rule, const QString& key,
                                             const QString& fallback)
 {
     return rule.string(key, fallback);
 }
 
-int SKTDocument::parseForItemTypeInt(const PageObjectRule& rule, const QString& key, int fallback)
+int PageReading::parseForItemTypeInt(const PageObjectRule& rule, const QString& key, int fallback)
 {
     return rule.integer(key, fallback);
 }
 
-float SKTDocument::parseForItemTypeFloat(const PageObjectRule& rule, const QString& key, float fallback)
+float PageReading::parseForItemTypeFloat(const PageObjectRule& rule, const QString& key, float fallback)
 {
     return rule.real(key, fallback);
 }

@@ -4,7 +4,7 @@
 #include "codegen/CodeText.h"
 #include "codegen/FormFieldCode.h"
 #include "codegen/PhpText.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageSettings.h"
 #include "document/format/PageFileFormat.h"
 
 using CodeTemplate::format;
@@ -46,7 +46,7 @@ const char* const kSettingsBlock = "<?php\n%@\n//FORMRESPONSEIPSTART==%d==FORMRE
                                    "FORMRESPONSEEMAILCCSTART==%@==FORMRESPONSEEMAILCCEND\n"
                                    "?>\n";
 
-bool sendsBySmtp(const SKTDocument& d)
+bool sendsBySmtp(const PageSettings& d)
 {
     return !d.formEmailServer().isEmpty() && !d.formEmailUsername().isEmpty();
 }
@@ -73,7 +73,7 @@ QString quotedAddress(const QString& address)
     return PhpText::singleQuoted(PhpText::withoutLineEnds(address));
 }
 
-QString subjectOf(const SKTDocument& d)
+QString subjectOf(const PageSettings& d)
 {
     QString name = d.pageOfficialName();
     name.remove(QLatin1Char('\''));
@@ -100,7 +100,7 @@ QString replyLines(const GraphicList& fields)
         {tag});
 }
 
-QString headerLines(const SKTDocument& d, const GraphicList& fields)
+QString headerLines(const PageSettings& d, const GraphicList& fields)
 {
     const QString replyLine = replyLines(fields);
     const QString cc = d.siteCCFeedbackEmail().isEmpty()
@@ -112,7 +112,7 @@ QString headerLines(const SKTDocument& d, const GraphicList& fields)
     return format("%@\n%@", {replyLine, header});
 }
 
-QString sending(const SKTDocument& d, const QString& subject, const FormMailCode::Mail& mail)
+QString sending(const PageSettings& d, const QString& subject, const FormMailCode::Mail& mail)
 {
     if (!sendsBySmtp(d))
         return format("mail('%@', '%@', '%@', $headers);\n",
@@ -127,7 +127,7 @@ QString sending(const SKTDocument& d, const QString& subject, const FormMailCode
                                  PhpText::doubleQuoted(d.formEmailPassword())});
 }
 
-QString handler(const SKTDocument& d, const GraphicList& fields, FormMailCode::Mail mail)
+QString handler(const PageSettings& d, const GraphicList& fields, FormMailCode::Mail mail)
 {
     QString reads = mail.reads;
     if (d.grabIPFlag() == 1) {
@@ -179,7 +179,7 @@ Checks checksOf(const GraphicList& fields, const QString& formName)
     return c;
 }
 
-QString validationScript(const SKTDocument& d, const GraphicList& fields, const QString& formName)
+QString validationScript(const PageSettings& d, const GraphicList& fields, const QString& formName)
 {
     const QString required = scriptMessage(d.formRequiredResponse());
     const QString emailMessage = scriptMessage(d.formEmailVerificationMsg());
@@ -192,7 +192,7 @@ QString validationScript(const SKTDocument& d, const GraphicList& fields, const 
                    emailMessage, botMessage, sent, sent});
 }
 
-QString settingsBlock(const SKTDocument& d)
+QString settingsBlock(const PageSettings& d)
 {
     const QString smtp =
         sendsBySmtp(d) ? format("%@\n%@\n%@\n",
@@ -209,7 +209,7 @@ QString settingsBlock(const SKTDocument& d)
 
 namespace FormMailCode {
 
-QString formCode(const SKTDocument& document, const GraphicList& fields, const QString& pageName,
+QString formCode(const PageSettings& document, const GraphicList& fields, const QString& pageName,
                  const Mail& mail)
 {
     return format("%@\n\n%@\n\n%@\n",

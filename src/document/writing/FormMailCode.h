@@ -4,7 +4,7 @@
 
 #include <QString>
 
-class SKTDocument;
+class PageSettings;
 
 // The code a form page carries in its head: the PHP handler that mails the posted values (with PHP's
 // mail() or, with a server and user name set, through an SMTP server), the script that checks the form
@@ -22,7 +22,7 @@ struct Mail {
 
 // The handler, the validation script and the settings block, joined for the head. `fields` are the page's
 // text boxes in list order; `pageName` names the form.
-QString formCode(const SKTDocument& document, const GraphicList& fields, const QString& pageName,
+QString formCode(const PageSettings& document, const GraphicList& fields, const QString& pageName,
                  const Mail& mail);
 
 // The name of the form element, which the validation script finds the form by.

@@ -4,7 +4,7 @@
 #include "codegen/CodeText.h"
 #include "codegen/FormFieldCode.h"
 #include "codegen/PhpText.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageSettings.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/TextBoxCode.h"
 #include "profile/DataCentre.h"
@@ -17,7 +17,7 @@ namespace {
 
 const QString kLabel = QStringLiteral("textLabel");
 
-QString inputMarkup(const SKTGraphic& box, int n, const SKTDocument& document)
+QString inputMarkup(const SKTGraphic& box, int n, const PageSettings& document)
 {
     const QString& type = box.formType();
     const int tag = box.formTag();
@@ -90,7 +90,7 @@ std::optional<QString> body(PageAssembly& page, SKTGraphic& box, int number, boo
     if (!FormFieldCode::isField(type))
         return std::nullopt;
 
-    const QString markup = inputMarkup(box, number, page.document);
+    const QString markup = inputMarkup(box, number, page.settings);
     FormSortHelper field = record(box, markup);
     if (type != u"submit") {
         const QString quoted = format("'.$form%d.'<p>", {box.formTag()});
@@ -111,7 +111,7 @@ MailText mailText(const PageAssembly& page)
 {
     // The fields were recorded from the last text box to the first.
     QList<FormSortHelper> fields(page.form.fields.crbegin(), page.form.fields.crend());
-    if (page.document.formOrderLayoutOption() != 1)
+    if (page.settings.formOrderLayoutOption() != 1)
         std::stable_sort(fields.begin(), fields.end(), [](const FormSortHelper& a, const FormSortHelper& b) {
             return a.formYPosition() < b.formYPosition();
         });

@@ -1,8 +1,10 @@
+#include "document/writing/PageGeneration.h"
+
 #include "codegen/GenerationPreparation.h"
 #include "codegen/ImageElementCode.h"
 #include "codegen/SnippetCode.h"
 #include "codegen/TextElementCode.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/GraphicClasses.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/PageLibraries.h"
 #include "model/SKTGalleryGrid.h"
@@ -30,45 +32,45 @@ TransformViewList picturesOf(const std::shared_ptr<SKTGraphic>& graphic)
 
 } // namespace
 
-PageCodeContext SKTDocument::pageCodeContext() const
+PageCodeContext PageGeneration::pageCodeContext() const
 {
     PageCodeContext context;
-    context.graphics = m_graphics;
-    context.mainTemplateName = m_mainTemplateName;
-    context.pageName = m_pageName;
+    context.graphics = m_content.graphics();
+    context.mainTemplateName = m_settings.mainTemplateName();
+    context.pageName = m_settings.pageName();
     return context;
 }
 
-QString SKTDocument::verifyLink(const QString& link)
+QString PageGeneration::verifyLink(const QString& link)
 {
     return GenerationPreparation::verifyLink(link);
 }
 
-int SKTDocument::calculateNumOfLines(const QString& text)
+int PageGeneration::calculateNumOfLines(const QString& text)
 {
     return TextElementCode::calculateNumOfLines(text);
 }
 
-CodeWidgetHelper SKTDocument::generateTextViewCodeStatic(SKTText& text, int elementNumber,
-                                                         bool responsiveOutput)
+CodeWidgetHelper PageGeneration::generateTextViewCodeStatic(SKTText& text, int elementNumber,
+                                                            bool responsiveOutput)
 {
     return TextElementCode::generateTextViewCodeStatic(text, elementNumber, responsiveOutput,
                                                        pageCodeContext());
 }
 
-CodeWidgetHelper SKTDocument::generateSnippetCode(SKTText& snippet)
+CodeWidgetHelper PageGeneration::generateSnippetCode(SKTText& snippet)
 {
     return SnippetCode::generateSnippetCode(snippet, pageCodeContext());
 }
 
-CodeWidgetHelper SKTDocument::generateImageCode(SKTGraphic& image, bool responsiveOutput)
+CodeWidgetHelper PageGeneration::generateImageCode(SKTGraphic& image, bool responsiveOutput)
 {
     return ImageElementCode::generateImageCode(image, responsiveOutput, pageCodeContext());
 }
 
-void SKTDocument::populateGalleryImageDimensions()
+void PageGeneration::populateGalleryImageDimensions()
 {
-    const GraphicList all = galleries();
+    const GraphicList all = m_content.graphicsWithClass(GraphicClasses::gallery);
     for (qsizetype i = 0; i < all.size(); ++i) {
         const SKTGraphic& gallery = *all.at(i);
         for (const std::shared_ptr<TransformView>& picture : picturesOf(all.at(i))) {
@@ -79,14 +81,14 @@ void SKTDocument::populateGalleryImageDimensions()
     }
 }
 
-bool SKTDocument::needImagePopupScript() const
+bool PageGeneration::needImagePopupScript() const
 {
-    for (const std::shared_ptr<SKTGraphic>& image : images()) {
+    for (const std::shared_ptr<SKTGraphic>& image : m_content.graphicsWithClass(GraphicClasses::image)) {
         if (image->imageEnlargeFlag() == 1)
             return true;
     }
-    GraphicList containers = slideshows();
-    containers += galleries();
+    GraphicList containers = m_content.graphicsWithClass(GraphicClasses::slideshow);
+    containers += m_content.graphicsWithClass(GraphicClasses::gallery);
     for (const std::shared_ptr<SKTGraphic>& container : containers) {
         for (const std::shared_ptr<TransformView>& picture : picturesOf(container)) {
             if (picture->imageEnlargeFlag() == 1)
@@ -96,26 +98,26 @@ bool SKTDocument::needImagePopupScript() const
     return false;
 }
 
-bool SKTDocument::isImageInUse(const QString& fileName, const QString& extension,
-                               const PageImageList& images) const
+bool PageGeneration::isImageInUse(const QString& fileName, const QString& extension,
+                                  const PageImageList& images) const
 {
     for (const PageImage& image : images) {
         const QString name = image.imageName();
-        if (image.imageType() == extension && image.templateName() == m_pageName &&
+        if (image.imageType() == extension && image.templateName() == m_settings.pageName() &&
             (name == fileName || name + QStringLiteral("@2x") == fileName || name + u'o' == fileName))
             return true;
         if (image.hasMask() && name + QStringLiteral("_mask") == fileName)
             return true;
     }
-    return kBackgroundFiles.contains(fileName) && m_backgroundImageFlag > 0 &&
-           (m_pageName == DataCentre::kBaseTemplateName || m_useBaseTemplateFlag == 0);
+    return kBackgroundFiles.contains(fileName) && m_settings.backgroundImageFlag() > 0 &&
+           (m_settings.pageName() == DataCentre::kBaseTemplateName || m_settings.useBaseTemplateFlag() == 0);
 }
 
-void SKTDocument::transferJquery()
+void PageGeneration::transferJquery()
 {
-    if (m_tempSavePathLocal.isEmpty())
+    if (m_settings.tempSavePathLocal().isEmpty())
         return;
-    const QDir workFolder(m_tempSavePathLocal);
+    const QDir workFolder(m_settings.tempSavePathLocal());
     for (const QString& name : PageLibraries::localNames()) {
         const QString target = workFolder.filePath(name);
         if (QFileInfo::exists(target))

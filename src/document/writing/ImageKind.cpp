@@ -3,7 +3,7 @@
 #include "codegen/ElementCodeParts.h"
 #include "codegen/ImageElementCode.h"
 #include "codegen/RuleWriter.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageSettings.h"
 #include "document/format/PageFileFormat.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/PageKinds.h"
@@ -198,7 +198,7 @@ void writeImages(PageAssembly& page)
     PageImageList images = page.lists.imageViewArray;
     std::stable_sort(images.begin(), images.end(),
                      [](const PageImage& a, const PageImage& b) { return imageNumber(a) < imageNumber(b); });
-    page.document.setStoreImageNowFlag(true);
+    page.settings.setStoreImageNowFlag(true);
     const bool responsive = DataCentre::profile().responsiveDesign;
     QString retinaRules;
     for (PageImage& image : images) {

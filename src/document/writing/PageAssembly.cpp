@@ -3,7 +3,7 @@
 #include "codegen/CodeText.h"
 #include "codegen/ElementCodeParts.h"
 #include "codegen/GenerationPreparation.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageContent.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
 #include "profile/services/HexColor.h"
@@ -14,15 +14,17 @@ const QString kBlack = QStringLiteral("000000");
 
 // The template name of the page's own objects: a page made on the canvas has no main template, and its
 // objects are read back as of the page file itself.
-QString mainTemplateNameOr(const SKTDocument& document, const QString& pageName)
+QString mainTemplateNameOr(const PageSettings& document, const QString& pageName)
 {
     return document.mainTemplateName().isEmpty() ? pageName : document.mainTemplateName();
 }
 
 } // namespace
 
-PageAssembly::PageAssembly(SKTDocument& doc, const QString& name, bool publishPage)
-    : document(doc)
+PageAssembly::PageAssembly(PageGeneration& run, PageContent& doc, const QString& name, bool publishPage)
+    : generation(run)
+    , document(doc)
+    , settings(doc.settings())
     , pageName(name)
     , publish(publishPage)
     , m_graphics(doc.graphics())
@@ -35,7 +37,7 @@ bool PageAssembly::responsiveOutput() const
 
 bool PageAssembly::formPage() const
 {
-    return document.isFormPage();
+    return settings.isFormPage();
 }
 
 int PageAssembly::layerOf(const SKTGraphic& graphic) const
@@ -65,7 +67,7 @@ QString PageAssembly::positionOf(int scrollFlag)
 
 QString PageAssembly::settleTemplateNameOrMain(SKTGraphic& graphic) const
 {
-    return ElementCodeParts::settleTemplateNameOrMain(graphic, mainTemplateNameOr(document, pageName));
+    return ElementCodeParts::settleTemplateNameOrMain(graphic, mainTemplateNameOr(settings, pageName));
 }
 
 QString PageAssembly::imageFolderOf(const QString& templateName) const
@@ -77,10 +79,10 @@ PageCodeContext PageAssembly::codeContext() const
 {
     PageCodeContext context;
     context.graphics = m_graphics;
-    context.mainTemplateName = mainTemplateNameOr(document, pageName);
+    context.mainTemplateName = mainTemplateNameOr(settings, pageName);
     context.pageName = pageName;
     context.textViewArray = lists.textViewArray;
-    SKTDocument* owner = &document;
+    PageSettings* owner = &settings;
     context.storeSubmitButtonValue = [owner](const QString& caption) {
         owner->setFormSubmitButtonValue(caption);
     };

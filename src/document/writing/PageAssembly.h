@@ -9,7 +9,9 @@
 #include <QHash>
 #include <QString>
 
-class SKTDocument;
+class PageContent;
+class PageGeneration;
+class PageSettings;
 class myTextView;
 
 // The objects of one page generation sorted by what they become, rebuilt empty at the start of every run
@@ -65,13 +67,15 @@ struct PageFormParts {
     QString reads = QStringLiteral("");
 };
 
-// One run of the page assembler: the document and the run's arguments, the rules every kind shares, and
-// what the kinds write.
+// One run of the page assembler: the page, the generation that runs it and the run's arguments, the rules
+// every kind shares, and what the kinds write.
 class PageAssembly {
 public:
-    PageAssembly(SKTDocument& document, const QString& pageName, bool publish);
+    PageAssembly(PageGeneration& generation, PageContent& document, const QString& pageName, bool publish);
 
-    SKTDocument& document;
+    PageGeneration& generation;
+    PageContent& document;
+    PageSettings& settings;
     const QString pageName;
     // The published page rather than the stored one.
     const bool publish;

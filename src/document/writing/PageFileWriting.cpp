@@ -1,7 +1,10 @@
-#include "document/core/SKTDocument.h"
+#include "document/writing/PageSaving.h"
+
 #include "document/files/ImageAssets.h"
+#include "document/files/PageImageAssets.h"
 #include "document/files/WorkingCopyRepair.h"
 #include "document/writing/PageAssembly.h"
+#include "document/writing/PageGeneration.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
 
@@ -18,17 +21,18 @@ namespace {
 const QStringList kStyleSheetNames = {QStringLiteral("full.css"), QStringLiteral("mobile.css")};
 
 // Files of the website's page folder that no image of the page uses any more; the style sheets stay.
-void removeUnusedFiles(SKTDocument& document, const PageImageList& images)
+void removeUnusedFiles(const PageSettings& settings, const PageGeneration& generation,
+                       const PageImageList& images)
 {
-    if (document.openWebsiteFolderTempPath().isEmpty())
+    if (settings.openWebsiteFolderTempPath().isEmpty())
         return;
-    const QDir folder(QDir(document.openWebsiteFolderTempPath()).filePath(document.pageName()));
+    const QDir folder(QDir(settings.openWebsiteFolderTempPath()).filePath(settings.pageName()));
     if (!folder.exists())
         return;
     for (const QFileInfo& file : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
         if (kStyleSheetNames.contains(file.fileName()))
             continue;
-        if (document.isImageInUse(file.completeBaseName(), file.suffix(), images)) {
+        if (generation.isImageInUse(file.completeBaseName(), file.suffix(), images)) {
             qDebug("%s is in use", qPrintable(file.fileName()));
             continue;
         }
@@ -44,7 +48,7 @@ struct PagePicture {
 
 // A picture the page holds no pixels of (its file went before it was read) is written from the stored
 // page document instead, when the working copy lost its files too.
-void restoreFilesMemoryLacks(SKTDocument& document, const QList<QList<PagePicture>>& byName)
+void restoreFilesMemoryLacks(const PageContent& content, const QList<QList<PagePicture>>& byName)
 {
     QStringList names;
     for (const QList<PagePicture>& pictures : byName) {
@@ -59,22 +63,23 @@ void restoreFilesMemoryLacks(SKTDocument& document, const QList<QList<PagePictur
     }
     if (names.isEmpty())
         return;
-    const QStringList restored = WorkingCopyRepair::restoreFiles(document.fileLocation(), document.pageName(),
-                                                                 document.pageFolderPath(), names);
+    const QStringList restored = WorkingCopyRepair::restoreFiles(
+        content.fileLocation(), content.settings().pageName(), content.pageFolderPath(), names);
     if (!restored.isEmpty())
         qInfo("Restored from the page document: %s", qPrintable(restored.join(u' ')));
 }
 
 } // namespace
 
-bool SKTDocument::writePageFiles(const QString& pageName, bool storeImages)
+bool PageSaving::writePageFiles(const QString& pageName, bool storeImages)
 {
     // Without a generation there is no list of the images in use, and every file would look unused.
-    if (!m_generatedLists)
+    const PageWorkLists* generated = m_generation.lastGeneratedLists();
+    if (!generated)
         return true;
-    const PageImageList& images = m_generatedLists->imageViewArray;
-    m_writtenImageFiles.takeFailure();
-    if (storeImages && !m_loopThroughFlag) {
+    const PageImageList& images = generated->imageViewArray;
+    m_imageAssets.writtenImageFiles().takeFailure();
+    if (storeImages && !settings().loopThroughFlag()) {
         const bool writesImages = !DataCentre::profile().keepUnnamedPage;
         // Pictures that share a name share their files, so they are written one after another, in page
         // order; the files of different names are apart.
@@ -93,8 +98,8 @@ bool SKTDocument::writePageFiles(const QString& pageName, bool storeImages)
             }
         }
         if (writesImages && !byName.isEmpty()) {
-            preparePageFolder();
-            restoreFilesMemoryLacks(*this, byName);
+            m_content.preparePageFolder();
+            restoreFilesMemoryLacks(m_content, byName);
         }
         // Encoding is most of a save that writes pictures: the names are written side by side.
         QtConcurrent::blockingMap(byName, [this, writesImages](const QList<PagePicture>& pictures) {
@@ -102,23 +107,23 @@ bool SKTDocument::writePageFiles(const QString& pageName, bool storeImages)
                 // A picture has its original from the moment it is added to a page; one that has none yet
                 // gets it first, so that its double-resolution copy is measured against it.
                 if (writesImages)
-                    checkAndSaveOriginalImage(picture.asset);
-                saveImage(picture.asset);
+                    m_imageAssets.checkAndSaveOriginalImage(picture.asset);
+                m_imageAssets.saveImage(picture.asset);
                 if (picture.hasMask)
-                    saveMaskImage(picture.asset);
+                    m_imageAssets.saveMaskImage(picture.asset);
             }
         });
     }
     bool written = saveCSSFile();
-    transferJquery();
-    if (m_backgroundImageFlag > 0 &&
-        (m_useBaseTemplateFlag == 0 || pageName == DataCentre::kBaseTemplateName))
-        saveBackgroundImage();
+    m_generation.transferJquery();
+    if (settings().backgroundImageFlag() > 0 &&
+        (settings().useBaseTemplateFlag() == 0 || pageName == DataCentre::kBaseTemplateName))
+        m_imageAssets.saveBackgroundImage();
     // A picture that did not reach the page folder would be missing from the page document.
-    if (const QString failure = m_writtenImageFiles.takeFailure(); !failure.isEmpty()) {
+    if (const QString failure = m_imageAssets.writtenImageFiles().takeFailure(); !failure.isEmpty()) {
         m_lastSaveError = QStringLiteral("A picture of the page could not be written: ") + failure;
         written = false;
     }
-    removeUnusedFiles(*this, images);
+    removeUnusedFiles(m_content.settings(), m_generation, images);
     return written;
 }

@@ -2,9 +2,10 @@
 
 #include "codegen/CodeText.h"
 #include "codegen/TextElementCode.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageSettings.h"
 #include "document/format/PageFileFormat.h"
 #include "document/writing/PageAssembly.h"
+#include "document/writing/PageGeneration.h"
 #include "profile/DataCentre.h"
 #include "profile/services/WebFonts.h"
 
@@ -126,7 +127,7 @@ QString styleSheet(const QStringList& style)
 
 QString head(PageAssembly& page, const QStringList& style, bool backgroundImage, const QString& formCode)
 {
-    SKTDocument& document = page.document;
+    PageSettings& document = page.settings;
     const ProductProfile& profile = DataCentre::profile();
 
     using CodeText::escapedLine;
@@ -154,7 +155,7 @@ QString head(PageAssembly& page, const QStringList& style, bool backgroundImage,
     // The custom header block counts only the user's own lines; the form code follows them.
     const QString headerCode = formCode.isEmpty() ? ownCode : ownCode + u'\n' + formCode;
     const QString popupScript =
-        document.needImagePopupScript() ? QString::fromLatin1(kImagePopupScript) : QString();
+        page.generation.needImagePopupScript() ? QString::fromLatin1(kImagePopupScript) : QString();
 
     using namespace PageFile::Frame;
     QString head = headOpen + u'\n' + titleOpen + escapedLine(orEmpty(document.pageOfficialName())) +

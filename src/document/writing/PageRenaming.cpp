@@ -1,7 +1,10 @@
+#include "document/writing/PageSaving.h"
+
 #include "codegen/ElementCodeParts.h"
 #include "document/core/DocumentWindow.h"
+#include "document/reading/PageOpening.h"
 #include "document/writing/FileNameRules.h"
-#include "document/core/SKTDocument.h"
+#include "document/writing/PageGeneration.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
@@ -100,15 +103,16 @@ void movePageObjects(const GraphicList& graphics, const QString& from, const QSt
 
 } // namespace
 
-void SKTDocument::takeNameOfFirstSave(const QString& location)
+void PageSaving::takeNameOfFirstSave(const QString& location)
 {
     const QString newName = QFileInfo(location).completeBaseName().trimmed();
-    if (!m_fileLocation.isEmpty() || location.isEmpty() || m_pageName.isEmpty() || newName == m_pageName ||
-        !openWebsiteFolderTempPath().isEmpty() || m_tempSavePathLocal.isEmpty() ||
-        FileNameRules::nameRefusal(newName))
+    if (!m_content.fileLocation().isEmpty() || location.isEmpty() || settings().pageName().isEmpty() ||
+        newName == settings().pageName() || !settings().openWebsiteFolderTempPath().isEmpty() ||
+        settings().tempSavePathLocal().isEmpty() || FileNameRules::nameRefusal(newName))
         return;
-    const WorkingCopy oldCopy(m_tempSavePathLocal, m_pageName, m_pageFileExtension);
-    const WorkingCopy newCopy(m_tempSavePathLocal, newName, m_pageFileExtension);
+    const WorkingCopy oldCopy(settings().tempSavePathLocal(), settings().pageName(),
+                              settings().pageFileExtension());
+    const WorkingCopy newCopy(settings().tempSavePathLocal(), newName, settings().pageFileExtension());
     if (!QFileInfo::exists(oldCopy.pageFile) || takenByAnother(newCopy.pageFile, oldCopy.pageFile) ||
         takenByAnother(newCopy.folder, oldCopy.folder))
         return;
@@ -120,47 +124,51 @@ void SKTDocument::takeNameOfFirstSave(const QString& location)
     }
     for (qsizetype i = 0; i < oldCopy.screenshots.size(); ++i)
         QFile::rename(oldCopy.screenshots[i], newCopy.screenshots[i]);
-    movePageObjects(graphics(), m_pageName, newName);
-    m_pageName = newName;
-    m_pagePath = newCopy.pageFile;
+    movePageObjects(m_content.graphics(), settings().pageName(), newName);
+    settings().setPageName(newName);
+    settings().setPagePath(newCopy.pageFile);
 }
 
-bool SKTDocument::renameFileName(const QString& newName)
+bool PageSaving::renameFileName(const QString& newName)
 {
-    if (newName == m_pageName)
+    if (newName == settings().pageName())
         return false;
     if (const std::optional<FileNameRules::Refusal> refusal = FileNameRules::nameRefusal(newName)) {
         Alert::show(refusal->message, refusal->informative);
         return false;
     }
     // A page never saved has no file to rename; it takes its name when it is first saved.
-    if (m_fileLocation.isEmpty() || m_tempSavePathLocal.isEmpty())
+    if (m_content.fileLocation().isEmpty() || settings().tempSavePathLocal().isEmpty())
         return false;
 
-    const QFileInfo oldDocument(m_fileLocation);
+    const QFileInfo oldDocument(m_content.fileLocation());
     const QDir projectFolder(oldDocument.path());
-    const QString documentExtension = m_pageFileType.isEmpty() ? oldDocument.suffix() : m_pageFileType;
+    const QString documentExtension =
+        settings().pageFileType().isEmpty() ? oldDocument.suffix() : settings().pageFileType();
     const QString newLocation = projectFolder.filePath(newName + u'.' + documentExtension);
-    const WorkingCopy oldCopy(m_tempSavePathLocal, m_pageName, m_pageFileExtension);
-    const WorkingCopy newCopy(m_tempSavePathLocal, newName, m_pageFileExtension);
+    const WorkingCopy oldCopy(settings().tempSavePathLocal(), settings().pageName(),
+                              settings().pageFileExtension());
+    const WorkingCopy newCopy(settings().tempSavePathLocal(), newName, settings().pageFileExtension());
 
     // The name is another page's when a document of either kind has it, or when the working folder holds
     // another page under it: two pages of one name would share their picture folder.
-    bool taken = takenByAnother(newLocation, m_fileLocation);
+    bool taken = takenByAnother(newLocation, m_content.fileLocation());
     for (const QString& extension : {DataCentre::profile().documentExtension, kFormDocumentExtension})
-        taken = taken || takenByAnother(projectFolder.filePath(newName + u'.' + extension), m_fileLocation);
+        taken = taken ||
+                takenByAnother(projectFolder.filePath(newName + u'.' + extension), m_content.fileLocation());
     for (const QString& extension : kPageFileExtensions)
-        taken = taken || takenByAnother(QDir(m_tempSavePathLocal).filePath(newName + u'.' + extension),
-                                        oldCopy.pageFile);
+        taken =
+            taken || takenByAnother(QDir(settings().tempSavePathLocal()).filePath(newName + u'.' + extension),
+                                    oldCopy.pageFile);
     taken = taken || takenByAnother(newCopy.folder, oldCopy.folder);
     if (taken) {
         Alert(kConflict, kConflictText, {QStringLiteral("OK")}).runModal();
         return false;
     }
 
-    const QString oldName = m_pageName;
-    const QString oldLocation = m_fileLocation;
-    const QString oldPagePath = m_pagePath;
+    const QString oldName = settings().pageName();
+    const QString oldLocation = m_content.fileLocation();
+    const QString oldPagePath = settings().pagePath();
     const bool sameDocument = isSameFile(newLocation, oldLocation);
     // The pictures and their unscaled copies live only in the page folder: the new name gets a copy.
     const bool folderReady = !QFileInfo(oldCopy.folder).isDir() ||
@@ -169,24 +177,24 @@ bool SKTDocument::renameFileName(const QString& newName)
     if (!folderReady)
         m_lastSaveError = QStringLiteral("The page folder could not be copied to ") + newCopy.folder;
 
-    m_pageName = newName;
-    m_fileLocation = newLocation;
-    m_pagePath = newCopy.pageFile;
-    m_documentChangedCounter += 1;
-    const bool written =
-        folderReady && savingRefusal().isEmpty() && directlySavePageFile(generateSourceCode(newName, 0));
+    settings().setPageName(newName);
+    m_content.setFileLocation(newLocation);
+    settings().setPagePath(newCopy.pageFile);
+    settings().setDocumentChangedCounter(settings().documentChangedCounter() + 1);
+    const bool written = folderReady && m_opening.savingRefusal().isEmpty() &&
+                         directlySavePageFile(m_generation.generateSourceCode(newName, 0));
     const DocumentResult result = written ? saveThisPage(newLocation, 0)
                                           : DocumentResult::failed(DocumentResult::NotSaved, m_lastSaveError);
     if (!result.ok()) {
         newCopy.removeApartFrom(oldCopy);
         if (!sameDocument)
             QFile::remove(newLocation);
-        m_pageName = oldName;
-        m_fileLocation = oldLocation;
-        m_pagePath = oldPagePath;
-        m_documentChangedCounter = std::max(m_documentChangedCounter, 1);
-        updateWindowTitle();
-        const QString why = result.error.isEmpty() ? savingRefusal() : result.error;
+        settings().setPageName(oldName);
+        m_content.setFileLocation(oldLocation);
+        settings().setPagePath(oldPagePath);
+        settings().setDocumentChangedCounter(std::max(settings().documentChangedCounter(), 1));
+        m_hooks.updateWindowTitle();
+        const QString why = result.error.isEmpty() ? m_opening.savingRefusal() : result.error;
         Alert::show(kNotRenamed, kNotRenamedText.arg(newLocation, why));
         return false;
     }
@@ -195,8 +203,8 @@ bool SKTDocument::renameFileName(const QString& newName)
         QFile::remove(oldLocation);
     oldCopy.removeApartFrom(newCopy);
     if (oldName == DataCentre::kBaseTemplateName)
-        resetTemplateName(newName);
-    if (m_windowController)
-        m_windowController->pageDocumentRenamed(oldDocument.fileName(), QFileInfo(newLocation).fileName());
+        m_generation.resetTemplateName(newName);
+    if (DocumentWindow* window = m_content.windowController())
+        window->pageDocumentRenamed(oldDocument.fileName(), QFileInfo(newLocation).fileName());
     return true;
 }

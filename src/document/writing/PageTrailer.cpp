@@ -1,8 +1,9 @@
 #include "document/writing/PageTrailer.h"
 
 #include "codegen/CodeText.h"
+#include "document/core/PageCanvasState.h"
+#include "document/core/PageContent.h"
 #include "document/core/PrintSheetCanvas.h"
-#include "document/core/SKTDocument.h"
 #include "document/format/PageFileFormat.h"
 #include "platform/Format.h"
 #include "platform/UserDefaults.h"
@@ -20,7 +21,7 @@ QString flagMarker(bool set, PageFile::Text marker)
     return set ? QString(marker) : QString();
 }
 
-QString backgroundQualitySlot(const SKTDocument& document)
+QString backgroundQualitySlot(const PageContent& content)
 {
     namespace Trailer = PageFile::Trailer;
     float quality = UserDefaults::standard().floatForKey(kBackgroundQualityKey);
@@ -28,10 +29,11 @@ QString backgroundQualitySlot(const SKTDocument& document)
         quality = 1.0f;
     const QString marker = Trailer::backgroundImage.written(Format::twoDecimals(quality));
     // A sheet is written where one is selected, and kept where a product without sheets read one.
-    const bool keptSheet = !DataCentre::profile().printSheetDesign && document.labelTemplateHelper();
-    if (document.canvasState().selectedPrintSheet.isEmpty() && !keptSheet)
+    const bool keptSheet =
+        !DataCentre::profile().printSheetDesign && content.settings().labelTemplateHelper();
+    if (content.canvasState().selectedPrintSheet.isEmpty() && !keptSheet)
         return marker;
-    const std::shared_ptr<LabelTemplateHelper> label = document.labelTemplateHelper();
+    const std::shared_ptr<LabelTemplateHelper> label = content.settings().labelTemplateHelper();
     const auto field = [&](QString (LabelTemplateHelper::*get)() const) {
         return label ? (label.get()->*get)() : QString();
     };
@@ -43,12 +45,13 @@ QString backgroundQualitySlot(const SKTDocument& document)
            QLatin1Char('\n');
 }
 
-QString fixedCanvasSlot(const SKTDocument& document)
+QString fixedCanvasSlot(const PageContent& content)
 {
+    const PageSettings& document = content.settings();
     namespace Trailer = PageFile::Trailer;
     // A print page's canvas is its sheet's label: the sheet description is what the page keeps.
     const bool fixed =
-        document.docSpecificFixedCanvasFlag() == 1 && !PrintSheetCanvas::sheetDecidesCanvas(document);
+        document.docSpecificFixedCanvasFlag() == 1 && !PrintSheetCanvas::sheetDecidesCanvas(content);
     QString slot = Trailer::fixedCanvas.written(fixed ? QStringLiteral("1") : QStringLiteral("0"));
     if (fixed)
         slot += QLatin1Char('\n') +
@@ -62,10 +65,11 @@ QString fixedCanvasSlot(const SKTDocument& document)
 
 namespace PageTrailer {
 
-QString trailer(const SKTDocument& document)
+QString trailer(const PageContent& content)
 {
+    const PageSettings& document = content.settings();
     namespace Trailer = PageFile::Trailer;
-    const PageCanvasState& canvas = document.canvasState();
+    const PageCanvasState& canvas = content.canvasState();
     const QString publishExt =
         document.publishExt().isEmpty() ? document.pageFileExtension() : document.publishExt();
     const QStringList lines = {
@@ -74,16 +78,16 @@ QString trailer(const SKTDocument& document)
         flagMarker(document.inheritCustomHeaderCodeFlag() == 1, Trailer::inheritCustomHeader),
         flagMarker(document.inheritMetadataFlag() == 1, Trailer::inheritMetadata),
         Trailer::publishExt.written(publishExt),
-        backgroundQualitySlot(document),
+        backgroundQualitySlot(content),
         Trailer::pageTitle.written(CodeText::escapedLine(document.pageOfficialName())),
-        fixedCanvasSlot(document),
+        fixedCanvasSlot(content),
         flagMarker(document.duplicateBasetemplateFlag(), Trailer::baseTemplateDuplicated),
         Trailer::canvasSizeType.written(canvas.mailCanvasType),
     };
     return lines.join(QLatin1Char('\n'));
 }
 
-QString withKeyedBlocks(const QString& page, const SKTDocument& document)
+QString withKeyedBlocks(const QString& page, const PageSettings& document)
 {
     const ProfileDictionary& values = document.profileDictionary();
     const QStringList& keys = DataCentre::profile().profileFieldKeys;

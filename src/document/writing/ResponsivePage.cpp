@@ -3,7 +3,7 @@
 #include "codegen/CodeTemplate.h"
 #include "codegen/CodeText.h"
 #include "codegen/ResponsiveArrangement.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageContent.h"
 #include "document/core/SectionOverlap.h"
 #include "document/writing/FormMailCode.h"
 #include "document/writing/PageAssembly.h"
@@ -174,7 +174,7 @@ QString columnClearingCss()
 
 QString page(PageAssembly& page, const QString& pageColor)
 {
-    SKTDocument& document = page.document;
+    PageSettings& document = page.settings;
     const bool mail = DataCentre::profile().inlineStyleCode;
     const Joined joined = joinedSections(page);
 

@@ -1,65 +1,52 @@
-#include "document/core/SKTDocument.h"
+#include "document/writing/SourceCodeViewing.h"
 
-#include "document/core/DocumentWindow.h"
+#include "document/core/PageContent.h"
+#include "document/core/SourceCodeViewer.h"
+#include "document/writing/PageGeneration.h"
 #include "platform/Alert.h"
-#include "platform/UserDefaults.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QWidget>
 
 namespace {
-
-SKTDocument::SourceCodeViewerFactory& viewerFactory()
-{
-    static SKTDocument::SourceCodeViewerFactory factory;
-    return factory;
-}
 
 // The flag under which the page is written as for publishing.
 constexpr int kPublishingUpload = 999;
 
 } // namespace
 
-void SKTDocument::setSourceCodeViewerFactory(SourceCodeViewerFactory factory)
-{
-    viewerFactory() = std::move(factory);
-}
+SourceCodeViewing::SourceCodeViewing(PageContent& content, PageGeneration& generation, ViewerMaker makeViewer)
+    : m_content(content)
+    , m_generation(generation)
+    , m_makeViewer(std::move(makeViewer))
+{}
 
-QString SKTDocument::showSourceCode(bool responsiveOutput)
+SourceCodeViewing::~SourceCodeViewing() = default;
+
+QString SourceCodeViewing::showSourceCode(bool responsiveOutput)
 {
-    setFTPUploadFlag(kPublishingUpload);
-    if (pageName().isEmpty())
-        setPageName(createFileName());
-    const QString source = generateSourceCode(pageName(), responsiveOutput ? 1 : 0);
-    setFTPUploadFlag(0);
+    PageSettings& settings = m_content.settings();
+    settings.setFTPUploadFlag(kPublishingUpload);
+    if (settings.pageName().isEmpty())
+        settings.setPageName(m_content.createFileName());
+    const QString source = m_generation.generateSourceCode(settings.pageName(), responsiveOutput ? 1 : 0);
+    settings.setFTPUploadFlag(0);
     presentCode(QStringLiteral("Source Code"), source);
     return source;
 }
 
-void SKTDocument::presentCode(const QString& title, const QString& code)
+void SourceCodeViewing::presentCode(const QString& title, const QString& code)
 {
-    if (!m_sourceCodeController && viewerFactory())
-        m_sourceCodeController = viewerFactory()(*this);
+    if (!m_sourceCodeController)
+        m_sourceCodeController = m_makeViewer();
     if (m_sourceCodeController)
         m_sourceCodeController->showCode(title, code);
 }
 
-void SKTDocument::grabSourceCode()
+void SourceCodeViewing::grabSourceCode()
 {
     if (!m_sourceCodeController)
         return;
     QGuiApplication::clipboard()->setText(m_sourceCodeController->code());
     Alert::show(QStringLiteral("Copied to Clipboard"));
-}
-
-void SKTDocument::disableImageReminder()
-{
-    UserDefaults::standard().setBool(true, QStringLiteral("disableImageReminder"));
-}
-
-QWidget* SKTDocument::documentWindow() const
-{
-    // A document has at most one window controller, which is its window.
-    return dynamic_cast<QWidget*>(m_windowController.get());
 }

@@ -3,9 +3,10 @@
 #include "codegen/RuleWriter.h"
 #include "codegen/TableGridCode.h"
 #include "codegen/widgets/WidgetCode.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/GraphicClasses.h"
 #include "document/format/PageFileFormat.h"
 #include "document/writing/PageAssembly.h"
+#include "document/writing/PageGeneration.h"
 #include "document/writing/PageKinds.h"
 #include "model/GraphicKinds.h"
 #include "model/NoNumber.h"
@@ -119,9 +120,9 @@ void writeWebComponent(PageAssembly& page, const SKTTable& table, WidgetCode::Ge
 
 } // namespace
 
-void SKTDocument::populateTableNumbers()
+void PageGeneration::populateTableNumbers()
 {
-    const GraphicList all = tables();
+    const GraphicList all = m_content.graphicsWithClass(GraphicClasses::table);
     for (qsizetype i = 0; i < all.size(); ++i) {
         auto* table = qobject_cast<SKTTable*>(all.at(i).get());
         if (!table)
@@ -147,7 +148,7 @@ void SKTDocument::populateTableNumbers()
     }
 }
 
-CodeWidgetHelper SKTDocument::generateTableCode(SKTTable& table, bool responsiveOutput)
+CodeWidgetHelper PageGeneration::generateTableCode(SKTTable& table, bool responsiveOutput)
 {
     return TableGridCode::generateTableCode(table, responsiveOutput, pageCodeContext());
 }
@@ -198,7 +199,7 @@ void writeTables(PageAssembly& page)
                 continue;
             }
             handOnCells(page, *table, page.lists.textViewArray);
-            CodeWidgetHelper record = page.document.generateTableCode(*table, page.publish);
+            CodeWidgetHelper record = page.generation.generateTableCode(*table, page.publish);
             record.setGraphic(table);
             page.lists.sourceCodeArray.append(record);
         } else {

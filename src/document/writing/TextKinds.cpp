@@ -5,7 +5,6 @@
 #include "codegen/RuleWriter.h"
 #include "codegen/SnippetCode.h"
 #include "codegen/TextElementCode.h"
-#include "document/core/SKTDocument.h"
 #include "document/format/PageFileFormat.h"
 #include "document/writing/FormPageFields.h"
 #include "document/writing/PageAssembly.h"

@@ -1,7 +1,7 @@
 #include "inspector/actions/FormattingActions.h"
 
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "inspector/controls/ValueSlider.h"
 #include "inspector/panel/InspectorControls.h"
 #include "model/SKTImage.h"

@@ -1,6 +1,6 @@
 #include "inspector/bindings/InspectorBindings.h"
 
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 #include "inspector/bindings/ControlBinding.h"
 #include "inspector/bindings/SelectionProxy.h"
 

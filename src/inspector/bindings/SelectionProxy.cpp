@@ -1,7 +1,7 @@
 #include "inspector/bindings/SelectionProxy.h"
 
-#include "document/core/GraphicSelection.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/GraphicSelection.h"
+#include "document/facade/SKTDocument.h"
 #include "inspector/bindings/InspectorKeys.h"
 
 SelectionProxy::SelectionProxy(GraphicSelection* selection, SKTDocument* document, QObject* parent)

@@ -1,8 +1,8 @@
 #include "inspector/color/ColorModel.h"
 
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/GraphicSelection.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/GraphicSelection.h"
+#include "document/facade/SKTDocument.h"
 #include "inspector/color/ColorApplication.h"
 #include "inspector/color/ColorSwatchPanel.h"
 #include "model/ColorTarget.h"

@@ -1,7 +1,7 @@
 #include "inspector/panel/InspectorPanel.h"
 
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "inspector/actions/FormattingActions.h"
 #include "inspector/bindings/InspectorBindings.h"
 #include "inspector/classic/ClassicInspector.h"

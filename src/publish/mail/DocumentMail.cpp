@@ -1,7 +1,7 @@
 #include "publish/mail/DocumentMail.h"
 
 #include "document/core/DocumentWindow.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FileReplacement.h"
 #include "platform/UserDefaults.h"

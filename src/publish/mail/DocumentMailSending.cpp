@@ -1,6 +1,6 @@
 #include "publish/mail/DocumentMailSending.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"

@@ -2,7 +2,7 @@
 
 #include "codegen/ImageCounterHelp.h"
 #include "document/core/DocumentWindow.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTImage.h"
 #include "model/SKTTable.h"
 #include "model/records/myTextView.h"

@@ -1,6 +1,6 @@
 #include "publish/share/DocumentSharing.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/MailComposer.h"
 #include "platform/Pasteboard.h"
@@ -156,6 +156,6 @@ void DocumentSharing::exportAllPDFFast()
     Alert alert(kFastExport, kFastExportText, {kProceed, kCancel});
     if (alert.runModal(m_document.documentWindow()) != Alert::FirstButton)
         return;
-    m_document.askPageToSaveItself();
+    m_document.saving().askPageToSaveItself();
     SKTWindowController::sendAction(kAllPagesPDFFastAction);
 }

@@ -1,6 +1,6 @@
 #include "publish/upload/DocumentPublish.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
 #include "platform/StringsTable.h"
@@ -270,7 +270,7 @@ bool DocumentPublish::publishAllPages()
     SKTWindowController* shown = window();
     if (!shown)
         return false;
-    m_document.askPageToSaveItself();
+    m_document.saving().askPageToSaveItself();
     m_document.setUploadDocumentsFlag(false);
     m_document.setUploadAllPagesFlag(true);
     const ProductProfile& profile = DataCentre::profile();

@@ -1,6 +1,6 @@
 #include "publish/upload/DocumentUpload.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"

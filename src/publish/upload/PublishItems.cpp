@@ -1,6 +1,6 @@
 #include "publish/upload/PublishItems.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTImage.h"
 #include "model/SKTSlideshow.h"

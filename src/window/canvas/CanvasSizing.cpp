@@ -4,7 +4,7 @@
 #include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "document/core/PrintSheetCanvas.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"

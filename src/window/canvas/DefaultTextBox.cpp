@@ -1,6 +1,6 @@
 #include "window/canvas/DefaultTextBox.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/SKTGraphic.h"
 #include "platform/Format.h"

@@ -3,7 +3,7 @@
 #include "canvas/view/CanvasRuler.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "model/SKTGrid.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
@@ -24,7 +24,7 @@ WindowMenuState SKTWindowController::menuState() const
     s.formPage = showAddFormObjects();
     s.selectedTableHasBackgroundPattern = doesSelectedTableContainBackgroundPattern();
     if (m_document) {
-        s.pageReadable = !m_document->pageLoadFailed();
+        s.pageReadable = !m_document->opening().pageLoadFailed();
         s.baseTemplateSwitchable = s.pageReadable && m_pageList->baseTemplateExists() &&
                                    m_document->pageName() != DataCentre::kBaseTemplateName;
         s.usesBaseTemplate = m_document->useBaseTemplateFlag() == 1;

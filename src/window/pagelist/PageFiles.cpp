@@ -1,6 +1,6 @@
 #include "window/pagelist/PageFiles.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/format/PageMarkers.h"
 #include "platform/Alert.h"
 #include "platform/StringsTable.h"

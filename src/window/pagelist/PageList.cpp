@@ -1,7 +1,7 @@
 #include "window/pagelist/PageList.h"
 
 #include "document/core/DocumentAlerts.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/PagePackaging.h"
 #include "platform/Bundle.h"
 #include "platform/UserDefaults.h"
@@ -342,7 +342,7 @@ DocumentResult PageList::openWebsitePage(const QString& documentPath)
     m_document->setOpeningFromWebsiteFlag(true);
     m_document->setOpeningWebsiteFolderPath(m_openWebsiteFolderTempPath);
     m_document->setFileLocation(documentPath);
-    const DocumentResult result = m_document->refreshDocument();
+    const DocumentResult result = m_document->opening().refreshDocument();
     updateCurrentButtonColor();
     return result;
 }
@@ -352,7 +352,7 @@ bool PageList::saveOpenPage()
     // A page that was never saved has no file to save into.
     if (!m_document || m_document->fileLocation().isEmpty())
         return true;
-    const DocumentResult result = m_document->askPageToSaveItself();
+    const DocumentResult result = m_document->saving().askPageToSaveItself();
     DocumentAlerts::showSaveResult(*m_document, result);
     // A page that is not saved over (it was not read whole) may be left; one whose save failed may not.
     return result.outcome != DocumentResult::NotSaved;
@@ -594,7 +594,7 @@ void PageList::launchSelected(VelkNSButton* tile)
     m_document->setOpeningFromWebsiteFlag(true);
     m_document->setLoopThroughFlag(m_loopThroughFlag);
     if (DataCentre::profile().responsiveDesign)
-        m_document->generatePublishVersion(m_publishVersionFolder);
+        m_document->saving().generatePublishVersion(m_publishVersionFolder);
     if (!saveOpenPage()) {
         updateCurrentButtonColor();
         return;

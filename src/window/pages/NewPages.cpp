@@ -1,6 +1,6 @@
 #include "window/pages/NewPages.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/PagePackaging.h"
 #include "document/format/PageMarkers.h"
 #include "platform/Alert.h"
@@ -297,7 +297,7 @@ void NewPages::loopThroughPages(bool force, const PublishVersionWritten& written
                 const QString exported = QDir(folder).filePath(QFileInfo(pageName).completeBaseName() + u'.' +
                                                                m_document->pageFileExtension());
                 QFile::remove(exported);
-                m_document->exportPublishVersion(exported);
+                m_document->saving().exportPublishVersion(exported);
                 if (written)
                     written(*m_document, pageName);
             }

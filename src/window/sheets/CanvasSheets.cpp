@@ -1,7 +1,7 @@
 #include "window/sheets/CanvasSheets.h"
 
 #include "document/core/DocumentAlerts.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
@@ -144,7 +144,7 @@ void CanvasSheets::saveAdjustPageNumberWindowControllerSheet()
     if (title == m_document->pageOfficialName())
         return;
     m_document->setPageOfficialName(title);
-    DocumentAlerts::showSaveResult(*m_document, m_document->askPageToSaveItself());
+    DocumentAlerts::showSaveResult(*m_document, m_document->saving().askPageToSaveItself());
 }
 
 void CanvasSheets::cancelAdjustPageNumberWindowControllerSheet()

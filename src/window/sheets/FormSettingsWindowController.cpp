@@ -1,6 +1,6 @@
 #include "window/sheets/FormSettingsWindowController.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "window/sheets/PageSettingsWindowController.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/SegmentedControl.h"
 #include "profile/ProductSelection.h"
 

@@ -1,6 +1,6 @@
 #include "window/sheets/WebsitePreferences.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/files/PagePackaging.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/SiteSettings.h"
@@ -212,7 +212,7 @@ void WebsitePreferences::saveWebsitePreferences()
         // template's objects its own; a refused name leaves the page as it is.
         if (requested != name && m_addNewPageSheet.runNewFileCreationChecks(requested) &&
             m_pageList.openWebsitePage(QDir(folder).filePath(name))) {
-            if (m_document->renameFileName(PageNames::stem(requested))) {
+            if (m_document->saving().renameFileName(PageNames::stem(requested))) {
                 finalName = requested;
                 renamed.insert(name, requested);
             }

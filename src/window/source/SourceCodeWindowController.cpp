@@ -1,6 +1,6 @@
 #include "window/source/SourceCodeWindowController.h"
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>

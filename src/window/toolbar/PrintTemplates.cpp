@@ -2,7 +2,7 @@
 
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "document/core/DocumentAlerts.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
@@ -207,7 +207,7 @@ void PrintTemplates::askToRefreshOtherPages(TemplateFlow flow,
     case TemplateFlow::Labels:
         if (m_pageList.siteIconArray().size() >= 2 && askYes(kRefreshDesigns, &m_window)) {
             refreshAllPagesForTemplate(entry, sheet);
-            DocumentAlerts::showOpenResult(m_document->refreshDocument());
+            DocumentAlerts::showOpenResult(m_document->opening().refreshDocument());
             setCurrentTemplateSelectionValue();
         }
         break;
@@ -230,7 +230,7 @@ void PrintTemplates::savePageForTemplate()
     // A page that was never saved has no file to save into.
     if (m_document->fileLocation().isEmpty())
         return;
-    DocumentAlerts::showSaveResult(*m_document, m_document->askPageToSaveItself());
+    DocumentAlerts::showSaveResult(*m_document, m_document->saving().askPageToSaveItself());
 }
 
 void PrintTemplates::applyTemplateToOpenPage(const std::shared_ptr<LabelTemplateHelper>& entry,

@@ -1,8 +1,8 @@
 #include "window/toolbar/WindowToolbar.h"
 
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/SKTDocument.h"
 #include "document/core/ToolbarValidation.h"
+#include "document/facade/SKTDocument.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
 #include "window/menu/ApplicationActions.h"

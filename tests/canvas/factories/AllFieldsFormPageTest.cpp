@@ -4,8 +4,8 @@
 #include "../../document/PageInBrowser.h"
 
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/GraphicSelection.h"
 #include "document/core/PageCanvasState.h"
+#include "document/facade/GraphicSelection.h"
 
 // A form page of every field kind, built on the canvas of a website designer, a form designer and their
 // responsive kin, saved once as it was made: it reaches its fixpoint at the first open, publishes a clean

@@ -2,7 +2,7 @@
 #include "../../document/FormPageTestSupport.h"
 
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 #include "model/text/TextStorage.h"
 
 // A form built field by field on the canvas of the web form designer, saved, published and posted to: the

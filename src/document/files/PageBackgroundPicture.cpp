@@ -1,6 +1,8 @@
+#include "document/files/PageBackgroundPicture.h"
+
 #include "document/core/DocumentWindow.h"
+#include "document/core/PageContent.h"
 #include "document/core/PageSettingsPanel.h"
-#include "document/core/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
 
@@ -27,22 +29,28 @@ bool isPNGFile(const QString& path)
 
 } // namespace
 
-void SKTDocument::newBackground()
+PageBackgroundPicture::PageBackgroundPicture(PageContent& content, SettingsPanel settingsPanel)
+    : m_content(content)
+    , m_settings(content.settings())
+    , m_settingsPanel(std::move(settingsPanel))
+{}
+
+void PageBackgroundPicture::newBackground()
 {
     // The settings window steps aside while the open panel runs, and comes back whatever the answer.
-    if (m_pageSettingsWindowController)
-        m_pageSettingsWindowController->hidePanel();
+    if (PageSettingsPanel* panel = m_settingsPanel())
+        panel->hidePanel();
     FilePanelRequest request;
     request.prompt = QStringLiteral("Select");
     request.allowedFileTypes = {"jpg", "JPG", "png", "PNG", "jpeg", "JPEG"};
     const QStringList paths = FilePanel::runOpen(request);
     if (!paths.isEmpty())
         takeBackgroundFrom(paths.first());
-    if (m_pageSettingsWindowController)
-        m_pageSettingsWindowController->showPanel();
+    if (PageSettingsPanel* panel = m_settingsPanel())
+        panel->showPanel();
 }
 
-void SKTDocument::takeBackgroundFrom(const QString& path)
+void PageBackgroundPicture::takeBackgroundFrom(const QString& path)
 {
     // Read before anything goes: a file without pixels must not cost the page its current background.
     QImage picture = QImageReader(path).read();
@@ -50,46 +58,47 @@ void SKTDocument::takeBackgroundFrom(const QString& path)
         Alert::show(kNotReadable, kNotReadableText.arg(QFileInfo(path).fileName()));
         return;
     }
-    setDocumentChangedCounter(documentChangedCounter() + 1);
+    m_settings.setDocumentChangedCounter(m_settings.documentChangedCounter() + 1);
     removeBackground();
-    setBackgroundImageType(isPNGFile(path) ? QStringLiteral("PNG") : QStringLiteral("JPG"));
+    m_settings.setBackgroundImageType(isPNGFile(path) ? QStringLiteral("PNG") : QStringLiteral("JPG"));
     // The picture's size is its size in pixels, whatever resolution the file names.
     picture.setDevicePixelRatio(1);
-    setBackgroundImage(picture);
-    if (DocumentWindow* window = windowController())
+    m_settings.setBackgroundImage(picture);
+    if (DocumentWindow* window = m_content.windowController())
         window->updateDocumentColor(QBrush(picture), QString());
-    setBackgroundImageFlag(2);
+    m_settings.setBackgroundImageFlag(2);
     refreshBackgroundPattern();
 }
 
-void SKTDocument::removeBackground()
+void PageBackgroundPicture::removeBackground()
 {
-    setPageColor(Qt::white);
-    setPageColorHexString(kWhite);
-    setBackgroundImageFlag(0);
-    if (DocumentWindow* window = windowController())
+    m_settings.setPageColor(Qt::white);
+    m_settings.setPageColorHexString(kWhite);
+    m_settings.setBackgroundImageFlag(0);
+    if (DocumentWindow* window = m_content.windowController())
         window->updateDocumentColor(QBrush(Qt::white), kWhite);
-    if (m_pageSettingsWindowController)
-        m_pageSettingsWindowController->showBackgroundImage(QImage());
+    if (PageSettingsPanel* panel = m_settingsPanel())
+        panel->showBackgroundImage(QImage());
     // A page not yet saved has no folder to clean.
-    if (pageFolderPath().isEmpty())
+    if (m_content.pageFolderPath().isEmpty())
         return;
-    const QString type =
-        backgroundImageType() == QLatin1String("JPG") ? QStringLiteral("JPG") : QStringLiteral("PNG");
-    const QDir folder(pageFolderPath());
+    const QString type = m_settings.backgroundImageType() == QLatin1String("JPG") ? QStringLiteral("JPG")
+                                                                                  : QStringLiteral("PNG");
+    const QDir folder(m_content.pageFolderPath());
     for (const QString& name : {QStringLiteral("background."), QStringLiteral("backgroundo.")})
         QFile::remove(folder.filePath(name + type));
 }
 
-void SKTDocument::refreshBackgroundPattern()
+void PageBackgroundPicture::refreshBackgroundPattern()
 {
-    const bool pattern = m_windowController
-                             ? m_windowController->getDocumentColor().style() == Qt::TexturePattern
-                             : m_backgroundImageFlag != 0 && !m_backgroundImage.isNull();
+    const bool pattern =
+        m_content.windowController()
+            ? m_content.windowController()->getDocumentColor().style() == Qt::TexturePattern
+            : m_settings.backgroundImageFlag() != 0 && !m_settings.backgroundImage().isNull();
     if (!pattern) {
-        m_backgroundImageFlag = 0;
+        m_settings.setBackgroundImageFlag(0);
         return;
     }
-    if (m_pageSettingsWindowController)
-        m_pageSettingsWindowController->showBackgroundImage(m_backgroundImage);
+    if (PageSettingsPanel* panel = m_settingsPanel())
+        panel->showBackgroundImage(m_settings.backgroundImage());
 }

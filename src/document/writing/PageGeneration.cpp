@@ -1,8 +1,11 @@
+#include "document/writing/PageGeneration.h"
+
 #include "codegen/CodeTemplate.h"
 #include "codegen/CodeText.h"
 #include "document/core/DocumentWindow.h"
 #include "document/core/GraphicClasses.h"
-#include "document/core/SKTDocument.h"
+#include "document/core/PageCanvasState.h"
+#include "document/core/PageGeometry.h"
 #include "document/format/PageEntities.h"
 #include "document/format/PageFileFormat.h"
 #include "document/writing/FormMailCode.h"
@@ -42,7 +45,7 @@ constexpr KindPass kKindPasses[] = {
 
 void sortIntoLists(PageAssembly& page)
 {
-    SKTDocument& document = page.document;
+    PageContent& document = page.document;
     PageWorkLists& lists = page.lists;
     // Shapes stand among the text boxes at their place in the list.
     for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
@@ -60,20 +63,21 @@ void sortIntoLists(PageAssembly& page)
             lists.textViewArray.append(box);
         }
     }
-    for (const std::shared_ptr<SKTGraphic>& image : document.images())
+    for (const std::shared_ptr<SKTGraphic>& image : document.graphicsWithClass(GraphicClasses::image))
         lists.imageViewArray.append(PageImage(image));
-    lists.slideshowArray = document.slideshows();
-    lists.galleryArray = document.galleries();
-    lists.tableArray = document.tables();
-    lists.lineArray = document.lines();
+    lists.slideshowArray = document.graphicsWithClass(GraphicClasses::slideshow);
+    lists.galleryArray = document.graphicsWithClass(GraphicClasses::gallery);
+    lists.tableArray = document.graphicsWithClass(GraphicClasses::table);
+    lists.lineArray = document.graphicsWithClass(GraphicClasses::line);
 }
 
 // The page colour as a colour string. A page whose background picture cannot be had loses its background
 // picture flag and shows its colour.
-QString pageColorOf(SKTDocument& document)
+QString pageColorOf(PageContent& content)
 {
+    PageSettings& document = content.settings();
     QString color;
-    if (DocumentWindow* window = document.windowController()) {
+    if (DocumentWindow* window = content.windowController()) {
         const QBrush brush = window->getDocumentColor();
         if (document.backgroundImageFlag() > 0 && brush.textureImage().isNull())
             document.setBackgroundImageFlag(0);
@@ -91,7 +95,7 @@ QString pageColorOf(SKTDocument& document)
     return CodeText::safeColor(color, kWhite);
 }
 
-QString backgroundRule(const SKTDocument& document, const QString& pageName, const QString& pageColor)
+QString backgroundRule(const PageSettings& document, const QString& pageName, const QString& pageColor)
 {
     if (document.backgroundImageFlag() == 0)
         return format("body{background-color:%@;}", {CodeText::cssColor(pageColor, kWhite)});
@@ -113,7 +117,7 @@ QStringList stylePieces(const PageAssembly& page, const QString& centring, const
 {
     const PagePieces& p = page.pieces;
     const QString galleryCaptions =
-        page.document.needImagePopupScript()
+        page.generation.needImagePopupScript()
             ? QStringLiteral(
                   ".galleryImageCaption{font-size:12px; text-decoration: none; color: #4f4c4c;"
                   "font-weight:normal;} .galleryImageCaption a:link{font-size:12px; text-decoration: "
@@ -139,7 +143,7 @@ QStringList stylePieces(const PageAssembly& page, const QString& centring, const
 }
 
 // Record products name their pages after the profile.
-void applyProfileTitle(SKTDocument& document)
+void applyProfileTitle(PageSettings& document)
 {
     const QStringList& keys = DataCentre::profile().pageTitleProfileKeys;
     if (keys.isEmpty())
@@ -152,48 +156,57 @@ void applyProfileTitle(SKTDocument& document)
 
 } // namespace
 
-QString SKTDocument::generateSourceCode(const QString& pageName, int publishFlag)
+PageGeneration::PageGeneration(PageContent& content)
+    : m_content(content)
+    , m_settings(content.settings())
+{}
+
+PageGeneration::~PageGeneration() = default;
+
+QString PageGeneration::generateSourceCode(const QString& pageName, int publishFlag)
 {
     const ProductProfile& profile = DataCentre::profile();
     // Only the low byte of the flag counts, as callers have always passed it.
-    PageAssembly page(*this, pageName, quint8(publishFlag) != 0);
+    PageAssembly page(*this, m_content, pageName, quint8(publishFlag) != 0);
 
     populateGalleryImageDimensions();
     populateTableNumbers();
     DataCentre::prepCustomFont();
-    if (!m_webPageWidthManualFlag)
-        m_webPageWidth = findMaxScreenWidth();
-    const QString centring = m_centreFlag != 0
-                                 ? PageFile::Style::centringRule + Format::integer(m_webPageWidth) +
+    if (!m_settings.webPageWidthManualFlag())
+        m_settings.setWebPageWidth(PageGeometry::pageWidth(m_content.graphics()));
+    const QString centring = m_settings.centreFlag() != 0
+                                 ? PageFile::Style::centringRule +
+                                       Format::integer(m_settings.webPageWidth()) +
                                        QLatin1String("px;margin-left:auto;margin-right:auto;}\n")
                                  : QString();
     sortIntoLists(page);
     // The slides' files are cropped to their own slideshow, found by the number the slideshow pass gives
     // them: the last slideshow of the list is number 0.
-    m_slideshowArray = GraphicList(page.lists.slideshowArray.crbegin(), page.lists.slideshowArray.crend());
+    m_settings.setSlideshowArray(
+        GraphicList(page.lists.slideshowArray.crbegin(), page.lists.slideshowArray.crend()));
     if (profile.pagesWithoutBaseTemplate)
-        m_useBaseTemplateFlag = 0;
-    const QString pageColor = pageColorOf(*this);
+        m_settings.setUseBaseTemplateFlag(0);
+    const QString pageColor = pageColorOf(m_content);
 
     for (const KindPass pass : kKindPasses)
         pass(page);
 
-    const QString background = backgroundRule(*this, pageName, pageColor);
+    const QString background = backgroundRule(m_settings, pageName, pageColor);
     if (profile.separateStyleSheet)
-        m_fullCSSString = PageHead::styleSheet(stylePieces(page, centring, background, true));
+        m_settings.setFullCSSString(PageHead::styleSheet(stylePieces(page, centring, background, true)));
     QString formCode;
     if (page.formPage()) {
         const FormPageFields::MailText mail = FormPageFields::mailText(page);
-        formCode = FormMailCode::formCode(*this, page.lists.textViewArray, pageName,
+        formCode = FormMailCode::formCode(m_settings, page.lists.textViewArray, pageName,
                                           {page.form.reads, mail.doubleQuoted, mail.singleQuoted});
     }
     const QString head = PageHead::head(page, stylePieces(page, centring, background, false),
-                                        m_backgroundImageFlag > 0, formCode);
+                                        m_settings.backgroundImageFlag() > 0, formCode);
 
     const bool html5 = profile.responsiveDesign && !profile.inlineStyleCode;
     const QString doctype =
         QString(html5 ? PageFile::Frame::html5Doctype : PageFile::Frame::html4Doctype) + QLatin1Char('\n');
-    applyProfileTitle(*this);
+    applyProfileTitle(m_settings);
     const QString body = PageFile::Frame::bodyOpenStart + pageColor + PageFile::Frame::bodyOpenEnd;
 
     // Form pages wrap the fields, images and slideshows in their form; the published responsive page is
@@ -207,19 +220,19 @@ QString SKTDocument::generateSourceCode(const QString& pageName, int publishFlag
         source = doctype % htmlOpen % head % u'\n' % body % u'\n' % contentOpen %
                  FormMailCode::formOpening(pageName) % QLatin1String("\n\n") % p.textBody % u'\n' %
                  p.imageBody % u'\n' % p.slideshowBody % u'\n' % FormMailCode::formClosing() % u'\n' %
-                 p.snippetBody % u'\n' % documentClose % u'\n' % PageTrailer::trailer(*this);
+                 p.snippetBody % u'\n' % documentClose % u'\n' % PageTrailer::trailer(m_content);
     else
         source = doctype % htmlOpen % head % u'\n' % body % u'\n' % contentOpen % u'\n' % p.textBody % u'\n' %
                  p.imageBody % u'\n' % p.snippetBody % u'\n' % p.slideshowBody % documentClose % u'\n' %
-                 PageTrailer::trailer(*this);
+                 PageTrailer::trailer(m_content);
     if (page.responsiveOutput())
         source = ResponsivePage::page(page, pageColor);
-    source = PageTrailer::withKeyedBlocks(source, *this);
+    source = PageTrailer::withKeyedBlocks(source, m_settings);
     m_generatedLists = std::make_shared<PageWorkLists>(std::move(page.lists));
     return PageEntities::withEntities(source);
 }
 
-const PageWorkLists& SKTDocument::generatedLists() const
+const PageWorkLists& PageGeneration::generatedLists() const
 {
     static const PageWorkLists none;
     return m_generatedLists ? *m_generatedLists : none;

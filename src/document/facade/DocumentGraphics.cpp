@@ -1,4 +1,4 @@
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 #include "document/core/SKTMapTableOwner.h"
 #include "platform/StringsTable.h"
@@ -257,4 +257,13 @@ void SKTDocument::observeUndoManagerCheckpoint()
     m_undoGroupPresentablePropertyName = QString();
     m_undoGroupOldPropertiesPerGraphic.reset();
     m_undoGroupInsertedGraphics.clear();
+}
+
+void SKTDocument::clearAllGraphics()
+{
+    IndexSet all;
+    for (int i = 0; i < int(m_graphics.size()); ++i)
+        all.insert(i);
+    removeGraphicsAtIndexes(all);
+    m_graphics = GraphicList();
 }

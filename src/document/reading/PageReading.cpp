@@ -1,7 +1,11 @@
+#include "document/reading/PageReading.h"
+
 #include "codegen/PhpText.h"
 #include "document/core/DocumentWindow.h"
+#include "document/core/FormElementRecords.h"
+#include "document/core/PageCanvasState.h"
+#include "document/core/PageContent.h"
 #include "document/core/PrintSheetCanvas.h"
-#include "document/core/SKTDocument.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/PageObjectRules.h"
@@ -55,7 +59,7 @@ std::optional<QString> takeCountedBlock(QStringList& lines, const CountedBlock& 
 
 // Whether the page takes its canvas-wide settings from its own text rather than from the site's base
 // template.
-bool takesOwnSettings(const SKTDocument& d, const QString& pageName)
+bool takesOwnSettings(const PageSettings& d, const QString& pageName)
 {
     const QString baseTemplate =
         QDir(d.openWebsiteFolderTempPath()).filePath(DataCentre::kBaseTemplateName + QStringLiteral(".html"));
@@ -65,18 +69,19 @@ bool takesOwnSettings(const SKTDocument& d, const QString& pageName)
     return !usesBaseTemplate;
 }
 
-void readCanvasMarkers(SKTDocument& d, const QString& text)
+void readCanvasMarkers(PageContent& content, const QString& text)
 {
+    PageSettings& d = content.settings();
     using DataCentre::grabMiddleString;
     const ProductProfile& profile = DataCentre::profile();
-    PageCanvasState& canvas = d.canvasState();
+    PageCanvasState& canvas = content.canvasState();
     d.setDocSpecificFixedCanvasFlag(
         grabMiddleString(Trailer::fixedCanvas.start, Trailer::fixedCanvas.end, text) == u"1" ? 1 : 0);
     d.setDocSpecificPageWidth(Format::intValue(
         grabMiddleString(Trailer::pageSpecificWidth.start, Trailer::pageSpecificWidth.end, text)));
     d.setDocSpecificPageHeight(Format::intValue(
         grabMiddleString(Trailer::pageSpecificHeight.start, Trailer::pageSpecificHeight.end, text)));
-    DocumentWindow* window = d.windowController();
+    DocumentWindow* window = content.windowController();
     if (window) {
         if (d.docSpecificFixedCanvasFlag() == 1)
             window->setConfirmedCanvasSize(d.docSpecificPageWidth(), d.docSpecificPageHeight());
@@ -104,8 +109,9 @@ std::shared_ptr<LabelTemplateHelper> labelOfMarkers(const QString& text)
     return label;
 }
 
-void readLabelMarkers(SKTDocument& d, const QString& text)
+void readLabelMarkers(PageContent& content, const QString& text)
 {
+    PageSettings& d = content.settings();
     const ProductProfile& profile = DataCentre::profile();
     if (!profile.printSheetDesign) {
         // A product that designs on no sheet keeps the sheet a print product wrote, untouched, so that the
@@ -117,7 +123,7 @@ void readLabelMarkers(SKTDocument& d, const QString& text)
     const std::shared_ptr<LabelTemplateHelper> label = labelOfMarkers(text);
     d.setLabelTemplateHelper(label->templateDescription().isEmpty() ? profile.defaultLabelTemplate : label);
     const std::shared_ptr<LabelTemplateHelper> chosen = d.labelTemplateHelper();
-    PageCanvasState& canvas = d.canvasState();
+    PageCanvasState& canvas = content.canvasState();
     canvas.selectedPrintSheet = chosen ? chosen->templateDescription() : QStringLiteral("");
     if (canvas.selectedPrintSheet.isEmpty())
         return;
@@ -125,8 +131,8 @@ void readLabelMarkers(SKTDocument& d, const QString& text)
     if (sheet && chosen)
         chosen->setPaperSize(DataCentre::paperOfTemplate(*chosen, *sheet));
     // The sheet decides the canvas, whatever page size the page carried.
-    PrintSheetCanvas::apply(d, sheet);
-    if (DocumentWindow* window = d.windowController()) {
+    PrintSheetCanvas::apply(content, sheet);
+    if (DocumentWindow* window = content.windowController()) {
         if (sheet)
             window->setConfirmedCanvasSize(canvas.canvasWidth, canvas.canvasHeight);
         window->setCurrentTemplateSelectionValue();
@@ -149,7 +155,7 @@ std::optional<QString> scriptValue(const QString& text, const ValueMarker& marke
     return value ? std::optional(PhpText::unescapedScriptText(*value)) : std::nullopt;
 }
 
-void readFormSettings(SKTDocument& d, const QString& stylePart)
+void readFormSettings(PageSettings& d, const QString& stylePart)
 {
     using DataCentre::grabMiddleString;
     d.setFormRedirectURL(scriptValue(stylePart, Form::redirectUrl).value_or(QStringLiteral("")));
@@ -167,12 +173,12 @@ void readFormSettings(SKTDocument& d, const QString& stylePart)
     // The messages only where the page names both words.
     const struct {
         const ValueMarker& marker;
-        void (SKTDocument::*set)(QString);
+        void (PageSettings::*set)(QString);
     } messages[] = {
-        {Form::responseMessage, &SKTDocument::setFormSentResponse},
-        {Form::missingMessage, &SKTDocument::setFormRequiredResponse},
-        {Form::emailVerification, &SKTDocument::setFormEmailVerificationMsg},
-        {Form::botCheckerMessage, &SKTDocument::setFormBotCheckerResponse},
+        {Form::responseMessage, &PageSettings::setFormSentResponse},
+        {Form::missingMessage, &PageSettings::setFormRequiredResponse},
+        {Form::emailVerification, &PageSettings::setFormEmailVerificationMsg},
+        {Form::botCheckerMessage, &PageSettings::setFormBotCheckerResponse},
     };
     for (const auto& message : messages) {
         if (stylePart.contains(message.marker.start) && stylePart.contains(message.marker.end))
@@ -181,26 +187,25 @@ void readFormSettings(SKTDocument& d, const QString& stylePart)
     }
 }
 
-void settleFormDefaults(SKTDocument& d)
+void settleFormDefaults(PageSettings& d)
 {
-    d.syncAllOptionForms();
     const struct {
-        QString (SKTDocument::*get)() const;
-        void (SKTDocument::*set)(QString);
+        QString (PageSettings::*get)() const;
+        void (PageSettings::*set)(QString);
         const char* fallback;
     } defaults[] = {
-        {&SKTDocument::formSentResponse, &SKTDocument::setFormSentResponse,
+        {&PageSettings::formSentResponse, &PageSettings::setFormSentResponse,
          "Thank you for submitting this form."},
-        {&SKTDocument::formRequiredResponse, &SKTDocument::setFormRequiredResponse,
+        {&PageSettings::formRequiredResponse, &PageSettings::setFormRequiredResponse,
          "Missing required form fields, please complete and submit again."},
-        {&SKTDocument::formEmailVerificationMsg, &SKTDocument::setFormEmailVerificationMsg,
+        {&PageSettings::formEmailVerificationMsg, &PageSettings::setFormEmailVerificationMsg,
          "Email address entered is invalid, please check and submit again."},
-        {&SKTDocument::formBotCheckerResponse, &SKTDocument::setFormBotCheckerResponse,
+        {&PageSettings::formBotCheckerResponse, &PageSettings::setFormBotCheckerResponse,
          "Bot checker answer incorrect, please try again."},
-        {&SKTDocument::formSubmitButtonValue, &SKTDocument::setFormSubmitButtonValue, ""},
-        {&SKTDocument::formRedirectURL, &SKTDocument::setFormRedirectURL, ""},
-        {&SKTDocument::siteFeedbackEmail, &SKTDocument::setSiteFeedbackEmail, ""},
-        {&SKTDocument::siteCCFeedbackEmail, &SKTDocument::setSiteCCFeedbackEmail, ""},
+        {&PageSettings::formSubmitButtonValue, &PageSettings::setFormSubmitButtonValue, ""},
+        {&PageSettings::formRedirectURL, &PageSettings::setFormRedirectURL, ""},
+        {&PageSettings::siteFeedbackEmail, &PageSettings::setSiteFeedbackEmail, ""},
+        {&PageSettings::siteCCFeedbackEmail, &PageSettings::setSiteCCFeedbackEmail, ""},
     };
     for (const auto& field : defaults) {
         if ((d.*field.get)().isEmpty())
@@ -235,52 +240,61 @@ void appendRecords(ElementRecordList& all, const QList<std::shared_ptr<Record>>&
 
 } // namespace
 
-QStringList SKTDocument::replacedFontFamilies() const
+QStringList PageReading::replacedFontFamilies() const
 {
-    QStringList families(m_notSupportedFontSet.begin(), m_notSupportedFontSet.end());
+    QStringList families(m_settings.notSupportedFontSet().begin(), m_settings.notSupportedFontSet().end());
     // The default family is the replacement itself: telling that it replaces itself helps nobody.
     families.removeAll(QStringLiteral("Helvetica Neue"));
     families.sort();
     return families;
 }
 
-ElementRecordList SKTDocument::presentObjects(const QString& source, const QString& pageName,
+PageReading::PageReading(PageContent& content, PageRecords& pageRecords, FormElementRecords& formElements)
+    : m_content(content)
+    , m_settings(content.settings())
+    , m_pageRecords(pageRecords)
+    , m_formElements(formElements)
+{}
+
+ElementRecordList PageReading::presentObjects(const QString& source, const QString& pageName,
                                               const QString& folderPath, const QString& templateName,
                                               const QString& pagePath)
 {
     Q_UNUSED(folderPath);
     Q_UNUSED(templateName);
-    PageLoad load{*this, pageName, pagePath};
-    load.formPage = isFormPage();
+    PageLoad load{*this, m_settings, pageName, pagePath};
+    load.formPage = m_settings.isFormPage();
 
     // Reset.
-    setDocumentChangedCounter(0);
-    setIgnoreImageSaveErrorFlag(false);
+    m_settings.setDocumentChangedCounter(0);
+    m_settings.setIgnoreImageSaveErrorFlag(false);
     const DataCentre::PageMarkerFlags markers = DataCentre::grabMarkerFlags(source);
-    setUsingBootStrapFlag(markers.bootstrapUsed);
-    PageRecords& records = pageRecords();
+    m_settings.setUsingBootStrapFlag(markers.bootstrapUsed);
+    PageRecords& records = m_pageRecords;
     records.clearKindLists();
-    load.ownSettings = takesOwnSettings(*this, pageName);
+    load.ownSettings = takesOwnSettings(m_settings, pageName);
 
     PageLoading::refuseCrowdedPage(load, source);
 
     // Header code, taken out of the page before its rules are read.
     QStringList lines = PageLoading::pageLines(source);
-    setCustomHeaderCode(takeCountedBlock(lines, Head::customHeaderCode).value_or(QStringLiteral("")));
+    m_settings.setCustomHeaderCode(
+        takeCountedBlock(lines, Head::customHeaderCode).value_or(QStringLiteral("")));
     if (pageName == DataCentre::kBaseTemplateName)
-        setBaseTemplateCustomHeaderCode(customHeaderCode());
-    if (baseTemplateCustomHeaderCode() == customHeaderCode() && pageName != DataCentre::kBaseTemplateName)
-        setCustomHeaderCode(QStringLiteral(""));
+        m_settings.setBaseTemplateCustomHeaderCode(m_settings.customHeaderCode());
+    if (m_settings.baseTemplateCustomHeaderCode() == m_settings.customHeaderCode() &&
+        pageName != DataCentre::kBaseTemplateName)
+        m_settings.setCustomHeaderCode(QStringLiteral(""));
     QString text = lines.join(u'\n');
-    setCustomHeaderCode(PageText::trimmedOfBlanksAndTabs(customHeaderCode()));
+    m_settings.setCustomHeaderCode(PageText::trimmedOfBlanksAndTabs(m_settings.customHeaderCode()));
 
-    readCanvasMarkers(*this, text);
-    readLabelMarkers(*this, text);
+    readCanvasMarkers(m_content, text);
+    readLabelMarkers(m_content, text);
     if (load.formPage) {
         if (const std::optional<QString> formHeader = takeCountedBlock(lines, Head::quarnelCustomHeaderCode))
-            setCustomHeaderCode(*formHeader);
+            m_settings.setCustomHeaderCode(*formHeader);
         text = lines.join(u'\n');
-        setCustomHeaderCode(PageText::trimmedOfBlanksAndTabs(customHeaderCode()));
+        m_settings.setCustomHeaderCode(PageText::trimmedOfBlanksAndTabs(m_settings.customHeaderCode()));
     }
 
     // Style and body parts.
@@ -293,15 +307,15 @@ ElementRecordList SKTDocument::presentObjects(const QString& source, const QStri
     if (extension == u"dovrinprofile" || extension == u"profile")
         PageLoading::readOldTables(load, stylePart, oldCells);
     if (load.formPage)
-        readFormSettings(*this, stylePart);
-    setNotSupportedFontSet({});
+        readFormSettings(m_settings, stylePart);
+    m_settings.setNotSupportedFontSet({});
     if (load.ownSettings) {
-        setCentreFlag(DataCentre::grabCenterFlag(stylePart) ? 1 : 0);
-        setWebPageWidthManualFlag(DataCentre::grabManualPageWidthFlag(stylePart));
+        m_settings.setCentreFlag(DataCentre::grabCenterFlag(stylePart) ? 1 : 0);
+        m_settings.setWebPageWidthManualFlag(DataCentre::grabManualPageWidthFlag(stylePart));
     }
     PageLoading::readStylePart(load, stylePart);
-    if (encodingType().isEmpty())
-        setEncodingType(QStringLiteral("UTF-8"));
+    if (m_settings.encodingType().isEmpty())
+        m_settings.setEncodingType(QStringLiteral("UTF-8"));
     PageLoading::readBodyPart(load, bodyPart, oldCells);
 
     // The page's own objects.
@@ -313,8 +327,10 @@ ElementRecordList SKTDocument::presentObjects(const QString& source, const QStri
     const auto galleries = pageOwnRecords(records.galleryArray, pageName, duplicated);
     const auto tables = pageOwnRecords(records.tableArray, pageName, duplicated);
     const auto drawnLines = pageOwnRecords(records.lineArray, pageName, duplicated);
-    if (load.formPage)
-        settleFormDefaults(*this);
+    if (load.formPage) {
+        m_formElements.syncAllOptionForms();
+        settleFormDefaults(m_settings);
+    }
     settleImageNames(images);
 
     ElementRecordList all;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 
 #include <QObject>
 #include <QSet>

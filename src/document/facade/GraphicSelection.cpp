@@ -1,4 +1,4 @@
-#include "document/core/GraphicSelection.h"
+#include "document/facade/GraphicSelection.h"
 
 GraphicSelection::GraphicSelection(SKTDocument& document, QObject* parent)
     : QObject(parent)

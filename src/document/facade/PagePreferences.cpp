@@ -1,7 +1,7 @@
 #include "document/core/DocumentAlerts.h"
 #include "document/core/DocumentWindow.h"
 #include "document/core/PageSettingsPanel.h"
-#include "document/core/SKTDocument.h"
+#include "document/facade/SKTDocument.h"
 #include "document/format/PageMarkers.h"
 #include "document/reading/StringServices.h"
 #include "model/SKTGalleryGrid.h"
@@ -85,50 +85,54 @@ PageSettingsValues SKTDocument::pagePreferencesValues()
 {
     ProductProfile& profile = DataCentre::mutableProfile();
     UserDefaults& defaults = UserDefaults::standard();
-    m_customHeaderCode = emptyWhenNull(m_customHeaderCode);
-    m_metaDescription = emptyWhenNull(m_metaDescription);
-    m_metaKeywords = emptyWhenNull(m_metaKeywords);
-    if (m_publishExt.isEmpty())
-        m_publishExt = m_pageFileExtension;
+    m_settings.setCustomHeaderCode(emptyWhenNull(m_settings.customHeaderCode()));
+    m_settings.setMetaDescription(emptyWhenNull(m_settings.metaDescription()));
+    m_settings.setMetaKeywords(emptyWhenNull(m_settings.metaKeywords()));
+    if (m_settings.publishExt().isEmpty())
+        m_settings.setPublishExt(m_settings.pageFileExtension());
 
     PageSettingsValues v;
-    v.fileName = m_pageName;
-    v.fileNameEditable = m_openingFromWebsiteFlag || profile.productDisplayName == kFileNamesEditableProduct;
-    v.publishExt = m_publishExt;
-    v.fileExtension = m_pageFileExtension;
-    v.pageTitle = m_pageOfficialName;
-    v.headerCode = m_customHeaderCode;
-    v.baseHeaderCode = m_baseTemplateCustomHeaderCode;
-    const bool inheritsAll =
-        m_useBaseTemplateFlag == 1 && m_inheritCustomHeaderCodeFlag == 1 && m_inheritMetadataFlag == 1;
-    const QString baseTemplate = m_openWebsiteFolderTempPath.isEmpty()
-                                     ? QString()
-                                     : QDir(m_openWebsiteFolderTempPath).filePath(kBaseTemplateSource);
+    v.fileName = m_settings.pageName();
+    v.fileNameEditable =
+        m_settings.openingFromWebsiteFlag() || profile.productDisplayName == kFileNamesEditableProduct;
+    v.publishExt = m_settings.publishExt();
+    v.fileExtension = m_settings.pageFileExtension();
+    v.pageTitle = m_settings.pageOfficialName();
+    v.headerCode = m_settings.customHeaderCode();
+    v.baseHeaderCode = m_settings.baseTemplateCustomHeaderCode();
+    const bool inheritsAll = m_settings.useBaseTemplateFlag() == 1 &&
+                             m_settings.inheritCustomHeaderCodeFlag() == 1 &&
+                             m_settings.inheritMetadataFlag() == 1;
+    const QString baseTemplate =
+        m_settings.openWebsiteFolderTempPath().isEmpty()
+            ? QString()
+            : QDir(m_settings.openWebsiteFolderTempPath()).filePath(kBaseTemplateSource);
     if (!inheritsAll && !baseTemplate.isEmpty() && QFileInfo::exists(baseTemplate)) {
         v.baseHeaderCode = DataCentre::grabCustomHeaderCode(baseTemplate);
         v.baseTemplateMetaKeywords = DataCentre::grabMetaKeywords(baseTemplate);
         v.baseTemplateMetaDescription = DataCentre::grabMetaDescription(baseTemplate);
     }
-    v.metaDescription = m_metaDescription;
-    v.metaKeywords = m_metaKeywords;
-    v.pageWidth = QString::number(m_webPageWidth);
+    v.metaDescription = m_settings.metaDescription();
+    v.metaKeywords = m_settings.metaKeywords();
+    v.pageWidth = QString::number(m_settings.webPageWidth());
 
     profile.imageTypeSetting = defaults.stringForKey(kImageTypeKey);
     v.segment(PageSettingsSegment::BackgroundQuality) =
         segmentOf(PageSettingsSegment::BackgroundQuality, defaults.doubleForKey(kQualityKey));
-    v.segment(PageSettingsSegment::Encoding) = segmentOf(PageSettingsSegment::Encoding, m_encodingType);
+    v.segment(PageSettingsSegment::Encoding) =
+        segmentOf(PageSettingsSegment::Encoding, m_settings.encodingType());
     v.segment(PageSettingsSegment::ImageType) =
         segmentOf(PageSettingsSegment::ImageType, profile.imageTypeSetting);
     v.segment(PageSettingsSegment::PageWidth) =
-        segmentOf(PageSettingsSegment::PageWidth, m_webPageWidthManualFlag);
+        segmentOf(PageSettingsSegment::PageWidth, m_settings.webPageWidthManualFlag());
     v.segment(PageSettingsSegment::ImageMaxSize) =
         segmentOf(PageSettingsSegment::ImageMaxSize, int(defaults.integerForKey(kMaxImageSizeKey)));
     v.retina = profile.retinaFlagSetting == 1;
-    v.centre = m_centreFlag == 1;
+    v.centre = m_settings.centreFlag() == 1;
 
-    v.useBaseTemplate = m_useBaseTemplateFlag == 1;
-    v.inheritMetadata = m_inheritMetadataFlag == 1;
-    v.inheritCustomHeaderCode = m_inheritCustomHeaderCodeFlag == 1;
+    v.useBaseTemplate = m_settings.useBaseTemplateFlag() == 1;
+    v.inheritMetadata = m_settings.inheritMetadataFlag() == 1;
+    v.inheritCustomHeaderCode = m_settings.inheritCustomHeaderCodeFlag() == 1;
     v.baseTemplateExists = m_windowController && m_windowController->baseTemplateExists();
     return v;
 }
@@ -142,7 +146,7 @@ void SKTDocument::showPagePreferences()
     m_pageSettingsWindowController = panelFactory()(*this);
     preparePageFolder();
     m_pageSettingsWindowController->fill(pagePreferencesValues());
-    refreshBackgroundPattern();
+    m_backgroundPicture.refreshBackgroundPattern();
     m_pageSettingsWindowController->showPanel();
 }
 
@@ -165,48 +169,48 @@ void SKTDocument::savePagePreferences()
     ProductProfile& profile = DataCentre::mutableProfile();
     UserDefaults& defaults = UserDefaults::standard();
 
-    m_pageOfficialName = v.pageTitle;
-    bool siteChanged = renameFileName(v.fileName);
-    if (v.publishExt != m_publishExt) {
+    m_settings.setPageOfficialName(v.pageTitle);
+    bool siteChanged = m_saving.renameFileName(v.fileName);
+    if (v.publishExt != m_settings.publishExt()) {
         const Alert alert(kExtensionUpdate, kExtensionUpdateText, {kKeepDefault, kChangeIt});
         if (alert.runModal() == Alert::SecondButton) {
-            m_publishExt = v.publishExt;
+            m_settings.setPublishExt(v.publishExt);
             siteChanged = true;
         }
     }
     defaults.setDouble(valueOf(PageSettingsSegment::BackgroundQuality, v).toDouble(), kQualityKey);
-    m_metaKeywords = v.metaKeywords;
-    m_metaDescription = v.metaDescription;
-    m_customHeaderCode = v.headerCode;
-    m_centreFlag = v.centre ? 1 : 0;
+    m_settings.setMetaKeywords(v.metaKeywords);
+    m_settings.setMetaDescription(v.metaDescription);
+    m_settings.setCustomHeaderCode(v.headerCode);
+    m_settings.setCentreFlag(v.centre ? 1 : 0);
 
     profile.imageTypeSetting = valueOf(PageSettingsSegment::ImageType, v).toString();
     defaults.setObject(profile.imageTypeSetting, kImageTypeKey);
     defaults.setBool(true, kSetRetinaFlagKey);
     profile.retinaFlagSetting = v.retina ? 1 : 0;
     defaults.setInteger(profile.retinaFlagSetting, kRetinaFlagKey);
-    m_inheritMetadataFlag = v.inheritMetadata ? 1 : 0;
-    m_inheritCustomHeaderCodeFlag = v.inheritCustomHeaderCode ? 1 : 0;
+    m_settings.setInheritMetadataFlag(v.inheritMetadata ? 1 : 0);
+    m_settings.setInheritCustomHeaderCodeFlag(v.inheritCustomHeaderCode ? 1 : 0);
     setRetinaFlagOfAllPictures(profile.retinaFlagSetting == 1);
 
     const QVariant encoding = valueOf(PageSettingsSegment::Encoding, v);
     if (encoding.isValid())
-        m_encodingType = encoding.toString();
-    m_webPageWidth = Format::intValue(v.pageWidth);
-    m_webPageWidthManualFlag = valueOf(PageSettingsSegment::PageWidth, v).toBool();
+        m_settings.setEncodingType(encoding.toString());
+    m_settings.setWebPageWidth(Format::intValue(v.pageWidth));
+    m_settings.setWebPageWidthManualFlag(valueOf(PageSettingsSegment::PageWidth, v).toBool());
     defaults.setInteger(valueOf(PageSettingsSegment::ImageMaxSize, v).toInt(), kMaxImageSizeKey);
     updateWindowTitle();
 
-    const bool baseTemplateSwitched = v.useBaseTemplate != (m_useBaseTemplateFlag == 1);
+    const bool baseTemplateSwitched = v.useBaseTemplate != (m_settings.useBaseTemplateFlag() == 1);
     if (baseTemplateSwitched)
-        m_useBaseTemplateFlag = v.useBaseTemplate ? 1 : 0;
-    m_documentChangedCounter += 1;
-    const DocumentResult saved = saveThisPage(m_fileLocation, 0);
+        m_settings.setUseBaseTemplateFlag(v.useBaseTemplate ? 1 : 0);
+    m_settings.setDocumentChangedCounter(m_settings.documentChangedCounter() + 1);
+    const DocumentResult saved = m_saving.saveThisPage(m_fileLocation, 0);
     hidePagePreferencesPanel();
     DocumentAlerts::showSaveResult(*this, saved);
     // A page whose save failed is not read back: the reload would drop the settings just made.
     if (baseTemplateSwitched && saved.ok())
-        DocumentAlerts::showOpenResult(refreshDocument());
+        DocumentAlerts::showOpenResult(m_opening.refreshDocument());
     updateCurrentPageTitle();
     if (siteChanged)
         NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), this);
@@ -222,12 +226,14 @@ void SKTDocument::hidePagePreferencesPanel()
 
 void SKTDocument::showFileNameHelp()
 {
-    if (m_pageName.isEmpty())
-        m_pageName = createFileName();
-    const QString extension = m_pageFileExtension.isEmpty() ? QStringLiteral("html") : m_pageFileExtension;
-    const QString documentExtension =
-        m_pageFileType.isEmpty() ? DataCentre::profile().documentExtension : m_pageFileType;
-    Alert::show(kFileNameHelp, kFileNameHelpText.arg(m_pageName, extension, documentExtension));
+    if (m_settings.pageName().isEmpty())
+        m_settings.setPageName(createFileName());
+    const QString extension =
+        m_settings.pageFileExtension().isEmpty() ? QStringLiteral("html") : m_settings.pageFileExtension();
+    const QString documentExtension = m_settings.pageFileType().isEmpty()
+                                          ? DataCentre::profile().documentExtension
+                                          : m_settings.pageFileType();
+    Alert::show(kFileNameHelp, kFileNameHelpText.arg(m_settings.pageName(), extension, documentExtension));
 }
 
 void SKTDocument::setRetinaFlagOfAllPictures(bool retina)
@@ -251,5 +257,6 @@ void SKTDocument::setRetinaFlagOfAllPictures(bool retina)
 void SKTDocument::updateCurrentPageTitle()
 {
     if (m_windowController && !m_fileLocation.isEmpty())
-        m_windowController->updateCurrentPageTitle(QFileInfo(m_fileLocation).fileName(), m_pageOfficialName);
+        m_windowController->updateCurrentPageTitle(QFileInfo(m_fileLocation).fileName(),
+                                                   m_settings.pageOfficialName());
 }

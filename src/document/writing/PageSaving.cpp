@@ -1,7 +1,11 @@
+#include "document/writing/PageSaving.h"
+
 #include "document/core/DocumentWindow.h"
-#include "document/core/SKTDocument.h"
+#include "document/files/PageImageAssets.h"
 #include "document/files/PageScreenshots.h"
 #include "document/format/PageText.h"
+#include "document/reading/PageOpening.h"
+#include "document/writing/PageGeneration.h"
 #include "platform/FilePanel.h"
 #include "platform/FileReplacement.h"
 #include "platform/NotificationCenter.h"
@@ -68,92 +72,99 @@ QString absolutePath(const QString& path)
 
 } // namespace
 
-QString SKTDocument::storedPageFilePath() const
+PageSaving::PageSaving(PageContent& content, PageGeneration& generation, PageImageAssets& imageAssets,
+                       const PageOpening& opening, QObject& poster, Hooks hooks)
+    : m_content(content)
+    , m_generation(generation)
+    , m_imageAssets(imageAssets)
+    , m_opening(opening)
+    , m_poster(poster)
+    , m_hooks(std::move(hooks))
+{}
+
+QString PageSaving::storedPageFilePath() const
 {
-    if (m_tempSavePathLocal.isEmpty())
+    if (settings().tempSavePathLocal().isEmpty())
         return {};
-    return QDir(m_tempSavePathLocal).filePath(m_pageName + u'.' + m_pageFileExtension);
+    return QDir(settings().tempSavePathLocal())
+        .filePath(settings().pageName() + u'.' + settings().pageFileExtension());
 }
 
-QString SKTDocument::publishPageFilePath() const
+QString PageSaving::publishPageFilePath() const
 {
-    if (m_tempSavePathLocal.isEmpty())
+    if (settings().tempSavePathLocal().isEmpty())
         return {};
     // Hidden beside the working copy, so the page's relative image paths hold and no page list takes it
     // for a page of its own.
-    return QDir(m_tempSavePathLocal)
-        .filePath(u'.' + m_pageName + QStringLiteral(".publish.") + m_pageFileExtension);
+    return QDir(settings().tempSavePathLocal())
+        .filePath(u'.' + settings().pageName() + QStringLiteral(".publish.") +
+                  settings().pageFileExtension());
 }
 
-QByteArray SKTDocument::dataOfType(const QString&) const
+DocumentResult PageSaving::askPageToSaveItself()
 {
-    return {};
+    return saveThisPage(m_content.fileLocation(), 0);
 }
 
-DocumentResult SKTDocument::askPageToSaveItself()
-{
-    return saveThisPage(m_fileLocation, 0);
-}
-
-DocumentResult SKTDocument::saveToURL(const QString& location)
+DocumentResult PageSaving::saveToURL(const QString& location)
 {
     return saveThisPage(location, 0);
 }
 
-DocumentResult SKTDocument::saveThisPage(const QString& location, int mode)
+DocumentResult PageSaving::saveThisPage(const QString& location, int mode)
 {
-    const QString refusal = savingRefusal();
+    const QString refusal = m_opening.savingRefusal();
     if (!refusal.isEmpty())
         return DocumentResult::failed(DocumentResult::Refused, refusal);
-    const QString previousLocation = m_fileLocation;
+    const QString previousLocation = m_content.fileLocation();
     DocumentResult result;
     try {
         result = writePageDocument(location, mode);
     } catch (const std::exception& error) {
         // A save that breaks off is a failed one: callers are slots, which no exception may leave.
-        m_fileLocation = previousLocation;
-        m_documentChangedCounter = std::max(m_documentChangedCounter, 1);
+        m_content.setFileLocation(previousLocation);
+        settings().setDocumentChangedCounter(std::max(settings().documentChangedCounter(), 1));
         result = DocumentResult::failed(DocumentResult::NotSaved, QString::fromUtf8(error.what()));
     }
-    setDocumentEdited(!result.ok());
-    updateWindowTitle();
+    m_content.setDocumentEdited(!result.ok());
+    m_hooks.updateWindowTitle();
     return result;
 }
 
-DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
+DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
 {
     const ProductProfile& profile = DataCentre::profile();
     m_lastSaveError.clear();
     // An unnamed page takes the name the save gives it before the page is generated, so its images land
     // in the page folder that is packed.
-    if (m_pageName.isEmpty() && !location.isEmpty())
-        m_pageName = QFileInfo(location).completeBaseName();
+    if (settings().pageName().isEmpty() && !location.isEmpty())
+        settings().setPageName(QFileInfo(location).completeBaseName());
     takeNameOfFirstSave(location);
-    const QString source = generateSourceCode(m_pageName, mode);
+    const QString source = m_generation.generateSourceCode(settings().pageName(), mode);
     const bool unchanged = compareSource(source);
-    const bool sameLocation = absolutePath(location) == absolutePath(m_fileLocation);
+    const bool sameLocation = absolutePath(location) == absolutePath(m_content.fileLocation());
     DocumentResult result;
-    const bool current =
-        unchanged && sameLocation && m_documentChangedCounter < 1 && !PageScreenshots::missing(*this);
+    const bool current = unchanged && sameLocation && settings().documentChangedCounter() < 1 &&
+                         !PageScreenshots::missing(m_content);
     if (!profile.neverEdited && !current) {
-        const QString previousLocation = m_fileLocation;
-        m_fileLocation = location;
-        if (m_pageName.isEmpty())
-            m_pageName = createFileName();
+        const QString previousLocation = m_content.fileLocation();
+        m_content.setFileLocation(location);
+        if (settings().pageName().isEmpty())
+            settings().setPageName(m_content.createFileName());
         // The page folder, and the working folder above it when it was removed while the page was open: the
         // page is written into it from memory.
-        const QString pageFolder = preparePageFolder();
+        const QString pageFolder = m_content.preparePageFolder();
         WriteProgress::reached("page folder ready");
         // The screenshots are encoded and written while the page and its pictures are; the archive waits
         // for them, and so does a save that ends any other way.
-        QFuture<void> screenshots = PageScreenshots::start(*this, m_writtenImageFiles);
+        QFuture<void> screenshots = PageScreenshots::start(m_content, m_imageAssets.writtenImageFiles());
         const auto screenshotsWritten = qScopeGuard([&screenshots] { screenshots.waitForFinished(); });
 
         if (pageFolder.isEmpty() || !QFileInfo(pageFolder).isDir()) {
             m_lastSaveError = pageFolder.isEmpty() ? kNoPageFolder : kNoPageFolderMade + pageFolder;
         } else {
             // The page the comparison generated is the one written: a save generates it once.
-            m_generatedForSave = GeneratedPage{m_pageName, mode, source};
+            m_generatedForSave = GeneratedPage{settings().pageName(), mode, source};
             const bool prepared = savePagePreparation();
             m_generatedForSave.reset();
             WriteProgress::reached("working copy written");
@@ -174,93 +185,96 @@ DocumentResult SKTDocument::writePageDocument(const QString& location, int mode)
         // unsaved.
         const bool saved = m_lastSaveError.isEmpty() && !location.isEmpty();
         if (saved) {
-            updateWindowTitle();
-            m_documentChangedCounter = 0;
+            m_hooks.updateWindowTitle();
+            settings().setDocumentChangedCounter(0);
             if (!sameLocation)
-                NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), this);
+                NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), &m_poster);
             if (profile.refreshIconOnSave)
-                NotificationCenter::defaultCenter().post(QStringLiteral("refreshDocIcon"), this);
+                NotificationCenter::defaultCenter().post(QStringLiteral("refreshDocIcon"), &m_poster);
         } else {
             // The page was not stored: it stays changed, and the next save writes everything again.
-            m_fileLocation = previousLocation;
-            m_documentChangedCounter = std::max(m_documentChangedCounter, 1);
+            m_content.setFileLocation(previousLocation);
+            settings().setDocumentChangedCounter(std::max(settings().documentChangedCounter(), 1));
             result = DocumentResult::failed(DocumentResult::NotSaved, m_lastSaveError);
         }
-        result.imagesMayBeUnsaved =
-            !m_ignoreImageSaveErrorFlag && checkToMakeSureOriginalImagesAreSavedProperly();
+        result.imagesMayBeUnsaved = !settings().ignoreImageSaveErrorFlag() &&
+                                    m_imageAssets.checkToMakeSureOriginalImagesAreSavedProperly();
     }
     return result;
 }
 
-bool SKTDocument::compareSource(const QString& source) const
+bool PageSaving::compareSource(const QString& source) const
 {
-    if (m_FTPUploadFlag == kPublishWrite) {
+    if (settings().FTPUploadFlag() == kPublishWrite) {
         const QString stored = PageText::read(publishPageFilePath());
         return !stored.isNull() && stored == source;
     }
     // Compared as the bytes the page would be written as: a page of thousands of boxes runs to megabytes,
     // cheaper to encode than its file is to decode.
     const std::optional<QByteArray> stored =
-        PageText::readBytes(m_pagePath.isEmpty() ? storedPageFilePath() : m_pagePath);
+        PageText::readBytes(settings().pagePath().isEmpty() ? storedPageFilePath() : settings().pagePath());
     return stored && *stored == PageText::encoded(source);
 }
 
-bool SKTDocument::savePagePreparation()
+bool PageSaving::savePagePreparation()
 {
     clearTempFolder();
-    m_storeImageNowFlag = true;
-    if (m_pageName.isEmpty())
-        m_pageName = createFileName();
+    settings().setStoreImageNowFlag(true);
+    if (settings().pageName().isEmpty())
+        settings().setPageName(m_content.createFileName());
     return savePageFile(0);
 }
 
-bool SKTDocument::savePageFile(int mode)
+bool PageSaving::savePageFile(int mode)
 {
-    const bool generated =
-        m_generatedForSave && m_generatedForSave->pageName == m_pageName && m_generatedForSave->mode == mode;
-    const QString source = generated ? m_generatedForSave->source : generateSourceCode(m_pageName, mode);
+    const bool generated = m_generatedForSave && m_generatedForSave->pageName == settings().pageName() &&
+                           m_generatedForSave->mode == mode;
+    const QString source =
+        generated ? m_generatedForSave->source : m_generation.generateSourceCode(settings().pageName(), mode);
     const bool unchanged = compareSource(source);
     // Images are written when the page changed or was changed since its last save.
-    bool written = writePageFiles(m_pageName, !unchanged || m_documentChangedCounter >= 1);
+    bool written =
+        writePageFiles(settings().pageName(), !unchanged || settings().documentChangedCounter() >= 1);
     if (!unchanged)
         written = directlySavePageFile(source) && written;
-    m_FTPUploadFlag = 0;
+    settings().setFTPUploadFlag(0);
     return written;
 }
 
-bool SKTDocument::directlySavePageFile(const QString& source)
+bool PageSaving::directlySavePageFile(const QString& source)
 {
-    if (preparePageFolder().isEmpty()) {
+    if (m_content.preparePageFolder().isEmpty()) {
         m_lastSaveError = kNoPageFolder;
         return false;
     }
     const QString unwritten = QStringLiteral("The page file could not be written: ");
-    if (m_FTPUploadFlag == kPublishWrite)
-        return writePublished(publishPageFilePath(), source, m_encodingType, unwritten, m_lastSaveError);
+    if (settings().FTPUploadFlag() == kPublishWrite)
+        return writePublished(publishPageFilePath(), source, settings().encodingType(), unwritten,
+                              m_lastSaveError);
     const QString path = storedPageFilePath();
     QString reason;
     if (!PageText::write(path, source, &reason)) {
         m_lastSaveError = unwritten + path + QStringLiteral(": ") + reason;
         return false;
     }
-    m_documentChangedCounter += 1;
+    settings().setDocumentChangedCounter(settings().documentChangedCounter() + 1);
     return true;
 }
 
-bool SKTDocument::saveCSSFile()
+bool PageSaving::saveCSSFile()
 {
     if (!DataCentre::profile().separateStyleSheet)
         return true;
-    const QString pageFolder = preparePageFolder();
+    const QString pageFolder = m_content.preparePageFolder();
     if (pageFolder.isEmpty()) {
         m_lastSaveError = kNoPageFolder;
         return false;
     }
-    const QString path =
-        QDir(pageFolder)
-            .filePath(m_mobileVersionFlag ? QStringLiteral("mobile.css") : QStringLiteral("full.css"));
+    const QString path = QDir(pageFolder)
+                             .filePath(settings().mobileVersionFlag() ? QStringLiteral("mobile.css")
+                                                                      : QStringLiteral("full.css"));
     QString reason;
-    if (!PageText::write(path, m_fullCSSString, &reason)) {
+    if (!PageText::write(path, settings().fullCSSString(), &reason)) {
         m_lastSaveError =
             QStringLiteral("The style sheet could not be written: ") + path + QStringLiteral(": ") + reason;
         return false;
@@ -268,7 +282,7 @@ bool SKTDocument::saveCSSFile()
     return true;
 }
 
-void SKTDocument::clearTempFolder()
+void PageSaving::clearTempFolder()
 {
     const QString folder = DataCentre::profile().tempSaveFolder;
     // Never a folder the profile did not name.
@@ -278,61 +292,55 @@ void SKTDocument::clearTempFolder()
     QDir().mkdir(folder);
 }
 
-bool SKTDocument::generatePublishVersion(const QString& into)
+bool PageSaving::generatePublishVersion(const QString& into)
 {
-    if (m_pageName.isEmpty())
-        m_pageName = createFileName();
+    if (settings().pageName().isEmpty())
+        settings().setPageName(m_content.createFileName());
     const QString folder =
         into.isEmpty() ? QDir(DataCentre::profile().workingFolderPath).filePath(kTempFilesFolder) : into;
     QDir().mkpath(folder);
-    return exportPublishVersion(QDir(folder).filePath(m_pageName + u'.' + m_pageFileExtension));
+    return exportPublishVersion(
+        QDir(folder).filePath(settings().pageName() + u'.' + settings().pageFileExtension()));
 }
 
-bool SKTDocument::exportPublishVersion(const QString& path)
+bool PageSaving::exportPublishVersion(const QString& path)
 {
-    const QString source = generateSourceCode(m_pageName, 1);
-    const bool filesWritten = writePageFiles(m_pageName, false);
-    return writePublished(path, source, m_encodingType, QStringLiteral("The page could not be written: "),
-                          m_lastSaveError) &&
+    const QString source = m_generation.generateSourceCode(settings().pageName(), 1);
+    const bool filesWritten = writePageFiles(settings().pageName(), false);
+    return writePublished(path, source, settings().encodingType(),
+                          QStringLiteral("The page could not be written: "), m_lastSaveError) &&
            filesWritten;
 }
 
-void SKTDocument::updateWindowTitle()
-{
-    QString title;
-    const QString officialName = m_pageOfficialName.isNull() ? QStringLiteral("") : m_pageOfficialName;
-    if (m_fileLocation.isEmpty()) {
-        title = officialName;
-    } else {
-        const QString fileName =
-            QUrl::fromLocalFile(m_fileLocation).toString(QUrl::FullyEncoded).section(u'/', -1);
-        title = DataCentre::profile().useOfficialPageName
-                    ? officialName
-                    : QStringLiteral("%1 (%2)").arg(officialName, fileName);
-        title.replace(QLatin1String("%20"), QLatin1String(" "));
-    }
-    if (title.isEmpty())
-        return;
-    m_windowTitle = title;
-    Q_EMIT windowTitleChanged(title);
-}
-
-DocumentResult SKTDocument::savePageDocument()
+DocumentResult PageSaving::savePageDocument()
 {
     DocumentResult result = DocumentResult::failed(DocumentResult::Cancelled, {});
-    if (!m_fileLocation.isEmpty()) {
-        result = saveToURL(m_fileLocation);
+    if (!m_content.fileLocation().isEmpty()) {
+        result = saveToURL(m_content.fileLocation());
     } else {
         const QString extension = DataCentre::profile().documentExtension;
         FilePanelRequest request;
         request.kind = FilePanelRequest::Save;
-        request.nameFieldValue = createFileName() + u'.' + extension;
+        request.nameFieldValue = m_content.createFileName() + u'.' + extension;
         if (!extension.isEmpty())
             request.allowedFileTypes = {extension};
         const QString path = FilePanel::runSave(request);
         if (!path.isNull())
             result = saveToURL(path);
     }
-    updateWindowTitle();
+    m_hooks.updateWindowTitle();
     return result;
+}
+
+DocumentResult PageSaving::saveDocument()
+{
+    const QString refusal = m_opening.savingRefusal();
+    if (!refusal.isEmpty())
+        return DocumentResult::failed(DocumentResult::Refused, refusal);
+    if (m_saveStep) {
+        DocumentResult result;
+        result.outcome = m_saveStep() ? DocumentResult::Done : DocumentResult::NotSaved;
+        return result;
+    }
+    return savePageDocument();
 }

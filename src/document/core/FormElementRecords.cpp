@@ -1,4 +1,7 @@
-#include "document/core/SKTDocument.h"
+#include "document/core/FormElementRecords.h"
+
+#include "document/core/GraphicClasses.h"
+#include "document/core/PageContent.h"
 #include "document/format/PageRecords.h"
 #include "model/NoNumber.h"
 #include "model/SKTText.h"
@@ -82,7 +85,13 @@ std::shared_ptr<myTextView> labelRecord(const QRectF& frame)
 
 } // namespace
 
-std::shared_ptr<myTextView> SKTDocument::createNewTextField(int x, int y, int width, int height)
+FormElementRecords::FormElementRecords(PageContent& content, PageRecords& pageRecords)
+    : m_content(content)
+    , m_settings(content.settings())
+    , m_pageRecords(pageRecords)
+{}
+
+std::shared_ptr<myTextView> FormElementRecords::createNewTextField(int x, int y, int width, int height)
 {
     auto record = formRecord(QRectF(x, y, width, height), QStringLiteral("text"));
     record->setFormOptionTag(kNoNumber);
@@ -92,14 +101,14 @@ std::shared_ptr<myTextView> SKTDocument::createNewTextField(int x, int y, int wi
     return record;
 }
 
-std::shared_ptr<myTextView> SKTDocument::createNewParagraph(int x, int y, int width, int height)
+std::shared_ptr<myTextView> FormElementRecords::createNewParagraph(int x, int y, int width, int height)
 {
     auto record = formRecord(QRectF(x, y, width, height), QStringLiteral("textarea"));
     record->setFormOptionTag(kNoNumber);
     return record;
 }
 
-std::shared_ptr<myTextView> SKTDocument::createCheckbox(int x, int y)
+std::shared_ptr<myTextView> FormElementRecords::createCheckbox(int x, int y)
 {
     auto record = choiceRecord(x, y, QStringLiteral("checkbox"));
     record->setBackgroundColor(Qt::white);
@@ -107,14 +116,14 @@ std::shared_ptr<myTextView> SKTDocument::createCheckbox(int x, int y)
     return record;
 }
 
-std::shared_ptr<myTextView> SKTDocument::createRadioButton(int x, int y)
+std::shared_ptr<myTextView> FormElementRecords::createRadioButton(int x, int y)
 {
     auto record = choiceRecord(x, y, QStringLiteral("radio"));
     record->setCornerRadius(7);
     return record;
 }
 
-std::shared_ptr<myTextView> SKTDocument::createSubmitButton(int x, int y)
+std::shared_ptr<myTextView> FormElementRecords::createSubmitButton(int x, int y)
 {
     auto record = formRecord(QRectF(x, y, 120, 45), QStringLiteral("submit"));
     record->setFormTag(findNextFormTag());
@@ -127,30 +136,30 @@ std::shared_ptr<myTextView> SKTDocument::createSubmitButton(int x, int y)
     view.setAlignment(Qt::AlignHCenter);
     record->setTextColorString(kButtonText);
     record->setBorderHexColorString(kButtonText);
-    if (!formSubmitButtonValue().isEmpty())
-        view.setString(formSubmitButtonValue());
+    if (!m_settings.formSubmitButtonValue().isEmpty())
+        view.setString(m_settings.formSubmitButtonValue());
     return record;
 }
 
-std::shared_ptr<myTextView> SKTDocument::createNewTextLabel(int x, int y)
+std::shared_ptr<myTextView> FormElementRecords::createNewTextLabel(int x, int y)
 {
     const ProductProfile& profile = DataCentre::profile();
     const int height = profile.customTextBoxHeight ? profile.textBoxDefaultHeight : kLabelHeight;
     return labelRecord(QRectF(x, y, kLabelWidth, height));
 }
 
-std::shared_ptr<myTextView> SKTDocument::createNewBotCheckerTextLabel(int x, int y)
+std::shared_ptr<myTextView> FormElementRecords::createNewBotCheckerTextLabel(int x, int y)
 {
     auto record = labelRecord(QRectF(x, y, kQuestionWidth, kLabelHeight));
     record->textView()->setAlignment(Qt::AlignRight);
     return record;
 }
 
-int SKTDocument::findNextFormTag() const
+int FormElementRecords::findNextFormTag() const
 {
     int highest = 0;
     bool any = false;
-    for (const std::shared_ptr<SKTGraphic>& text : textAreas()) {
+    for (const std::shared_ptr<SKTGraphic>& text : m_content.graphicsWithClass(GraphicClasses::text)) {
         if (text->textType() != u"Text")
             continue;
         highest = any ? std::max(highest, text->formTag()) : text->formTag();
@@ -159,19 +168,19 @@ int SKTDocument::findNextFormTag() const
     return any && highest >= 0 ? highest + 1 : 1;
 }
 
-int SKTDocument::findNextGroupNumber() const
+int FormElementRecords::findNextGroupNumber() const
 {
-    if (graphics().isEmpty())
+    if (m_content.graphics().isEmpty())
         return 1;
-    int highest = graphics().first()->groupNumber();
-    for (const std::shared_ptr<SKTGraphic>& graphic : graphics())
+    int highest = m_content.graphics().first()->groupNumber();
+    for (const std::shared_ptr<SKTGraphic>& graphic : m_content.graphics())
         highest = std::max(highest, graphic->groupNumber());
     return highest + 1;
 }
 
-void SKTDocument::syncAllOptionForms()
+void FormElementRecords::syncAllOptionForms()
 {
-    const myTextViewList records = pageRecords().textViewArray;
+    const myTextViewList records = m_pageRecords.textViewArray;
     for (const std::shared_ptr<myTextView>& record : records) {
         const int option = record->formOptionTag();
         if (record->formType() == u"textLabel" && option != -22 && option != -11)
@@ -179,11 +188,11 @@ void SKTDocument::syncAllOptionForms()
     }
 }
 
-void SKTDocument::updateFormOption2(const std::shared_ptr<myTextView>& label)
+void FormElementRecords::updateFormOption2(const std::shared_ptr<myTextView>& label)
 {
     if (!label || label->formOptionTag() <= 0)
         return;
-    for (const std::shared_ptr<myTextView>& option : pageRecords().textViewArray) {
+    for (const std::shared_ptr<myTextView>& option : m_pageRecords.textViewArray) {
         if (option->formTag() == label->formTag() && option->formOptionTag() == label->formOptionTag() &&
             option->formType() != u"textLabel") {
             option->textView()->setString(label->textView()->string());
@@ -192,12 +201,12 @@ void SKTDocument::updateFormOption2(const std::shared_ptr<myTextView>& label)
     }
 }
 
-void SKTDocument::updateFormOption(const SKTGraphic& label)
+void FormElementRecords::updateFormOption(const SKTGraphic& label)
 {
     if (label.formType() != u"textLabel" || label.formOptionTag() <= 0)
         return;
     const QString text = label.textString();
-    for (const std::shared_ptr<SKTGraphic>& option : textAreas()) {
+    for (const std::shared_ptr<SKTGraphic>& option : m_content.graphicsWithClass(GraphicClasses::text)) {
         if (option.get() != &label && option->formTag() == label.formTag() &&
             option->formOptionTag() == label.formOptionTag() && option->formType() != u"textLabel") {
             if (auto* optionText = dynamic_cast<SKTText*>(option.get()))

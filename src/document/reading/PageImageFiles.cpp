@@ -1,8 +1,11 @@
-#include "document/core/SKTDocument.h"
+#include "document/reading/PageReading.h"
+
+#include "document/core/GraphicClasses.h"
+#include "document/core/PageContent.h"
 #include "document/files/PageFolderFiles.h"
 #include "document/files/PageLimits.h"
-#include "document/format/PageObjectRules.h"
 #include "document/files/PagePictures.h"
+#include "document/format/PageObjectRules.h"
 #include "model/RecordConversion.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTSlideshow.h"
@@ -44,24 +47,24 @@ void addRecords(QList<NamedImage>& images, const TransformViewList& records)
 }
 
 // The page's images, the extra records, and the pictures of its galleries, slideshows and tables.
-QList<NamedImage> gatherImages(const SKTDocument& document, const TransformViewList& extraImages)
+QList<NamedImage> gatherImages(const PageContent& document, const TransformViewList& extraImages)
 {
     QList<NamedImage> images;
-    for (const std::shared_ptr<SKTGraphic>& image : document.images())
+    for (const std::shared_ptr<SKTGraphic>& image : document.graphicsWithClass(GraphicClasses::image))
         images.append({image.get(), image->imageName()});
     addRecords(images, extraImages);
-    for (const std::shared_ptr<SKTGraphic>& graphic : document.galleries()) {
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphicsWithClass(GraphicClasses::gallery)) {
         if (const auto* gallery = dynamic_cast<const SKTGalleryGrid*>(graphic.get()))
             addRecords(images, gallery->imageArray());
     }
-    for (const std::shared_ptr<SKTGraphic>& graphic : document.slideshows()) {
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphicsWithClass(GraphicClasses::slideshow)) {
         if (const auto* slideshow = dynamic_cast<const SKTSlideshow*>(graphic.get()))
             addRecords(images, slideshow->imageArray());
     }
     // A product whose tables hold no pictures neither shows nor writes them: their names are not the
     // page's to count. A table's background picture is written in every product, so its name stays taken.
     const bool tablePictures = DataCentre::profile().tableImages;
-    for (const std::shared_ptr<SKTGraphic>& graphic : document.tables()) {
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphicsWithClass(GraphicClasses::table)) {
         if (const auto* table = dynamic_cast<const SKTTable*>(graphic.get())) {
             if (tablePictures)
                 addRecords(images, table->imageArray());
@@ -74,7 +77,7 @@ QList<NamedImage> gatherImages(const SKTDocument& document, const TransformViewL
 
 } // namespace
 
-QImage SKTDocument::retrieveImageFile(const QString& pagePath, const QString& imageName,
+QImage PageReading::retrieveImageFile(const QString& pagePath, const QString& imageName,
                                       const QString& imageType)
 {
     // The unscaled originals first, then the double-resolution copy: each only when it holds something.
@@ -89,7 +92,10 @@ namespace {
 // before the page is refused.
 class ImageFileTransfer {
 public:
-    explicit ImageFileTransfer(QString folder, qint64 copyLimit) : m_folder(std::move(folder)), m_copyLimit(copyLimit) {}
+    explicit ImageFileTransfer(QString folder, qint64 copyLimit)
+        : m_folder(std::move(folder))
+        , m_copyLimit(copyLimit)
+    {}
 
     void transfer(const QString& oldName, const QString& newName, const QString& extension)
     {
@@ -109,8 +115,9 @@ public:
                 for (const QString& made : std::as_const(m_made))
                     QFile::remove(made);
                 throw PageReadError(
-                    QStringLiteral("Images sharing the picture \"%1\" need copies of it that come to %2 bytes; "
-                                   "the pictures copied for images sharing a name may come to at most %3 bytes.")
+                    QStringLiteral(
+                        "Images sharing the picture \"%1\" need copies of it that come to %2 bytes; "
+                        "the pictures copied for images sharing a name may come to at most %3 bytes.")
                         .arg(QFileInfo(from).fileName(), PageLimits::grouped(m_copied),
                              PageLimits::grouped(m_copyLimit))
                         .toStdString());
@@ -129,16 +136,16 @@ private:
 
 } // namespace
 
-void SKTDocument::transferImageFilesForNewName(const QString& oldName, const QString& newName,
+void PageReading::transferImageFilesForNewName(const QString& oldName, const QString& newName,
                                                const QString& extension)
 {
-    ImageFileTransfer(withoutExtension(pagePath()), PageLimits::kCopiedPictureBytesPerPage)
+    ImageFileTransfer(withoutExtension(m_settings.pagePath()), PageLimits::kCopiedPictureBytesPerPage)
         .transfer(oldName, newName, extension);
 }
 
-QString SKTDocument::getNextImageName(const TransformViewList& extraImages) const
+QString PageReading::getNextImageName(const TransformViewList& extraImages) const
 {
-    const QList<NamedImage> images = gatherImages(*this, extraImages);
+    const QList<NamedImage> images = gatherImages(m_content, extraImages);
     qint64 next = 0;
     if (!images.isEmpty()) {
         qint64 highest = RecordConversion::imageNameIndex(images.first().imageName);
@@ -149,11 +156,11 @@ QString SKTDocument::getNextImageName(const TransformViewList& extraImages) cons
     return QStringLiteral("image%1").arg(next);
 }
 
-void SKTDocument::settleImageNames(const TransformViewList& images)
+void PageReading::settleImageNames(const TransformViewList& images)
 {
     // One count of every name, kept up to date while names change, so that a page of thousands of
     // pictures settles in one pass.
-    const QList<NamedImage> all = gatherImages(*this, images);
+    const QList<NamedImage> all = gatherImages(m_content, images);
     if (all.isEmpty())
         return;
     QHash<QString, int> uses;
@@ -167,11 +174,11 @@ void SKTDocument::settleImageNames(const TransformViewList& images)
             ++uses[image.imageName];
         }
     }
-    ImageFileTransfer files(withoutExtension(pagePath()), PageLimits::kCopiedPictureBytesPerPage);
+    ImageFileTransfer files(withoutExtension(m_settings.pagePath()), PageLimits::kCopiedPictureBytesPerPage);
     for (const std::shared_ptr<TransformView>& image : images) {
         if (!image || uses.value(image->imageName()) < 2)
             continue;
-        setDocumentChangedCounter(documentChangedCounter() + 1);
+        m_settings.setDocumentChangedCounter(m_settings.documentChangedCounter() + 1);
         const QString newName = QStringLiteral("image%1").arg(++highest);
         files.transfer(image->imageName(), newName, image->imageType());
         --uses[image->imageName()];
@@ -180,10 +187,10 @@ void SKTDocument::settleImageNames(const TransformViewList& images)
     }
 }
 
-bool SKTDocument::isImageNameAlreadyInUse(const TransformView& image,
+bool PageReading::isImageNameAlreadyInUse(const TransformView& image,
                                           const TransformViewList& extraImages) const
 {
-    const QList<NamedImage> images = gatherImages(*this, extraImages);
+    const QList<NamedImage> images = gatherImages(m_content, extraImages);
     return std::any_of(images.begin(), images.end(), [&](const NamedImage& other) {
         return other.object != &image && other.imageName == image.imageName();
     });

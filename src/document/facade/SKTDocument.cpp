@@ -1,0 +1,337 @@
+#include "document/facade/SKTDocument.h"
+
+#include "document/core/DocumentAlerts.h"
+#include "document/core/DocumentWindow.h"
+#include "document/core/FormSettingsPanel.h"
+#include "document/core/PageSettingsPanel.h"
+#include "document/core/SKTMapTableOwner.h"
+#include "document/format/PageRecords.h"
+#include "model/ColorTarget.h"
+#include "model/sections/SectionLayout.h"
+#include "platform/Alert.h"
+#include "platform/StringsTable.h"
+#include "platform/UserDefaults.h"
+#include "profile/DataCentre.h"
+
+#include <QFileInfo>
+#include <QUrl>
+#include <QWidget>
+
+namespace {
+
+const QString kDefaultStringsTable = QStringLiteral("Localizable");
+
+// The maker the application installed for one kind of the document's windows and helpers; none headless.
+template <class Factory> Factory& installed()
+{
+    static Factory factory;
+    return factory;
+}
+
+// What the installed maker makes for the document; null without one.
+template <class Factory> auto madeFor(SKTDocument& document) -> decltype(installed<Factory>()(document))
+{
+    const Factory& factory = installed<Factory>();
+    return factory ? factory(document) : nullptr;
+}
+
+QString buttonTitle(const char* key)
+{
+    return StringsTable::localizedString(QString::fromLatin1(key), QString(), kDefaultStringsTable);
+}
+
+} // namespace
+
+SKTDocument::SKTDocument()
+    : m_canvasState(PageCanvasState::ofLaunchProfile())
+    , m_pageRecords(std::make_unique<PageRecords>())
+    , m_sourceCodeViewing(*this, m_generation, [this] { return madeFor<SourceCodeViewerFactory>(*this); })
+    , m_formSettingsWindow(*this, [this] { return madeFor<FormSettingsPanelFactory>(*this); })
+    , m_formElements(*this, *m_pageRecords)
+    , m_reading(*this, *m_pageRecords, m_formElements)
+{
+    connect(&m_undoManager, &DocumentUndoManager::checkpointReached, this,
+            &SKTDocument::observeUndoManagerCheckpoint);
+}
+
+SKTDocument::~SKTDocument()
+{
+    stopObservingGraphics(m_graphics);
+    leaveGraphics(m_graphics);
+    disconnect(&m_undoManager, nullptr, this, nullptr);
+}
+
+bool SKTDocument::canConcurrentlyReadDocumentsOfType(const QString&)
+{
+    return true;
+}
+
+void SKTDocument::setWindowControllerFactory(WindowControllerFactory factory)
+{
+    installed<WindowControllerFactory>() = std::move(factory);
+}
+
+void SKTDocument::makeWindowControllers()
+{
+    if (m_windowController || !installed<WindowControllerFactory>())
+        return;
+    m_windowController = installed<WindowControllerFactory>()(*this);
+}
+
+void SKTDocument::setSourceCodeViewerFactory(SourceCodeViewerFactory factory)
+{
+    installed<SourceCodeViewerFactory>() = std::move(factory);
+}
+
+void SKTDocument::setFormSettingsPanelFactory(FormSettingsPanelFactory factory)
+{
+    installed<FormSettingsPanelFactory>() = std::move(factory);
+}
+
+FormSettingsValues SKTDocument::formPreferencesValues() const
+{
+    return m_formSettingsWindow.formPreferencesValues();
+}
+
+QWidget* SKTDocument::documentWindow() const
+{
+    // A document has at most one window controller, which is its window.
+    return dynamic_cast<QWidget*>(m_windowController.get());
+}
+
+void SKTDocument::disableImageReminder()
+{
+    UserDefaults::standard().setBool(true, QStringLiteral("disableImageReminder"));
+}
+
+bool SKTDocument::isDraft() const
+{
+    return !DataCentre::profile().neverEdited && m_draft;
+}
+
+bool SKTDocument::isDocumentEdited() const
+{
+    if (DataCentre::profile().neverEdited)
+        return false;
+    return m_edited || !m_undoManager.stack()->isClean();
+}
+
+void SKTDocument::setDocumentEdited(bool edited)
+{
+    m_edited = edited;
+    if (!edited)
+        m_undoManager.stack()->setClean();
+}
+
+QSizeF SKTDocument::canvasSize() const
+{
+    if (m_settings.docSpecificFixedCanvasFlag() == 1)
+        return QSizeF(m_settings.docSpecificPageWidth(), m_settings.docSpecificPageHeight());
+    return QSizeF(m_canvasState.canvasWidth, m_canvasState.canvasHeight);
+}
+
+void SKTDocument::hideAllDocPanels()
+{
+    hidePagePreferencesPanel();
+    hideFormPreferencesPanel();
+    if (m_windowController)
+        m_windowController->hideAllDocPanels();
+}
+
+bool SKTDocument::canCloseDocumentWithDelegate(const CloseCallback& callback)
+{
+    hideAllDocPanels();
+    bool shouldClose = true;
+    if (isDocumentEdited()) {
+        Alert alert(QStringLiteral("This file has changed"),
+                    QStringLiteral("Do you want to save the changes?"),
+                    {buttonTitle("Yes"), buttonTitle("No"), buttonTitle("Cancel")});
+        alert.style = Alert::Warning;
+        switch (alert.runModal()) {
+        case Alert::FirstButton:
+            shouldClose = saveDocumentWithDelegate();
+            break;
+        case Alert::SecondButton:
+            shouldClose = true;
+            break;
+        default:
+            shouldClose = false;
+            break;
+        }
+    }
+    if (callback)
+        callback(*this, shouldClose);
+    return shouldClose;
+}
+
+bool SKTDocument::saveDocumentWithDelegate(const std::function<void(SKTDocument&, bool)>& callback)
+{
+    const DocumentResult result = m_saving.saveDocument();
+    DocumentAlerts::showSaveResult(*this, result);
+    const bool didSave = result.ok();
+    if (callback)
+        callback(*this, didSave);
+    return didSave;
+}
+
+PageSaving::Hooks SKTDocument::savingHooks()
+{
+    return {[this] { updateWindowTitle(); }};
+}
+
+PageOpening::Hooks SKTDocument::openingHooks()
+{
+    return {[this] { hideAllDocPanels(); }, [this] { updateWindowTitle(); },
+            [this] { setPrintInfo(std::nullopt); }};
+}
+
+QString SKTDocument::grabCurrentDocPath() const
+{
+    if (m_settings.pagePath().isNull())
+        return {};
+    const QString suffix = QFileInfo(m_settings.pagePath()).suffix();
+    return suffix.isEmpty() ? m_settings.pagePath() : m_settings.pagePath().chopped(suffix.size() + 1);
+}
+
+QString SKTDocument::grabNextImageName() const
+{
+    return m_windowController ? m_windowController->grabNextImageName() : QString();
+}
+
+QPointF SKTDocument::grabLastTouchPoint() const
+{
+    return m_windowController ? m_windowController->grabLastTouchPoint() : QPointF();
+}
+
+void SKTDocument::setSelectedTextColor(const QColor& color)
+{
+    if (m_windowController)
+        m_windowController->setSelectedColor(ColorTarget::Text, color);
+}
+
+void SKTDocument::setSelectedShapeColor(const QColor& color)
+{
+    if (m_windowController)
+        m_windowController->setSelectedColor(ColorTarget::ShapeFill, color);
+}
+
+void SKTDocument::setSelectedHoverColor(const QColor& color)
+{
+    if (m_windowController)
+        m_windowController->setSelectedColor(ColorTarget::HoverBackground, color);
+}
+
+void SKTDocument::setSelectedHoverTextColor(const QColor& color)
+{
+    if (m_windowController)
+        m_windowController->setSelectedColor(ColorTarget::HoverText, color);
+}
+
+void SKTDocument::setSelectedBorderColor(const QColor& color)
+{
+    if (m_windowController)
+        m_windowController->setSelectedColor(ColorTarget::Border, color);
+}
+
+void SKTDocument::refreshColorButtons()
+{
+    if (m_windowController)
+        m_windowController->refreshColorButtons();
+}
+
+void SKTDocument::refreshInspectorPanel()
+{
+    if (m_windowController)
+        m_windowController->refreshInspectorPanel();
+}
+
+void SKTDocument::reAlignFormOptions()
+{
+    if (m_windowController)
+        m_windowController->reAlignFormOptions();
+}
+
+SectionLayout SKTDocument::sectionLayout() const
+{
+    const DocumentWindow* window = m_windowController.get();
+    return SectionLayout(m_graphics, [window](const SKTGraphic& graphic) {
+        return window && window->isGraphicSelected(graphic);
+    });
+}
+
+float SKTDocument::handleScale() const
+{
+    return m_handleScale > 0 ? m_handleScale : GraphicContext::handleScale();
+}
+
+SnippetTextContent SKTDocument::grabTextContent(const QStringList& bodyLines, const myTextViewList& records,
+                                                const QString& classPrefix)
+{
+    return PageReading::grabTextContent(bodyLines, records, classPrefix);
+}
+
+void SKTDocument::setDocumentPublishingFactory(DocumentPublishingFactory factory)
+{
+    installed<DocumentPublishingFactory>() = std::move(factory);
+}
+
+DocumentPublishing* SKTDocument::publishing()
+{
+    if (!m_publishing && installed<DocumentPublishingFactory>())
+        m_publishing = installed<DocumentPublishingFactory>()(*this);
+    return m_publishing.get();
+}
+
+QString SKTDocument::prepForPresentation(bool flag)
+{
+    DocumentPublishing* helper = publishing();
+    return helper ? helper->prepForPresentation(flag) : QString();
+}
+
+QImage SKTDocument::generatePNG(bool clearBackground)
+{
+    DocumentPublishing* helper = publishing();
+    return helper ? helper->generatePNG(clearBackground) : QImage();
+}
+
+#define VELK_PUBLISHING_FORWARD(operation)                                                                   \
+    void SKTDocument::operation()                                                                            \
+    {                                                                                                        \
+        if (DocumentPublishing* helper = publishing())                                                       \
+            helper->operation();                                                                             \
+    }
+VELK_PUBLISHING_FORWARD(showWebPreview)
+VELK_PUBLISHING_FORWARD(showMobileWebPreview)
+VELK_PUBLISHING_FORWARD(exportFileTo)
+VELK_PUBLISHING_FORWARD(exportZip)
+VELK_PUBLISHING_FORWARD(exportPNGPage)
+VELK_PUBLISHING_FORWARD(exportJPEGPage)
+VELK_PUBLISHING_FORWARD(exportPDFPage)
+#undef VELK_PUBLISHING_FORWARD
+
+void SKTDocument::updateWindowTitle()
+{
+    QString title;
+    const QString officialName =
+        m_settings.pageOfficialName().isNull() ? QStringLiteral("") : m_settings.pageOfficialName();
+    if (m_fileLocation.isEmpty()) {
+        title = officialName;
+    } else {
+        const QString fileName =
+            QUrl::fromLocalFile(m_fileLocation).toString(QUrl::FullyEncoded).section(u'/', -1);
+        title = DataCentre::profile().useOfficialPageName
+                    ? officialName
+                    : QStringLiteral("%1 (%2)").arg(officialName, fileName);
+        title.replace(QLatin1String("%20"), QLatin1String(" "));
+    }
+    if (title.isEmpty())
+        return;
+    m_windowTitle = title;
+    Q_EMIT windowTitleChanged(title);
+}
+
+void SKTDocument::setPrintInfo(const std::optional<QPageLayout>& printInfo)
+{
+    m_printInfo = printInfo;
+    Q_EMIT canvasSizeChanged();
+}

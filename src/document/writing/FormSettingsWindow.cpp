@@ -1,0 +1,129 @@
+#include "document/writing/FormSettingsWindow.h"
+
+#include "document/core/FormSettingsPanel.h"
+#include "document/core/PageContent.h"
+#include "platform/Alert.h"
+
+namespace {
+
+const QString kCheckResponseEmail = QStringLiteral("Check Form Response Email");
+const QString kCheckResponseEmailText = QStringLiteral(
+    "A valid response email is not identified, please update Primary Response Email (available under "
+    "Settings).\n\nResponse email is important as form responses will be sent to this email.");
+const QString kFormSettingsButton = QStringLiteral("Form Settings");
+const QString kCancelButton = QStringLiteral("Cancel");
+
+// A page field the window shows; `savedBack` fields take the window's text on save.
+struct FormField {
+    FormSetting setting;
+    QString (PageSettings::*get)() const;
+    void (PageSettings::*set)(QString);
+    bool savedBack;
+};
+
+// In the order saving writes them; the submit text is only shown (the page's submit button carries it).
+const FormField kFormFields[] = {
+    {FormSetting::PostSubmitURL, &PageSettings::formRedirectURL, &PageSettings::setFormRedirectURL, true},
+    {FormSetting::MissingFieldResponse, &PageSettings::formRequiredResponse,
+     &PageSettings::setFormRequiredResponse, true},
+    {FormSetting::SubmissionResponse, &PageSettings::formSentResponse, &PageSettings::setFormSentResponse,
+     true},
+    {FormSetting::PrimaryResponseEmail, &PageSettings::siteFeedbackEmail, &PageSettings::setSiteFeedbackEmail,
+     true},
+    {FormSetting::SecondaryResponseEmail, &PageSettings::siteCCFeedbackEmail,
+     &PageSettings::setSiteCCFeedbackEmail, true},
+    {FormSetting::EmailVerificationMsg, &PageSettings::formEmailVerificationMsg,
+     &PageSettings::setFormEmailVerificationMsg, true},
+    {FormSetting::BotCheckerMsg, &PageSettings::formBotCheckerResponse,
+     &PageSettings::setFormBotCheckerResponse, true},
+    {FormSetting::EmailUsername, &PageSettings::formEmailUsername, &PageSettings::setFormEmailUsername, true},
+    {FormSetting::EmailPassword, &PageSettings::formEmailPassword, &PageSettings::setFormEmailPassword, true},
+    {FormSetting::EmailServer, &PageSettings::formEmailServer, &PageSettings::setFormEmailServer, true},
+    {FormSetting::SubmitButtonValue, &PageSettings::formSubmitButtonValue,
+     &PageSettings::setFormSubmitButtonValue, false},
+};
+
+} // namespace
+
+FormSettingsWindow::FormSettingsWindow(PageContent& content, PanelMaker makePanel)
+    : m_content(content)
+    , m_settings(content.settings())
+    , m_makePanel(std::move(makePanel))
+{}
+
+FormSettingsWindow::~FormSettingsWindow() = default;
+
+FormSettingsValues FormSettingsWindow::formPreferencesValues() const
+{
+    FormSettingsValues v;
+    for (const FormField& field : kFormFields)
+        v.text(field.setting) = (m_settings.*field.get)();
+    v.submitterIP = m_settings.grabIPFlag() == 1;
+    v.displayOption = m_settings.formOrderLayoutOption();
+    v.centrePage = m_settings.centreFlag() == 1;
+    return v;
+}
+
+void FormSettingsWindow::showFormPreferences()
+{
+    if (m_formSettingsWindowController && m_formSettingsWindowController->isPanelVisible())
+        m_formSettingsWindowController->hidePanel();
+    std::unique_ptr<FormSettingsPanel> panel = m_makePanel();
+    if (!panel)
+        return;
+    m_formSettingsWindowController = std::move(panel);
+    m_content.preparePageFolder();
+    // Fields the page leaves empty stay empty in the window, showing only their placeholder text, so
+    // nothing the window shows as an example is ever saved as the page's address.
+    m_formSettingsWindowController->fill(formPreferencesValues());
+    m_formSettingsWindowController->showPanel();
+}
+
+void FormSettingsWindow::saveFormPreferences()
+{
+    if (!m_formSettingsWindowController)
+        return;
+    m_formSettingsWindowController->endEditing();
+    const FormSettingsValues typed = m_formSettingsWindowController->values();
+    bool changed = false;
+    for (const FormField& field : kFormFields) {
+        if (!field.savedBack)
+            continue;
+        const QString& text = typed.text(field.setting);
+        changed = changed || text != (m_settings.*field.get)();
+        (m_settings.*field.set)(text);
+    }
+    const int ip = typed.submitterIP ? 1 : 0;
+    // The form window offers the page's centring as the page settings do; a box that changed nothing would
+    // leave the user believing the page centred.
+    const int centre = typed.centrePage ? 1 : 0;
+    changed = changed || ip != m_settings.grabIPFlag() ||
+              typed.displayOption != m_settings.formOrderLayoutOption() || centre != m_settings.centreFlag();
+    m_settings.setGrabIPFlag(ip);
+    m_settings.setFormOrderLayoutOption(typed.displayOption);
+    m_settings.setCentreFlag(centre);
+    // The settings reach the page file with its next save; until then closing the page asks first.
+    if (changed) {
+        m_settings.setDocumentChangedCounter(m_settings.documentChangedCounter() + 1);
+        m_content.setDocumentEdited(true);
+    }
+    hideFormPreferencesPanel();
+}
+
+void FormSettingsWindow::hideFormPreferencesPanel()
+{
+    if (!m_formSettingsWindowController)
+        return;
+    m_formSettingsWindowController->endEditing();
+    m_formSettingsWindowController->hidePanel();
+}
+
+bool FormSettingsWindow::prepforUpload()
+{
+    if (!m_settings.isFormPage() || m_settings.siteFeedbackEmail().contains(u'@'))
+        return true;
+    const Alert alert(kCheckResponseEmail, kCheckResponseEmailText, {kFormSettingsButton, kCancelButton});
+    if (alert.runModal() == Alert::FirstButton)
+        showFormPreferences();
+    return false;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class FormSettingsPanel;
+class PageContent;
+class PageSettings;
+struct FormSettingsValues;
+
+// The form settings of a form page: what its settings window shows, what saving the window does to the
+// page, and the check of the response address before the page is published. A new window comes from the
+// maker for every showing (none headless); the part keeps the last one shown.
+class FormSettingsWindow {
+public:
+    using PanelMaker = std::function<std::unique_ptr<FormSettingsPanel>()>;
+    FormSettingsWindow(PageContent& content, PanelMaker makePanel);
+    ~FormSettingsWindow();
+
+    FormSettingsPanel* formSettingsWindowController() const { return m_formSettingsWindowController.get(); }
+    FormSettingsValues formPreferencesValues() const;
+    void showFormPreferences();
+    // The save button: the window's texts, submitter-IP box and display option into the page (not its
+    // file: the next save writes them); a change marks the page edited.
+    void saveFormPreferences();
+    void hideFormPreferencesPanel();
+    // Asked before a page is published: a form page without a response address (one holding "@") is not
+    // published; the alert offers its form settings. Answers whether the page may be published.
+    bool prepforUpload();
+
+private:
+    PageContent& m_content;
+    PageSettings& m_settings;
+    PanelMaker m_makePanel;
+    std::unique_ptr<FormSettingsPanel> m_formSettingsWindowController;
+};
