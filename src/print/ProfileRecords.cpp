@@ -320,5 +320,5 @@ void ProfileRecords::saveEdit(const ProfileSheetFields& fields, const QStringLis
     if (document->pageName() != DataCentre::kBaseTemplateName &&
         DataCentre::profile().showProfilePopoverOnOpen)
         centre.post(QStringLiteral("displayProfilePopover"), document);
-    document->updateCurrentPageTitle();
+    document->pageSettingsWindow().updateCurrentPageTitle();
 }

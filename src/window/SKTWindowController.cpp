@@ -622,7 +622,7 @@ QString SKTWindowController::getDocumentPageName() const
 void SKTWindowController::showPagePreferences()
 {
     if (m_document)
-        m_document->showPagePreferences();
+        m_document->pageSettingsWindow().showPagePreferences();
 }
 
 void SKTWindowController::showFormPreferences()
@@ -634,7 +634,7 @@ void SKTWindowController::showFormPreferences()
 void SKTWindowController::switchBaseTemplate()
 {
     if (m_document)
-        m_document->switchBaseTemplate();
+        m_document->pageSettingsWindow().switchBaseTemplate();
 }
 
 void SKTWindowController::hideAllDocPanels()

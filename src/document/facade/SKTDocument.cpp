@@ -4,6 +4,7 @@
 #include "document/core/DocumentWindow.h"
 #include "document/core/FormSettingsPanel.h"
 #include "document/core/PageSettingsPanel.h"
+#include "document/core/PageSettingsValues.h"
 #include "document/core/SKTMapTableOwner.h"
 #include "document/format/PageRecords.h"
 #include "model/ColorTarget.h"
@@ -49,6 +50,9 @@ SKTDocument::SKTDocument()
     , m_formSettingsWindow(*this, [this] { return madeFor<FormSettingsPanelFactory>(*this); })
     , m_formElements(*this, *m_pageRecords)
     , m_reading(*this, *m_pageRecords, m_formElements)
+    , m_pageSettingsWindow(*this, m_saving, m_opening, m_backgroundPicture, *this,
+                           [this] { return madeFor<PageSettingsPanelFactory>(*this); },
+                           {[this] { updateWindowTitle(); }})
 {
     connect(&m_undoManager, &DocumentUndoManager::checkpointReached, this,
             &SKTDocument::observeUndoManagerCheckpoint);
@@ -81,6 +85,16 @@ void SKTDocument::makeWindowControllers()
 void SKTDocument::setSourceCodeViewerFactory(SourceCodeViewerFactory factory)
 {
     installed<SourceCodeViewerFactory>() = std::move(factory);
+}
+
+void SKTDocument::setPageSettingsPanelFactory(PageSettingsPanelFactory factory)
+{
+    installed<PageSettingsPanelFactory>() = std::move(factory);
+}
+
+PageSettingsValues SKTDocument::pagePreferencesValues()
+{
+    return m_pageSettingsWindow.pagePreferencesValues();
 }
 
 void SKTDocument::setFormSettingsPanelFactory(FormSettingsPanelFactory factory)

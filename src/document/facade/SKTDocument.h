@@ -19,6 +19,7 @@
 #include "document/writing/FormSettingsWindow.h"
 #include "document/writing/PageGeneration.h"
 #include "document/writing/PageSaving.h"
+#include "document/writing/PageSettingsWindow.h"
 #include "document/writing/SourceCodeViewing.h"
 #include "model/GraphicContext.h"
 #include "model/SKTGraphic.h"
@@ -83,8 +84,8 @@ using TransformViewList = QList<std::shared_ptr<TransformView>>;
 // removeGraphicsAtIndexes and moveGraphicsAtIndexes, which record undo and tell the document's windows;
 // property changes of the graphics are recorded by observing them. The document is a façade: each group of
 // operations below is done by a part it owns (PageGeneration, PageReading, PageSaving, ...), given the page
-// content it may see; the operations here forward to it. The list operations with their undo recording and
-// the page settings window are still the document's own, in their own files of this folder.
+// content it may see; the operations here forward to it. The list operations with their undo recording are
+// the document's own.
 class SKTDocument : public QObject, public GraphicContext, public PageContent {
     Q_OBJECT
 
@@ -410,33 +411,29 @@ public:
     QWidget* documentWindow() const;
 
     // ---- Page settings window: a new one from the installed maker for every showing (none headless); the
-    // document keeps the last one shown.
+    // document keeps the last one shown (see PageSettingsWindow).
     using PageSettingsPanelFactory = std::function<std::unique_ptr<PageSettingsPanel>(SKTDocument&)>;
     static void setPageSettingsPanelFactory(PageSettingsPanelFactory factory);
-    PageSettingsPanel* pageSettingsWindowController() const { return m_pageSettingsWindowController.get(); }
+    PageSettingsWindow& pageSettingsWindow() { return m_pageSettingsWindow; }
+    PageSettingsPanel* pageSettingsWindowController() const
+    {
+        return m_pageSettingsWindow.pageSettingsWindowController();
+    }
     // The page's preparation for showing it (see PageContent).
     using PageContent::preparePageFolder;
-    // What the settings window shows of the page, the user defaults and the website.
     PageSettingsValues pagePreferencesValues();
-    void showPagePreferences();
-    // Pending edits end; the width keeps only its digits, the file name is cleaned.
-    void runValueVerifications();
-    // The save button: the window's values into the page and the defaults, a rename when the file name
-    // changed, then the page is saved (and reloaded when its base-template use changed).
-    void savePagePreferences();
-    void hidePagePreferencesPanel();
-    void showFileNameHelp();
+    void showPagePreferences() { m_pageSettingsWindow.showPagePreferences(); }
+    void runValueVerifications() { m_pageSettingsWindow.runValueVerifications(); }
+    void savePagePreferences() { m_pageSettingsWindow.savePagePreferences(); }
+    void hidePagePreferencesPanel() { m_pageSettingsWindow.hidePagePreferencesPanel(); }
+    void showFileNameHelp() { m_pageSettingsWindow.showFileNameHelp(); }
     // Gives the page document the name: the page file is written under it, the document beside the old one,
     // and the old file goes only once the new one is complete. Refuses (with an alert) an empty or unsafe
     // name and one another file of the folder holds. Answers whether the page took the name.
     bool renameFileName(const QString& newName) { return m_saving.renameFileName(newName); }
-    // Every image, slideshow picture and gallery picture of the page takes the retina flag.
-    void setRetinaFlagOfAllPictures(bool retina);
-    // The page list's tile of the page shows the page's title.
-    void updateCurrentPageTitle();
-    // Switches the page's use of the website's base template: the page is saved with the marker written or
-    // dropped and read back, with or without the base template's objects behind its own.
-    void switchBaseTemplate();
+    void setRetinaFlagOfAllPictures(bool retina) { m_pageSettingsWindow.setRetinaFlagOfAllPictures(retina); }
+    void updateCurrentPageTitle() { m_pageSettingsWindow.updateCurrentPageTitle(); }
+    void switchBaseTemplate() { m_pageSettingsWindow.switchBaseTemplate(); }
 
     // ---- Form settings window: as the page settings window, for the form fields of a form page (see
     // FormSettingsWindow).
@@ -617,14 +614,14 @@ private:
     PageGeneration m_generation{*this};
     SourceCodeViewing m_sourceCodeViewing;
     std::unique_ptr<DocumentPublishing> m_publishing;
-    std::unique_ptr<PageSettingsPanel> m_pageSettingsWindowController;
     FormSettingsWindow m_formSettingsWindow;
     PageImageAssets m_imageAssets{*this, *this};
-    PageBackgroundPicture m_backgroundPicture{*this, [this] { return m_pageSettingsWindowController.get(); }};
+    PageBackgroundPicture m_backgroundPicture{*this, [this] { return pageSettingsWindowController(); }};
     FormElementRecords m_formElements;
     PageReading m_reading;
     PageOpening m_opening{*this, m_undoManager, m_reading, *m_pageRecords, *this, openingHooks()};
     PageSaving m_saving{*this, m_generation, m_imageAssets, m_opening, *this, savingHooks()};
+    PageSettingsWindow m_pageSettingsWindow;
 
     // The print layout and the window's title, which the parts change and the window reads.
     std::optional<QPageLayout> m_printInfo;

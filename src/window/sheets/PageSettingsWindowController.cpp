@@ -119,9 +119,12 @@ PageSettingsWindowController::PageSettingsWindowController(SKTDocument& document
     layout->addLayout(buttons);
     resize(kInitialSize);
 
-    connect(m_saveButton, &QPushButton::clicked, this, [this] { m_document.savePagePreferences(); });
-    connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_document.hidePagePreferencesPanel(); });
-    connect(m_fileNameHelpButton, &QPushButton::clicked, this, [this] { m_document.showFileNameHelp(); });
+    connect(m_saveButton, &QPushButton::clicked, this,
+            [this] { m_document.pageSettingsWindow().savePagePreferences(); });
+    connect(m_cancelButton, &QPushButton::clicked, this,
+            [this] { m_document.pageSettingsWindow().hidePagePreferencesPanel(); });
+    connect(m_fileNameHelpButton, &QPushButton::clicked, this,
+            [this] { m_document.pageSettingsWindow().showFileNameHelp(); });
     connect(m_applyImageButton, &QPushButton::clicked, this, [this] { m_document.newBackground(); });
     connect(m_removeBackgroundButton, &QPushButton::clicked, this, [this] { m_document.removeBackground(); });
     connect(m_recalculateButton, &QPushButton::clicked, this, [this] { m_document.compressAllOriginals(); });

@@ -1,9 +1,14 @@
+#include "document/writing/PageSettingsWindow.h"
+
 #include "document/core/DocumentAlerts.h"
 #include "document/core/DocumentWindow.h"
+#include "document/core/GraphicClasses.h"
 #include "document/core/PageSettingsPanel.h"
-#include "document/facade/SKTDocument.h"
+#include "document/files/PageBackgroundPicture.h"
 #include "document/format/PageMarkers.h"
+#include "document/reading/PageOpening.h"
 #include "document/reading/StringServices.h"
+#include "document/writing/PageSaving.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTSlideshow.h"
 #include "platform/Alert.h"
@@ -43,12 +48,6 @@ const QString kFileNameHelpText =
     QStringLiteral("The file name is %1.%2, this is always the same as the document name, %1.%3. To modify, "
                    "please save this web page document under the new name.");
 
-SKTDocument::PageSettingsPanelFactory& panelFactory()
-{
-    static SKTDocument::PageSettingsPanelFactory factory;
-    return factory;
-}
-
 QString emptyWhenNull(const QString& text)
 {
     return text.isNull() ? QStringLiteral("") : text;
@@ -76,12 +75,22 @@ QVariant valueOf(PageSettingsSegment segment, const PageSettingsValues& values)
 
 } // namespace
 
-void SKTDocument::setPageSettingsPanelFactory(PageSettingsPanelFactory factory)
-{
-    panelFactory() = std::move(factory);
-}
+PageSettingsWindow::PageSettingsWindow(PageContent& content, PageSaving& saving, PageOpening& opening,
+                                       PageBackgroundPicture& backgroundPicture, QObject& poster,
+                                       PanelMaker makePanel, Hooks hooks)
+    : m_content(content)
+    , m_settings(content.settings())
+    , m_saving(saving)
+    , m_opening(opening)
+    , m_backgroundPicture(backgroundPicture)
+    , m_poster(poster)
+    , m_makePanel(std::move(makePanel))
+    , m_hooks(std::move(hooks))
+{}
 
-PageSettingsValues SKTDocument::pagePreferencesValues()
+PageSettingsWindow::~PageSettingsWindow() = default;
+
+PageSettingsValues PageSettingsWindow::pagePreferencesValues()
 {
     ProductProfile& profile = DataCentre::mutableProfile();
     UserDefaults& defaults = UserDefaults::standard();
@@ -133,39 +142,39 @@ PageSettingsValues SKTDocument::pagePreferencesValues()
     v.useBaseTemplate = m_settings.useBaseTemplateFlag() == 1;
     v.inheritMetadata = m_settings.inheritMetadataFlag() == 1;
     v.inheritCustomHeaderCode = m_settings.inheritCustomHeaderCodeFlag() == 1;
-    v.baseTemplateExists = m_windowController && m_windowController->baseTemplateExists();
+    v.baseTemplateExists = m_content.windowController() && m_content.windowController()->baseTemplateExists();
     return v;
 }
 
-void SKTDocument::showPagePreferences()
+void PageSettingsWindow::showPagePreferences()
 {
-    if (m_pageSettingsWindowController && m_pageSettingsWindowController->isPanelVisible())
-        m_pageSettingsWindowController->hidePanel();
-    if (!panelFactory())
+    if (m_panel && m_panel->isPanelVisible())
+        m_panel->hidePanel();
+    std::unique_ptr<PageSettingsPanel> panel = m_makePanel();
+    if (!panel)
         return;
-    m_pageSettingsWindowController = panelFactory()(*this);
-    preparePageFolder();
-    m_pageSettingsWindowController->fill(pagePreferencesValues());
+    m_panel = std::move(panel);
+    m_content.preparePageFolder();
+    m_panel->fill(pagePreferencesValues());
     m_backgroundPicture.refreshBackgroundPattern();
-    m_pageSettingsWindowController->showPanel();
+    m_panel->showPanel();
 }
 
-void SKTDocument::runValueVerifications()
+void PageSettingsWindow::runValueVerifications()
 {
-    if (!m_pageSettingsWindowController)
+    if (!m_panel)
         return;
-    m_pageSettingsWindowController->endEditing();
-    const PageSettingsValues typed = m_pageSettingsWindowController->values();
-    m_pageSettingsWindowController->setVerifiedFields(DataCentre::generateNewFileName(typed.fileName),
-                                                      digitsOnly(typed.pageWidth));
+    m_panel->endEditing();
+    const PageSettingsValues typed = m_panel->values();
+    m_panel->setVerifiedFields(DataCentre::generateNewFileName(typed.fileName), digitsOnly(typed.pageWidth));
 }
 
-void SKTDocument::savePagePreferences()
+void PageSettingsWindow::savePagePreferences()
 {
-    if (!m_pageSettingsWindowController)
+    if (!m_panel)
         return;
     runValueVerifications();
-    const PageSettingsValues v = m_pageSettingsWindowController->values();
+    const PageSettingsValues v = m_panel->values();
     ProductProfile& profile = DataCentre::mutableProfile();
     UserDefaults& defaults = UserDefaults::standard();
 
@@ -199,35 +208,35 @@ void SKTDocument::savePagePreferences()
     m_settings.setWebPageWidth(Format::intValue(v.pageWidth));
     m_settings.setWebPageWidthManualFlag(valueOf(PageSettingsSegment::PageWidth, v).toBool());
     defaults.setInteger(valueOf(PageSettingsSegment::ImageMaxSize, v).toInt(), kMaxImageSizeKey);
-    updateWindowTitle();
+    m_hooks.updateWindowTitle();
 
     const bool baseTemplateSwitched = v.useBaseTemplate != (m_settings.useBaseTemplateFlag() == 1);
     if (baseTemplateSwitched)
         m_settings.setUseBaseTemplateFlag(v.useBaseTemplate ? 1 : 0);
     m_settings.setDocumentChangedCounter(m_settings.documentChangedCounter() + 1);
-    const DocumentResult saved = m_saving.saveThisPage(m_fileLocation, 0);
+    const DocumentResult saved = m_saving.saveThisPage(m_content.fileLocation(), 0);
     hidePagePreferencesPanel();
-    DocumentAlerts::showSaveResult(*this, saved);
+    DocumentAlerts::showSaveResult(m_content, saved);
     // A page whose save failed is not read back: the reload would drop the settings just made.
     if (baseTemplateSwitched && saved.ok())
         DocumentAlerts::showOpenResult(m_opening.refreshDocument());
     updateCurrentPageTitle();
     if (siteChanged)
-        NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), this);
+        NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), &m_poster);
 }
 
-void SKTDocument::hidePagePreferencesPanel()
+void PageSettingsWindow::hidePagePreferencesPanel()
 {
-    if (!m_pageSettingsWindowController)
+    if (!m_panel)
         return;
-    m_pageSettingsWindowController->endEditing();
-    m_pageSettingsWindowController->hidePanel();
+    m_panel->endEditing();
+    m_panel->hidePanel();
 }
 
-void SKTDocument::showFileNameHelp()
+void PageSettingsWindow::showFileNameHelp()
 {
     if (m_settings.pageName().isEmpty())
-        m_settings.setPageName(createFileName());
+        m_settings.setPageName(m_content.createFileName());
     const QString extension =
         m_settings.pageFileExtension().isEmpty() ? QStringLiteral("html") : m_settings.pageFileExtension();
     const QString documentExtension = m_settings.pageFileType().isEmpty()
@@ -236,27 +245,28 @@ void SKTDocument::showFileNameHelp()
     Alert::show(kFileNameHelp, kFileNameHelpText.arg(m_settings.pageName(), extension, documentExtension));
 }
 
-void SKTDocument::setRetinaFlagOfAllPictures(bool retina)
+void PageSettingsWindow::setRetinaFlagOfAllPictures(bool retina)
 {
-    for (const std::shared_ptr<SKTGraphic>& image : images())
+    for (const std::shared_ptr<SKTGraphic>& image : m_content.graphicsWithClass(GraphicClasses::image))
         image->setRetinaFlag(retina);
     const auto flagRecords = [retina](const TransformViewList& pictures) {
         for (const std::shared_ptr<TransformView>& picture : pictures)
             picture->setRetinaFlag(retina ? 1 : 0);
     };
-    for (const std::shared_ptr<SKTGraphic>& graphic : slideshows()) {
+    for (const std::shared_ptr<SKTGraphic>& graphic :
+         m_content.graphicsWithClass(GraphicClasses::slideshow)) {
         if (const auto* slideshow = dynamic_cast<const SKTSlideshow*>(graphic.get()))
             flagRecords(slideshow->imageArray());
     }
-    for (const std::shared_ptr<SKTGraphic>& graphic : galleries()) {
+    for (const std::shared_ptr<SKTGraphic>& graphic : m_content.graphicsWithClass(GraphicClasses::gallery)) {
         if (const auto* gallery = dynamic_cast<const SKTGalleryGrid*>(graphic.get()))
             flagRecords(gallery->imageArray());
     }
 }
 
-void SKTDocument::updateCurrentPageTitle()
+void PageSettingsWindow::updateCurrentPageTitle()
 {
-    if (m_windowController && !m_fileLocation.isEmpty())
-        m_windowController->updateCurrentPageTitle(QFileInfo(m_fileLocation).fileName(),
-                                                   m_settings.pageOfficialName());
+    if (m_content.windowController() && !m_content.fileLocation().isEmpty())
+        m_content.windowController()->updateCurrentPageTitle(QFileInfo(m_content.fileLocation()).fileName(),
+                                                             m_settings.pageOfficialName());
 }
