@@ -8,26 +8,16 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <thread>
 #include <utility>
 
 namespace {
 
 struct Folders {
-    // A process that ends before its folders are added still waits for the loading it started.
-    ~Folders()
-    {
-        if (configurationLoading.joinable())
-            configurationLoading.join();
-    }
-
-    // Loads the configuration; fontconfig lets two threads load it at once and keeps one.
-    std::thread configurationLoading;
     QStringList noted;
     QHash<QString, QStringList> added;
 };
 
-// Touched on the GUI thread only; the loading thread touches fontconfig alone.
+// Touched on the GUI thread only.
 Folders& folders()
 {
     static Folders state;
@@ -65,15 +55,14 @@ void addBeforeLaunch(const QString& folder)
     if (!QFileInfo(path).isDir() || state.noted.contains(path) || state.added.contains(path))
         return;
     state.noted.append(path);
-    if (!state.configurationLoading.joinable())
-        state.configurationLoading = std::thread([] { FcInit(); });
+    // Loaded here, on this thread: fontconfig reads the environment while it loads, and the application
+    // object's construction changes the environment, which no other thread may read meanwhile.
+    FcInit();
 }
 
 void finishAdding()
 {
     Folders& state = folders();
-    if (state.configurationLoading.joinable())
-        state.configurationLoading.join();
     for (const QString& path : std::exchange(state.noted, {})) {
         if (FcConfigAppFontAddDir(nullptr, reinterpret_cast<const FcChar8*>(path.toUtf8().constData())))
             state.added.insert(path, applicationFamiliesIn(path));

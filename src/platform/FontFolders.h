@@ -8,14 +8,11 @@
 // every file at each launch.
 namespace FontFolders {
 
-// Only before the application object is created. Notes the folder and starts loading the font
-// configuration on a thread of its own: loading it takes several milliseconds, which the creation of the
-// application object and its menus covers.
+// Only before the application object is created. Notes the folder and loads the font configuration.
 void addBeforeLaunch(const QString& folder);
 
-// Adds the folders noted before launch, once the configuration is loaded. Call it before anything lays
-// out text: once Qt has read the font configuration it no longer sees folders added to it. Asking for
-// a folder's families below calls it too.
+// Adds the folders noted before launch. Call it before anything lays out text: once Qt has read the font
+// configuration it no longer sees folders added to it. Asking for a folder's families below calls it too.
 void finishAdding();
 
 // Whether the folder was added, and the families it added (none for a missing folder).
