@@ -6,6 +6,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+IndexSet firstIndexes(qsizetype count)
+{
+    IndexSet indexes;
+    for (int i = 0; i < int(count); ++i)
+        indexes.insert(i);
+    return indexes;
+}
+
 void PageContent::insertGraphic(const std::shared_ptr<SKTGraphic>& graphic, int index)
 {
     insertGraphics({graphic}, {index});

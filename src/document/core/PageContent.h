@@ -9,6 +9,8 @@ struct PageCanvasState;
 
 // Positions in the graphics list, ascending.
 using IndexSet = std::set<int>;
+// The first `count` positions: 0 to count - 1.
+IndexSet firstIndexes(qsizetype count);
 
 // What a part of the page document sees of the page beside its own state: the settings, the graphics in
 // z-order (changed only through the document's list operations), the canvas the page is designed on, the

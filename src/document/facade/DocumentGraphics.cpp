@@ -261,9 +261,6 @@ void SKTDocument::observeUndoManagerCheckpoint()
 
 void SKTDocument::clearAllGraphics()
 {
-    IndexSet all;
-    for (int i = 0; i < int(m_graphics.size()); ++i)
-        all.insert(i);
-    removeGraphicsAtIndexes(all);
+    removeGraphicsAtIndexes(firstIndexes(m_graphics.size()));
     m_graphics = GraphicList();
 }

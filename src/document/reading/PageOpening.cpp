@@ -77,14 +77,6 @@ void postNotification(QObject& poster, const char* name)
     NotificationCenter::defaultCenter().post(QString::fromLatin1(name), &poster);
 }
 
-IndexSet firstIndexes(qsizetype count)
-{
-    IndexSet indexes;
-    for (int i = 0; i < int(count); ++i)
-        indexes.insert(i);
-    return indexes;
-}
-
 // Changes made while it lives record no undo.
 class UndoRegistrationOff {
 public:
