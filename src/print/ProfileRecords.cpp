@@ -97,15 +97,6 @@ const QStringList& ProfileRecords::newPatientBlockKeys()
     return keys;
 }
 
-const QStringList& ProfileRecords::newHumanPatientBlockKeys()
-{
-    static const QStringList keys = {"Owner First Name",        "Owner Last Name", "Owner Home Phone Number",
-                                     "Owner Cell Phone Number", "Owner Email",     "Owner Address",
-                                     "Pet Chart Number",        "Notes",           "Pet Sex",
-                                     "Birth Date Status",       "Pet Birth Date"};
-    return keys;
-}
-
 QString ProfileRecords::joinedBlocks(const ProfileSheetFields& fields, const QStringList& keys)
 {
     QString joined = QStringLiteral("");
@@ -148,9 +139,9 @@ void ProfileRecords::saveNewPatientProfile()
                                       sheet->profileValue(QStringLiteral("Pet Name")),
                                       sheet->profileValue(QStringLiteral("Pet Breed"))}
                               .join(u' ');
-    const QString blocks = joinedBlocks(*sheet, newPatientBlockKeys());
     closeVelkPopOver();
-    makeProfilePage(*sheet, blocks, title);
+    // An animal has no photo: its page's picture is the product's icon.
+    makeProfilePage(*sheet, title, DataCentre::profile().productIcon.image());
 }
 
 void ProfileRecords::saveNewHumanPatientProfile()
@@ -168,9 +159,7 @@ void ProfileRecords::saveNewHumanPatientProfile()
     const QImage photo = sheet->photoImageView()->image();
     const QImage picture = photo.isNull() ? DataCentre::profile().productIcon.image() : photo;
     // The photo is part of the profile: it goes into the page document with the page.
-    if (!makeProfilePage(fields, joinedBlocks(fields, newHumanPatientBlockKeys()), title, picture))
-        return;
-    m_window.document()->saveCustomScreenshot(picture);
+    makeProfilePage(fields, title, picture);
 }
 
 void ProfileRecords::cancelAddNewHumanPatientWindowControllerSheet()
@@ -208,8 +197,8 @@ AddNewHumanPatientViewController* ProfileRecords::runHumanSheet()
     return sheet;
 }
 
-bool ProfileRecords::makeProfilePage(const ProfileSheetFields& fields, const QString& blocks,
-                                     const QString& title, const QImage& pagePicture)
+bool ProfileRecords::makeProfilePage(const ProfileSheetFields& fields, const QString& title,
+                                     const QImage& pagePicture)
 {
     const ProductProfile& profile = DataCentre::profile();
     m_window.graphicView()->setFocus();
@@ -220,7 +209,10 @@ bool ProfileRecords::makeProfilePage(const ProfileSheetFields& fields, const QSt
     const QString source = m_window.prepTempDocPath(templatePath, QStringLiteral("html"));
     if (source.isEmpty())
         return false;
-    DataCentre::appendStringToFile(source, blocks);
+    // The template's own blocks (a blank template may carry empty ones) give way to the typed ones: a page
+    // holds one block per key, in the order the product keeps its fields.
+    DataCentre::replaceKeyedBlocksInFile(source, newPatientBlockKeys() + profile.profileFieldKeys,
+                                         joinedBlocks(fields, profile.profileFieldKeys));
     DataCentre::applyBaseTemplate(source, 1);
     DataCentre::applyPageTitle(source, title);
     if (!pagePicture.isNull()) {
@@ -233,7 +225,14 @@ bool ProfileRecords::makeProfilePage(const ProfileSheetFields& fields, const QSt
     if (!m_window.zipDoc(newPage, source))
         return false;
     m_window.refreshWebsite();
-    return m_window.openWebsitePage(newPage).ok();
+    if (!m_window.openWebsitePage(newPage).ok())
+        return false;
+    // Saved once as the window writes it, so merely leaving or selecting the page finds nothing to write; the
+    // save names the page after its profile, and its tile shows that name.
+    if (!m_window.document()->saving().askPageToSaveItself().ok())
+        return false;
+    m_window.document()->pageSettingsWindow().updateCurrentPageTitle();
+    return true;
 }
 
 bool ProfileRecords::refusedOnBaseTemplate() const
@@ -277,8 +276,10 @@ void ProfileRecords::showUpdateHumanPatientProfileWindow()
     fillForEdit(sheet->fields());
     sheet->fields().fill(m_window.document()->profileDictionary(), kHumanPatientShownKeys);
     const QString documentName = QFileInfo(m_window.document()->fileLocation()).fileName();
+    m_photoShownForEdit = QImage();
     if (const VelkNSButton* tile = m_window.findCurrentlySelectedVelkButton(documentName))
-        sheet->photoImageView()->setImage(tile->image());
+        m_photoShownForEdit = tile->image();
+    sheet->photoImageView()->setImage(m_photoShownForEdit);
 }
 
 void ProfileRecords::saveUpdatedPatientProfile()
@@ -296,7 +297,9 @@ void ProfileRecords::saveUpdatedHumanPatientProfile()
         return;
     const QImage photo = sheet->photoImageView()->image();
     const QImage picture = photo.isNull() ? DataCentre::profile().productIcon.image() : photo;
-    saveEdit(sheet->fields(), kHumanPatientEditKeys, &picture);
+    // The photo shown is the page's small tile picture: written back unchanged it would only lose detail.
+    const bool photoChanged = photo.isNull() || photo != m_photoShownForEdit;
+    saveEdit(sheet->fields(), kHumanPatientEditKeys, photoChanged ? &picture : nullptr);
     cancelAddNewHumanPatientWindowControllerSheet();
 }
 

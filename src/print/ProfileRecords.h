@@ -32,9 +32,8 @@ public:
     // The window's general popover while it shows the animal sheet.
     Popover* velkPopOver() const { return m_velkPopOver; }
 
-    // The keyed blocks of a new profile page, in the order the sheets write them.
+    // Every field the animal sheet keeps; the other products keep some of them.
     static const QStringList& newPatientBlockKeys();
-    static const QStringList& newHumanPatientBlockKeys();
     // The blocks of the keys with the sheet's values, each after two line breaks.
     static QString joinedBlocks(const ProfileSheetFields& fields, const QStringList& keys);
 
@@ -57,11 +56,10 @@ private:
     void closeVelkPopOver();
     // The human sheet, 700 wide except where the product keeps the sheet's own width, run on the window.
     AddNewHumanPatientViewController* runHumanSheet();
-    // Makes the page of the file-name field from the blank template with the blocks and the title and opens
-    // it in the window; false when the name is refused (the window told the user).
-    // The page's picture, when given, is packed with the page as its screenshots.
-    bool makeProfilePage(const ProfileSheetFields& fields, const QString& blocks, const QString& title,
-                         const QImage& pagePicture = QImage());
+    // Makes the page of the file-name field from the blank template with the sheet's values of the product's
+    // fields and the title, opens it in the window and saves it; false when that failed.
+    // The page's picture is packed with the page as its screenshots.
+    bool makeProfilePage(const ProfileSheetFields& fields, const QString& title, const QImage& pagePicture);
     // True, after the refusal alert, when the page shown is the base template.
     bool refusedOnBaseTemplate() const;
     // The sheet filled from the page's profile under its page name, the file name left to the user.
@@ -73,4 +71,6 @@ private:
     QPointer<AddNewPatientViewController> m_addNewPatientViewController;
     QPointer<AddNewHumanPatientViewController> m_addNewHumanPatientViewController;
     QPointer<Popover> m_velkPopOver;
+    // The photo the human edit sheet was opened with.
+    QImage m_photoShownForEdit;
 };

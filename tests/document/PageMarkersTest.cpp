@@ -364,6 +364,45 @@ TEST_F(PageMarkersTest, KeyedBlockIsFoundAndReplacedInPlace)
     EXPECT_EQ(reread.left(at), samplePage().left(at));
 }
 
+// Pages made from a template's empty blocks carry the typed blocks after them: the filled one holds.
+TEST_F(PageMarkersTest, OfSeveralBlocksOfOneKeyTheLastFilledOneHolds)
+{
+    const QString key = QStringLiteral("Owner First Name");
+    const auto block = [&key](const char* value) {
+        return DataCentre::generateFullString(QString::fromUtf8(value), key);
+    };
+    const struct {
+        QStringList blocks;
+        QString value;
+    } cases[] = {
+        {{block(""), block("Zo\u00eb")}, QStringLiteral("Zo\u00eb")},
+        {{block("Zo\u00eb"), block("")}, QStringLiteral("Zo\u00eb")},
+        {{block("Ann"), block("Bo")}, QStringLiteral("Bo")},
+        {{block(""), block("")}, QStringLiteral("")},
+        {{block("a &lt; b")}, QStringLiteral("a &lt; b")},
+        {{}, QStringLiteral("")},
+    };
+    for (const auto& c : cases) {
+        const QString text = QStringLiteral("<html></html>\n\n") + c.blocks.join(QStringLiteral("\n\n"));
+        EXPECT_EQ(DataCentre::grabKeyedValue(key, text), c.value) << text.toStdString();
+    }
+}
+
+TEST_F(PageMarkersTest, ReplacingKeyedBlocksLeavesOneBlockPerKeyAndTheRestOfThePage)
+{
+    const QString first = QStringLiteral("Owner First Name");
+    const QString notes = QStringLiteral("Notes");
+    const QString head = QStringLiteral("<html></html>\n<!--PAGETITLESTART==  ==PAGETITLEEND-->");
+    const QString path =
+        page(head + QStringLiteral("\n\n") + DataCentre::generateFullString(QString(), first) +
+             QStringLiteral("\n\n") + DataCentre::generateFullString(QString(), notes));
+    const QString typed =
+        QStringLiteral("\n\n") + DataCentre::generateFullString(QStringLiteral("Zo\u00eb"), first) +
+        QStringLiteral("\n\n") + DataCentre::generateFullString(QStringLiteral("x\ny"), notes);
+    ASSERT_TRUE(DataCentre::replaceKeyedBlocksInFile(path, {first, notes}, typed));
+    EXPECT_EQ(PageText::read(path), head + typed);
+}
+
 TEST_F(PageMarkersTest, AppendingAddsTwoLineFeedsAndKeepsTheEncodingRule)
 {
     const QString path = page(QStringLiteral("<html>"));

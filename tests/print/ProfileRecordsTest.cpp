@@ -142,8 +142,8 @@ TEST_F(ProfileRecordsTest, ANewAnimalProfileIsAPageOfSixteenBlocksOnTheBaseTempl
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
     EXPECT_TRUE(!records.velkPopOver() || !records.velkPopOver()->isVisible());
     const QString source = pageFileOf(added);
-    EXPECT_EQ(blockKeysIn(source, ProfileRecords::newPatientBlockKeys()),
-              ProfileRecords::newPatientBlockKeys());
+    EXPECT_EQ(blockKeysIn(source, ProfileRecords::newPatientBlockKeys()), kVetKeys)
+        << "one block per field the product keeps, in its order";
     EXPECT_TRUE(source.contains(QStringLiteral("<!--USE BASE TEMPLATE-->")));
     EXPECT_TRUE(
         source.contains(QStringLiteral("<!--PAGETITLESTART==Ada Lovelace Rex 2 Beagle==PAGETITLEEND-->")));
@@ -209,7 +209,7 @@ TEST_F(ProfileRecordsTest, AHumanProfileWithoutAPhotoHasTheProductIconAndARefuse
     ASSERT_TRUE(QFileInfo::exists(added));
     EXPECT_TRUE(!sheet || !sheet->isVisible());
     const QString source = pageFileOf(added);
-    EXPECT_EQ(blockKeysIn(source, kVetKeys), ProfileRecords::newHumanPatientBlockKeys());
+    EXPECT_EQ(blockKeysIn(source, kVetKeys), kHumanKeys);
     EXPECT_TRUE(source.contains(QStringLiteral("<!--PAGETITLESTART==Ada Lovelace==PAGETITLEEND-->")));
     const VelkNSButton* tile = window.findCurrentlySelectedVelkButton(QStringLiteral("ada.velkpage"));
     ASSERT_NE(tile, nullptr);
@@ -277,6 +277,33 @@ TEST_F(ProfileRecordsTest, AnEditUnderItsOwnNameShowsTheSummaryAndATakenNameKeep
     EXPECT_TRUE(heard.posted.isEmpty());
     EXPECT_EQ(document.fileLocation(), location);
     EXPECT_TRUE(pageFileOf(location).contains(DataCentre::generateFullString("Beagle", "Pet Breed")));
+}
+
+// The shape pages took when typed blocks were added after a blank template's empty ones: the typed values
+// are found again, and the next save leaves one block per field.
+TEST_F(ProfileRecordsTest,
+       APageWithEmptyBlocksBeforeTheTypedOnesOpensFilledAndIsWrittenBackWithOneBlockPerKey)
+{
+    QStringList blocks;
+    for (const QString& key : kHumanKeys)
+        blocks << DataCentre::generateFullString(QStringLiteral(""), key);
+    for (const QString& key : kHumanKeys)
+        blocks << DataCentre::generateFullString(key + QStringLiteral(" \u00e9"), key);
+    const QString location = page(QStringLiteral("ada"), QStringLiteral("Ada"), blocks);
+    SKTWindowController& window = profileProduct(QStringLiteral("All My Wendrils"), kHumanKeys);
+    window.launchSelected(window.grabVelkButtonWithPageName(QStringLiteral("ada.velkpage")));
+    SKTDocument& document = *window.document();
+    ASSERT_EQ(document.fileLocation(), location);
+    for (const QString& key : kHumanKeys)
+        EXPECT_EQ(document.profileDictionary().value(key), key + QStringLiteral(" \u00e9"));
+
+    ASSERT_TRUE(document.saving().askPageToSaveItself().ok());
+    const QString source = pageFileOf(location);
+    EXPECT_EQ(blockKeysIn(source, kHumanKeys), kHumanKeys);
+    for (const QString& key : kHumanKeys) {
+        EXPECT_EQ(source.count(DataCentre::generateStartString(key)), 1) << key.toStdString();
+        EXPECT_EQ(DataCentre::grabKeyedValue(key, source), key + QStringLiteral(" \u00e9"));
+    }
 }
 
 TEST_F(ProfileRecordsTest, ThePhotoTakesDroppedAndPastedPicturesAndNothingElse)

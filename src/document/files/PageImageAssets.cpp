@@ -236,6 +236,8 @@ void PageImageAssets::saveCustomScreenshot(const QImage& picture)
     if (m_content.preparePageFolder().isEmpty())
         return;
     writeScreenshots(picture);
+    // The picture is part of the page document: the next save packs it even when nothing else changed.
+    m_content.settings().setDocumentChangedCounter(m_content.settings().documentChangedCounter() + 1);
     NotificationCenter::defaultCenter().post(QStringLiteral("refreshDocIcon"), &m_poster);
 }
 

@@ -76,6 +76,12 @@ void writeFiles(const QImage& picture, const QString& pagePath, int screenshotSi
     }
 }
 
+bool hasScreenshots(const QString& pagePath)
+{
+    return QFileInfo::exists(pagePath + QStringLiteral(".png")) &&
+           QFileInfo::exists(pagePath + QStringLiteral("@2x.png"));
+}
+
 } // namespace
 
 namespace PageScreenshots {
@@ -97,6 +103,10 @@ QFuture<void> start(PageContent& document, ImageFileLedger& ledger)
     if (document.preparePageFolder().isEmpty())
         return QtFuture::makeReadyFuture();
     DocumentWindow* window = document.windowController();
+    // A profile page's screenshots are the person's photo, given by the profile sheets: a save keeps them,
+    // and the tile's picture or the product's icon only stands in for missing ones.
+    if (!profile.profileFieldKeys.isEmpty() && hasScreenshots(document.pageFolderPath()))
+        return QtFuture::makeReadyFuture();
     QImage picture;
     if (profile.pageTileScreenshots) {
         if (window)

@@ -3,6 +3,7 @@
 #include "document/format/PageMarkers.h"
 
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -52,8 +53,49 @@ QString generateFullString(const QString& value, const QString& key)
 
 QString grabKeyedValue(const QString& key, const QString& text)
 {
-    const QString value = grabMiddleString(generateStartString(key), generateEndString(key), text);
-    return value.isNull() ? value : unescapedValue(value);
+    const QString start = generateStartString(key);
+    const QString end = generateEndString(key);
+    std::optional<QString> first;
+    QString filled;
+    for (qsizetype at = text.indexOf(start); at >= 0; at = text.indexOf(start, at)) {
+        const qsizetype valueAt = at + start.size();
+        const qsizetype endAt = text.indexOf(end, valueAt);
+        if (endAt < 0)
+            break;
+        const QString value = text.mid(valueAt, endAt - valueAt);
+        if (!first)
+            first = value;
+        if (!value.isEmpty() && value != PageFile::KeyedBlock::missingValue)
+            filled = value;
+        at = endAt + end.size();
+    }
+    if (!filled.isEmpty())
+        return unescapedValue(filled);
+    return first ? unescapedValue(*first) : QStringLiteral("");
+}
+
+QString withoutKeyedBlocks(const QString& text, const QStringList& keys)
+{
+    static const QString kBlockSeparator = QStringLiteral("\n\n");
+    QString kept = text;
+    for (const QString& key : keys) {
+        const QString start = generateStartString(key);
+        const QString end = generateEndString(key);
+        for (qsizetype at = kept.indexOf(start); at >= 0; at = kept.indexOf(start, at)) {
+            const qsizetype endAt = kept.indexOf(end, at + start.size());
+            if (endAt < 0)
+                break;
+            // The two line breaks that lead each block go with it.
+            const qsizetype from = at >= kBlockSeparator.size() &&
+                                           QStringView(kept).sliced(at - kBlockSeparator.size(),
+                                                                    kBlockSeparator.size()) == kBlockSeparator
+                                       ? at - kBlockSeparator.size()
+                                       : at;
+            kept.remove(from, endAt + end.size() - from);
+            at = from;
+        }
+    }
+    return kept;
 }
 
 } // namespace DataCentre

@@ -4,6 +4,7 @@
 
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 
 // The vocabulary of a stored page file: the comment markers, head lines, rule selectors and keyed blocks
 // that the writer of a page and all its readers share. Every literal of the format lives here once, or in
@@ -294,7 +295,10 @@ QString generateEndString(const QString& key);
 // stands in, or act in the page.
 QString generateFullString(const QString& value, const QString& key);
 // The value of the key's block in the page text as typed: the references undone. Older pages wrote values
-// as typed and read as before, as long as they hold no such reference.
+// as typed and read as before, as long as they hold no such reference. Of several blocks of one key (pages
+// made from a template's empty blocks with the typed ones after them) the last filled one holds.
 QString grabKeyedValue(const QString& key, const QString& text);
+// The text without any block of the keys, each with the two line breaks that lead it.
+QString withoutKeyedBlocks(const QString& text, const QStringList& keys);
 
 } // namespace DataCentre

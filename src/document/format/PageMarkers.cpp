@@ -243,4 +243,9 @@ bool appendStringToFile(const QString& path, const QString& text)
     return rewrite(path, [&](const QString& old) { return old + QStringLiteral("\n\n") + text; });
 }
 
+bool replaceKeyedBlocksInFile(const QString& path, const QStringList& keys, const QString& blocks)
+{
+    return rewrite(path, [&](const QString& old) { return withoutKeyedBlocks(old, keys) + blocks; });
+}
+
 } // namespace DataCentre

@@ -3,6 +3,7 @@
 #include "document/format/PageFileFormat.h"
 
 #include <QString>
+#include <QStringList>
 
 // Single facts read out of a page file, and single markers rewritten in it, without parsing the page.
 // Paths are those of unpacked page files; their text is read and written by the PageText rule (ASCII, or
@@ -65,5 +66,8 @@ bool applyInheritCustomHeaderCode(const QString& path, int flag);
 bool applyDuplicateBaseTemplateFlag(const QString& path, int flag);
 // The file's text, two line feeds, then the given text.
 bool appendStringToFile(const QString& path, const QString& text);
+// The file's text without any block of the keys, then the given blocks: a page's profile replaced, never
+// followed by a second one.
+bool replaceKeyedBlocksInFile(const QString& path, const QStringList& keys, const QString& blocks);
 
 } // namespace DataCentre

@@ -200,13 +200,15 @@ QString PageGeneration::generateSourceCode(const QString& pageName, int publishF
         formCode = FormMailCode::formCode(m_settings, page.lists.textViewArray, pageName,
                                           {page.form.reads, mail.doubleQuoted, mail.singleQuoted});
     }
+    // Before the head, so the page's title element names the profile the page holds, as its title marker
+    // does.
+    applyProfileTitle(m_settings);
     const QString head = PageHead::head(page, stylePieces(page, centring, background, false),
                                         m_settings.backgroundImageFlag() > 0, formCode);
 
     const bool html5 = profile.responsiveDesign && !profile.inlineStyleCode;
     const QString doctype =
         QString(html5 ? PageFile::Frame::html5Doctype : PageFile::Frame::html4Doctype) + QLatin1Char('\n');
-    applyProfileTitle(m_settings);
     const QString body = PageFile::Frame::bodyOpenStart + pageColor + PageFile::Frame::bodyOpenEnd;
 
     // Form pages wrap the fields, images and slideshows in their form; the published responsive page is
