@@ -327,12 +327,14 @@ TEST_P(ProfileRoadTest, EveryTypedFieldAndThePhotoSurviveClicksARelaunchAndUpdat
     if (human())
         EXPECT_TRUE(isThePhoto(unpacked(document).picture)) << "the photo is the page's picture";
 
-    // Clicking around writes nothing: nothing was edited.
+    // Clicking around and saving write nothing: nothing was edited.
     const QByteArray saved = fileBytes(document);
     const QString savedSource = unpacked(document).source;
     selectEveryTile(*window);
     EXPECT_EQ(unpacked(document).source.toStdString(), savedSource.toStdString());
     EXPECT_TRUE(fileBytes(document) == saved) << "selecting pages rewrote the profile";
+    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    EXPECT_TRUE(fileBytes(document) == saved) << "File > Save of the unchanged profile rewrote it";
 
     window = quitRelaunchAndOpen(window);
     ASSERT_NE(window, nullptr);
