@@ -2,6 +2,7 @@
 
 #include "app/documents/RecentDocuments.h"
 #include "app/launch/ApplicationLaunch.h"
+#include "app/menus/MenuLayout.h"
 #include "canvas/drop/DragCodePasteboard.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/PageSettingsPanel.h"
@@ -338,4 +339,46 @@ TEST_F(DocumentControllerTest, TheSourceCodeItemShowsTheCodeOfTheActiveDocument)
     ASSERT_NE(viewer, nullptr);
     EXPECT_EQ(viewer->windowTitle(), QStringLiteral("Source Code"));
     EXPECT_TRUE(viewer->code().contains(QStringLiteral("Hello from the page")));
+}
+
+TEST_F(DocumentControllerTest, AWorkingCopyNeverEntersTheRecentDocumentsAndItsSavedCopyDoes)
+{
+    launchApplication(*delegate, {});
+    // The starter page is copied into the working folder and opened from there, untitled.
+    delegate->directlyLaunchSingleDocBlank();
+    ASSERT_EQ(documentWindows().size(), 1);
+    EXPECT_TRUE(RecentDocuments::paths().isEmpty());
+
+    QWidget* window = documentWindows().first();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QString note = pathInHome(QStringLiteral("documents/note1.velkpage"));
+    panels.choose({note});
+    delegate->documentController().saveDocumentAs();
+    ASSERT_TRUE(QFileInfo(note).isFile());
+    EXPECT_EQ(RecentDocuments::paths(), QStringList{QFileInfo(note).absoluteFilePath()});
+}
+
+TEST_F(DocumentControllerTest, ARecentDocumentThatIsGoneIsReportedMissingAndLeavesTheList)
+{
+    const QString moved = savedPage(QStringLiteral("moved"), QStringLiteral("Soon elsewhere"));
+    RecentDocuments::noteDocument(moved);
+    launchApplication(*delegate, {pagePath});
+    ASSERT_TRUE(QFile::remove(moved));
+
+    QMenu* recent = delegate->mainMenu().menu(QString::fromLatin1(MenuLayout::kRecentDocumentsMenu));
+    Q_EMIT recent->aboutToShow();
+    QAction* entry = nullptr;
+    for (QAction* item : recent->actions()) {
+        if (item->text() == QLatin1String("moved.velkpage"))
+            entry = item;
+    }
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Not able to open")});
+    EXPECT_TRUE(alerts.records().first().informative.contains(QFileInfo(moved).absoluteFilePath()));
+    EXPECT_TRUE(alerts.records().first().informative.contains(QStringLiteral("no longer")));
+    EXPECT_EQ(RecentDocuments::paths(), QStringList{QFileInfo(pagePath).absoluteFilePath()});
+    EXPECT_EQ(delegate->documentController().documents().size(), 1);
 }

@@ -62,9 +62,8 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
     openChooser();
     const QList<TemplateIconButton*> all = chooser().thumbnails();
     const QList<TemplateIconButton*> shown = shownThumbnails(chooser());
-    // The default configuration names no template folder of its own, so it borrows no other product's.
-    const bool ownTemplates = !DataCentre::profile().templateFolder.isEmpty();
-    EXPECT_EQ(shown.isEmpty(), !ownTemplates) << chooserWindow().windowTitle().toStdString();
+    // The default configuration names no template folder: its blank page is the bundle's own.
+    ASSERT_FALSE(shown.isEmpty()) << chooserWindow().windowTitle().toStdString();
     for (const TemplateIconButton* thumbnail : all) {
         // Every template is one of the product's own: from its template folder, of its document type.
         EXPECT_TRUE(TemplateLibrary::isTemplateDocumentName(thumbnail->fileName()))
@@ -80,8 +79,6 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
     chooserWindow().selectButton()->click();
     EXPECT_FALSE(visibleWindows().isEmpty());
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
-    if (!ownTemplates)
-        return;
 
     QTest::mouseClick(shown.first(), Qt::LeftButton);
     ASSERT_EQ(chooser().selectedTemplateButton(), shown.first());
@@ -97,6 +94,61 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(opened->graphics().isEmpty()) << fileName.toStdString();
     EXPECT_TRUE(alerts.records().isEmpty());
+}
+
+namespace {
+
+// The menus the user can open from this one that offer nothing to choose: no item shown, or only greyed
+// ones. Each menu is validated as it opens, as for the user opening it.
+QStringList menusOfferingNothing(const MainMenu& menu, const QMenu* current)
+{
+    QStringList offeringNothing;
+    for (QAction* item : current->actions()) {
+        QMenu* submenu = item->menu();
+        if (!submenu || !menu.isReachable(item) || !item->isEnabled())
+            continue;
+        Q_EMIT submenu->aboutToShow();
+        const QList<QAction*> inside = submenu->actions();
+        if (std::none_of(inside.begin(), inside.end(), [](const QAction* each) {
+                return !each->isSeparator() && each->isVisible() && each->isEnabled();
+            }))
+            offeringNothing << submenu->objectName();
+        offeringNothing << menusOfferingNothing(menu, submenu);
+    }
+    return offeringNothing;
+}
+
+} // namespace
+
+// New in the chooser makes the product's first page: a new project's folder with its starter pages, the
+// picked template in a single-document product, or the catalogue settings of a catalogue product, whose pages
+// the catalogue makes (its template is opened instead). With the page in front, every menu offers a command.
+TEST_P(EveryProductStartsTest, NewInTheChooserMakesAPageAndEveryMenuShownOffersACommand)
+{
+    launchAs(GetParam());
+    openChooser();
+    const ProductProfile& profile = DataCentre::profile();
+    const QList<TemplateIconButton*> shown = shownThumbnails(chooser());
+    ASSERT_FALSE(shown.isEmpty());
+    if (profile.singleDocumentMode)
+        QTest::mouseClick(shown.first(), Qt::LeftButton);
+    panels.choose({pathInHome(QStringLiteral("projects/First"))});
+    QDir().mkpath(pathInHome(QStringLiteral("projects")));
+    chooserWindow().selectButton()->click();
+    if (profile.simplifiedWindow) {
+        EXPECT_TRUE(delegate->documentController().documents().isEmpty());
+        EXPECT_FALSE(visibleWindows().isEmpty());
+        QTest::mouseClick(shown.first(), Qt::LeftButton);
+        delegate->launchTemplate();
+    }
+    ASSERT_EQ(delegate->documentController().documents().size(), 1);
+    SKTWindowController* window = delegate->mainDocumentWindow();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(menusOfferingNothing(delegate->mainMenu(), delegate->mainMenu().overAllTopMenu()),
+              QStringList());
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, EveryProductStartsTest, ::testing::ValuesIn(everyProduct()),
@@ -119,8 +171,9 @@ TEST_F(TemplateAppTest, TheNewItemOfAProductWhoseTypeTheReadyMadeWebsitesMissOpe
     };
     for (const auto& expected : cases) {
         launchAs(QString::fromUtf8(expected.product));
-        EXPECT_EQ(MainMenu::actionName(delegate->mainMenu().item(QStringLiteral("addNewTemplateGroupMenuItem"))),
-                  QString::fromLatin1(expected.action))
+        EXPECT_EQ(
+            MainMenu::actionName(delegate->mainMenu().item(QStringLiteral("addNewTemplateGroupMenuItem"))),
+            QString::fromLatin1(expected.action))
             << expected.product;
         delegate.reset();
         DataCentre::resetProfile();

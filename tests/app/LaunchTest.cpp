@@ -202,6 +202,30 @@ TEST_F(LaunchTest, ComingToTheFrontWithNoWindowShowsANewWelcomeWindow)
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
 }
 
+TEST_F(LaunchTest, WhenTheLastWindowGoesOffScreenTheWelcomeWindowComesBack)
+{
+    launchApplication(*delegate, {});
+    QSignalSpy displayed(&delegate->templateChooser(), &TemplateChooser::templatesDisplayed);
+    delegate->showTemplateWebsite();
+    ASSERT_TRUE(displayed.wait(20000));
+    // Choose hides the welcome window; the folder opens nothing, and the chooser is cancelled: no dock here
+    // brings a program without a window back.
+    delegate->hideWelcomeWindow();
+    delegate->cancelTemplateView();
+    ASSERT_FALSE(delegate->templateChooser().window()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return delegate->welcomeWindow() && delegate->welcomeWindow()->isVisible(); }));
+    EXPECT_EQ(visibleWindows(), QList<QWidget*>{delegate->welcomeWindow()});
+}
+
+TEST_F(LaunchTest, TheWindowsClosedByQuittingBringNoWindowBack)
+{
+    launchApplication(*delegate, {});
+    delegate->terminate();
+    QTest::qWait(20);
+    EXPECT_TRUE(visibleWindows().isEmpty());
+}
+
 TEST_F(LaunchTest, AutosaveStaysOffAfterLaunch)
 {
     launchApplication(*delegate, {});

@@ -1,13 +1,18 @@
 #include "AppTestSupport.h"
 
+#include "app/menus/MenuLayout.h"
 #include "app/menus/MenuSetup.h"
 #include "app/menus/ProductMenuTable.h"
+#include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"
 #include "window/SKTWindowController.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
 
 // The main menu fitted to each of the 36 product configurations.
 
@@ -21,21 +26,30 @@ struct ItemState {
 };
 using MenuState = QMap<QString, ItemState>;
 
-// Every item named by the set-up, after the set-up for that product ran.
-MenuState fittedMenu(int configuration,
-                     const QString& videoTutorialsURL = QStringLiteral("https://tutorials"))
+// The main menu after the set-up for that product ran.
+std::unique_ptr<MainMenu>
+fittedMainMenu(int configuration, const QString& videoTutorialsURL = QStringLiteral("https://tutorials"))
 {
     const QStringList& products = Configurations::productChain();
     const QString name =
         configuration <= products.size() ? products[configuration - 1] : QStringLiteral("Some Other App");
     Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), name);
     DataCentre::resetProfile();
+    DataCentre::runAppSpecificSetups();
     ProductProfile& profile = DataCentre::mutableProfile();
     profile.videoTutorialsURL = videoTutorialsURL;
-    MainMenu menu(name);
-    MenuSetup::runAppSpecificMenuSetups(menu, profile);
+    auto menu = std::make_unique<MainMenu>(name);
+    MenuSetup::runAppSpecificMenuSetups(*menu, profile);
+    return menu;
+}
+
+// Every item named by the set-up, after the set-up for that product ran.
+MenuState fittedMenu(int configuration,
+                     const QString& videoTutorialsURL = QStringLiteral("https://tutorials"))
+{
+    const std::unique_ptr<MainMenu> menu = fittedMainMenu(configuration, videoTutorialsURL);
     MenuState state;
-    for (auto it = menu.outlets().constBegin(); it != menu.outlets().constEnd(); ++it)
+    for (auto it = menu->outlets().constBegin(); it != menu->outlets().constEnd(); ++it)
         state.insert(it.key(),
                      {it.value()->isVisible(), it.value()->text(), MainMenu::actionName(it.value())});
     return state;
@@ -114,17 +128,21 @@ TEST_F(ProductMenusTest, ItemsKeptByOneProductAreHiddenInEveryOther)
             << expected.outlet;
 }
 
-TEST_F(ProductMenusTest, ProductsWithoutACaseKeepTheMenuAsBuilt)
+TEST_F(ProductMenusTest, ProductsWithoutACaseKeepTheMenuAsBuiltButForTheProfileCommands)
 {
     const MainMenu plain(QStringLiteral("Water Snibbet"));
+    // Their pages hold no profile: the Profile menu's commands would have nothing to write.
+    const QStringList profileCommands = {QStringLiteral("addNewPatientMenuItem"),
+                                         QStringLiteral("profileMenuItem"),
+                                         QStringLiteral("updateProfileMenuItem")};
     for (int configuration : {12, 36}) {
         const MenuState state = fittedMenu(configuration);
         for (auto it = state.constBegin(); it != state.constEnd(); ++it) {
-            EXPECT_TRUE(it->visible) << it.key().toStdString();
+            EXPECT_EQ(it->visible, !profileCommands.contains(it.key())) << it.key().toStdString();
             EXPECT_EQ(it->title, plain.item(it.key())->text()) << it.key().toStdString();
         }
         EXPECT_EQ(hiddenIn(fittedMenu(configuration, QString())),
-                  QStringList{QStringLiteral("videoTutorialMenuItem")});
+                  profileCommands + QStringList{QStringLiteral("videoTutorialMenuItem")});
     }
 }
 
@@ -241,4 +259,63 @@ TEST_F(ProductMenusTest, TheLocalisationPassLooksUpEveryTitleIncludingTheProduct
     // Titles without an entry stay as set.
     EXPECT_EQ(menu.item(QStringLiteral("openPageMenuItem"))->text(), QStringLiteral("Open Single Page"));
     EXPECT_EQ(menu.menu(QStringLiteral("publishMenu"))->title(), QStringLiteral("Publish"));
+}
+
+namespace {
+
+// The items with a submenu the user can get to that show nothing inside; the recent documents are listed as
+// their menu opens.
+QStringList emptySubmenusShown(const MainMenu& menu, const QMenu* current)
+{
+    QStringList empty;
+    for (const QAction* item : current->actions()) {
+        const QMenu* submenu = item->menu();
+        if (!submenu || !menu.isReachable(item) ||
+            submenu->objectName() == QLatin1String(MenuLayout::kRecentDocumentsMenu))
+            continue;
+        const QList<QAction*> inside = submenu->actions();
+        if (std::none_of(inside.begin(), inside.end(),
+                         [](const QAction* each) { return !each->isSeparator() && each->isVisible(); }))
+            empty << submenu->objectName();
+        empty << emptySubmenusShown(menu, submenu);
+    }
+    return empty;
+}
+
+} // namespace
+
+TEST_F(ProductMenusTest, NoProductShowsASubmenuWithNothingInside)
+{
+    for (int configuration = 1; configuration <= 36; ++configuration) {
+        const std::unique_ptr<MainMenu> menu = fittedMainMenu(configuration);
+        EXPECT_EQ(emptySubmenusShown(*menu, menu->overAllTopMenu()), QStringList()) << configuration;
+    }
+    // The form designer's Export Source Files had neither of its two items.
+    EXPECT_FALSE(fittedMenu(25).value(QStringLiteral("exportSourceFilesParentMenuItem")).visible);
+    EXPECT_TRUE(fittedMenu(1).value(QStringLiteral("exportSourceFilesParentMenuItem")).visible);
+}
+
+TEST_F(ProductMenusTest, UploadFilesIsOfferedOnlyWhereTheFtpSettingsItLeadsToAre)
+{
+    for (int configuration = 1; configuration <= 36; ++configuration) {
+        const MenuState state = fittedMenu(configuration);
+        if (!state.value(QStringLiteral("ftpSettingsMenuItem")).visible ||
+            !state.value(QStringLiteral("settingsMenuItem")).visible)
+            EXPECT_FALSE(state.value(QStringLiteral("uploadDocumentMenuItem")).visible) << configuration;
+    }
+    EXPECT_FALSE(fittedMenu(25).value(QStringLiteral("uploadDocumentMenuItem")).visible);
+    EXPECT_TRUE(fittedMenu(1).value(QStringLiteral("uploadDocumentMenuItem")).visible);
+}
+
+TEST_F(ProductMenusTest, AViewerOffersNoCommandThatWritesAProfile)
+{
+    const MenuState viewer = fittedMenu(29);
+    for (const char* outlet : {"addNewPatientMenuItem", "updateProfileMenuItem", "profileMenuItem"})
+        EXPECT_FALSE(viewer.value(QString::fromLatin1(outlet)).visible) << outlet;
+    // The products that save their profiles keep them.
+    for (int configuration : {27, 28, 30, 31}) {
+        const MenuState state = fittedMenu(configuration);
+        for (const char* outlet : {"addNewPatientMenuItem", "updateProfileMenuItem", "profileMenuItem"})
+            EXPECT_TRUE(state.value(QString::fromLatin1(outlet)).visible) << configuration << outlet;
+    }
 }

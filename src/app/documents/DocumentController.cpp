@@ -238,6 +238,22 @@ void DocumentController::performClose()
         window->close();
 }
 
+void DocumentController::openRecentDocument(const QString& path)
+{
+    if (QFileInfo(path).isFile()) {
+        openDocumentWithContentsOfURL(path);
+        return;
+    }
+    // Moved, renamed or deleted since: the entry would fail again at every choice.
+    RecentDocuments::forgetDocument(path);
+    DocumentResult missing = DocumentResult::failed(
+        DocumentResult::NotOpened,
+        QStringLiteral("It is no longer at %1 and has been taken off the list of recent documents.")
+            .arg(path));
+    missing.fileName = QFileInfo(path).fileName();
+    DocumentAlerts::showOpenResult(missing);
+}
+
 void DocumentController::clearRecentDocuments()
 {
     RecentDocuments::clear();
@@ -249,7 +265,7 @@ void DocumentController::fillRecentDocumentsMenu(QMenu* menu)
     for (const QString& path : RecentDocuments::paths()) {
         QAction* item = menu->addAction(QFileInfo(path).fileName());
         item->setToolTip(path);
-        connect(item, &QAction::triggered, this, [this, path] { openDocumentWithContentsOfURL(path); });
+        connect(item, &QAction::triggered, this, [this, path] { openRecentDocument(path); });
     }
     menu->addSeparator();
     QAction* clearItem = menu->addAction(kClearMenuTitle);

@@ -50,6 +50,8 @@ public:
 
     // Lists the recent documents in the menu, with an item that clears the list.
     void fillRecentDocumentsMenu(QMenu* menu);
+    // Opens a document of the recent list; one no longer there is reported missing and leaves the list.
+    void openRecentDocument(const QString& path);
 
     // Enables the actions only when they have something to work on.
     Q_INVOKABLE bool validateMenuItem(QAction* item) const;

@@ -1,14 +1,38 @@
 #include "app/documents/RecentDocuments.h"
 
 #include "platform/UserDefaults.h"
+#include "profile/DataCentre.h"
+#include "profile/LaunchInitialisation.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace RecentDocuments {
 
 namespace {
+
 const QString kRecentDocumentsKey = QStringLiteral("VelkRecentDocuments");
+
+bool isInside(const QString& path, const QString& folder)
+{
+    return !folder.isEmpty() && path.startsWith(QDir::cleanPath(folder) + u'/');
 }
+
+// The product's working folder holds the working folders of every run of the product: a copy made by an
+// earlier run is as much a working copy as one of this run's.
+bool isWorkingCopy(const QString& absolutePath)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    return isInside(absolutePath, profile.workingFolderPath) ||
+           isInside(absolutePath, DataCentre::productWorkingFolder(profile.bundleIdentifier));
+}
+
+void store(const QStringList& recent)
+{
+    UserDefaults::standard().setObject(recent.mid(0, kMaximumCount), kRecentDocumentsKey);
+}
+
+} // namespace
 
 QStringList paths()
 {
@@ -18,10 +42,19 @@ QStringList paths()
 void noteDocument(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (isWorkingCopy(absolute))
+        return;
     QStringList recent = paths();
     recent.removeAll(absolute);
     recent.prepend(absolute);
-    UserDefaults::standard().setObject(recent.mid(0, kMaximumCount), kRecentDocumentsKey);
+    store(recent);
+}
+
+void forgetDocument(const QString& path)
+{
+    QStringList recent = paths();
+    if (recent.removeAll(path) > 0)
+        store(recent);
 }
 
 void clear()

@@ -4,6 +4,7 @@
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/PhotoPages.h"
 #include "app/documents/DocumentController.h"
+#include "app/documents/RecentDocuments.h"
 #include "app/import/PageImport.h"
 #include "app/menus/AdHocViewController.h"
 #include "app/menus/MainMenu.h"
@@ -16,6 +17,7 @@
 #include "app/templates/PageListing.h"
 #include "app/templates/TemplateChooser.h"
 #include "app/websites/WebsiteLauncher.h"
+#include "canvas/view/SKTGraphicView.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/Bundle.h"
 #include "platform/FolderEmptying.h"
@@ -56,18 +58,6 @@ namespace {
 constexpr int kWindowIconSide = 256;
 const QString kInsertNewAtEndFlagKey = QStringLiteral("InsertNewAtEndFlag");
 
-// Windows the user sees as windows: menus and tool tips that are open do not count.
-int visibleWindowCount()
-{
-    int count = 0;
-    for (const QWidget* widget : QApplication::topLevelWidgets()) {
-        const Qt::WindowType type = widget->windowType();
-        if (widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace
 
 SKTAppDelegate::SKTAppDelegate(QObject* parent)
@@ -93,14 +83,14 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     // The mail's contact picker lists the same contact files as the contacts sheet, added ones included.
     MailListWindowController::setSharedAddressBook(m_contactStore.get());
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
-    connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this, [this](QMenu* menu) {
-        const QList<QObject*> chain = responderChain();
-        for (QAction* item : menu->actions())
-            ResponderChain::validateItem(chain, item);
-    });
+    connect(m_mainMenu.get(), &MainMenu::aboutToShowMenu, this,
+            [this](QMenu* menu) { ResponderChain::validateMenu(responderChain(), menu); });
     QMenu* recent = m_mainMenu->menu(QString::fromLatin1(MenuLayout::kRecentDocumentsMenu));
     connect(recent, &QMenu::aboutToShow, this,
             [this, recent] { m_documentController->fillRecentDocumentsMenu(recent); });
+    // With no document to list, the item that opens the list is greyed: it would offer nothing to choose.
+    connect(m_mainMenu->menu(QStringLiteral("fileMenu")), &QMenu::aboutToShow, this,
+            [recent] { recent->menuAction()->setEnabled(!RecentDocuments::paths().isEmpty()); });
     // Shortcuts act without their menu opening: the items follow the window that has the focus.
     connect(qApp, &QApplication::focusChanged, this, [this] { validateAllMenuItems(); });
     qApp->installEventFilter(this);
@@ -193,8 +183,7 @@ void SKTAppDelegate::observeTemplateNotifications()
 
 void SKTAppDelegate::applicationDidBecomeActive()
 {
-    if (visibleWindowCount() < 1)
-        showWelcomeWindow();
+    m_welcomeWindow->showWhenNoWindowIsVisible();
 }
 
 void SKTAppDelegate::runAppSpecificMenuSetups()
@@ -232,8 +221,12 @@ QList<QObject*> SKTAppDelegate::responderChain() const
     }
     if (window && !chain.contains(window))
         chain.append(window);
-    // Printing is the window's, in a library the window cannot see.
     if (auto* documentWindow = qobject_cast<SKTWindowController*>(window)) {
+        // The page's commands reach its canvas wherever the window's focus is (the page list, a pane), as the
+        // window's own forwards do; a focused control that takes the command keeps it.
+        if (QObject* canvas = documentWindow->graphicView(); canvas && !chain.contains(canvas))
+            chain.append(canvas);
+        // Printing is the window's, in a library the window cannot see.
         chain.append(&WindowPrinting::of(*documentWindow));
         chain.append(&PersonalizedCopies::of(*documentWindow));
         chain.append(&ProfilePopover::of(*documentWindow));
@@ -264,6 +257,7 @@ void SKTAppDelegate::sendActionNamed(const QString& action)
 bool SKTAppDelegate::eventFilter(QObject* watched, QEvent* event)
 {
     m_missingFonts->noticeEvent(*event);
+    m_welcomeWindow->noticeEvent(*watched, *event);
     // Plain typing never needs it; only combinations with a command key can be menu shortcuts.
     constexpr Qt::KeyboardModifiers commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (event->type() == QEvent::ShortcutOverride &&
@@ -468,7 +462,10 @@ void SKTAppDelegate::performMiniaturize()
 void SKTAppDelegate::terminate()
 {
     // Every window asks before it closes; one that stays open keeps the application running.
+    m_welcomeWindow->setComesBack(false);
     QApplication::closeAllWindows();
-    if (visibleWindowCount() == 0)
+    if (WelcomeWindowKeeper::visibleWindowCount() == 0)
         QApplication::quit();
+    else
+        m_welcomeWindow->setComesBack(true);
 }

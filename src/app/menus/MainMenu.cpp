@@ -40,6 +40,7 @@ MainMenu::MainMenu(const QString& productName, QObject* parent)
             item->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
             connect(item, &QAction::triggered, this, [this, item] { Q_EMIT itemTriggered(item); });
         }
+        m_holders.insert(item, holder);
         if (!outlet.isEmpty()) {
             item->setProperty(kOutletProperty, outlet);
             m_items.insert(outlet, item);
@@ -99,6 +100,18 @@ void MainMenu::setActionName(QAction* item, const QString& action)
 QString MainMenu::outletName(const QAction* item)
 {
     return item->property(kOutletProperty).toString();
+}
+
+bool MainMenu::isReachable(const QAction* item) const
+{
+    while (item && item->isVisible()) {
+        const QMenu* holder = m_holders.value(item);
+        // An item put in after the layout (the update item) sits in a menu of the bar.
+        if (!holder || holder == overAllTopMenu())
+            return true;
+        item = holder->menuAction();
+    }
+    return false;
 }
 
 void MainMenu::installInto(QMenuBar* menuBar) const

@@ -36,6 +36,8 @@ public:
     // Re-targets the item: from now on it sends this action.
     static void setActionName(QAction* item, const QString& action);
     static QString outletName(const QAction* item);
+    // Whether the user can get to the item: it is shown, and so is every item on the way from the menu bar.
+    bool isReachable(const QAction* item) const;
 
     // Adds the top-level menus to a window's menu bar.
     void installInto(QMenuBar* menuBar) const;
@@ -52,4 +54,6 @@ private:
     std::vector<std::unique_ptr<QMenu>> m_menus;
     QHash<QString, QMenu*> m_menusByName;
     QHash<QString, QAction*> m_items;
+    // The menu each item of the layout sits in.
+    QHash<const QAction*, QMenu*> m_holders;
 };

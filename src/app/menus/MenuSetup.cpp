@@ -2,6 +2,7 @@
 
 #include "app/launch/DefaultStrings.h"
 #include "app/menus/MainMenu.h"
+#include "app/menus/MenuLayout.h"
 #include "app/menus/ProductMenuTable.h"
 #include "app/websites/WebsiteLauncher.h"
 #include "platform/Bundle.h"
@@ -25,6 +26,40 @@ const MenuTitle kMenuTitles[] = {
     {"formatMenu", "Format"},     {"insertMenu", "Add New"},  {"printMenu", "Print"},
     {"windowsMenu", "Windows"},   {"editMenu", "Edit"},       {"exportPDFMenu", "Export"},
 };
+
+// An item and the item of the window it leads the user to: where the product offers no way to that window,
+// the item would send the user looking for one.
+struct NeededItem {
+    const char* item;
+    const char* needs;
+};
+
+const NeededItem kNeededItems[] = {
+    // A failed upload asks the user to check the FTP settings.
+    {"uploadDocumentMenuItem", "ftpSettingsMenuItem"},
+};
+
+// Items that write a new or changed profile into a page: a product whose pages hold no profile, or whose
+// documents are never saved, offers none of them.
+const char* const kProfileWritingItems[] = {"addNewPatientMenuItem", "updateProfileMenuItem"};
+
+// Hides every item whose submenu is left with nothing to show, deepest first; answers whether the menu
+// still shows an item. The recent documents are listed only as their menu opens.
+bool hideEmptySubmenus(QMenu* menu)
+{
+    bool showsItems = false;
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        QMenu* submenu = item->menu();
+        if (submenu && submenu->objectName() != QLatin1String(MenuLayout::kRecentDocumentsMenu) &&
+            !hideEmptySubmenus(submenu))
+            item->setVisible(false);
+        else
+            showsItems = true;
+    }
+    return showsItems;
+}
 
 void localizeItems(QMenu* menu, int levelsLeft)
 {
@@ -69,6 +104,21 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
                                  menu.item(QStringLiteral("sourcecodeMenuItem"))->isVisible());
     if (profile.videoTutorialsURL.isEmpty())
         menu.item(QStringLiteral("videoTutorialMenuItem"))->setVisible(false);
+    // Beyond the tables only items the user could reach are hidden; the rest stay as the tables leave them.
+    const auto hideShownItem = [&menu](const char* outlet) {
+        QAction* item = menu.item(QString::fromLatin1(outlet));
+        if (menu.isReachable(item))
+            item->setVisible(false);
+    };
+    if (profile.neverEdited || profile.profileFieldKeys.isEmpty()) {
+        for (const char* outlet : kProfileWritingItems)
+            hideShownItem(outlet);
+    }
+    for (const NeededItem& needed : kNeededItems) {
+        if (!menu.isReachable(menu.item(QString::fromLatin1(needed.needs))))
+            hideShownItem(needed.item);
+    }
+    hideEmptySubmenus(menu.overAllTopMenu());
     prepareToLocalizeMenuItems(menu);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QHash>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QObject>
@@ -60,6 +61,23 @@ void validateItem(const QList<QObject*>& chain, QAction* item)
         QMetaObject::invokeMethod(target, "validateMenuItem", Q_RETURN_ARG(bool, enabled),
                                   Q_ARG(QAction*, item));
     item->setEnabled(enabled);
+}
+
+bool validateMenu(const QList<QObject*>& chain, QMenu* menu)
+{
+    bool offers = false;
+    for (QAction* item : menu->actions()) {
+        if (item->isSeparator())
+            continue;
+        validateItem(chain, item);
+        QMenu* submenu = item->menu();
+        if (submenu && !submenu->actions().isEmpty()) {
+            const bool ownActionAllowed = MainMenu::actionName(item).isEmpty() || item->isEnabled();
+            item->setEnabled(validateMenu(chain, submenu) && ownActionAllowed);
+        }
+        offers = offers || (item->isVisible() && item->isEnabled());
+    }
+    return offers;
 }
 
 } // namespace ResponderChain

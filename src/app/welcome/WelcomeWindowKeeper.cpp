@@ -1,5 +1,10 @@
 #include "app/welcome/WelcomeWindowKeeper.h"
 
+#include "app/launch/SKTAppDelegate.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 WelcomeWindowKeeper::WelcomeWindowKeeper(SKTAppDelegate& delegate)
@@ -34,4 +39,35 @@ void WelcomeWindowKeeper::hide()
 {
     if (m_window)
         m_window->hide();
+}
+
+int WelcomeWindowKeeper::visibleWindowCount()
+{
+    int count = 0;
+    for (const QWidget* widget : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = widget->windowType();
+        if (widget->isVisible() && type != Qt::Popup && type != Qt::ToolTip)
+            ++count;
+    }
+    return count;
+}
+
+void WelcomeWindowKeeper::showWhenNoWindowIsVisible()
+{
+    if (visibleWindowCount() < 1)
+        show();
+}
+
+void WelcomeWindowKeeper::noticeEvent(const QObject& watched, const QEvent& event)
+{
+    if (event.type() != QEvent::Hide || !watched.isWidgetType())
+        return;
+    const auto& widget = static_cast<const QWidget&>(watched);
+    const Qt::WindowType type = widget.windowType();
+    if (!widget.isWindow() || type == Qt::Popup || type == Qt::ToolTip)
+        return;
+    QTimer::singleShot(0, &m_delegate, [this] {
+        if (m_comesBack && m_maker)
+            showWhenNoWindowIsVisible();
+    });
 }
