@@ -198,7 +198,8 @@ TEST_F(LaunchTest, ComingToTheFrontWithNoWindowShowsANewWelcomeWindow)
     delegate->applicationDidBecomeActive();
     ASSERT_NE(delegate->welcomeWindow(), nullptr);
     EXPECT_TRUE(delegate->welcomeWindow()->isVisible());
-    EXPECT_TRUE(first.isNull()); // replaced, not shown again
+    EXPECT_NE(delegate->welcomeWindow(), first.data()); // replaced, not shown again
+    EXPECT_TRUE(QTest::qWaitFor([&first] { return first.isNull(); })) << "the old one goes";
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
 }
 

@@ -25,8 +25,10 @@ void WelcomeWindowKeeper::show()
 {
     if (m_window && m_window->isVisible())
         m_window->hide();
-    // Each showing sets the welcome window up afresh.
-    delete m_window.data();
+    // Each showing sets the welcome window up afresh. The old one goes once control is back in the event loop:
+    // showing may be the answer to an event about that very window.
+    if (m_window)
+        m_window->deleteLater();
     m_window = m_maker ? m_maker(m_delegate) : nullptr;
     if (!m_window)
         return;
@@ -54,7 +56,8 @@ int WelcomeWindowKeeper::visibleWindowCount()
 
 void WelcomeWindowKeeper::showWhenNoWindowIsVisible()
 {
-    if (visibleWindowCount() < 1)
+    // While the application quits, the windows it closed stay closed.
+    if (m_comesBack && visibleWindowCount() < 1)
         show();
 }
 
@@ -67,7 +70,7 @@ void WelcomeWindowKeeper::noticeEvent(const QObject& watched, const QEvent& even
     if (!widget.isWindow() || type == Qt::Popup || type == Qt::ToolTip)
         return;
     QTimer::singleShot(0, &m_delegate, [this] {
-        if (m_comesBack && m_maker)
+        if (m_maker)
             showWhenNoWindowIsVisible();
     });
 }
