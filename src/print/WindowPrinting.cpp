@@ -500,15 +500,18 @@ bool WindowPrinting::designedOnPaper() const
 PDFPage WindowPrinting::pageOnPaper()
 {
     const QSizeF size = PageSnapshot::snapshotSize(document());
-    if (size.isEmpty())
-        return {};
     // One canvas point is one point on paper, as the page is printed.
     const SheetOnPaper::Layout layout = SheetOnPaper::centred(size, 1.0, templatePaper());
+    PDFPage page{layout.paper, {}};
+    // A page without a picture to show is a blank sheet of its paper.
+    if (size.isEmpty())
+        return page;
     const QSizeF placed = size * layout.scale;
     const QSize pixels = (placed * kPrintDotsPerInch / kPaperPointsPerInch).toSize();
     m_window.deSelectAllObjects();
-    return {layout.paper,
-            {{m_window.renderCanvasAtSize(QRectF(QPointF(), size), pixels), QRectF(layout.origin, placed)}}};
+    page.pictures.append(
+        {m_window.renderCanvasAtSize(QRectF(QPointF(), size), pixels), QRectF(layout.origin, placed)});
+    return page;
 }
 
 PDFDocument WindowPrinting::renderOpenedPages(PageForm form)
