@@ -39,6 +39,14 @@ BusinessCardChoice askBusinessCardChoice(QWidget* parent)
     return static_cast<BusinessCardChoice>(alert.runModal(parent));
 }
 
+void noPrintSheet(QWidget* parent)
+{
+    Alert::show(kNothingToPrint,
+                QStringLiteral("This design is not laid out on a sheet of labels or cards, so there are no "
+                               "labels to print or export."),
+                parent);
+}
+
 void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* parent)
 {
     Alert::show(

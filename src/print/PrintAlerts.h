@@ -15,6 +15,8 @@ CardTab askCardTab(QWidget* parent);
 enum class BusinessCardChoice { SingleCard, FullSheet, Cancel };
 BusinessCardChoice askBusinessCardChoice(QWidget* parent);
 
+// A label or card command in a design that lies on no sheet of labels or cards.
+void noPrintSheet(QWidget* parent);
 // The start spot of the print settings lies beyond the sheet, so no label would be placed.
 void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* parent);
 // Page images that could not be read; their labels were left blank.

@@ -24,24 +24,33 @@ double startOn(double paper, double grid, double marginBefore, double marginAfte
 Layout layoutOf(const PrintCanvas& canvas, const QString& paperName, float pointsPerInch)
 {
     const SheetGrid grid = SheetGrid::of(canvas, pointsPerInch);
-    Layout layout;
-    layout.paper = pageSizeForPaperName(paperName).size(QPageSize::Point);
-    // The paper is turned the way the sheet lies.
-    if ((grid.width > grid.height) != (layout.paper.width() > layout.paper.height()))
-        layout.paper.transpose();
-    layout.scale = kPointsPerInch / pointsPerInch;
-    QSizeF size = QSizeF(grid.width, grid.height) * layout.scale;
-    if (size.width() > layout.paper.width() || size.height() > layout.paper.height()) {
-        const double shrink =
-            qMin(layout.paper.width() / size.width(), layout.paper.height() / size.height());
-        layout.scale *= shrink;
-        size *= shrink;
-    }
+    Layout layout = centred(QSizeF(grid.width, grid.height), kPointsPerInch / pointsPerInch, paperName);
+    const QSizeF size = QSizeF(grid.width, grid.height) * layout.scale;
     layout.origin =
         QPointF(startOn(layout.paper.width(), size.width(), canvas.printLeftMarginInch * kPointsPerInch,
                         canvas.printRightMarginInch * kPointsPerInch),
                 startOn(layout.paper.height(), size.height(), canvas.printTopMarginInch * kPointsPerInch,
                         canvas.printBottomMarginInch * kPointsPerInch));
+    return layout;
+}
+
+Layout centred(const QSizeF& size, double scale, const QString& paperName)
+{
+    Layout layout;
+    layout.paper = pageSizeForPaperName(paperName).size(QPageSize::Point);
+    // The paper is turned the way the sheet lies.
+    if ((size.width() > size.height()) != (layout.paper.width() > layout.paper.height()))
+        layout.paper.transpose();
+    layout.scale = scale;
+    QSizeF placed = size * layout.scale;
+    if (placed.width() > layout.paper.width() || placed.height() > layout.paper.height()) {
+        const double shrink =
+            qMin(layout.paper.width() / placed.width(), layout.paper.height() / placed.height());
+        layout.scale *= shrink;
+        placed *= shrink;
+    }
+    layout.origin =
+        QPointF((layout.paper.width() - placed.width()) / 2, (layout.paper.height() - placed.height()) / 2);
     return layout;
 }
 

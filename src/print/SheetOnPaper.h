@@ -21,6 +21,9 @@ struct Layout {
 };
 
 Layout layoutOf(const PrintCanvas& canvas, const QString& paperName, float pointsPerInch);
+// Something of the size (in its own units, `scale` paper points each) centred on the paper turned its way,
+// made just small enough to fit when it is larger.
+Layout centred(const QSizeF& size, double scale, const QString& paperName);
 
 // Every page of the composed sheets, each on a page of the paper.
 PDFDocument onPaper(const PDFDocument& sheets, const Layout& layout);

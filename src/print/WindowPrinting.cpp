@@ -8,7 +8,9 @@
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
 #include "profile/services/ProgressWindow.h"
+#include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
+#include "window/pages/CardSides.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QDir>
@@ -24,12 +26,8 @@ namespace {
 
 const QString kBaseTemplatePage = QStringLiteral("basetemplate.html");
 const QString kLabelSheetName = QStringLiteral("LabelSheet");
-
-// A folded card's page name: its tile's page file name without extension.
-QString cardPageName(const VelkNSButton& tile)
-{
-    return QFileInfo(tile.pageName()).completeBaseName();
-}
+constexpr double kPrintDotsPerInch = 300;
+constexpr double kPaperPointsPerInch = 72;
 
 bool isBaseTemplate(const VelkNSButton& tile)
 {
@@ -73,6 +71,16 @@ QString WindowPrinting::templateDescription() const
     return entry ? entry->templateDescription() : QString();
 }
 
+QString WindowPrinting::templatePaper() const
+{
+    const auto& entry = document().labelTemplateHelper();
+    if (entry && !entry->paperSize().isEmpty())
+        return entry->paperSize();
+    // A page that names no template of its own has the product's.
+    const auto& productTemplate = DataCentre::profile().defaultLabelTemplate;
+    return productTemplate ? productTemplate->paperSize() : QString();
+}
+
 QString WindowPrinting::paperName() const
 {
     const auto& entry = document().labelTemplateHelper();
@@ -112,8 +120,18 @@ LabelSheetJob WindowPrinting::prepareJob(bool sameLabels) const
     return job;
 }
 
+bool WindowPrinting::hasPrintSheet() const
+{
+    if (grid().spotCount() > 0)
+        return true;
+    PrintAlerts::noPrintSheet(&m_window);
+    return false;
+}
+
 bool WindowPrinting::startSpotPlacesLabels() const
 {
+    if (!hasPrintSheet())
+        return false;
     const ProductProfile& profile = DataCentre::profile();
     const SheetGrid sheet = grid();
     if (!LabelComposition::spotsFrom(sheet, {profile.printStartingRowSpot, profile.printStartingColumnSpot})
@@ -244,41 +262,43 @@ void WindowPrinting::printFrontPage()
 {
     document().saving().askPageToSaveItself();
     const QString description = templateDescription();
+    using CardSides::Side;
     if (description.contains(QLatin1String("Vertical"))) {
-        printCardPages({QStringLiteral("2"), QStringLiteral("1")}, {});
+        printCardPages({Side::Back, Side::Front}, {});
         return;
     }
     const bool quarter = description.contains(QLatin1String("Quarter"));
-    printCardPages({QStringLiteral("1"), QStringLiteral("2")},
-                   quarter ? QStringList() : QStringList{QStringLiteral("1")});
+    printCardPages({Side::Front, Side::Back}, quarter ? QList<Side>() : QList<Side>{Side::Front});
 }
 
 void WindowPrinting::printInsidePage()
 {
     document().saving().askPageToSaveItself();
-    printCardPages({QStringLiteral("3"), QStringLiteral("4")}, {});
+    printCardPages({CardSides::Side::Inside1, CardSides::Side::Inside2}, {});
 }
 
 void WindowPrinting::printQuarterFoldCard()
 {
     document().saving().askPageToSaveItself();
-    printCardPages({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")},
-                   {QStringLiteral("1"), QStringLiteral("2")});
+    using CardSides::Side;
+    printCardPages({Side::Front, Side::Back, Side::Inside1, Side::Inside2}, {Side::Front, Side::Back});
 }
 
-void WindowPrinting::printCardPages(const QStringList& panels, const QStringList& upsideDown)
+void WindowPrinting::printCardPages(const QList<CardSides::Side>& panels,
+                                    const QList<CardSides::Side>& upsideDown)
 {
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
     LabelSheetJob job = prepareJob(false);
     job.labels.clear();
-    // Each side goes on its own panel by its page's name: the page list may show the pages in any order
-    // (newest first, as the user arranged them).
+    // Each side goes on its own panel by its page, the one the page list labels as that side, wherever the
+    // list shows it.
     const QList<VelkNSButton*> tiles = m_window.siteIconArray();
-    for (const QString& panel : panels) {
-        const auto tile = std::find_if(tiles.begin(), tiles.end(),
-                                       [&panel](const VelkNSButton* t) { return cardPageName(*t) == panel; });
+    for (const CardSides::Side panel : panels) {
+        const auto tile = std::find_if(tiles.begin(), tiles.end(), [panel](const VelkNSButton* t) {
+            return CardSides::sideOfPage(t->pageName()) == panel;
+        });
         if (tile == tiles.end())
             continue;
         const QImage image((*tile)->imagePath());
@@ -320,6 +340,8 @@ void WindowPrinting::selectDefaultLabelShapes(FontOrnamentWindowController::Mode
 {
     m_window.adjustPageSize();
     closeChooser();
+    if (!hasPrintSheet())
+        return;
     const PageCanvasState& canvas = document().canvasState();
     const int reduction = static_cast<int>(DataCentre::profile().printLineScale * 1.5f);
     m_fontOrnamentWindowController = new FontOrnamentWindowController(
@@ -470,7 +492,29 @@ void WindowPrinting::exportPDF()
                                 name.isEmpty() ? kLabelSheetName : name, false, &m_window);
 }
 
-PDFDocument WindowPrinting::renderOpenedPages()
+bool WindowPrinting::designedOnPaper() const
+{
+    return !templatePaper().isEmpty();
+}
+
+PDFPage WindowPrinting::pageOnPaper()
+{
+    const QSizeF size = PageSnapshot::snapshotSize(document());
+    // One canvas point is one point on paper, as the page is printed.
+    const SheetOnPaper::Layout layout = SheetOnPaper::centred(size, 1.0, templatePaper());
+    PDFPage page{layout.paper, {}};
+    // A page without a picture to show is a blank sheet of its paper.
+    if (size.isEmpty())
+        return page;
+    const QSizeF placed = size * layout.scale;
+    const QSize pixels = (placed * kPrintDotsPerInch / kPaperPointsPerInch).toSize();
+    m_window.deSelectAllObjects();
+    page.pictures.append(
+        {m_window.renderCanvasAtSize(QRectF(QPointF(), size), pixels), QRectF(layout.origin, placed)});
+    return page;
+}
+
+PDFDocument WindowPrinting::renderOpenedPages(PageForm form)
 {
     DataCentre::showProgressIndicator();
     // The pages change one after another in this window; the user sees none of them.
@@ -484,12 +528,19 @@ PDFDocument WindowPrinting::renderOpenedPages()
         tile->setProperty("tag", index);
         m_window.launchSelected(tile);
         if (!isBaseTemplate(*tile))
-            pages.insertPage(PdfOutput::pageOfImage(document().generatePNG(false)), pages.pageCount());
+            pages.insertPage(renderedPage(form), pages.pageCount());
         DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
     }
     m_window.setUpdatesEnabled(true);
     DataCentre::updateProgressBar(static_cast<int>(tiles.size()), static_cast<int>(tiles.size()), QString());
     return pages;
+}
+
+PDFPage WindowPrinting::renderedPage(PageForm form)
+{
+    if (form == PageForm::OnPaper)
+        return pageOnPaper();
+    return PdfOutput::pageOfImage(document().generatePNG(false));
 }
 
 PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
@@ -521,7 +572,8 @@ PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
 
 void WindowPrinting::generateTruePDFFile()
 {
-    PdfOutput::saveThroughPanel(renderOpenedPages(), m_window.openWebsiteFolder(), true, &m_window);
+    PdfOutput::saveThroughPanel(renderOpenedPages(PageForm::PageImage), m_window.openWebsiteFolder(), true,
+                                &m_window);
 }
 
 void WindowPrinting::generateTruePDFFileFast()
@@ -541,12 +593,23 @@ void WindowPrinting::putTogetherPDFFiles()
             m_exportName.clear();
         return;
     }
+    // A design made for paper is put together as it prints: each page on its template's paper, drawn at
+    // print resolution, not from the small page images of the page list.
+    if (designedOnPaper()) {
+        PDFDocument pages;
+        if (m_window.siteIconArray().isEmpty())
+            pages.insertPage(pageOnPaper(), 0);
+        else
+            pages = renderOpenedPages(PageForm::OnPaper);
+        PdfOutput::saveThroughPanel(pages, profile.productDisplayName, false, &m_window);
+        return;
+    }
     PdfOutput::saveThroughPanel(pagesFromStoredImages(false), profile.productDisplayName, false, &m_window);
 }
 
 void WindowPrinting::printManual()
 {
-    const PDFDocument pages = renderOpenedPages();
+    const PDFDocument pages = renderOpenedPages(PageForm::PageImage);
     if (pages.pageCount() == 0) {
         PrintAlerts::noPagesToPrint(&m_window);
         return;

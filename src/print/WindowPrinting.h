@@ -6,6 +6,7 @@
 #include "print/PrintPreviewWindowController.h"
 #include "print/PrintRenderingView.h"
 #include "print/SheetPrinting.h"
+#include "window/pages/CardSides.h"
 
 #include <QObject>
 #include <QPointer>
@@ -86,28 +87,40 @@ private:
     SKTDocument& document() const;
     SheetGrid grid() const;
     int canvasRotation() const;
+    // The paper the page's template names, or the product's template when the page names none.
+    QString templatePaper() const;
     QString paperName() const;
     QString templateDescription() const;
     VelkNSButton* currentTile() const;
     // The current page's tile image file, or the page image rendered now when it has no tile.
     LabelSheetJob::Label currentLabel() const;
     LabelSheetJob prepareJob(bool sameLabels) const;
-    // False (after telling the user) when the start spot lies beyond the sheet.
+    // False (after telling the user) when the design lies on no sheet of labels or cards.
+    bool hasPrintSheet() const;
+    // False (after telling the user) when there is no sheet or the start spot lies beyond it.
     bool startSpotPlacesLabels() const;
 
     // Same or different labels on a background thread; `print` or export at the end.
     void putTogetherPrintView(bool sameLabels, bool print);
     void finishComposition(const LabelSheetJob::Result& result, bool print);
-    // Folded-card pages by their names, one per panel in the order given; those in `upsideDown` turned.
-    void printCardPages(const QStringList& panels, const QStringList& upsideDown);
+    // Folded-card sides, one per panel in the order given; those in `upsideDown` turned.
+    void printCardPages(const QList<CardSides::Side>& panels, const QList<CardSides::Side>& upsideDown);
     void showSingleSheet(const PrintRenderingView& sheet, bool print);
     void selectDefaultLabelShapes(FontOrnamentWindowController::Mode mode);
     void closeChooser();
     // False (after telling the user) when no sheet has been composed in this window yet.
     bool hasComposedSheet() const;
 
+    // Whether a template names the paper the page is printed on.
+    bool designedOnPaper() const;
+    // The page shown on its template's paper at its own size (smaller where it would not fit), centred,
+    // drawn at print resolution.
+    PDFPage pageOnPaper();
+    // A rendered page as a page of the page image's own size, or on paper.
+    enum class PageForm { PageImage, OnPaper };
+    PDFPage renderedPage(PageForm form);
     // Every page but the base template: opened and rendered in turn, or from its stored page image.
-    PDFDocument renderOpenedPages();
+    PDFDocument renderOpenedPages(PageForm form);
     PDFDocument pagesFromStoredImages(bool withProgress);
     void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
 

@@ -3,6 +3,8 @@
 #include "app/launch/ApplicationLaunch.h"
 #include "app/menus/ProductMenuTable.h"
 #include "document/facade/SKTDocument.h"
+#include "model/NoNumber.h"
+#include "model/SKTImage.h"
 #include "platform/PDFView.h"
 #include "platform/contacts/ContactStore.h"
 #include "platform/contacts/PeoplePickerView.h"
@@ -127,7 +129,111 @@ protected:
     QString sheet() const override { return QStringLiteral("Business Card - 10 Per Letter Sheet"); }
 };
 
+// The family tree maker: its page lies on no sheet of labels.
+class FamilyTreeMenuItemsTest : public PrintMenuItemsTest {
+protected:
+    QString product() const override { return QStringLiteral("Tazmir Family Tree Maker"); }
+    QString sheet() const override { return QString(); }
+};
+
+// The image notes product: its pages lie on no sheet, and their page template names US Letter paper.
+class ImageNotesMenuItemsTest : public PrintMenuItemsTest {
+protected:
+    QString product() const override { return QStringLiteral("Lummet Image Notes"); }
+    QString sheet() const override { return QString(); }
+};
+
 } // namespace
+
+// The PDF sheet is what the page prints as: the page at its own size on a sheet of its paper, drawn finer
+// than the canvas, not the page list's small picture of it.
+TEST_F(ImageNotesMenuItemsTest, ThePdfSheetIsThePageOnItsPaperAtPrintResolution)
+{
+    SKTWindowController& window = openLabelPage();
+    SKTDocument& page = *window.document();
+    // A picture 700 x 450 with stripes one point wide and one point apart: they stay apart only where the
+    // page is drawn finer than its canvas.
+    QImage note(700, 450, QImage::Format_RGB32);
+    note.fill(QColor(255, 240, 160));
+    constexpr int kStripes = 10;
+    for (int stripe = 0; stripe < kStripes; ++stripe)
+        for (int y = 150; y < 350; ++y)
+            note.setPixel(100 + 2 * stripe, y, qRgb(0, 0, 0));
+    auto picture = std::make_shared<SKTImage>();
+    picture->set_contents(note);
+    picture->setBounds(QRectF(0, 0, 700, 450));
+    picture->setSlideShowNumber(kNoNumber);
+    picture->setGalleryNumber(kNoNumber);
+    page.insertGraphics({picture}, {int(page.graphics().size())});
+
+    const QString saved = pathInHome(QStringLiteral("notes.pdf"));
+    panels.choose({saved});
+    enabledItem("exportPDFSheetCopyMenuItem", "putTogetherPDFFiles")->trigger();
+    EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("Lummet Image Notes"));
+    EXPECT_EQ(alerts.messages(), QStringList());
+    QFile file(saved);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto document = Poppler::Document::loadFromData(file.readAll());
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->numPages(), 1);
+    // US Letter, turned the way the page lies.
+    EXPECT_NEAR(document->page(0)->pageSizeF().width(), 792, 0.5);
+    EXPECT_NEAR(document->page(0)->pageSizeF().height(), 612, 0.5);
+    // The page's image, its objects and a margin of 50, at its own size in the middle of the paper.
+    const QPointF origin((792 - 750) / 2.0, (612 - 500) / 2.0);
+    constexpr double kPixelsPerPoint = 4;
+    const QImage paper = document->page(0)->renderToImage(72 * kPixelsPerPoint, 72 * kPixelsPerPoint);
+    const auto grey = [&](double x, double y) {
+        return qGray(
+            paper.pixel(int((origin.x() + x) * kPixelsPerPoint), int((origin.y() + y) * kPixelsPerPoint)));
+    };
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+        EXPECT_LT(grey(100 + 2 * stripe + 0.5, 250), 90) << stripe;
+        EXPECT_GT(grey(100 + 2 * stripe + 1.5, 250), 170) << stripe;
+    }
+    EXPECT_GT(grey(-10, 250), 250) << "the paper around the page is blank";
+}
+
+TEST_F(FamilyTreeMenuItemsTest, TheTreePrintsOnPaperAndALabelItemSaysThereIsNoSheet)
+{
+    SKTWindowController& window = openLabelPage();
+    SKTDocument& page = *window.document();
+    // A smaller canvas than the product's own keeps the test quick; how large the page image is belongs to
+    // the page image, not to printing.
+    page.canvasState().canvasWidth = 600;
+    page.canvasState().canvasHeight = 800;
+
+    QSignalSpy composed(&WindowPrinting::of(window), &WindowPrinting::compositionFinished);
+    enabledItemOf("printMenu", "printSheetWithSameLabels")->trigger();
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Nothing to print")});
+    ASSERT_FALSE(alerts.records().isEmpty());
+    EXPECT_TRUE(alerts.records().first().informative.contains(
+        QStringLiteral("not laid out on a sheet of labels or cards")))
+        << qPrintable(alerts.records().first().informative);
+    EXPECT_FALSE(WindowPrinting::of(window).isComposing());
+    EXPECT_TRUE(composed.isEmpty());
+    EXPECT_EQ(printJobs, 0);
+
+    alerts.clear();
+    QApplication::setActiveWindow(&window);
+    QAction* print = enabledItem("printPageMenuItem", "printPage");
+    EXPECT_TRUE(print->isVisible());
+    print->trigger();
+    EXPECT_TRUE(alerts.records().isEmpty());
+    EXPECT_EQ(printJobs, 1);
+    QFile printed(pathInHome(QStringLiteral("printed.pdf")));
+    ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+    const auto document = Poppler::Document::loadFromData(printed.readAll());
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->numPages(), 1);
+    // The page's text, "A label" at (40, 40), near the top left of the paper.
+    const QImage sheet = document->page(0)->renderToImage(72, 72);
+    int inked = 0;
+    for (int y = 30; y < 110; ++y)
+        for (int x = 30; x < 200; ++x)
+            inked += qGray(sheet.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(inked, 20);
+}
 
 TEST_F(PrintMenuItemsTest, SheetOfSameLabelsPdfSavesTheComposedSheet)
 {

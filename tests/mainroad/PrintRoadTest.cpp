@@ -14,6 +14,7 @@
 #include <poppler-qt6.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -521,6 +522,19 @@ TEST_P(PrintRoadTest, EachSheetPrintsTheDesignOnEveryLabelAndThePageKeepsItsShee
     const QString site = pathInHome(QStringLiteral("Sites/Print"));
     SKTWindowController* window = startNewWebsiteFrom(site, product.category, product.thumbnail);
     ASSERT_NE(window, nullptr);
+    // A folded card opens on its front, which a horizontal fold prints upside down: the design goes on the
+    // side the page list calls the back, which prints upright on every fold.
+    if (product.name == QLatin1String("Tazmir Greeting Card Designer")) {
+        VelkNSButton* back = nullptr;
+        for (VelkNSButton* tile : window->siteIconArray()) {
+            if (tile->pageTitleLabel()->text() == QLatin1String("Back"))
+                back = tile;
+        }
+        ASSERT_NE(back, nullptr);
+        click(back);
+        window = delegate->mainDocumentWindow();
+        ASSERT_NE(window, nullptr);
+    }
     const bool onSheets = !product.popup.isEmpty();
     const QString defaultSheet =
         onSheets ? window->document()->canvasState().selectedPrintSheet : kPanelPaper;

@@ -296,6 +296,77 @@ TEST_F(FoldedCardTest, EachSideGoesOnItsPanelWhateverTheOrderOfThePageList)
     EXPECT_TRUE(sameColours(spotColours(printing), {Qt::red, Qt::green, Qt::blue, Qt::yellow}));
 }
 
+// The greeting card's page list names each side under its tile; whatever order the user gave the pages, the
+// side it calls the back prints on the back panel and the two it calls inside print on "Inside".
+TEST_F(FoldedCardTest, EachCardLayoutPrintsTheSidesThePageListNames)
+{
+    DataCentre::mutableProfile().productDisplayName = QStringLiteral("Tazmir Greeting Card Designer");
+    SKTWindowController& window = openCard(
+        QStringLiteral("Card - A4 Sheet Horizontal Half Fold (8.3\" x 5.85\")"),
+        QStringLiteral("Card - A4 Sheet Horizontal Half Fold (8.3\" x 5.85\")"), {"2", "4", "1", "3"});
+    // Each side's colour, as the page list shows it under the side's label.
+    QHash<QString, QColor> side;
+    for (const VelkNSButton* tile : window.siteIconArray())
+        side.insert(tile->pageTitleLabel()->text(), QImage(tile->imagePath()).pixelColor(2, 2));
+    ASSERT_EQ(QSet<QString>(side.keyBegin(), side.keyEnd()),
+              QSet<QString>({"Front", "Inside 1", "Inside 2", "Back"}));
+    const QColor front = side.value(QStringLiteral("Front"));
+    const QColor back = side.value(QStringLiteral("Back"));
+    const QColor inside1 = side.value(QStringLiteral("Inside 1"));
+    const QColor inside2 = side.value(QStringLiteral("Inside 2"));
+
+    struct Layout {
+        QString sheet;
+        QList<QColor> frontAndBack; // panels, rows outer; the quarter folds print all four at once
+        QList<QColor> inside;
+    };
+    const QList<Layout> layouts = {
+        {QStringLiteral("Card - A4 Sheet Horizontal Half Fold (8.3\" x 5.85\")"),
+         {front, back},
+         {inside1, inside2}},
+        {QStringLiteral("Card - A4 Sheet Vertical Half Fold (5.85\" x 8.3\")"),
+         {back, front},
+         {inside1, inside2}},
+        {QStringLiteral("Card - A4 Sheet Horizontal Quarter Fold (5.85\" x 4.15\")"),
+         {front, back, inside1, inside2},
+         {}},
+        {QStringLiteral("Card - A4 Sheet Vertical Quarter Fold (4.15\" x 5.85\")"),
+         {front, back, inside1, inside2},
+         {}},
+    };
+    WindowPrinting& printing = WindowPrinting::of(window);
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(qPrintable(layout.sheet));
+        window.document()->canvasState().selectedPrintSheet = layout.sheet;
+        window.document()->labelTemplateHelper()->setTemplateDescription(layout.sheet);
+        const bool asksForTheSide = !layout.inside.isEmpty();
+        if (asksForTheSide)
+            alerts.answer(QStringLiteral("Front and Back"));
+        printing.printCard();
+        EXPECT_TRUE(sameColours(spotColours(printing), layout.frontAndBack));
+        if (!asksForTheSide)
+            continue;
+        alerts.answer(QStringLiteral("Inside"));
+        printing.printCard();
+        EXPECT_TRUE(sameColours(spotColours(printing), layout.inside));
+    }
+}
+
+// Unless the user arranges or sorts them, the card's pages are listed as the card opens.
+TEST_F(FoldedCardTest, TheCardsPagesAreListedFromTheFrontToTheBack)
+{
+    ProductProfile& profile = DataCentre::mutableProfile();
+    profile.productDisplayName = QStringLiteral("Tazmir Greeting Card Designer");
+    profile.usePageOrderIndex = false;
+    const QString halfFold = QStringLiteral("Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")");
+    SKTWindowController& window = openCard(halfFold, halfFold, {"4", "2", "3", "1"});
+    QStringList labels;
+    for (const VelkNSButton* tile : window.siteIconArray())
+        labels.append(tile->documentName() + u' ' + tile->pageTitleLabel()->text());
+    EXPECT_EQ(labels, QStringList({"1.velkpage Front", "3.velkpage Inside 1", "4.velkpage Inside 2",
+                                   "2.velkpage Back"}));
+}
+
 TEST_F(WindowPrintingTest, BusinessCardsAskForASingleCardOrAFullSheet)
 {
     SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kTenBusinessCards);

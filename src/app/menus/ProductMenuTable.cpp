@@ -74,7 +74,8 @@ const HiddenRow kHiddenRows[] = {
     {"tazmirLabelMakerMenuItem", "all except 12, 14"},
     {"pagePreferencesMenuItem", "all except 1-2, 5-6, 12-13, 26"},
     {"printMenuItem", "all except 12, 14-16, 23, 25"},
-    {"printPageMenuItem", "9-11, 14-16, 23-25, 29, 32"},
+    // The family tree maker (23) lies on no sheet of labels: its page prints on paper, as other pages do.
+    {"printPageMenuItem", "9-11, 14-16, 24-25, 29, 32"},
     {"profileMenuItem", "all except 12, 27-31"},
     {"publishAllPagesMenuItem", "7, 26"},
     {"publishAllPagesNoImagesMenuItem", "7, 26"},

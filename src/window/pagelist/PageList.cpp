@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ImageGeometry.h"
+#include "window/pages/CardSides.h"
 #include "window/pages/ListingIconView.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
@@ -40,8 +41,6 @@ const QString kBaseTemplateSource = QStringLiteral("basetemplate.html");
 const QString kHeaderAndFooter = QStringLiteral("Header and Footer");
 const QString kCouldNotOpenPage = QStringLiteral("could not open page");
 const QString kTwoTimesSuffix = QStringLiteral("@2x");
-const QStringList kGreetingCardSides = {QStringLiteral("Front"), QStringLiteral("Inside 1"),
-                                        QStringLiteral("Inside 2"), QStringLiteral("Back")};
 constexpr int kThumbnailSide = 190;
 constexpr int kLabelHeight = 18;
 constexpr int kFirstCellY = 10;
@@ -261,8 +260,17 @@ void PageList::pickUpFileList(const QString& projectPath)
     m_pageNameArray.clear();
     m_siteIconArray.clear();
     m_siteIconArrayLocal.clear();
-    const QList<PageTileRecord> records =
+    QList<PageTileRecord> records =
         ProjectFolder::scan(projectPath, m_openWebsiteFolderTempPath, m_sortListingBy);
+    // Unless the user sorts the list, a card shows its sides in the order the card opens.
+    if (m_sortListingBy.isEmpty() && DataCentre::profile().productDisplayName == kGreetingCardProduct) {
+        std::stable_sort(
+            records.begin(), records.end(), [](const PageTileRecord& a, const PageTileRecord& b) {
+                return CardSides::listPosition(a.documentName) < CardSides::listPosition(b.documentName);
+            });
+        for (qsizetype position = 0; position < records.size(); ++position)
+            records[position].pageNumber = int(position);
+    }
     for (const PageTileRecord& record : records) {
         m_pageNameArray.append(record.documentName);
         auto* tile = new VelkNSButton(m_panes.pageListingClipView);
@@ -508,9 +516,11 @@ void PageList::refreshPageIcons(const QString& searchText)
         tile->show();
 
         int bottom = tile->geometry().bottom() + 1;
-        const bool greetingCard = profile.productDisplayName == kGreetingCardProduct;
-        if (greetingCard && slot.row < kGreetingCardSides.size())
-            tile->pageTitleLabel()->setText(kGreetingCardSides[slot.row]);
+        // A card's side is named by its page, as the card printing takes it, not by where the tile lies.
+        if (profile.productDisplayName == kGreetingCardProduct) {
+            if (const std::optional<CardSides::Side> side = CardSides::sideOfPage(tile->pageName()))
+                tile->pageTitleLabel()->setText(CardSides::label(*side));
+        }
         bottom = placeLabel(tile->pageTitleLabel(), *cell, bottom, slot.width, !profile.plainPageTileLabels);
 
         bool nameShown = true;
