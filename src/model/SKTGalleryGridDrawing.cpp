@@ -40,7 +40,7 @@ QRectF SKTGalleryGrid::drawingBounds()
 
 BezierPath SKTGalleryGrid::bezierPathForDrawing(DrawingView* view)
 {
-    if (!view || m_numOfColumns < 1)
+    if (!view || m_numOfColumns < 1 || !view->showsEditorMarks())
         return {};
     static const OutlinePass passes[] = {{Qt::darkGray, 3}, {Qt::white, 5}};
     for (int column = 0; column < m_numOfColumns; ++column) {

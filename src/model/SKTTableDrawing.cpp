@@ -155,8 +155,10 @@ BezierPath SKTTable::bezierPathForDrawing(DrawingView* view)
     if (section && !GraphicProperties::isClearColor(fillColor()))
         view->fillPath(rectanglePath(noMarginRect()), withAlpha(fillColor(), opacity()));
 
-    const BorderStroke::Style* style = BorderStroke::styleNamed(borderStyle());
     const int b = borderWidth();
+    // A section's columns without a border are outlined on the canvas only: the page shows no border there.
+    const BorderStroke::Style* style =
+        section && b == 0 && !view->showsEditorMarks() ? nullptr : BorderStroke::styleNamed(borderStyle());
     const int gap = padding() + b;
     const double radius = cornerRadius();
     int x = int(contentRect().x() + padding() + b);
@@ -183,7 +185,7 @@ BezierPath SKTTable::bezierPathForDrawing(DrawingView* view)
                 // places every cell.
                 if (style)
                     view->strokePath(border, BorderStroke::pen(line, std::max(1, b), *style));
-                else if (borderStyle() == u"none" && profile.dashedTableOutline)
+                else if (borderStyle() == u"none" && profile.dashedTableOutline && view->showsEditorMarks())
                     view->strokePath(border,
                                      BorderStroke::pen(kLightGray, 1,
                                                        *BorderStroke::styleNamed(QStringLiteral("dotted"))));
@@ -195,7 +197,7 @@ BezierPath SKTTable::bezierPathForDrawing(DrawingView* view)
         x += lastWidth + gap;
     }
 
-    if (profile.responsiveDesign && section) {
+    if (profile.responsiveDesign && section && view->showsEditorMarks()) {
         QPen outline(kLightGray, std::max(1, borderWidth()));
         outline.setDashPattern({2.0 / outline.widthF(), 3.0 / outline.widthF()});
         outline.setDashOffset(1.0 / outline.widthF());

@@ -159,11 +159,11 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
     // The glyphs cast no shadow of a box's own shadow, nor on the responsive canvas.
     if (shadowFlag() == 1 || (profile.responsiveDesign && threeShadowValues))
         view->setShadow(Shadow::none());
-    if (!selectable() && !profile.dashedTextOutline)
+    if (!selectable() && !profile.dashedTextOutline && view->showsEditorMarks())
         view->strokePath(result.path, guidePen(Qt::blue));
     if (formType() == QLatin1String("checkbox") || formType() == QLatin1String("radio"))
         view->fillPath(result.path, Qt::white);
-    if (profile.responsiveDesign) {
+    if (profile.responsiveDesign && view->showsEditorMarks()) {
         view->strokePath(rectanglePath(noPaddingNoMarginRect()), guidePen(kLightGray));
         view->strokePath(rectanglePath(noMarginRect()), guidePen(kGray));
         view->strokePath(rectanglePath(b), guidePen(kDarkGray));

@@ -5,8 +5,12 @@
 #include "document/facade/SKTDocument.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
+#include "profile/services/ProgressWindow.h"
 
 #include <QBrush>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -14,6 +18,8 @@ const QString kFlexMailCanvas = QStringLiteral("Flex");
 const QLatin1StringView kMailProducts[] = {QLatin1StringView("Plimsy Mails Pro 2"),
                                            QLatin1StringView("Plimsy Mails Express")};
 constexpr int kSnapshotMargin = 50;
+// The most pixels drawn in one go: a picture of more takes seconds and is drawn in bands.
+constexpr qint64 kBandPixels = qint64(2000) * 2000;
 
 bool isMailProduct(const QString& productName)
 {
@@ -57,6 +63,33 @@ private:
     bool m_colorChanged = false;
 };
 
+// A large picture is drawn a band at a time with the progress window counting the bands, so a long export
+// shows that it is under way.
+QImage drawnInBands(DocumentWindow& window, const QSize& size)
+{
+    const int bandHeight = std::max(1, int(kBandPixels / size.width()));
+    const int bands = (size.height() + bandHeight - 1) / bandHeight;
+    if (bands == 1)
+        return window.renderCanvas(QRectF(QPointF(0, 0), size));
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::transparent);
+    DataCentre::showProgressIndicator();
+    const QString status =
+        QStringLiteral("Drawing the page picture (%1 x %2)").arg(size.width()).arg(size.height());
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int band = 0; band < bands; ++band) {
+        DataCentre::updateProgressBar(band, bands, status);
+        const int top = band * bandHeight;
+        const QRectF area(0, top, size.width(), std::min(bandHeight, size.height() - top));
+        painter.drawImage(QPointF(0, top), window.renderCanvas(area));
+    }
+    DataCentre::updateProgressBar(bands, bands, QString());
+    return picture;
+}
+
 } // namespace
 
 namespace PageSnapshot {
@@ -65,8 +98,21 @@ QSize snapshotSize(const SKTDocument& document)
 {
     const ProductProfile& profile = DataCentre::profile();
     const PageCanvasState& canvas = document.canvasState();
-    if (profile.snapshotFullCanvas)
-        return {canvas.canvasWidth, canvas.canvasHeight};
+    // The edges of the objects themselves: a page without any has its edges at 0, not at the empty page's
+    // default size.
+    const int margin = profile.noSnapshotMargin ? 0 : kSnapshotMargin;
+    const QSize content(PageGeometry::maxRightEdge(document.graphics(), 0) + margin,
+                        PageGeometry::maxBottomEdge(document.graphics(), 0) + margin);
+    if (profile.snapshotFullCanvas) {
+        const QSize canvasSize(canvas.canvasWidth, canvas.canvasHeight);
+        const QSize page(canvas.defaultPageWidth, canvas.defaultPageHeight);
+        // A canvas the size of its page (a label, a card, a sheet set up for print) is pictured whole. A
+        // canvas far larger than its page (a family tree's, a responsive form's) is room to work in: its
+        // picture holds the page and every object, not tens of thousands of empty points around them.
+        if (page.isEmpty() || (page.width() >= canvasSize.width() && page.height() >= canvasSize.height()))
+            return canvasSize;
+        return page.expandedTo(content).boundedTo(canvasSize);
+    }
     if (document.docSpecificFixedCanvasFlag() == 1)
         return {document.docSpecificPageWidth(), document.docSpecificPageHeight()};
     if (isMailProduct(profile.productDisplayName)) {
@@ -74,11 +120,7 @@ QSize snapshotSize(const SKTDocument& document)
             canvas.mailCanvasType == kFlexMailCanvas ? document.findMaxScreenWidth() : canvas.canvasWidth;
         return {width, document.findMaxScreenHeight()};
     }
-    // The edges of the objects themselves: a page without any has its edges at 0, not at the empty page's
-    // default size.
-    const int margin = profile.noSnapshotMargin ? 0 : kSnapshotMargin;
-    return {PageGeometry::maxRightEdge(document.graphics(), 0) + margin,
-            PageGeometry::maxBottomEdge(document.graphics(), 0) + margin};
+    return content;
 }
 
 QImage generatePNG(SKTDocument& document, bool clearBackground)
@@ -100,7 +142,7 @@ QImage generatePNG(SKTDocument& document, bool clearBackground)
             window->setClearFlag(true);
         const QSize size = snapshotSize(document);
         if (!size.isEmpty())
-            image = window->renderCanvas(QRectF(QPointF(0, 0), size));
+            image = drawnInBands(*window, size);
     }
     if (image.isNull())
         qWarning("image is nil");

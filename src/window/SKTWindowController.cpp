@@ -664,7 +664,10 @@ QImage drawnCanvas(SKTGraphicView& view, const QRectF& rect, const QSize& pixels
     // The canvas draws at its zoom; the picture is in canvas points.
     painter.scale(scale.width() / toWidget.m11(), scale.height() / toWidget.m22());
     const QRect source = toWidget.mapRect(rect).toAlignedRect();
-    view.render(&painter, QPoint(), QRegion(source), QWidget::DrawChildren);
+    // The widget draws from whole pixels: the rectangle's own corner goes to the picture's origin, so
+    // pictures of neighbouring rectangles meet without a seam.
+    painter.translate(QPointF(source.topLeft()) - toWidget.map(rect.topLeft()));
+    view.renderPageArea(painter, source);
     return picture;
 }
 

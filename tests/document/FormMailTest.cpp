@@ -34,6 +34,16 @@ protected:
         return FormMailServers::formBody(fields);
     }
 
+    // The saved form page, put on the site as "contact.php".
+    bool published()
+    {
+        const QString page = savedPage();
+        QFile file(QDir(siteFolder).filePath(QStringLiteral("contact.php")));
+        if (page.isEmpty() || !file.open(QIODevice::WriteOnly))
+            return false;
+        return file.write(page.toUtf8()) == page.toUtf8().size();
+    }
+
     QString mailbox;
     QString siteFolder;
 };
@@ -42,12 +52,7 @@ protected:
 
 TEST_F(FormMailTest, APostedFormArrivesAsOneMailWithEveryValueAsPlainText)
 {
-    const QString page = savedPage();
-    ASSERT_FALSE(page.isEmpty());
-    QFile published(QDir(siteFolder).filePath(QStringLiteral("contact.php")));
-    ASSERT_TRUE(published.open(QIODevice::WriteOnly));
-    published.write(page.toUtf8());
-    published.close();
+    ASSERT_TRUE(published());
 
     FormMailServers servers(siteFolder, mailbox);
     ASSERT_TRUE(servers.smtp().listening()) << servers.smtp().output().toStdString();
@@ -96,4 +101,32 @@ TEST_F(FormMailTest, APostedFormArrivesAsOneMailWithEveryValueAsPlainText)
         << both.last().headers.toStdString();
     EXPECT_TRUE(headerLines(both.last(), QStringLiteral("Bcc")).isEmpty());
     EXPECT_EQ(headerLines(both.last(), QStringLiteral("X-RcptTo")), QStringList{"owner@example.com"});
+}
+
+TEST_F(FormMailTest, AFormWithAnSmtpAccountMailsItsPostOnAServerWithoutTheMailAddOn)
+{
+    // PHP's own server here has no PEAR Mail: the post goes by mail() instead of ending the page.
+    document.setFormEmailServer(QStringLiteral("127.0.0.1"));
+    document.setFormEmailUsername(QStringLiteral("owner"));
+    document.setFormEmailPassword(QStringLiteral("s3cret"));
+    ASSERT_TRUE(published());
+    FormMailServers servers(siteFolder, mailbox);
+    ASSERT_TRUE(servers.smtp().listening()) << servers.smtp().output().toStdString();
+    ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
+
+    const QString answer = servers.post(formBody({{"form3", "Ann"},
+                                                  {"form5", "ann@example.com"},
+                                                  {"form6", "Hello"},
+                                                  {"form11", ""},
+                                                  {"email", "email"}}));
+    EXPECT_TRUE(answer.contains(QStringLiteral("validateForm()"))) << answer.toStdString();
+    EXPECT_FALSE(answer.contains(QStringLiteral("Fatal"))) << answer.toStdString();
+    EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
+
+    const QList<Mail> mails = servers.delivered(1);
+    ASSERT_EQ(mails.size(), 1) << answer.toStdString() << servers.web().output().toStdString();
+    EXPECT_EQ(headerLines(mails.first(), QStringLiteral("Subject")), QStringList{"Feedback from Contact"});
+    EXPECT_EQ(headerLines(mails.first(), QStringLiteral("X-RcptTo")), QStringList{"owner@example.com"});
+    EXPECT_TRUE(mails.first().body.contains(QStringLiteral("<b>Message</b><p>Hello<p>")))
+        << mails.first().body.toStdString();
 }

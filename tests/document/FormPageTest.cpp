@@ -93,14 +93,21 @@ TEST_F(AssembledFormTest, AnSmtpServerWithAUserNameSendsThroughPearMail)
     document.setFormEmailServer(QStringLiteral("smtp.example.com"));
     const QString serverOnly = storedPage(QStringLiteral("contact"));
     EXPECT_TRUE(serverOnly.contains(QStringLiteral("mail('owner@example.com'")));
-    EXPECT_FALSE(serverOnly.contains(QStringLiteral("SMTP_EMAIL_SERVER")));
+    EXPECT_FALSE(serverOnly.contains(QStringLiteral("Mail.php")));
+    // Kept for the page's next opening, though it sends nothing yet.
+    EXPECT_TRUE(serverOnly.contains(
+        QStringLiteral("<?php\n//====SMTP_EMAIL_SERVER_START==smtp.example.com==SMTP_EMAIL_SERVER_END\n"
+                       "//====SMTP_EMAIL_USERNAME_START====SMTP_EMAIL_USERNAME_END\n"
+                       "//====SMTP_EMAIL_PASSWORD_START====SMTP_EMAIL_PASSWORD_END\n\n")));
 
     document.setFormEmailUsername(QStringLiteral("owner"));
     document.setFormEmailPassword(QStringLiteral("pa\"ss$word"));
     const QString smtp = storedPage(QStringLiteral("contact"));
-    EXPECT_FALSE(smtp.contains(QStringLiteral("mail('owner@example.com'")));
-    EXPECT_TRUE(
-        smtp.contains(QStringLiteral("require_once \"Mail.php\";\n$from = \"owner@example.com\";\n")));
+    // PEAR Mail only where the server has it; mail() whenever that road fails.
+    EXPECT_TRUE(smtp.contains(QStringLiteral(
+        "if (stream_resolve_include_path(\"Mail.php\") && stream_resolve_include_path(\"Net/SMTP.php\") && "
+        "(include_once \"Mail.php\"))\n{\n$from = \"owner@example.com\";\n")));
+    EXPECT_TRUE(smtp.contains(QStringLiteral("\n}\nif ($mail !== true)\nmail('owner@example.com'")));
     EXPECT_TRUE(smtp.contains(QStringLiteral("$body = \"<b>Name</b><p>$form3<p>$form5<p>")));
     EXPECT_TRUE(smtp.contains(QStringLiteral("$password = \"pa\\\"ss\\$word\";\n")));
     EXPECT_TRUE(smtp.contains(

@@ -1,6 +1,12 @@
-#include "model/SKTRectangle.h"
 #include "publish/PageSnapshot.h"
 #include "PublishTestSupport.h"
+#include "model/SKTRectangle.h"
+#include "model/SKTText.h"
+#include "platform/Bundle.h"
+#include "profile/ProductSelection.h"
+#include "profile/services/ProgressWindow.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -120,4 +126,111 @@ TEST_F(PageSnapshotTest, EachDocumentRendersItsOwnPage)
     EXPECT_EQ(second.generatePNG(false).pixelColor(25, 25), QColor(Qt::blue));
     // No window is raised for it.
     EXPECT_FALSE(window(first).isVisible());
+}
+
+namespace {
+
+// A text box filled with the colour, which the canvas draws.
+std::shared_ptr<SKTGraphic> filledTextBox(const QRectF& bounds, const QColor& color)
+{
+    auto box = std::make_shared<SKTText>();
+    box->setBounds(bounds);
+    box->setFillColor(color);
+    box->setDrawingFill(true);
+    return box;
+}
+
+// How many pixels of the picture differ from the colour.
+int pixelsOtherThan(const QImage& picture, const QColor& colour)
+{
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    int others = 0;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            others += line[x] != colour.rgba() ? 1 : 0;
+    }
+    return others;
+}
+
+} // namespace
+
+TEST_F(PageSnapshotTest, ACanvasLargerThanItsPageGivesThePageAndTheContent)
+{
+    struct Case {
+        const char* name;
+        QSize page;
+        QRectF box;
+        QSize expected;
+    };
+    // The product's canvas is 1000 x 800.
+    const Case cases[] = {
+        {"a small page holds the content", {400, 300}, {100, 50, 200, 150}, {400, 300}},
+        {"content past the page, with the margin", {400, 300}, {100, 50, 500, 400}, {650, 500}},
+        {"never past the canvas", {400, 300}, {100, 50, 900, 900}, {1000, 800}},
+        {"a page as large as the canvas is pictured whole", {1000, 800}, {100, 50, 200, 150}, {1000, 800}},
+    };
+    DataCentre::mutableProfile().snapshotFullCanvas = true;
+    for (const Case& c : cases) {
+        SKTDocument& document = newDocument();
+        document.canvasState().defaultPageWidth = c.page.width();
+        document.canvasState().defaultPageHeight = c.page.height();
+        place(document, filledBox(c.box, Qt::red));
+        EXPECT_EQ(document.generatePNG(false).size(), c.expected) << c.name;
+    }
+}
+
+TEST_F(PageSnapshotTest, TheFamilyTreePictureHoldsTheTreeNotItsWholeCanvasAndShowsProgress)
+{
+    const QString workingFolder = DataCentre::profile().workingFolderPath;
+    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"),
+                                QStringLiteral("Tazmir Family Tree Maker"));
+    DataCentre::runAppSpecificSetups();
+    DataCentre::mutableProfile().workingFolderPath = workingFolder;
+    SKTDocument& document = newDocument();
+    ASSERT_EQ(QSize(document.canvasState().canvasWidth, document.canvasState().canvasHeight),
+              QSize(10000, 60000));
+    place(document, filledTextBox(QRectF(100, 100, 300, 200), Qt::red));
+    EXPECT_EQ(document.generatePNG(false).size(), QSize(1000, 1000));
+
+    // A tree reaching far down and right: drawn in bands, the progress window counting them.
+    place(document, filledTextBox(QRectF(2000, 3000, 500, 500), Qt::blue));
+    const QImage picture = document.generatePNG(false);
+    Bundle::main().load(Bundle::defaultResourcesPath());
+    ASSERT_EQ(picture.size(), QSize(2550, 3550));
+    EXPECT_EQ(picture.pixelColor(250, 200), QColor(Qt::red));
+    for (const QPoint inside : {QPoint(2001, 3001), QPoint(2250, 3250), QPoint(2498, 3498)})
+        EXPECT_EQ(picture.pixelColor(inside), QColor(Qt::blue)) << inside.x() << "," << inside.y();
+    // The bands meet without a seam, whatever the zoom the canvas shows.
+    EXPECT_EQ(pixelsOtherThan(picture.copy(2000, 3000, 500, 500), Qt::blue), 0);
+    window(document).graphicView()->setCanvasScale(0.7);
+    EXPECT_EQ(pixelsOtherThan(document.generatePNG(false).copy(2000, 3000, 500, 500), Qt::blue), 0);
+    ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->progressStatusTextfield()->text(), QStringLiteral("Please wait: 3/3 completed"));
+    EXPECT_FALSE(progress->isVisible());
+    DataCentre::dismissProgressIndicator();
+}
+
+TEST_F(PageSnapshotTest, ThePictureLeavesOutTheGuidesTheCanvasShows)
+{
+    makeResponsive();
+    DataCentre::mutableProfile().sectionWidth = 600;
+    SKTDocument& document = newDocument();
+    SKTWindowController& shown = window(document);
+    shown.graphicView()->addSection({QStringLiteral("12")}, 1, QPointF(0, 300));
+    auto box = std::make_shared<SKTText>();
+    box->setBounds(QRectF(100, 50, 300, 120));
+    box->setSelectable(false);
+    place(document, box);
+    shown.updateDocumentColor(QBrush(Qt::white), QStringLiteral("FFFFFF"));
+    shown.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown));
+
+    // The canvas shows the outlines of the box and the section; the page picture is the white page only.
+    const QImage canvas = shown.graphicView()->grab(QRect(0, 0, 1000, 520)).toImage();
+    ASSERT_GT(pixelsOtherThan(canvas, Qt::white), 100);
+    const QImage picture = document.generatePNG(false);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(pixelsOtherThan(picture, Qt::white), 0);
 }

@@ -190,6 +190,40 @@ TEST_F(FormSettingsTest, SavedSettingsReachThePageFileAndAClearedMessageComesBac
     EXPECT_EQ(shown.selectedDisplayColumn(), 1);
 }
 
+TEST_F(FormSettingsTest, EveryPartOfAnSmtpAccountIsKeptThroughSaveAndReopenEvenWhenIncomplete)
+{
+    const struct {
+        QString server;
+        QString username;
+        QString password;
+    } cases[] = {
+        {QStringLiteral("mail.example.org"), QString(), QString()},
+        {QString(), QStringLiteral("owner"), QStringLiteral("s3cret")},
+        {QStringLiteral("mail.example.org:587"), QString(), QStringLiteral("s3cret")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.server + u' ' + c.username + u' ' + c.password));
+        const QString location = formDocument();
+        SKTDocument& document = openFormPage(location);
+        FormSettingsWindowController& settings = show(document);
+        type(settings, FormSetting::EmailServer, c.server);
+        type(settings, FormSetting::EmailUsername, c.username);
+        type(settings, FormSetting::EmailPassword, c.password);
+        QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
+        ASSERT_TRUE(document.saveThisPage(location, 0));
+
+        SKTDocument& reopened = openFormPage(location);
+        EXPECT_EQ(reopened.formEmailServer(), c.server);
+        EXPECT_EQ(reopened.formEmailUsername(), c.username);
+        EXPECT_EQ(reopened.formEmailPassword(), c.password);
+        FormSettingsWindowController& shown = show(reopened);
+        EXPECT_EQ(shown.field(FormSetting::EmailServer)->text(), c.server);
+        EXPECT_EQ(shown.field(FormSetting::EmailUsername)->text(), c.username);
+        EXPECT_EQ(shown.field(FormSetting::EmailPassword)->text(), c.password);
+        reopened.hideAllDocPanels();
+    }
+}
+
 TEST_F(FormSettingsTest, TheCenterPageBoxShowsAndSetsThePagesCentring)
 {
     const QString location = formDocument();

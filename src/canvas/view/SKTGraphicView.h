@@ -139,6 +139,10 @@ public:
     // ---- Repainting by area, in canvas points
     void setNeedsDisplayInRect(const QRectF& rect) override;
 
+    // ---- Pictures of the page: the widget area `source` (the canvas at its zoom) drawn into the painter
+    // at its origin, without what only helps editing (grid, handles, marquee, guides and outlines).
+    void renderPageArea(QPainter& painter, const QRect& source);
+
     // ---- What the drawing shows while a gesture runs
     bool isHidingHandles() const { return m_hidingHandles; }
     // Repaints the selected graphics.
@@ -911,6 +915,8 @@ private:
     QSizeF m_canvasSize;
     double m_canvasScale = 1.0;
     bool m_hidingHandles = false;
+    // Set while a picture of the page for output is drawn.
+    bool m_drawingPageOutput = false;
     QRectF m_marqueeSelectionBounds;
     QRectF m_rulerEchoedBounds;
 

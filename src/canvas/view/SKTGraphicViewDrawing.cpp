@@ -10,6 +10,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 void SKTGraphicView::paintEvent(QPaintEvent* event)
 {
@@ -22,11 +23,19 @@ void SKTGraphicView::paintEvent(QPaintEvent* event)
     drawBackground(painter, dirty);
     painter.setTransform(canvasTransform());
     DrawingView view(painter);
-    if (m_grid)
+    view.setShowsEditorMarks(!m_drawingPageOutput);
+    if (m_grid && !m_drawingPageOutput)
         m_grid->drawRect(canvasTransform().inverted().mapRect(QRectF(dirty.boundingRect())), view);
     if (!m_pauseDrawGraphicFlag)
         drawGraphics(view, dirty);
-    drawMarquee(painter);
+    if (!m_drawingPageOutput)
+        drawMarquee(painter);
+}
+
+void SKTGraphicView::renderPageArea(QPainter& painter, const QRect& source)
+{
+    const QScopedValueRollback drawingOutput(m_drawingPageOutput, true);
+    render(&painter, QPoint(), QRegion(source), QWidget::DrawChildren);
 }
 
 void SKTGraphicView::drawBackground(QPainter& painter, const QRegion& dirty)
@@ -66,8 +75,9 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
     // holds what the canvas shows at its own scale, and pictures at another would only take their place.
     const QTransform device = view.painter().deviceTransform();
     const qreal ratio = devicePixelRatio();
-    const bool atOwnScale = qFuzzyCompare(device.m11(), toWidget.m11() * ratio) &&
-                            qFuzzyCompare(device.m22(), toWidget.m22() * ratio);
+    // The cache's pictures are the canvas's, with its editing marks: a picture for output is drawn anew.
+    const bool fromCache = !m_drawingPageOutput && qFuzzyCompare(device.m11(), toWidget.m11() * ratio) &&
+                           qFuzzyCompare(device.m22(), toWidget.m22() * ratio);
     // Back to front: the frontmost graphic, index 0, comes last and covers the handles of those behind it.
     for (auto it = graphics.crbegin(); it != graphics.crend(); ++it) {
         SKTGraphic& graphic = **it;
@@ -76,11 +86,11 @@ void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
         layouts.settle(graphic);
         const QRectF bounds = graphic.drawingBounds();
         const bool beingEdited = *it == editing;
-        const bool showsHandles =
-            !m_hidingHandles && !beingEdited && m_selection && m_selection->isSelected(graphic);
+        const bool showsHandles = !m_hidingHandles && !m_drawingPageOutput && !beingEdited && m_selection &&
+                                  m_selection->isSelected(graphic);
         view.save();
         view.painter().setClipRect(bounds, Qt::IntersectClip);
-        if (atOwnScale)
+        if (fromCache)
             m_drawingCache.drawGraphic(graphic, bounds, beingEdited, view);
         else
             graphic.drawContentsInView(view, beingEdited);

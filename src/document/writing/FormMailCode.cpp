@@ -16,14 +16,20 @@ const char* const kBotCheckSetup = "$firstNumber=rand(0,9);\n$secondNumber=rand(
                                    "$answerNumber=$firstNumber+$secondNumber;\n"
                                    "$questionString=\"$firstNumber + $secondNumber=\";\n";
 
+// PEAR Mail and Net_SMTP are add-ons many web servers lack, and loading a missing one ends the page with a
+// fatal error: the handler sends through the SMTP server only when both can be found, and a visitor's post
+// goes by mail() (the mail line that follows) whenever that road is closed or the server refuses the mail.
 const char* const kSmtpSending =
-    "require_once \"Mail.php\";\n$from = \"%@\";\n$to = \"%@\";\n$cc = \"%@\";\n$recipients = "
-    "$to.\",\".$cc;\n"
+    "$mail = false;\n"
+    "if (stream_resolve_include_path(\"Mail.php\") && stream_resolve_include_path(\"Net/SMTP.php\") && "
+    "(include_once \"Mail.php\"))\n{\n"
+    "$from = \"%@\";\n$to = \"%@\";\n$cc = \"%@\";\n$recipients = $to.\",\".$cc;\n"
     "$subject = \"%@\";\n$body = %@;\n$host = \"%@\";\n$username = \"%@\";\n$password = \"%@\";\n"
-    "$headers = array ('From' => $from,\n'To' => $to,\n'Content-type'=>\"text/html\",\n'Cc' => $cc,\n"
+    "$smtp_headers = array ('From' => $from,\n'To' => $to,\n'Content-type'=>\"text/html\",\n'Cc' => $cc,\n"
     "'Subject' => $subject);\n$smtp = Mail::factory('smtp',\narray ('host' => $host,\n'auth' => true,\n"
-    "'username' => $username,\n'password' => $password));\n$mail = $smtp->send($recipients, $headers, "
-    "$body);";
+    "'username' => $username,\n'password' => $password));\n"
+    "$mail = is_a($smtp, 'Mail') ? $smtp->send($recipients, $smtp_headers, $body) : false;\n}\n"
+    "if ($mail !== true)\n%@";
 
 const char* const kValidateEmail =
     R"JS(function validateEmail(email)
@@ -112,19 +118,25 @@ QString headerLines(const PageSettings& d, const GraphicList& fields)
     return format("%@\n%@", {replyLine, header});
 }
 
+// The mail() line, which the SMTP road falls back to.
+QString mailLine(const PageSettings& d, const QString& subject, const FormMailCode::Mail& mail)
+{
+    return format("mail('%@', '%@', '%@', $headers);\n",
+                  {quotedAddress(d.siteFeedbackEmail()),
+                   PhpText::singleQuoted(PhpText::withoutLineEnds(subject)), mail.singleQuoted});
+}
+
 QString sending(const PageSettings& d, const QString& subject, const FormMailCode::Mail& mail)
 {
     if (!sendsBySmtp(d))
-        return format("mail('%@', '%@', '%@', $headers);\n",
-                      {quotedAddress(d.siteFeedbackEmail()),
-                       PhpText::singleQuoted(PhpText::withoutLineEnds(subject)), mail.singleQuoted});
+        return mailLine(d, subject, mail);
     const QString body =
         mail.doubleQuoted ? u'"' + *mail.doubleQuoted + u'"' : u'\'' + mail.singleQuoted + u'\'';
     using PhpText::headerValue;
     return format(kSmtpSending, {headerValue(d.siteFeedbackEmail()), headerValue(d.siteFeedbackEmail()),
                                  headerValue(d.siteCCFeedbackEmail()), headerValue(subject), body,
                                  headerValue(d.formEmailServer()), headerValue(d.formEmailUsername()),
-                                 PhpText::doubleQuoted(d.formEmailPassword())});
+                                 PhpText::doubleQuoted(d.formEmailPassword()), mailLine(d, subject, mail)});
 }
 
 QString handler(const PageSettings& d, const GraphicList& fields, FormMailCode::Mail mail)
@@ -194,12 +206,15 @@ QString validationScript(const PageSettings& d, const GraphicList& fields, const
 
 QString settingsBlock(const PageSettings& d)
 {
+    // Every part of the SMTP account the user typed is kept, even while the page still mails with mail().
+    const bool anySmtpValue = !d.formEmailServer().isEmpty() || !d.formEmailUsername().isEmpty() ||
+                              !d.formEmailPassword().isEmpty();
     const QString smtp =
-        sendsBySmtp(d) ? format("%@\n%@\n%@\n",
-                                {Form::smtpServer.written(PhpText::commentValue(d.formEmailServer())),
-                                 Form::smtpUsername.written(PhpText::commentValue(d.formEmailUsername())),
-                                 Form::smtpPassword.written(PhpText::commentValue(d.formEmailPassword()))})
-                       : QStringLiteral("");
+        anySmtpValue ? format("%@\n%@\n%@\n",
+                              {Form::smtpServer.written(PhpText::commentValue(d.formEmailServer())),
+                               Form::smtpUsername.written(PhpText::commentValue(d.formEmailUsername())),
+                               Form::smtpPassword.written(PhpText::commentValue(d.formEmailPassword()))})
+                     : QStringLiteral("");
     return format(kSettingsBlock, {smtp, d.grabIPFlag(), d.formOrderLayoutOption(),
                                    PhpText::commentValue(d.siteFeedbackEmail()),
                                    PhpText::commentValue(d.siteCCFeedbackEmail())});

@@ -7,8 +7,9 @@
 class PageSettings;
 
 // The code a form page carries in its head: the PHP handler that mails the posted values (with PHP's
-// mail() or, with a server and user name set, through an SMTP server), the script that checks the form
-// before it is sent, and the PHP comment block that keeps the form's settings for the page loader.
+// mail() or, with a server and user name set, through an SMTP server where the web server has the mail
+// add-on, else with mail() still), the script that checks the form before it is sent, and the PHP comment
+// block that keeps the form's settings (every part of the SMTP account typed) for the page loader.
 namespace FormMailCode {
 
 struct Mail {
