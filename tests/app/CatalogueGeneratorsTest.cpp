@@ -192,6 +192,33 @@ TEST_F(CatalogueGeneratorsTest, AVideoNamedWithBlanksIsLinkedEncodedAndShownAsNa
     EXPECT_EQ(page.texts("//h1"), QStringList{choices.title});
 }
 
+// A browser skips a source of a type it cannot play: each source declares its own file's format.
+TEST_F(CatalogueGeneratorsTest, EachVideoSourceDeclaresItsFilesType)
+{
+    const struct {
+        const char* file;
+        const char* type;
+    } cases[] = {{"/films/a.webm", "video/webm"},     {"/films/b.ogg", "video/ogg"},
+                 {"/films/c.MOV", "video/quicktime"}, {"/films/d.avi", "video/x-msvideo"},
+                 {"/films/e.mp4", "video/mp4"},       {"/films/f.WEBM", "video/webm"}};
+    VelkFileHelperList videos;
+    QStringList expected;
+    for (const auto& c : cases) {
+        videos << record(QLatin1String(c.file));
+        videos.last()->setUpdatedFilePath(QStringLiteral("video/video%1.").arg(videos.size()) +
+                                          QFileInfo(videos.last()->filePath()).suffix());
+        expected << QLatin1String(c.type);
+    }
+    GridCatalogue::Choices choices;
+    choices.kind = GridCatalogue::Kind::Video;
+    for (bool linkCopies : {false, true}) {
+        SCOPED_TRACE(linkCopies ? "copies linked" : "files linked where they are");
+        choices.linkCopies = linkCopies;
+        const auto parsed = written(GridCatalogue::pages(videos, choices, QStringLiteral("video")));
+        EXPECT_EQ(parsed[0]->texts("//video/source/@type"), expected);
+    }
+}
+
 TEST_F(CatalogueGeneratorsTest, ThemeAndAlignmentShapeTheHeading)
 {
     GridCatalogue::Choices choices;

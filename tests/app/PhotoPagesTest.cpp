@@ -1,11 +1,13 @@
 #include "CatalogueTestSupport.h"
 #include "TemplateTestSupport.h"
+#include "document/PageInBrowser.h"
 
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/PhotoPages.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "model/SKTGraphic.h"
+#include "model/SKTTable.h"
 #include "profile/services/FolderScan.h"
 #include "window/SKTWindowController.h"
 
@@ -150,6 +152,71 @@ TEST_F(PhotoPagesTest, EachDayGetsAPageWithItsPhotosAndCaptionsThenTheIndex)
     EXPECT_EQ(headings[0]->textString(), QStringLiteral("Summary"));
     EXPECT_EQ(headings[0]->bounds(), QRectF(0, 0, 600, 60));
     EXPECT_EQ(graphicsOf(QStringLiteral("SKTTable")).size(), 1u);
+}
+
+// In a browser a day page shows its photos where the canvas does, at their placed size, and no other picture:
+// the whole photos wait in their pop-ups. The summary lists the day pages, each by its date, and no other
+// page.
+TEST_F(PhotoPagesTest, ADayPageShowsInABrowserAsOnItsCanvasAndTheSummaryListsTheDays)
+{
+    if (!QFileInfo::exists(Chromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    // The product's own width: 1200 × 800 photos are placed at 200 × 133.
+    DataCentre::mutableProfile().maxImportedImageWidth = 200;
+    const QDateTime first(QDate(2021, 3, 1), QTime(10, 0));
+    const int days[] = {0, 0, 1, 2, 2};
+    for (int n = 0; n < 5; ++n)
+        photo(QStringLiteral("p%1.jpg").arg(n), QSize(1200, 800), first.addDays(days[n]).addSecs(600 * n));
+    addPhotos();
+
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210301"))).ok());
+    const SKTDocument& document = *window->document();
+    const GraphicList images = graphicsOf(QStringLiteral("SKTImage"));
+    ASSERT_EQ(images.size(), 2u);
+    EXPECT_EQ(images[0]->bounds(), QRectF(100, 110, 200, 133));
+    const PageInBrowser::Layout layout =
+        PageInBrowser::measure(document.pagePath(), pathInHome(QStringLiteral("browser/x")).chopped(2));
+    PageInBrowser::expectAsOnCanvas(document, layout, true);
+    const auto placedAt = [](const QRectF& shown, const QRectF& placed) {
+        return (shown.topLeft() - placed.topLeft()).manhattanLength() <= 4 &&
+               (shown.bottomRight() - placed.bottomRight()).manhattanLength() <= 4;
+    };
+    for (const PageInBrowser::Box& box : layout.boxes) {
+        if (box.tag != u"IMG" || box.rect.isEmpty())
+            continue;
+        EXPECT_TRUE(std::any_of(images.cbegin(), images.cend(),
+                                [&](const auto& image) { return placedAt(box.rect, image->bounds()); }))
+            << "a picture the canvas does not show: " << box.source.toStdString() << '\n'
+            << PageInBrowser::describe(layout).toStdString();
+    }
+
+    // Clicking a photo's thumbnail opens the whole photo over the page.
+    QUrl opened = QUrl::fromLocalFile(document.pagePath());
+    opened.setFragment(QStringLiteral("popup_image0"));
+    const HeadlessChromium::Evaluation popUp = HeadlessChromium::evaluateAfterLoad(
+        opened, QSize(1600, 1200),
+        QStringLiteral("Promise.resolve(getComputedStyle(document.getElementById('popup_image0')).position + ' ' +"
+                       " document.querySelector('#popup_image0 img').naturalWidth + ' ' +"
+                       " document.querySelector('#popup_image0 img').offsetWidth)"),
+        60);
+    ASSERT_TRUE(popUp.ok) << popUp.problem.toStdString();
+    EXPECT_EQ(popUp.value, QStringLiteral("fixed 1200 1200"));
+
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
+    const GraphicList tables = graphicsOf(QStringLiteral("SKTTable"));
+    ASSERT_EQ(tables.size(), 1u);
+    QStringList names;
+    QStringList links;
+    for (const auto& cell : qobject_cast<const SKTTable*>(tables[0].get())->cellHelperArray()) {
+        names << cell->textStorage()->toPlainText();
+        links << cell->link();
+    }
+    QStringList expectedNames;
+    for (int day = 0; day < 3; ++day)
+        expectedNames << QLocale().toString(first.addDays(day).date(), QStringLiteral("MMM dd yyyy"));
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_EQ(links, QStringList({QStringLiteral("20210301.html"), QStringLiteral("20210302.html"),
+                                  QStringLiteral("20210303.html")}));
 }
 
 TEST_F(PhotoPagesTest, AnUnreadablePhotoIsLeftOutAndNamed)

@@ -33,4 +33,17 @@ FtpTestServer::FtpTestServer(const Options& options)
             arguments << QString::fromLatin1(option) << QString::number(value);
     }
     m_server = std::make_unique<LocalServers::Server>(LocalServers::kPython, arguments, m_port);
+    if (!options.silentFrom.isEmpty()) {
+        m_relayPort = LocalServers::freePort();
+        m_relay =
+            LocalServers::relay(m_relayPort, m_port, {QStringLiteral("--stall-at"), options.silentFrom});
+    }
+}
+
+void FtpTestServer::restoreConnection()
+{
+    if (!m_relay)
+        return;
+    m_relay.reset();
+    m_relay = LocalServers::relay(m_relayPort, m_port);
 }

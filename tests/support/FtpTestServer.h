@@ -21,22 +21,36 @@ public:
         bool printLogins = false; // a line "logged in: <user>" in the output for every log-in
         bool noReplacingRename = false; // refuse to rename onto an existing file, as some servers do
         QString password = kPassword;
+        // Clients reach the server through a relay that hands on nothing of what they send from this text
+        // on, on any connection, and prints "stalled" in output(): a control connection of plain FTP falls
+        // silent at that command (data connections go straight to the server).
+        QString silentFrom{};
     };
 
     FtpTestServer();
     explicit FtpTestServer(const Options& options);
 
-    bool listening() const { return m_server && m_server->listening(); }
-    quint16 port() const { return m_port; }
+    bool listening() const { return m_server && m_server->listening() && (!m_relay || m_relay->listening()); }
+    // The port clients connect to.
+    quint16 port() const { return m_relay ? m_relayPort : m_port; }
+    // A relay in front of the server hands everything on again, on the same port.
+    void restoreConnection();
     // The folder the account sees as "/".
     QString home() const { return m_home.path(); }
     // A path below the home given as the server shows it ("/www/pg/x").
     QString local(const QString& remotePath) const { return m_home.path() + remotePath; }
-    void stop() { m_server->stop(); }
-    QString output() { return m_server->output(); }
+    void stop()
+    {
+        if (m_relay)
+            m_relay->stop();
+        m_server->stop();
+    }
+    QString output() { return (m_relay ? m_relay->output() : QString()) + m_server->output(); }
 
 private:
     QTemporaryDir m_home;
     quint16 m_port = 0;
     std::unique_ptr<LocalServers::Server> m_server;
+    quint16 m_relayPort = 0;
+    std::unique_ptr<LocalServers::Server> m_relay;
 };

@@ -11,7 +11,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "support/TestPaths.h"
+
 #include <functional>
+#include <memory>
 
 // Real servers on 127.0.0.1 for tests: a free port, and a server process that lives as long as its object.
 namespace LocalServers {
@@ -95,5 +98,17 @@ private:
     QProcess m_process;
     bool m_listening = false;
 };
+
+// The loopback relay (servers/tcp_relay.py) on `port` in front of the server on `target`; `stall` holds its
+// "--stall-after" or "--stall-at" option, and nothing for a relay that hands everything on.
+inline std::unique_ptr<Server> relay(quint16 port, quint16 target, const QStringList& stall = {})
+{
+    return std::make_unique<Server>(kPython,
+                                    QStringList{TestPaths::server(QStringLiteral("tcp_relay.py")),
+                                                QStringLiteral("--port"), QString::number(port),
+                                                QStringLiteral("--target"), QString::number(target)} +
+                                        stall,
+                                    port);
+}
 
 } // namespace LocalServers

@@ -1,7 +1,5 @@
 #include "support/SftpTestServer.h"
 
-#include "support/TestPaths.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -120,11 +118,15 @@ void SftpTestServer::start()
         limitFiles);
     if (m_options.stallAfter >= 0 && !m_relay) {
         m_relayPort = LocalServers::freePort();
-        m_relay = std::make_unique<LocalServers::Server>(
-            LocalServers::kPython,
-            QStringList{TestPaths::server(QStringLiteral("tcp_relay.py")), QStringLiteral("--port"),
-                        QString::number(m_relayPort), QStringLiteral("--target"), QString::number(m_port),
-                        QStringLiteral("--stall-after"), QString::number(m_options.stallAfter)},
-            m_relayPort);
+        m_relay = LocalServers::relay(
+            m_relayPort, m_port, {QStringLiteral("--stall-after"), QString::number(m_options.stallAfter)});
     }
+}
+
+void SftpTestServer::restoreConnection()
+{
+    if (!m_relay)
+        return;
+    m_relay.reset();
+    m_relay = LocalServers::relay(m_relayPort, m_port);
 }

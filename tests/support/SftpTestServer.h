@@ -33,6 +33,8 @@ public:
     bool listening() const { return m_server && m_server->listening() && (!m_relay || m_relay->listening()); }
     // The port clients connect to.
     quint16 port() const { return m_relay ? m_relayPort : m_port; }
+    // A relay in front of the server hands everything on again, on the same port.
+    void restoreConnection();
     // A fresh folder in the account's home for this server's files, as a path below the log-in folder;
     // it is removed with the server.
     QString remoteBase() const { return m_remoteBase; }

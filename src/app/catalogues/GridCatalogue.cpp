@@ -50,7 +50,9 @@ QString item(const VelkFileHelper& record, const Choices& choices)
     const QString name = QFileInfo(record.filePath()).fileName();
     const KindTemplates& templates = templatesOf(choices.kind);
     QString text = templates.itemStart.arg(
-        choices.kind == Kind::Photo ? source : GridCatalogueTemplates::videoPlayer().arg(source));
+        choices.kind == Kind::Photo
+            ? source
+            : GridCatalogueTemplates::videoPlayer().arg(source, GridCatalogueTemplates::videoType(path)));
     if (choices.fileName)
         text += kCaption.arg(escaped(name));
     if (choices.timestamp)

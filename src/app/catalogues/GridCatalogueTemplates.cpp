@@ -1,5 +1,7 @@
 #include "app/catalogues/GridCatalogueTemplates.h"
 
+#include <QFileInfo>
+#include <QHash>
 #include <QStringList>
 
 namespace GridCatalogueTemplates {
@@ -120,11 +122,21 @@ const KindTemplates& video()
     return templates;
 }
 
+QString videoType(const QString& fileName)
+{
+    // A browser skips a source whose declared type it cannot play, so the type names the file's own format.
+    static const QHash<QString, QString> types{{QStringLiteral("webm"), QStringLiteral("video/webm")},
+                                               {QStringLiteral("ogg"), QStringLiteral("video/ogg")},
+                                               {QStringLiteral("mov"), QStringLiteral("video/quicktime")},
+                                               {QStringLiteral("avi"), QStringLiteral("video/x-msvideo")}};
+    return types.value(QFileInfo(fileName).suffix().toLower(), QStringLiteral("video/mp4"));
+}
+
 QString videoPlayer()
 {
     return QStringList{QStringLiteral("<div class=\"embed-responsive embed-responsive-16by9\">"),
                        QStringLiteral("<video width=100% height=100% controls>"),
-                       QStringLiteral("<source src=\"%1\" type=\"video/mp4\">"), QStringLiteral("</video>"),
+                       QStringLiteral("<source src=\"%1\" type=\"%2\">"), QStringLiteral("</video>"),
                        QStringLiteral("</div>")}
         .join(u'\n');
 }

@@ -18,8 +18,10 @@ struct KindTemplates {
 const KindTemplates& photo();
 const KindTemplates& video();
 
-// %1: the video's source.
+// %1: the video's source, %2: its type (`videoType`).
 QString videoPlayer();
+// The media type of a video file by its extension ("video/webm" of "a.webm"); MP4 for any other.
+QString videoType(const QString& fileName);
 // %1: the heading box colour, %2: page background, %3: text colour.
 QString colourRules();
 

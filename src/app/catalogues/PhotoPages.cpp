@@ -3,6 +3,7 @@
 #include "app/catalogues/PhotoPicture.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "document/core/SitePage.h"
 #include "document/facade/SKTDocument.h"
 #include "document/files/ImageAssets.h"
 #include "document/files/PageFolderFiles.h"
@@ -11,11 +12,14 @@
 #include "profile/services/FolderScan.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageList.h"
+#include "window/pages/VelkNSButton.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMap>
 #include <QThread>
 
 #include <deque>
@@ -77,6 +81,25 @@ bool startEmptyPage(SKTWindowController& window, const QString& fileName)
         return false;
     window.document()->clearAllGraphics();
     return true;
+}
+
+// The pages the summary lists, oldest first: the day pages of the website, named "yyyyMMdd", by their titles
+// (their dates); a day page without a title is named by its date. The website's other pages and the summary
+// itself are no days.
+SitePageList dayPages(const PageList& pageList)
+{
+    static const QString kDayFileName = QStringLiteral("yyyyMMdd");
+    QMap<QDate, SitePage> days;
+    for (const VelkNSButton* tile : pageList.siteIconArray()) {
+        const QDate day = QDate::fromString(QFileInfo(tile->pageName()).completeBaseName(), kDayFileName);
+        if (!day.isValid() || tile->pagePublishFileName().isEmpty())
+            continue;
+        const QString title = tile->pageTitle().trimmed().isEmpty()
+                                  ? QLocale().toString(day, QStringLiteral("MMM dd yyyy"))
+                                  : tile->pageTitle();
+        days.insert(day, {title, tile->pagePublishFileName()});
+    }
+    return days.values();
 }
 
 struct Tally {
@@ -275,6 +298,6 @@ void PhotoPages::generateIndexSheet()
     }
     document.setPageOfficialName(kIndexTitle);
     window.graphicView()->addTextBox(darkBox(kIndexTitle, QRectF(0, 0, 600, 60), 40));
-    window.graphicView()->addTableOfSitemap(false, window.pageList().sitePages());
+    window.graphicView()->addTableOfSitemap(false, dayPages(window.pageList()));
     saveCurrentPage();
 }

@@ -111,6 +111,19 @@ QString backgroundRule(const PageSettings& document, const QString& pageName, co
            QLatin1String("');\nbackground-attachment:scroll !important;}\n");
 }
 
+// The pop-up of an enlargeable picture is written for jQuery Mobile, which the page does not load: left to
+// itself its whole picture, caption and close link would stand in the page. Until a script makes it a
+// pop-up ("ui-popup"), it stays hidden and opens over the page when its thumbnail's link names it; its
+// close link ("#") closes it again. The thumbnail fills its box, as on the canvas, without Bootstrap.
+const char* const kPopUpRules =
+    "a[data-rel=popup] > img{width:100%;height:100%;}\n"
+    ".photopopup:not(.ui-popup){display:none;}\n"
+    ".photopopup:not(.ui-popup):target{display:block;position:fixed;left:0;top:0;right:0;bottom:0;"
+    "z-index:2147483647;overflow:auto;text-align:center;padding:30px 15px;"
+    "background-color:rgba(0,0,0,0.7);}\n"
+    ".photopopup:not(.ui-popup):target img{max-width:100%;}\n"
+    ".photopopup:not(.ui-popup):target .galleryImageCaption{color:#ffffff;}\n";
+
 // The sixteen pieces of the style block; `retina` is left out of the inline block.
 QStringList stylePieces(const PageAssembly& page, const QString& centring, const QString& background,
                         bool retina)
@@ -122,7 +135,8 @@ QStringList stylePieces(const PageAssembly& page, const QString& centring, const
                   ".galleryImageCaption{font-size:12px; text-decoration: none; color: #4f4c4c;"
                   "font-weight:normal;} .galleryImageCaption a:link{font-size:12px; text-decoration: "
                   "none; color: #4f4c4c;font-weight:normal;}\n.galleryImageCaption span "
-                  "{display:block;word-wrap:break-word;}\n")
+                  "{display:block;word-wrap:break-word;}\n") +
+                  QLatin1String(kPopUpRules)
             : QString();
     return {centring,
             background,

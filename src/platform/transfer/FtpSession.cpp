@@ -2,6 +2,7 @@
 
 #include "platform/transfer/RemotePaths.h"
 #include "platform/transfer/TransferTrust.h"
+#include "platform/transfer/UnfinishedUploads.h"
 
 #include <QFile>
 #include <QUrl>
@@ -87,6 +88,11 @@ bool FtpSession::refuseLineBreaks(const QString& path)
     return true;
 }
 
+QString FtpSession::unfinishedUploadsAccount() const
+{
+    return UnfinishedUploads::account("ftp", m_account.userName, m_account.host, m_account.port);
+}
+
 bool FtpSession::changeRemoteDir(const QString& path)
 {
     if (refuseLineBreaks(path))
@@ -94,8 +100,18 @@ bool FtpSession::changeRemoteDir(const QString& path)
     m_currentFolder = absolutePath(path);
     // libcurl changes to the request's folder, and not at all when it is already there.
     m_transfer.prepare(folderUrl(m_currentFolder));
+    // Partial files an earlier upload into this folder could not remove go on the way in; "*": one that is
+    // gone already refuses, which is no failure.
+    const QStringList leftovers = UnfinishedUploads::inFolder(unfinishedUploadsAccount(), m_currentFolder);
+    QList<QByteArray> removals;
+    for (const QString& leftover : leftovers)
+        removals << "*DELE " + leftover.toUtf8();
+    m_transfer.setQuote(removals);
     curl_easy_setopt(m_transfer.handle(), CURLOPT_NOBODY, 1L);
-    return m_transfer.perform();
+    if (!m_transfer.perform())
+        return false;
+    UnfinishedUploads::forget(unfinishedUploadsAccount(), leftovers);
+    return true;
 }
 
 bool FtpSession::command(const QByteArray& verb, const QString& path)
@@ -126,7 +142,14 @@ bool FtpSession::moveIntoPlace(const QString& partial, const QString& remoteFile
 
 bool FtpSession::createRemoteDir(const QString& path)
 {
-    return command("MKD", path);
+    if (refuseLineBreaks(path))
+        return false;
+    // "*": a folder that exists already refuses, which is no failure; a refused command would also end
+    // the connection, and the next request would log in again.
+    QList<QByteArray> lines;
+    for (const QString& folder : RemotePaths::folderChain(absolutePath(path)))
+        lines << "*MKD " + folder.toUtf8();
+    return commands(lines);
 }
 
 bool FtpSession::removeRemoteDir(const QString& path)
@@ -150,8 +173,9 @@ bool FtpSession::putFile(const QString& localPath, const QString& remoteFileName
         return false;
     if (m_transfer.perform() && moveIntoPlace(partial, remoteFileName))
         return true;
-    if (!m_transfer.stopped())
-        commands({"DELE " + absolutePath(partial).toUtf8()}, true);
+    const QString partialPath = absolutePath(partial);
+    if (m_transfer.stopped() || !commands({"DELE " + partialPath.toUtf8()}, true))
+        UnfinishedUploads::remember(unfinishedUploadsAccount(), partialPath);
     return false;
 }
 

@@ -25,11 +25,16 @@ public:
 
     // Connects and logs in.
     bool connect();
+    // Changes to the folder, removing on the way the partial files that an earlier upload into it could
+    // not remove.
     bool changeRemoteDir(const QString& path);
+    // Makes the folder and the missing folders above it, parents first, on one request; existing ones cost
+    // no error. False only when the connection failed: changing to the folder tells whether it is there.
     bool createRemoteDir(const QString& path);
     // Sends the local file into the current folder under a partial name and renames it to
     // `remoteFileName` once whole, so a file there is replaced only by a whole one. After a failure the
-    // partial file is removed while the connection allows.
+    // partial file is removed while the connection allows, and otherwise on the next change into its
+    // folder (UnfinishedUploads).
     bool putFile(const QString& localPath, const QString& remoteFileName);
     // Deletes every file and folder below the current folder.
     bool deleteTree();
@@ -42,6 +47,7 @@ public:
 
 private:
     QString absolutePath(const QString& path) const;
+    QString unfinishedUploadsAccount() const;
     QByteArray folderUrl(const QString& folder) const;
     // Runs one command (MKD, RMD, DELE) without a transfer.
     bool command(const QByteArray& verb, const QString& path);

@@ -1,6 +1,7 @@
 #include "platform/transfer/SftpSession.h"
 
 #include "platform/transfer/RemotePaths.h"
+#include "platform/transfer/UnfinishedUploads.h"
 
 #include <QFile>
 #include <QUrl>
@@ -64,13 +65,24 @@ bool SftpSession::commands(const QList<QByteArray>& lines, bool aside)
     return aside ? m_transfer.performAside() : m_transfer.perform();
 }
 
+QString SftpSession::unfinishedUploadsAccount() const
+{
+    return UnfinishedUploads::account("sftp", m_account.userName, m_account.host, m_account.port);
+}
+
 bool SftpSession::createDir(const QString& path)
 {
     QList<QByteArray> lines;
-    // "*": a folder that exists already refuses, which is no failure.
+    // "*": a folder that exists already refuses, which is no failure; so does a partial file that is gone.
     for (const QString& folder : RemotePaths::folderChain(path))
         lines.append("*mkdir " + quoted(folder));
-    return commands(lines);
+    const QStringList leftovers = UnfinishedUploads::inFolder(unfinishedUploadsAccount(), path);
+    for (const QString& leftover : leftovers)
+        lines.append("*rm " + quoted(leftover));
+    if (!commands(lines))
+        return false;
+    UnfinishedUploads::forget(unfinishedUploadsAccount(), leftovers);
+    return true;
 }
 
 bool SftpSession::moveIntoPlace(const QString& partial, const QString& remotePath)
@@ -93,8 +105,8 @@ bool SftpSession::uploadFileByName(const QString& remotePath, const QString& loc
         return false;
     if (m_transfer.perform() && moveIntoPlace(partial, remotePath))
         return true;
-    if (!m_transfer.stopped())
-        commands({"rm " + quoted(partial)}, true);
+    if (m_transfer.stopped() || !commands({"rm " + quoted(partial)}, true))
+        UnfinishedUploads::remember(unfinishedUploadsAccount(), partial);
     return false;
 }
 

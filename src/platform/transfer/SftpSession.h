@@ -23,11 +23,12 @@ public:
 
     // Connects, logs in and opens the SFTP channel; the failed step when it did not.
     Failure connect();
-    // Makes the folder and the missing folders above it, parents first; existing ones cost no error.
+    // Makes the folder and the missing folders above it, parents first; existing ones cost no error. The
+    // partial files that an earlier upload into the folder could not remove go too.
     bool createDir(const QString& path);
     // Sends the local file under a partial name beside the remote path and renames it there once whole, so
     // a file there is replaced only by a whole one. After a failure the partial file is removed while the
-    // connection allows.
+    // connection allows, and otherwise when the folder is next made (UnfinishedUploads).
     bool uploadFileByName(const QString& remotePath, const QString& localPath);
     void disconnect();
 
@@ -36,6 +37,7 @@ public:
 
 private:
     QByteArray url(const QString& path) const;
+    QString unfinishedUploadsAccount() const;
     // Runs the commands in order, stopping at the first refused; `aside` keeps the last failure's error.
     bool commands(const QList<QByteArray>& lines, bool aside = false);
     bool moveIntoPlace(const QString& partial, const QString& remotePath);

@@ -97,8 +97,6 @@ private:
     // FTP and FTPS.
     void upload();
     void createFolder(const QString& folderName);
-    // Makes the folder and every missing folder above it.
-    void makeFolders(FtpSession& session, const QString& folder);
     void deleteFTPFolder(FtpSession& session, const QString& folderName);
     void deleteFile(FtpSession& session, bool connected);
     // SFTP.

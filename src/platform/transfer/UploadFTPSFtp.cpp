@@ -51,7 +51,7 @@ void UploadFTPS::upload()
         const QString folder = RemotePaths::ftpTransferFolder(m_remoteDirectory_local, item.remoteFolder);
         bool changed = session.changeRemoteDir(folder);
         if (!changed && !session.stopped()) {
-            makeFolders(session, folder);
+            session.createRemoteDir(folder);
             changed = session.changeRemoteDir(folder);
         }
         if (!changed) {
@@ -78,20 +78,11 @@ void UploadFTPS::upload()
     session.disconnect();
 }
 
-void UploadFTPS::makeFolders(FtpSession& session, const QString& folder)
-{
-    // Parents first: a server makes one folder at a time. Those that exist refuse, which is no failure.
-    for (const QString& each : RemotePaths::folderChain(folder)) {
-        if (!session.createRemoteDir(each) && session.stopped())
-            return;
-    }
-}
-
 void UploadFTPS::createFolder(const QString& folderName)
 {
     FtpSession session = ftpSession();
     if (session.connect())
-        makeFolders(session, RemotePaths::join(m_remoteDirectory_local, folderName));
+        session.createRemoteDir(RemotePaths::join(m_remoteDirectory_local, folderName));
 }
 
 void UploadFTPS::deleteFTPFolder(FtpSession& session, const QString& folderName)

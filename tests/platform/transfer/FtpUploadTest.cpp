@@ -37,6 +37,7 @@ protected:
         }
         FtpTestServer::Options options;
         options.tls = tls;
+        options.printLogins = true;
         server = std::make_unique<FtpTestServer>(options);
         ASSERT_TRUE(server->listening()) << server->output().toStdString();
         useRemotePath(QStringLiteral("www"));
@@ -56,7 +57,17 @@ protected:
             .arg(QString::fromUtf8(GetParam().protocolWord));
     }
 
+    // The log-ins the server has seen so far.
+    int logins()
+    {
+        m_serverOutput += server->output();
+        return int(m_serverOutput.count(QStringLiteral("logged in:")));
+    }
+
     std::unique_ptr<FtpTestServer> server;
+
+private:
+    QString m_serverOutput;
 };
 
 TEST_P(FtpUploadTest, StopsAtTheFirstItemThatCannotBeSent)
@@ -116,15 +127,23 @@ TEST_P(FtpUploadTest, ManyFilesInSeveralFoldersGoOverOneLogIn)
                   1000 + i);
     }
     EXPECT_EQ(delegate.reports.last().details.count("**Connected successfully"), 1);
+    // The folders above the missing ones exist: making them costs no new log-in.
+    EXPECT_EQ(logins(), 1);
 }
 
+// One log-in per job, whether the folders are there already or not.
 TEST_P(FtpUploadTest, CreatesAFolderAndReportsNothing)
 {
     QDir(server->home()).mkpath(QStringLiteral("www"));
     engine()->createNewFolder(QStringLiteral("Test"));
     EXPECT_TRUE(QFileInfo(server->local("/www/Test")).isDir());
+    EXPECT_EQ(logins(), 1);
     engine()->createNewFolder(QStringLiteral("Test"));
     EXPECT_TRUE(QFileInfo(server->local("/www/Test")).isDir());
+    EXPECT_EQ(logins(), 2);
+    engine()->createNewFolder(QStringLiteral("Test/a/b"));
+    EXPECT_TRUE(QFileInfo(server->local("/www/Test/a/b")).isDir());
+    EXPECT_EQ(logins(), 3);
     EXPECT_TRUE(delegate.reports.isEmpty());
 }
 

@@ -34,6 +34,9 @@ protected:
         qint64 refuseAfter = -1;
         qint64 stallAfter = -1;
         bool noReplacingRename = false;
+        // The connection falls silent once the file is on its way (a relay in front of the server) and
+        // stays silent for every later connection.
+        bool silentConnection = false;
     };
 
     bool sftp() const { return GetParam().protocol == Protocol::Sftp; }
@@ -60,7 +63,7 @@ protected:
     {
         if (sftp()) {
             SftpTestServer::Options options;
-            options.stallAfter = misbehaviour.stallAfter;
+            options.stallAfter = misbehaviour.silentConnection ? kStallAt : misbehaviour.stallAfter;
             // The server refuses a store as a full disk does: no write past the size.
             options.fileSizeLimit = misbehaviour.refuseAfter;
             sftpServer = std::make_unique<SftpTestServer>(options);
@@ -77,11 +80,24 @@ protected:
         options.noReplacingRename = misbehaviour.noReplacingRename;
         if (!password.isEmpty())
             options.password = password;
+        // The file goes on a data connection of its own, straight to the server: the control connection
+        // falls silent when the whole file is to be renamed into place.
+        if (misbehaviour.silentConnection)
+            options.silentFrom = QStringLiteral("RNFR");
         ftpServer = std::make_unique<FtpTestServer>(options);
         ASSERT_TRUE(ftpServer->listening()) << ftpServer->output().toStdString();
         m_remotePath = below;
         store({options.tls ? QStringLiteral("FTPS") : QStringLiteral("FTP"), ftpServer->port(),
                FtpTestServer::kUser, options.password, m_remotePath});
+    }
+
+    // The relay of a silent connection hands everything on again.
+    void restoreConnection()
+    {
+        if (sftp())
+            sftpServer->restoreConnection();
+        else
+            ftpServer->restoreConnection();
     }
 
     // The local path of a path below the remote path.
@@ -201,6 +217,30 @@ TEST_P(WholeFileUploadTest, AnInterruptedStoreLeavesTheEarlierFile)
         EXPECT_EQ(filesOnServer(), expected);
         expectNoPassword();
     }
+}
+
+// A partial file that a connection fallen silent kept the job from removing goes at the next upload into its
+// folder, whatever that upload sends.
+TEST_P(WholeFileUploadTest, APartialFileLeftByASilentConnectionGoesAtTheNextUploadIntoItsFolder)
+{
+    if (GetParam().protocol == Protocol::Ftps)
+        GTEST_SKIP() << "the relay cannot tell one command from another inside TLS";
+    startServer({.silentConnection = true});
+    const QString partial = onServer(QStringLiteral("P/.big.bin.uploading"));
+    engine({item(localFile(QStringLiteral("big.bin"), kLargeFile), QStringLiteral("P"),
+                 QStringLiteral("big.bin"))})
+        ->uploadSingleFile();
+    ASSERT_EQ(delegate.reports.size(), 1);
+    EXPECT_FALSE(delegate.reports[0].result);
+    ASSERT_TRUE(QFileInfo::exists(partial)) << "the silent connection left no partial file";
+
+    restoreConnection();
+    delegate.reports.clear();
+    uploadWhile(
+        {item(localFile(QStringLiteral("small.png"), 70), QStringLiteral("P"), QStringLiteral("small.png"))});
+    ASSERT_EQ(delegate.reports.size(), 1);
+    EXPECT_TRUE(delegate.reports[0].result) << delegate.reports[0].details.toStdString();
+    EXPECT_EQ(filesOnServer(), QStringList{QStringLiteral("P/small.png")});
 }
 
 TEST_P(WholeFileUploadTest, AWholeFileReplacesTheEarlierOne)
