@@ -1,5 +1,7 @@
 #include "platform/ReadableFonts.h"
 
+#include "platform/FontLookalikes.h"
+
 #include <QFont>
 #include <QFontDatabase>
 
@@ -33,12 +35,25 @@ QString readableFamily()
     return platform;
 }
 
+QString shownFamily(const QString& family)
+{
+    if (QFontDatabase::hasFamily(family))
+        return family;
+    for (const QString& lookalike : FontLookalikes::lookalikesOf(family)) {
+        if (QFontDatabase::hasFamily(lookalike))
+            return lookalike;
+    }
+    return readableFamily();
+}
+
 void substituteMissingFamilies(const QStringList& families)
 {
-    const QString readable = readableFamily();
     for (const QString& family : families) {
-        if (!family.isEmpty() && !QFontDatabase::hasFamily(family) && !QFont::substitutes(family).contains(readable))
-            QFont::insertSubstitution(family, readable);
+        if (family.isEmpty() || QFontDatabase::hasFamily(family))
+            continue;
+        const QString shown = shownFamily(family);
+        if (!QFont::substitutes(family).contains(shown))
+            QFont::insertSubstitution(family, shown);
     }
 }
 

@@ -101,6 +101,11 @@ SKTDocument* DocumentController::openDocumentWithContentsOfURL(const QString& pa
     return opened;
 }
 
+SKTDocument* DocumentController::openNamedDocument(const QString& path)
+{
+    return m_namedDocumentOpener ? m_namedDocumentOpener(path) : openDocumentWithContentsOfURL(path);
+}
+
 void DocumentController::showWindow(QWidget* window)
 {
     if (!window)
@@ -189,7 +194,7 @@ void DocumentController::openDocument()
     request.allowedFileTypes = documentExtensions();
     request.allowsMultipleSelection = true;
     for (const QString& path : FilePanel::runOpen(request, QApplication::activeWindow()))
-        openDocumentWithContentsOfURL(path);
+        openNamedDocument(path);
 }
 
 void DocumentController::saveDocument()
@@ -249,7 +254,7 @@ void DocumentController::fillRecentDocumentsMenu(QMenu* menu)
     for (const QString& path : RecentDocuments::paths()) {
         QAction* item = menu->addAction(QFileInfo(path).fileName());
         item->setToolTip(path);
-        connect(item, &QAction::triggered, this, [this, path] { openDocumentWithContentsOfURL(path); });
+        connect(item, &QAction::triggered, this, [this, path] { openNamedDocument(path); });
     }
     menu->addSeparator();
     QAction* clearItem = menu->addAction(kClearMenuTitle);

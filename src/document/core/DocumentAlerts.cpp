@@ -3,8 +3,12 @@
 #include "document/core/DocumentResult.h"
 #include "document/core/PageContent.h"
 #include "platform/Alert.h"
+#include "platform/ReadableFonts.h"
 
 namespace {
+
+// The family a page's text takes in place of one the machine lacks.
+const QString kReplacingFamily = QStringLiteral("Helvetica Neue");
 
 void askToSaveImagesAgain(PageSettings& settings)
 {
@@ -38,11 +42,13 @@ void showOpenResult(const DocumentResult& result)
         alert.runModal();
         return;
     }
+    // A missing family is read as the default family, which the screen may draw in a look-alike: the alert
+    // names the family the user sees.
+    const QString shown = result.missingFonts.isEmpty() ? QString() : ReadableFonts::shownFamily(kReplacingFamily);
     for (const QString& family : result.missingFonts) {
         Alert alert(QStringLiteral("Font Not Supported"),
-                    QStringLiteral(
-                        "Font %1 is not installed on this Mac, it will be replaced with font Helvetica Neue")
-                        .arg(family),
+                    QStringLiteral("Font %1 is not installed on this computer, it will be replaced with font %2")
+                        .arg(family, shown),
                     {QStringLiteral("OK")});
         alert.runModal();
     }

@@ -320,6 +320,7 @@ void PageList::writePageOrderIndexFile() const
 void PageList::refreshWebsite()
 {
     const QString projectPath = resetAndGrabCurrentWebsiteFolderPath();
+    ProjectFolder::removeAbandonedDrafts(projectPath);
     pickUpFileList(projectPath);
     refreshPageListingDisplay();
     if (m_document && !projectPath.isEmpty()) {
