@@ -46,15 +46,26 @@ QString shownFamily(const QString& family)
     return readableFamily();
 }
 
+namespace {
+
+void drawMissingFamilyAs(const QString& family, const QString& shown)
+{
+    if (!family.isEmpty() && !QFontDatabase::hasFamily(family) && !QFont::substitutes(family).contains(shown))
+        QFont::insertSubstitution(family, shown);
+}
+
+} // namespace
+
 void substituteMissingFamilies(const QStringList& families)
 {
-    for (const QString& family : families) {
-        if (family.isEmpty() || QFontDatabase::hasFamily(family))
-            continue;
-        const QString shown = shownFamily(family);
-        if (!QFont::substitutes(family).contains(shown))
-            QFont::insertSubstitution(family, shown);
-    }
+    for (const QString& family : families)
+        drawMissingFamilyAs(family, shownFamily(family));
+}
+
+void drawMissingFamiliesAs(const QStringList& families, const QString& shown)
+{
+    for (const QString& family : families)
+        drawMissingFamilyAs(family, shown);
 }
 
 } // namespace ReadableFonts

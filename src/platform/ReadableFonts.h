@@ -19,5 +19,7 @@ QString readableFamily();
 QString shownFamily(const QString& family);
 // For each family the machine lacks, draws its shown family in its place.
 void substituteMissingFamilies(const QStringList& families);
+// Draws each of the families, which the machine lacks, in the one family given.
+void drawMissingFamiliesAs(const QStringList& families, const QString& shown);
 
 } // namespace ReadableFonts

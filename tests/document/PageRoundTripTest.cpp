@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 
 #include <functional>
 
@@ -267,6 +269,9 @@ TEST_F(PageRoundTripTest, AFontThisMachineLacksKeepsItsNameThroughOpeningAndSavi
               QStringLiteral("Font Missing Display Face is not installed on this computer, it will be replaced "
                              "with font ") +
                   ReadableFonts::shownFamily(QStringLiteral("Helvetica Neue")));
+    // The family the alert names is the one the screen draws.
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Missing Display Face"))).family().section(QStringLiteral(" ["), 0, 0),
+              ReadableFonts::shownFamily(QStringLiteral("Helvetica Neue")));
     ASSERT_EQ(opened.graphics().size(), 2);
     EXPECT_EQ(opened.generateSourceCode(opened.pageName(), 0), saved);
 }

@@ -42,16 +42,26 @@ void showOpenResult(const DocumentResult& result)
         alert.runModal();
         return;
     }
-    // A missing family is read as the default family, which the screen may draw in a look-alike: the alert
-    // names the family the user sees.
-    const QString shown = result.missingFonts.isEmpty() ? QString() : ReadableFonts::shownFamily(kReplacingFamily);
+    const QString shown = drawMissingFonts(result);
     for (const QString& family : result.missingFonts) {
-        Alert alert(QStringLiteral("Font Not Supported"),
-                    QStringLiteral("Font %1 is not installed on this computer, it will be replaced with font %2")
-                        .arg(family, shown),
-                    {QStringLiteral("OK")});
+        Alert alert(
+            QStringLiteral("Font Not Supported"),
+            QStringLiteral("Font %1 is not installed on this computer, it will be replaced with font %2")
+                .arg(family, shown),
+            {QStringLiteral("OK")});
         alert.runModal();
     }
+}
+
+QString drawMissingFonts(const DocumentResult& result)
+{
+    if (result.missingFonts.isEmpty())
+        return {};
+    // The page keeps the families it names; the screen draws them as it draws the default family, in a
+    // look-alike where this computer lacks that too.
+    const QString shown = ReadableFonts::shownFamily(kReplacingFamily);
+    ReadableFonts::drawMissingFamiliesAs(result.missingFonts, shown);
+    return shown;
 }
 
 void showSaveResult(PageContent& document, const DocumentResult& result)

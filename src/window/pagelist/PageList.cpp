@@ -344,6 +344,7 @@ DocumentResult PageList::openWebsitePage(const QString& documentPath)
     m_document->setOpeningWebsiteFolderPath(m_openWebsiteFolderTempPath);
     m_document->setFileLocation(documentPath);
     const DocumentResult result = m_document->opening().refreshDocument();
+    DocumentAlerts::drawMissingFonts(result);
     updateCurrentButtonColor();
     return result;
 }
