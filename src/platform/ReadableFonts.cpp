@@ -1,5 +1,7 @@
 #include "platform/ReadableFonts.h"
 
+#include "platform/FontLookalikes.h"
+
 #include <QFont>
 #include <QFontDatabase>
 
@@ -33,13 +35,37 @@ QString readableFamily()
     return platform;
 }
 
+QString shownFamily(const QString& family)
+{
+    if (QFontDatabase::hasFamily(family))
+        return family;
+    for (const QString& lookalike : FontLookalikes::lookalikesOf(family)) {
+        if (QFontDatabase::hasFamily(lookalike))
+            return lookalike;
+    }
+    return readableFamily();
+}
+
+namespace {
+
+void drawMissingFamilyAs(const QString& family, const QString& shown)
+{
+    if (!family.isEmpty() && !QFontDatabase::hasFamily(family) && !QFont::substitutes(family).contains(shown))
+        QFont::insertSubstitution(family, shown);
+}
+
+} // namespace
+
 void substituteMissingFamilies(const QStringList& families)
 {
-    const QString readable = readableFamily();
-    for (const QString& family : families) {
-        if (!family.isEmpty() && !QFontDatabase::hasFamily(family) && !QFont::substitutes(family).contains(readable))
-            QFont::insertSubstitution(family, readable);
-    }
+    for (const QString& family : families)
+        drawMissingFamilyAs(family, shownFamily(family));
+}
+
+void drawMissingFamiliesAs(const QStringList& families, const QString& shown)
+{
+    for (const QString& family : families)
+        drawMissingFamilyAs(family, shown);
 }
 
 } // namespace ReadableFonts

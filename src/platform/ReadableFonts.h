@@ -14,7 +14,12 @@ const QStringList& windowFamilies();
 bool isTextFamily(const QString& family);
 // The text family drawn in place of a missing one: the platform's own font, else an installed text font.
 QString readableFamily();
-// For each family the machine lacks, draws the readable family in its place.
+// The family the screen draws for a family: itself when installed, else its first installed look-alike
+// (FontLookalikes), else the readable family.
+QString shownFamily(const QString& family);
+// For each family the machine lacks, draws its shown family in its place.
 void substituteMissingFamilies(const QStringList& families);
+// Draws each of the families, which the machine lacks, in the one family given.
+void drawMissingFamiliesAs(const QStringList& families, const QString& shown);
 
 } // namespace ReadableFonts

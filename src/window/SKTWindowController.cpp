@@ -294,6 +294,8 @@ void SKTWindowController::windowDidLoad()
     m_toolbar->setFormButtons();
     m_toolbar->prepareToLocalizeToolbarAndStuff();
     m_printTemplates->fillTemplatePopups();
+    // A page read before its window was made shows its own template and sheet from the start.
+    m_printTemplates->setCurrentTemplateSelectionValue();
     if (!profile.inspectorInitiallyOpen)
         collapseInspector();
     observeNotifications();

@@ -179,7 +179,9 @@ TEST_F(DocumentControllerTest, AnOpenDocumentWindowKeepsTheWelcomeWindowAwayOnRe
 
 TEST_F(DocumentControllerTest, SaveAsWritesTheDocumentToTheChosenFile)
 {
-    launchApplication(*delegate, {pagePath});
+    // A page on its own, as a template's copy opens: a website's page lists its pages and hides the item.
+    launchApplication(*delegate, {});
+    delegate->documentController().openDocumentWithContentsOfURL(pagePath);
     QWidget* window = documentWindows().first();
     window->activateWindow();
     QApplication::setActiveWindow(window);

@@ -9,7 +9,7 @@
 #include <QFontDatabase>
 #include <QTest>
 
-// Families that only pages name, missing on this machine, are drawn in a readable font from the first
+// Families that only pages name, missing on this machine, are drawn in a look-alike or a readable font from the first
 // document window on; the first window shows without waiting for them to be looked up.
 
 namespace {
@@ -22,13 +22,12 @@ protected:
         runAs(QStringLiteral("HTML Velk Pro"));
         DataCentre::initializeData();
         pagePath = savedPage(QStringLiteral("home"), QStringLiteral("Hello from the page"));
-        readable = ReadableFonts::readableFamily();
         QStringList named = DataCentre::profile().textCategoryFonts;
         for (const std::shared_ptr<CustomFont>& font : DataCentre::webFontList())
             named << font->fontName();
         for (const QString& family : named) {
             if (!family.isEmpty() && !ReadableFonts::windowFamilies().contains(family) &&
-                !QFontDatabase::hasFamily(family) && !QFont::substitutes(family).contains(readable, Qt::CaseInsensitive)) {
+                !QFontDatabase::hasFamily(family) && !QFont::substitutes(family).contains(ReadableFonts::shownFamily(family), Qt::CaseInsensitive)) {
                 missing = family;
                 break;
             }
@@ -41,10 +40,12 @@ protected:
         AppTest::TearDown();
     }
 
-    bool substituted() const { return QFont::substitutes(missing).contains(readable, Qt::CaseInsensitive); }
+    bool substituted() const
+    {
+        return QFont::substitutes(missing).contains(ReadableFonts::shownFamily(missing), Qt::CaseInsensitive);
+    }
 
     QString pagePath;
-    QString readable;
     QString missing;
     std::unique_ptr<SKTAppDelegate> delegate;
 };

@@ -68,7 +68,10 @@ protected:
             panels.choose({QFileInfo(location).path()});
             delegate->sendActionNamed(QStringLiteral("openWebsite"));
         } else {
-            launchApplication(*delegate, {location});
+            // On its own, as a copy of a template opens: a page named by its file opens as its folder's
+            // website.
+            launchApplication(*delegate, {});
+            delegate->documentController().openDocumentWithContentsOfURL(location);
         }
         SKTWindowController* window = nullptr;
         for (QWidget* widget : visibleWindows()) {

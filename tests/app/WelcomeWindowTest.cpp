@@ -157,7 +157,9 @@ TEST_F(WelcomeWindowTest, AMissingTitleFamilyIsDrawnInATextFont)
         GTEST_SKIP() << "this machine has the title's family";
     QFont::removeSubstitutions(font);
     openAs(QStringLiteral("HTML Velk Pro"));
-    EXPECT_TRUE(QFont::substitutes(font).contains(ReadableFonts::readableFamily(), Qt::CaseInsensitive));
+    // Its look-alike where a package carries one, else a text font.
+    EXPECT_TRUE(QFont::substitutes(font).contains(ReadableFonts::shownFamily(font), Qt::CaseInsensitive));
+    EXPECT_TRUE(ReadableFonts::isTextFamily(ReadableFonts::shownFamily(font)));
 }
 
 TEST_F(WelcomeWindowTest, ThePromotionAlertLeadsToThePromotedProductOnlyWhenAsked)

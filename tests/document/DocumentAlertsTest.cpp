@@ -2,6 +2,7 @@
 
 #include "document/core/DocumentAlerts.h"
 #include "platform/Alert.h"
+#include "platform/ReadableFonts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,8 +38,10 @@ DocumentResult namedFailure(const QString& fileName, const QString& error)
 
 QString fontAlert(const QString& family)
 {
+    // The alert names the family the screen draws in its place.
     return QStringLiteral("Font Not Supported|Font ") + family +
-           QStringLiteral(" is not installed on this Mac, it will be replaced with font Helvetica Neue|OK");
+           QStringLiteral(" is not installed on this computer, it will be replaced with font ") +
+           ReadableFonts::shownFamily(QStringLiteral("Helvetica Neue")) + QStringLiteral("|OK");
 }
 
 TEST_F(DocumentAlertsTest, OpeningTellsWhatFailedOrWhichFontsAreReplaced)

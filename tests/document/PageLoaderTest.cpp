@@ -4,6 +4,7 @@
 
 #include "document/core/DocumentAlerts.h"
 #include "document/files/PageLimits.h"
+#include "platform/ReadableFonts.h"
 #include "model/records/LineView.h"
 #include "model/records/OuterSlideShow.h"
 #include "model/records/TransformView.h"
@@ -283,11 +284,11 @@ TEST_F(PageLoaderTest, EachMissingFontIsReportedOnce)
         EXPECT_EQ(record.buttons, QStringList{"OK"});
         informative << record.informative;
     }
-    EXPECT_EQ(
-        informative,
-        (QStringList{
-            "Font Gone Font is not installed on this Mac, it will be replaced with font Helvetica Neue",
-            "Font Other Gone is not installed on this Mac, it will be replaced with font Helvetica Neue"}));
+    const QString shown = ReadableFonts::shownFamily(QStringLiteral("Helvetica Neue"));
+    EXPECT_EQ(informative,
+              (QStringList{"Font Gone Font is not installed on this computer, it will be replaced with font " + shown,
+                           "Font Other Gone is not installed on this computer, it will be replaced with font " +
+                               shown}));
 }
 
 TEST_F(PageLoaderTest, PageColourRules)

@@ -6,9 +6,12 @@
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTLine.h"
 #include "model/SKTSlideshow.h"
+#include "platform/ReadableFonts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontInfo>
 
 #include <functional>
 
@@ -242,9 +245,16 @@ TEST_F(PageRoundTripTest, AFontThisMachineLacksKeepsItsNameThroughOpeningAndSavi
     auto box = std::make_shared<SKTText>();
     box->initWithProperties(properties);
     add(box);
+    // A family of the products' own styles that this system shows in a look-alike is no missing one.
+    properties.insert(QStringLiteral("bounds"), Format::rect(QRectF(10, 60, 200, 40)));
+    properties.insert(QStringLiteral("fontFamily"), QStringLiteral("Futura"));
+    auto styled = std::make_shared<SKTText>();
+    styled->initWithProperties(properties);
+    add(styled);
     ASSERT_TRUE(document.saveThisPage(location, 0));
     const QString saved = pageTextIn(location, QStringLiteral("home.html"));
     ASSERT_TRUE(saved.contains(QStringLiteral("font-family:\"Missing Display Face\"")));
+    ASSERT_TRUE(saved.contains(QStringLiteral("font-family:\"Futura\"")));
 
     SKTDocument opened;
     opened.setFileLocation(location);
@@ -256,10 +266,13 @@ TEST_F(PageRoundTripTest, AFontThisMachineLacksKeepsItsNameThroughOpeningAndSavi
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, QStringLiteral("Font Not Supported"));
     EXPECT_EQ(alerts.records().first().informative,
-              QStringLiteral(
-                  "Font Missing Display Face is not installed on this Mac, it will be replaced with font "
-                  "Helvetica Neue"));
-    ASSERT_EQ(opened.graphics().size(), 1);
+              QStringLiteral("Font Missing Display Face is not installed on this computer, it will be replaced "
+                             "with font ") +
+                  ReadableFonts::shownFamily(QStringLiteral("Helvetica Neue")));
+    // The family the alert names is the one the screen draws.
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Missing Display Face"))).family().section(QStringLiteral(" ["), 0, 0),
+              ReadableFonts::shownFamily(QStringLiteral("Helvetica Neue")));
+    ASSERT_EQ(opened.graphics().size(), 2);
     EXPECT_EQ(opened.generateSourceCode(opened.pageName(), 0), saved);
 }
 

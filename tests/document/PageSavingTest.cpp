@@ -389,4 +389,51 @@ TEST_F(PageSavingTest, TheStyleSheetIsWrittenForTheLayoutBeingEdited)
     EXPECT_TRUE(zipEntries(location).contains(QStringLiteral("mobile.css")));
 }
 
+// A save keeps the page document's mode and leaves nothing beside it; a page document made read-only is not
+// saved over, and the page stays changed with the reason told.
+TEST_F(PageSavingTest, ASaveKeepsTheDocumentsModeAndNeverReplacesAReadOnlyOne)
+{
+    constexpr QFileDevice::Permissions kOwnerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    constexpr QFileDevice::Permissions kReadOnly =
+        QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    // The mode bits; the user's own bits tell what the running user may do, which for the superuser is
+    // anything.
+    const auto mode = [this] {
+        return QFile::permissions(location) &
+               ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    };
+    buildPage();
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    for (const QFileDevice::Permissions kept : {kOwnerOnly, kOwnerOnly | QFileDevice::ReadGroup}) {
+        SCOPED_TRACE(int(kept));
+        ASSERT_TRUE(QFile::setPermissions(location, kept));
+        const QByteArray before = readBytes(location);
+        edit();
+        ASSERT_TRUE(document.saveThisPage(location, 0));
+        EXPECT_NE(readBytes(location), before);
+        EXPECT_EQ(mode(), kept & ~(QFileDevice::ReadUser | QFileDevice::WriteUser));
+        EXPECT_EQ(QDir(QFileInfo(location).path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QFileInfo(location).fileName()});
+    }
+
+    ASSERT_TRUE(QFile::setPermissions(location, kReadOnly));
+    const QByteArray locked = readBytes(location);
+    edit();
+    const DocumentResult refused = document.saveThisPage(location, 0);
+    EXPECT_EQ(refused.outcome, DocumentResult::NotSaved);
+    EXPECT_EQ(refused.error, QStringLiteral("The page document \"home.velk\" is read-only, so it is not saved "
+                                            "over. Make it writable to save the changes there, or save the page "
+                                            "under another name."));
+    EXPECT_TRUE(document.isDocumentEdited());
+    EXPECT_EQ(readBytes(location), locked);
+    EXPECT_EQ(mode(), kReadOnly & ~QFileDevice::ReadUser);
+
+    // Made writable again, the changes kept in the page are saved.
+    ASSERT_TRUE(QFile::setPermissions(location, kReadOnly | QFileDevice::WriteOwner | QFileDevice::WriteUser));
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    EXPECT_NE(readBytes(location), locked);
+    EXPECT_FALSE(document.isDocumentEdited());
+}
+
 } // namespace

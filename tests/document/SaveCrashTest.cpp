@@ -217,4 +217,29 @@ TEST_F(SaveCrashTest, ASaveOverTheFileSizeLimitSaysWhyAndKeepsTheOldDocument)
     EXPECT_EQ(fileBytes(run.document), before().bytes);
 }
 
+TEST_F(SaveCrashTest, WhatAKilledSaveLeftBesideThePageGoesWithTheNextSave)
+{
+    const After& after = wholeSave();
+    const Run run = freshRun(QStringLiteral("leftover"));
+    const QDir site = QFileInfo(run.document).dir();
+    const auto hidden = [&site] {
+        QStringList names = site.entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        names.removeIf([](const QString& name) { return !name.startsWith(u'.'); });
+        return names;
+    };
+    // Killed with the new document written beside the old one, before it takes the old one's place.
+    const std::unique_ptr<QProcess> killed = startChild(run, after.steps - 1);
+    const QString stopped = waitUntilStopped(*killed);
+    ASSERT_TRUE(stopped.endsWith(QStringLiteral("archive written beside its target"))) << stopped.toStdString();
+    killed->kill();
+    finish(*killed);
+    ASSERT_FALSE(hidden().isEmpty());
+
+    const std::unique_ptr<QProcess> again = startChild(run, 0);
+    const QString printed = finish(*again);
+    EXPECT_EQ(again->exitCode(), 0) << printed.toStdString();
+    EXPECT_EQ(storedDigest(run.document), after.digest);
+    EXPECT_EQ(hidden(), QStringList());
+}
+
 } // namespace

@@ -101,6 +101,11 @@ SKTDocument* DocumentController::openDocumentWithContentsOfURL(const QString& pa
     return opened;
 }
 
+SKTDocument* DocumentController::openNamedDocument(const QString& path)
+{
+    return m_namedDocumentOpener ? m_namedDocumentOpener(path) : openDocumentWithContentsOfURL(path);
+}
+
 void DocumentController::showWindow(QWidget* window)
 {
     if (!window)
@@ -189,7 +194,7 @@ void DocumentController::openDocument()
     request.allowedFileTypes = documentExtensions();
     request.allowsMultipleSelection = true;
     for (const QString& path : FilePanel::runOpen(request, QApplication::activeWindow()))
-        openDocumentWithContentsOfURL(path);
+        openNamedDocument(path);
 }
 
 void DocumentController::saveDocument()
@@ -241,7 +246,7 @@ void DocumentController::performClose()
 void DocumentController::openRecentDocument(const QString& path)
 {
     if (QFileInfo(path).isFile()) {
-        openDocumentWithContentsOfURL(path);
+        openNamedDocument(path);
         return;
     }
     // Moved, renamed or deleted since: the entry would fail again at every choice.

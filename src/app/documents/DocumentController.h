@@ -39,6 +39,13 @@ public:
     // that cannot be read is told to the user in the loader's words and opens no window: answers null.
     SKTDocument* openDocumentWithContentsOfURL(const QString& path);
 
+    // Opens a page document the user named (the open panel, Open Recent, the command line) through the
+    // opener the application sets, which opens a website's page as its website; without one as
+    // openDocumentWithContentsOfURL does.
+    using NamedDocumentOpener = std::function<SKTDocument*(const QString& path)>;
+    void setNamedDocumentOpener(NamedDocumentOpener opener) { m_namedDocumentOpener = std::move(opener); }
+    SKTDocument* openNamedDocument(const QString& path);
+
     QList<SKTDocument*> documents() const;
     SKTDocument* documentForWindow(const QWidget* window) const;
     SKTWindowController* windowForDocument(const SKTDocument* document) const;
@@ -75,5 +82,6 @@ private:
     void discard(SKTDocument* document);
 
     WindowMaker m_windowMaker;
+    NamedDocumentOpener m_namedDocumentOpener;
     std::vector<std::unique_ptr<Entry>> m_entries;
 };

@@ -52,5 +52,5 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();
     for (const QString& path : documents)
-        delegate.documentController().openDocumentWithContentsOfURL(path);
+        delegate.documentController().openNamedDocument(path);
 }

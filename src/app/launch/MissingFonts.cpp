@@ -1,5 +1,6 @@
 #include "app/launch/MissingFonts.h"
 
+#include "platform/FontLookalikes.h"
 #include "platform/ImageCodecs.h"
 #include "platform/ReadableFonts.h"
 #include "profile/DataCentre.h"
@@ -13,7 +14,8 @@ void MissingFonts::substituteMissingFonts()
     if (m_fontsSubstituted)
         return;
     m_fontsSubstituted = true;
-    QStringList families = ReadableFonts::windowFamilies() + DataCentre::profile().textCategoryFonts;
+    QStringList families = ReadableFonts::windowFamilies() + DataCentre::profile().textCategoryFonts +
+                           FontLookalikes::namedFamilies();
     for (const std::shared_ptr<CustomFont>& font : DataCentre::webFontList())
         families << font->fontName();
     ReadableFonts::substituteMissingFamilies(families);

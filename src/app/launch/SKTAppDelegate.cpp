@@ -80,6 +80,11 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
     , m_imageSettingsSheet(std::make_unique<ImageSettingsSheet>([this] { showFTPSettings(); }))
     , m_missingFonts(std::make_unique<MissingFonts>())
 {
+    // A page the user names by its file opens as the website its folder is.
+    m_documentController->setNamedDocumentOpener([this](const QString& path) {
+        return m_websiteLauncher ? m_websiteLauncher->openPageDocument(path)
+                                 : m_documentController->openDocumentWithContentsOfURL(path);
+    });
     // The mail's contact picker lists the same contact files as the contacts sheet, added ones included.
     MailListWindowController::setSharedAddressBook(m_contactStore.get());
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);

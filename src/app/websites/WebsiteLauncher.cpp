@@ -18,6 +18,7 @@
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/ProjectFolder.h"
+#include "window/pages/VelkNSButton.h"
 #include "window/views/FlippedNSView.h"
 
 #include <QDateTime>
@@ -307,7 +308,55 @@ void WebsiteLauncher::openNewDoc()
                                 ProjectFolder::kFormDocumentExtension};
     const QStringList chosen = FilePanel::runOpen(request);
     if (!chosen.isEmpty())
-        m_delegate.documentController().openDocumentWithContentsOfURL(chosen.first());
+        openPageDocument(chosen.first());
+}
+
+bool WebsiteLauncher::isWebsiteFolder(const QString& folder)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    if (profile.singleDocumentMode || profile.simplifiedWindow)
+        return false;
+    // The program's working folders and bundled templates hold copies opened on their own.
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + u'/';
+    for (const QString& own : {profile.workingFolderPath, Bundle::main().resourcesPath()}) {
+        if (!own.isEmpty() && path.startsWith(QDir::cleanPath(QFileInfo(own).absoluteFilePath()) + u'/'))
+            return false;
+    }
+    return QFileInfo(folder).isDir();
+}
+
+SKTWindowController* WebsiteLauncher::windowShowingWebsite(const QString& websitePath) const
+{
+    const DocumentController& documents = m_delegate.documentController();
+    const QString wanted = QFileInfo(websitePath).canonicalFilePath();
+    for (SKTDocument* document : documents.documents()) {
+        SKTWindowController* window = documents.windowForDocument(document);
+        const QString shown = window ? window->pageList().openWebsiteFolderPath() : QString();
+        if (!shown.isEmpty() && QFileInfo(shown).canonicalFilePath() == wanted)
+            return window;
+    }
+    return nullptr;
+}
+
+SKTDocument* WebsiteLauncher::openPageDocument(const QString& path)
+{
+    DocumentController& documents = m_delegate.documentController();
+    const QFileInfo page(path);
+    if (!page.isFile() || !ProjectFolder::isPageDocumentName(page.fileName()) || !isWebsiteFolder(page.absolutePath()))
+        return documents.openDocumentWithContentsOfURL(path);
+    if (SKTWindowController* window = windowShowingWebsite(page.absolutePath())) {
+        // The window turns to the page as a click on its tile does, saving the page it showed.
+        SKTDocument* document = window->document();
+        if (document && QFileInfo(document->fileLocation()).canonicalFilePath() != page.canonicalFilePath()) {
+            if (VelkNSButton* tile = window->pageList().grabVelkButtonWithPageName(page.fileName()))
+                window->pageList().launchSelected(tile);
+        }
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return document;
+    }
+    return launchSelectedWebsite(page.absolutePath(), false, page.absoluteFilePath());
 }
 
 void WebsiteLauncher::openWebsite()
@@ -321,7 +370,8 @@ void WebsiteLauncher::openWebsite()
         launchSelectedWebsite(chosen.first(), false);
 }
 
-void WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, bool addStarterPages)
+SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, bool addStarterPages,
+                                                    const QString& pagePath)
 {
     const QString working =
         QDir(TemplateLibrary::receivedPagesFolder()).filePath(QFileInfo(websitePath).fileName().remove(u' '));
@@ -337,11 +387,13 @@ void WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, bool add
             {QStringLiteral("Open Another Folder"), QStringLiteral("Cancel")});
         if (alert.runModal() == Alert::FirstButton)
             openWebsite();
-        return;
+        return nullptr;
     }
     DocumentController& documents = m_delegate.documentController();
-    SKTDocument* document = documents.openDocumentWithContentsOfURL(
-        templatePage.isEmpty() ? ProjectFolder::grabPathOfFirstFile(websitePath) : templatePage);
+    QString shown = pagePath.isEmpty() ? templatePage : pagePath;
+    if (shown.isEmpty())
+        shown = ProjectFolder::grabPathOfFirstFile(websitePath);
+    SKTDocument* document = documents.openDocumentWithContentsOfURL(shown);
     SKTWindowController* window = document ? documents.windowForDocument(document) : nullptr;
     if (window) {
         // The window keeps the website's pages in a working folder of its own and reads the page from there.
@@ -356,6 +408,7 @@ void WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, bool add
         window->addPlaceHolder();
     if (TemplateWindowController* chooser = m_chooser.window())
         chooser->hide();
+    return document;
 }
 
 void WebsiteLauncher::pickUpFileList(const QString& websitePath, const QString& workingPath)

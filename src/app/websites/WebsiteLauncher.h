@@ -5,6 +5,8 @@
 #include <QObject>
 
 class SKTAppDelegate;
+class SKTDocument;
+class SKTWindowController;
 class TemplateChooser;
 
 // New websites, ready-made websites of the bundle and opening website folders: everything between the
@@ -42,7 +44,17 @@ public:
     // ---- Opening
     void openNewDoc();
     void openWebsite();
-    void launchSelectedWebsite(const QString& websitePath, bool addStarterPages);
+    // Opens the website folder in a document window that lists its pages, showing `pagePath` when given
+    // (a page document of the folder), else the page made from the chosen template, else the folder's
+    // first page. Answers the document shown; none when the folder holds no page or the page cannot be read.
+    SKTDocument* launchSelectedWebsite(const QString& websitePath, bool addStarterPages, const QString& pagePath = {});
+    // Opens a page document named by the user (the command line, Open Page, Open Recent): a page of a website
+    // folder opens as that website showing that page, in the window that shows the website already when
+    // there is one; a page of the program's own folders, or of a product that keeps no websites, opens
+    // alone.
+    SKTDocument* openPageDocument(const QString& path);
+    // Whether a page document in the folder belongs to a website the product opens with its page list.
+    static bool isWebsiteFolder(const QString& folder);
     void pickUpFileList(const QString& websitePath, const QString& workingPath);
     void launchUsingBaseTemplate();
 
@@ -50,6 +62,8 @@ private:
     // The save panel for a new website's folder, and the question before an existing folder is replaced;
     // a null string when the user cancelled.
     QString chooseNewWebsiteFolder();
+    // The document window that lists the website folder's pages; none when no window does.
+    SKTWindowController* windowShowingWebsite(const QString& websitePath) const;
 
     SKTAppDelegate& m_delegate;
     TemplateChooser& m_chooser;

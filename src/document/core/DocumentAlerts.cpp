@@ -3,8 +3,12 @@
 #include "document/core/DocumentResult.h"
 #include "document/core/PageContent.h"
 #include "platform/Alert.h"
+#include "platform/ReadableFonts.h"
 
 namespace {
+
+// The family a page's text takes in place of one the machine lacks.
+const QString kReplacingFamily = QStringLiteral("Helvetica Neue");
 
 void askToSaveImagesAgain(PageSettings& settings)
 {
@@ -38,14 +42,26 @@ void showOpenResult(const DocumentResult& result)
         alert.runModal();
         return;
     }
+    const QString shown = drawMissingFonts(result);
     for (const QString& family : result.missingFonts) {
-        Alert alert(QStringLiteral("Font Not Supported"),
-                    QStringLiteral(
-                        "Font %1 is not installed on this Mac, it will be replaced with font Helvetica Neue")
-                        .arg(family),
-                    {QStringLiteral("OK")});
+        Alert alert(
+            QStringLiteral("Font Not Supported"),
+            QStringLiteral("Font %1 is not installed on this computer, it will be replaced with font %2")
+                .arg(family, shown),
+            {QStringLiteral("OK")});
         alert.runModal();
     }
+}
+
+QString drawMissingFonts(const DocumentResult& result)
+{
+    if (result.missingFonts.isEmpty())
+        return {};
+    // The page keeps the families it names; the screen draws them as it draws the default family, in a
+    // look-alike where this computer lacks that too.
+    const QString shown = ReadableFonts::shownFamily(kReplacingFamily);
+    ReadableFonts::drawMissingFamiliesAs(result.missingFonts, shown);
+    return shown;
 }
 
 void showSaveResult(PageContent& document, const DocumentResult& result)

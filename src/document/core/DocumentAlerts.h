@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 struct DocumentResult;
 class PageContent;
 
@@ -10,6 +12,10 @@ namespace DocumentAlerts {
 // "Not able to open" when the page could not be read, the reason after its informative text; otherwise one
 // "Font Not Supported" per family that the default font replaces.
 void showOpenResult(const DocumentResult& result);
+
+// Draws the families of a page that the default font replaces in the family the screen shows for the
+// default font, and answers that family.
+QString drawMissingFonts(const DocumentResult& result);
 
 // Why the page was not saved, when there is something to tell; and, when the page folder's images look
 // unsaved, the question whether to try again, whose answer goes to the document.

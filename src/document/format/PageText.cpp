@@ -1,6 +1,7 @@
 #include "document/format/PageText.h"
 
 #include "codegen/CodeText.h"
+#include "platform/BoundedRead.h"
 #include "platform/FileReplacement.h"
 
 #include <QDebug>
@@ -97,13 +98,12 @@ std::optional<QByteArray> readBytes(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    if (file.size() > kLargestPageFileBytes) {
-        qWarning().noquote() << QStringLiteral("%1 is not read: %2 bytes is more than a page file holds")
+    std::optional<QByteArray> bytes = BoundedRead::readToEnd(file, kLargestPageFileBytes);
+    if (!bytes && file.error() == QFileDevice::NoError)
+        qWarning().noquote() << QStringLiteral("%1 is not read: it holds more than the %2 bytes a page file holds")
                                     .arg(path)
-                                    .arg(file.size());
-        return std::nullopt;
-    }
-    return file.read(kLargestPageFileBytes);
+                                    .arg(kLargestPageFileBytes);
+    return bytes;
 }
 
 QString read(const QString& path)

@@ -1,9 +1,13 @@
 #include "document/reading/FontAvailability.h"
 
+#include "platform/FontLookalikes.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,7 +46,12 @@ bool isInstalled(const QString& family)
         c.families = QSet<QString>(families.begin(), families.end());
         c.valid = true;
     }
-    return c.families.contains(family);
+    if (c.families.contains(family))
+        return true;
+    // A family of the products' own styles that comes with another system is shown in its look-alike.
+    const QStringList lookalikes = FontLookalikes::lookalikesOf(family);
+    return std::any_of(lookalikes.cbegin(), lookalikes.cend(),
+                       [&c](const QString& lookalike) { return c.families.contains(lookalike); });
 }
 
 } // namespace FontAvailability

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Whether this machine can show a font family: the installed families and the application's own fonts.
+// Whether this machine can show a font family: the installed families, the application's own fonts and the
+// families that have an installed look-alike.
 namespace FontAvailability {
 
 bool isInstalled(const QString& family);

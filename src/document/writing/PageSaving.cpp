@@ -29,6 +29,9 @@ const QString kNoPageFolder = QStringLiteral("The page has no folder to save int
 const QString kNoPageFolderMade = QStringLiteral("The page's folder could not be made: ");
 const QString kNotWritten = QStringLiteral("The page could not be written into ");
 const QString kTempFilesFolder = QStringLiteral("tempFiles");
+const QString kReadOnlyDocument =
+    QStringLiteral("The page document \"%1\" is read-only, so it is not saved over. Make it writable to save the "
+                   "changes there, or save the page under another name.");
 
 // The page text in the encoding chosen for publishing; none when the text has characters the encoding
 // lacks, so nothing is written in place of them.
@@ -68,6 +71,14 @@ bool writePublished(const QString& path, const QString& text, const QString& enc
 QString absolutePath(const QString& path)
 {
     return path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+}
+
+// A page document its owner made read-only is not saved over, whoever runs the program: the file system would
+// let a rename replace it, and the user's lock would be gone without a word.
+bool isLockedDocument(const QString& location)
+{
+    const QFileInfo document(location);
+    return document.isFile() && !(document.permissions() & QFileDevice::WriteOwner);
 }
 
 } // namespace
@@ -146,6 +157,11 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
     DocumentResult result;
     const bool current = unchanged && sameLocation && settings().documentChangedCounter() < 1 &&
                          !PageScreenshots::missing(m_content);
+    if (!profile.neverEdited && !current && isLockedDocument(location)) {
+        m_lastSaveError = kReadOnlyDocument.arg(QFileInfo(location).fileName());
+        settings().setDocumentChangedCounter(std::max(settings().documentChangedCounter(), 1));
+        return DocumentResult::failed(DocumentResult::NotSaved, m_lastSaveError);
+    }
     if (!profile.neverEdited && !current) {
         const QString previousLocation = m_content.fileLocation();
         m_content.setFileLocation(location);

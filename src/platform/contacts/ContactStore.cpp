@@ -1,5 +1,6 @@
 #include "platform/contacts/ContactStore.h"
 
+#include "platform/BoundedRead.h"
 #include "platform/contacts/VCardReader.h"
 
 #include <QDir>
@@ -85,12 +86,14 @@ void ContactStore::readFile(const QString& path)
         return;
     }
     // The size may have grown since it was asked; no more than the limit is read.
-    const QByteArray data = file.read(kMaxFileSize + 1);
-    if (data.size() > kMaxFileSize) {
-        m_problems.append(kTooLarge.arg(path).arg(kMaxFileSize / (1024 * 1024)));
+    const std::optional<QByteArray> data = BoundedRead::readToEnd(file, kMaxFileSize);
+    if (!data) {
+        m_problems.append(file.error() == QFileDevice::NoError
+                              ? kTooLarge.arg(path).arg(kMaxFileSize / (1024 * 1024))
+                              : kNotOpened.arg(path, file.errorString()));
         return;
     }
-    const QList<Person> people = VCardReader::read(data, identity(path));
+    const QList<Person> people = VCardReader::read(*data, identity(path));
     if (people.isEmpty())
         m_problems.append(kNoCards.arg(path));
     m_people.append(people);

@@ -1,6 +1,7 @@
 #include "platform/transfer/ZipArchive.h"
 
 #include "platform/FileReplacement.h"
+#include "platform/HiddenDraft.h"
 #include "platform/WriteProgress.h"
 #include "platform/transfer/ArchiveLimits.h"
 
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryFile>
 
 #include <zip.h>
 
@@ -319,13 +319,13 @@ bool ZipArchive::writeZipAndClose()
         return fail(QStringLiteral("No archive is being written"));
     m_writing = false;
     const QFileInfo target(m_targetPath);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
-    if (!temporary.open())
-        return fail(QStringLiteral("Cannot create a temporary file beside %1: %2")
-                        .arg(m_targetPath, temporary.errorString()));
-    temporary.close();
-    const QString temporaryPath = temporary.fileName();
+    // What a save of this archive killed earlier left beside it goes first.
+    HiddenDraft::removeAbandoned(target.absolutePath(),
+                                 [&target](const QString& name) { return name == target.fileName(); });
+    HiddenDraft draft(m_targetPath);
+    if (!draft.isValid())
+        return fail(QStringLiteral("Cannot create a temporary file beside %1: %2").arg(m_targetPath, draft.errorString()));
+    const QString temporaryPath = draft.companionPath(QStringLiteral("part"));
     const bool written = writeEntries(temporaryPath);
     m_entries.clear();
     m_entryIndex.clear();
@@ -336,8 +336,7 @@ bool ZipArchive::writeZipAndClose()
         return fail(QStringLiteral("Cannot write the archive %1: %2").arg(m_targetPath, unsynced));
     WriteProgress::reached("archive written beside its target");
 
-    // The temporary file is private to its creator; the archive gets the permissions of the one it
-    // replaces, or the usual ones of a new document.
+    // The archive gets the mode of the one it replaces, read-only included, or the usual one of a new document.
     const QFileDevice::Permissions permissions =
         target.exists() ? QFile::permissions(m_targetPath)
                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
@@ -346,7 +345,6 @@ bool ZipArchive::writeZipAndClose()
     if (std::rename(encoded(temporaryPath).constData(), encoded(m_targetPath).constData()) != 0)
         return fail(QStringLiteral("Cannot move the archive into place at %1: %2")
                         .arg(m_targetPath, QString::fromLocal8Bit(std::strerror(errno))));
-    temporary.setAutoRemove(false);
     FileReplacement::syncFolder(target.absolutePath());
     WriteProgress::reached("archive renamed over its target");
     return true;

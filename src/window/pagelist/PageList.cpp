@@ -328,6 +328,7 @@ void PageList::writePageOrderIndexFile() const
 void PageList::refreshWebsite()
 {
     const QString projectPath = resetAndGrabCurrentWebsiteFolderPath();
+    ProjectFolder::removeAbandonedDrafts(projectPath);
     pickUpFileList(projectPath);
     refreshPageListingDisplay();
     if (m_document && !projectPath.isEmpty()) {
@@ -351,6 +352,7 @@ DocumentResult PageList::openWebsitePage(const QString& documentPath)
     m_document->setOpeningWebsiteFolderPath(m_openWebsiteFolderTempPath);
     m_document->setFileLocation(documentPath);
     const DocumentResult result = m_document->opening().refreshDocument();
+    DocumentAlerts::drawMissingFonts(result);
     updateCurrentButtonColor();
     return result;
 }

@@ -8,6 +8,7 @@
 #include "document/reading/ProfileDataMigration.h"
 #include "platform/FileReplacement.h"
 #include "platform/Format.h"
+#include "platform/HiddenDraft.h"
 #include "profile/DataCentre.h"
 
 #include <QCollator>
@@ -86,6 +87,12 @@ bool isPageDocumentName(const QString& fileName)
     const QString extension = QFileInfo(fileName).suffix();
     return !extension.isEmpty() &&
            (extension == DataCentre::profile().documentExtension || extension == kFormDocumentExtension);
+}
+
+void removeAbandonedDrafts(const QString& projectPath)
+{
+    if (!projectPath.isEmpty())
+        HiddenDraft::removeAbandoned(projectPath, isPageDocumentName);
 }
 
 QStringList listPageDocuments(const QString& projectPath, const QString& sortBy)

@@ -53,6 +53,9 @@ bool resetFolder(const QString& path);
 
 // Whether the file name is a page document of the product: its extension or the form-page one.
 bool isPageDocumentName(const QString& fileName);
+// Removes the hidden files that saves of the folder's page documents, killed on the way, left beside them;
+// those of saves still running, here or in another copy, stay.
+void removeAbandonedDrafts(const QString& projectPath);
 // The page documents of the folder (not recursive) by `sortBy`: "fileName" in locale-aware name order,
 // "modDate" newest first, anything else in the folder's listing order.
 QStringList listPageDocuments(const QString& projectPath, const QString& sortBy = {});
