@@ -621,6 +621,47 @@ TEST_F(DesignRoadTest, ItemsDraggedByHandOntoASectionsEmptyColumnLandInIt)
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
 }
 
+// A text box from the toolbar, outside every section, moved by hand onto a section joins the section's column
+// once let go, at the column's width, as a text box dropped there from the library does.
+TEST_F(DesignRoadTest, AFreeTextBoxMovedByHandOntoASectionJoinsItsColumn)
+{
+    launchAs(QStringLiteral("Brevold Responsive Website Designer"));
+    site = pathInHome(QStringLiteral("Sites/Moved/x")).chopped(2);
+    QDir(site).removeRecursively();
+    SKTWindowController* window = startNewWebsiteFromBlank(site);
+    ASSERT_NE(window, nullptr);
+    SKTGraphicView& canvas = *control<SKTGraphicView>(window, QStringLiteral("graphicView"));
+    SKTDocument& document = *window->document();
+    const std::shared_ptr<SKTText> box = addTextBox(*window, QStringLiteral("Free"));
+    ASSERT_NE(box, nullptr);
+
+    clickSegment(window, QStringLiteral("sidebarSwitchSegmentedControl"), QStringLiteral("Add"));
+    DragIconView* sectionItem = libraryItem(*window, QStringLiteral("velk_section1"));
+    ASSERT_NE(sectionItem, nullptr);
+    const QPointF below = emptySpot(*window);
+    ASSERT_TRUE(dragFromLibraryByHand(*sectionItem, canvas, below, below));
+    std::shared_ptr<SKTTable> section;
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        if (graphic->isSectionContainer())
+            section = std::dynamic_pointer_cast<SKTTable>(graphic);
+    }
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(canvas.grabMySection(box->sectionNumber()), nullptr) << "the box lies in no section";
+
+    // Taken by its middle and let go where its top lies just inside the section's content.
+    section->drawBoxModel();
+    const QPointF from = box->bounds().center();
+    const QPointF to(from.x(), from.y() + section->contentRect().y() + 10 - box->bounds().y());
+    dragOnCanvas(canvas, from, to);
+    EXPECT_TRUE(waitUntil([&] { return box->sectionNumber() == section->sectionNumber(); }, 2000))
+        << "the box joined the section at " << rectText(box->bounds());
+    const QRect cell = section->grabSelectedCellRect(0, 0);
+    EXPECT_EQ(box->bounds().x(), cell.x());
+    EXPECT_EQ(box->bounds().width(), cell.width()) << "at the column's width";
+    EXPECT_GT(box->bounds().height(), 0);
+    EXPECT_TRUE(section->bounds().contains(box->bounds().topLeft())) << rectText(box->bounds());
+}
+
 // A section of two 6/6 columns from the library: the columns the canvas shows are the columns the page
 // holds once saved, closed and opened again. On a responsive page a handle changes no width, so the
 // columns keep the widths the section gives them.
