@@ -25,7 +25,6 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
@@ -175,7 +174,6 @@ void SKTWindowController::buildPanes()
     m_canvasSizing = std::make_unique<CanvasSizing>(m_document, *m_graphicView, *m_zoomingScrollView, *this);
     m_canvasSheets = std::make_unique<CanvasSheets>(m_document, *m_canvasSizing, *this);
     m_mainCanvasView->installEventFilter(this);
-    m_graphicView->installEventFilter(this);
 
     buildInspectorPane();
 
@@ -440,14 +438,15 @@ bool SKTWindowController::eventFilter(QObject* watched, QEvent* event)
             validateMenuItem(*item);
         m_pageListingMenu->popup(click->globalPos());
         return true;
-    } else if (watched == m_graphicView &&
-               (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::ContextMenu)) {
-        const QPointF at = event->type() == QEvent::ContextMenu
-                               ? QPointF(static_cast<QContextMenuEvent*>(event)->pos())
-                               : static_cast<QMouseEvent*>(event)->position();
-        m_lastTouchPoint = m_graphicView->canvasPointAt(at);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+// The canvas's own: a window copy taken at presses missed the end of a move, where a moved object's section
+// is looked up.
+QPointF SKTWindowController::grabLastTouchPoint() const
+{
+    return m_graphicView ? m_graphicView->lastTouchPoint() : QPointF();
 }
 
 void SKTWindowController::respondToSubviewChange()

@@ -454,7 +454,8 @@ public:
         return m_pageList->currentlySelectedVelkButtonIndex(pageFileName);
     }
     QString grabNextImageName() const override;
-    QPointF grabLastTouchPoint() const override { return m_lastTouchPoint; }
+    // The canvas point of the last press, context click or move's end on the canvas.
+    QPointF grabLastTouchPoint() const override;
     bool isGraphicSelected(const SKTGraphic& graphic) const override;
     void reAlignFormOptions() override;
     // The tiles of the page list as the canvas's page links read them.
@@ -605,7 +606,6 @@ private:
     // The page list's context menu, which the window validates and the toolbar localizes.
     QMenu* m_pageListingMenu = nullptr;
     QList<QPointer<QWidget>> m_docPanels;
-    QPointF m_lastTouchPoint;
     bool m_savingOnResign = false;
     bool m_released = false;
     bool m_furtherWindow = false;

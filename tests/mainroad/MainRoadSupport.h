@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -29,6 +30,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include <functional>
 #include <string>
@@ -294,6 +296,61 @@ protected:
         QApplication::sendEvent(&canvas, &drop);
         EXPECT_TRUE(drop.isAccepted()) << item.dragAndDropCodeName().toStdString();
         QTest::mouseRelease(&item, Qt::LeftButton, {}, item.rect().center());
+    }
+
+    // A library item dragged by hand onto the canvas: the item is pressed and the mouse moves off it, which
+    // starts the item's drag; then the window gets what the platform's drag session delivers as the pointer
+    // goes on to the canvas point `at` by way of `via`: the entering where the pointer first is, a move at
+    // every step, and the drop where the mouse is let go, which the session makes only when the last move
+    // was taken. Answers whether the drop was made and taken.
+    static bool dragFromLibraryByHand(DragIconView& item, SKTGraphicView& canvas, const QPointF& via,
+                                      const QPointF& at)
+    {
+        QWidget* window = item.window();
+        QWindow* session = window->windowHandle();
+        const QPoint start = item.rect().center();
+        QTest::mousePress(&item, Qt::LeftButton, {}, start);
+        QTest::mouseMove(&item, start + QPoint(20, 5));
+        const QList<QDrag*> drags = item.findChildren<QDrag*>();
+        EXPECT_FALSE(drags.isEmpty()) << "moving off the pressed item starts its drag";
+        if (drags.isEmpty() || !session)
+            return false;
+        const QMimeData* data = drags.last()->mimeData();
+        const auto inWindow = [&](const QPointF& point) {
+            return canvas.mapTo(window, pixel(canvas, point));
+        };
+        QList<QPoint> path;
+        const QPoint corners[] = {item.mapTo(window, start), inWindow(via), inWindow(at)};
+        path << corners[0];
+        for (int leg = 0; leg < 2; ++leg) {
+            for (int step = 1; step <= 8; ++step)
+                path << corners[leg] + (corners[leg + 1] - corners[leg]) * step / 8;
+        }
+        Qt::DropAction taken = Qt::IgnoreAction;
+        QDragEnterEvent enter(path.first(), Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(session, &enter);
+        if (enter.isAccepted())
+            taken = enter.dropAction();
+        for (const QPoint& point : path) {
+            QDragMoveEvent move(point, Qt::CopyAction, data, Qt::LeftButton, {});
+            if (taken != Qt::IgnoreAction) {
+                move.setDropAction(taken);
+                move.accept();
+            }
+            QApplication::sendEvent(session, &move);
+            taken = move.isAccepted() ? move.dropAction() : Qt::IgnoreAction;
+        }
+        bool dropped = false;
+        if (taken != Qt::IgnoreAction) {
+            QDropEvent drop(QPointF(path.last()), Qt::CopyAction, data, Qt::LeftButton, {});
+            QApplication::sendEvent(session, &drop);
+            dropped = drop.isAccepted();
+        } else {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(session, &leave);
+        }
+        QTest::mouseRelease(&item, Qt::LeftButton, {}, start + QPoint(20, 5));
+        return dropped;
     }
 
     static DragIconView* libraryItem(const SKTWindowController& window, const QString& code)

@@ -561,6 +561,107 @@ TEST_F(DesignRoadTest, AResponsivePageGetsASectionAndATextBoxFromTheLibraryAndSh
         << "the text " << rectText(rects[0]) << " lies in its column " << rectText(rects[1]);
 }
 
+// The library's items dragged by hand onto a section's empty column land in that column, though the drag
+// enters the canvas where nothing may land; the drag of a section lands anywhere.
+TEST_F(DesignRoadTest, ItemsDraggedByHandOntoASectionsEmptyColumnLandInIt)
+{
+    launchAs(QStringLiteral("Brevold Responsive Website Designer"));
+    site = pathInHome(QStringLiteral("Sites/Dragged/x")).chopped(2);
+    QDir(site).removeRecursively();
+    SKTWindowController* window = startNewWebsiteFromBlank(site);
+    ASSERT_NE(window, nullptr);
+    SKTGraphicView& canvas = *control<SKTGraphicView>(window, QStringLiteral("graphicView"));
+    SKTDocument& document = *window->document();
+    clickSegment(window, QStringLiteral("sidebarSwitchSegmentedControl"), QStringLiteral("Add"));
+    DragIconView* sectionItem = libraryItem(*window, QStringLiteral("velk_section2"));
+    DragIconView* textItem = libraryItem(*window, QStringLiteral("velk_textbox_body_tazmir"));
+    DragIconView* photoItem = libraryItem(*window, QStringLiteral("velk_photo"));
+    ASSERT_TRUE(sectionItem && textItem && photoItem);
+
+    const GraphicList blank = document.graphics();
+    const QPointF below = emptySpot(*window);
+    ASSERT_TRUE(dragFromLibraryByHand(*sectionItem, canvas, below, below));
+    std::shared_ptr<SKTGraphic> section;
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        if (!blank.contains(graphic) && graphic->isSectionContainer())
+            section = graphic;
+    }
+    ASSERT_NE(section, nullptr) << "the section is on the page";
+
+    const QString picturePath = pathInHome(QStringLiteral("Pictures/quarters.png"));
+    ASSERT_TRUE(Quarters::picture(QSize(160, 120)).save(picturePath));
+    // Each is let go over the left column's empty space, this far below the top of the section's content.
+    const struct {
+        DragIconView* item;
+        double down;
+        const char* kind;
+    } drags[] = {{photoItem, 30, "SKTImage"}, {textItem, 200, "SKTText"}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.kind);
+        section->drawBoxModel();
+        const QRectF content = section->contentRect();
+        const QPointF at(content.x() + content.width() / 4, content.y() + d.down);
+        // The pointer crosses into the canvas above the section, where nothing but a section may land.
+        const QPointF above(at.x(), section->bounds().y() - 10);
+        ASSERT_FALSE(canvas.isThereGraphicAtPoint(at)) << "the column is empty there";
+        const GraphicList before = document.graphics();
+        if (d.kind == std::string("SKTImage"))
+            panels.choose({picturePath});
+        EXPECT_TRUE(dragFromLibraryByHand(*d.item, canvas, above, at)) << "the drop is taken";
+        std::shared_ptr<SKTGraphic> added;
+        for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+            if (!before.contains(graphic))
+                added = graphic;
+        }
+        ASSERT_NE(added, nullptr) << "the item is on the page";
+        EXPECT_EQ(added->className(), QString::fromLatin1(d.kind));
+        EXPECT_EQ(added->sectionNumber(), section->sectionNumber()) << "in the section";
+        EXPECT_EQ(added->sectionColumnSpot(), 0) << "in the column it was let go over";
+    }
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
+}
+
+// A text box from the toolbar, outside every section, moved by hand onto a section joins the section's column
+// once let go, at the column's width, as a text box dropped there from the library does.
+TEST_F(DesignRoadTest, AFreeTextBoxMovedByHandOntoASectionJoinsItsColumn)
+{
+    launchAs(QStringLiteral("Brevold Responsive Website Designer"));
+    site = pathInHome(QStringLiteral("Sites/Moved/x")).chopped(2);
+    QDir(site).removeRecursively();
+    SKTWindowController* window = startNewWebsiteFromBlank(site);
+    ASSERT_NE(window, nullptr);
+    SKTGraphicView& canvas = *control<SKTGraphicView>(window, QStringLiteral("graphicView"));
+    SKTDocument& document = *window->document();
+    const std::shared_ptr<SKTText> box = addTextBox(*window, QStringLiteral("Free"));
+    ASSERT_NE(box, nullptr);
+
+    clickSegment(window, QStringLiteral("sidebarSwitchSegmentedControl"), QStringLiteral("Add"));
+    DragIconView* sectionItem = libraryItem(*window, QStringLiteral("velk_section1"));
+    ASSERT_NE(sectionItem, nullptr);
+    const QPointF below = emptySpot(*window);
+    ASSERT_TRUE(dragFromLibraryByHand(*sectionItem, canvas, below, below));
+    std::shared_ptr<SKTTable> section;
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        if (graphic->isSectionContainer())
+            section = std::dynamic_pointer_cast<SKTTable>(graphic);
+    }
+    ASSERT_NE(section, nullptr);
+    ASSERT_EQ(canvas.grabMySection(box->sectionNumber()), nullptr) << "the box lies in no section";
+
+    // Taken by its middle and let go where its top lies just inside the section's content.
+    section->drawBoxModel();
+    const QPointF from = box->bounds().center();
+    const QPointF to(from.x(), from.y() + section->contentRect().y() + 10 - box->bounds().y());
+    dragOnCanvas(canvas, from, to);
+    EXPECT_TRUE(waitUntil([&] { return box->sectionNumber() == section->sectionNumber(); }, 2000))
+        << "the box joined the section at " << rectText(box->bounds());
+    const QRect cell = section->grabSelectedCellRect(0, 0);
+    EXPECT_EQ(box->bounds().x(), cell.x());
+    EXPECT_EQ(box->bounds().width(), cell.width()) << "at the column's width";
+    EXPECT_GT(box->bounds().height(), 0);
+    EXPECT_TRUE(section->bounds().contains(box->bounds().topLeft())) << rectText(box->bounds());
+}
+
 // A section of two 6/6 columns from the library: the columns the canvas shows are the columns the page
 // holds once saved, closed and opened again. On a responsive page a handle changes no width, so the
 // columns keep the widths the section gives them.

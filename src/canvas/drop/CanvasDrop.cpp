@@ -31,6 +31,11 @@ Qt::DropAction CanvasDrop::dragOperationForDraggingInfo(const QMimeData& data, c
     return DropDispatch::dragOperation(data, page, DataCentre::profile());
 }
 
+Qt::DropAction CanvasDrop::dragOperationOnEntering(const QMimeData& data) const
+{
+    return DropDispatch::dragOperationSomewhere(data, DataCentre::profile());
+}
+
 void CanvasDrop::concludeDragOperation(const QMimeData& data, const QPointF& point)
 {
     const ProductProfile& profile = DataCentre::profile();

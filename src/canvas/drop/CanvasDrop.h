@@ -31,6 +31,8 @@ public:
     // The operation offered at the canvas point: copy, none (IgnoreAction), or the generic one (LinkAction)
     // for a colour over a graphic.
     Qt::DropAction dragOperationForDraggingInfo(const QMimeData& data, const QPointF& point) const;
+    // The operation offered to a drag entering the canvas: not none when some point of the page could take it.
+    Qt::DropAction dragOperationOnEntering(const QMimeData& data) const;
     // Carries out a drop of the data at the canvas point.
     void concludeDragOperation(const QMimeData& data, const QPointF& point);
     // Handles dropped names in turn at the drop point (snapped to the text-box lattice where the product asks

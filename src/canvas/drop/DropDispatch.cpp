@@ -71,6 +71,14 @@ Qt::DropAction dragOperation(const QMimeData& data, const PageAtPoint& page, con
     return Qt::IgnoreAction;
 }
 
+Qt::DropAction dragOperationSomewhere(const QMimeData& data, const ProductProfile& profile)
+{
+    PageAtPoint best;
+    best.graphicUnderPoint = true;
+    best.insideSectionContent = true;
+    return dragOperation(data, best, profile);
+}
+
 QPointF dropPoint(const QPointF& point, const ProductProfile& profile)
 {
     if (profile.customTextBoxHeight && profile.textBoxDefaultHeight > 0) {

@@ -47,6 +47,10 @@ struct PageAtPoint {
 // (LinkAction, which the canvas answers by taking the operation the source proposes). On a responsive page
 // names other than section codes are offered only over empty space inside a section.
 Qt::DropAction dragOperation(const QMimeData& data, const PageAtPoint& page, const ProductProfile& profile);
+// The operation offered where the page would take the data best: not none when some point of the page could
+// take it. A drag entering the canvas is answered by it, as the point it enters at may not take what a point
+// further in does, and a widget that refuses the entering drag hears nothing more of it.
+Qt::DropAction dragOperationSomewhere(const QMimeData& data, const ProductProfile& profile);
 
 // The drop point snapped to the square lattice of the text-box height, in whole points, where the product
 // asks for it; elsewhere the point as dropped, fractions kept.

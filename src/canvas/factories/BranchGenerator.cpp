@@ -77,6 +77,68 @@ TextBoxArguments branchStyle(const SKTGraphic& source)
     return a;
 }
 
+// Where one generation puts its hub, the ends of its lines and its branch boxes, in canvas points.
+struct BranchRing {
+    QRectF hub;
+    QPointF centre;
+    QList<QPointF> ends;
+    QList<QRectF> boxes;
+
+    // What the ring covers: the hub, which holds the source and the lines' start, and the boxes, which hold
+    // the lines' ends.
+    QRectF extent() const
+    {
+        QRectF covered = hub;
+        for (const QRectF& box : boxes)
+            covered |= box;
+        return covered;
+    }
+
+    void translate(const QPointF& by)
+    {
+        hub.translate(by);
+        centre += by;
+        for (QPointF& end : ends)
+            end += by;
+        for (QRectF& box : boxes)
+            box.translate(by);
+    }
+};
+
+BranchRing branchRing(const QRectF& source, int count, int degrees, float radius, float scale)
+{
+    BranchRing ring;
+    ring.hub = CanvasLines::generateNewRect(source);
+    ring.centre = QPointF(ring.hub.x() + 0.5 * ring.hub.width(), ring.hub.y() + 0.5 * ring.hub.height());
+    const float stepRadians = float(SKTLine::DegreesToRadians(degrees / count));
+    const int width = int(source.width() * scale);
+    const int height = int(source.height() * scale);
+    for (int i = 0; i < count; ++i) {
+        const float angle = float(i) * stepRadians;
+        const QPointF end(int(std::cos(double(angle)) * radius + ring.centre.x()),
+                          int(std::sin(double(angle)) * radius + ring.centre.y()));
+        ring.ends.append(end);
+        ring.boxes.append(QRectF(end.x() - width / 2, end.y() - height / 2, width, height));
+    }
+    return ring;
+}
+
+bool fitsWithin(const QSizeF& size, const QSizeF& page)
+{
+    return size.width() <= page.width() && size.height() <= page.height();
+}
+
+// The whole-point distance along one axis that brings [low, high] inside [0, limit], its low end first when
+// it is longer than the limit.
+double shiftInto(double low, double high, double limit)
+{
+    if (low < 0)
+        return -low;
+    if (high > limit)
+        return std::max(std::floor(limit - high), -low);
+    return 0;
+}
+
 } // namespace
 
 QRectF CanvasLines::generateNewRect(const QRectF& rect)
@@ -149,30 +211,38 @@ void CanvasLines::addMultipleShapesSelected()
 
     const QRectF s = source->bounds();
     const double radiusOfSource = source->cornerRadius();
+    const float scale = Format::floatValue(sizeTitle);
+    // A branch never leaves the page: the whole branch, its source too, moves onto it with its angles and
+    // distances kept; a ring larger than the page is drawn in until it fits.
+    const QSizeF page = m_canvas.canvasSize();
+    float radius = float(std::max(count / 10, 1)) * float(distance);
+    BranchRing ring = branchRing(s, count, degrees, radius, scale);
+    while (!fitsWithin(ring.extent().size(), page) && radius > 0) {
+        radius = std::floor(radius * 0.9f);
+        ring = branchRing(s, count, degrees, radius, scale);
+    }
+    const QRectF extent = ring.extent();
+    const QPointF shift(shiftInto(extent.left(), extent.right(), page.width()),
+                        shiftInto(extent.top(), extent.bottom(), page.height()));
+    ring.translate(shift);
+
     const TextBoxArguments style = branchStyle(*source);
     SKTDocument& document = m_canvas.mutableGraphics();
     document.undoManager().beginUndoGrouping();
+    if (!shift.isNull())
+        source->setBounds(s.translated(shift));
 
     TextBoxArguments hub = style;
-    hub.frame = generateNewRect(s);
+    hub.frame = ring.hub;
     hub.opacity = 0.5f;
     hub.cornerRadius = int(2 * radiusOfSource);
     m_factory.addTextBox(hub);
 
-    const float stepRadians = float(SKTLine::DegreesToRadians(degrees / count));
-    const QPointF centre(hub.frame.x() + 0.5 * hub.frame.width(), hub.frame.y() + 0.5 * hub.frame.height());
-    const float radius = float(std::max(count / 10, 1)) * float(distance);
     for (int i = 0; i < count; ++i) {
-        const float angle = float(i) * stepRadians;
-        const QPointF end(int(std::cos(double(angle)) * radius + centre.x()),
-                          int(std::sin(double(angle)) * radius + centre.y()));
-        addTrueLine(centre, end, kBranchLineColor, lineStyle, kBranchLineWidth, QStringLiteral("0"),
-                    QStringLiteral("0"), -99);
-        const float scale = Format::floatValue(sizeTitle);
-        const int width = int(s.width() * scale);
-        const int height = int(s.height() * scale);
+        addTrueLine(ring.centre, ring.ends.at(i), kBranchLineColor, lineStyle, kBranchLineWidth,
+                    QStringLiteral("0"), QStringLiteral("0"), -99);
         TextBoxArguments branch = style;
-        branch.frame = QRectF(end.x() - width / 2, end.y() - height / 2, width, height);
+        branch.frame = ring.boxes.at(i);
         branch.cornerRadius = int(radiusOfSource * scale);
         m_factory.addTextBox(branch);
     }

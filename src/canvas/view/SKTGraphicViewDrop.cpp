@@ -29,9 +29,12 @@ bool acceptOffered(QDropEvent& event, Qt::DropAction action)
 
 } // namespace
 
+// The drag is taken on entering when some point of the page could take it, wherever it enters: a widget
+// that refuses the entering drag hears nothing more of it, and the edge a drag crosses into the canvas is
+// seldom where it is dropped. The move that follows every entering says what the point itself takes.
 void SKTGraphicView::dragEnterEvent(QDragEnterEvent* event)
 {
-    dragMoveEvent(event);
+    acceptOffered(*event, m_drop->dragOperationOnEntering(*event->mimeData()));
 }
 
 void SKTGraphicView::dragMoveEvent(QDragMoveEvent* event)

@@ -4,6 +4,7 @@
 #include "model/geometry/Rects.h"
 #include "profile/DataCentre.h"
 
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace {
@@ -22,7 +23,9 @@ template <class Extent> QRectF unionOf(const GraphicList& graphics, Extent exten
 }
 
 // One pending check per graphic: a further move restarts it, so the check runs 0.2 s after the last move.
-// The timer belongs to the graphic and goes away with it.
+// While a mouse button is held the move is not over, however long the hand rests: the check waits for the
+// release, which leaves the touch point where the move ended. The timer belongs to the graphic and goes
+// away with it.
 void scheduleOverlapCheck(SKTGraphic& graphic)
 {
     auto* timer = graphic.findChild<QTimer*>(kOverlapCheckTimer, Qt::FindDirectChildrenOnly);
@@ -32,7 +35,12 @@ void scheduleOverlapCheck(SKTGraphic& graphic)
         timer->setSingleShot(true);
         timer->setInterval(kOverlapCheckDelayMs);
         SKTGraphic* target = &graphic;
-        QObject::connect(timer, &QTimer::timeout, target, [target] { SKTGraphic::checkforOverlap(*target); });
+        QObject::connect(timer, &QTimer::timeout, target, [target, timer] {
+            if (QGuiApplication::mouseButtons() != Qt::NoButton)
+                timer->start();
+            else
+                SKTGraphic::checkforOverlap(*target);
+        });
     }
     timer->start();
 }
@@ -125,7 +133,10 @@ bool SKTGraphic::isGraphicContainedWithinSection(SKTGraphic& graphic, const QRec
 void SKTGraphic::checkforOverlap(SKTGraphic& graphic)
 {
     GraphicContext* context = graphic.graphicContext();
-    if (context && context->isThereGraphicAtNewLocation(graphic, graphic.bounds())) {
+    // A graphic that overlapped something all along has no place to go back to: it stays where it is rather
+    // than shrinking to nothing.
+    if (context && !graphic.lastNoOverlapRect().isNull() &&
+        context->isThereGraphicAtNewLocation(graphic, graphic.bounds())) {
         const int shift = int(graphic.lastNoOverlapRect().y() - graphic.bounds().y());
         graphic.setBounds(graphic.lastNoOverlapRect());
         // A section that goes back takes its dragged members with it.

@@ -11,6 +11,9 @@
 
 namespace {
 
+// A page the largest ring below fits on whole, so only its place changes.
+constexpr QSizeF kRingPage(1500, 1500);
+
 class LinesBranchesAndTagsTest : public CanvasInputTest {
 protected:
     GraphicList ofKind(const QString& className) const
@@ -67,6 +70,35 @@ protected:
         for (const std::shared_ptr<SKTGraphic>& line : madeInOrder(QStringLiteral("SKTLine")))
             ends.append(line->endPoint());
         return ends;
+    }
+
+    // The distance the generator moved the branch of the source box at (100, 100), whose ring is centred on
+    // (150, 120) where it stays whole on the page: the places below are given for that centre.
+    QPointF branchShift() const
+    {
+        const GraphicList lines = ofKind(QStringLiteral("SKTLine"));
+        return lines.isEmpty() ? QPointF() : lines.first()->beginPoint() - QPointF(150, 120);
+    }
+    QList<QPointF> shifted(QList<QPointF> points) const
+    {
+        for (QPointF& point : points)
+            point += branchShift();
+        return points;
+    }
+    QRectF shifted(const QRectF& rect) const { return rect.translated(branchShift()); }
+
+    // Whether every object on the page lies wholly on it.
+    void expectEverythingOnThePage() const
+    {
+        const QRectF page(QPointF(0, 0), view->canvasSize());
+        for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+            // A line's bounds have no width or no height when it runs straight, and so contain nothing.
+            const bool onPage = graphic->className() == QLatin1String("SKTLine")
+                                    ? page.contains(graphic->beginPoint()) && page.contains(graphic->endPoint())
+                                    : page.contains(graphic->bounds());
+            EXPECT_TRUE(onPage) << graphic->className().toStdString() << " at "
+                                << Format::rect(graphic->bounds()).toStdString();
+        }
     }
 };
 
@@ -127,6 +159,7 @@ TEST_F(LinesBranchesAndTagsTest, ArrowSwitchesActOnTheSelectedLinesOnly)
 TEST_F(LinesBranchesAndTagsTest, BranchesRingTheSourceBoxWithAHubLinesAndScaledCopies)
 {
     DataCentre::mutableProfile().allowAddBranch = true;
+    view->setCanvasSize(kRingPage);
     const auto source = sourceBox();
     view->changeSelectionIndexes({0});
     forgetUndo();
@@ -135,30 +168,86 @@ TEST_F(LinesBranchesAndTagsTest, BranchesRingTheSourceBoxWithAHubLinesAndScaledC
     EXPECT_EQ(document.graphics().first(), source) << "the source lies in front of all it made";
     const GraphicList boxes = madeInOrder(QStringLiteral("SKTText"));
     ASSERT_EQ(boxes.size(), 7); // the hub, five branches and the source
+    // Three branches would reach past the page's left and top edges: the whole branch moves right and
+    // down until the leftmost and topmost branch boxes meet the edges.
+    EXPECT_EQ(branchShift(), QPointF(126, 178));
+    EXPECT_EQ(source->bounds(), shifted(QRectF(100, 100, 100, 40)));
     const std::shared_ptr<SKTGraphic>& hub = boxes[0];
-    EXPECT_EQ(hub->bounds(), QRectF(50, 80, 200, 80));
+    EXPECT_EQ(hub->bounds(), shifted(QRectF(50, 80, 200, 80)));
     EXPECT_DOUBLE_EQ(hub->opacity(), 0.5);
     EXPECT_EQ(hub->cornerRadius(), 20);
     EXPECT_EQ(hub->fillColor(), source->fillColor());
-    EXPECT_EQ(lineEnds(), (QList<QPointF>{{450, 120}, {242, 405}, {-92, 296}, {-92, -56}, {242, -165}}));
+    EXPECT_EQ(lineEnds(), shifted({{450, 120}, {242, 405}, {-92, 296}, {-92, -56}, {242, -165}}));
     for (const std::shared_ptr<SKTGraphic>& line : ofKind(QStringLiteral("SKTLine"))) {
-        EXPECT_EQ(line->beginPoint(), QPointF(150, 120));
+        EXPECT_EQ(line->beginPoint(), QPointF(150, 120) + branchShift());
         EXPECT_EQ(line->borderStyle(), QStringLiteral("dashed"));
         EXPECT_EQ(line->borderWidth(), 10);
         EXPECT_FALSE(line->drawBeginArrow() || line->drawEndArrow());
     }
     const std::shared_ptr<SKTGraphic>& first = boxes[1];
-    EXPECT_EQ(first->bounds(), QRectF(416, 107, 69, 27)) << "0.7 in single precision truncates to 69 x 27";
+    EXPECT_EQ(first->bounds(), shifted(QRectF(416, 107, 69, 27))) << "0.7 in single precision truncates to 69 x 27";
     EXPECT_EQ(first->cornerRadius(), 6);
     EXPECT_FALSE(view->velkPopOver()->isVisible()) << "the add button closes the popover";
+    expectEverythingOnThePage();
 
     document.undoManager().undo();
     EXPECT_EQ(document.graphics(), GraphicList{source}) << "one undo step";
+    EXPECT_EQ(source->bounds(), QRectF(100, 100, 100, 40)) << "the source goes back too";
+}
+
+TEST_F(LinesBranchesAndTagsTest, ABranchFromEachCornerOfThePageStaysOnIt)
+{
+    DataCentre::mutableProfile().allowAddBranch = true;
+    view->setCanvasSize(QSizeF(1000, 800));
+    const QPointF corners[] = {{0, 0}, {900, 0}, {0, 760}, {900, 760}};
+    for (const QPointF& corner : corners) {
+        SCOPED_TRACE(Format::point(corner).toStdString());
+        IndexSet all;
+        for (int i = 0; i < document.graphics().size(); ++i)
+            all.insert(i);
+        document.removeGraphicsAtIndexes(all);
+        const auto source = sourceBox();
+        source->setBounds(QRectF(corner, QSizeF(100, 40)));
+        view->changeSelectionIndexes({0});
+        generateBranches();
+        ASSERT_EQ(document.graphics().size(), 12);
+        expectEverythingOnThePage();
+        // The branches keep their angles and distances: the ring is the one a source in mid-page gets.
+        // Each end is cut to a whole point where the ring was first placed, so it may lie one point nearer.
+        const QPointF centre = ofKind(QStringLiteral("SKTLine")).first()->beginPoint();
+        const QPointF fromCentre[] = {{300, 0}, {92, 285}, {-242, 176}, {-242, -176}, {92, -285}};
+        const QList<QPointF> ends = lineEnds();
+        ASSERT_EQ(ends.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_NEAR(ends[i].x() - centre.x(), fromCentre[i].x(), 1) << i;
+            EXPECT_NEAR(ends[i].y() - centre.y(), fromCentre[i].y(), 1) << i;
+        }
+        EXPECT_EQ(source->bounds().center(), centre) << "the source stays on its hub";
+    }
+}
+
+TEST_F(LinesBranchesAndTagsTest, ARingLargerThanThePageIsDrawnInWithItsAngles)
+{
+    DataCentre::mutableProfile().allowAddBranch = true;
+    view->setCanvasSize(QSizeF(500, 400));
+    sourceBox();
+    view->changeSelectionIndexes({0});
+    generateBranches(QStringLiteral("4"));
+    expectEverythingOnThePage();
+    const QPointF centre = ofKind(QStringLiteral("SKTLine")).first()->beginPoint();
+    const QList<QPointF> ends = lineEnds();
+    ASSERT_EQ(ends.size(), 4);
+    const double radius = ends[0].x() - centre.x();
+    EXPECT_LT(radius, 300);
+    EXPECT_EQ(ends[0].y(), centre.y()) << "the first branch still points right";
+    EXPECT_NEAR(ends[1].x(), centre.x(), 1) << "the second still points down";
+    EXPECT_NEAR(ends[1].y() - centre.y(), radius, 1) << "at the same distance";
 }
 
 TEST_F(LinesBranchesAndTagsTest, BranchCountAngleAndSizeShapeTheRing)
 {
     DataCentre::mutableProfile().allowAddBranch = true;
+    view->setCanvasSize(kRingPage);
     struct Case {
         QString count, degrees, size;
         int lineIndex;
@@ -181,8 +270,9 @@ TEST_F(LinesBranchesAndTagsTest, BranchCountAngleAndSizeShapeTheRing)
         view->changeSelectionIndexes({0});
         generateBranches(c.count, c.degrees, c.size);
         ASSERT_EQ(lineEnds().size(), c.count.toInt());
-        EXPECT_EQ(lineEnds()[c.lineIndex], c.end);
-        EXPECT_EQ(madeInOrder(QStringLiteral("SKTText"))[1]->bounds(), c.firstBranch);
+        EXPECT_EQ(lineEnds()[c.lineIndex], c.end + branchShift());
+        EXPECT_EQ(madeInOrder(QStringLiteral("SKTText"))[1]->bounds(), shifted(c.firstBranch));
+        expectEverythingOnThePage();
     }
 }
 

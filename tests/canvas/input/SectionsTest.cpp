@@ -1,5 +1,6 @@
 #include "CanvasInputTestSupport.h"
 
+#include "document/core/DocumentWindow.h"
 #include "model/SKTTable.h"
 #include "support/ScriptedAlerts.h"
 
@@ -256,6 +257,78 @@ TEST_F(SectionsTest, ALayerRowAddsItsGraphicToTheSelection)
     EXPECT_EQ(view->selectedGraphics(), (GraphicList{a, c}));
     view->manuallySelectObject(7);
     EXPECT_EQ(view->selectedGraphics(), (GraphicList{a, c}));
+}
+
+} // namespace
+
+namespace {
+
+// The page's window as far as the section rules ask it: the touch point is the canvas's.
+class SectionsWindow : public DocumentWindow {
+public:
+    explicit SectionsWindow(SKTGraphicView& view)
+        : m_view(view)
+    {}
+
+    void hideAllDocPanels() override {}
+    void deSelectAllObjects() override {}
+    QBrush getDocumentColor() const override { return m_view.pageColor(); }
+    QImage renderCanvas(const QRectF&) override { return {}; }
+    QImage findCurrentlySelectedVelkButtonImage(const QString&) override { return {}; }
+    QString grabNextImageName() const override { return QStringLiteral("image1"); }
+    QPointF grabLastTouchPoint() const override { return m_view.lastTouchPoint(); }
+
+private:
+    SKTGraphicView& m_view;
+};
+
+class SectionMoveTest : public SectionsTest {
+protected:
+    void SetUp() override
+    {
+        SectionsTest::SetUp();
+        DataCentre::mutableProfile().preventOverlap = true;
+        SKTDocument::setWindowControllerFactory(
+            [this](SKTDocument&) { return std::make_unique<SectionsWindow>(*view); });
+        document.makeWindowControllers();
+        view->setCanvasSize(QSizeF(1200, 800));
+        view->resize(1200, 800);
+    }
+    void TearDown() override
+    {
+        SKTDocument::setWindowControllerFactory({});
+        SectionsTest::TearDown();
+    }
+};
+
+// A free text box that starts on top of the page's title is moved by hand onto a section, the hand resting
+// on the way and before letting go: once let go it joins the section's cell as a dropped box does, at the
+// cell's width, and stays in sight.
+TEST_F(SectionMoveTest, AFreeTextBoxMovedOntoASectionJoinsItsCellOnceLetGo)
+{
+    addText(QStringLiteral("title"), QRectF(50, 12, 900, 60));
+    const std::shared_ptr<SKTTable> section = addSection(318);
+    const auto box = addText(QStringLiteral("free"), QRectF(100, 20, 300, 150));
+    ASSERT_EQ(box->sectionNumber(), kNoNumber);
+    const auto at = [this](double y) { return pixel(QPointF(200, y)); };
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, at(100));
+    for (double y = 110; y <= 430; y += 40) {
+        QTest::mouseMove(view.get(), at(y));
+        // The hand rests while the box still lies on the title, and again over the section.
+        if (y == 150 || y == 430)
+            QTest::qWait(300);
+    }
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, at(430));
+    QTest::qWait(300);
+
+    section->drawBoxModel();
+    const QRect cell = section->grabSelectedCellRect(0, 0);
+    EXPECT_EQ(box->sectionNumber(), section->sectionNumber()) << "the box joined the section";
+    EXPECT_EQ(box->bounds().x(), cell.x());
+    EXPECT_EQ(box->bounds().width(), cell.width());
+    EXPECT_EQ(box->bounds().height(), 150) << "the box keeps its height";
+    EXPECT_GE(box->bounds().y(), cell.y());
+    EXPECT_TRUE(section->bounds().contains(box->bounds().topLeft()));
 }
 
 } // namespace
