@@ -15,6 +15,9 @@
 #include "model/GraphicPropertyDictionary.h"
 #include "model/NoNumber.h"
 #include "model/SKTLine.h"
+#include "model/SKTText.h"
+#include "model/text/LaidOutText.h"
+#include "model/text/TextStorage.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "profile/DataCentre.h"
@@ -88,6 +91,30 @@ std::shared_ptr<SKTGraphic> line(const Piece& piece)
     made->setBorderColor(piece.color);
     made->setBorderHexColorString(hex(piece.color));
     return made;
+}
+
+// Every text of the page gets the largest size up to the design's at which its box shows the whole text with
+// room to spare, so that the text still fits where glyphs come out a little wider (another printer, another
+// hinting).
+void fitTexts(SKTDocument& document)
+{
+    constexpr double kRoom = 0.92;
+    constexpr int kSmallest = 5;
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        auto* box = qobject_cast<SKTText*>(graphic.get());
+        if (!box)
+            continue;
+        for (;;) {
+            box->drawBoxModel();
+            const QSizeF container = box->laidOutText()->containerSize() * kRoom;
+            if (LaidOutText(box->contents().document(), container).holdsWholeText())
+                break;
+            if (box->fontSize() <= kSmallest)
+                fail(QStringLiteral("\"%1\" does not fit its box").arg(box->textString()));
+            box->setFontSize(box->fontSize() - 1);
+            box->refreshStyle();
+        }
+    }
 }
 
 // A picture goes in as the product's image command puts it: its original is kept in the page folder at once,
@@ -251,6 +278,7 @@ void writePage(const QString& target, const PageDesign& design, const QString& t
                 break;
             }
         }
+        fitTexts(document);
         save(document, made);
     }
     std::unique_ptr<SKTDocument> again = opened(made);
@@ -301,6 +329,17 @@ QStringList namedPages(const ProductProfile& profile)
     pages.removeAll(QString());
     pages.removeDuplicates();
     return pages;
+}
+
+// The products a design is made for: one, or several that share its categories.
+QStringList productsOf(const QJsonObject& design)
+{
+    QStringList products;
+    if (design.contains(QStringLiteral("product")))
+        products << design.value(QStringLiteral("product")).toString();
+    for (const QJsonValue& product : design.value(QStringLiteral("products")).toArray())
+        products << product.toString();
+    return products;
 }
 
 // A design goes into one file, or into the same place of several categories (one per card or sheet size).
@@ -361,7 +400,7 @@ int main(int argc, char* argv[])
         }
         for (const QJsonValue& value : source.value(QStringLiteral("designs")).toArray()) {
             const QJsonObject design = value.toObject();
-            if (design.value(QStringLiteral("product")).toString() != product)
+            if (!productsOf(design).contains(product))
                 continue;
             const QList<QColor> palette =
                 paletteOf(source, design.value(QStringLiteral("palette")).toString());
