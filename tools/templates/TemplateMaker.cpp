@@ -12,14 +12,11 @@
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/PageCanvasState.h"
 #include "document/facade/SKTDocument.h"
-#include "model/GraphicPropertyDictionary.h"
 #include "model/NoNumber.h"
-#include "model/SKTLine.h"
 #include "model/SKTText.h"
 #include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
 #include "platform/Bundle.h"
-#include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
 #include "profile/LaunchInitialisation.h"
@@ -73,24 +70,6 @@ TextBoxArguments shape(const Piece& piece)
         box.borderColor = hex(piece.border);
     }
     return box;
-}
-
-std::shared_ptr<SKTGraphic> line(const Piece& piece)
-{
-    const QPointF begin = piece.frame.topLeft();
-    const QPointF end = piece.frame.bottomRight();
-    auto made = std::make_shared<SKTLine>();
-    GraphicPropertyDictionary properties{
-        {QStringLiteral("bounds"), Format::rect(SKTLine::boundsWithBeginPoint(begin, end))},
-        {QStringLiteral("beginPoint"), Format::point(begin)},
-        {QStringLiteral("endPoint"), Format::point(end)}};
-    made->initWithProperties(properties);
-    made->setBeginPoint(begin);
-    made->setEndPoint(end);
-    made->setBorderWidth(2);
-    made->setBorderColor(piece.color);
-    made->setBorderHexColorString(hex(piece.color));
-    return made;
 }
 
 // Every text of the page gets the largest size up to the design's at which its box shows the whole text with
@@ -271,7 +250,9 @@ void writePage(const QString& target, const PageDesign& design, const QString& t
                 view->addTextBox(shape(piece));
                 break;
             case Piece::Line:
-                document.insertGraphics({line(piece)}, {0});
+                // Drawn with the canvas's line command: solid, opaque, two points wide, no arrows.
+                view->addTrueLine(piece.frame.topLeft(), piece.frame.bottomRight(), hex(piece.color),
+                                  QStringLiteral("solid"), 2, QStringLiteral("0"), QStringLiteral("0"), -99);
                 break;
             case Piece::Picture:
                 addPicture(*view, piece);
