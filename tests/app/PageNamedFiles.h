@@ -21,8 +21,8 @@ namespace PageNamedFiles {
 inline bool isLocal(const QString& reference)
 {
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
-    return !reference.isEmpty() && !reference.startsWith(u'#') && !reference.startsWith(QLatin1String("//")) &&
-           !scheme.match(reference).hasMatch();
+    return !reference.isEmpty() && !reference.startsWith(u'#') &&
+           !reference.startsWith(QLatin1String("//")) && !scheme.match(reference).hasMatch();
 }
 
 // The files named by the CSS text's url(...) values.
@@ -73,7 +73,8 @@ inline QStringList missingFrom(const QString& document, const QString& folder)
     QDir().mkpath(QDir(site).filePath(base));
     if (DataCentre::migrateWebsitePage(document, QDir(site).filePath(base)).isEmpty())
         return {QStringLiteral("the document could not be unpacked")};
-    const QString pageFile = DataCentre::pageFileIn(site, base, {QStringLiteral("html"), QStringLiteral("php")});
+    const QString pageFile =
+        DataCentre::pageFileIn(site, base, {QStringLiteral("html"), QStringLiteral("php")});
     if (pageFile.isEmpty())
         return {QStringLiteral("the document holds no page file")};
     QStringList missing;

@@ -126,15 +126,16 @@ protected:
     static bool offered(const QString& path)
     {
         const ProductProfile& profile = DataCentre::profile();
-        const QString relative =
-            QDir(QDir(Bundle::defaultResourcesPath()).filePath(profile.templateFolder)).relativeFilePath(path);
+        const QString relative = QDir(QDir(Bundle::defaultResourcesPath()).filePath(profile.templateFolder))
+                                     .relativeFilePath(path);
         const QString folder = relative.section(u'/', 0, 0);
         if (!relative.contains(u'/') || folder == u"websiteLevel" || folder == u"blank")
             return true;
         const QList<TemplateCategory> categories =
             TemplateCategories::forProduct(profile.productDisplayName).categories;
-        return std::any_of(categories.cbegin(), categories.cend(),
-                           [&](const TemplateCategory& category) { return category.categoryFolderName == folder; });
+        return std::any_of(categories.cbegin(), categories.cend(), [&](const TemplateCategory& category) {
+            return category.categoryFolderName == folder;
+        });
     }
 
     // The product's templates it offers, each opened from a copy in a window, as the application opens them.

@@ -319,8 +319,8 @@ inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, 
         }
     }
     for (const Box& box : layout.boxes)
-        EXPECT_TRUE(box.pictureShown) << box.className.toStdString() << " shows no picture: "
-                                      << box.source.toStdString();
+        EXPECT_TRUE(box.pictureShown)
+            << box.className.toStdString() << " shows no picture: " << box.source.toStdString();
     for (auto it = layout.webFonts.cbegin(); it != layout.webFonts.cend(); ++it)
         EXPECT_TRUE(it.value()) << "web font " << it.key().toStdString() << " not loaded";
 }

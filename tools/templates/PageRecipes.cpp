@@ -229,8 +229,9 @@ PageDesign label(const Texts& t, const Colours& c, const QList<QColor>& palette,
     const double h = size.height();
     // The simple layout: the name and the lines under it centred on the card, without a picture.
     if (t.layout == QLatin1String("simple")) {
-        page.pieces << text(t.title, QRectF(w * 0.08, h * 0.14, w * 0.84, h * 0.3), std::max(6, int(h * 0.15)),
-                            c.primary, QStringLiteral("center"), QStringLiteral("Cabin"));
+        page.pieces << text(t.title, QRectF(w * 0.08, h * 0.14, w * 0.84, h * 0.3),
+                            std::max(6, int(h * 0.15)), c.primary, QStringLiteral("center"),
+                            QStringLiteral("Cabin"));
         page.pieces << line(QPointF(w * 0.35, h * 0.48), QPointF(w * 0.65, h * 0.48), c.accent);
         for (int i = 0; i < t.items.size() && i < 3; ++i)
             page.pieces << text(t.items.at(i), QRectF(w * 0.08, h * (0.54 + 0.13 * i), w * 0.84, h * 0.13),
@@ -314,21 +315,25 @@ void personBox(PageDesign& page, const QRectF& frame, const QString& name, const
 {
     page.pieces << box(frame, fill, 10);
     page.pieces << text(name, QRectF(frame.x() + 6, frame.y() + 8, frame.width() - 12, frame.height() * 0.45),
-                        frame.width() > 200 ? 18 : 15, ink, QStringLiteral("center"), QStringLiteral("Cabin"));
-    page.pieces << text(role, QRectF(frame.x() + 6, frame.y() + frame.height() * 0.52, frame.width() - 12,
-                                     frame.height() * 0.42),
-                        12, ink, QStringLiteral("center"));
+                        frame.width() > 200 ? 18 : 15, ink, QStringLiteral("center"),
+                        QStringLiteral("Cabin"));
+    page.pieces << text(
+        role,
+        QRectF(frame.x() + 6, frame.y() + frame.height() * 0.52, frame.width() - 12, frame.height() * 0.42),
+        12, ink, QStringLiteral("center"));
 }
 
 // Elbow connectors from the bottom of a box to the tops of the boxes under it.
 void connect(PageDesign& page, const QRectF& parent, const QList<QRectF>& children, const QColor& colour)
 {
     const double bar = (parent.bottom() + children.first().top()) / 2;
-    page.pieces << line(QPointF(parent.center().x(), parent.bottom()), QPointF(parent.center().x(), bar), colour);
-    page.pieces << line(QPointF(children.first().center().x(), bar), QPointF(children.last().center().x(), bar),
+    page.pieces << line(QPointF(parent.center().x(), parent.bottom()), QPointF(parent.center().x(), bar),
                         colour);
+    page.pieces << line(QPointF(children.first().center().x(), bar),
+                        QPointF(children.last().center().x(), bar), colour);
     for (const QRectF& child : children)
-        page.pieces << line(QPointF(child.center().x(), bar), QPointF(child.center().x(), child.top()), colour);
+        page.pieces << line(QPointF(child.center().x(), bar), QPointF(child.center().x(), child.top()),
+                            colour);
 }
 
 // A team of ten as an organisation chart: one lead, three team leads and two people under each. The items
@@ -356,8 +361,8 @@ PageDesign team(const Texts& t, const Colours& c, const QSizeF& size)
     for (int i = 0; i < 3; ++i) {
         personBox(page, leads.at(i), item(t, 2 + 2 * i), item(t, 3 + 2 * i), c.accent, Qt::white);
         for (int j = 0; j < 2; ++j)
-            personBox(page, members.at(i).at(j), item(t, 8 + 4 * i + 2 * j), item(t, 9 + 4 * i + 2 * j), c.light,
-                      c.text);
+            personBox(page, members.at(i).at(j), item(t, 8 + 4 * i + 2 * j), item(t, 9 + 4 * i + 2 * j),
+                      c.light, c.text);
     }
     page.pieces << text(t.body, QRectF(50, 700, w - 100, 60), 13, c.text, QStringLiteral("center"));
     return page;

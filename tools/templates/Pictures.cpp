@@ -166,9 +166,9 @@ void heart(QPainter& p, const QSizeF& s, const QList<QColor>& c)
         QColor small = at(c, 1 + i % 2);
         small.setAlpha(150);
         p.setBrush(small);
-        p.drawPath(heartPath(QPointF(s.width() * ((i * 41 + 7) % 100) / 100.0,
-                                     s.height() * ((i * 29 + 13) % 100) / 100.0),
-                             unit * (0.08 + 0.03 * (i % 3))));
+        p.drawPath(heartPath(
+            QPointF(s.width() * ((i * 41 + 7) % 100) / 100.0, s.height() * ((i * 29 + 13) % 100) / 100.0),
+            unit * (0.08 + 0.03 * (i % 3))));
     }
     p.setBrush(at(c, 0));
     p.drawPath(heartPath(QPointF(s.width() / 2, s.height() * 0.55), unit * 0.55));
@@ -185,8 +185,9 @@ void stars(QPainter& p, const QSizeF& s, const QList<QColor>& c)
     for (int i = 0; i < 40; ++i) {
         p.setBrush(i % 5 == 0 ? at(c, 1) : QColor(255, 244, 200));
         const double r = unit * (0.006 + 0.004 * (i % 3));
-        p.drawEllipse(QPointF(s.width() * ((i * 37 + 11) % 100) / 100.0, s.height() * ((i * 61 + 5) % 100) / 100.0),
-                      r, r);
+        p.drawEllipse(
+            QPointF(s.width() * ((i * 37 + 11) % 100) / 100.0, s.height() * ((i * 61 + 5) % 100) / 100.0), r,
+            r);
     }
     // Fireworks: bursts of rays in the palette's colours.
     for (int burst = 0; burst < 3; ++burst) {
