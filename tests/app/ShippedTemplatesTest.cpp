@@ -1,10 +1,14 @@
 #include "AppTestSupport.h"
+#include "PageNamedFiles.h"
+#include "app/templates/TemplateCategory.h"
 #include "document/BundledTemplates.h"
 #include "document/PageFixpoint.h"
 
 #include "document/facade/SKTDocument.h"
 #include "document/format/PageText.h"
 #include "model/SKTImage.h"
+#include "model/SKTText.h"
+#include "model/text/LaidOutText.h"
 #include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"
 #include "window/SKTWindowController.h"
@@ -14,6 +18,7 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 // Every page document the bundle ships, in every product whose template folder holds it: each of its
@@ -115,12 +120,32 @@ protected:
         AppTest::TearDown();
     }
 
-    // The product's templates, each opened from a copy in a window, as the application opens them.
+    // Whether the product offers the template: a page its profile names, a ready-made website or a template
+    // of one of its chooser's categories. Products that share a template folder show each other's
+    // categories not (a business card is no family tree).
+    static bool offered(const QString& path)
+    {
+        const ProductProfile& profile = DataCentre::profile();
+        const QString relative = QDir(QDir(Bundle::defaultResourcesPath()).filePath(profile.templateFolder))
+                                     .relativeFilePath(path);
+        const QString folder = relative.section(u'/', 0, 0);
+        if (!relative.contains(u'/') || folder == u"websiteLevel" || folder == u"blank")
+            return true;
+        const QList<TemplateCategory> categories =
+            TemplateCategories::forProduct(profile.productDisplayName).categories;
+        return std::any_of(categories.cbegin(), categories.cend(), [&](const TemplateCategory& category) {
+            return category.categoryFolderName == folder;
+        });
+    }
+
+    // The product's templates it offers, each opened from a copy in a window, as the application opens them.
     void forEachTemplate(const std::function<void(const QString&, SKTDocument&, const QString&)>& check)
     {
         BundledTemplates templates;
         int number = 0;
         for (const QString& path : templates.of(DataCentre::profile())) {
+            if (!offered(path))
+                continue;
             SCOPED_TRACE(path.toStdString());
             const QString copy =
                 pathInHome(QStringLiteral("copies/%1/").arg(++number) + QFileInfo(path).fileName());
@@ -188,6 +213,44 @@ TEST_P(ShippedTemplatesTest, ASaveWithoutAnEditWritesTheSamePageFile)
             EXPECT_TRUE(after == before) << it.key().toStdString() << '\n'
                                          << PageFixpoint::firstDifferingLine(before, after).toStdString();
         }
+    });
+}
+
+// Every text is laid out as the canvas draws it, and as print draws it from the same layout: no line is cut
+// off at the bottom of its box, and no word is split because it is wider than its box.
+TEST_P(ShippedTemplatesTest, EveryTextShowsWholeInItsBox)
+{
+    forEachTemplate([](const QString&, SKTDocument& document, const QString&) {
+        for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+            auto* text = qobject_cast<SKTText*>(graphic.get());
+            if (!text)
+                continue;
+            text->drawBoxModel();
+            EXPECT_TRUE(text->laidOutText()->holdsWholeText())
+                << '"' << text->textString().toStdString() << "\" in a box of "
+                << text->laidOutText()->containerSize().width() << " x "
+                << text->laidOutText()->containerSize().height();
+        }
+    });
+}
+
+// What the page names is in its document, so a browser shows it as the canvas does; and so it is in a page
+// made from the template and saved under a name of its own, as the template chooser starts a page.
+TEST_P(ShippedTemplatesTest, EveryFileThePageNamesIsInItsDocumentAndInAPageMadeFromIt)
+{
+    const bool saves = !DataCentre::profile().neverEdited;
+    forEachTemplate([saves](const QString& path, SKTDocument& document, const QString& folder) {
+        EXPECT_EQ(PageNamedFiles::missingFrom(path, QDir(folder).filePath(QStringLiteral("shipped"))),
+                  QStringList());
+        if (!saves)
+            return;
+        document.setFileLocation({});
+        // A name of its own: the working folder keeps the pages made before it.
+        const QString made = QDir(folder).filePath(QStringLiteral("Made") + QDir(folder).dirName() + u'.' +
+                                                   QFileInfo(path).suffix());
+        PageFixpoint::save(document, made);
+        EXPECT_EQ(PageNamedFiles::missingFrom(made, QDir(folder).filePath(QStringLiteral("made"))),
+                  QStringList());
     });
 }
 

@@ -226,11 +226,20 @@ TEST_F(ImageAssetsTest, ResponsiveSlidesKeepTheTopBandAtTheSlideshowsHeight)
     EXPECT_EQ(band.pixelColor(40, 27), QColor(Qt::red));
 }
 
-TEST_F(ImageAssetsTest, ProductsThatKeepUnnamedPagesWriteNoImages)
+// A product that keeps an unnamed page unnamed gives it no name for its pictures, and so writes none; a page
+// with a name writes the files its page file names, as in every product.
+TEST_F(ImageAssetsTest, ProductsThatKeepUnnamedPagesWriteNoImagesForAPageWithoutAName)
 {
     DataCentre::mutableProfile().keepUnnamedPage = true;
+    document.setPageName(QString());
     document.saveImage(record(QStringLiteral("image1"), QStringLiteral("PNG"), solid(20, 20, Qt::red)));
+    EXPECT_TRUE(document.pageName().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(folder));
+
+    document.setPageName(QStringLiteral("about"));
+    document.saveImage(record(QStringLiteral("image1"), QStringLiteral("PNG"), solid(20, 20, Qt::red)));
+    EXPECT_TRUE(QFile::exists(file("image1@2x.PNG")));
+    EXPECT_TRUE(QFile::exists(file("image1o.PNG")));
 }
 
 TEST_F(ImageAssetsTest, AnEmptyPageNameIsFilledBeforeWriting)

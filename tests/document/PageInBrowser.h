@@ -298,15 +298,12 @@ inline bool shownAtCentre(const Placement& placement, const QList<Placement>& pl
 
 // Every placement has its box in the browser, shown at its centre where the canvas shows it there, every
 // picture element shows its file and every web font the page links to is loaded.
-inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, bool fixedLayout,
-                             bool picturesWritten = true)
+inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, bool fixedLayout)
 {
     ASSERT_TRUE(layout.measured) << layout.problem.toStdString();
     if (fixedLayout) {
         const QList<Placement> placements = placementsOf(document);
         for (const Placement& placement : placements) {
-            if (!picturesWritten && placement.tag == u"IMG")
-                continue;
             const QRectF& r = placement.rect;
             EXPECT_TRUE(placement.inside ? hasBoxInside(layout, r, placement.tag) : hasBoxAt(layout, r, placement.tag))
                 << placement.what.toStdString() << " at (" << r.x() << ", " << r.y() << ", " << r.width()
@@ -322,8 +319,8 @@ inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, 
         }
     }
     for (const Box& box : layout.boxes)
-        EXPECT_TRUE(box.pictureShown || !picturesWritten) << box.className.toStdString() << " shows no picture: "
-                                      << box.source.toStdString();
+        EXPECT_TRUE(box.pictureShown)
+            << box.className.toStdString() << " shows no picture: " << box.source.toStdString();
     for (auto it = layout.webFonts.cbegin(); it != layout.webFonts.cend(); ++it)
         EXPECT_TRUE(it.value()) << "web font " << it.key().toStdString() << " not loaded";
 }

@@ -84,9 +84,7 @@ TEST_F(TemplateFixpointTest, TheProductSharesHoldEveryBundledPage)
 // Each test takes the pages of one product, or of one part of them, in the product launched once for them.
 // Every page reaches its fixpoint; and, saved as the user would save it, it shows in a browser as on the
 // canvas: each object of a fixed layout where the canvas placed it, every picture shown, every web font
-// loaded. The products that keep their pictures inside the page (printed and mailed designs) write no
-// picture files, so their picture elements stay empty in a browser. The pages go one after the other to the
-// run's shared browser.
+// loaded. The pages go one after the other to the run's shared browser.
 class BundledPagesTest : public TemplateFixpointTest, public ::testing::WithParamInterface<ProductPages> {};
 
 TEST_P(BundledPagesTest, EveryBundledPageComesBackTheSameAfterItsFirstSaveAndShowsInABrowserAsOnTheCanvas)
@@ -103,7 +101,7 @@ TEST_P(BundledPagesTest, EveryBundledPageComesBackTheSameAfterItsFirstSaveAndSho
                 return;
             const PageInBrowser::Layout layout = PageInBrowser::measure(
                 saved.pagePath(), pathInHome(QStringLiteral("browser/%1/x").arg(number)).chopped(2));
-            PageInBrowser::expectAsOnCanvas(saved, layout, !profile.responsiveDesign, !profile.keepUnnamedPage);
+            PageInBrowser::expectAsOnCanvas(saved, layout, !profile.responsiveDesign);
         });
     }
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();

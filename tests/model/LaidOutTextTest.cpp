@@ -37,4 +37,29 @@ TEST(LaidOutTextTest, ATextAtAFractionOfAPixelIsDrawnFromTheNearestWholePixel)
         << "a turned text keeps its place";
 }
 
+// A container shows its whole text when every line fits its height and each line breaks between words.
+TEST(LaidOutTextTest, AContainerHoldsItsWholeTextOnlyWhenNothingIsCutOffOrSplit)
+{
+    struct Case {
+        const char* text;
+        QSizeF container;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"Harbour Works", QSizeF(300, 40), true},
+        {"Harbour Works", QSizeF(90, 40), false},           // the second word's line is below the bottom
+        {"Harbour Works", QSizeF(90, 80), true},            // two lines, broken between the words
+        {"alex@northline.example", QSizeF(60, 400), false}, // a word wider than the line is split
+        {"one\ntwo\nthree", QSizeF(200, 50), false},
+        {"", QSizeF(10, 10), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("DejaVu Sans"), 14));
+        document.setPlainText(QString::fromUtf8(c.text));
+        EXPECT_EQ(LaidOutText(document, c.container).holdsWholeText(), c.whole);
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 #include <algorithm>
+#include <cmath>
 
 namespace PageRecipes {
 
@@ -226,6 +227,17 @@ PageDesign label(const Texts& t, const Colours& c, const QList<QColor>& palette,
     page.size = size;
     const double w = size.width();
     const double h = size.height();
+    // The simple layout: the name and the lines under it centred on the card, without a picture.
+    if (t.layout == QLatin1String("simple")) {
+        page.pieces << text(t.title, QRectF(w * 0.08, h * 0.14, w * 0.84, h * 0.3),
+                            std::max(6, int(h * 0.15)), c.primary, QStringLiteral("center"),
+                            QStringLiteral("Cabin"));
+        page.pieces << line(QPointF(w * 0.35, h * 0.48), QPointF(w * 0.65, h * 0.48), c.accent);
+        for (int i = 0; i < t.items.size() && i < 3; ++i)
+            page.pieces << text(t.items.at(i), QRectF(w * 0.08, h * (0.54 + 0.13 * i), w * 0.84, h * 0.13),
+                                std::max(5, int(h * 0.07)), c.text, QStringLiteral("center"));
+        return page;
+    }
     page.pieces << box(QRectF(0, 0, w * 0.05, h), c.primary);
     page.pieces << picture(QRectF(w * 0.08, h * 0.14, h * 0.72, h * 0.72), t.picture, palette);
     const double x = w * 0.08 + h * 0.8;
@@ -275,6 +287,147 @@ PageDesign flyer(const Texts& t, const Colours& c, const QList<QColor>& palette,
     return page;
 }
 
+// An e-card or post card: its picture on the left, the greeting, a message and a signature on the right.
+PageDesign card(const Texts& t, const Colours& c, const QList<QColor>& palette, const QSizeF& size)
+{
+    PageDesign page;
+    page.size = size;
+    page.background = c.light;
+    const double w = size.width();
+    const double h = size.height();
+    const double x = w * 0.5;
+    const double tw = w * 0.46;
+    page.pieces << picture(QRectF(0, 0, w * 0.45, h), t.picture, palette);
+    page.pieces << oval(QRectF(w - h * 0.16, -h * 0.06, h * 0.22, h * 0.22), c.secondary);
+    page.pieces << text(t.title, QRectF(x, h * 0.1, tw, h * 0.3), int(h * 0.08), c.primary,
+                        QStringLiteral("center"), QStringLiteral("Cabin"));
+    page.pieces << line(QPointF(x + tw * 0.25, h * 0.44), QPointF(x + tw * 0.75, h * 0.44), c.accent);
+    page.pieces << text(t.body, QRectF(x, h * 0.48, tw, h * 0.3), int(h * 0.034), c.text,
+                        QStringLiteral("center"));
+    page.pieces << text(t.button, QRectF(x, h * 0.8, tw, h * 0.12), int(h * 0.05), c.primary,
+                        QStringLiteral("center"), QStringLiteral("Dancing Script"));
+    return page;
+}
+
+// A person's box of an organisation chart: the name over the role.
+void personBox(PageDesign& page, const QRectF& frame, const QString& name, const QString& role,
+               const QColor& fill, const QColor& ink)
+{
+    page.pieces << box(frame, fill, 10);
+    page.pieces << text(name, QRectF(frame.x() + 6, frame.y() + 8, frame.width() - 12, frame.height() * 0.45),
+                        frame.width() > 200 ? 18 : 15, ink, QStringLiteral("center"),
+                        QStringLiteral("Cabin"));
+    page.pieces << text(
+        role,
+        QRectF(frame.x() + 6, frame.y() + frame.height() * 0.52, frame.width() - 12, frame.height() * 0.42),
+        12, ink, QStringLiteral("center"));
+}
+
+// Elbow connectors from the bottom of a box to the tops of the boxes under it.
+void connect(PageDesign& page, const QRectF& parent, const QList<QRectF>& children, const QColor& colour)
+{
+    const double bar = (parent.bottom() + children.first().top()) / 2;
+    page.pieces << line(QPointF(parent.center().x(), parent.bottom()), QPointF(parent.center().x(), bar),
+                        colour);
+    page.pieces << line(QPointF(children.first().center().x(), bar),
+                        QPointF(children.last().center().x(), bar), colour);
+    for (const QRectF& child : children)
+        page.pieces << line(QPointF(child.center().x(), bar), QPointF(child.center().x(), child.top()),
+                            colour);
+}
+
+// A team of ten as an organisation chart: one lead, three team leads and two people under each. The items
+// are names and roles in turn, from the top down and left to right.
+PageDesign team(const Texts& t, const Colours& c, const QSizeF& size)
+{
+    PageDesign page;
+    page.size = size;
+    const double w = size.width();
+    page.pieces << text(t.title, QRectF(50, 40, w - 100, 50), 30, c.primary, QStringLiteral("center"),
+                        QStringLiteral("Cabin"));
+    page.pieces << text(t.subtitle, QRectF(50, 95, w - 100, 30), 15, c.text, QStringLiteral("center"));
+    const QRectF lead(w / 2 - 130, 170, 260, 90);
+    QList<QRectF> leads;
+    QList<QList<QRectF>> members;
+    for (int i = 0; i < 3; ++i) {
+        const double centre = w * (1 + 2 * i) / 6;
+        leads << QRectF(centre - 120, 350, 240, 84);
+        members << QList<QRectF>{QRectF(centre - 155, 540, 145, 84), QRectF(centre + 10, 540, 145, 84)};
+    }
+    connect(page, lead, leads, c.secondary);
+    for (int i = 0; i < 3; ++i)
+        connect(page, leads.at(i), members.at(i), c.secondary);
+    personBox(page, lead, item(t, 0), item(t, 1), c.primary, Qt::white);
+    for (int i = 0; i < 3; ++i) {
+        personBox(page, leads.at(i), item(t, 2 + 2 * i), item(t, 3 + 2 * i), c.accent, Qt::white);
+        for (int j = 0; j < 2; ++j)
+            personBox(page, members.at(i).at(j), item(t, 8 + 4 * i + 2 * j), item(t, 9 + 4 * i + 2 * j),
+                      c.light, c.text);
+    }
+    page.pieces << text(t.body, QRectF(50, 700, w - 100, 60), 13, c.text, QStringLiteral("center"));
+    return page;
+}
+
+// A network diagram: a hub joined to six nodes around it, each node to its neighbours. The items are the
+// hub's name and then each node's name and note in turn.
+PageDesign network(const Texts& t, const Colours& c, const QSizeF& size)
+{
+    PageDesign page;
+    page.size = size;
+    const double w = size.width();
+    page.pieces << text(t.title, QRectF(50, 40, w - 100, 50), 30, c.primary, QStringLiteral("center"),
+                        QStringLiteral("Cabin"));
+    page.pieces << text(t.subtitle, QRectF(50, 95, w - 100, 30), 15, c.text, QStringLiteral("center"));
+    const QPointF hub(w / 2, 470);
+    const double radius = 290;
+    QList<QPointF> nodes;
+    for (int i = 0; i < 6; ++i) {
+        const double angle = (-90 + 60 * i) * M_PI / 180;
+        nodes << hub + QPointF(std::cos(angle) * radius, std::sin(angle) * radius * 0.95);
+    }
+    for (int i = 0; i < 6; ++i)
+        page.pieces << line(nodes.at(i), nodes.at((i + 1) % 6), c.light.darker(115));
+    for (const QPointF& node : nodes)
+        page.pieces << line(hub, node, c.secondary);
+    page.pieces << oval(QRectF(hub - QPointF(95, 95), QSizeF(190, 190)), c.primary);
+    page.pieces << text(item(t, 0), QRectF(hub.x() - 85, hub.y() - 18, 170, 40), 20, Qt::white,
+                        QStringLiteral("center"), QStringLiteral("Cabin"));
+    for (int i = 0; i < 6; ++i) {
+        const QPointF node = nodes.at(i);
+        page.pieces << oval(QRectF(node - QPointF(70, 70), QSizeF(140, 140)), i % 2 ? c.accent : c.secondary);
+        page.pieces << text(item(t, 1 + 2 * i), QRectF(node.x() - 62, node.y() - 30, 124, 28), 15, Qt::white,
+                            QStringLiteral("center"), QStringLiteral("Cabin"));
+        page.pieces << text(item(t, 2 + 2 * i), QRectF(node.x() - 62, node.y(), 124, 40), 11, Qt::white,
+                            QStringLiteral("center"));
+    }
+    page.pieces << text(t.body, QRectF(50, 850, w - 100, 60), 13, c.text, QStringLiteral("center"));
+    return page;
+}
+
+// A recipe card: the dish and what it serves on a band, the ingredients beside a picture, then the method
+// and a tip.
+PageDesign recipeCard(const Texts& t, const Colours& c, const QList<QColor>& palette, const QSizeF& size)
+{
+    PageDesign page;
+    const double w = size.width();
+    page.size = QSizeF(w, 1000);
+    page.pieces << box(QRectF(0, 0, w, 120), c.primary);
+    page.pieces << text(t.title, QRectF(50, 20, w - 100, 52), 34, Qt::white, QStringLiteral("left"),
+                        QStringLiteral("Cabin"));
+    page.pieces << text(t.subtitle, QRectF(50, 76, w - 100, 30), 15, Qt::white);
+    page.pieces << picture(QRectF(w - 400, 150, 350, 260), t.picture, palette);
+    page.pieces << text(QStringLiteral("Ingredients"), QRectF(50, 150, w - 500, 36), 22, c.primary,
+                        QStringLiteral("left"), QStringLiteral("Cabin"));
+    page.pieces << text(t.items.join(u'\n'), QRectF(50, 195, w - 500, 240), 15, c.text);
+    page.pieces << line(QPointF(50, 455), QPointF(w - 50, 455), c.secondary);
+    page.pieces << text(QStringLiteral("Method"), QRectF(50, 475, w - 100, 36), 22, c.primary,
+                        QStringLiteral("left"), QStringLiteral("Cabin"));
+    page.pieces << text(t.body, QRectF(50, 520, w - 100, 330), 15, c.text);
+    page.pieces << box(QRectF(0, 880, w, 120), c.light);
+    page.pieces << text(t.button, QRectF(50, 910, w - 100, 60), 14, c.text);
+    return page;
+}
+
 // A page to start from: only a title to type over, in a light grey.
 PageDesign blank(const QSizeF& size)
 {
@@ -308,6 +461,12 @@ PageDesign make(const QJsonObject& design, const QList<QColor>& palette, const Q
         return label(t, c, palette, size);
     if (recipe == QLatin1String("flyer"))
         return flyer(t, c, palette, size);
+    if (recipe == QLatin1String("card"))
+        return card(t, c, palette, size);
+    if (recipe == QLatin1String("chart"))
+        return t.layout == QLatin1String("network") ? network(t, c, size) : team(t, c, size);
+    if (recipe == QLatin1String("recipe"))
+        return recipeCard(t, c, palette, size);
     return blank(size);
 }
 

@@ -31,8 +31,9 @@ struct PageDesign {
     QList<Piece> pieces; // back to front
 };
 
-// The layouts the designs of the source file name ("web", "mail", "form", "label", "flyer", "blank"),
-// filled with a design's texts, colours and picture. Sizes not given by the design come from `pageSize`.
+// The layouts the designs of the source file name ("web", "mail", "form", "label", "flyer", "card", "chart",
+// "recipe", "blank"), filled with a design's texts, colours and picture. Sizes not given by the design come
+// from `pageSize`.
 namespace PageRecipes {
 
 PageDesign make(const QJsonObject& design, const QList<QColor>& palette, const QSizeF& pageSize);

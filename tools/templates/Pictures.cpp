@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cmath>
+
 namespace Pictures {
 
 namespace {
@@ -141,6 +143,95 @@ void skyline(QPainter& p, const QSizeF& s, const QList<QColor>& c)
     }
 }
 
+QPainterPath heartPath(const QPointF& centre, double size)
+{
+    QPainterPath path;
+    path.moveTo(centre.x(), centre.y() + size * 0.45);
+    path.cubicTo(centre.x() - size * 0.9, centre.y() - size * 0.15, centre.x() - size * 0.35,
+                 centre.y() - size * 0.75, centre.x(), centre.y() - size * 0.3);
+    path.cubicTo(centre.x() + size * 0.35, centre.y() - size * 0.75, centre.x() + size * 0.9,
+                 centre.y() - size * 0.15, centre.x(), centre.y() + size * 0.45);
+    return path;
+}
+
+void heart(QPainter& p, const QSizeF& s, const QList<QColor>& c)
+{
+    QRadialGradient glow(QPointF(s.width() / 2, s.height() / 2), std::max(s.width(), s.height()) / 1.4);
+    glow.setColorAt(0, at(c, 3));
+    glow.setColorAt(1, at(c, 2));
+    p.fillRect(QRectF(QPointF(0, 0), s), glow);
+    p.setPen(Qt::NoPen);
+    const double unit = std::min(s.width(), s.height());
+    for (int i = 0; i < 9; ++i) {
+        QColor small = at(c, 1 + i % 2);
+        small.setAlpha(150);
+        p.setBrush(small);
+        p.drawPath(heartPath(
+            QPointF(s.width() * ((i * 41 + 7) % 100) / 100.0, s.height() * ((i * 29 + 13) % 100) / 100.0),
+            unit * (0.08 + 0.03 * (i % 3))));
+    }
+    p.setBrush(at(c, 0));
+    p.drawPath(heartPath(QPointF(s.width() / 2, s.height() * 0.55), unit * 0.55));
+}
+
+void stars(QPainter& p, const QSizeF& s, const QList<QColor>& c)
+{
+    QLinearGradient night(0, 0, 0, s.height());
+    night.setColorAt(0, at(c, 0).darker(150));
+    night.setColorAt(1, at(c, 0));
+    p.fillRect(QRectF(QPointF(0, 0), s), night);
+    p.setPen(Qt::NoPen);
+    const double unit = std::min(s.width(), s.height());
+    for (int i = 0; i < 40; ++i) {
+        p.setBrush(i % 5 == 0 ? at(c, 1) : QColor(255, 244, 200));
+        const double r = unit * (0.006 + 0.004 * (i % 3));
+        p.drawEllipse(
+            QPointF(s.width() * ((i * 37 + 11) % 100) / 100.0, s.height() * ((i * 61 + 5) % 100) / 100.0), r,
+            r);
+    }
+    // Fireworks: bursts of rays in the palette's colours.
+    for (int burst = 0; burst < 3; ++burst) {
+        const QPointF centre(s.width() * (0.25 + 0.25 * burst), s.height() * (0.35 + 0.12 * (burst % 2)));
+        const double reach = unit * (0.18 + 0.05 * burst);
+        p.setPen(QPen(at(c, 1 + burst), std::max(2.0, unit * 0.012), Qt::SolidLine, Qt::RoundCap));
+        for (int ray = 0; ray < 16; ++ray) {
+            const double angle = ray * M_PI / 8;
+            const QPointF direction(std::cos(angle), std::sin(angle));
+            p.drawLine(centre + direction * reach * 0.35, centre + direction * reach);
+        }
+    }
+}
+
+void bowl(QPainter& p, const QSizeF& s, const QList<QColor>& c)
+{
+    p.fillRect(QRectF(QPointF(0, 0), s), at(c, 3));
+    p.setPen(Qt::NoPen);
+    p.setBrush(at(c, 2));
+    p.drawEllipse(QRectF(s.width() * 0.1, s.height() * 0.68, s.width() * 0.8, s.height() * 0.22));
+    // Steam over the dish.
+    p.setPen(QPen(at(c, 4).lighter(250), std::max(2.0, s.width() * 0.012), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath steam;
+        const double x = s.width() * (0.38 + 0.12 * i);
+        steam.moveTo(x, s.height() * 0.4);
+        steam.cubicTo(x - s.width() * 0.05, s.height() * 0.3, x + s.width() * 0.05, s.height() * 0.22, x,
+                      s.height() * 0.1);
+        p.drawPath(steam);
+    }
+    p.setPen(Qt::NoPen);
+    QPainterPath dish;
+    dish.moveTo(s.width() * 0.18, s.height() * 0.45);
+    dish.lineTo(s.width() * 0.82, s.height() * 0.45);
+    dish.cubicTo(s.width() * 0.8, s.height() * 0.7, s.width() * 0.65, s.height() * 0.8, s.width() * 0.5,
+                 s.height() * 0.8);
+    dish.cubicTo(s.width() * 0.35, s.height() * 0.8, s.width() * 0.2, s.height() * 0.7, s.width() * 0.18,
+                 s.height() * 0.45);
+    p.setBrush(at(c, 0));
+    p.drawPath(dish);
+    p.setBrush(at(c, 1));
+    p.drawEllipse(QRectF(s.width() * 0.18, s.height() * 0.4, s.width() * 0.64, s.height() * 0.1));
+}
+
 } // namespace
 
 QImage draw(const QString& kind, const QSize& size, const QList<QColor>& palette)
@@ -160,6 +251,12 @@ QImage draw(const QString& kind, const QSize& size, const QList<QColor>& palette
         leaf(painter, s, palette);
     else if (kind == QLatin1String("skyline"))
         skyline(painter, s, palette);
+    else if (kind == QLatin1String("heart"))
+        heart(painter, s, palette);
+    else if (kind == QLatin1String("stars"))
+        stars(painter, s, palette);
+    else if (kind == QLatin1String("bowl"))
+        bowl(painter, s, palette);
     else
         landscape(painter, s, palette);
     return image;

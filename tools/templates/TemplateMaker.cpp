@@ -12,11 +12,11 @@
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/PageCanvasState.h"
 #include "document/facade/SKTDocument.h"
-#include "model/GraphicPropertyDictionary.h"
 #include "model/NoNumber.h"
-#include "model/SKTLine.h"
+#include "model/SKTText.h"
+#include "model/text/LaidOutText.h"
+#include "model/text/TextStorage.h"
 #include "platform/Bundle.h"
-#include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
 #include "profile/LaunchInitialisation.h"
@@ -72,22 +72,28 @@ TextBoxArguments shape(const Piece& piece)
     return box;
 }
 
-std::shared_ptr<SKTGraphic> line(const Piece& piece)
+// Every text of the page gets the largest size up to the design's at which its box shows the whole text with
+// room to spare, so that the text still fits where glyphs come out a little wider (another printer, another
+// hinting).
+void fitTexts(SKTDocument& document)
 {
-    const QPointF begin = piece.frame.topLeft();
-    const QPointF end = piece.frame.bottomRight();
-    auto made = std::make_shared<SKTLine>();
-    GraphicPropertyDictionary properties{
-        {QStringLiteral("bounds"), Format::rect(SKTLine::boundsWithBeginPoint(begin, end))},
-        {QStringLiteral("beginPoint"), Format::point(begin)},
-        {QStringLiteral("endPoint"), Format::point(end)}};
-    made->initWithProperties(properties);
-    made->setBeginPoint(begin);
-    made->setEndPoint(end);
-    made->setBorderWidth(2);
-    made->setBorderColor(piece.color);
-    made->setBorderHexColorString(hex(piece.color));
-    return made;
+    constexpr double kRoom = 0.92;
+    constexpr int kSmallest = 5;
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        auto* box = qobject_cast<SKTText*>(graphic.get());
+        if (!box)
+            continue;
+        for (;;) {
+            box->drawBoxModel();
+            const QSizeF container = box->laidOutText()->containerSize() * kRoom;
+            if (LaidOutText(box->contents().document(), container).holdsWholeText())
+                break;
+            if (box->fontSize() <= kSmallest)
+                fail(QStringLiteral("\"%1\" does not fit its box").arg(box->textString()));
+            box->setFontSize(box->fontSize() - 1);
+            box->refreshStyle();
+        }
+    }
 }
 
 // A picture goes in as the product's image command puts it: its original is kept in the page folder at once,
@@ -244,13 +250,16 @@ void writePage(const QString& target, const PageDesign& design, const QString& t
                 view->addTextBox(shape(piece));
                 break;
             case Piece::Line:
-                document.insertGraphics({line(piece)}, {0});
+                // Drawn with the canvas's line command: solid, opaque, two points wide, no arrows.
+                view->addTrueLine(piece.frame.topLeft(), piece.frame.bottomRight(), hex(piece.color),
+                                  QStringLiteral("solid"), 2, QStringLiteral("0"), QStringLiteral("0"), -99);
                 break;
             case Piece::Picture:
                 addPicture(*view, piece);
                 break;
             }
         }
+        fitTexts(document);
         save(document, made);
     }
     std::unique_ptr<SKTDocument> again = opened(made);
@@ -301,6 +310,17 @@ QStringList namedPages(const ProductProfile& profile)
     pages.removeAll(QString());
     pages.removeDuplicates();
     return pages;
+}
+
+// The products a design is made for: one, or several that share its categories.
+QStringList productsOf(const QJsonObject& design)
+{
+    QStringList products;
+    if (design.contains(QStringLiteral("product")))
+        products << design.value(QStringLiteral("product")).toString();
+    for (const QJsonValue& product : design.value(QStringLiteral("products")).toArray())
+        products << product.toString();
+    return products;
 }
 
 // A design goes into one file, or into the same place of several categories (one per card or sheet size).
@@ -361,7 +381,7 @@ int main(int argc, char* argv[])
         }
         for (const QJsonValue& value : source.value(QStringLiteral("designs")).toArray()) {
             const QJsonObject design = value.toObject();
-            if (design.value(QStringLiteral("product")).toString() != product)
+            if (!productsOf(design).contains(product))
                 continue;
             const QList<QColor> palette =
                 paletteOf(source, design.value(QStringLiteral("palette")).toString());

@@ -60,9 +60,14 @@ QString PageImageAssets::pageFilePath(const QString& fileName) const
     return PageFolderFiles::fileInside(m_content.pageFolderPath(), fileName);
 }
 
+bool PageImageAssets::writesImageFiles() const
+{
+    return !DataCentre::profile().keepUnnamedPage || !m_content.settings().pageName().isEmpty();
+}
+
 bool PageImageAssets::saveImage(const ImageAsset& image)
 {
-    if (DataCentre::profile().keepUnnamedPage)
+    if (!writesImageFiles())
         return true;
     const QString folder = m_content.preparePageFolder();
     if (folder.isEmpty())

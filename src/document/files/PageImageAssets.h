@@ -18,6 +18,9 @@ public:
     // `poster` is the object the page's notifications come from.
     PageImageAssets(PageContent& content, QObject& poster);
 
+    // Whether the page's pictures get their files: always, except on a page without a name in a product
+    // that keeps such a page unnamed, as it has no folder to put them in.
+    bool writesImageFiles() const;
     bool saveImage(const ImageAsset& image);
     bool createRetinaVersion(const ImageAsset& image);
     bool createNonRetinaVersion(const ImageAsset& image);

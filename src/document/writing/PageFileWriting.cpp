@@ -80,7 +80,7 @@ bool PageSaving::writePageFiles(const QString& pageName, bool storeImages)
     const PageImageList& images = generated->imageViewArray;
     m_imageAssets.writtenImageFiles().takeFailure();
     if (storeImages && !settings().loopThroughFlag()) {
-        const bool writesImages = !DataCentre::profile().keepUnnamedPage;
+        const bool writesImages = m_imageAssets.writesImageFiles();
         // Pictures that share a name share their files, so they are written one after another, in page
         // order; the files of different names are apart.
         QList<QList<PagePicture>> byName;

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -47,6 +48,7 @@ void LaidOutText::setContainerSize(const QSizeF& size)
 void LaidOutText::placeLines()
 {
     m_placedLines = 0;
+    m_cutOff = false;
     m_usedRect = QRectF();
     if (m_document->isEmpty())
         return;
@@ -73,6 +75,7 @@ void LaidOutText::placeLines()
             ++m_placedLines;
         }
     }
+    m_cutOff = overflow >= 0;
     if (m_placedLines == 0)
         return;
     const double width = widest + 2 * TextStorage::kLineFragmentPadding;
@@ -84,6 +87,24 @@ void LaidOutText::placeLines()
         rest.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         rest.removeSelectedText();
     }
+}
+
+bool LaidOutText::holdsWholeText() const
+{
+    if (m_cutOff)
+        return false;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* lines = block.layout();
+        QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, block.text());
+        // A block's last line ends with its text.
+        for (int i = 0; i + 1 < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            breaks.setPosition(line.textStart() + line.textLength());
+            if (!breaks.isAtBoundary())
+                return false;
+        }
+    }
+    return true;
 }
 
 namespace {

@@ -27,6 +27,9 @@ public:
 
     // Whether any line of the text fits the container.
     bool hasGlyphs() const { return m_placedLines > 0; }
+    // Whether the container shows the whole text as it reads: no line is cut off at its bottom, and no
+    // line ends inside a word, which happens only to a word wider than the container.
+    bool holdsWholeText() const;
     // The area the placed lines take, in container coordinates: from the top to the bottom of the last line
     // placed, and as wide as the widest line with the padding on both sides.
     QRectF usedRect() const { return m_usedRect; }
@@ -42,5 +45,6 @@ private:
     QSizeF m_containerSize;
     std::unique_ptr<QTextDocument> m_document;
     int m_placedLines = 0;
+    bool m_cutOff = false;
     QRectF m_usedRect;
 };
