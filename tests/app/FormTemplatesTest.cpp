@@ -6,6 +6,7 @@
 #include "document/core/FormSettingsPanel.h"
 #include "document/facade/SKTDocument.h"
 #include "window/SKTWindowController.h"
+#include "window/sheets/AddNewPageViewController.h"
 #include "window/sheets/FormSettingsWindowController.h"
 
 #include <QLineEdit>
@@ -259,12 +260,46 @@ TEST_P(FormTemplatesTest, EveryFormOfTheChooserMailsEveryFieldAVisitorFillsIn)
     })) << alerts.messages().join(u'|').toStdString();
 }
 
+std::string productName(const ::testing::TestParamInfo<const char*>& info)
+{
+    return QString::fromLatin1(info.param)
+        .remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")))
+        .toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(FormDesigners, FormTemplatesTest,
                          ::testing::Values("Quarnel Pro", "Quarnel Pro 2", "Tazmir Responsive Form Designer"),
-                         [](const ::testing::TestParamInfo<const char*>& info) {
-                             return QString::fromLatin1(info.param)
-                                 .remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")))
-                                 .toStdString();
-                         });
+                         productName);
+
+// New Blank Form of the Add menu, in the products that offer it, starts a blank form page from the bundle.
+class NewBlankFormTest : public FormTemplatesTest {};
+
+TEST_P(NewBlankFormTest, NewBlankFormAddsAFormPage)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    SKTDocument* first = newFormFrom(offered.first(), pathInHome(QStringLiteral("forms/first")));
+    ASSERT_NE(first, nullptr);
+    SKTWindowController* window = delegate->documentController().windowForDocument(first);
+    ASSERT_NE(window, nullptr);
+    const QString firstPage = first->fileLocation();
+    const QList<SKTDocument*> before = delegate->documentController().documents();
+    window->showAddNewFormWindow();
+    ASSERT_NE(window->addNewPageViewController(), nullptr);
+    QTest::mouseClick(window->addNewPageViewController()->addNewPageButton(), Qt::LeftButton);
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+    // The new form opens in a window of its own, or in the website's window in place of the first.
+    SKTDocument* added = window->document();
+    for (SKTDocument* document : delegate->documentController().documents()) {
+        if (!before.contains(document))
+            added = document;
+    }
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added != first || added->fileLocation() != firstPage);
+    EXPECT_TRUE(added->isFormPage());
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDesigners, NewBlankFormTest, ::testing::Values("Quarnel Pro", "Quarnel Pro 2"),
+                         productName);
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Pictures.h"
 
 #include "app/launch/CommandLine.h"
+#include "app/menus/ProductMenuTable.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/PageCanvasState.h"
@@ -379,13 +380,18 @@ bool launchAs(const QString& displayName, const ProductProfile& base)
     return saves;
 }
 
-// The pages a product's profile names: starter pages, getting-started, sample and base template, and the
-// blank page of its "blank" category.
+// The pages a product's profile names: starter pages, getting-started, sample and base template, the blank
+// page of its "blank" category and the blank form of its menu's New Blank Form.
 QStringList namedPages(const ProductProfile& profile)
 {
     QStringList pages = profile.starterPages;
     pages << profile.gettingStartedFile << profile.samplePage << profile.baseTemplateFile
           << QStringLiteral("blank/Blank.") + profile.documentExtension;
+    // New Blank Form starts its form from the blank form of the "forms" category, where the product offers it
+    // (the form designer that starts forms from its own blank page shares its folder with one that does not).
+    const int configuration = ProductMenuTable::configurationNumber(profile.productDisplayName);
+    if (!ProductMenuTable::hiddenItems(configuration).contains(QStringLiteral("addInNewBlankForm")))
+        pages << QStringLiteral("forms/Blank.quarnel");
     pages.removeAll(QString());
     pages.removeDuplicates();
     return pages;
