@@ -150,11 +150,14 @@ protected:
             if (!before.contains(document))
                 made = document;
         }
-        // A single document starts untitled; its first save asks where to keep it.
+        // A single document starts untitled; its first save asks where to keep it, as a form document.
         if (made && single) {
             QDir().mkpath(folder);
             panels.choose({QDir(folder).filePath(chosen.second)});
             made->saveDocumentWithDelegate();
+            EXPECT_EQ(panels.lastAllowedTypes(), QStringList{QStringLiteral("quarnel")});
+            EXPECT_TRUE(panels.lastNameFieldValue().endsWith(QStringLiteral(".quarnel")))
+                << panels.lastNameFieldValue().toStdString();
         }
         return made;
     }
