@@ -56,17 +56,11 @@ public:
     // Answers what the page `page` answered to the post.
     QString post(const QByteArray& body, const QString& page = QStringLiteral("contact.php"))
     {
-        QProcess client;
-        client.start(LocalServers::kPython,
-                     {QStringLiteral("-c"),
-                      QStringLiteral("import sys, urllib.request\n"
-                                     "r = urllib.request.urlopen(sys.argv[1], data=sys.argv[2].encode(), "
-                                     "timeout=60)\nsys.stdout.write(r.read().decode('utf-8', 'replace'))"),
-                      QStringLiteral("http://127.0.0.1:%1/%2").arg(m_webPort).arg(page),
-                      QString::fromLatin1(body)});
-        client.waitForFinished(90000);
-        return QString::fromUtf8(client.readAllStandardOutput() + client.readAllStandardError());
+        return fetch(page, QString::fromLatin1(body));
     }
+
+    // The page as a browser is served it.
+    QString get(const QString& page) { return fetch(page, QString()); }
 
     // The mails delivered so far, once `count` are there (or 20 seconds have passed).
     QList<Mail> delivered(int count)
@@ -100,6 +94,24 @@ public:
     }
 
 private:
+    // What the server answers for the page: to a post of `body`, or to a plain request when it is null.
+    QString fetch(const QString& page, const QString& body)
+    {
+        QStringList arguments{
+            QStringLiteral("-c"),
+            QStringLiteral("import sys, urllib.request\n"
+                           "data = sys.argv[2].encode() if len(sys.argv) > 2 else None\n"
+                           "r = urllib.request.urlopen(sys.argv[1], data=data, timeout=60)\n"
+                           "sys.stdout.write(r.read().decode('utf-8', 'replace'))"),
+            QStringLiteral("http://127.0.0.1:%1/%2").arg(m_webPort).arg(page)};
+        if (!body.isNull())
+            arguments << body;
+        QProcess client;
+        client.start(LocalServers::kPython, arguments);
+        client.waitForFinished(90000);
+        return QString::fromUtf8(client.readAllStandardOutput() + client.readAllStandardError());
+    }
+
     QString m_mailbox;
     quint16 m_webPort = 0;
     std::unique_ptr<LocalServers::Server> m_smtp;

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSize>
@@ -113,14 +114,34 @@ inline QString localFontFaces(const QStringList& families)
     return css;
 }
 
-// Lays out the page file with its pictures beside it in the run's shared browser, 1600 × 1200 pixels;
-// `scratch` takes the local font faces. The layout is not measured, and says why, when the page did not
-// report within two minutes.
+// A form page as its web server sends it to the browser: its PHP code run by PHP's own interpreter, which
+// leaves only the page. Null when PHP cannot run it.
+inline QString servedPhpPage(const QString& pageFile)
+{
+    const QString source = QFileInfo(pageFile).dir().filePath(QStringLiteral("velk-served.php"));
+    QFile out(source);
+    if (!out.open(QIODevice::WriteOnly))
+        return {};
+    out.write(PageText::read(pageFile).toUtf8());
+    out.close();
+    QProcess php;
+    php.setWorkingDirectory(QFileInfo(pageFile).path());
+    php.start(QStringLiteral("php"), {source});
+    const bool ran =
+        php.waitForFinished(60000) && php.exitStatus() == QProcess::NormalExit && php.exitCode() == 0;
+    QFile::remove(source);
+    return ran ? QString::fromUtf8(php.readAllStandardOutput()) : QString();
+}
+
+// Lays out the page file (a form page as PHP serves it) with its pictures beside it in the run's shared
+// browser, 1600 × 1200 pixels; `scratch` takes the local font faces. The layout is not measured, and says
+// why, when the page did not report within two minutes.
 inline Layout measure(const QString& pageFile, const QString& scratch)
 {
     // Page files may be stored in UTF-16; the copy is UTF-8 with a byte-order mark, which the browser
     // trusts over the page's own charset.
-    QString page = PageText::read(pageFile);
+    QString page =
+        QFileInfo(pageFile).suffix() == u"php" ? servedPhpPage(pageFile) : PageText::read(pageFile);
     if (page.isEmpty())
         return {};
     for (const Chromium::PublicLibrary& library : Chromium::kPublicLibraries) {

@@ -197,9 +197,28 @@ PageDesign mail(const Texts& t, const Colours& c, const QList<QColor>& palette)
     return page;
 }
 
-PageDesign form(const Texts& t, const Colours& c, const QList<QColor>& palette)
+// A form field of the design's "fields": {"kind": ..., "label": ..., "options": [...]}.
+Piece field(const QJsonObject& given, double x, double y, double width, const Colours& c)
+{
+    Piece p;
+    p.kind = Piece::Field;
+    p.field = given.value(QStringLiteral("kind")).toString();
+    p.text = given.value(QStringLiteral("label")).toString();
+    for (const QJsonValue& option : given.value(QStringLiteral("options")).toArray())
+        p.options << option.toString();
+    p.frame = QRectF(x, y, width, FieldLayout::height(p.field, int(p.options.size())));
+    p.color = c.primary;
+    p.border = c.secondary;
+    return p;
+}
+
+// A form page: a coloured head, a line of introduction, the form fields one under the other beside the
+// picture, and the submit button.
+PageDesign form(const Texts& t, const Colours& c, const QList<QColor>& palette, const QJsonArray& fields)
 {
     const double w = 800;
+    const double column = 460;
+    const double gap = 22;
     PageDesign page;
     page.pieces << box(QRectF(0, 0, w, 120), c.primary);
     page.pieces << oval(QRectF(w - 170, -50, 200, 200), c.accent);
@@ -207,17 +226,21 @@ PageDesign form(const Texts& t, const Colours& c, const QList<QColor>& palette)
                         QStringLiteral("Cabin"));
     page.pieces << text(t.subtitle, QRectF(40, 72, w - 220, 30), 15, Qt::white);
     page.pieces << text(t.body, QRectF(60, 145, w - 120, 60), 15, c.text);
-    double y = 220;
-    for (const QString& label : t.items) {
-        page.pieces << text(label, QRectF(60, y, w - 120, 24), 14, c.primary);
-        page.pieces << box(QRectF(60, y + 26, w - 120, 40), Qt::white, 4, c.secondary);
-        y += 80;
+    page.pieces << picture(QRectF(w - 240, 230, 180, 180), t.picture, palette);
+    double y = 230;
+    for (const QJsonValue& given : fields) {
+        page.pieces << field(given.toObject(), 60, y, column, c);
+        y += page.pieces.last().frame.height() + gap;
     }
-    page.pieces << picture(QRectF(60, y + 10, 120, 120), t.picture, palette);
-    page.pieces << box(QRectF(200, y + 10, w - 260, 120), Qt::white, 4, c.secondary);
-    page.pieces << box(QRectF(60, y + 160, 200, 48), c.accent, 8);
-    page.pieces << text(t.button, QRectF(60, y + 171, 200, 30), 16, Qt::white, QStringLiteral("center"));
-    page.size = QSizeF(w, y + 250);
+    Piece submit = field(
+        QJsonObject{{QStringLiteral("kind"), QStringLiteral("submit")}, {QStringLiteral("label"), t.button}},
+        60, y + 10, 220, c);
+    submit.fill = c.accent;
+    submit.color = Qt::white;
+    submit.radius = 8;
+    submit.size = 17;
+    page.pieces << submit;
+    page.size = QSizeF(w, submit.frame.bottom() + 60);
     return page;
 }
 
@@ -442,6 +465,37 @@ PageDesign blank(const QSizeF& size)
 
 } // namespace
 
+namespace FieldLayout {
+
+QRectF labelFrame(const QRectF& field)
+{
+    return QRectF(field.x(), field.y(), field.width(), kLabelHeight);
+}
+
+QRectF inputFrame(const QRectF& field)
+{
+    return field.adjusted(0, kInputTop, 0, 0);
+}
+
+QRectF optionFrame(const QRectF& field, int number)
+{
+    return QRectF(field.x() + kOptionIndent, field.y() + kInputTop + (number - 1) * kOptionStep,
+                  field.width() - kOptionIndent, kOptionStep - 4);
+}
+
+double height(const QString& kind, int options)
+{
+    if (kind == QLatin1String("paragraph"))
+        return kInputTop + 120;
+    if (kind == QLatin1String("choice") || kind == QLatin1String("checkboxes"))
+        return kInputTop + options * kOptionStep;
+    if (kind == QLatin1String("submit"))
+        return 48;
+    return kInputTop + 40;
+}
+
+} // namespace FieldLayout
+
 PageDesign make(const QJsonObject& design, const QList<QColor>& palette, const QSizeF& pageSize)
 {
     const Texts t = textsOf(design);
@@ -456,7 +510,7 @@ PageDesign make(const QJsonObject& design, const QList<QColor>& palette, const Q
     if (recipe == QLatin1String("mail"))
         return mail(t, c, palette);
     if (recipe == QLatin1String("form"))
-        return form(t, c, palette);
+        return form(t, c, palette, design.value(QStringLiteral("fields")).toArray());
     if (recipe == QLatin1String("label"))
         return label(t, c, palette, size);
     if (recipe == QLatin1String("flyer"))

@@ -10,7 +10,7 @@
 
 // One object of a designed page, before it becomes a graphic of the page document.
 struct Piece {
-    enum Kind { Text, Box, Oval, Line, Picture };
+    enum Kind { Text, Box, Oval, Line, Picture, Field };
     Kind kind = Text;
     QRectF frame; // a line runs from the top left to the bottom right corner
     QString text;
@@ -23,6 +23,11 @@ struct Piece {
     int radius = 0;
     QString picture; // a kind of Pictures::draw
     QList<QColor> palette;
+    // A form field (Field): its kind ("text", "email", "paragraph", "choice", "checkboxes" or "submit") and
+    // the options of a choice or checkbox group. `text` is its label (the caption of a submit button),
+    // `color` and `font` the labels', `border` the inputs' outline; the field takes the frame's width.
+    QString field;
+    QStringList options;
 };
 
 struct PageDesign {
@@ -37,5 +42,20 @@ struct PageDesign {
 namespace PageRecipes {
 
 PageDesign make(const QJsonObject& design, const QList<QColor>& palette, const QSizeF& pageSize);
+
+// Where the pieces of a form field go in its frame: its label on top with the input under it, or a group
+// label with one row per option below, the option's button left of the option's label.
+namespace FieldLayout {
+constexpr double kLabelHeight = 30;
+constexpr double kInputTop = 32;
+constexpr double kOptionStep = 36;
+constexpr double kOptionIndent = 30;
+QRectF labelFrame(const QRectF& field);
+QRectF inputFrame(const QRectF& field);
+// The label of option `number`, counted from 1.
+QRectF optionFrame(const QRectF& field, int number);
+// The height of a field of the kind with so many options.
+double height(const QString& kind, int options);
+} // namespace FieldLayout
 
 } // namespace PageRecipes

@@ -8,11 +8,16 @@
 #include "Pictures.h"
 
 #include "app/launch/CommandLine.h"
+#include "app/menus/ProductMenuTable.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/PageCanvasState.h"
 #include "document/facade/SKTDocument.h"
+#include "inspector/color/ColorApplication.h"
+#include "model/ColorTarget.h"
+#include "model/GraphicPropertyDictionary.h"
 #include "model/NoNumber.h"
+#include "model/SKTLine.h"
 #include "model/SKTText.h"
 #include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
@@ -104,6 +109,87 @@ void addPicture(SKTGraphicView& view, const Piece& piece)
     view.addImageIntoArray(drawn, QStringLiteral("JPG"), piece.frame.topLeft(), false, QString(),
                            QSizeF(drawn.size()), kNoNumber, QSizeF(drawn.size()), 0, QStringLiteral("none"),
                            QStringLiteral("FFFFFF"), 0, 0, 0, QString(), piece.frame);
+}
+
+// A piece of a form field put in its place, with the design's words; null words keep the builder's.
+void dress(SKTGraphic& graphic, const QString& words, const QRectF& frame)
+{
+    graphic.setBounds(frame);
+    if (auto* text = dynamic_cast<SKTText*>(&graphic); text && !words.isNull())
+        text->contents().setString(words);
+}
+
+// A colour given as the inspector's swatch gives it.
+void colour(const std::shared_ptr<SKTGraphic>& graphic, int target, const QColor& colour)
+{
+    ColorApplication::applyPickedColor(target, hex(colour), {graphic});
+}
+
+// The text colour, font and size of the design's piece.
+void letter(const std::shared_ptr<SKTGraphic>& graphic, const Piece& piece)
+{
+    colour(graphic, ColorTarget::Text, piece.color);
+    graphic->setFontFamily(piece.font);
+    graphic->setFontSize(piece.size);
+    if (auto* text = dynamic_cast<SKTText*>(graphic.get()))
+        text->refreshStyle();
+}
+
+// A form field put on the canvas as the user puts one, with the canvas's own builder, then given the design's
+// words, frame and colours. Options the design does not name go again; the e-mail input is the address the
+// form's mail is answered to.
+void addField(SKTDocument& document, SKTGraphicView& view, const Piece& piece)
+{
+    using namespace PageRecipes;
+    static const QMap<QString, void (SKTGraphicView::*)(const QPointF&)> builders = {
+        {QStringLiteral("text"), &SKTGraphicView::addTextField_drag},
+        {QStringLiteral("email"), &SKTGraphicView::addEmailTextField_drag},
+        {QStringLiteral("paragraph"), &SKTGraphicView::addParagraph_drag},
+        {QStringLiteral("choice"), &SKTGraphicView::addMultipleChoice_drag},
+        {QStringLiteral("checkboxes"), &SKTGraphicView::addCheckboxes_drag},
+        {QStringLiteral("submit"), &SKTGraphicView::addSubmitButton_drag}};
+    const auto builder = builders.constFind(piece.field);
+    if (builder == builders.constEnd())
+        fail(QStringLiteral("no form field \"%1\"").arg(piece.field));
+    // The button shows the caption the page posts.
+    if (piece.field == QLatin1String("submit"))
+        document.setFormSubmitButtonValue(piece.text);
+    const GraphicList before = document.graphics();
+    (view.*builder.value())(piece.frame.topLeft());
+
+    IndexSet unnamed;
+    for (int i = 0; i < document.graphics().size(); ++i) {
+        const std::shared_ptr<SKTGraphic>& made = document.graphics().at(i);
+        if (before.contains(made))
+            continue;
+        const int option = made->formOptionTag();
+        const bool label = made->formType() == QLatin1String("textLabel");
+        if (made->formType() == QLatin1String("submit")) {
+            dress(*made, QString(), piece.frame);
+            colour(made, ColorTarget::ShapeFill, piece.fill);
+            colour(made, ColorTarget::Border, piece.fill);
+            letter(made, piece);
+            made->setCornerRadius(piece.radius);
+        } else if (option >= 1 && option > piece.options.size()) {
+            unnamed.insert(i);
+        } else if (option >= 1) {
+            // A button posts its option's words and stands by its label, where the canvas places it.
+            dress(*made, piece.options.at(option - 1),
+                  label ? FieldLayout::optionFrame(piece.frame, option) : made->bounds());
+            if (label)
+                letter(made, piece);
+        } else if (label) {
+            dress(*made, piece.text, FieldLayout::labelFrame(piece.frame));
+            letter(made, piece);
+        } else {
+            dress(*made, QString(), FieldLayout::inputFrame(piece.frame));
+            colour(made, ColorTarget::Border, piece.border);
+            if (option == -11)
+                made->setMarkAsReplyToEmailFlag(1);
+        }
+    }
+    document.removeGraphicsAtIndexes(unnamed);
+    view.reAlignFormOptions();
 }
 
 // The canvas a page of the running product is laid out on: on a print sheet, the sheet's label or card;
@@ -257,6 +343,9 @@ void writePage(const QString& target, const PageDesign& design, const QString& t
             case Piece::Picture:
                 addPicture(*view, piece);
                 break;
+            case Piece::Field:
+                addField(document, *view, piece);
+                break;
             }
         }
         fitTexts(document);
@@ -300,13 +389,18 @@ bool launchAs(const QString& displayName, const ProductProfile& base)
     return saves;
 }
 
-// The pages a product's profile names: starter pages, getting-started, sample and base template, and the
-// blank page of its "blank" category.
+// The pages a product's profile names: starter pages, getting-started, sample and base template, the blank
+// page of its "blank" category and the blank form of its menu's New Blank Form.
 QStringList namedPages(const ProductProfile& profile)
 {
     QStringList pages = profile.starterPages;
     pages << profile.gettingStartedFile << profile.samplePage << profile.baseTemplateFile
           << QStringLiteral("blank/Blank.") + profile.documentExtension;
+    // New Blank Form starts its form from the blank form of the "forms" category, where the product offers it
+    // (the form designer that starts forms from its own blank page shares its folder with one that does not).
+    const int configuration = ProductMenuTable::configurationNumber(profile.productDisplayName);
+    if (!ProductMenuTable::hiddenItems(configuration).contains(QStringLiteral("addInNewBlankForm")))
+        pages << QStringLiteral("forms/Blank.quarnel");
     pages.removeAll(QString());
     pages.removeDuplicates();
     return pages;

@@ -211,7 +211,9 @@ void DocumentController::saveDocumentAs()
         return;
     FilePanelRequest request;
     request.kind = FilePanelRequest::Save;
-    request.allowedFileTypes = documentExtensions();
+    const QString extension = document->settings().documentExtension();
+    if (!extension.isEmpty())
+        request.allowedFileTypes = {extension};
     request.nameFieldValue = document->createFileName();
     if (!request.allowedFileTypes.isEmpty())
         request.nameFieldValue += u'.' + request.allowedFileTypes.first();

@@ -132,6 +132,9 @@ public:
     static const QString kFormPageType;
     // A web-form page: its file type is "quarnel" or its page file a PHP one.
     bool isFormPage() const;
+    // The extension the page document is saved under: the form file type for a form document, which is what
+    // opens it again as a form page; the product's document extension for any other.
+    QString documentExtension() const;
 
 private:
 #define SKT_DOCUMENT_MEMBER(Type, name, setter) Type m_##name{};

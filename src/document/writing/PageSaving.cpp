@@ -334,7 +334,7 @@ DocumentResult PageSaving::savePageDocument()
     if (!m_content.fileLocation().isEmpty()) {
         result = saveToURL(m_content.fileLocation());
     } else {
-        const QString extension = DataCentre::profile().documentExtension;
+        const QString extension = settings().documentExtension();
         FilePanelRequest request;
         request.kind = FilePanelRequest::Save;
         request.nameFieldValue = m_content.createFileName() + u'.' + extension;

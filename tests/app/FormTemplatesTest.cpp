@@ -1,0 +1,308 @@
+#include "FormMailServers.h"
+#include "HtmlParsing.h"
+#include "TemplateTestSupport.h"
+
+#include "canvas/view/SKTGraphicView.h"
+#include "document/core/FormSettingsPanel.h"
+#include "document/facade/SKTDocument.h"
+#include "window/SKTWindowController.h"
+#include "window/sheets/AddNewPageViewController.h"
+#include "window/sheets/FormSettingsWindowController.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+// Every form the form designers offer in their template chooser, taken as a new user takes it: a new form
+// from the template, kept in a folder of its own, its response address set, exported, served by PHP's own web
+// server and posted to with every field filled in. The form's mail brings every value to the owner.
+
+namespace {
+
+const QString kOwner = QStringLiteral("owner@example.com");
+const QString kSender = QStringLiteral("zoe@example.com");
+
+// One control of the served form as a browser posts it.
+struct Control {
+    QString name;
+    QString type;
+    QString value;
+};
+
+QList<Control> controlsOf(const QByteArray& html)
+{
+    QList<Control> controls;
+    const qsizetype inputs = htmlTexts(html, "//form//input").size();
+    for (qsizetype i = 1; i <= inputs; ++i) {
+        const auto attribute = [&](const char* name) {
+            return htmlTexts(html, QStringLiteral("(//form//input)[%1]/@%2")
+                                       .arg(i)
+                                       .arg(QLatin1String(name))
+                                       .toUtf8()
+                                       .constData())
+                .value(0);
+        };
+        controls.append({attribute("name"), attribute("type").toLower(), attribute("value")});
+    }
+    for (const QString& name : htmlTexts(html, "//form//textarea/@name"))
+        controls.append({name, QStringLiteral("textarea"), QString()});
+    return controls;
+}
+
+// A post that gives every control a value, words beyond ASCII included, and the words the mail must bring.
+struct Post {
+    QList<QPair<QString, QString>> fields;
+    QStringList expected;
+};
+
+Post everyFieldFilled(const QList<Control>& controls, const QStringList& emailFields)
+{
+    Post post;
+    QSet<QString> groups;
+    for (const Control& control : controls) {
+        const qsizetype n = post.fields.size();
+        if (control.type == u"radio" || control.type == u"checkbox") {
+            if (groups.contains(control.name))
+                continue;
+            groups.insert(control.name);
+            // The last choice of a group; of check boxes the first and the last.
+            QStringList values;
+            for (const Control& option : controls) {
+                if (option.name == control.name)
+                    values << option.value;
+            }
+            if (control.type == u"checkbox" && values.size() > 1) {
+                post.fields.append({control.name, values.first()});
+                post.expected << values.first() + QStringLiteral(", ") + values.last();
+            } else {
+                post.expected << values.last();
+            }
+            post.fields.append({control.name, values.last()});
+        } else if (control.type == u"textarea") {
+            post.fields.append({control.name, QStringLiteral("Grüße aus Köln %1,\nzweite Zeile ✓").arg(n)});
+            post.expected << QStringLiteral("Grüße aus Köln %1,").arg(n) << QStringLiteral("zweite Zeile ✓");
+        } else if (emailFields.contains(control.name)) {
+            post.fields.append({control.name, kSender});
+            post.expected << kSender;
+        } else if (control.type == u"text") {
+            const QString words = QStringLiteral("Zoë Ångström %1 — 北京").arg(n);
+            post.fields.append({control.name, words});
+            post.expected << words;
+        } else {
+            post.fields.append({control.name, control.value});
+        }
+    }
+    return post;
+}
+
+// The inputs the page's check takes for e-mail addresses.
+QStringList emailFieldsOf(const QString& page)
+{
+    QStringList names;
+    static const QRegularExpression check(
+        QStringLiteral(R"(emailX=document\.forms\['[^']*'\]\['(form\d+)'\])"));
+    for (const QRegularExpressionMatch& match : check.globalMatch(page))
+        names << match.captured(1);
+    return names;
+}
+
+class FormTemplatesTest : public TemplateAppTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        TemplateAppTest::SetUp();
+        launchAs(QString::fromLatin1(GetParam()));
+    }
+
+    // The templates the chooser offers: category and file name.
+    QList<QPair<QString, QString>> offeredTemplates()
+    {
+        openChooser();
+        QList<QPair<QString, QString>> offered;
+        for (const TemplateIconButton* thumbnail : chooser().thumbnails())
+            offered.append({thumbnail->categoryFolder(), thumbnail->fileName()});
+        cancelChooser();
+        return offered;
+    }
+
+    void cancelChooser() { QTest::mouseClick(chooserWindow().cancelButton(), Qt::LeftButton); }
+
+    // A new form from the template, as New, the chooser and its Select button make it, kept in `folder`.
+    SKTDocument* newFormFrom(const QPair<QString, QString>& chosen, const QString& folder)
+    {
+        const QList<SKTDocument*> before = delegate->documentController().documents();
+        openChooser();
+        TemplateIconButton* thumbnail = nullptr;
+        for (TemplateIconButton* candidate : chooser().thumbnails()) {
+            if (candidate->categoryFolder() == chosen.first && candidate->fileName() == chosen.second)
+                thumbnail = candidate;
+        }
+        if (!thumbnail)
+            return nullptr;
+        QTest::mouseClick(thumbnail, Qt::LeftButton);
+        const bool single = DataCentre::profile().singleDocumentMode;
+        if (!single)
+            panels.choose({folder});
+        QTest::mouseClick(chooserWindow().selectButton(), Qt::LeftButton);
+        SKTDocument* made = nullptr;
+        for (SKTDocument* document : delegate->documentController().documents()) {
+            if (!before.contains(document))
+                made = document;
+        }
+        // A single document starts untitled; its first save asks where to keep it, as a form document.
+        if (made && single) {
+            QDir().mkpath(folder);
+            panels.choose({QDir(folder).filePath(chosen.second)});
+            made->saveDocumentWithDelegate();
+            EXPECT_EQ(panels.lastAllowedTypes(), QStringList{QStringLiteral("quarnel")});
+            EXPECT_TRUE(panels.lastNameFieldValue().endsWith(QStringLiteral(".quarnel")))
+                << panels.lastNameFieldValue().toStdString();
+        }
+        return made;
+    }
+
+    // The response address typed into the form settings, as publishing asks for it.
+    static void setResponseAddress(SKTDocument& document)
+    {
+        document.showFormPreferences();
+        auto* settings = dynamic_cast<FormSettingsWindowController*>(document.formSettingsWindowController());
+        ASSERT_NE(settings, nullptr);
+        QLineEdit* field = settings->field(FormSetting::PrimaryResponseEmail);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, kOwner);
+        document.saveFormPreferences();
+    }
+
+    // What the blank form is given before it can be posted: every kind of field, from the canvas's builders,
+    // and the e-mail input marked as the address to answer.
+    static void addEveryField(SKTDocument& document, SKTWindowController& window)
+    {
+        SKTGraphicView* view = window.findChild<SKTGraphicView*>();
+        ASSERT_NE(view, nullptr);
+        view->addTextField_drag(QPointF(40, 200));
+        view->addEmailTextField_drag(QPointF(40, 300));
+        view->addParagraph_drag(QPointF(40, 400));
+        view->addCheckboxes_drag(QPointF(70, 600));
+        view->addSubmitButton_drag(QPointF(40, 850));
+        const GraphicList& graphics = document.graphics();
+        const auto email = std::find_if(graphics.cbegin(), graphics.cend(), [](const auto& g) {
+            return g->formType() == u"text" && g->formOptionTag() == -11;
+        });
+        ASSERT_NE(email, graphics.cend());
+        view->changeSelectionIndexes({int(email - graphics.cbegin())});
+        view->markAsReplyTo();
+    }
+
+    void expectEveryFieldMailed(const QPair<QString, QString>& chosen, int number)
+    {
+        SCOPED_TRACE(chosen.first.toStdString() + "/" + chosen.second.toStdString());
+        const QString folder = pathInHome(QStringLiteral("forms/%1").arg(number));
+        SKTDocument* form = newFormFrom(chosen, folder);
+        ASSERT_NE(form, nullptr);
+        ASSERT_TRUE(form->isFormPage());
+        ASSERT_FALSE(form->fileLocation().isEmpty()) << alerts.messages().join(u'|').toStdString();
+        EXPECT_TRUE(form->fileLocation().startsWith(folder));
+        SKTWindowController* window = delegate->documentController().windowForDocument(form);
+        ASSERT_NE(window, nullptr);
+        const bool designed = std::any_of(form->graphics().cbegin(), form->graphics().cend(),
+                                          [](const auto& g) { return g->formType() == u"submit"; });
+        if (!designed)
+            addEveryField(*form, *window);
+        setResponseAddress(*form);
+
+        const QString site = pathInHome(QStringLiteral("exported/%1").arg(number));
+        QDir().mkpath(site);
+        panels.choose({site});
+        alerts.answer(QStringLiteral("OK"));
+        form->exportFileTo();
+        ASSERT_EQ(alerts.messages().last(), QStringLiteral("Export Complete"))
+            << alerts.messages().join(u'|').toStdString();
+        const QString page = form->pageName() + QStringLiteral(".php");
+        ASSERT_TRUE(QFileInfo::exists(QDir(site).filePath(page)));
+
+        FormMailServers servers(site, pathInHome(QStringLiteral("mail/%1").arg(number)));
+        ASSERT_TRUE(servers.smtp().listening()) << servers.smtp().output().toStdString();
+        ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
+        const QString served = servers.get(page);
+        const QList<Control> controls = controlsOf(served.toUtf8());
+        const QStringList emails = emailFieldsOf(served);
+        // A form of every kind of field: text, e-mail, paragraph, a choice or check boxes, and the button.
+        const auto has = [&](const QStringList& types) {
+            return std::any_of(controls.cbegin(), controls.cend(),
+                               [&](const Control& c) { return types.contains(c.type); });
+        };
+        EXPECT_TRUE(has({"text"}));
+        EXPECT_EQ(emails.size(), 1) << served.toStdString();
+        EXPECT_TRUE(has({"textarea"}));
+        EXPECT_TRUE(has({"radio", "checkbox"}));
+        EXPECT_TRUE(has({"submit"}));
+
+        const Post post = everyFieldFilled(controls, emails);
+        const QString answer = servers.post(FormMailServers::formBody(post.fields), page);
+        EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
+        const QList<FormMailServers::Mail> mails = servers.delivered(1);
+        ASSERT_EQ(mails.size(), 1) << servers.web().output().toStdString() << answer.toStdString();
+        const FormMailServers::Mail& mail = mails.first();
+        EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("To")), QStringList{kOwner});
+        EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("Reply-To")), QStringList{kSender});
+        for (const QString& value : post.expected)
+            EXPECT_TRUE(mail.body.contains(value)) << value.toStdString() << "\n" << mail.body.toStdString();
+    }
+};
+
+TEST_P(FormTemplatesTest, EveryFormOfTheChooserMailsEveryFieldAVisitorFillsIn)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    for (int i = 0; i < offered.size(); ++i)
+        expectEveryFieldMailed(offered.at(i), i);
+    EXPECT_TRUE(std::none_of(alerts.records().cbegin(), alerts.records().cend(), [](const auto& r) {
+        return r.message != u"Export Complete";
+    })) << alerts.messages().join(u'|').toStdString();
+}
+
+std::string productName(const ::testing::TestParamInfo<const char*>& info)
+{
+    return QString::fromLatin1(info.param)
+        .remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")))
+        .toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDesigners, FormTemplatesTest,
+                         ::testing::Values("Quarnel Pro", "Quarnel Pro 2", "Tazmir Responsive Form Designer"),
+                         productName);
+
+// New Blank Form of the Add menu, in the products that offer it, starts a blank form page from the bundle.
+class NewBlankFormTest : public FormTemplatesTest {};
+
+TEST_P(NewBlankFormTest, NewBlankFormAddsAFormPage)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    SKTDocument* first = newFormFrom(offered.first(), pathInHome(QStringLiteral("forms/first")));
+    ASSERT_NE(first, nullptr);
+    SKTWindowController* window = delegate->documentController().windowForDocument(first);
+    ASSERT_NE(window, nullptr);
+    const QString firstPage = first->fileLocation();
+    const QList<SKTDocument*> before = delegate->documentController().documents();
+    window->showAddNewFormWindow();
+    ASSERT_NE(window->addNewPageViewController(), nullptr);
+    QTest::mouseClick(window->addNewPageViewController()->addNewPageButton(), Qt::LeftButton);
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+    // The new form opens in a window of its own, or in the website's window in place of the first.
+    SKTDocument* added = window->document();
+    for (SKTDocument* document : delegate->documentController().documents()) {
+        if (!before.contains(document))
+            added = document;
+    }
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added != first || added->fileLocation() != firstPage);
+    EXPECT_TRUE(added->isFormPage());
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDesigners, NewBlankFormTest, ::testing::Values("Quarnel Pro", "Quarnel Pro 2"),
+                         productName);
+
+} // namespace
