@@ -79,14 +79,14 @@ TextBoxArguments shape(const Piece& piece)
 
 // Every text of the page gets the largest size up to the design's at which its box shows the whole text with
 // room to spare, so that the text still fits where glyphs come out a little wider (another printer, another
-// hinting).
+// hinting). The parts of form fields keep the sizes the canvas's field builders give them.
 void fitTexts(SKTDocument& document)
 {
     constexpr double kRoom = 0.92;
     constexpr int kSmallest = 5;
     for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
         auto* box = qobject_cast<SKTText*>(graphic.get());
-        if (!box)
+        if (!box || !box->formType().isEmpty())
             continue;
         for (;;) {
             box->drawBoxModel();
