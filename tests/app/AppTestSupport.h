@@ -9,12 +9,14 @@
 #include "platform/Bundle.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
+#include "profile/configurations/Configurations.h"
 #include "support/VelkTest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QWidget>
 
@@ -84,3 +86,19 @@ protected:
 private:
     QString m_displayName;
 };
+
+// Every product, the plain page designer among them, for tests that run once per product.
+inline QStringList everyProductName()
+{
+    QStringList all = Configurations::productChain();
+    all << QStringLiteral("Some Other Product");
+    return all;
+}
+
+// The product's name as a test's name: its letters and digits.
+inline std::string productTestName(const ::testing::TestParamInfo<QString>& info)
+{
+    QString name = info.param;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QString());
+    return name.toStdString();
+}

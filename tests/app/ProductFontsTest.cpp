@@ -80,18 +80,6 @@ TEST_P(ProductFontsTest, APageOfTheProductsOwnStylesAndItsTemplatesOpenWithoutAF
     EXPECT_EQ(told, QStringList());
 }
 
-QStringList products()
-{
-    QStringList all = Configurations::productChain();
-    all << QStringLiteral("Some Other Product");
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryProduct, ProductFontsTest, ::testing::ValuesIn(products()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             QString name = info.param;
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QString());
-                             return name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryProduct, ProductFontsTest, ::testing::ValuesIn(everyProductName()), productTestName);
 
 } // namespace

@@ -254,19 +254,6 @@ TEST_P(ShippedTemplatesTest, EveryFileThePageNamesIsInItsDocumentAndInAPageMadeF
     });
 }
 
-// Every product, the plain page designer among them.
-QStringList products()
-{
-    QStringList all = Configurations::productChain();
-    all << QStringLiteral("Some Other Product");
-    return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryProduct, ShippedTemplatesTest, ::testing::ValuesIn(products()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             QString name = info.param;
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QString());
-                             return name.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryProduct, ShippedTemplatesTest, ::testing::ValuesIn(everyProductName()), productTestName);
 
 } // namespace
