@@ -70,7 +70,8 @@ TEST_P(ProductFontsTest, APageOfTheProductsOwnStylesAndItsTemplatesOpenWithoutAF
     BundledTemplates templates;
     int number = 0;
     for (const QString& path : templates.of(profile)) {
-        const QString copy = pathInHome(QStringLiteral("copies/%1/").arg(++number) + QFileInfo(path).fileName());
+        const QString copy =
+            pathInHome(QStringLiteral("copies/%1/").arg(++number) + QFileInfo(path).fileName());
         ASSERT_TRUE(QFile::copy(path, copy));
         open(copy);
     }
@@ -80,6 +81,7 @@ TEST_P(ProductFontsTest, APageOfTheProductsOwnStylesAndItsTemplatesOpenWithoutAF
     EXPECT_EQ(told, QStringList());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProduct, ProductFontsTest, ::testing::ValuesIn(everyProductName()), productTestName);
+INSTANTIATE_TEST_SUITE_P(EveryProduct, ProductFontsTest, ::testing::ValuesIn(everyProductName()),
+                         productTestName);
 
 } // namespace

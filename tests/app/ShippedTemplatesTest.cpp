@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 #include "PageNamedFiles.h"
 #include "app/templates/TemplateCategory.h"
+#include "codegen/FormFieldCode.h"
 #include "document/BundledTemplates.h"
 #include "document/PageFixpoint.h"
 
@@ -217,13 +218,14 @@ TEST_P(ShippedTemplatesTest, ASaveWithoutAnEditWritesTheSamePageFile)
 }
 
 // Every text is laid out as the canvas draws it, and as print draws it from the same layout: no line is cut
-// off at the bottom of its box, and no word is split because it is wider than its box.
+// off at the bottom of its box, and no word is split because it is wider than its box. A check box or choice
+// button of a form carries its option's value, not a text to show.
 TEST_P(ShippedTemplatesTest, EveryTextShowsWholeInItsBox)
 {
     forEachTemplate([](const QString&, SKTDocument& document, const QString&) {
         for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
             auto* text = qobject_cast<SKTText*>(graphic.get());
-            if (!text)
+            if (!text || FormFieldCode::isChoice(text->formType()))
                 continue;
             text->drawBoxModel();
             EXPECT_TRUE(text->laidOutText()->holdsWholeText())
@@ -254,6 +256,7 @@ TEST_P(ShippedTemplatesTest, EveryFileThePageNamesIsInItsDocumentAndInAPageMadeF
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryProduct, ShippedTemplatesTest, ::testing::ValuesIn(everyProductName()), productTestName);
+INSTANTIATE_TEST_SUITE_P(EveryProduct, ShippedTemplatesTest, ::testing::ValuesIn(everyProductName()),
+                         productTestName);
 
 } // namespace

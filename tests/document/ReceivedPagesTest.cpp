@@ -1,7 +1,8 @@
 #include "PageFileTestSupport.h"
 
-#include "document/format/PageText.h"
 #include "document/files/ReceivedPages.h"
+#include "document/format/PageText.h"
+#include "profile/DataCentre.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -62,6 +63,27 @@ TEST(ReceivedPagesTest, AFolderHoldingThePageAlreadyTakesTheNextFreeCounterFromF
     addPage(QStringLiteral("home4"));
     EXPECT_EQ(ReceivedPages::uniquePageFolderName(stamp.path(), "home", "html"), QStringLiteral("home5"));
     EXPECT_EQ(ReceivedPages::uniquePageFolderName(stamp.path(), "home", "php"), QStringLiteral("home"));
+}
+
+// Two pages of one name opened in the same second, in the layout where a page's folder keeps its name: the
+// second unpacks into a stamp folder of its own, never among the first one's files.
+TEST(ReceivedPagesTest, ANestedPageOfANameTheMomentsFolderHoldsTakesTheNextStampFolder)
+{
+    QTemporaryDir root;
+    ProductProfile& profile = DataCentre::mutableProfile();
+    const ProductProfile before = profile;
+    profile.workingFolderPath = root.path();
+    profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
+    const QDateTime moment(QDate(2026, 12, 10), QTime(13, 45, 30));
+    const QString first = ReceivedPages::stampFolderPath(moment);
+    EXPECT_EQ(ReceivedPages::nestedStampFolderPath(moment, "Blank"), first);
+    QDir().mkpath(first + QStringLiteral("/Blank"));
+    EXPECT_EQ(ReceivedPages::nestedStampFolderPath(moment, "Blank"), first + QStringLiteral("-2"));
+    EXPECT_EQ(ReceivedPages::nestedStampFolderPath(moment, "index"), first);
+    QDir().mkpath(first + QStringLiteral("-2"));
+    PageText::write(first + QStringLiteral("-2/Blank.php"), QStringLiteral("x"));
+    EXPECT_EQ(ReceivedPages::nestedStampFolderPath(moment, "Blank"), first + QStringLiteral("-3"));
+    profile = before;
 }
 
 } // namespace

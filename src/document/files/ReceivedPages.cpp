@@ -27,6 +27,21 @@ QString stampFolderPath(const QDateTime& moment)
         .filePath(stampFolderName(moment));
 }
 
+QString nestedStampFolderPath(const QDateTime& moment, const QString& baseName)
+{
+    const QString first = stampFolderPath(moment);
+    const auto holdsPage = [&baseName](const QString& stamp) {
+        const QDir folder(stamp);
+        return QFileInfo::exists(folder.filePath(baseName)) ||
+               QFileInfo::exists(folder.filePath(baseName + QStringLiteral(".html"))) ||
+               QFileInfo::exists(folder.filePath(baseName + QStringLiteral(".php")));
+    };
+    QString stamp = first;
+    for (int counter = 2; holdsPage(stamp); ++counter)
+        stamp = first + u'-' + QString::number(counter);
+    return stamp;
+}
+
 QString uniquePageFolderName(const QString& stampFolder, const QString& baseName, const QString& extension)
 {
     const QDir stamp(stampFolder);

@@ -110,7 +110,7 @@ bool openNestedPackage(PageContent& d, const QString& baseName, const QTemporary
     const QStringList pageTypes = {QStringLiteral("html"), QStringLiteral("php")};
     if (!probe || DataCentre::pageFileIn(probe->path(), baseName, pageTypes).isEmpty())
         return false;
-    const QString stamp = ReceivedPages::stampFolderPath(QDateTime::currentDateTime());
+    const QString stamp = ReceivedPages::nestedStampFolderPath(QDateTime::currentDateTime(), baseName);
     const bool newStamp = !QFileInfo::exists(stamp);
     QDir().mkpath(stamp);
     if (!UploadFTPS().unzipDocument(d.fileLocation(), stamp)) {
