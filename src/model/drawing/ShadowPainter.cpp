@@ -75,7 +75,10 @@ void ShadowPainter::castShadow(const QRectF& userBounds, const std::function<voi
     if (!m_shadow.isVisible() || !m_painter.device())
         return;
     const qreal ratio = m_painter.device()->devicePixelRatioF();
-    const QTransform toDevice = m_painter.deviceTransform();
+    // The painter's own transform, not its device transform: painting a widget inside a window goes to the
+    // window's picture through an offset that the device transform includes and that resetTransform()
+    // keeps, so the shadow would land off by the widget's place in its window.
+    const QTransform toDevice = m_painter.combinedTransform() * QTransform::fromScale(ratio, ratio);
     const double sigma = m_shadow.blurRadius / 2 * ratio;
     const int spread = int(std::ceil(3 * sigma)) + 1;
     const QPoint offset(int(std::lround(m_shadow.offset.x() * ratio)),

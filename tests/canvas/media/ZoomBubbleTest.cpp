@@ -6,6 +6,8 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
+#include <QScreen>
 
 // Create Zoom Bubble of the canvas's context menu: the part of the picture under a zoom bubble box,
 // three times enlarged, becomes a new image at the box's place.
@@ -148,6 +150,54 @@ TEST_F(ZoomBubbleTest, OverAGalleryThePictureIsTheOneInTheCellOfTheLastClick)
     ASSERT_TRUE(offered(QPointF(300, 100)));
     view->createZoomBubble();
     EXPECT_EQ(QColor(imageAt(0)->_contents().pixel(270, 150)), QColor(Qt::blue));
+}
+
+TEST_F(ZoomBubbleTest, TheNewBubbleFirstShowsAsItShowsRedrawnAndAsThePagesPictureShowsIt)
+{
+    // The canvas lies inside its window, away from the window's corner, as it does in a document window.
+    QWidget window;
+    window.resize(600, 550);
+    view->setParent(&window);
+    const auto handBack = qScopeGuard([this] { view->setParent(nullptr); });
+    view->move(40, 30);
+    view->setCanvasSize(QSizeF(500, 450));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    addPhoto();
+    view->addZoomBubbleTextbox_drag(QPointF(60, 60), 10, QStringLiteral("circle"), 1);
+    selection.setSelectedGraphics({bubbleAt(0)});
+    ASSERT_TRUE(offered());
+    settle();
+    view->menu()->findChild<QAction*>(QStringLiteral("createZoomBubble"))->trigger();
+    const std::shared_ptr<SKTImage> zoomed = imageAt(0);
+    ASSERT_TRUE(zoomed);
+    // Nothing selected, so no handles tell the canvas from the page's picture.
+    selection.setSelectedGraphics({});
+    flushRepaints();
+    // What the window shows after the canvas repainted the areas the change touched.
+    const auto shown = [&] {
+        return window.screen()
+            ->grabWindow(window.winId(), view->x(), view->y(), view->width(), view->height())
+            .toImage()
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage first = shown();
+    view->update();
+    flushRepaints();
+    const QImage redrawn = shown();
+    // A picture the canvas keeps is composed on its own first: edges may round a level or two apart.
+    ASSERT_EQ(first.size(), redrawn.size());
+    EXPECT_LE(largestDifference(first, redrawn), 2) << "the first drawing of the bubble is its full redraw";
+
+    const QRect area = view->canvasTransform().mapRect(zoomed->drawingBounds()).toAlignedRect();
+    QImage page(area.size(), QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::transparent);
+    {
+        QPainter painter(&page);
+        view->renderPageArea(painter, area);
+    }
+    EXPECT_LE(largestDifference(first.copy(area), page.convertToFormat(QImage::Format_ARGB32)), 2)
+        << "the page's picture shows the bubble as the canvas does";
 }
 
 } // namespace

@@ -17,7 +17,23 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
+
+// The largest difference of one colour channel between two pictures of the same size.
+inline int largestDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
+}
 
 // A graphic that fills its bounds with its fill colour and writes its name into a log shared by the page
 // each time it is asked to draw.

@@ -15,20 +15,6 @@
 
 namespace {
 
-// The largest difference of one colour channel between two pictures of the same size.
-int largestDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
-}
-
 using DrawingCacheCanvasTest = CanvasTest;
 
 TEST_F(DrawingCacheCanvasTest, PicturesLookLikeTheGraphicsDrawnInPlace)
