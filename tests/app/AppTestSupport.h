@@ -9,6 +9,7 @@
 #include "platform/Format.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
+#include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"
 #include "support/VelkTest.h"
 
@@ -43,6 +44,18 @@ protected:
     }
 
     void runAs(const QString& product) { Bundle::main().setInfoValue(kDisplayNameKey, product); }
+
+    // The product's profile as its launch sets it up, with its working folders in the test's home.
+    void setUpProductInHome(const QString& product)
+    {
+        runAs(product);
+        DataCentre::runAppSpecificSetups();
+        ProductProfile& profile = DataCentre::mutableProfile();
+        profile.workingFolderPath = pathInHome(QStringLiteral("work/x")).chopped(2);
+        profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
+        profile.tempSaveFolder = pathInHome(QStringLiteral("work/tempSave000000"));
+        QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
+    }
 
     // A page of one text box, saved as a page document of the product.
     QString savedPage(const QString& name, const QString& text)

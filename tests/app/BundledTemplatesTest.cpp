@@ -1,5 +1,5 @@
-#include "AppTestSupport.h"
 #include "document/BundledTemplates.h"
+#include "AppTestSupport.h"
 
 #include "document/facade/SKTDocument.h"
 #include "platform/transfer/ZipArchive.h"
@@ -52,27 +52,22 @@ class BundledTemplatesTest : public AppTest {
 protected:
     void launchAs(const QString& product)
     {
-        runAs(product);
-        DataCentre::runAppSpecificSetups();
-        ProductProfile& profile = DataCentre::mutableProfile();
-        profile.workingFolderPath = pathInHome(QStringLiteral("work/x")).chopped(2);
-        profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
-        profile.tempSaveFolder = pathInHome(QStringLiteral("work/tempSave000000"));
-        QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
-        profile.zoomFactors = {QStringLiteral("50%"), QStringLiteral("100%"), QStringLiteral("200%")};
+        setUpProductInHome(product);
+        DataCentre::mutableProfile().zoomFactors = {QStringLiteral("50%"), QStringLiteral("100%"),
+                                                    QStringLiteral("200%")};
     }
     void TearDown() override
     {
         SKTDocument::setWindowControllerFactory({});
         AppTest::TearDown();
     }
-
 };
 
 // Every product, in its order, with the templates it is the first to hold, a few at a time.
 std::vector<ProductPages> templateShares()
 {
-    return pagesByProduct(Configurations::productChain() + QStringList{QStringLiteral("Some Other Product")}, {}, 5);
+    return pagesByProduct(Configurations::productChain() + QStringList{QStringLiteral("Some Other Product")},
+                          {}, 5);
 }
 
 // The shares hold the blank pages of every product, the designed templates and the two websites of three
@@ -86,7 +81,8 @@ TEST_F(BundledTemplatesTest, TheProductSharesHoldEveryTemplate)
 }
 
 // Each test takes the templates of one product, or of one part of them, in the product launched once.
-class ProductTemplatesTest : public BundledTemplatesTest, public ::testing::WithParamInterface<ProductPages> {};
+class ProductTemplatesTest : public BundledTemplatesTest,
+                             public ::testing::WithParamInterface<ProductPages> {};
 
 TEST_P(ProductTemplatesTest, EveryTemplateOpensSavesAndPreviews)
 {
@@ -118,7 +114,8 @@ TEST_P(ProductTemplatesTest, EveryTemplateOpensSavesAndPreviews)
         const QString saved =
             pathInHome(QStringLiteral("saved/%1/%2").arg(checked).arg(QFileInfo(path).fileName()));
         const DocumentResult save = opened.saveThisPage(saved, 0);
-        ASSERT_TRUE(save.ok()) << int(save.outcome) << " " << save.error.toStdString() << " " << opened.lastSaveError().toStdString();
+        ASSERT_TRUE(save.ok()) << int(save.outcome) << " " << save.error.toStdString() << " "
+                               << opened.lastSaveError().toStdString();
         SKTDocument reopened;
         reopened.setFileLocation(saved);
         ASSERT_TRUE(reopened.refreshDocument().ok());

@@ -18,13 +18,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        runAs(GetParam());
-        DataCentre::runAppSpecificSetups();
-        ProductProfile& profile = DataCentre::mutableProfile();
-        profile.workingFolderPath = pathInHome(QStringLiteral("work/x")).chopped(2);
-        profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
-        profile.tempSaveFolder = pathInHome(QStringLiteral("work/tempSave000000"));
-        QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
+        setUpProductInHome(GetParam());
     }
 
     // Opens the page document as the application does and shows what opening tells the user.

@@ -107,13 +107,7 @@ protected:
     {
         AppTest::SetUp();
         SKTWindowController::installAsWindowMaker();
-        runAs(GetParam());
-        DataCentre::runAppSpecificSetups();
-        ProductProfile& profile = DataCentre::mutableProfile();
-        profile.workingFolderPath = pathInHome(QStringLiteral("work/x")).chopped(2);
-        profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
-        profile.tempSaveFolder = pathInHome(QStringLiteral("work/tempSave000000"));
-        QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
+        setUpProductInHome(GetParam());
     }
     void TearDown() override
     {

@@ -359,9 +359,8 @@ void connect(PageDesign& page, const QRectF& parent, const QList<QRectF>& childr
                             colour);
 }
 
-// A team of ten as an organisation chart: one lead, three team leads and two people under each. The items
-// are names and roles in turn, from the top down and left to right.
-PageDesign team(const Texts& t, const Colours& c, const QSizeF& size)
+// A chart's page: its size, and its title and subtitle centred at the top.
+PageDesign chartPage(const Texts& t, const Colours& c, const QSizeF& size)
 {
     PageDesign page;
     page.size = size;
@@ -369,6 +368,15 @@ PageDesign team(const Texts& t, const Colours& c, const QSizeF& size)
     page.pieces << text(t.title, QRectF(50, 40, w - 100, 50), 30, c.primary, QStringLiteral("center"),
                         QStringLiteral("Cabin"));
     page.pieces << text(t.subtitle, QRectF(50, 95, w - 100, 30), 15, c.text, QStringLiteral("center"));
+    return page;
+}
+
+// A team of ten as an organisation chart: one lead, three team leads and two people under each. The items
+// are names and roles in turn, from the top down and left to right.
+PageDesign team(const Texts& t, const Colours& c, const QSizeF& size)
+{
+    PageDesign page = chartPage(t, c, size);
+    const double w = size.width();
     const QRectF lead(w / 2 - 130, 170, 260, 90);
     QList<QRectF> leads;
     QList<QList<QRectF>> members;
@@ -395,12 +403,8 @@ PageDesign team(const Texts& t, const Colours& c, const QSizeF& size)
 // hub's name and then each node's name and note in turn.
 PageDesign network(const Texts& t, const Colours& c, const QSizeF& size)
 {
-    PageDesign page;
-    page.size = size;
+    PageDesign page = chartPage(t, c, size);
     const double w = size.width();
-    page.pieces << text(t.title, QRectF(50, 40, w - 100, 50), 30, c.primary, QStringLiteral("center"),
-                        QStringLiteral("Cabin"));
-    page.pieces << text(t.subtitle, QRectF(50, 95, w - 100, 30), 15, c.text, QStringLiteral("center"));
     const QPointF hub(w / 2, 470);
     const double radius = 290;
     QList<QPointF> nodes;
