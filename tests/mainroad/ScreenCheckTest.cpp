@@ -22,10 +22,12 @@ public:
     VirtualScreen()
     {
         m_server.setProgram(QStringLiteral("Xvfb"));
-        // The server picks a free display and writes its number on the descriptor given.
+        // The server picks a free display and writes its number on the descriptor given. It must not reset
+        // when its last client leaves: the screen grabs come and go, and a reset closes every connection
+        // being made at that moment, the program's own among them.
         m_server.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                QStringLiteral("0"), QStringLiteral("1600x1000x24"),
-                               QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                               QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")});
         m_server.start();
         if (!m_server.waitForStarted(10000))
             return;
@@ -139,7 +141,8 @@ TEST_F(ScreenCheckTest, TheDocumentWindowReachesARealScreenWithItsPageDrawn)
         grab.setProcessEnvironment(grabbing);
         grab.start(QStringLiteral(VELK_SCREEN_GRAB), {shot});
         ASSERT_TRUE(grab.waitForFinished(30000));
-        ASSERT_EQ(grab.exitCode(), 0) << grab.readAllStandardError().toStdString();
+        ASSERT_TRUE(grab.exitStatus() == QProcess::NormalExit && grab.exitCode() == 0)
+            << grab.readAllStandardError().toStdString();
         stats = statsOf(QImage(shot));
         if (stats.colors > 16 && !stats.canvasUniform && stats.windows.width() > 600)
             break;
