@@ -108,8 +108,12 @@ TextStorage& SKTText::contents()
 TextStorage& SKTText::storage() const
 {
     if (!m_contents) {
-        const_cast<SKTText*>(this)->adoptStorage(m_pendingText ? m_pendingText->makeStorage()
-                                                               : std::make_unique<TextStorage>());
+        auto* self = const_cast<SKTText*>(this);
+        const bool layoutOfPendingText = m_pendingText && m_laidOutPending == m_pendingText.get();
+        self->adoptStorage(m_pendingText ? m_pendingText->makeStorage() : std::make_unique<TextStorage>());
+        // The storage holds what the waiting text held: a layout made of that text is the storage's layout.
+        if (layoutOfPendingText)
+            self->keepLayout(std::move(self->m_laidOutText));
     }
     return *m_contents;
 }
@@ -122,9 +126,15 @@ bool SKTText::hasNoText() const
 
 void SKTText::adoptStorage(std::unique_ptr<TextStorage> storage)
 {
-    m_pendingText.reset();
+    dropPendingText();
     m_contents = std::move(storage);
     observeEdits(*m_contents);
+}
+
+void SKTText::dropPendingText()
+{
+    m_pendingText.reset();
+    m_laidOutPending = nullptr;
 }
 
 void SKTText::observeEdits(TextStorage& storage)
@@ -157,7 +167,7 @@ void SKTText::updateTextString(const QString& string)
 {
     if (m_contents)
         m_contents->setEditingObserver(nullptr);
-    m_pendingText.reset();
+    dropPendingText();
     m_contents = std::make_unique<TextStorage>(string);
     refreshStyle();
 }
@@ -209,6 +219,7 @@ const GraphicPropertyTable& SKTText::propertyTable() const
                          g.m_contents->setEditingObserver(nullptr);
                      g.m_contents.reset();
                      g.applyTextPaletteRule();
+                     g.dropPendingText();
                      g.m_pendingText = std::make_unique<PendingText>(
                          PendingText{value && isText(*value) ? value->toString() : QString(), g.textStyle()});
                  },

@@ -136,14 +136,18 @@ private:
     bool hasNoText() const;
     // Takes the storage as the text's own, in place of any text still waiting for one.
     void adoptStorage(std::unique_ptr<TextStorage> storage);
+    // Lets go of the text waiting for its storage, and of the mark that the kept layout was made of it.
+    void dropPendingText();
 
     // Text read from a dictionary, with the style it was read in. An opened page holds thousands of text
     // boxes, most of them neither measured nor edited before they are drawn, so their storage waits.
     struct PendingText;
     mutable std::unique_ptr<PendingText> m_pendingText;
     mutable std::unique_ptr<TextStorage> m_contents;
-    // The kept layout, and the text it was made of: the storage's document and its count of changes.
+    // The kept layout, and the text it was made of: the text still waiting for its storage, or the storage's
+    // document and its count of changes.
     std::shared_ptr<const LaidOutText> m_laidOutText;
+    const PendingText* m_laidOutPending = nullptr;
     const QTextDocument* m_laidOutDocument = nullptr;
     quint64 m_laidOutGeneration = 0;
     QFont m_laidOutDefaultFont;

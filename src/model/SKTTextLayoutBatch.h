@@ -29,7 +29,7 @@ public:
     LayoutBatch(const LayoutBatch&) = delete;
     LayoutBatch& operator=(const LayoutBatch&) = delete;
 
-    // Gives the graphic, when it is one of the batch's texts, its layout and the storage made for it.
+    // Gives the graphic, when it is one of the batch's texts, its layout.
     void settle(const SKTGraphic& graphic);
     // Lets the workers finish, then settles every text not settled yet.
     void finish();
@@ -37,26 +37,21 @@ public:
 private:
     // Waiting, taken by a worker, made by it, or taken back by the GUI thread to make itself.
     enum class JobState { Waiting, Working, Done, Taken };
-    struct Made {
-        std::unique_ptr<TextStorage> storage;
-        std::shared_ptr<const LaidOutText> laidOut;
-    };
     struct Job {
         SKTText* graphic;
         // The text to lay out: the storage's document, or, when the storage waits, a copy of the text read
-        // from the page and its style, which the graphic may let go while a worker still reads it. The job
-        // then makes the storage too.
+        // from the page and its style, which the graphic may let go while a worker still reads it.
         const QTextDocument* text;
         std::optional<PendingText> pending;
         QSizeF container;
         // Guarded by the batch's mutex.
         JobState state = JobState::Waiting;
-        Made made{};
+        std::shared_ptr<const LaidOutText> made{};
         // GUI thread only.
         bool settled = false;
     };
 
-    static Made make(const Job& job);
+    static std::shared_ptr<const LaidOutText> make(const Job& job);
     void settle(Job& job);
     void work();
 

@@ -5,9 +5,7 @@
 #include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
 
-#include <QCoreApplication>
 #include <QTextDocument>
-#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -20,16 +18,25 @@ constexpr qsizetype kFewestForThreads = 16;
 
 bool SKTText::keptLayoutHolds() const
 {
+    if (!m_laidOutText || m_laidOutText->containerSize() != textContainerSize())
+        return false;
+    if (m_pendingText && !m_contents)
+        return m_laidOutPending == m_pendingText.get();
     const TextStorage& text = storage();
-    return m_laidOutText && m_laidOutDocument == &text.document() && m_laidOutGeneration == text.generation() &&
-           m_laidOutDefaultFont == text.document().defaultFont() &&
-           m_laidOutText->containerSize() == textContainerSize();
+    return m_laidOutDocument == &text.document() && m_laidOutGeneration == text.generation() &&
+           m_laidOutDefaultFont == text.document().defaultFont();
 }
 
 void SKTText::keepLayout(std::shared_ptr<const LaidOutText> text)
 {
-    const TextStorage& storage = this->storage();
     m_laidOutText = std::move(text);
+    if (m_pendingText && !m_contents) {
+        m_laidOutPending = m_pendingText.get();
+        m_laidOutDocument = nullptr;
+        return;
+    }
+    const TextStorage& storage = this->storage();
+    m_laidOutPending = nullptr;
     m_laidOutDocument = &storage.document();
     m_laidOutGeneration = storage.generation();
     m_laidOutDefaultFont = storage.document().defaultFont();
@@ -37,8 +44,13 @@ void SKTText::keepLayout(std::shared_ptr<const LaidOutText> text)
 
 std::shared_ptr<const LaidOutText> SKTText::laidOutText()
 {
-    if (!keptLayoutHolds())
-        keepLayout(std::make_shared<const LaidOutText>(contents().document(), textContainerSize()));
+    if (!keptLayoutHolds()) {
+        // A text read from a page is drawn and measured without making its storage, which only an edit, a
+        // copy or the page's writing needs.
+        keepLayout(m_pendingText && !m_contents
+                       ? std::make_shared<const LaidOutText>(m_pendingText->makeDocument(), textContainerSize())
+                       : std::make_shared<const LaidOutText>(contents().document(), textContainerSize()));
+    }
     return m_laidOutText;
 }
 
@@ -65,14 +77,13 @@ SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
     for (SKTText* graphic : texts) {
         // Measured as drawing measures it: the box model first, which places the content rectangle.
         graphic->drawBoxModel();
-        if (graphic->hasNoText())
+        if (graphic->hasNoText() || graphic->keptLayoutHolds())
             continue;
-        // A text read from a page and not yet asked for has no storage: its job makes it from the text
-        // and style it was read with, so the first paint of a page does not build every storage on the GUI
-        // thread.
+        // A text read from a page and not yet asked for has no storage: its job lays out the text and style
+        // it was read with, and the storage waits until an edit, a copy or the page's writing asks for it.
         if (graphic->m_pendingText && !graphic->m_contents)
             m_jobs.push_back({graphic, nullptr, *graphic->m_pendingText, graphic->textContainerSize()});
-        else if (!graphic->keptLayoutHolds())
+        else
             m_jobs.push_back(
                 {graphic, &graphic->contents().document(), std::nullopt, graphic->textContainerSize()});
     }
@@ -108,19 +119,17 @@ void SKTText::LayoutBatch::settle(const SKTGraphic& graphic)
         settle(*job);
 }
 
-SKTText::LayoutBatch::Made SKTText::LayoutBatch::make(const Job& job)
+std::shared_ptr<const LaidOutText> SKTText::LayoutBatch::make(const Job& job)
 {
     if (!job.pending)
-        return {nullptr, std::make_shared<const LaidOutText>(*job.text, job.container)};
-    return {job.pending->makeStorage(),
-            std::make_shared<const LaidOutText>(job.pending->makeDocument(), job.container)};
+        return std::make_shared<const LaidOutText>(*job.text, job.container);
+    return std::make_shared<const LaidOutText>(job.pending->makeDocument(), job.container);
 }
 
 void SKTText::LayoutBatch::work()
 {
     // The workers only read the texts and their pending styles, which nothing changes until they are
     // settled: the GUI thread settles a text before it draws or changes it.
-    QThread* const guiThread = QCoreApplication::instance()->thread();
     for (std::size_t next = m_nextJob++; next < m_jobs.size(); next = m_nextJob++) {
         Job& job = m_jobs[next];
         {
@@ -129,12 +138,10 @@ void SKTText::LayoutBatch::work()
                 continue;
             job.state = JobState::Working;
         }
-        Made made = make(job);
-        if (made.storage)
-            made.storage->document().moveToThread(guiThread);
+        std::shared_ptr<const LaidOutText> made = make(job);
         const std::lock_guard lock(m_mutex);
         // When the GUI thread made the text meanwhile, this copy is let go with the batch, on the thread that
-        // owns its documents.
+        // owns its document.
         job.made = std::move(made);
         if (job.state == JobState::Working) {
             job.state = JobState::Done;
@@ -147,7 +154,7 @@ void SKTText::LayoutBatch::settle(Job& job)
 {
     if (job.settled)
         return;
-    Made made;
+    std::shared_ptr<const LaidOutText> made;
     {
         std::unique_lock lock(m_mutex);
         m_jobDone.wait(lock, [&job] { return job.pending || job.state != JobState::Working; });
@@ -156,10 +163,8 @@ void SKTText::LayoutBatch::settle(Job& job)
         else
             job.state = JobState::Taken;
     }
-    if (!made.laidOut)
+    if (!made)
         made = make(job);
-    if (made.storage)
-        job.graphic->adoptStorage(std::move(made.storage));
-    job.graphic->keepLayout(std::move(made.laidOut));
+    job.graphic->keepLayout(std::move(made));
     job.settled = true;
 }

@@ -17,8 +17,8 @@ struct SKTText::PendingText {
         return storage;
     }
 
-    // The document a storage made now would hold, on its own: building it again costs less than copying
-    // the storage's, as the copy for laying it out.
+    // The document a storage made now would hold, on its own, for laying the text out while the storage
+    // waits.
     std::unique_ptr<QTextDocument> makeDocument() const
     {
         auto document = std::make_unique<QTextDocument>();

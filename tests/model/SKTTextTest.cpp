@@ -627,9 +627,10 @@ TEST_F(SKTTextTest, ADrawnTextShowsEveryChangeAfterItsLayoutWasKept)
     }
 }
 
-// The first paint of a page makes the storage of texts read from it on the layout workers: each is then the
-// text it would have been if made when first asked for, lives on the GUI thread and follows its edits.
-TEST_F(SKTTextTest, ATextWhoseStorageWasMadeAheadIsTheTextMadeWhenAskedFor)
+// The first paint of a page lays out the texts read from it on the layout workers without making their
+// storage: a storage asked for later is the text it would have been, keeps the layout made ahead, lives on
+// the GUI thread and follows its edits.
+TEST_F(SKTTextTest, ATextLaidOutAheadMakesItsStorageWhenAskedForAndKeepsItsLayout)
 {
     std::vector<std::shared_ptr<SKTText>> page;
     QList<SKTText*> texts;
@@ -642,8 +643,12 @@ TEST_F(SKTTextTest, ATextWhoseStorageWasMadeAheadIsTheTextMadeWhenAskedFor)
     SKTText::LayoutBatch(texts).finish();
 
     SKTText& ahead = *page.front();
+    const std::shared_ptr<const LaidOutText> laidOut = ahead.laidOutText();
+    SKTText::LayoutBatch(texts).finish();
+    EXPECT_EQ(ahead.laidOutText(), laidOut) << "a later paint draws the layout made ahead";
     auto asked = textFrom(boxProperties(QStringLiteral("Hello there 0")));
     EXPECT_EQ(ahead.contents().document().thread(), QThread::currentThread());
+    EXPECT_EQ(ahead.laidOutText(), laidOut) << "the storage made later keeps the layout made ahead";
     EXPECT_EQ(ahead.contents().document().toHtml(), asked->contents().document().toHtml());
     EXPECT_TRUE(page.back()->contents().isEmpty());
 
