@@ -1,6 +1,7 @@
 #include "model/drawing/ShadowPainter.h"
 
 #include "model/drawing/GaussianBlur.h"
+#include "model/drawing/PictureBands.h"
 
 #include <QImage>
 #include <QPaintDevice>
@@ -61,7 +62,7 @@ void ShadowPainter::strokePath(const QPainterPath& path, const QPen& pen)
 void ShadowPainter::drawImage(const QRectF& target, const QImage& image)
 {
     castShadow(target, [&](QPainter& p) { p.drawImage(target, image); });
-    m_painter.drawImage(target, image);
+    Drawing::drawPictureInBands(m_painter, target, image);
 }
 
 void ShadowPainter::draw(const QRectF& userBounds, const std::function<void(QPainter&)>& drawing)
