@@ -138,7 +138,8 @@ TEST_F(DocumentControllerTest, FileOpenOfADamagedFileShowsTheLoadersAlertAndOpen
     panels.choose({damagedPage()});
     delegate->mainMenu().item(QStringLiteral("openPageMenuItem"))->trigger();
 
-    EXPECT_EQ(panels.lastAllowedTypes(), QStringList{QStringLiteral("velkpage")});
+    // The product's pages and forms kept as documents of their own.
+    EXPECT_EQ(panels.lastAllowedTypes(), (QStringList{QStringLiteral("velkpage"), QStringLiteral("quarnel")}));
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, QStringLiteral("Not able to open"));
     // The file's name and the reason follow the sentence, in the reader's words.

@@ -263,6 +263,32 @@ TEST_P(FormTemplatesTest, EveryFormOfTheChooserMailsEveryFieldAVisitorFillsIn)
     })) << alerts.messages().join(u'|').toStdString();
 }
 
+// A form kept as its own document opens again through File > Open, whose panel offers form documents.
+TEST_P(FormTemplatesTest, ASavedFormOpensAgainThroughFileOpen)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    SKTDocument* form = newFormFrom(offered.first(), pathInHome(QStringLiteral("forms/kept")));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->saveDocumentWithDelegate());
+    const QString location = form->fileLocation();
+    ASSERT_TRUE(location.endsWith(QStringLiteral(".quarnel"))) << location.toStdString();
+    const qsizetype graphics = form->graphics().size();
+    ASSERT_TRUE(delegate->documentController().closeDocument(form));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+
+    panels.choose({location});
+    delegate->sendActionNamed(QStringLiteral("openDocument"));
+    EXPECT_TRUE(panels.lastAllowedTypes().contains(QStringLiteral("quarnel")))
+        << panels.lastAllowedTypes().join(u' ').toStdString();
+    const QList<SKTDocument*> opened = delegate->documentController().documents();
+    ASSERT_EQ(opened.size(), 1) << alerts.messages().join(u'|').toStdString();
+    EXPECT_EQ(QFileInfo(opened.first()->fileLocation()).canonicalFilePath(),
+              QFileInfo(location).canonicalFilePath());
+    EXPECT_TRUE(opened.first()->isFormPage());
+    EXPECT_EQ(opened.first()->graphics().size(), graphics);
+}
+
 std::string productName(const ::testing::TestParamInfo<const char*>& info)
 {
     return QString::fromLatin1(info.param)

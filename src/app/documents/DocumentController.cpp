@@ -8,6 +8,7 @@
 #include "platform/FilePanel.h"
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
+#include "window/pages/ProjectFolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +66,12 @@ DocumentController::~DocumentController()
 QStringList DocumentController::documentExtensions() const
 {
     const QString extension = DataCentre::profile().documentExtension;
-    return extension.isEmpty() ? QStringList() : QStringList{extension};
+    if (extension.isEmpty())
+        return {};
+    // A form kept as a document of its own is saved as a form document, whatever the product's extension.
+    QStringList extensions{extension, QString(ProjectFolder::kFormDocumentExtension)};
+    extensions.removeDuplicates();
+    return extensions;
 }
 
 SKTDocument* DocumentController::openDocumentWithContentsOfURL(const QString& path)

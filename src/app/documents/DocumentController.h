@@ -32,7 +32,8 @@ public:
 
     void setWindowMaker(WindowMaker maker) { m_windowMaker = std::move(maker); }
 
-    // The extensions the open panel offers: the product's document extension.
+    // The extensions the open panel offers: those of the documents a website folder lists as its pages, the
+    // product's document extension and form documents.
     QStringList documentExtensions() const;
 
     // Opens the page document in its window, or brings its window forward when it is open already. A file
