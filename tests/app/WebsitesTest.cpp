@@ -353,6 +353,39 @@ TEST_F(WebsitesTest, AFolderWithoutPagesOffersAnotherFolder)
     EXPECT_TRUE(delegate->documentController().documents().isEmpty());
 }
 
+// A page of the folder that cannot be read is told by name when its tile is clicked, and the page shown
+// before stays with its objects.
+TEST_F(WebsitesTest, APageThatCannotBeOpenedIsToldAndThePageShownStays)
+{
+    const QString site = pathInHome(QStringLiteral("sites/Damaged"));
+    QDir().mkpath(site);
+    ASSERT_TRUE(QFile::copy(shippedTemplate(QStringLiteral("business/Consulting.velkpage")),
+                            QDir(site).filePath(QStringLiteral("good.velkpage"))));
+    {
+        QFile damaged(QDir(site).filePath(QStringLiteral("damaged.velkpage")));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write("PK\x03\x04 not a whole archive");
+        // Older than the good page, so the folder opens on the good one.
+        ASSERT_TRUE(damaged.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    }
+    panels.choose({site});
+    delegate->openWebsite();
+    SKTWindowController* window = openedWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(QFileInfo(window->document()->fileLocation()).fileName(), QStringLiteral("good.velkpage"));
+    const qsizetype graphics = window->document()->graphics().size();
+    ASSERT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+
+    window->pageList().launchSelected(
+        window->pageList().grabVelkButtonWithPageName(QStringLiteral("damaged.velkpage")));
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Not able to open"));
+    EXPECT_TRUE(alerts.records().first().informative.contains(QStringLiteral("damaged.velkpage")))
+        << alerts.records().first().informative.toStdString();
+    EXPECT_EQ(QFileInfo(window->document()->fileLocation()).fileName(), QStringLiteral("good.velkpage"));
+    EXPECT_EQ(window->document()->graphics().size(), graphics);
+}
+
 TEST_F(WebsitesTest, AReadyMadeWebsiteIsCopiedAndOpened)
 {
     delegate->sendActionNamed(QStringLiteral("showSiteLevelTemplate"));

@@ -117,6 +117,7 @@ TEST_F(PageListTest, APageThatCannotBeOpenedLeavesThePreviousPageOpen)
     LogCapture log;
     window.launchSelected(window.siteIconArray()[1]);
     EXPECT_TRUE(log.captured().contains(QStringLiteral("could not open page")));
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Not able to open")});
     EXPECT_EQ(window.document()->fileLocation(), QDir(site).filePath(QStringLiteral("index.velkpage")));
     EXPECT_FALSE(window.document()->pageLoadFailed());
     EXPECT_EQ(window.document()->pageOfficialName(), QStringLiteral("Home"));

@@ -613,13 +613,16 @@ void PageList::launchSelected(VelkNSButton* tile)
     }
     const QString remembered = m_document->fileLocation();
     const QString pageName = tile->pageName();
-    if (openWebsitePage(QDir(m_openWebsiteFolderPath).filePath(pageName))) {
+    const DocumentResult opened = openWebsitePage(QDir(m_openWebsiteFolderPath).filePath(pageName));
+    if (opened.ok()) {
         m_window.refreshLayerListing();
         refreshPageIcons(m_panes.searchField->text());
         m_window.setFormButtons();
         return;
     }
     qWarning("%s", qPrintable(kCouldNotOpenPage));
+    // The user learns which page could not be opened and why; the page shown before comes back.
+    DocumentAlerts::showOpenResult(opened);
     if (!remembered.isEmpty())
         openWebsitePage(remembered);
 }
