@@ -19,48 +19,41 @@ constexpr SideRecord kSides[] = {
     {Side::Inside2, "4", "Inside 2"},
     {Side::Back, "2", "Back"},
 };
+constexpr int kSideCount = int(std::size(kSides));
 
-const SideRecord& recordOf(Side side)
+// The position of the side a page document (or page file) of that name is; kSideCount for any other page.
+int positionOfPage(const QString& documentName)
 {
-    for (const SideRecord& record : kSides) {
-        if (record.side == side)
-            return record;
+    const QString name = QFileInfo(documentName).completeBaseName();
+    for (int position = 0; position < kSideCount; ++position) {
+        if (name == QLatin1String(kSides[position].pageName))
+            return position;
     }
-    return kSides[0];
+    return kSideCount;
 }
 
 } // namespace
 
-QString pageName(Side side)
-{
-    return QString::fromLatin1(recordOf(side).pageName);
-}
-
 QString label(Side side)
 {
-    return QString::fromLatin1(recordOf(side).label);
+    for (const SideRecord& record : kSides) {
+        if (record.side == side)
+            return QString::fromLatin1(record.label);
+    }
+    return {};
 }
 
 std::optional<Side> sideOfPage(const QString& documentName)
 {
-    const QString name = QFileInfo(documentName).completeBaseName();
-    for (const SideRecord& record : kSides) {
-        if (name == QLatin1String(record.pageName))
-            return record.side;
-    }
-    return std::nullopt;
+    const int position = positionOfPage(documentName);
+    if (position == kSideCount)
+        return std::nullopt;
+    return kSides[position].side;
 }
 
 int listPosition(const QString& documentName)
 {
-    const std::optional<Side> side = sideOfPage(documentName);
-    if (!side)
-        return int(std::size(kSides));
-    for (int position = 0; position < int(std::size(kSides)); ++position) {
-        if (kSides[position].side == *side)
-            return position;
-    }
-    return int(std::size(kSides));
+    return positionOfPage(documentName);
 }
 
 } // namespace CardSides

@@ -12,8 +12,6 @@ namespace CardSides {
 
 enum class Side { Front, Inside1, Inside2, Back };
 
-// The page name of the side, without extension.
-QString pageName(Side side);
 // The label the page list shows under the side's tile.
 QString label(Side side);
 // The side a page document (or page file) of that name is, if it is one.
