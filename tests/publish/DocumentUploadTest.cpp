@@ -290,7 +290,7 @@ TEST_F(DocumentUploadTest, ChosenFilesOfferLinksThatLandOnThePage)
     EXPECT_EQ(publishing(document).sharing().shareWindowController(), nullptr);
 }
 
-TEST_F(DocumentUploadTest, FileNamesInLinksArePercentEncodedPathSegments)
+TEST_F(DocumentUploadTest, LinksAreTheBaseURLAsTypedAndTheNamesAsPathSegmentsPercentEncoded)
 {
     const struct {
         const char* base;
@@ -301,11 +301,13 @@ TEST_F(DocumentUploadTest, FileNamesInLinksArePercentEncodedPathSegments)
         {"http://b.test/", "a#1?.pdf", "http://b.test/P/a%231%3F.pdf"},
         {"https://b.test/x", "100%.txt", "https://b.test/x/P/100%25.txt"},
         {"http://b.test", "plain-name_1.txt", "http://b.test/P/plain-name_1.txt"},
+        {"http://b.test/café site/", "é.pdf", "http://b.test/caf%C3%A9%20site/P/%C3%A9.pdf"},
+        {"http://b.test/a%20b", "c.pdf", "http://b.test/a%20b/P/c.pdf"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DocumentUpload::webAddress(QString::fromLatin1(c.base),
-                                             {QStringLiteral("P"), QString::fromLatin1(c.name)}),
-                  QString::fromLatin1(c.address));
+        EXPECT_EQ(FTPAccount::webAddress(QString::fromUtf8(c.base), {QStringLiteral("P"), QString::fromUtf8(c.name)}),
+                  QString::fromLatin1(c.address))
+            << c.base;
 }
 
 TEST_F(DocumentUploadTest, AnEmptyListStartsNoJob)

@@ -27,6 +27,16 @@ TEST(FTPAccountRules, PathChecksDropOneSeparatorAtEachEndThenEverySpace)
         EXPECT_EQ(pathChecks(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
+TEST(FTPAccountRules, FolderChecksDropOneSeparatorAtEachEndAndTheOuterSpaces)
+{
+    const TextCase cases[] = {
+        {"//www//", "/www/"},         {"/www/ ", "www/"}, {"/my host/", "my host"},
+        {" café site ", "café site"}, {"", ""},           {"/", ""},
+    };
+    for (const TextCase& c : cases)
+        EXPECT_EQ(folderChecks(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
 TEST(FTPAccountRules, URLCheckGivesASchemeOnlyToAddressesWithoutOne)
 {
     const TextCase cases[] = {

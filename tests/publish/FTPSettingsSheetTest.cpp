@@ -45,7 +45,13 @@ protected:
     {
         QLineEdit* edit = field(name);
         edit->selectAll();
-        QTest::keyClicks(edit, text);
+        for (const QChar c : text) {
+            // A letter beyond ASCII arrives as a key the keyboard layout names only by its text.
+            if (c.unicode() < 0x80)
+                QTest::keyClick(edit, c.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
     void fillAccount(const QString& port = QStringLiteral("21")) const
     {
@@ -101,6 +107,19 @@ TEST_F(FTPSettingsSheetTest, SaveChecksTheValuesStoresThemAndSavesTheAccount)
     EXPECT_EQ(saved.value(kPassword).toString(), "secret");
     EXPECT_EQ(saved.value(kConnectionMode).toString(), "Passive");
     EXPECT_EQ(saved.value(kConnectionType).toString(), "FTP");
+}
+
+TEST_F(FTPSettingsSheetTest, FolderAndAddressKeepTheirNamesAsTyped)
+{
+    fillAccount();
+    // Typed as the user types: one key at a time, letters beyond ASCII included.
+    type("FTPRemotePath", QStringLiteral("/café site/"));
+    type("FTPWebsiteBaseURL", QStringLiteral(" example.test/café site/"));
+    click("saveAndCloseButton");
+    EXPECT_EQ(stored(kRemotePath), QStringLiteral("café site"));
+    EXPECT_EQ(stored(kBaseURL), QStringLiteral("http://example.test/café site"));
+    EXPECT_EQ(field("FTPRemotePath")->text(), QStringLiteral("café site"));
+    EXPECT_EQ(stored(kServer), "ftp.example.com");
 }
 
 TEST_F(FTPSettingsSheetTest, APortOfLettersIsStoredEmpty)

@@ -522,4 +522,41 @@ TEST_F(PagePublishTest, OutsideAWebsiteTheWebsiteItemsAreDisabledAndHidden)
     EXPECT_TRUE(single.isVisible());
 }
 
+TEST_F(PagePublishTest, AFileThePageNamesButLacksIsReportedByNameAndNothingIsSent)
+{
+    SKTDocument& document = page();
+    // A picture whose pixels are gone (its files went before the page was read): nothing can make its files.
+    auto picture = std::make_shared<SKTImage>();
+    picture->setImageName(QStringLiteral("image5"));
+    picture->setImageType(QStringLiteral("JPG"));
+    picture->setSelectable(true);
+    picture->setBounds(QRectF(10, 100, 300, 300));
+    document.insertGraphics({picture}, {1});
+    alerts.answer(kProceed);
+    alerts.answer(QStringLiteral("OK"));
+    publish(document).publishSinglePageWithImages();
+
+    ASSERT_EQ(alerts.records().size(), 2);
+    const ScriptedAlerts::Record& refused = alerts.records().at(1);
+    EXPECT_EQ(refused.message, QStringLiteral("Not Published"));
+    EXPECT_TRUE(refused.informative.startsWith(QStringLiteral("The page names the file \"image5@2x.JPG\"")))
+        << refused.informative.toStdString();
+    EXPECT_FALSE(upload(document).isUploading());
+    EXPECT_FALSE(QFileInfo::exists(ftp.local(QStringLiteral("/P.html"))));
+}
+
+TEST_F(PagePublishTest, AFolderWithSpacesAndAccentsIsPublishedIntoAndAnnouncedAsTyped)
+{
+    UserDefaults::standard().setObject(QStringLiteral("café site"), FTPAccount::kRemotePath);
+    UserDefaults::standard().setObject(QStringLiteral("http://example.test/café site"), FTPAccount::kBaseURL);
+    SKTDocument& document = page();
+    alerts.answer(kProceed);
+    publish(document).publishSinglePageWithImages();
+    waitForJob(document);
+
+    EXPECT_TRUE(fileBytes(ftp.local(QStringLiteral("/café site/P.html"))).contains("Hello page"));
+    EXPECT_EQ(document.shareLink(), QStringLiteral("http://example.test/caf%C3%A9%20site/P.html"));
+    EXPECT_EQ(QUrl(document.shareLink()).path(), QStringLiteral("/café site/P.html"));
+}
+
 } // namespace

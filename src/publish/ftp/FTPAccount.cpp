@@ -3,6 +3,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -20,6 +21,17 @@ constexpr int kShortestAddressGivenScheme = 5;
 bool isSeparator(QChar c)
 {
     return c == u'/' || c == u'\\';
+}
+
+// One "/" or "\" at the end goes, then one at the start.
+QString withoutEndSeparators(const QString& text)
+{
+    QString checked = text;
+    if (!checked.isEmpty() && isSeparator(checked.back()))
+        checked.chop(1);
+    if (!checked.isEmpty() && isSeparator(checked.front()))
+        checked.remove(0, 1);
+    return checked;
 }
 
 bool sameEntries(const QVariantMap& a, const QVariantMap& b, const QStringList& entries)
@@ -58,12 +70,16 @@ bool isPassive(const QString& mode)
 
 QString pathChecks(const QString& text)
 {
-    QString checked = text;
-    if (!checked.isEmpty() && isSeparator(checked.back()))
-        checked.chop(1);
-    if (!checked.isEmpty() && isSeparator(checked.front()))
+    return withoutEndSeparators(text).remove(u' ');
+}
+
+QString folderChecks(const QString& text)
+{
+    QString checked = withoutEndSeparators(text);
+    while (checked.startsWith(u' '))
         checked.remove(0, 1);
-    checked.remove(u' ');
+    while (checked.endsWith(u' '))
+        checked.chop(1);
     return checked;
 }
 
@@ -84,6 +100,18 @@ QString portFilter(const QString& text)
             digits.append(c);
     }
     return digits;
+}
+
+QString webAddress(const QString& baseURL, const QStringList& names)
+{
+    QString base = baseURL;
+    while (base.endsWith(u'/'))
+        base.chop(1);
+    const QUrl tolerant(base, QUrl::TolerantMode);
+    QString address = tolerant.isValid() ? tolerant.toString(QUrl::FullyEncoded) : base;
+    for (const QString& name : names)
+        address += u'/' + QString::fromLatin1(QUrl::toPercentEncoding(name));
+    return address;
 }
 
 QVariantList savedAccounts()

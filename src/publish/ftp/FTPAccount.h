@@ -32,13 +32,19 @@ int segmentForConnectionType(const QString& type);
 // Only the exact word "Active" means active; none stored means passive.
 bool isPassive(const QString& mode);
 
-// Drops one "/" or "\" at the end, then one at the start, then every space.
+// Drops one "/" or "\" at the end, then one at the start, then every space: a host name holds none.
 QString pathChecks(const QString& text);
+// As pathChecks, but only the spaces before and after the path go: a folder or an address may have spaces
+// in its names, which the server keeps and a web address encodes.
+QString folderChecks(const QString& text);
 // Puts "http://" before an address of five characters or more that names no "http://" or "https://"
 // scheme, in whatever case it is written.
 QString URLCheck(const QString& text);
 // The digits of the text, in their order.
 QString portFilter(const QString& text);
+// The web address of the names below the base URL, as a browser asks for it: the base URL as typed with
+// what a URL cannot hold (spaces, letters beyond ASCII) percent-encoded, and each name encoded whole.
+QString webAddress(const QString& baseURL, const QStringList& names);
 
 // ---- Saved accounts (records of the eight keys, oldest first)
 QVariantList savedAccounts();

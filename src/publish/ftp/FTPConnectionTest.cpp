@@ -79,7 +79,7 @@ void FTPConnectionTest::testFTPServer()
     DataCentre::showProgressIndicator();
     const QString localPath = QDir(DataCentre::profile().workingFolderPath).filePath(kTestFileName);
     const QString address =
-        UserDefaults::standard().stringForKey(FTPAccount::kBaseURL) + u'/' + kTestFileName;
+        FTPAccount::webAddress(UserDefaults::standard().stringForKey(FTPAccount::kBaseURL), {kTestFileName});
     const TransferTimeouts timeouts = m_transferTimeouts;
     const HttpGet::Limits webLimits{kWebCheckMaxBytes, m_webCheckTimeoutMs, HttpGet::Limits().maxRedirects};
     m_job = std::jthread([this, localPath, address, timeouts, webLimits](std::stop_token stop) {

@@ -151,8 +151,8 @@ void PreferenceWindowController::runValueVerifications()
     using namespace FTPAccount;
     m_FTPServerPortNumber->setText(portFilter(m_FTPServerPortNumber->text()));
     m_FTPServer->setText(pathChecks(m_FTPServer->text()));
-    m_FTPRemotePath->setText(pathChecks(m_FTPRemotePath->text()));
-    m_FTPWebsiteBaseURL->setText(URLCheck(pathChecks(m_FTPWebsiteBaseURL->text())));
+    m_FTPRemotePath->setText(folderChecks(m_FTPRemotePath->text()));
+    m_FTPWebsiteBaseURL->setText(URLCheck(folderChecks(m_FTPWebsiteBaseURL->text())));
     UserDefaults& defaults = UserDefaults::standard();
     defaults.setObject(m_FTPServer->text(), kServer);
     defaults.setObject(m_FTPRemotePath->text(), kRemotePath);

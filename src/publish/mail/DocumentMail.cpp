@@ -207,8 +207,8 @@ QString DocumentMail::pictureSource() const
         return m_document.dropboxLink();
     if (option == ImageStorageOption::kFTP && !m_upload.uploadItemArray().isEmpty()) {
         m_document.setUploadCounter(0);
-        return UserDefaults::standard().stringForKey(FTPAccount::kBaseURL) + u'/'
-            + m_upload.uploadItemArray().constFirst().remoteFileName;
+        return FTPAccount::webAddress(UserDefaults::standard().stringForKey(FTPAccount::kBaseURL),
+                                      {m_upload.uploadItemArray().constFirst().remoteFileName});
     }
     return ImageMapEmail::kPictureFileName;
 }

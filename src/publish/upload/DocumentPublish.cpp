@@ -34,6 +34,9 @@ const QString kNotPublished = QStringLiteral("Not Published");
 const QString kBusy = QStringLiteral("An upload of this page is still running; please wait for it to end.");
 const QString kNothingToSend = QStringLiteral("The website has no page and no icon to upload.");
 const QString kPageNotWritten = QStringLiteral("The page %1 could not be written for publishing.");
+const QString kFileMissing = QStringLiteral(
+    "The page names the file \"%1\", which is not in its folder on this computer (%2). Nothing was uploaded; "
+    "save the page and publish it again.");
 const QString kRecommendPublishAll = QStringLiteral("Recommend Publish All");
 const QString kRecommendPublishAllText = QStringLiteral(
     "Changes have been detected in images used in the website, to ensure all images load properly, it's "
@@ -231,8 +234,15 @@ bool DocumentPublish::prepforUpload()
         showPublishFailure(error);
         return false;
     }
-    m_upload.setUploadItemArray(PublishItems::singlePageItems(m_document, m_document.uploadImageFlag(),
-                                                              DataCentre::profile().tableImages, copy));
+    const QList<UploadItem> items = PublishItems::singlePageItems(m_document, m_document.uploadImageFlag(),
+                                                                  DataCentre::profile().tableImages, copy);
+    // A file the page names but this computer lacks is this computer's fault, not the server's: said before
+    // anything is sent, rather than as a failed upload blamed on the FTP settings.
+    if (const QString missing = PublishItems::firstMissingFile(items); !missing.isEmpty()) {
+        showPublishFailure(kFileMissing.arg(QFileInfo(missing).fileName(), QDir::toNativeSeparators(missing)));
+        return false;
+    }
+    m_upload.setUploadItemArray(items);
     return m_upload.startUpload();
 }
 

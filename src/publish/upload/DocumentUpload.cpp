@@ -13,7 +13,6 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QUrl>
 
 namespace {
 
@@ -49,16 +48,6 @@ DocumentUpload::~DocumentUpload() = default;
 void DocumentUpload::setMailStep(MailStep step)
 {
     mailStep() = std::move(step);
-}
-
-QString DocumentUpload::webAddress(const QString& baseURL, const QStringList& names)
-{
-    QString address = baseURL;
-    while (address.endsWith(u'/'))
-        address.chop(1);
-    for (const QString& name : names)
-        address += u'/' + QString::fromLatin1(QUrl::toPercentEncoding(name));
-    return address;
 }
 
 bool DocumentUpload::startUpload()
@@ -165,7 +154,7 @@ void DocumentUpload::updateProgressBarDoneSuccess()
         return;
     }
     if (m_document.uploadDocumentsFlag()) {
-        const QString folder = webAddress(baseURL, {m_document.pageName()});
+        const QString folder = FTPAccount::webAddress(baseURL, {m_document.pageName()});
         const Alert alert(kUploadComplete, kFilesUploadedTo.arg(folder), {kGenerateLinks, kCancel});
         if (alert.runModal(alertParent()) == Alert::FirstButton)
             generateLinksToUploadedDocuments();
@@ -173,7 +162,7 @@ void DocumentUpload::updateProgressBarDoneSuccess()
     }
     if (m_document.publishExt().isEmpty())
         m_document.setPublishExt(m_document.pageFileExtension());
-    const QString link = webAddress(baseURL, {m_document.pageName() + u'.' + m_document.publishExt()});
+    const QString link = FTPAccount::webAddress(baseURL, {m_document.pageName() + u'.' + m_document.publishExt()});
     m_document.setShareLink(link);
     if (m_published)
         m_published(link);
@@ -202,7 +191,7 @@ void DocumentUpload::generateLinksToUploadedDocuments()
     const QString baseURL = UserDefaults::standard().stringForKey(FTPAccount::kBaseURL);
     for (int i = 0; i < m_uploadItemArray.size(); ++i) {
         const QString name = m_uploadItemArray.at(i).remoteFileName;
-        window->addGraphicViewTextBox(name, webAddress(baseURL, {m_document.pageName(), name}), kNoGroup,
+        window->addGraphicViewTextBox(name, FTPAccount::webAddress(baseURL, {m_document.pageName(), name}), kNoGroup,
                                       QRectF(100, 100 + 50 * i, 300, 40));
     }
 }

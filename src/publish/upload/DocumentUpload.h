@@ -54,10 +54,6 @@ public:
     // One linked text box per uploaded file on the page, 50 points apart from (100, 100).
     void generateLinksToUploadedDocuments();
 
-    // The address of a file in the web folder: the base URL without trailing "/" and each name as a path
-    // segment (blanks, "#", "?" and "%" percent-encoded).
-    static QString webAddress(const QString& baseURL, const QStringList& names);
-
 private:
     // The engine's report, handed over from the worker.
     void UploadUpdate(bool uploadResult, const QString& uploadDetails, int fileCounter);

@@ -159,6 +159,16 @@ QList<UploadItem> chosenFileItems(const QStringList& files, const QString& pageN
     return items;
 }
 
+QString firstMissingFile(const QList<UploadItem>& items)
+{
+    for (const UploadItem& upload : items) {
+        const QFileInfo file(upload.localPath);
+        if (!file.isFile() || file.size() == 0)
+            return upload.localPath;
+    }
+    return {};
+}
+
 QList<UploadItem> websiteItems(const QList<SitePage>& pages, bool withImages, const QString& websiteFolder)
 {
     QList<UploadItem> items;

@@ -61,6 +61,9 @@ struct SitePage {
 };
 // Each page file, with images followed by the files of its folder that are uploaded (not recursive); then
 // the website's "favicon.ico" when the folder holds one.
+// The local path of the first item whose file is missing or empty; empty when every file is there.
+QString firstMissingFile(const QList<UploadItem>& items);
+
 QList<UploadItem> websiteItems(const QList<SitePage>& pages, bool withImages, const QString& websiteFolder);
 
 } // namespace PublishItems
