@@ -537,3 +537,48 @@ TEST_F(PageRoundTripTest, AGalleryComesBackWithItsPictures)
 }
 
 } // namespace
+
+namespace {
+
+// A zoom bubble's picture: a white ring, the standard shadow and the round clip, as the bubble command makes
+// it, in a website designer and in the picture markup tool.
+TEST_F(ResponsiveDesignerTest, AZoomBubblesRingShadowAndClipComeBack)
+{
+    for (const QString& product : {QStringLiteral("HTML Velk Pro"), QStringLiteral("Tazmir Markup")}) {
+        launchFreshAs(product);
+        SKTDocument page;
+        page.canvasState() = PageCanvasState::ofLaunchProfile();
+        const QString folder = product.split(u' ').join(QString());
+        page.setTempSavePathLocal(pathInHome(QStringLiteral("work/") + folder));
+        page.setPageFileExtension(QStringLiteral("html"));
+        page.setMainTemplateName(QStringLiteral("home"));
+        auto bubble = image(QStringLiteral("image1"), QRectF(60, 60, 300, 300));
+        bubble->setBorderStyle(QStringLiteral("solid"));
+        bubble->setBorderHexColorString(QStringLiteral("FFFFFF"));
+        bubble->setBorderColor(Qt::white);
+        bubble->setBorderWidth(3);
+        bubble->setShadowFlag(1);
+        bubble->setBubbleFlag(1);
+        bubble->setBubbleShape(QStringLiteral("circle"));
+        page.insertGraphics({bubble}, {0});
+
+        const QString saved = pathInHome(QStringLiteral("documents/") + folder + QStringLiteral("/home.") +
+                                         DataCentre::profile().documentExtension);
+        QDir().mkpath(QFileInfo(saved).path());
+        ASSERT_TRUE(page.saveThisPage(saved, 0)) << product.toStdString();
+        SKTDocument opened;
+        opened.setFileLocation(saved);
+        ASSERT_TRUE(opened.refreshDocument()) << product.toStdString();
+        ASSERT_EQ(opened.graphics().size(), 1);
+        const auto reopened = std::dynamic_pointer_cast<SKTImage>(opened.graphics().first());
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(reopened->borderStyle(), QStringLiteral("solid")) << product.toStdString();
+        EXPECT_EQ(reopened->borderHexColorString(), QStringLiteral("FFFFFF")) << product.toStdString();
+        EXPECT_EQ(reopened->borderWidth(), 3) << product.toStdString();
+        EXPECT_EQ(reopened->shadowFlag(), 1) << product.toStdString();
+        EXPECT_EQ(reopened->bubbleFlag(), 1) << product.toStdString();
+        EXPECT_EQ(reopened->bubbleShape(), QStringLiteral("circle")) << product.toStdString();
+    }
+}
+
+} // namespace

@@ -177,7 +177,10 @@ std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, PagePicture
     r.setRetinaFlag(rule.integer(P::retina, 0) == 1 ? 1 : 0);
     r.setMoveLock(RecordFlag(rule.truncated(P::fixed, 0)));
     r.setSlideShowNumber(rule.integer(P::slideShowNumber, kNoNumber));
-    if (RuleReading::realOfAny(rule, RuleReading::shadowRadiusNames(), 0.0f) > 0)
+    // The page writes the shadow's opacity as 1 exactly when the picture casts its standard shadow, whose
+    // radius it writes as 0: the opacity alone brings that shadow back.
+    if (RuleReading::realOfAny(rule, RuleReading::shadowRadiusNames(), 0.0f) > 0 ||
+        rule.real(P::shadowOpacity, 0.0f) > 0)
         r.setShadowFlag(1);
     r.setBorderStyle(borderStyle);
     r.setBorder(borderWidth);

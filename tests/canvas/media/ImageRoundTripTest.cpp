@@ -112,4 +112,35 @@ TEST_F(ImageRoundTripTest, AFileChangedAfterItsPictureWasAddedIsNotTakenForThePi
     EXPECT_TRUE(samePixels(QImage::fromData(copy), photo()));
 }
 
+TEST_F(ImageRoundTripTest, AZoomBubbleKeepsItsRingAndShadowThroughSavingAndOpening)
+{
+    auto photoGraphic = std::make_shared<SKTImage>();
+    photoGraphic->set_contents(photo());
+    photoGraphic->setBounds(QRectF(10, 20, 640, 480));
+    photoGraphic->setSelectable(true);
+    document.insertGraphics({photoGraphic}, {0});
+    view->addZoomBubbleTextbox_drag(QPointF(60, 60), 10, QStringLiteral("circle"), 1);
+    selection.setSelectedGraphics({document.graphics().first()});
+    view->createZoomBubble();
+    const std::shared_ptr<SKTImage> bubble = imageAt(0);
+    ASSERT_TRUE(bubble && bubble != photoGraphic);
+    const GraphicPropertyDictionary made = bubble->properties();
+
+    const QString location = pathInHome(QStringLiteral("documents/home.velk"));
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    SKTDocument opened;
+    opened.setFileLocation(location);
+    ASSERT_TRUE(opened.refreshDocument());
+    std::shared_ptr<SKTImage> reopened;
+    for (const std::shared_ptr<SKTGraphic>& graphic : opened.graphics()) {
+        if (graphic->imageName() == bubble->imageName())
+            reopened = std::dynamic_pointer_cast<SKTImage>(graphic);
+    }
+    ASSERT_TRUE(reopened);
+    const GraphicPropertyDictionary back = reopened->properties();
+    for (const char* key : {"borderStyle", "borderWidth", "borderHexColorString", "shadowFlag", "bubbleFlag",
+                            "bubbleShape"})
+        EXPECT_EQ(back.value(QString::fromLatin1(key)), made.value(QString::fromLatin1(key))) << key;
+}
+
 } // namespace
