@@ -51,9 +51,10 @@ QStringList choosePictures(QWidget* parent)
 }
 
 // One image per readable file, each 20 points right of the one before at the origin's height. A section
-// fits the picture by its own proportion, or by that of its limited size when `fitLimitedSize`.
+// fits the picture by its own proportion, or by that of its limited size when `fitLimitedSize`. With a page
+// width, each picture is kept on the page.
 void placePictures(CanvasImages& images, QWidget* window, const QStringList& paths,
-                   const std::function<QPointF()>& origin, bool fitLimitedSize)
+                   const std::function<QPointF()>& origin, bool fitLimitedSize, double pageWidth = 0)
 {
     int offset = 0;
     for (const QString& path : paths) {
@@ -64,12 +65,12 @@ void placePictures(CanvasImages& images, QWidget* window, const QStringList& pat
         if (picture.isNull())
             continue;
         const QPointF at = origin();
-        const QPointF point(int(offset + at.x()), int(at.y()));
         const QSizeF pixelSize = picture.size();
-        const QSizeF size = importedImageSize(pixelSize);
-        images.addImageIntoArray(picture, pictureType(path), point, false, QString(), pixelSize, kNoNumber,
-                                 fitLimitedSize ? size : pixelSize, 0, kNone, kWhite, 0, 0, 0, QString(),
-                                 QRectF(point, size));
+        const QRectF frame =
+            fittedOnPage(QRectF(QPointF(int(offset + at.x()), int(at.y())), importedImageSize(pixelSize)), pageWidth);
+        images.addImageIntoArray(picture, pictureType(path), frame.topLeft(), false, QString(), pixelSize,
+                                 kNoNumber, fitLimitedSize ? frame.size() : pixelSize, 0, kNone, kWhite, 0, 0, 0,
+                                 QString(), frame);
         offset += kPictureStep;
     }
 }
@@ -81,7 +82,8 @@ void CanvasImages::addNewImage()
     // The insertion point is asked anew for each file: placed at the end, each goes below the one before.
     QWidget* window = m_canvas.canvasWidget().window();
     placePictures(
-        *this, window, choosePictures(window), [this] { return m_canvas.calculateOriginPoint(); }, false);
+        *this, window, choosePictures(window), [this] { return m_canvas.calculateOriginPoint(); }, false,
+        m_canvas.canvasSize().width());
 }
 
 void CanvasImages::addNewImage_drag(const QPointF& dropPoint)

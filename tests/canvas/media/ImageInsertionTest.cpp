@@ -87,6 +87,7 @@ TEST_F(ImageInsertionTest, PicturesDroppedFromTheLibraryLandTwentyPointsApartInT
 
 TEST_F(ImageInsertionTest, WidePicturesAreInsertedAtTheWidthLimitAndTallOnesAsTheyAre)
 {
+    view->setCanvasSize(QSizeF(1000, 800));
     panels.choose({pictureFile(QStringLiteral("wide.png"), 1200, 900),
                    pictureFile(QStringLiteral("tall.png"), 500, 2000)});
     view->addNewImage();
@@ -100,6 +101,33 @@ TEST_F(ImageInsertionTest, WidePicturesAreInsertedAtTheWidthLimitAndTallOnesAsTh
     panels.choose({pictureFile(QStringLiteral("wide.png"), 1200, 900)});
     view->addNewImage();
     EXPECT_EQ(imageAt(0)->bounds().size(), QSizeF(300, 225));
+}
+
+TEST_F(ImageInsertionTest, PicturesAddedAtTheInsertionPointStayOnThePage)
+{
+    // A mail page 600 points wide: the insertion point lies 100 points in.
+    view->setCanvasSize(QSizeF(600, 800));
+    const QPointF origin = view->calculateOriginPoint();
+    ASSERT_EQ(origin.x(), 100);
+    const struct {
+        int width, height;
+        QRectF placed;
+    } cases[] = {
+        {300, 200, QRectF(origin, QSizeF(300, 200))}, // fits where it lands
+        {550, 100, QRectF(50, origin.y(), 550, 100)}, // moved in to end at the page's edge
+        {800, 600, QRectF(0, origin.y(), 600, 449)},  // at the width limit, the page's width
+    };
+    for (const auto& c : cases) {
+        panels.choose({pictureFile(QStringLiteral("p%1.png").arg(c.width), c.width, c.height)});
+        view->addNewImage();
+        EXPECT_EQ(imageAt(0)->bounds(), c.placed) << c.width;
+        EXPECT_LE(imageAt(0)->bounds().right(), 600);
+    }
+    // Narrower than the width limit, a page takes a wide picture at its own width.
+    view->setCanvasSize(QSizeF(500, 800));
+    panels.choose({pictureFile(QStringLiteral("wide.png"), 800, 600)});
+    view->addNewImage();
+    EXPECT_EQ(imageAt(0)->bounds(), QRectF(0, origin.y(), 500, 374));
 }
 
 TEST_F(ImageInsertionTest, UnreadableAndEmptyFilesAreSkippedAndLogged)
