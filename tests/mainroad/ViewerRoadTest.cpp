@@ -2,7 +2,9 @@
 
 #include "PageFileTestSupport.h"
 
+#include "model/SKTGraphic.h"
 #include "platform/FilePanel.h"
+#include "platform/MailComposer.h"
 #include "print/PrintPanel.h"
 #include "window/pages/PageListDrop.h"
 #include "window/views/FlippedNSView.h"
@@ -40,12 +42,14 @@ protected:
     void SetUp() override
     {
         MainRoadTest::SetUp();
-        // Every print panel is cancelled, as every save panel is.
+        // Every print panel is cancelled, as every save panel is; a mail goes to no mail program.
         PrintPanel::setResponder([](QPrinter&) { return false; });
+        MailComposer::setResponder([](const MailDraft&) { return true; });
     }
     void TearDown() override
     {
         PrintPanel::setResponder({});
+        MailComposer::setResponder({});
         FilePanel::setResponder({});
         MainRoadTest::TearDown();
     }
@@ -326,6 +330,58 @@ protected:
         return window.pageListingMenu()->isVisible();
     }
 
+    // The canvas's menu, opened over each object of the page with the object selected, and every item it
+    // shows chosen.
+    void walkCanvasMenu()
+    {
+        SKTWindowController* window = viewerWindow();
+        ASSERT_NE(window, nullptr);
+        const GraphicList graphics = window->document()->graphics();
+        ASSERT_FALSE(graphics.isEmpty()) << "the page shows objects";
+        for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
+            const QPointF at = graphic->bounds().center();
+            window = viewerWindow();
+            ASSERT_NE(window, nullptr);
+            QStringList names;
+            for (QAction* item : itemsOf(*menuOver(*window, at)))
+                names << item->objectName();
+            for (const QString& name : names) {
+                window = viewerWindow();
+                ASSERT_NE(window, nullptr);
+                QAction* item = nullptr;
+                for (QAction* candidate : itemsOf(*menuOver(*window, at))) {
+                    if (candidate->objectName() == name)
+                        item = candidate;
+                }
+                if (item && item->isEnabled())
+                    run(QStringLiteral("canvas item ") + name, [item] { item->trigger(); });
+            }
+        }
+    }
+
+    // The canvas's menu as a click at the page point opens it, with what lies there selected.
+    static QMenu* menuOver(SKTWindowController& window, const QPointF& at)
+    {
+        SKTGraphicView& canvas = *window.graphicView();
+        clickOnCanvas(canvas, at);
+        return canvas.menuForEvent(at);
+    }
+
+    // The items a menu shows, those of its submenus included.
+    static QList<QAction*> itemsOf(QMenu& menu)
+    {
+        QList<QAction*> items;
+        for (QAction* item : menu.actions()) {
+            if (item->isSeparator() || !item->isVisible() || item->objectName().isEmpty())
+                continue;
+            if (item->menu())
+                items += itemsOf(*item->menu());
+            else
+                items << item;
+        }
+        return items;
+    }
+
     // A tile dragged onto another place of the list, and a page document dragged in from the folder.
     void dragOnThePageList()
     {
@@ -404,6 +460,7 @@ TEST_P(ViewerRoadTest, NoCommandTheViewerShowsChangesAFileOfTheFolder)
     window->graphicView()->selectAll();
     walkMenus();
     walkToolbar();
+    walkCanvasMenu();
     walkPageListMenu();
     dragOnThePageList();
 
