@@ -1,13 +1,38 @@
 #include "platform/Popover.h"
 
+#include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-Popover::Popover(QWidget* parent) : QWidget(parent, Qt::Popup)
+namespace {
+
+Qt::WindowFlags flagsFor(Popover::Closing closing)
 {
+    return closing == Popover::Closing::OnClickOutside ? Qt::WindowFlags(Qt::Popup)
+                                                       : Qt::Dialog | Qt::FramelessWindowHint;
+}
+
+} // namespace
+
+Popover::Popover(QWidget* parent, Closing closing)
+    : QWidget(parent, flagsFor(closing))
+{
+    // A form that stays is the window's sheet: the window waits for it, as for the other sheets.
+    if (closing == Closing::ByItsButtons)
+        setWindowModality(Qt::WindowModal);
     new QVBoxLayout(this);
+}
+
+void Popover::keyPressEvent(QKeyEvent* event)
+{
+    // Escape cancels, as it does in a sheet and in a transient popover.
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Popover::showContent(QWidget* content, QWidget& anchor, const QRect& anchorRect)

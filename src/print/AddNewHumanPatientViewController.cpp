@@ -43,9 +43,11 @@ AddNewHumanPatientViewController::AddNewHumanPatientViewController(QWidget* pare
 {
     setObjectName(QStringLiteral("AddNewHumanPatientViewController"));
     setWindowModality(Qt::WindowModal);
-    // Pet name, breed, colour and neuter status are no person's.
+    // Pet name, breed, colour and neuter status are no person's; a person's record keeps no microchip
+    // number, and a field the record does not keep is not offered.
     const QList<QWidget*> unused = {m_fields->petNameTextField(), m_fields->petBreedTextField(),
-                                    m_fields->petColorTextField(), m_fields->petNeuterSegmentedControl()};
+                                    m_fields->petColorTextField(), m_fields->petNeuterSegmentedControl(),
+                                    m_fields->petMicrochipNumberTextField()};
     for (QWidget* field : unused)
         m_fields->hideRow(field);
     for (const LabelText& entry : kLabels) {

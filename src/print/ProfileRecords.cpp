@@ -53,14 +53,12 @@ const QString kBaseTemplateRefusalText = QStringLiteral(
     "for common clinic information that you wish to be included on all profiles.  Examples are clinic name, "
     "contact information and operating hours.\n\nOnly one base template is allowed per patient database.");
 
-// What the human sheet's edit writes back: its person's fields (its microchip field is not stored). The
-// animal sheet's edit writes back every block a new animal profile is made with.
+// What the human sheet shows and its edit writes back: its person's fields. The animal sheet's edit writes
+// back every block a new animal profile is made with.
 const QStringList kHumanPatientEditKeys = {
     "Owner First Name", "Owner Last Name", "Owner Home Phone Number", "Owner Cell Phone Number",
     "Owner Email",      "Owner Address",   "Pet Chart Number",        "Notes",
     "Pet Sex",          "Pet Birth Date",  "Birth Date Status"};
-// The human sheet shows the microchip field too, filled but never stored.
-const QStringList kHumanPatientShownKeys = kHumanPatientEditKeys + QStringList{"Pet Microchip Number"};
 
 } // namespace
 
@@ -171,7 +169,8 @@ void ProfileRecords::cancelAddNewHumanPatientWindowControllerSheet()
 void ProfileRecords::showInVelkPopOver(AddNewPatientViewController* sheet)
 {
     closeVelkPopOver();
-    m_velkPopOver = new Popover(&m_window);
+    // The form stays until its Save or Cancel, whatever else the user clicks meanwhile.
+    m_velkPopOver = new Popover(&m_window, Popover::Closing::ByItsButtons);
     m_velkPopOver->setObjectName(QStringLiteral("velkPopOver"));
     m_velkPopOver->setAttribute(Qt::WA_DeleteOnClose);
     SKTGraphicView* canvas = m_window.graphicView();
@@ -274,7 +273,7 @@ void ProfileRecords::showUpdateHumanPatientProfileWindow()
     connect(sheet->fields().cancelButton(), &QPushButton::clicked, this,
             &ProfileRecords::cancelAddNewHumanPatientWindowControllerSheet);
     fillForEdit(sheet->fields());
-    sheet->fields().fill(m_window.document()->profileDictionary(), kHumanPatientShownKeys);
+    sheet->fields().fill(m_window.document()->profileDictionary(), kHumanPatientEditKeys);
     const QString documentName = QFileInfo(m_window.document()->fileLocation()).fileName();
     m_photoShownForEdit = QImage();
     if (const VelkNSButton* tile = m_window.findCurrentlySelectedVelkButton(documentName))

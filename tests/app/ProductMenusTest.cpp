@@ -6,6 +6,7 @@
 #include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"
 #include "window/SKTWindowController.h"
+#include "window/menu/WindowMenuValidation.h"
 
 #include <QDir>
 #include <QFile>
@@ -317,5 +318,33 @@ TEST_F(ProductMenusTest, AViewerOffersNoCommandThatWritesAProfile)
         const MenuState state = fittedMenu(configuration);
         for (const char* outlet : {"addNewPatientMenuItem", "updateProfileMenuItem", "profileMenuItem"})
             EXPECT_TRUE(state.value(QString::fromLatin1(outlet)).visible) << configuration << outlet;
+    }
+}
+
+// A window validates the items it answers: those it hides while it lists no page show again once it lists
+// pages, but an item the product does not offer stays hidden, in every product.
+TEST_F(ProductMenusTest, AWindowShowsAgainOnlyTheItemsItHid)
+{
+    WindowMenuState empty;
+    WindowMenuState listing;
+    listing.pageTileCount = 2;
+    for (int configuration = 1; configuration <= 36; ++configuration) {
+        const std::unique_ptr<MainMenu> menu = fittedMainMenu(configuration);
+        listing.readOnly = empty.readOnly = DataCentre::profile().neverEdited;
+        for (QAction* item : menu->outlets()) {
+            const QString action = MainMenu::actionName(item);
+            if (action.isEmpty())
+                continue;
+            const bool offered = item->isVisible();
+            WindowMenuValidation::apply(WindowMenuValidation::validate(action, empty), *item);
+            WindowMenuValidation::apply(WindowMenuValidation::validate(action, listing), *item);
+            const bool shown = item->isVisible();
+            const std::string where =
+                std::to_string(configuration) + ' ' + MainMenu::outletName(item).toStdString();
+            if (!offered)
+                EXPECT_FALSE(shown) << where << " is not offered by the product";
+            else if ((action == u"showWebsitePreferences" || action == u"addIntoGroup") && !listing.readOnly)
+                EXPECT_TRUE(shown) << where << " shows again once pages are listed";
+        }
     }
 }

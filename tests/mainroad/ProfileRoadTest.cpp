@@ -345,9 +345,10 @@ TEST_P(ProfileRoadTest, EveryTypedFieldAndThePhotoSurviveClicksARelaunchAndUpdat
     chooseMenuItem(*window, updateAction());
     QWidget* sheet = openSheet(*window);
     ASSERT_NE(sheet, nullptr) << "the profile sheet shows";
+    // Every field the sheet offers comes back as it was typed: none is offered that is not kept.
     for (const TypedField& typed : typedFields()) {
         auto* field = control<QLineEdit>(sheet, QString::fromLatin1(typed.field));
-        if (field && field->isVisibleTo(sheet) && DataCentre::profile().profileFieldKeys.contains(typed.key))
+        if (field && field->isVisibleTo(sheet))
             EXPECT_EQ(field->text(), typed.value) << typed.field;
     }
     EXPECT_EQ(control<QPlainTextEdit>(sheet, QStringLiteral("addressTextView"))->toPlainText(), kAddress);
@@ -398,6 +399,89 @@ TEST_P(ProfileRoadTest, EveryTypedFieldAndThePhotoSurviveClicksARelaunchAndUpdat
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.pixelColor(picture.rect().center()), QColor(0x10, 0xB0, 0x40));
     EXPECT_EQ(unpacked(document).source, wanted) << "only the picture changed";
+}
+
+// A new profile's page is titled by the person's names, or the owner's names with the pet's name and breed;
+// the page, its window and its tile in the page list show that title, and a later edit keeps it.
+TEST_P(ProfileRoadTest, ANewProfileIsTitledByItsNames)
+{
+    SKTWindowController* window = addFilledProfile();
+    ASSERT_NE(window, nullptr);
+    const QString title = human() ? QStringLiteral("Zoë-Anaïs Müller Øster")
+                                  : QStringLiteral("Zoë-Anaïs Müller Øster Émile Bichon Frisé");
+    const auto expectTitled = [&] {
+        EXPECT_TRUE(unpacked(document).source.contains(PageFile::Trailer::pageTitle.written(title)))
+            << "the page's title";
+        EXPECT_EQ(window->document()->settings().pageOfficialName(), title);
+        const VelkNSButton* tile = nullptr;
+        for (const VelkNSButton* candidate : window->siteIconArray()) {
+            if (candidate->pageName() == pageFile)
+                tile = candidate;
+        }
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->pageTitle(), title);
+        EXPECT_EQ(tile->pageTitleLabel()->text(), title) << "the page list shows the title";
+    };
+    expectTitled();
+
+    chooseMenuItem(*window, updateAction());
+    QWidget* sheet = openSheet(*window);
+    ASSERT_NE(sheet, nullptr);
+    auto* cell = control<QLineEdit>(sheet, QStringLiteral("cellPhoneTextField"));
+    cell->selectAll();
+    typeText(cell, QStringLiteral("07700 900999"));
+    click(control<QPushButton>(sheet, QStringLiteral("saveButton")));
+    expectTitled();
+}
+
+// The profile sheet keeps what was typed while the user clicks in another window (to look something up, or
+// to fetch a photo from a file manager): it goes only with its Save or Cancel.
+TEST_P(ProfileRoadTest, TheSheetStaysWhileTheUserWorksInAnotherWindow)
+{
+    launchAs(product());
+    SKTWindowController* window = startNewWebsiteFromBlank(site());
+    ASSERT_NE(window, nullptr);
+    chooseMenuItem(*window, addAction());
+    QWidget* sheet = openSheet(*window);
+    ASSERT_NE(sheet, nullptr);
+    auto* firstName = control<QLineEdit>(sheet, QStringLiteral("firstNameTextField"));
+    firstName->setFocus();
+    typeText(firstName, QStringLiteral("Ann"));
+    auto* chart = control<QLineEdit>(sheet, QStringLiteral("petChartNumberTextField"));
+    chart->setFocus();
+    typeText(chart, QStringLiteral("7 B"));
+
+    QWidget elsewhere;
+    elsewhere.setWindowTitle(QStringLiteral("Files"));
+    elsewhere.resize(300, 200);
+    elsewhere.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&elsewhere));
+    QTest::mouseClick(&elsewhere, Qt::LeftButton, {}, QPoint(150, 100));
+    elsewhere.activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(openSheet(*window), sheet) << "the sheet went with a click in another window";
+    EXPECT_EQ(firstName->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(chart->text(), QStringLiteral("7 B"));
+    elsewhere.close();
+
+    bringToFront(*window);
+    const QString fileName = control<QLineEdit>(sheet, QStringLiteral("pageFileNameTextField"))->text();
+    click(control<QPushButton>(sheet, QStringLiteral("saveButton")));
+    EXPECT_EQ(openSheet(*window), nullptr) << "Save closes the sheet";
+    const QString saved = QDir(site()).filePath(fileName + u'.' + DataCentre::profile().documentExtension);
+    ASSERT_TRUE(QFileInfo::exists(saved)) << alerts.messages().join(u'|').toStdString();
+    const QList<std::pair<QString, QString>> blocks = blocksIn(unpacked(saved).source);
+    EXPECT_TRUE(blocks.contains(std::pair(QStringLiteral("Owner First Name"), QStringLiteral("Ann"))));
+    EXPECT_TRUE(blocks.contains(std::pair(QStringLiteral("Pet Chart Number"), QStringLiteral("7 B"))));
+
+    // Cancel closes a sheet and makes nothing.
+    const QStringList pages = QDir(site()).entryList(QDir::Files);
+    chooseMenuItem(*window, addAction());
+    sheet = openSheet(*window);
+    ASSERT_NE(sheet, nullptr);
+    click(control<QPushButton>(sheet, QStringLiteral("cancelButton")));
+    EXPECT_EQ(openSheet(*window), nullptr);
+    EXPECT_EQ(QDir(site()).entryList(QDir::Files), pages);
 }
 
 // The viewer reads a record that a patient-records product made, and never writes it.

@@ -191,11 +191,11 @@ TEST_F(ConfigurationsTest, SisterProductsDifferOnlyWhereTheirTablesSay)
 // The behaviours of single products come with their configurations, and with no other.
 TEST_F(ConfigurationsTest, ProductBehavioursComeFromTheirTables)
 {
-    const QStringList chartTitle{"Owner First Name", "Owner Last Name", "Pet Chart Number"};
+    const QStringList namesTitle{"Owner First Name", "Owner Last Name"};
     const QStringList petTitle{"Owner First Name", "Owner Last Name", "Pet Name", "Pet Breed"};
-    const QHash<QString, QStringList> titles{{"All My Wendrils", chartTitle},
-                                             {"All My Wendrils 2", chartTitle},
-                                             {"Student Varrows", chartTitle},
+    const QHash<QString, QStringList> titles{{"All My Wendrils", namesTitle},
+                                             {"All My Wendrils 2", namesTitle},
+                                             {"Student Varrows", namesTitle},
                                              {"All My Wendrils Vet Edition", petTitle}};
     const QStringList mailProducts{"Plimsy Mails Pro 2", "Plimsy Mails Express"};
     for (const QString& name : productChain()) {

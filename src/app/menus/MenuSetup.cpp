@@ -7,6 +7,7 @@
 #include "app/websites/WebsiteLauncher.h"
 #include "platform/Bundle.h"
 #include "profile/ProductProfile.h"
+#include "window/menu/WindowMenuValidation.h"
 
 #include <QAction>
 #include <QMenu>
@@ -39,8 +40,8 @@ const NeededItem kNeededItems[] = {
     {"uploadDocumentMenuItem", "ftpSettingsMenuItem"},
 };
 
-// Items that write a new or changed profile into a page: a product whose pages hold no profile, or whose
-// documents are never saved, offers none of them.
+// Items that write a new or changed profile into a page: a product whose pages hold no profile offers none
+// of them.
 const char* const kProfileWritingItems[] = {"addNewPatientMenuItem", "updateProfileMenuItem"};
 
 // Hides every item whose submenu is left with nothing to show, deepest first; answers whether the menu
@@ -110,9 +111,19 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
         if (menu.isReachable(item))
             item->setVisible(false);
     };
-    if (profile.neverEdited || profile.profileFieldKeys.isEmpty()) {
+    if (profile.profileFieldKeys.isEmpty()) {
         for (const char* outlet : kProfileWritingItems)
             hideShownItem(outlet);
+    }
+    // A product that only reads its documents offers no command that writes into their folder.
+    if (profile.neverEdited) {
+        for (const QMenu* holder : menu.menus()) {
+            for (QAction* item : holder->actions()) {
+                if (WindowMenuValidation::writesIntoFolder(MainMenu::actionName(item)) &&
+                    menu.isReachable(item))
+                    item->setVisible(false);
+            }
+        }
     }
     for (const NeededItem& needed : kNeededItems) {
         if (!menu.isReachable(menu.item(QString::fromLatin1(needed.needs))))

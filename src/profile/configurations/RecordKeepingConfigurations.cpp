@@ -113,9 +113,11 @@ QStringList animalRecordKeys(const ProductProfile&)
             "Birth Date Status"};
 }
 
-QStringList ownerAndChartTitle(const ProductProfile&)
+// A person's page is titled by the person's names, as the new-profile sheet titles it: every save keeps
+// that title.
+QStringList ownerNamesTitle(const ProductProfile&)
 {
-    return {"Owner First Name", "Owner Last Name", "Pet Chart Number"};
+    return {"Owner First Name", "Owner Last Name"};
 }
 
 QStringList ownerAndPetTitle(const ProductProfile&)
@@ -233,7 +235,7 @@ const ConfigurationTable& recordKeepingConfigurations()
              {"https://www.velk.app/all-my-wendrils/store", "", none, "https://www.velk.app/all-my-wendrils-vet/store",
               "https://www.velk.app/student-varrows/store"}},
             {"pageTileScreenshots", {none, 1, none, none, none}},
-            {"pageTitleProfileKeys", {ownerAndChartTitle, ownerAndChartTitle, none, ownerAndPetTitle, ownerAndChartTitle}},
+            {"pageTitleProfileKeys", {ownerNamesTitle, ownerNamesTitle, none, ownerAndPetTitle, ownerNamesTitle}},
         }};
     // clang-format on
     return table;

@@ -39,6 +39,7 @@ WindowMenuState SKTWindowController::menuState() const
     s.hideTotalRefreshWebsite = profile.hideTotalRefreshWebsite;
     s.hideGrabPageLink = profile.hideGrabPageLink || m_toolbar->pageLinkItemHidden();
     s.allowInsertPage = profile.allowInsertPage;
+    s.readOnly = profile.neverEdited;
     return s;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QSet>
+#include <QVariant>
 
 #include <utility>
 
@@ -26,6 +27,38 @@ const QSet<QString> kPageListActions = {
     QStringLiteral("exportAllFileTo"),
     QStringLiteral("showWebsitePreferences"),
 };
+
+const QSet<QString> kFolderWritingActions = {
+    // Pages added, copied in, duplicated, deleted or rebuilt
+    QStringLiteral("addIntoGroup"),
+    QStringLiteral("showAddNewPageWindow"),
+    QStringLiteral("showAddNewFromTemplateWindow"),
+    QStringLiteral("showAddBaseTemplateWindow"),
+    QStringLiteral("showAddNewFormWindow"),
+    QStringLiteral("addNewDirectlyFromTemplate"),
+    QStringLiteral("directlyAddBlankPage"),
+    QStringLiteral("insertBlankPage"),
+    QStringLiteral("duplicatePage"),
+    QStringLiteral("deletePage"),
+    QStringLiteral("totalRefreshWebsite"),
+    QStringLiteral("showPageImport"),
+    QStringLiteral("importMultiplePages"),
+    // The website's settings and the page's own, saved into its files
+    QStringLiteral("showWebsitePreferences"),
+    QStringLiteral("showPagePreferences"),
+    QStringLiteral("showFormPreferences"),
+    QStringLiteral("switchBaseTemplate"),
+    // Profiles made or saved
+    QStringLiteral("addNewPatient"),
+    QStringLiteral("updateProfile"),
+    QStringLiteral("showAddNewPatientWindow"),
+    QStringLiteral("showAddNewHumanPatientWindow"),
+    QStringLiteral("showUpdatePatientProfileWindow"),
+    QStringLiteral("showUpdateHumanPatientProfileWindow"),
+};
+
+// Marks an item that a rule hid, so that only such an item is shown again.
+const char* const kHiddenByRule = "velkHiddenByValidation";
 
 // The ruler unit items tick the unit the rulers show.
 const std::pair<QLatin1StringView, QLatin1StringView> kRulerUnitActions[] = {
@@ -59,8 +92,15 @@ QString newWindowTitle(const QString& displayName)
 
 namespace WindowMenuValidation {
 
+bool writesIntoFolder(const QString& action)
+{
+    return kFolderWritingActions.contains(action);
+}
+
 MenuItemValidation validate(const QString& action, const WindowMenuState& s)
 {
+    if (s.readOnly && writesIntoFolder(action))
+        return shownWhen(false);
     if (action == u"newDocumentWindow") {
         MenuItemValidation v;
         v.title = newWindowTitle(s.documentDisplayName);
@@ -117,8 +157,13 @@ MenuItemValidation validate(const QString& action, const WindowMenuState& s)
 bool apply(const MenuItemValidation& validation, QAction& action)
 {
     action.setEnabled(validation.enabled);
-    if (validation.hidden)
-        action.setVisible(!*validation.hidden);
+    if (validation.hidden && *validation.hidden && action.isVisible()) {
+        action.setVisible(false);
+        action.setProperty(kHiddenByRule, true);
+    } else if (validation.hidden && !*validation.hidden && action.property(kHiddenByRule).toBool()) {
+        action.setVisible(true);
+        action.setProperty(kHiddenByRule, QVariant());
+    }
     if (validation.checked) {
         action.setCheckable(true);
         action.setChecked(*validation.checked);

@@ -36,6 +36,8 @@ struct WindowMenuState {
     bool hideTotalRefreshWebsite = false;
     bool hideGrabPageLink = false;
     bool allowInsertPage = false;
+    // The product reads its documents and never writes them (the viewers).
+    bool readOnly = false;
 };
 
 // The answer for one menu item: whether it is enabled, and what else it shows when the rule says so.
@@ -51,7 +53,12 @@ namespace WindowMenuValidation {
 // The rule of the item's action (its name without the trailing colon); an action no rule names is enabled.
 MenuItemValidation validate(const QString& action, const WindowMenuState& state);
 
-// Applies the answer to the action (enabled, visible, checked, text) and answers whether it is enabled.
+// Applies the answer to the action (enabled, visible, checked, text) and answers whether it is enabled. An
+// item shows again only where a rule hid it: an item the product does not offer stays hidden.
 bool apply(const MenuItemValidation& validation, QAction& action);
+
+// Whether the action adds, changes, renames or deletes a file of the folder the window shows (a page, the
+// website's settings, a profile): a product that only reads its documents offers none of them.
+bool writesIntoFolder(const QString& action);
 
 } // namespace WindowMenuValidation

@@ -448,8 +448,9 @@ void PageList::refreshPageListingDisplay()
     m_websiteSummaryLabel->setText(ProjectFolder::summaryText(int(tiles.size()), m_openWebsiteFolderPath));
 
     if (!tiles.isEmpty()) {
-        // The website settings are one click away, but for products that keep them out of the list.
-        m_settingsButton->setVisible(!profile.hideRemoveTablePattern);
+        // The website settings are one click away, but for products that keep them out of the list, and for
+        // those that only read the folder the settings are saved into.
+        m_settingsButton->setVisible(!profile.hideRemoveTablePattern && !profile.neverEdited);
         if (profile.hidePageSearchField) {
             m_panes.topSidebarView->setFixedHeight(0);
         } else {

@@ -74,7 +74,10 @@ bool PageListDropTarget::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     auto* drop = static_cast<QDropEvent*>(event);
     const QString path = PageListDrop::droppedPath(*drop->mimeData());
-    if (!PageListDrop::offersCopy(path, DataCentre::profile().documentExtension)) {
+    // Moving a page rewrites the folder's page order and a page brought in is copied into the folder: a
+    // product that only reads the folder takes neither.
+    if (DataCentre::profile().neverEdited ||
+        !PageListDrop::offersCopy(path, DataCentre::profile().documentExtension)) {
         drop->ignore();
         return true;
     }
