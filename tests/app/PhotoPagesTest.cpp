@@ -379,6 +379,31 @@ TEST_F(PhotoPagesTest, ADayOfMorePhotosThanAPageMayOpenGoesOnOverFurtherPagesTha
               QStringList({QStringLiteral("20220806.html"), QStringLiteral("20220806-2.html")}));
 }
 
+// A photo of more pixels than one picture of a page may have would make its page one that cannot be opened:
+// it is left out and named, and the day's other photos are placed.
+TEST_F(PhotoPagesTest, APhotoLargerThanAPagesPictureMayBeIsLeftOutAndNamed)
+{
+    const QDateTime taken(QDate(2023, 2, 14), QTime(10, 0));
+    const QString huge = pathInHome(QStringLiteral("photos/huge.jpg"));
+    QDir().mkpath(QFileInfo(huge).path());
+    QImage image(QSize(PageLimits::kPictureSide + 800, PageLimits::kPictureSide), QImage::Format_Grayscale8);
+    image.fill(90);
+    ASSERT_TRUE(image.save(huge, "JPG", 50));
+    setModified(huge, taken);
+    photo(QStringLiteral("small.jpg"), QSize(1200, 900), taken.addSecs(60));
+    addPhotos();
+
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20230214"))).ok());
+    ASSERT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), 1u);
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage"))[0]->bounds(), QRectF(100, 110, 600, 450));
+    EXPECT_TRUE(alerts.records().last().informative.endsWith(
+        QStringLiteral(
+            "\n\n1 photo(s) have more pixels than a picture of a page may have and were left out, the "
+            "first:\n ") +
+        huge))
+        << alerts.records().last().informative.toStdString();
+}
+
 // However often photos are added, the summary holds one heading and one link for each day page, oldest
 // first; what the user put on it stays.
 TEST_F(PhotoPagesTest, EveryAddLeavesTheSummaryWithOneLinkPerDayPage)
