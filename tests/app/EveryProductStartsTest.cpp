@@ -1,3 +1,4 @@
+#include "MenuOpening.h"
 #include "TemplateTestSupport.h"
 
 #include "app/launch/CommandLine.h"
@@ -148,6 +149,13 @@ TEST_P(EveryProductStartsTest, NewInTheChooserMakesAPageAndEveryMenuShownOffersA
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(menusOfferingNothing(delegate->mainMenu(), delegate->mainMenu().overAllTopMenu()),
               QStringList());
+    // File > Export's submenu of source files, where the product shows it, is never greyed: each of its
+    // items has an operation.
+    const MainMenu& menu = delegate->mainMenu();
+    if (menu.isReachable(menu.item(QStringLiteral("exportSourceFilesParentMenuItem"))))
+        EXPECT_NE(offeredItem(menu, {"fileMenu", "exportPDFMenu"},
+                              QStringLiteral("exportSourceFilesParentMenuItem")),
+                  nullptr);
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
 }
 

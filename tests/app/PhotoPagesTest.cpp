@@ -1,16 +1,20 @@
 #include "CatalogueTestSupport.h"
+#include "MenuOpening.h"
 #include "TemplateTestSupport.h"
 #include "document/PageInBrowser.h"
 
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/PhotoPages.h"
+#include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "document/files/PageLimits.h"
 #include "model/SKTGraphic.h"
 #include "model/SKTTable.h"
 #include "profile/services/FolderScan.h"
 #include "window/SKTWindowController.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLocale>
@@ -57,6 +61,28 @@ protected:
         return path;
     }
 
+    // Photos as large as a picture of a page may be, each a real JPEG file of its own taken at its time:
+    // a few of them come to more pixels than one page may decode. One grey picture is encoded and copied.
+    QStringList largePhotos(const QString& prefix, int count, const QDateTime& first)
+    {
+        const QString encoded = pathInHome(QStringLiteral("large.jpg"));
+        if (!QFileInfo::exists(encoded)) {
+            QImage image(QSize(kLargeSide, kLargeSide), QImage::Format_Grayscale8);
+            image.fill(150);
+            EXPECT_TRUE(image.save(encoded, "JPG", 50));
+        }
+        QStringList paths;
+        for (int n = 0; n < count; ++n) {
+            const QString path = pathInHome(QStringLiteral("photos/%1%2.jpg").arg(prefix).arg(n));
+            QDir().mkpath(QFileInfo(path).path());
+            EXPECT_TRUE(QFile::copy(encoded, path));
+            setModified(path, first.addSecs(60 * n));
+            paths << path;
+        }
+        return paths;
+    }
+    static constexpr int kLargeSide = 8000;
+
     QString page(const QString& baseName) const
     {
         return QDir(site).filePath(baseName + u'.' + DataCentre::profile().documentExtension);
@@ -65,7 +91,8 @@ protected:
     // Scans the photos, answers the summary, presses Add and waits for the closing alert.
     void addPhotos()
     {
-        // The settings window stays open from an earlier run: the scan's summary says this run's list is ready.
+        // The settings window stays open from an earlier run: the scan's summary says this run's list is
+        // ready.
         const auto count = [&](const QString& title) { return alerts.messages().count(title); };
         const qsizetype summaries = count(QStringLiteral("Summary"));
         const qsizetype finished = count(QStringLiteral("Photos Added To Collection"));
@@ -102,8 +129,20 @@ protected:
             if (graphic->className() == className)
                 found.push_back(graphic);
         }
-        std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a->bounds().y() < b->bounds().y(); });
+        std::sort(found.begin(), found.end(),
+                  [](const auto& a, const auto& b) { return a->bounds().y() < b->bounds().y(); });
         return found;
+    }
+
+    // The links of the page's site maps, cell by cell, and its headings reading "Summary".
+    QStringList summaryLinks() const
+    {
+        QStringList links;
+        for (const auto& table : graphicsOf(QStringLiteral("SKTTable"))) {
+            for (const auto& cell : qobject_cast<const SKTTable*>(table.get())->cellHelperArray())
+                links << cell->link();
+        }
+        return links;
     }
 
     QString site;
@@ -123,9 +162,10 @@ TEST_F(PhotoPagesTest, EachDayGetsAPageWithItsPhotosAndCaptionsThenTheIndex)
         EXPECT_TRUE(QFileInfo::exists(page(QString::fromLatin1(day)))) << day;
     EXPECT_FALSE(window->graphicView()->pauseDrawGraphicFlag());
     EXPECT_TRUE(window->updatesEnabled());
-    EXPECT_EQ(alerts.records().last().informative,
-              QStringLiteral("Would you like to launch preview?\n\nImage thumbnails and hyperlinks are active in "
-                             "Preview, Exported and Published modes."));
+    EXPECT_EQ(
+        alerts.records().last().informative,
+        QStringLiteral("Would you like to launch preview?\n\nImage thumbnails and hyperlinks are active in "
+                       "Preview, Exported and Published modes."));
 
     ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210301"))).ok());
     const GraphicList images = graphicsOf(QStringLiteral("SKTImage"));
@@ -143,7 +183,8 @@ TEST_F(PhotoPagesTest, EachDayGetsAPageWithItsPhotosAndCaptionsThenTheIndex)
     EXPECT_EQ(texts[2]->bounds(), QRectF(100, 770, 800, 50));
     EXPECT_TRUE(texts[2]->textString().endsWith(u'\n' + small));
     // The page shows the photo at its placed size; the kept original is the whole photo.
-    const QFileInfo kept(QDir(window->document()->grabCurrentDocPath()).filePath(QStringLiteral("image0o.JPG")));
+    const QFileInfo kept(
+        QDir(window->document()->grabCurrentDocPath()).filePath(QStringLiteral("image0o.JPG")));
     EXPECT_EQ(kept.size(), QFileInfo(big).size());
 
     ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
@@ -195,9 +236,10 @@ TEST_F(PhotoPagesTest, ADayPageShowsInABrowserAsOnItsCanvasAndTheSummaryListsThe
     opened.setFragment(QStringLiteral("popup_image0"));
     const HeadlessChromium::Evaluation popUp = HeadlessChromium::evaluateAfterLoad(
         opened, QSize(1600, 1200),
-        QStringLiteral("Promise.resolve(getComputedStyle(document.getElementById('popup_image0')).position + ' ' +"
-                       " document.querySelector('#popup_image0 img').naturalWidth + ' ' +"
-                       " document.querySelector('#popup_image0 img').offsetWidth)"),
+        QStringLiteral(
+            "Promise.resolve(getComputedStyle(document.getElementById('popup_image0')).position + ' ' +"
+            " document.querySelector('#popup_image0 img').naturalWidth + ' ' +"
+            " document.querySelector('#popup_image0 img').offsetWidth)"),
         60);
     ASSERT_TRUE(popUp.ok) << popUp.problem.toStdString();
     EXPECT_EQ(popUp.value, QStringLiteral("fixed 1200 1200"));
@@ -279,6 +321,153 @@ TEST_F(PhotoPagesTest, ARunForTheDayWhosePageIsOpenPlacesItsPhotosBelowTheOldOne
     EXPECT_EQ(texts[2]->bounds(), QRectF(100, 970, 800, 50));
     EXPECT_EQ(images[2]->bounds(), QRectF(100, 1030, 600, 300));
     EXPECT_EQ(texts[3]->bounds(), QRectF(100, 1330, 800, 50));
+}
+
+// A day of more photos than one page may decode goes on over further pages of that day, each of which opens;
+// the day's page the user wrote on keeps what the user put there, and the closing message tells of the
+// further page.
+TEST_F(PhotoPagesTest, ADayOfMorePhotosThanAPageMayOpenGoesOnOverFurtherPagesThatOpen)
+{
+    const qint64 perPhoto = qint64(kLargeSide) * kLargeSide;
+    const int fitting = int(PageLimits::kDecodedPixelsPerPage / perPhoto);
+    ASSERT_GE(fitting, 1);
+    const QDateTime morning(QDate(2022, 8, 6), QTime(7, 0));
+    largePhotos(QStringLiteral("first"), 1, morning);
+    addPhotos();
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20220806"))).ok());
+    // The user's own words on the day's page.
+    TextBoxArguments note;
+    note.text = QStringLiteral("Our walk to the lake");
+    note.frame = QRectF(100, 20, 400, 40);
+    window->graphicView()->addTextBox(note);
+    ASSERT_TRUE(window->document()->saving().askPageToSaveItself().ok());
+
+    // The day's page has room for fitting - 1 more; two more than that come.
+    QDir(pathInHome(QStringLiteral("photos"))).removeRecursively();
+    const QStringList later = largePhotos(QStringLiteral("later"), fitting + 1, morning.addSecs(3600));
+    alerts.clear();
+    addPhotos();
+
+    const QString dayPage = page(QStringLiteral("20220806"));
+    const QString further = page(QStringLiteral("20220806-2"));
+    ASSERT_TRUE(QFileInfo::exists(further));
+    EXPECT_FALSE(QFileInfo::exists(page(QStringLiteral("20220806-3"))));
+    ASSERT_TRUE(window->openWebsitePage(dayPage).ok()) << alerts.messages().join(u'|').toStdString();
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), std::size_t(fitting));
+    const GraphicList texts = graphicsOf(QStringLiteral("SKTText"));
+    EXPECT_TRUE(std::any_of(texts.cbegin(), texts.cend(),
+                            [](const auto& text) { return text->textString() == u"Our walk to the lake"; }));
+    ASSERT_TRUE(window->openWebsitePage(further).ok()) << alerts.messages().join(u'|').toStdString();
+    const GraphicList images = graphicsOf(QStringLiteral("SKTImage"));
+    ASSERT_EQ(images.size(), 2u);
+    // The further page starts as a day's page does: its heading, then the photos from the top.
+    EXPECT_EQ(images[0]->bounds(), QRectF(100, 110, 600, 600));
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTText"))[0]->link(), QStringLiteral("index.html"));
+    EXPECT_TRUE(window->document()->pageOfficialName().endsWith(QStringLiteral(" (2)")))
+        << window->document()->pageOfficialName().toStdString();
+    const QString finished = alerts.records().last().informative;
+    EXPECT_TRUE(finished.contains(
+        QStringLiteral(
+            "\n\n1 more page(s) were made for days whose photos do not fit on one page, the first:\n ") +
+        further))
+        << finished.toStdString();
+    EXPECT_FALSE(finished.contains(QStringLiteral("could not be saved"))) << finished.toStdString();
+
+    // The summary lists the day's two pages in their order.
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
+    EXPECT_EQ(summaryLinks(),
+              QStringList({QStringLiteral("20220806.html"), QStringLiteral("20220806-2.html")}));
+}
+
+// A photo of more pixels than one picture of a page may have would make its page one that cannot be opened:
+// it is left out and named, and the day's other photos are placed.
+TEST_F(PhotoPagesTest, APhotoLargerThanAPagesPictureMayBeIsLeftOutAndNamed)
+{
+    const QDateTime taken(QDate(2023, 2, 14), QTime(10, 0));
+    const QString huge = pathInHome(QStringLiteral("photos/huge.jpg"));
+    QDir().mkpath(QFileInfo(huge).path());
+    QImage image(QSize(PageLimits::kPictureSide + 800, PageLimits::kPictureSide), QImage::Format_Grayscale8);
+    image.fill(90);
+    ASSERT_TRUE(image.save(huge, "JPG", 50));
+    setModified(huge, taken);
+    photo(QStringLiteral("small.jpg"), QSize(1200, 900), taken.addSecs(60));
+    addPhotos();
+
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20230214"))).ok());
+    ASSERT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), 1u);
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage"))[0]->bounds(), QRectF(100, 110, 600, 450));
+    EXPECT_TRUE(alerts.records().last().informative.endsWith(
+        QStringLiteral(
+            "\n\n1 photo(s) have more pixels than a picture of a page may have and were left out, the "
+            "first:\n ") +
+        huge))
+        << alerts.records().last().informative.toStdString();
+}
+
+// However often photos are added, the summary holds one heading and one link for each day page, oldest
+// first; what the user put on it stays.
+TEST_F(PhotoPagesTest, EveryAddLeavesTheSummaryWithOneLinkPerDayPage)
+{
+    const QDateTime first(QDate(2021, 9, 1), QTime(12, 0));
+    const int days[] = {2, 0, 2, 1};
+    for (int run = 0; run < 4; ++run) {
+        QDir(pathInHome(QStringLiteral("photos"))).removeRecursively();
+        photo(QStringLiteral("p%1.jpg").arg(run), QSize(320, 240), first.addDays(days[run]).addSecs(run));
+        addPhotos();
+        if (run == 1) {
+            ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
+            TextBoxArguments note;
+            note.text = QStringLiteral("Summer");
+            note.frame = QRectF(700, 0, 200, 40);
+            window->graphicView()->addTextBox(note);
+            ASSERT_TRUE(window->document()->saving().askPageToSaveItself().ok());
+        }
+    }
+
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
+    EXPECT_EQ(summaryLinks(), QStringList({QStringLiteral("20210901.html"), QStringLiteral("20210902.html"),
+                                           QStringLiteral("20210903.html")}));
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTTable")).size(), 1u);
+    QStringList texts;
+    for (const auto& text : graphicsOf(QStringLiteral("SKTText")))
+        texts << text->textString();
+    texts.sort();
+    EXPECT_EQ(texts, QStringList({QStringLiteral("Summary"), QStringLiteral("Summer")}));
+}
+
+// File > Export > Export Collection > Export Entire Collection writes the collection's pages with their
+// pictures into the folder the user chooses.
+TEST_F(PhotoPagesTest, TheCollectionIsExportedWithItsPagesAndPictures)
+{
+    const QDateTime first(QDate(2021, 4, 10), QTime(9, 0));
+    const QString taken = photo(QStringLiteral("a.jpg"), QSize(900, 600), first);
+    photo(QStringLiteral("b.jpg"), QSize(400, 300), first.addDays(1));
+    addPhotos();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    const MainMenu& menu = delegate->mainMenu();
+    QAction* item = offeredItem(menu, {"fileMenu", "exportPDFMenu", "exportSourceFilesMenu"},
+                                QStringLiteral("exportAllToRawFilesMenuItem"));
+    ASSERT_NE(item, nullptr) << "File > Export > Export Collection offers its item";
+    EXPECT_EQ(menu.item(QStringLiteral("exportSourceFilesParentMenuItem"))->text(),
+              QStringLiteral("Export Collection"));
+    EXPECT_TRUE(menu.item(QStringLiteral("exportSourceFilesParentMenuItem"))->isEnabled());
+    EXPECT_EQ(item->text(), QStringLiteral("Export Entire Collection"));
+    const QString chosen = pathInHome(QStringLiteral("exports"));
+    QDir().mkpath(chosen);
+    panels.choose({chosen});
+    alerts.clear();
+    item->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isExporting(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().contains(QStringLiteral("Export Complete")), 10000);
+
+    const QDir exported(QDir(chosen).filePath(QStringLiteral("Timeline_SourceFiles")));
+    for (const char* name : {"20210410.html", "20210411.html", "index.html"})
+        EXPECT_TRUE(QFileInfo(exported.filePath(QString::fromLatin1(name))).isFile()) << name;
+    // The photo's whole picture goes with its page.
+    EXPECT_EQ(QFileInfo(exported.filePath(QStringLiteral("20210410/image0o.JPG"))).size(),
+              QFileInfo(taken).size());
 }
 
 } // namespace

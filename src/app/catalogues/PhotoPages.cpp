@@ -7,6 +7,9 @@
 #include "document/facade/SKTDocument.h"
 #include "document/files/ImageAssets.h"
 #include "document/files/PageFolderFiles.h"
+#include "document/files/PageLimits.h"
+#include "document/files/PagePictures.h"
+#include "model/SKTTable.h"
 #include "platform/Alert.h"
 #include "profile/DataCentre.h"
 #include "profile/services/FolderScan.h"
@@ -20,6 +23,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMap>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <deque>
@@ -28,11 +32,20 @@
 namespace {
 
 const QString kFinished = QStringLiteral("Photos Added To Collection");
-const QString kFinishedText = QStringLiteral(
-    "Would you like to launch preview?\n\nImage thumbnails and hyperlinks are active in Preview, Exported and "
-    "Published modes.");
-const QString kSkipped = QStringLiteral("\n\n%1 photo(s) could not be read and were left out, the first:\n %2");
+const QString kFinishedText = QStringLiteral("Would you like to launch preview?\n\nImage thumbnails and "
+                                             "hyperlinks are active in Preview, Exported and "
+                                             "Published modes.");
+const QString kSkipped =
+    QStringLiteral("\n\n%1 photo(s) could not be read and were left out, the first:\n %2");
 const QString kNotSaved = QStringLiteral("\n\n%1 page(s) could not be saved, the first:\n %2");
+const QString kContinued = QStringLiteral(
+    "\n\n%1 more page(s) were made for days whose photos do not fit on one page, the first:\n %2");
+const QString kLeftAlone =
+    QStringLiteral("\n\n%1 page(s) were full or could not be opened and were left as they "
+                   "were; their days' photos went on further pages, the first:\n %2");
+const QString kTooLarge =
+    QStringLiteral("\n\n%1 photo(s) have more pixels than a picture of a page may have and "
+                   "were left out, the first:\n %2");
 const QString kIndexName = QStringLiteral("index");
 const QString kIndexTitle = QStringLiteral("Summary");
 const QString kFontFamily = QStringLiteral("Cabin");
@@ -43,6 +56,7 @@ constexpr int kCaptionWidth = 800;
 constexpr int kCaptionHeight = 50;
 constexpr int kGapBelowCaption = 60;
 constexpr int kGapBelowPage = 10;
+const QRectF kIndexHeadingFrame(0, 0, 600, 60);
 
 // The dark boxes of the photo pages: headings and captions.
 TextBoxArguments darkBox(const QString& text, const QRectF& frame, int fontSize)
@@ -59,8 +73,8 @@ TextBoxArguments darkBox(const QString& text, const QRectF& frame, int fontSize)
 
 TextBoxArguments dayHeading(const QDateTime& date)
 {
-    TextBoxArguments box = darkBox(QLocale().toString(date, QStringLiteral("MMM dd yyyy dddd")),
-                                   QRectF(0, 0, 1100, 100), 50);
+    TextBoxArguments box =
+        darkBox(QLocale().toString(date, QStringLiteral("MMM dd yyyy dddd")), QRectF(0, 0, 1100, 100), 50);
     box.link = kIndexName + QStringLiteral(".html");
     box.hoverColor = QStringLiteral("4682B4");
     box.hoverTextColor = QStringLiteral("FFFFFF");
@@ -83,23 +97,91 @@ bool startEmptyPage(SKTWindowController& window, const QString& fileName)
     return true;
 }
 
-// The pages the summary lists, oldest first: the day pages of the website, named "yyyyMMdd", by their titles
-// (their dates); a day page without a title is named by its date. The website's other pages and the summary
-// itself are no days.
+// The name of the day's page of the part: the day's own page is named by its date, "yyyyMMdd"; a day whose
+// photos do not fit on one page goes on over pages named by the date and their place, "yyyyMMdd-2" on.
+QString dayPageName(const QString& day, int part)
+{
+    return part <= 1 ? day : day + u'-' + QString::number(part);
+}
+
+// A page name of the day pages: the date, and the place of a further page of the day.
+struct DayPageName {
+    QDate day;
+    int part = 1;
+};
+
+std::optional<DayPageName> readDayPageName(const QString& baseName)
+{
+    static const QRegularExpression kDayPage(QStringLiteral("^(\\d{8})(?:-([2-9]|[1-9]\\d+))?$"));
+    const QRegularExpressionMatch match = kDayPage.match(baseName);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate day = QDate::fromString(match.captured(1), QStringLiteral("yyyyMMdd"));
+    if (!day.isValid())
+        return std::nullopt;
+    return DayPageName{day, match.hasCaptured(2) ? match.captured(2).toInt() : 1};
+}
+
+// The pages the summary lists, oldest first: the day pages of the website, each day's pages in their order,
+// by their titles; a day page without a title is named by its date. The website's other pages and the
+// summary itself are no days.
 SitePageList dayPages(const PageList& pageList)
 {
-    static const QString kDayFileName = QStringLiteral("yyyyMMdd");
-    QMap<QDate, SitePage> days;
+    QMap<std::pair<QDate, int>, SitePage> days;
     for (const VelkNSButton* tile : pageList.siteIconArray()) {
-        const QDate day = QDate::fromString(QFileInfo(tile->pageName()).completeBaseName(), kDayFileName);
-        if (!day.isValid() || tile->pagePublishFileName().isEmpty())
+        const std::optional<DayPageName> name =
+            readDayPageName(QFileInfo(tile->pageName()).completeBaseName());
+        if (!name || tile->pagePublishFileName().isEmpty())
             continue;
-        const QString title = tile->pageTitle().trimmed().isEmpty()
-                                  ? QLocale().toString(day, QStringLiteral("MMM dd yyyy"))
-                                  : tile->pageTitle();
-        days.insert(day, {title, tile->pagePublishFileName()});
+        QString title = tile->pageTitle().trimmed();
+        if (title.isEmpty()) {
+            title = QLocale().toString(name->day, QStringLiteral("MMM dd yyyy"));
+            if (name->part > 1)
+                title += QStringLiteral(" (%1)").arg(name->part);
+        }
+        days.insert({name->day, name->part}, {title, tile->pagePublishFileName()});
     }
     return days.values();
+}
+
+// The objects a page's reading counts toward its limit: one for each object, one for each cell of a table.
+int objectRules(const SKTDocument& document)
+{
+    int count = 0;
+    for (const auto& graphic : document.graphics()) {
+        const auto* table = qobject_cast<const SKTTable*>(graphic.get());
+        count += 1 + (table ? int(table->cellHelperArray().size()) : 0);
+    }
+    return count;
+}
+
+qint64 pixelsOf(const QSize& size)
+{
+    return qint64(size.width()) * size.height();
+}
+
+// The heading and the list of days an earlier run put on the summary: this run's take their place, and
+// whatever else the page holds stays.
+IndexSet earlierSummary(const SKTDocument& document)
+{
+    static const QRegularExpression kDayLink(QStringLiteral("^\\d{8}(-\\d+)?\\.html$"));
+    IndexSet found;
+    const GraphicList& graphics = document.graphics();
+    for (int index = 0; index < int(graphics.size()); ++index) {
+        const SKTGraphic& graphic = *graphics.at(index);
+        if (graphic.className() == u"SKTText") {
+            if (graphic.textString() == kIndexTitle && graphic.bounds() == kIndexHeadingFrame)
+                found.insert(index);
+            continue;
+        }
+        const auto* table = qobject_cast<const SKTTable*>(&graphic);
+        const myTextViewList cells = table ? table->cellHelperArray() : myTextViewList();
+        if (!cells.isEmpty() && std::all_of(cells.cbegin(), cells.cend(), [](const auto& cell) {
+                return kDayLink.match(cell->link()).hasMatch();
+            }))
+            found.insert(index);
+    }
+    return found;
 }
 
 struct Tally {
@@ -124,10 +206,19 @@ struct PhotoPages::Run {
     VelkFileHelperList records;
     int maximumWidth = 600;
     int y = kFirstPhotoY;
-    // The day page the run places photos on; none before the first photo, whatever page is open.
-    QString dayPage;
+    // The day ("yyyyMMdd") whose page the run places photos on, and which of the day's pages it is; none
+    // before the first photo, whatever page is open.
+    QString day;
+    int part = 0;
+    // What opening the current page will decode and read: the pixels of its pictures and its objects. A
+    // photo goes on the page only while both stay within what opening allows.
+    qint64 pixels = 0;
+    int objects = 0;
     Tally skipped;
     Tally notSaved;
+    Tally continued;
+    Tally leftAlone;
+    Tally tooLarge;
 };
 
 PhotoPages::PhotoPages() = default;
@@ -167,19 +258,22 @@ void PhotoPages::prepPhotos()
     const VelkFileHelperList& records = m_run->records;
     const int count = int(records.size());
     const int width = m_run->maximumWidth;
-    // A few photos are decoded ahead, each on a thread of its own, while the GUI thread places the one before.
+    // A few photos are decoded ahead, each on a thread of its own, while the GUI thread places the one
+    // before.
     const std::size_t ahead = std::size_t(std::max(2, QThread::idealThreadCount()));
     std::deque<std::future<PhotoPicture>> decoding;
     int next = 0;
     for (int position = 0; position < count; ++position) {
         while (decoding.size() < ahead && next < count) {
             const QString path = records.at(next++)->filePath();
-            decoding.push_back(std::async(std::launch::async, [path, width] { return PhotoPicture::read(path, width); }));
+            decoding.push_back(
+                std::async(std::launch::async, [path, width] { return PhotoPicture::read(path, width); }));
         }
         const PhotoPicture photo = decoding.front().get();
         decoding.pop_front();
         const VelkFileHelper& record = *records.at(position);
-        QMetaObject::invokeMethod(this, [&] { placePhoto(record, photo); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [&] { placePhoto(record, photo); }, Qt::BlockingQueuedConnection);
         DataCentre::updateProgressBar(position, count, record.filePath());
     }
     QMetaObject::invokeMethod(
@@ -209,33 +303,115 @@ void PhotoPages::placePhoto(const VelkFileHelper& record, const PhotoPicture& ph
         m_run->skipped.add(record.filePath());
         return;
     }
-    SKTDocument& document = *window->document();
-    const QString dayName = pageFileName(record.fileModDateString_fileNameFormat());
-    const QString dayPage = QDir(window->pageList().openWebsiteFolderPath()).filePath(dayName);
-    if (m_run->dayPage != dayPage) {
-        if (document.fileLocation() == dayPage) {
-            // The day's page is open already: its photos go below what it holds.
-            m_run->y = document.findMaxScreenHeight() + kGapBelowPage;
-        } else if (QFileInfo::exists(dayPage)) {
-            saveCurrentPage();
-            window->pageList().openWebsitePage(dayPage);
-            m_run->y = document.findMaxScreenHeight() + kGapBelowPage;
-        } else {
-            if (!startEmptyPage(*window, dayName)) {
-                m_run->notSaved.add(dayPage);
-                return;
-            }
-            document.setPageOfficialName(record.fileModDateString());
-            window->graphicView()->addTextBox(dayHeading(record.fileModDate()));
-            m_run->y = kFirstPhotoY;
-        }
-        m_run->dayPage = dayPage;
+    const qint64 pixels = m_run->choices.thumbnail ? pixelsOf(photo.pixelSize) : 0;
+    // Opening would refuse the page for this one picture: it cannot go on any page.
+    if (pixels > PageLimits::kPixelsPerPicture) {
+        m_run->tooLarge.add(record.filePath());
+        return;
     }
-    m_run->y = addPhotoToPage(*window, photo, m_run->y, record.fileModDate(), m_run->choices) + kGapBelowCaption;
+    const QString day = record.fileModDateString_fileNameFormat();
+    if (m_run->day != day && !enterDay(record))
+        return;
+    if (!hasRoom(pixels)) {
+        // The page is as full as opening allows: the day goes on over a page of its own.
+        if (!startDayPage(record, nextFreePart(day, m_run->part)))
+            return;
+        if (!hasRoom(pixels)) {
+            m_run->tooLarge.add(record.filePath());
+            return;
+        }
+    }
+    m_run->y =
+        addPhotoToPage(*window, photo, m_run->y, record.fileModDate(), m_run->choices) + kGapBelowCaption;
+    m_run->pixels += pixels;
+    m_run->objects += m_run->choices.thumbnail ? 2 : 1;
 }
 
-int PhotoPages::addPhotoToPage(SKTWindowController& window, const PhotoPicture& photo, int y, const QDateTime& date,
-                               const Choices& choices)
+QString PhotoPages::dayPagePath(const QString& day, int part) const
+{
+    return QDir(m_run->window->pageList().openWebsiteFolderPath())
+        .filePath(pageFileName(dayPageName(day, part)));
+}
+
+int PhotoPages::nextFreePart(const QString& day, int after) const
+{
+    int part = after + 1;
+    while (QFileInfo::exists(dayPagePath(day, part)))
+        ++part;
+    return part;
+}
+
+bool PhotoPages::hasRoom(qint64 pixels) const
+{
+    return m_run->pixels + pixels <= PageLimits::kDecodedPixelsPerPage &&
+           m_run->objects + 2 <= PageLimits::kObjectsPerPage;
+}
+
+bool PhotoPages::enterDay(const VelkFileHelper& record)
+{
+    const QString day = record.fileModDateString_fileNameFormat();
+    // The photos go below those of the day's last page.
+    int last = 0;
+    for (int part = 1; QFileInfo::exists(dayPagePath(day, part)); ++part)
+        last = part;
+    const bool entered =
+        (last > 0 && openDayPage(day, last)) || startDayPage(record, nextFreePart(day, last));
+    if (entered)
+        m_run->day = day;
+    return entered;
+}
+
+bool PhotoPages::openDayPage(const QString& day, int part)
+{
+    SKTWindowController& window = *m_run->window;
+    SKTDocument& document = *window.document();
+    const QString path = dayPagePath(day, part);
+    if (document.fileLocation() != path) {
+        // A page whose pictures already come to the limit takes no photo: it is not even opened.
+        const QString unpacked =
+            QDir(window.pageList().openWebsiteFolderTempPath()).filePath(QFileInfo(path).completeBaseName());
+        if (PagePictures::storedPixels(unpacked) >= PageLimits::kDecodedPixelsPerPage) {
+            m_run->leftAlone.add(path);
+            return false;
+        }
+        saveCurrentPage();
+        if (!window.pageList().openWebsitePage(path).ok() || document.fileLocation() != path) {
+            m_run->leftAlone.add(path);
+            return false;
+        }
+    }
+    m_run->part = part;
+    m_run->pixels = PagePictures::storedPixels(document.grabCurrentDocPath());
+    m_run->objects = objectRules(document);
+    m_run->y = document.findMaxScreenHeight() + kGapBelowPage;
+    return true;
+}
+
+bool PhotoPages::startDayPage(const VelkFileHelper& record, int part)
+{
+    SKTWindowController& window = *m_run->window;
+    SKTDocument& document = *window.document();
+    const QString day = record.fileModDateString_fileNameFormat();
+    const QString path = dayPagePath(day, part);
+    if (!startEmptyPage(window, QFileInfo(path).fileName())) {
+        m_run->notSaved.add(path);
+        return false;
+    }
+    document.setPageOfficialName(part <= 1
+                                     ? record.fileModDateString()
+                                     : QStringLiteral("%1 (%2)").arg(record.fileModDateString()).arg(part));
+    window.graphicView()->addTextBox(dayHeading(record.fileModDate()));
+    if (part > 1)
+        m_run->continued.add(path);
+    m_run->part = part;
+    m_run->pixels = PagePictures::storedPixels(document.grabCurrentDocPath());
+    m_run->objects = objectRules(document);
+    m_run->y = kFirstPhotoY;
+    return true;
+}
+
+int PhotoPages::addPhotoToPage(SKTWindowController& window, const PhotoPicture& photo, int y,
+                               const QDateTime& date, const Choices& choices)
 {
     SKTGraphicView& view = *window.graphicView();
     const QSize placed = photo.placedSize;
@@ -243,7 +419,8 @@ int PhotoPages::addPhotoToPage(SKTWindowController& window, const PhotoPicture& 
         const QString name = view.getNextImageName();
         view.addImageIntoArray(photo.picture, photo.type, QPointF(kPhotoX, y), false, QString(),
                                QSizeF(photo.pixelSize), -99, QSizeF(placed), 1, QStringLiteral("none"),
-                               QStringLiteral("FFFFFF"), 0, 0, 0, QString(), QRectF(QPointF(kPhotoX, y), placed));
+                               QStringLiteral("FFFFFF"), 0, 0, 0, QString(),
+                               QRectF(QPointF(kPhotoX, y), placed));
         // The page shows the photo at its placed size; the kept original is the whole photo.
         const QString kept = PageFolderFiles::fileInside(window.document()->grabCurrentDocPath(),
                                                          name + QStringLiteral("o.") + photo.type);
@@ -277,9 +454,11 @@ void PhotoPages::restoreDrawGraphicFlag()
     window->pageList().refreshWebsite();
     generateIndexSheet();
     window->graphicView()->update();
-    const QString text = kFinishedText + m_run->skipped.text(kSkipped) + m_run->notSaved.text(kNotSaved);
-    if (Alert(kFinished, text, {QStringLiteral("Proceed"), QStringLiteral("Not right now")}).runModal(window) ==
-        Alert::FirstButton)
+    const QString text = kFinishedText + m_run->skipped.text(kSkipped) + m_run->tooLarge.text(kTooLarge) +
+                         m_run->continued.text(kContinued) + m_run->leftAlone.text(kLeftAlone) +
+                         m_run->notSaved.text(kNotSaved);
+    if (Alert(kFinished, text, {QStringLiteral("Proceed"), QStringLiteral("Not right now")})
+            .runModal(window) == Alert::FirstButton)
         window->document()->showWebPreview();
 }
 
@@ -291,13 +470,20 @@ void PhotoPages::generateIndexSheet()
     const QString indexPage = QDir(window.pageList().openWebsiteFolderPath()).filePath(indexName);
     if (QFileInfo::exists(indexPage)) {
         saveCurrentPage();
-        window.pageList().openWebsitePage(indexPage);
+        // A summary that cannot be read is left as it is rather than written over.
+        if (!window.pageList().openWebsitePage(indexPage).ok() || document.fileLocation() != indexPage) {
+            m_run->leftAlone.add(indexPage);
+            return;
+        }
+        const IndexSet earlier = earlierSummary(document);
+        if (!earlier.empty())
+            document.removeGraphicsAtIndexes(earlier);
     } else if (!startEmptyPage(window, indexName)) {
         m_run->notSaved.add(indexPage);
         return;
     }
     document.setPageOfficialName(kIndexTitle);
-    window.graphicView()->addTextBox(darkBox(kIndexTitle, QRectF(0, 0, 600, 60), 40));
+    window.graphicView()->addTextBox(darkBox(kIndexTitle, kIndexHeadingFrame, 40));
     window.graphicView()->addTableOfSitemap(false, dayPages(window.pageList()));
     saveCurrentPage();
 }

@@ -32,14 +32,24 @@ public:
     void generatePhotoPages(SKTWindowController* window, const Choices& choices);
 
     // Places one photo and its caption at y on the current page; answers the photo's bottom edge.
-    static int addPhotoToPage(SKTWindowController& window, const PhotoPicture& photo, int y, const QDateTime& date,
-                              const Choices& choices);
+    static int addPhotoToPage(SKTWindowController& window, const PhotoPicture& photo, int y,
+                              const QDateTime& date, const Choices& choices);
 
 private:
     struct Run;
     void prepPhotos();
     // GUI thread: the page of the record's day is current, and the photo goes on it.
     void placePhoto(const VelkFileHelper& record, const PhotoPicture& photo);
+    // GUI thread: makes a page of the record's day current, below the photos of the day's last page, or a
+    // new page when that one is full; answers whether a page of the day is current.
+    bool enterDay(const VelkFileHelper& record);
+    bool openDayPage(const QString& day, int part);
+    bool startDayPage(const VelkFileHelper& record, int part);
+    QString dayPagePath(const QString& day, int part) const;
+    // The first part after the given one that names no page yet.
+    int nextFreePart(const QString& day, int after) const;
+    // Whether a photo of these pixels, with its caption, leaves the current page within what opening allows.
+    bool hasRoom(qint64 pixels) const;
     void restoreDrawGraphicFlag();
     void generateIndexSheet();
     // GUI thread: saves the current page, counting a failure.

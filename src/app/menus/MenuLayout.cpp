@@ -63,7 +63,7 @@ const QList<Item>& items()
         {"exportPDFMenu", "exportDifferentLabelMenuItem", "Sheet Of Different Labels PDF", "exportSheetDifferentLabels", ""},
         {"exportPDFMenu", "exportSourceFilesParentMenuItem", "Export Source Files", "", "exportSourceFilesMenu"},
         {"exportSourceFilesMenu", "exportToRawFilesMenuItem", "Export This Page", "exportFileTo", ""},
-        {"exportSourceFilesMenu", "exportAllToRawFilesMenuItem", "Export All Pages", "exportAllToRawFiles", ""},
+        {"exportSourceFilesMenu", "exportAllToRawFilesMenuItem", "Export All Pages", "exportAllFileTo", ""},
         {"fileMenu", "uploadDocumentMenuItem", "Upload Files...", "selectDocumentsToUpload", ""},
         {"fileMenu", "shareMenuItem", "Share...", "showShareWindowController", ""},
         {"fileMenu", "addressBookMenuItem", "Contacts...", "launchContactList", ""},

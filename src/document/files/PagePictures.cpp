@@ -4,6 +4,7 @@
 #include "document/files/PageLimits.h"
 #include "document/format/PageObjectRules.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
@@ -108,6 +109,19 @@ PendingImage PagePictures::decoding(const QStringList& paths, Orientation orient
         pending = PendingImage(QtFuture::makeReadyFuture(decoded(paths.first(), turned)));
     m_decodings.insert(key, pending);
     return pending;
+}
+
+qint64 PagePictures::storedPixels(const QString& folder)
+{
+    qint64 pixels = 0;
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot)) {
+        QImageReader reader(file.filePath());
+        if (!reader.canRead())
+            continue;
+        const QSize size = reader.size();
+        pixels += size.isValid() ? pixelsOf(size) : PageLimits::kPixelsPerPicture;
+    }
+    return pixels;
 }
 
 // The picture that will be shown is the first file whose header reads; its size counts, once, toward the

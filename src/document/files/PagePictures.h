@@ -30,6 +30,10 @@ public:
     // The first of the files that decodes (turned by its orientation tag); null when none does. A file
     // past the limit of one picture is passed over, whoever asks.
     static QImage firstDecoded(const QStringList& paths);
+    // The pixels of every picture file in the folder, each by its header as weighed when a page opens: at
+    // least what opening the page that owns the folder decodes, so a page kept below the limit with this
+    // count opens.
+    static qint64 storedPixels(const QString& folder);
 
 private:
     enum class Orientation { Stored, Turned };

@@ -1,0 +1,86 @@
+#include "MenuOpening.h"
+#include "TemplateTestSupport.h"
+
+#include "window/SKTWindowController.h"
+
+#include <QApplication>
+#include <QTest>
+
+// File > Export's item for the whole website, in the products whose menus show it: it writes the source
+// files of every page into a folder the user chooses.
+
+namespace {
+
+struct ExportAllCase {
+    const char* product;
+    const char* title;
+    // Shipped templates copied into the website, and the page names they get.
+    QList<std::pair<const char*, const char*>> pages;
+    QStringList exported;
+};
+
+const ExportAllCase kCases[] = {
+    {"HTML Velk Pro",
+     "Export All Pages",
+     {{"templates/classic/Bakery.velkpage", "index.velkpage"},
+      {"templates/classic/Bakery.velkpage", "about.velkpage"}},
+     {"index.html", "about.html"}},
+    {"Quarnel Pro",
+     "Export All Forms in Group",
+     {{"form_templates/business/Quote.quarnel", "quote.quarnel"},
+      {"form_templates/blank/Blank.quarnel", "contact.quarnel"},
+      {"form_templates/business/Quote.quarnel", "order.quarnel"}},
+     {"quote.php", "contact.php", "order.php"}},
+};
+
+class ExportAllPagesTest : public TemplateAppTest, public ::testing::WithParamInterface<ExportAllCase> {};
+
+} // namespace
+
+TEST_P(ExportAllPagesTest, TheMenuItemWritesEveryPageOfTheWebsite)
+{
+    const ExportAllCase& c = GetParam();
+    launchAs(QString::fromLatin1(c.product));
+    const QString site = pathInHome(QStringLiteral("sites/Two Pages"));
+    QDir().mkpath(site);
+    const QDir shipped(Bundle::defaultResourcesPath());
+    for (const auto& [from, name] : c.pages)
+        ASSERT_TRUE(QFile::copy(shipped.filePath(QString::fromLatin1(from)),
+                                QDir(site).filePath(QString::fromLatin1(name))))
+            << from;
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("openWebsite"));
+    ASSERT_FALSE(delegate->documentController().documents().isEmpty());
+    SKTWindowController* window =
+        delegate->documentController().windowForDocument(delegate->documentController().documents().last());
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->siteIconArray().size(), c.pages.size());
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    QAction* item = offeredItem(delegate->mainMenu(), {"fileMenu", "exportPDFMenu", "exportSourceFilesMenu"},
+                                QStringLiteral("exportAllToRawFilesMenuItem"));
+    ASSERT_NE(item, nullptr) << "File > Export offers the item";
+    EXPECT_EQ(item->text(), QString::fromLatin1(c.title));
+    const QString chosen = pathInHome(QStringLiteral("exports"));
+    QDir().mkpath(chosen);
+    panels.choose({chosen});
+    item->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isExporting(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().contains(QStringLiteral("Export Complete")), 10000);
+
+    const QDir exported(QDir(chosen).filePath(QStringLiteral("TwoPages_SourceFiles")));
+    for (const QString& file : c.exported) {
+        EXPECT_TRUE(QFileInfo(exported.filePath(file)).isFile()) << file.toStdString();
+        EXPECT_TRUE(QFileInfo(exported.filePath(QFileInfo(file).completeBaseName())).isDir())
+            << file.toStdString();
+    }
+    EXPECT_EQ(alerts.messages(), QStringList({"Export Complete"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, ExportAllPagesTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ExportAllCase>& info) {
+                             QString name = QString::fromLatin1(info.param.product);
+                             name.remove(u' ');
+                             return name.toStdString();
+                         });
