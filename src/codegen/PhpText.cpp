@@ -78,16 +78,6 @@ QString unescapedScriptText(const QString& text)
     return plain;
 }
 
-QString commentValue(const QString& text)
-{
-    QString value = withoutLineEnds(text);
-    // "?" followed by ">" ends PHP even inside a comment; the ">" goes.
-    qsizetype at;
-    while ((at = value.indexOf(QLatin1String("?>"))) >= 0)
-        value.remove(at + 1, 1);
-    return value;
-}
-
 QString labelText(const QString& text)
 {
     QString escaped = CodeText::escapedText(withPlainQuotes(text));

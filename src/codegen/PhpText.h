@@ -23,9 +23,6 @@ QString headerValue(const QString& text);
 QString scriptText(const QString& text);
 QString unescapedScriptText(const QString& text);
 
-// A value on a line of PHP comment: without line ends, and without a "?>" that would end the PHP block.
-QString commentValue(const QString& text);
-
 // Typed label text shown on a form page and in its mail: "&", "<" and ">" as entities, "'" as "&#39;" and
 // '"' as "&#34;".
 QString labelText(const QString& text);

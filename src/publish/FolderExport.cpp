@@ -1,5 +1,6 @@
 #include "publish/FolderExport.h"
 
+#include "document/core/OutgoingExtension.h"
 #include "document/facade/SKTDocument.h"
 #include "document/writing/PageLibraries.h"
 #include "platform/Alert.h"
@@ -115,8 +116,8 @@ void exportInto(SKTDocument& document, const QString& chosen, QWidget* window)
         return;
     }
     const QDir folder(chosen);
-    const QString extension = document.publishExt().isEmpty() ? document.pageFileExtension() : document.publishExt();
-    const QString targetFile = folder.filePath(document.pageName() + u'.' + extension);
+    const QString targetFile =
+        folder.filePath(document.pageName() + u'.' + outgoingExtension(document.settings()));
     const QString targetFolder = folder.filePath(document.pageName());
     if (exists(targetFile) || exists(targetFolder)) {
         const QString text = kConflictText + (document.needImagePopupScript() ? kConflictScriptsText : QString());

@@ -2,16 +2,25 @@
 #include "HtmlParsing.h"
 #include "TemplateTestSupport.h"
 
+#include "app/menus/MainMenu.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/FormSettingsPanel.h"
 #include "document/facade/SKTDocument.h"
+#include "document/format/PageCharset.h"
+#include "document/format/PageText.h"
+#include "platform/transfer/ZipArchive.h"
+#include "support/FileBytes.h"
+#include "support/Typing.h"
 #include "window/SKTWindowController.h"
 #include "window/sheets/AddNewPageViewController.h"
 #include "window/sheets/FormSettingsWindowController.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTest>
 
 // Every form the form designers offer in their template chooser, taken as a new user takes it: a new form
@@ -107,6 +116,26 @@ QStringList emailFieldsOf(const QString& page)
     return names;
 }
 
+// What PHP's syntax check says of the file; empty when it passes.
+QString phpSyntaxErrors(const QString& path)
+{
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-l"), path});
+    if (!php.waitForFinished(30000))
+        return QStringLiteral("php did not finish");
+    const QString output = QString::fromUtf8(php.readAllStandardOutput() + php.readAllStandardError());
+    return php.exitCode() == 0 && output.contains(QStringLiteral("No syntax errors")) ? QString() : output;
+}
+
+// Whether the bytes are UTF-8 without a byte-order mark; `text` takes what they say.
+bool plainUtf8(const QByteArray& bytes, QString& text)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError() && !bytes.startsWith("\xEF\xBB\xBF") && !bytes.startsWith("\xFF\xFE") &&
+           !bytes.startsWith("\xFE\xFF");
+}
+
 class FormTemplatesTest : public TemplateAppTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override
@@ -173,6 +202,21 @@ protected:
         QTest::keyClick(field, Qt::Key_Delete);
         QTest::keyClicks(field, kOwner);
         document.saveFormPreferences();
+    }
+
+    // The texts typed into the form settings and saved, as a user does.
+    static void typeSettings(SKTDocument& document, const QList<QPair<FormSetting, QString>>& typed)
+    {
+        document.showFormPreferences();
+        auto* settings = dynamic_cast<FormSettingsWindowController*>(document.formSettingsWindowController());
+        ASSERT_NE(settings, nullptr);
+        for (const auto& [setting, text] : typed) {
+            QLineEdit* field = settings->field(setting);
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            typeText(field, text);
+        }
+        QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
     }
 
     // What the blank form is given before it can be posted: every kind of field, from the canvas's builders,
@@ -289,6 +333,144 @@ TEST_P(FormTemplatesTest, ASavedFormOpensAgainThroughFileOpen)
     EXPECT_EQ(opened.first()->graphics().size(), graphics);
 }
 
+// A form titled beyond ASCII, with an SMTP account in its settings, leaves the program as the page its head
+// declares: UTF-8 without a byte-order mark in the export and in the saved form document, valid PHP that PHP
+// runs, so a visitor never sees the settings it keeps.
+TEST_P(FormTemplatesTest, AFormTitledBeyondAsciiLeavesAsUtf8PhpThatKeepsItsSettingsToItself)
+{
+    const QString title = QStringLiteral("G\u00e4stebuch \u2713");
+    const QString password = QStringLiteral("x?>LEAK\u00e4PW");
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    for (int i = 0; i < offered.size(); ++i) {
+        SCOPED_TRACE(offered.at(i).first.toStdString() + "/" + offered.at(i).second.toStdString());
+        SKTDocument* form = newFormFrom(offered.at(i), pathInHome(QStringLiteral("titled/%1").arg(i)));
+        ASSERT_NE(form, nullptr);
+        form->setPageOfficialName(title);
+        typeSettings(*form, {{FormSetting::PrimaryResponseEmail, kOwner},
+                             {FormSetting::EmailServer, QStringLiteral("127.0.0.1")},
+                             {FormSetting::EmailUsername, QStringLiteral("f\u00f6rm-user")},
+                             {FormSetting::EmailPassword, password}});
+        ASSERT_TRUE(form->saveDocumentWithDelegate());
+
+        const QString site = pathInHome(QStringLiteral("titledExport/%1").arg(i));
+        QDir().mkpath(site);
+        panels.choose({site});
+        alerts.answer(QStringLiteral("OK"));
+        form->exportFileTo();
+        ASSERT_EQ(alerts.messages().last(), QStringLiteral("Export Complete"))
+            << alerts.messages().join(u'|').toStdString();
+        const QString page = form->pageName() + QStringLiteral(".php");
+        const QString exported = QDir(site).filePath(page);
+
+        // The copy inside the saved form document, as a user unpacking it finds it.
+        const QString unpacked = pathInHome(QStringLiteral("titledUnpacked/%1").arg(i));
+        ZipArchive archive;
+        ASSERT_TRUE(archive.openZip(form->fileLocation()));
+        ASSERT_GE(archive.unzip(unpacked), 0);
+        for (const QString& path : {exported, QDir(unpacked).filePath(page)}) {
+            SCOPED_TRACE(path.toStdString());
+            QString text;
+            EXPECT_TRUE(plainUtf8(fileBytes(path), text));
+            EXPECT_TRUE(text.contains(QStringLiteral("<title>") + title)) << text.left(400).toStdString();
+            EXPECT_EQ(PageCharset::declaredIn(QStringView(text)), PageCharset::Charset::Utf8);
+            EXPECT_EQ(phpSyntaxErrors(path), QString());
+        }
+
+        FormMailServers servers(site, pathInHome(QStringLiteral("titledMail/%1").arg(i)));
+        ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
+        const QString served = servers.get(page);
+        EXPECT_TRUE(served.contains(title)) << served.left(400).toStdString();
+        for (const QString& secret :
+             {QStringLiteral("SMTP_EMAIL_"), QStringLiteral("LEAK"), QStringLiteral("<?php")})
+            EXPECT_FALSE(served.contains(secret)) << secret.toStdString();
+    }
+}
+
+// File > Open of the welcome window's menus and of a form's window offers the open panel, which lists form
+// documents.
+TEST_P(FormTemplatesTest, FileOpenIsOfferedWithAndWithoutAFormOpen)
+{
+    const auto expectOpenOffered = [this](const char* where) {
+        SCOPED_TRACE(where);
+        delegate->validateAllMenuItems();
+        QAction* open = delegate->mainMenu().item(QStringLiteral("openMenuItem"));
+        ASSERT_TRUE(open->isVisible());
+        EXPECT_TRUE(open->isEnabled());
+        QAction* offered = nullptr;
+        for (QAction* item : open->menu()->actions()) {
+            if (item->isVisible() && item->isEnabled() && MainMenu::actionName(item) == u"openDocument")
+                offered = item;
+        }
+        ASSERT_NE(offered, nullptr);
+        const int requests = panels.requestCount();
+        offered->trigger();
+        EXPECT_EQ(panels.requestCount(), requests + 1) << offered->text().toStdString();
+        EXPECT_TRUE(panels.lastAllowedTypes().contains(QStringLiteral("quarnel")));
+    };
+    expectOpenOffered("welcome");
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    SKTDocument* form = newFormFrom(offered.first(), pathInHome(QStringLiteral("forms/open")));
+    ASSERT_NE(form, nullptr);
+    SKTWindowController* window = delegate->documentController().windowForDocument(form);
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    expectOpenOffered("form window");
+}
+
+// A submit button on a new blank form shows "Submit" on the canvas and in the page, and the caption typed
+// into the form settings reaches every submit button of the canvas and of the page, and comes back on
+// reopening.
+TEST_P(FormTemplatesTest, TheSubmitCaptionOfTheFormSettingsIsTheButtonsOnCanvasAndPage)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    const auto blank =
+        std::find_if(offered.cbegin(), offered.cend(), [](const auto& t) { return t.first == u"blank"; });
+    ASSERT_NE(blank, offered.cend());
+    SKTDocument* form = newFormFrom(*blank, pathInHome(QStringLiteral("forms/blank")));
+    ASSERT_NE(form, nullptr);
+    SKTWindowController* window = delegate->documentController().windowForDocument(form);
+    ASSERT_NE(window, nullptr);
+    SKTGraphicView* view = window->findChild<SKTGraphicView*>();
+    ASSERT_NE(view, nullptr);
+    view->addSubmitButton_drag(QPointF(40, 300));
+    const auto buttonText = [](const SKTDocument& document) {
+        QStringList captions;
+        for (const auto& graphic : document.graphics()) {
+            if (graphic->formType() == u"submit")
+                captions << graphic->textString();
+        }
+        return captions;
+    };
+    const auto pageValues = [](const SKTDocument& document) {
+        const QString text = PageText::read(
+            QDir(document.tempSavePathLocal()).filePath(document.pageName() + QStringLiteral(".php")));
+        QStringList values;
+        static const QRegularExpression submit(QStringLiteral(R"re(type="submit" value="([^"]*)")re"));
+        for (const QRegularExpressionMatch& match : submit.globalMatch(text))
+            values << match.captured(1);
+        return values;
+    };
+    EXPECT_EQ(buttonText(*form), QStringList{QStringLiteral("Submit")});
+    ASSERT_TRUE(form->saveDocumentWithDelegate());
+    EXPECT_EQ(pageValues(*form), QStringList{QStringLiteral("Submit")});
+
+    const QString caption = QStringLiteral("Senden \u2713");
+    typeSettings(*form, {{FormSetting::SubmitButtonValue, caption}});
+    EXPECT_EQ(buttonText(*form), QStringList{caption});
+    ASSERT_TRUE(form->saveDocumentWithDelegate());
+    EXPECT_EQ(pageValues(*form), QStringList{caption});
+    const QString location = form->fileLocation();
+    ASSERT_TRUE(delegate->documentController().closeDocument(form));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+
+    SKTDocument* reopened = delegate->documentController().openDocumentWithContentsOfURL(location);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(buttonText(*reopened), QStringList{caption});
+    EXPECT_EQ(reopened->formSubmitButtonValue(), caption);
+}
+
 std::string productName(const ::testing::TestParamInfo<const char*>& info)
 {
     return QString::fromLatin1(info.param)
@@ -330,5 +512,28 @@ TEST_P(NewBlankFormTest, NewBlankFormAddsAFormPage)
 
 INSTANTIATE_TEST_SUITE_P(FormDesigners, NewBlankFormTest, ::testing::Values("Quarnel Pro", "Quarnel Pro 2"),
                          productName);
+
+// "New Form" of the form designer that keeps single forms offers its form templates, as its welcome window's
+// New does, not the ready-made websites it has no folder for.
+class NewFormMenuTest : public FormTemplatesTest {};
+
+TEST_P(NewFormMenuTest, NewFormOpensTheChooserOfTheFormTemplates)
+{
+    QAction* item = delegate->mainMenu().item(QStringLiteral("addNewTemplateGroupMenuItem"));
+    ASSERT_TRUE(item->isVisible());
+    EXPECT_EQ(item->text(), QStringLiteral("New Form"));
+    QSignalSpy displayed(&delegate->templateChooser(), &TemplateChooser::templatesDisplayed);
+    delegate->validateAllMenuItems();
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    ASSERT_TRUE(displayed.wait(20000));
+    QStringList files;
+    for (const TemplateIconButton* thumbnail : chooser().thumbnails())
+        files << thumbnail->fileName();
+    EXPECT_TRUE(files.contains(QStringLiteral("Guestbook.quarnel"))) << files.join(u' ').toStdString();
+    EXPECT_TRUE(files.contains(QStringLiteral("Contact.quarnel"))) << files.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDesigners, NewFormMenuTest, ::testing::Values("Quarnel Pro 2"), productName);
 
 } // namespace

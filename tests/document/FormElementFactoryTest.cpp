@@ -214,8 +214,8 @@ TEST_F(FormElementFactoryTest, EveryFactoryGivesItsKindsLook)
         EXPECT_EQ(record->colorString(), c.colorString);
         EXPECT_EQ(record->cornerRadius(), c.cornerRadius);
         EXPECT_EQ(record->borderWidth(), c.borderWidth);
-        // The factories set no text: the callers do.
-        EXPECT_TRUE(view.string().isEmpty());
+        // The factories set no text, the callers do; a submit button says what it does from the start.
+        EXPECT_EQ(view.string(), c.formType == u"submit" ? QStringLiteral("Submit") : QString());
     }
 }
 
@@ -232,7 +232,7 @@ TEST_F(FormElementFactoryTest, LabelsTakeTheProductsTextBoxHeightAndSubmitButton
     const std::shared_ptr<myTextView> plain = document.createSubmitButton(0, 0);
     EXPECT_EQ(plain->formTag(), 1);
     EXPECT_EQ(plain->groupNumber(), 1);
-    EXPECT_TRUE(plain->textView()->string().isEmpty());
+    EXPECT_EQ(plain->textView()->string(), QStringLiteral("Submit"));
     document.setFormSubmitButtonValue(QStringLiteral("Send"));
     EXPECT_EQ(document.createSubmitButton(0, 0)->textView()->string(), QStringLiteral("Send"));
 }

@@ -113,7 +113,7 @@ TEST_F(AssembledFormTest, AnSmtpServerWithAUserNameSendsThroughPearMail)
     EXPECT_TRUE(smtp.contains(
         QStringLiteral("<?php\n//====SMTP_EMAIL_SERVER_START==smtp.example.com==SMTP_EMAIL_SERVER_END\n"
                        "//====SMTP_EMAIL_USERNAME_START==owner==SMTP_EMAIL_USERNAME_END\n"
-                       "//====SMTP_EMAIL_PASSWORD_START==pa\"ss$word==SMTP_EMAIL_PASSWORD_END\n\n"
+                       "//====SMTP_EMAIL_PASSWORD_START==pa%22ss%24word==SMTP_EMAIL_PASSWORD_END\n\n"
                        "//FORMRESPONSEIPSTART==0==FORMRESPONSEIPEND\n")));
     EXPECT_EQ(phpSyntaxErrors(smtp, pathInHome(QStringLiteral("smtp.php"))), QString());
 }

@@ -416,11 +416,12 @@ TEST_F(PageMarkersTest, AppendingAddsTwoLineFeedsAndKeepsTheEncodingRule)
 
 TEST_F(PageMarkersTest, UnreadableFilesGiveDefaultsAndAreNeverRewritten)
 {
-    const QByteArray utf8 =
-        QByteArray("<meta name=\"keywords\" content=\"caf\xC3\xA9\">\n<!--USE BASE TEMPLATE-->\n"
+    // Neither ASCII, UTF-16 nor UTF-8: a byte of some code page the page does not declare.
+    const QByteArray unreadable =
+        QByteArray("<meta name=\"keywords\" content=\"caf\xE9\">\n<!--USE BASE TEMPLATE-->\n"
                    "<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->\n");
-    const QString path = pathInHome(QStringLiteral("utf8.html"));
-    writeBytes(path, utf8);
+    const QString path = pathInHome(QStringLiteral("unreadable.html"));
+    writeBytes(path, unreadable);
     EXPECT_EQ(DataCentre::grabMetaKeywords(path), QString());
     EXPECT_EQ(DataCentre::grabEncodingType(path), QStringLiteral("UTF-8"));
     EXPECT_EQ(DataCentre::grabPublishExt(path), QString());
@@ -437,7 +438,7 @@ TEST_F(PageMarkersTest, UnreadableFilesGiveDefaultsAndAreNeverRewritten)
     const QString missing = homePath() + QStringLiteral("/missing.html");
     for (const Writer& write : writers) {
         EXPECT_FALSE(write(path));
-        EXPECT_EQ(readBytes(path), utf8);
+        EXPECT_EQ(readBytes(path), unreadable);
         EXPECT_FALSE(write(missing));
         EXPECT_FALSE(QFileInfo::exists(missing));
     }

@@ -179,10 +179,10 @@ TEST_F(PageSavingTest, SavingAgainWithoutChangesWritesNothing)
     EXPECT_EQ(readBytes(location), QByteArray("untouched"));
     EXPECT_FALSE(document.isDocumentEdited());
 
-    // A page stored as UTF-16 is as unchanged as an ASCII one.
+    // A page stored beyond ASCII is as unchanged as an ASCII one.
     add(textBox(QStringLiteral("Caf\u00e9 \u65e5\u672c"), QRectF(10, 300, 100, 20)));
     ASSERT_TRUE(document.saveThisPage(location, 0));
-    ASSERT_TRUE(readBytes(pageFile()).startsWith("\xFF\xFE"));
+    ASSERT_FALSE(PageText::isAscii(QString::fromLatin1(readBytes(pageFile()))));
     writeBytes(location, "untouched");
     EXPECT_TRUE(document.saveThisPage(location, 0));
     EXPECT_EQ(readBytes(location), QByteArray("untouched"));
@@ -341,15 +341,21 @@ TEST_F(PageSavingTest, APublishWriteGoesToItsOwnFile)
     EXPECT_EQ(readBytes(pageFile()), workingCopy);
 }
 
-TEST_F(PageSavingTest, StoredPagesAreAsciiUntilACharacterNeedsMore)
+TEST_F(PageSavingTest, StoredPagesAreAsciiUntilACharacterNeedsTheCharsetTheyDeclare)
 {
     add(textBox(QStringLiteral("plain \u00A9"), QRectF(0, 0, 100, 20)));
     ASSERT_TRUE(document.saveThisPage(location, 0));
-    EXPECT_FALSE(readBytes(pageFile()).startsWith("\xFF\xFE"));
+    EXPECT_TRUE(PageText::isAscii(QString::fromLatin1(readBytes(pageFile()))));
     add(textBox(QStringLiteral("Gr\u00FC\u00DFe"), QRectF(0, 40, 100, 20)));
     ASSERT_TRUE(document.saveThisPage(location, 0));
-    EXPECT_TRUE(readBytes(pageFile()).startsWith("\xFF\xFE"));
+    // The page declares UTF-8, and a browser or PHP reading the unpacked document reads it so.
+    EXPECT_TRUE(readBytes(pageFile()).contains(QStringLiteral("Gr\u00FC\u00DFe").toUtf8()));
     EXPECT_TRUE(PageText::read(pageFile()).contains(QStringLiteral("Gr\u00FC\u00DFe")));
+    // A page that declares UTF-16 is stored as UTF-16, with its byte-order mark.
+    document.setEncodingType(QStringLiteral("UTF-16"));
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    EXPECT_TRUE(readBytes(pageFile()).startsWith("\xFF\xFE"));
+    EXPECT_TRUE(PageText::read(pageFile()).contains(QStringLiteral("charset=UTF-16")));
 }
 
 TEST_F(PageSavingTest, ProductsWhosePagesAreNeverEditedNeverWrite)

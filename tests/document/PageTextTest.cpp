@@ -2,6 +2,8 @@
 
 #include "document/format/PageText.h"
 
+#include <QStringEncoder>
+
 namespace {
 
 class PageTextTest : public VelkTest {};
@@ -44,13 +46,51 @@ TEST_F(PageTextTest, DecodesBothByteOrdersAndRefusesWhatIsNeither)
         const char* name;
         QByteArray bytes;
     } unreadable[] = {
-        {"UTF-8 without a mark", QByteArray("Caf\xC3\xA9")},
+        {"no UTF-8 and no mark", QByteArray("Caf\xE9")},
         {"odd length", utf16LeWithMark(text) + QByteArray("x")},
         {"mark only half there", QByteArray("\xFF")},
     };
     for (const auto& c : unreadable) {
         SCOPED_TRACE(c.name);
         EXPECT_TRUE(PageText::decoded(c.bytes).isNull());
+    }
+}
+
+TEST_F(PageTextTest, APageIsStoredInTheCharsetItsHeadDeclaresAndReadsBack)
+{
+    const auto page = [](const char* charset, const QString& body) {
+        return QStringLiteral(
+                   "<html><head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\"/> \n"
+                   "</head><body>%2</body></html>\n")
+            .arg(QString::fromLatin1(charset), body);
+    };
+    const QString german = QStringLiteral("G\u00e4stebuch \u20ac");
+    const QString russian = QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442");
+    const QString japanese = QStringLiteral("\u65e5\u672c");
+    QStringEncoder cp1251("windows-1251");
+    const struct {
+        const char* name;
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {"UTF-8 without a mark", page("UTF-8", german), page("UTF-8", german).toUtf8()},
+        {"the short meta", QStringLiteral("<meta charset=\"utf-8\">") + german,
+         (QStringLiteral("<meta charset=\"utf-8\">") + german).toUtf8()},
+        {"code page 1251", page("windows-1251", russian), cp1251.encode(page("windows-1251", russian))},
+        {"code page 1251 as older pages name it", page("Win-1251", russian),
+         QStringEncoder("windows-1251").encode(page("Win-1251", russian))},
+        {"UTF-16 even when ASCII", page("UTF-16", QStringLiteral("abc")),
+         utf16LeWithMark(page("UTF-16", QStringLiteral("abc")))},
+        {"what code page 1251 lacks", page("windows-1251", japanese),
+         utf16LeWithMark(page("windows-1251", japanese))},
+        {"a page that declares none", german, utf16LeWithMark(german)},
+    };
+    const QString path = pathInHome("page.html");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(PageText::write(path, c.text));
+        EXPECT_EQ(readBytes(path), c.bytes);
+        EXPECT_EQ(PageText::read(path), c.text);
     }
 }
 

@@ -275,7 +275,7 @@ TEST_F(ProfileDataMigrationTest, RemovingTheOldBlock)
         {"UTF-16 that stays UTF-16", utf16LeWithMark(QStringLiteral("<!--\n-->\u00e9")),
          utf16LeWithMark(QStringLiteral("\u00e9")), true},
         {"no end", "<!--\na\n", "<!--\na\n", false},
-        {"unreadable", "<!--\ncaf\xC3\xA9\n-->", "<!--\ncaf\xC3\xA9\n-->", false},
+        {"unreadable", "<!--\ncaf\xE9\n-->", "<!--\ncaf\xE9\n-->", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -8,6 +8,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QStringEncoder>
 #include <QUrl>
 
 namespace {
@@ -195,4 +197,61 @@ TEST_F(FileExportTest, TheZipHoldsThePageFolderUnderTheSuggestedName)
     document.exportZip();
     ASSERT_EQ(alerts.messages(), QStringList({"Export Failed"}));
     EXPECT_TRUE(alerts.records()[0].informative.contains(QStringLiteral("/proc/mail.zip")));
+}
+
+// A page beyond ASCII leaves the program in the charset its head declares, in the folder export and in the
+// ZIP: a browser or PHP reads it as the page says, never UTF-16 under a UTF-8 meta.
+TEST_F(FileExportTest, AnExportedPageIsWrittenInTheCharsetItsHeadDeclares)
+{
+    const struct {
+        const char* encodingType;
+        QString text;
+        const char* declared;
+        const char* codec;
+    } cases[] = {
+        {"", QStringLiteral("G\u00e4stebuch f\u00fcr alle"), "UTF-8", "UTF-8"},
+        {"UTF-8", QStringLiteral("Gr\u00fc\u00dfe \u2603"), "UTF-8", "UTF-8"},
+        {"Win-1251", QStringLiteral("\u041f\u0440\u0438\u0432\u0435\u0442"), "windows-1251", "windows-1251"},
+        {"UTF-16", QStringLiteral("\u65e5\u672c"), "UTF-16", "UTF-16"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encodingType);
+        alerts.clear();
+        SKTDocument& document = newDocument(QStringLiteral("page%1").arg(++n));
+        document.setPageName(QStringLiteral("P"));
+        window(document).addGraphicViewTextBox(c.text, QString(), -99, QRectF(20, 20, 300, 40));
+        document.setPageOfficialName(c.text);
+        document.setEncodingType(QString::fromLatin1(c.encodingType));
+        const QString folder = pathInHome(QStringLiteral("exports/%1").arg(n));
+        QDir().mkpath(folder);
+        panels.choose({folder});
+        alerts.answer(QStringLiteral("OK"));
+        document.exportFileTo();
+        ASSERT_EQ(alerts.messages(), QStringList({"Export Complete"}));
+
+        const QString zipped = pathInHome(QStringLiteral("zips/%1.zip").arg(n));
+        panels.choose({zipped});
+        document.exportZip();
+        const QString unpacked = pathInHome(QStringLiteral("unpacked/%1").arg(n));
+        ZipArchive archive;
+        ASSERT_TRUE(archive.openZip(zipped));
+        ASSERT_GE(archive.unzip(unpacked), 0);
+
+        for (const QString& path :
+             {QDir(folder).filePath(QStringLiteral("P.html")), unpacked + QStringLiteral("/P.html")}) {
+            SCOPED_TRACE(path.toStdString());
+            const QByteArray bytes = fileBytes(path);
+            QStringDecoder decoder(c.codec);
+            const QString text = decoder.decode(bytes);
+            ASSERT_FALSE(decoder.hasError());
+            EXPECT_TRUE(text.contains(
+                QStringLiteral("content=\"text/html; charset=%1\"").arg(QLatin1String(c.declared))))
+                << text.left(600).toStdString();
+            EXPECT_TRUE(text.contains(c.text));
+            // A byte-order mark only where the charset has one.
+            EXPECT_EQ(bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xEF\xBB\xBF"),
+                      QByteArray(c.codec) == "UTF-16");
+        }
+    }
 }

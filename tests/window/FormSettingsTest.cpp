@@ -1,4 +1,5 @@
 #include "WebsiteTestSupport.h"
+#include "support/Typing.h"
 
 #include "document/core/FormSettingsPanel.h"
 #include "window/menu/WindowMenuValidation.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -55,7 +57,7 @@ protected:
         QLineEdit* field = settings.field(setting);
         field->selectAll();
         QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
+        typeText(field, text);
     }
 
     QString formDocument()
@@ -140,9 +142,6 @@ TEST_F(FormSettingsTest, SavedSettingsReachThePageFileAndAClearedMessageComesBac
     type(settings, FormSetting::EmailVerificationMsg, QStringLiteral("That address looks wrong."));
     type(settings, FormSetting::BotCheckerMsg, QStringLiteral("Count again."));
     settings.field(FormSetting::SubmissionResponse)->clear();
-    // Shown only: whatever it holds, the page keeps its own submit text.
-    EXPECT_TRUE(settings.field(FormSetting::SubmitButtonValue)->isReadOnly());
-    settings.field(FormSetting::SubmitButtonValue)->setText(QStringLiteral("Send it"));
     QTest::mouseClick(settings.formSubmitterIPCheckbox(), Qt::LeftButton);
     auto* layerOrder =
         settings.emailDisplayOptionMatrix()->findChild<QRadioButton*>(QStringLiteral("emailDisplayOption1"));
@@ -221,6 +220,59 @@ TEST_F(FormSettingsTest, EveryPartOfAnSmtpAccountIsKeptThroughSaveAndReopenEvenW
         EXPECT_EQ(shown.field(FormSetting::EmailUsername)->text(), c.username);
         EXPECT_EQ(shown.field(FormSetting::EmailPassword)->text(), c.password);
         reopened.hideAllDocPanels();
+    }
+}
+
+// What PHP's syntax check says of the file; empty when it passes.
+QString phpSyntaxErrors(const QString& path)
+{
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-l"), path});
+    if (!php.waitForFinished(30000))
+        return QStringLiteral("php did not finish");
+    const QString output = QString::fromUtf8(php.readAllStandardOutput() + php.readAllStandardError());
+    return php.exitCode() == 0 && output.contains(QStringLiteral("No syntax errors")) ? QString() : output;
+}
+
+TEST_F(FormSettingsTest, EveryTypedSettingComesBackExactlyAndNoneBreaksThePage)
+{
+    const QString values[] = {
+        QStringLiteral("x?>LEAKPW"),
+        QStringLiteral("it's \"quoted\" and \\back\\slash\\"),
+        QStringLiteral("<script>alert(1)</script> & <?php echo 1; ?> &amp;"),
+        QStringLiteral("G\u00e4stebuch \u2014 \u5317\u4eac \u2713 caf\u00e9"),
+        QStringLiteral("a--b --> c <!-- d -- e"),
+        QStringLiteral("==FORMRESPONSEEMAILEND==SMTP_EMAIL_PASSWORD_END %41 %zz $var {x} (y); //z */"),
+        QStringLiteral("  spaces at both ends  "),
+    };
+    // Each setting holds its own variant, so no value can stand in for another's.
+    const FormSetting texts[] = {
+        FormSetting::PrimaryResponseEmail, FormSetting::SecondaryResponseEmail,
+        FormSetting::EmailServer,          FormSetting::EmailUsername,
+        FormSetting::EmailPassword,        FormSetting::PostSubmitURL,
+        FormSetting::SubmissionResponse,   FormSetting::MissingFieldResponse,
+        FormSetting::EmailVerificationMsg, FormSetting::BotCheckerMsg,
+        FormSetting::SubmitButtonValue,
+    };
+    for (const QString& value : values) {
+        SCOPED_TRACE(value.toStdString());
+        const QString location = formDocument();
+        SKTDocument& document = openFormPage(location);
+        FormSettingsWindowController& settings = show(document);
+        for (const FormSetting setting : texts)
+            type(settings, setting, value + QString::number(int(setting)));
+        QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
+        ASSERT_TRUE(document.saveDocumentWithDelegate());
+        const QString pageFile =
+            QDir(document.tempSavePathLocal()).filePath(document.pageName() + QStringLiteral(".php"));
+        EXPECT_EQ(phpSyntaxErrors(pageFile), QString());
+
+        SKTDocument& reopened = openFormPage(location);
+        FormSettingsWindowController& shown = show(reopened);
+        for (const FormSetting setting : texts)
+            EXPECT_EQ(shown.field(setting)->text(), value + QString::number(int(setting))) << int(setting);
+        reopened.hideAllDocPanels();
+        document.hideAllDocPanels();
     }
 }
 

@@ -42,7 +42,7 @@ const QList<Item>& items()
         {"fileMenu", "openMenuItem", "Open", "", "openMenu"},
         {"openMenu", "openPageMenuItem", "Open Page...", "openDocument", "", "Ctrl+O"},
         {"openMenu", "openGroupMenuItem", "Open Website...", "openWebsite", ""},
-        {"openMenu", "openFormMenuItem", "Open Form...", "openForm", ""},
+        {"openMenu", "openFormMenuItem", "Open Form...", "openDocument", ""},
         {"fileMenu", "", "Open Recent", "", kRecentDocumentsMenu},
         {"fileMenu", "importPageMenuItem", "Import Page From URL...", "showPageImport", ""},
         {"fileMenu", "importMultiplePagesMenuItem", "Import Multiple Pages...", "importMultiplePages", ""},

@@ -74,6 +74,9 @@ QString WebsiteLauncher::websiteLevelFolder()
 
 bool WebsiteLauncher::websiteLevelCollectionFitsProduct()
 {
+    // A product that works on single documents keeps no website folder to copy a site into.
+    if (DataCentre::profile().singleDocumentMode)
+        return false;
     // Compared by suffix: a name filter compiles a regular expression, the launch's first, which cost the
     // menus' setup a millisecond.
     const QString suffix = u'.' + DataCentre::profile().documentExtension;

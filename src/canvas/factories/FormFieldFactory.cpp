@@ -247,9 +247,6 @@ void FormFieldFactory::addBotCheckerTextField_drag(const QPointF& point)
 void FormFieldFactory::addSubmitButton_drag(const QPointF& point)
 {
     auto button = m_canvas.mutableGraphics().createSubmitButton(int(point.x()), int(point.y()));
-    // The page's own submit text, when it has one, stays.
-    if (button->textView()->string().isEmpty())
-        button->textView()->setString(QStringLiteral("Submit"));
     button->setFormOptionTag(0);
     button->setResponsiveResizeFlag(1);
     m_factory.convertTextViewToSKTGraphic(*button);

@@ -2,6 +2,7 @@
 
 #include "document/core/GraphicClasses.h"
 #include "document/core/PageContent.h"
+#include "document/format/PageFileFormat.h"
 #include "document/format/PageRecords.h"
 #include "model/NoNumber.h"
 #include "model/SKTText.h"
@@ -136,8 +137,10 @@ std::shared_ptr<myTextView> FormElementRecords::createSubmitButton(int x, int y)
     view.setAlignment(Qt::AlignHCenter);
     record->setTextColorString(kButtonText);
     record->setBorderHexColorString(kButtonText);
-    if (!m_settings.formSubmitButtonValue().isEmpty())
-        view.setString(m_settings.formSubmitButtonValue());
+    // A page without a caption of its own gives the button the word a submit button shows anywhere.
+    view.setString(m_settings.formSubmitButtonValue().isEmpty()
+                       ? QString(PageFile::Form::defaultSubmitCaption)
+                       : m_settings.formSubmitButtonValue());
     return record;
 }
 

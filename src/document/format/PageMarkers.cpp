@@ -1,6 +1,7 @@
 #include "document/format/PageMarkers.h"
 
 #include "codegen/CodeText.h"
+#include "document/format/PageCharset.h"
 #include "document/format/PageText.h"
 #include "platform/Format.h"
 
@@ -78,7 +79,7 @@ QString grabSourceCode(const QString& path)
 QString grabEncodingType(const QString& path)
 {
     const QString value = lastMetaValue(path, Head::contentTypeMeta, Head::contentTypeMetaClose, false);
-    return value.isEmpty() ? QStringLiteral("UTF-8") : value;
+    return value.isEmpty() ? QStringLiteral("UTF-8") : PageCharset::encodingTypeOfDeclared(value);
 }
 
 QString grabMetaKeywords(const QString& path)

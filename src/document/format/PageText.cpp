@@ -1,6 +1,7 @@
 #include "document/format/PageText.h"
 
 #include "codegen/CodeText.h"
+#include "document/format/PageCharset.h"
 #include "platform/BoundedRead.h"
 #include "platform/FileReplacement.h"
 
@@ -78,19 +79,37 @@ bool isAscii(const QString& text)
 
 QByteArray encoded(const QString& text)
 {
-    if (isAscii(text))
+    // A page is written in the charset its head names; one its charset cannot hold (code page 1251 lacks
+    // most letters) keeps every character as UTF-16 with its mark, which reads back whole.
+    if (const std::optional<PageCharset::Charset> declared = PageCharset::declaredIn(QStringView(text))) {
+        if (std::optional<QByteArray> bytes = PageCharset::encoded(text, *declared))
+            return *bytes;
+    } else if (isAscii(text)) {
         return text.toLatin1();
+    }
     QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     return encoder.encode(text);
 }
 
 QString decoded(const QByteArray& bytes)
 {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return decodedUtf16(bytes);
     if (isAsciiBytes(bytes)) {
         const QString text = QString::fromLatin1(bytes);
         return text.isNull() ? QStringLiteral("") : text;
     }
-    return decodedUtf16(bytes);
+    const bool utf8Mark = bytes.startsWith("\xEF\xBB\xBF");
+    const QByteArrayView body = utf8Mark ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
+    if (!utf8Mark && PageCharset::declaredIn(body) == PageCharset::Charset::Windows1251) {
+        QStringDecoder decoder("windows-1251");
+        return decoder.decode(body);
+    }
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = decoder.decode(body);
+    if (decoder.hasError())
+        return {};
+    return text.isNull() ? QStringLiteral("") : text;
 }
 
 std::optional<QByteArray> readBytes(const QString& path)

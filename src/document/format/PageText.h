@@ -7,18 +7,21 @@
 #include <functional>
 #include <optional>
 
-// Page files and their markers are stored as ASCII when the text allows it, else as UTF-16 with a
-// byte-order mark; these read and write that form and split page text into lines.
+// Page files are stored in the charset their head declares (a page that declares none, and every other
+// text kept beside it, as ASCII when the text allows it, else as UTF-16 with a byte-order mark); these read
+// and write that form and split page text into lines.
 namespace PageText {
 
 // True when every character is below 128.
 bool isAscii(const QString& text);
 
-// ASCII bytes when the text is ASCII, else UTF-16 (little-endian) led by its byte-order mark.
+// The bytes of a text: in the charset it declares (see PageCharset), falling back to UTF-16 with its mark
+// where that charset lacks a character; a text that declares none as ASCII when it is ASCII, else UTF-16
+// (little-endian) led by its byte-order mark.
 QByteArray encoded(const QString& text);
-// The text of stored bytes: ASCII when every byte is below 128, else UTF-16 in the order its byte-order
-// mark gives. A null string when the bytes are neither (no mark, or an odd length), so
-// nothing is ever rewritten from a misread text.
+// The text of stored bytes: UTF-16 in the order a byte-order mark gives; ASCII when every byte is below
+// 128; code page 1251 when the page declares it; else UTF-8. A null string when the bytes are none of these
+// (a mark with an odd length, bytes that are no UTF-8), so nothing is ever rewritten from a misread text.
 QString decoded(const QByteArray& bytes);
 
 // The largest page file read: pages are text of a few hundred kilobytes, and a file beyond this comes

@@ -6,6 +6,7 @@
 #include "document/core/PageCanvasState.h"
 #include "document/core/PageContent.h"
 #include "document/core/PrintSheetCanvas.h"
+#include "document/format/FormSettingsBlock.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/PageObjectRules.h"
@@ -157,6 +158,9 @@ std::optional<QString> scriptValue(const QString& text, const ValueMarker& marke
 
 void readFormSettings(PageSettings& d, const QString& stylePart)
 {
+    if (FormSettingsBlock::read(d, stylePart))
+        return;
+    // A page written before the settings were kept whole: each value as its marker holds it.
     using DataCentre::grabMiddleString;
     d.setFormRedirectURL(scriptValue(stylePart, Form::redirectUrl).value_or(QStringLiteral("")));
     d.setFormEmailServer(grabMiddleString(Form::smtpServer.start, Form::smtpServer.end, stylePart));
@@ -202,7 +206,8 @@ void settleFormDefaults(PageSettings& d)
          "Email address entered is invalid, please check and submit again."},
         {&PageSettings::formBotCheckerResponse, &PageSettings::setFormBotCheckerResponse,
          "Bot checker answer incorrect, please try again."},
-        {&PageSettings::formSubmitButtonValue, &PageSettings::setFormSubmitButtonValue, ""},
+        // A submit button without a word is none a visitor would press.
+        {&PageSettings::formSubmitButtonValue, &PageSettings::setFormSubmitButtonValue, "Submit"},
         {&PageSettings::formRedirectURL, &PageSettings::setFormRedirectURL, ""},
         {&PageSettings::siteFeedbackEmail, &PageSettings::setSiteFeedbackEmail, ""},
         {&PageSettings::siteCCFeedbackEmail, &PageSettings::setSiteCCFeedbackEmail, ""},

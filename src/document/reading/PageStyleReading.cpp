@@ -1,5 +1,6 @@
 #include "document/core/PageSettings.h"
 #include "document/files/PageLimits.h"
+#include "document/format/PageCharset.h"
 #include "document/format/PageEntities.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageObjectRules.h"
@@ -47,7 +48,7 @@ void readHeadLine(PageLoad& load, const QString& line)
             d.setMetaDescription(PageEntities::decoded(*description));
     }
     if (const auto charset = headValue(line, Head::contentTypeMeta, int(Head::contentTypeMetaClose.size())))
-        d.setEncodingType(*charset);
+        d.setEncodingType(PageCharset::encodingTypeOfDeclared(*charset));
     if (load.ownSettings) {
         if (const auto width = headValue(line, Head::viewportMeta.start, int(Head::viewportMeta.end.size())))
             d.setWebPageWidth(PageObjectRules::intOf(*width));

@@ -5,6 +5,7 @@
 #include "codegen/FormFieldCode.h"
 #include "codegen/PhpText.h"
 #include "document/core/PageSettings.h"
+#include "document/format/FormSettingsBlock.h"
 #include "document/format/PageFileFormat.h"
 
 using CodeTemplate::format;
@@ -45,12 +46,6 @@ const char* const kValidationScript =
     "//FORMMISSINGMSG%@FORMMISSINGMSGEND\nreturn false;\n}\nif (showEmailAlert==1)\n{\nalert('%@');\n"
     "return false;\n}\nif (showBotCheckerAlert==1)\n{\nalert('%@');\nreturn false;\n}\nelse{\nalert('%@');\n"
     "//FORMRESPONSEMSG%@FORMRESPONSEMSGEND\nreturn true;\n}\n}\n</SCRIPT>";
-
-const char* const kSettingsBlock = "<?php\n%@\n//FORMRESPONSEIPSTART==%d==FORMRESPONSEIPEND\n//"
-                                   "FORMDISPLAYOPTIONSTART==%d==FORMDISPLAYOPTIONEND\n"
-                                   "//FORMRESPONSEEMAILSTART==%@==FORMRESPONSEEMAILEND\n//"
-                                   "FORMRESPONSEEMAILCCSTART==%@==FORMRESPONSEEMAILCCEND\n"
-                                   "?>\n";
 
 bool sendsBySmtp(const PageSettings& d)
 {
@@ -204,22 +199,6 @@ QString validationScript(const PageSettings& d, const GraphicList& fields, const
                    emailMessage, botMessage, sent, sent});
 }
 
-QString settingsBlock(const PageSettings& d)
-{
-    // Every part of the SMTP account the user typed is kept, even while the page still mails with mail().
-    const bool anySmtpValue = !d.formEmailServer().isEmpty() || !d.formEmailUsername().isEmpty() ||
-                              !d.formEmailPassword().isEmpty();
-    const QString smtp =
-        anySmtpValue ? format("%@\n%@\n%@\n",
-                              {Form::smtpServer.written(PhpText::commentValue(d.formEmailServer())),
-                               Form::smtpUsername.written(PhpText::commentValue(d.formEmailUsername())),
-                               Form::smtpPassword.written(PhpText::commentValue(d.formEmailPassword()))})
-                     : QStringLiteral("");
-    return format(kSettingsBlock, {smtp, d.grabIPFlag(), d.formOrderLayoutOption(),
-                                   PhpText::commentValue(d.siteFeedbackEmail()),
-                                   PhpText::commentValue(d.siteCCFeedbackEmail())});
-}
-
 } // namespace
 
 namespace FormMailCode {
@@ -229,7 +208,7 @@ QString formCode(const PageSettings& document, const GraphicList& fields, const 
 {
     return format("%@\n\n%@\n\n%@\n",
                   {handler(document, fields, mail), validationScript(document, fields, formName(pageName)),
-                   settingsBlock(document)});
+                   FormSettingsBlock::written(document)});
 }
 
 QString formName(const QString& pageName)

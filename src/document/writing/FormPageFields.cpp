@@ -5,6 +5,7 @@
 #include "codegen/FormFieldCode.h"
 #include "codegen/PhpText.h"
 #include "document/core/PageSettings.h"
+#include "document/format/PageFileFormat.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/TextBoxCode.h"
 #include "profile/DataCentre.h"
@@ -35,9 +36,14 @@ QString inputMarkup(const SKTGraphic& box, int n, const PageSettings& document)
     if (type == u"checkbox")
         return format("<input class=text%d style=\"margin:0\" type=\"%@\" value=\"%@\" name=\"%@\">\n",
                       {n, type, PhpText::labelText(TextBoxCode::plainText(box)), format("form%d[]", {tag})});
-    if (type == u"submit")
+    if (type == u"submit") {
+        // A page without a caption of its own shows the one its new submit button shows.
+        const QString caption = document.formSubmitButtonValue().isEmpty()
+                                    ? QString(PageFile::Form::defaultSubmitCaption)
+                                    : document.formSubmitButtonValue();
         return format("<input class=text%d type=\"%@\" value=\"%@\" name=form%d>\n",
-                      {n, type, PhpText::labelText(document.formSubmitButtonValue()), tag});
+                      {n, type, PhpText::labelText(caption), tag});
+    }
     const QRectF b = box.bounds();
     const int cols = int(b.width()) / 10;
     const int rows = int(b.height()) / 10;

@@ -2,6 +2,7 @@
 
 #include "document/core/FormSettingsPanel.h"
 #include "document/core/PageContent.h"
+#include "model/SKTText.h"
 #include "platform/Alert.h"
 
 namespace {
@@ -21,7 +22,7 @@ struct FormField {
     bool savedBack;
 };
 
-// In the order saving writes them; the submit text is only shown (the page's submit button carries it).
+// In the order saving writes them.
 const FormField kFormFields[] = {
     {FormSetting::PostSubmitURL, &PageSettings::formRedirectURL, &PageSettings::setFormRedirectURL, true},
     {FormSetting::MissingFieldResponse, &PageSettings::formRequiredResponse,
@@ -40,8 +41,22 @@ const FormField kFormFields[] = {
     {FormSetting::EmailPassword, &PageSettings::formEmailPassword, &PageSettings::setFormEmailPassword, true},
     {FormSetting::EmailServer, &PageSettings::formEmailServer, &PageSettings::setFormEmailServer, true},
     {FormSetting::SubmitButtonValue, &PageSettings::formSubmitButtonValue,
-     &PageSettings::setFormSubmitButtonValue, false},
+     &PageSettings::setFormSubmitButtonValue, true},
 };
+
+// The caption a submit button takes when the user leaves none: a button without a word sends nothing a
+// visitor would press.
+const QString kDefaultSubmitCaption = QStringLiteral("Submit");
+
+// Every submit button of the page shows the page's caption, as the page it is written into does.
+void showSubmitCaption(PageContent& content, const QString& caption)
+{
+    for (const std::shared_ptr<SKTGraphic>& graphic : content.graphics()) {
+        auto* text = dynamic_cast<SKTText*>(graphic.get());
+        if (text && text->formType() == u"submit" && text->textString() != caption)
+            text->updateTextString(caption);
+    }
+}
 
 } // namespace
 
@@ -89,10 +104,13 @@ void FormSettingsWindow::saveFormPreferences()
     for (const FormField& field : kFormFields) {
         if (!field.savedBack)
             continue;
-        const QString& text = typed.text(field.setting);
+        QString text = typed.text(field.setting);
+        if (field.setting == FormSetting::SubmitButtonValue && text.isEmpty())
+            text = kDefaultSubmitCaption;
         changed = changed || text != (m_settings.*field.get)();
         (m_settings.*field.set)(text);
     }
+    showSubmitCaption(m_content, m_settings.formSubmitButtonValue());
     const int ip = typed.submitterIP ? 1 : 0;
     // The form window offers the page's centring as the page settings do; a box that changed nothing would
     // leave the user believing the page centred.

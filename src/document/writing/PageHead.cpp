@@ -3,6 +3,7 @@
 #include "codegen/CodeText.h"
 #include "codegen/TextElementCode.h"
 #include "document/core/PageSettings.h"
+#include "document/format/PageCharset.h"
 #include "document/format/PageFileFormat.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/PageGeneration.h"
@@ -136,10 +137,10 @@ QString head(PageAssembly& page, const QStringList& style, bool backgroundImage,
                     descriptionMeta + escapedLine(orEmpty(document.metaDescription())) + metaContentClose;
     if (document.webPageWidthManualFlag())
         metas += QLatin1Char('\n') + PageFile::Head::manualViewport;
-    const QString contentType =
-        contentTypeMeta +
-        (document.encodingType().isEmpty() ? QStringLiteral("UTF-8") : document.encodingType()) +
-        contentTypeMetaClose + u'\n' + compatibilityMeta + u'\n';
+    const QString contentType = contentTypeMeta +
+                                PageCharset::declaredName(PageCharset::ofEncodingType(
+                                    document.encodingType(), document.isFormPage())) +
+                                contentTypeMetaClose + u'\n' + compatibilityMeta + u'\n';
     const QString metaBlock = metas + u'\n' + contentType + u'\n' + includeBlock();
     const QString viewport = document.webPageWidth() > 0
                                  ? viewportMeta.written(QString::number(document.webPageWidth()))

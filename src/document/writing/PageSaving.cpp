@@ -3,6 +3,7 @@
 #include "document/core/DocumentWindow.h"
 #include "document/files/PageImageAssets.h"
 #include "document/files/PageScreenshots.h"
+#include "document/format/PageCharset.h"
 #include "document/format/PageText.h"
 #include "document/reading/PageOpening.h"
 #include "document/writing/PageGeneration.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
-#include <QStringEncoder>
 #include <QUrl>
 
 #include <optional>
@@ -33,31 +33,25 @@ const QString kReadOnlyDocument =
     QStringLiteral("The page document \"%1\" is read-only, so it is not saved over. Make it writable to save the "
                    "changes there, or save the page under another name.");
 
-// The page text in the encoding chosen for publishing; none when the text has characters the encoding
-// lacks, so nothing is written in place of them.
-std::optional<QByteArray> publishBytes(const QString& text, const QString& encodingType)
+// The page text in the charset its head declares, or, where it declares none, the one its encoding setting
+// chooses; none when the text has characters that charset lacks, so nothing is written in place of them.
+std::optional<QByteArray> publishBytes(const QString& text, const PageSettings& settings)
 {
-    if (encodingType == QLatin1String("Win-1251")) {
-        QStringEncoder encoder("windows-1251");
-        const QByteArray bytes = encoder.encode(text);
-        if (!encoder.isValid() || encoder.hasError())
-            return std::nullopt;
-        return bytes;
-    }
-    if (encodingType == QLatin1String("UTF-8"))
-        return text.toUtf8();
-    QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
-    return QByteArray(encoder.encode(text));
+    const PageCharset::Charset charset =
+        PageCharset::declaredIn(QStringView(text))
+            .value_or(PageCharset::ofEncodingType(settings.encodingType(), settings.isFormPage()));
+    return PageCharset::encoded(text, charset);
 }
 
 // Writes the page text in the encoding chosen for publishing, replacing the file. On failure `error` tells
 // why; `unwritten` leads the text of a file that could not be written.
-bool writePublished(const QString& path, const QString& text, const QString& encodingType,
+bool writePublished(const QString& path, const QString& text, const PageSettings& settings,
                     const QString& unwritten, QString& error)
 {
-    const std::optional<QByteArray> bytes = publishBytes(text, encodingType);
+    const std::optional<QByteArray> bytes = publishBytes(text, settings);
     if (!bytes) {
-        error = QStringLiteral("The page holds characters that %1 cannot write.").arg(encodingType);
+        error =
+            QStringLiteral("The page holds characters that %1 cannot write.").arg(settings.encodingType());
         return false;
     }
     QString reason;
@@ -265,8 +259,7 @@ bool PageSaving::directlySavePageFile(const QString& source)
     }
     const QString unwritten = QStringLiteral("The page file could not be written: ");
     if (settings().FTPUploadFlag() == kPublishWrite)
-        return writePublished(publishPageFilePath(), source, settings().encodingType(), unwritten,
-                              m_lastSaveError);
+        return writePublished(publishPageFilePath(), source, settings(), unwritten, m_lastSaveError);
     const QString path = storedPageFilePath();
     QString reason;
     if (!PageText::write(path, source, &reason)) {
@@ -323,8 +316,8 @@ bool PageSaving::exportPublishVersion(const QString& path)
 {
     const QString source = m_generation.generateSourceCode(settings().pageName(), 1);
     const bool filesWritten = writePageFiles(settings().pageName(), false);
-    return writePublished(path, source, settings().encodingType(),
-                          QStringLiteral("The page could not be written: "), m_lastSaveError) &&
+    return writePublished(path, source, settings(), QStringLiteral("The page could not be written: "),
+                          m_lastSaveError) &&
            filesWritten;
 }
 

@@ -1,5 +1,6 @@
 #include "publish/upload/DocumentUpload.h"
 
+#include "document/core/OutgoingExtension.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/UserDefaults.h"
@@ -162,7 +163,8 @@ void DocumentUpload::updateProgressBarDoneSuccess()
     }
     if (m_document.publishExt().isEmpty())
         m_document.setPublishExt(m_document.pageFileExtension());
-    const QString link = FTPAccount::webAddress(baseURL, {m_document.pageName() + u'.' + m_document.publishExt()});
+    const QString link = FTPAccount::webAddress(
+        baseURL, {m_document.pageName() + u'.' + outgoingExtension(m_document.settings())});
     m_document.setShareLink(link);
     if (m_published)
         m_published(link);

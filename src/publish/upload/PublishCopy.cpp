@@ -1,11 +1,12 @@
 #include "publish/upload/PublishCopy.h"
 
+#include "document/format/PageCharset.h"
 #include "document/format/PageMarkers.h"
+#include "document/format/PageText.h"
 #include "platform/FileReplacement.h"
 
 #include <QFile>
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <optional>
 
@@ -14,12 +15,14 @@ namespace PublishCopy {
 namespace {
 
 const QString kCodePage1251 = QStringLiteral("Win-1251");
-const QString kUtf16 = QStringLiteral("UTF-16");
 
-// The page text. A code page 1251 file has no byte-order mark to tell it by; a file with one (a stored
-// page) is read by it whatever its charset.
+// The page text: in the charset the page declares, or else, since a code page 1251 file has no byte-order
+// mark to tell it by, in the charset the caller names.
 QString readText(const QString& source, const QString& charset)
 {
+    const QString declared = PageText::read(source);
+    if (!declared.isNull())
+        return declared;
     QFile file(source);
     if (charset != kCodePage1251 || !file.open(QIODevice::ReadOnly))
         return DataCentre::grabSourceCode(source);
@@ -30,19 +33,12 @@ QString readText(const QString& source, const QString& charset)
     return decoder.decode(bytes);
 }
 
+// The bytes in the charset the page declares; a page that declares none in the charset named.
 std::optional<QByteArray> encoded(const QString& text, const QString& charset)
 {
-    if (charset == kUtf16) {
-        QStringEncoder encoder(QStringConverter::Utf16, QStringConverter::Flag::WriteBom);
-        return QByteArray(encoder.encode(text));
-    }
-    if (charset != kCodePage1251)
-        return text.toUtf8();
-    QStringEncoder encoder("windows-1251");
-    const QByteArray bytes = encoder.encode(text);
-    if (!encoder.isValid() || encoder.hasError())
-        return std::nullopt;
-    return bytes;
+    return PageCharset::encoded(
+        text,
+        PageCharset::declaredIn(QStringView(text)).value_or(PageCharset::ofEncodingType(charset, false)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "publish/upload/PublishItems.h"
 
+#include "document/core/OutgoingExtension.h"
 #include "document/facade/SKTDocument.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTImage.h"
@@ -135,7 +136,7 @@ QList<UploadItem> backgroundItems(const SKTDocument& document)
 
 UploadItem pageFileItem(const SKTDocument& document, const QString& localCopy)
 {
-    return item(localCopy, QString(), document.pageName() + u'.' + document.publishExt());
+    return item(localCopy, QString(), document.pageName() + u'.' + outgoingExtension(document.settings()));
 }
 
 QList<UploadItem> singlePageItems(const SKTDocument& document, bool withImages, bool tableImages,

@@ -192,7 +192,8 @@ PageTileRecord readPage(const QString& projectPath, const QString& workingFolder
             record.useBaseTemplateFlag = markers.useBaseTemplate ? 1 : 0;
             record.inheritMetadataFlag = markers.inheritMetadata ? 1 : 0;
             record.inheritCustomHeaderCodeFlag = markers.inheritCustomHeaderCode ? 1 : 0;
-            if (!markers.publishExt.isEmpty())
+            // A form page runs in PHP, whatever publish extension it was given.
+            if (!markers.publishExt.isEmpty() && sourceExtension != u"php")
                 publishExtension = markers.publishExt;
         }
     }

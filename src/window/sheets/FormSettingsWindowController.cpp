@@ -142,12 +142,6 @@ void FormSettingsWindowController::install()
 void FormSettingsWindowController::windowDidLoad()
 {
     field(FormSetting::EmailPassword)->setEchoMode(QLineEdit::Password);
-    // The page's submit button carries its text; here it is only shown.
-    QLineEdit* submit = field(FormSetting::SubmitButtonValue);
-    submit->setReadOnly(true);
-    QPalette palette = submit->palette();
-    palette.setColor(QPalette::Text, Qt::gray);
-    submit->setPalette(palette);
     m_displayOptions->button(0)->setChecked(true);
     m_centerPageCheckbox->setToolTip(QStringLiteral("Centers content on the page"));
 }
