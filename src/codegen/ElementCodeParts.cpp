@@ -82,10 +82,10 @@ RuleShadow ruleShadow(bool shown, double radius, double horizontalOffset, double
     return shadow;
 }
 
-bool escapesTypedMarkup(bool publishing)
+bool escapesTypedMarkup()
 {
     const ProductProfile& profile = DataCentre::profile();
-    return profile.responsiveDesign ? !publishing : !profile.htmlTextBoxes;
+    return profile.responsiveDesign || !profile.htmlTextBoxes;
 }
 
 void markWebFontUsed(const QString& family)

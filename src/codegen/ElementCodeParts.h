@@ -59,10 +59,11 @@ struct RuleShadow {
 };
 RuleShadow ruleShadow(bool shown, double radius, double horizontalOffset, double verticalOffset);
 
-// Whether the typed "&", "<" and ">" of text boxes are written as entities: on every page but those of the
-// products whose text boxes hold raw HTML, and the published pages of the responsive products, which keep
-// the boxes' HTML. The page loader decodes them exactly where they were written so.
-bool escapesTypedMarkup(bool publishing);
+// Whether the typed "&", "<" and ">" of text boxes are written as entities: on every page (stored,
+// previewed, exported, published or mailed) but those of the page products whose text boxes hold raw
+// HTML; a responsive product's text boxes are always text. A box for HTML code (an "HTMLSnippet") is never
+// escaped. The page loader decodes them exactly where they were written so.
+bool escapesTypedMarkup();
 
 // Marks the web fonts of that family as used by the page; an empty family marks none.
 void markWebFontUsed(const QString& family);

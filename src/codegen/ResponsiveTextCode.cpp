@@ -82,13 +82,11 @@ TextFacts factsOf(myTextView& cell, const SKTTable& table, const PageCodeContext
     return facts;
 }
 
-// The text as HTML lines: every line end is a break, so a CR LF pair gives two. Typed markup is escaped
-// where the product's pages keep text boxes as typed text; what is typed into a cell is text everywhere
-// but in products whose text boxes hold HTML, as the table grid writes it.
-QString htmlLines(const QString& text, bool isCell)
+// The text as HTML lines: every line end is a break, so a CR LF pair gives two. What is typed into a text
+// box or a cell is text, escaped, on every page; only the page products whose text boxes hold HTML keep it.
+QString htmlLines(const QString& text)
 {
-    const bool escape =
-        isCell ? !DataCentre::profile().htmlTextBoxes : ElementCodeParts::escapesTypedMarkup(true);
+    const bool escape = ElementCodeParts::escapesTypedMarkup();
     QStringList lines;
     QString line;
     for (const QChar c : text) {
@@ -296,7 +294,7 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
 
     CodeWidgetHelper code;
     code.setHeaderString(header);
-    code.setBodyString(html(e, p, n, htmlLines(facts.text, facts.isCell), inlineStyle));
+    code.setBodyString(html(e, p, n, htmlLines(facts.text), inlineStyle));
     if (clickable)
         code.setJavaScriptString(clickScript(p, n, e.onClickShowString(), e.onClickHideString()));
     code.setRect(facts.bounds.x(), facts.bounds.y(), facts.bounds.width(), facts.bounds.height());

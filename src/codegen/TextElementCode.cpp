@@ -44,8 +44,7 @@ struct ElementFacts {
 };
 
 template <class Element>
-CodeWidgetHelper generate(Element& e, const ElementFacts& facts, int number, bool responsiveOutput,
-                          const PageCodeContext& page)
+CodeWidgetHelper generate(Element& e, const ElementFacts& facts, int number, const PageCodeContext& page)
 {
     const ProductProfile& profile = DataCentre::profile();
     const int layer =
@@ -75,7 +74,7 @@ CodeWidgetHelper generate(Element& e, const ElementFacts& facts, int number, boo
                                          e.shadowVerticalOffset());
 
     const bool snippet = e.textType() == kSnippetTextType;
-    const bool escape = !snippet && escapesTypedMarkup(responsiveOutput);
+    const bool escape = !snippet && escapesTypedMarkup();
     QString body = CodeText::bodyMarkup(plain, e.indentFlag(), escape);
     const bool containsLink =
         int(e.snippetFormatFlag()) == 1 && profile.responsiveDesign && !e.link().isEmpty();
@@ -211,7 +210,7 @@ CodeWidgetHelper generate(Element& e, const ElementFacts& facts, int number, boo
 } // namespace
 
 CodeWidgetHelper TextElementCode::generateTextViewCodeStatic(SKTText& text, int elementNumber,
-                                                             bool responsiveOutput,
+                                                             bool /*responsiveOutput*/,
                                                              const PageCodeContext& page)
 {
     const QRectF b = text.bounds();
@@ -226,11 +225,11 @@ CodeWidgetHelper TextElementCode::generateTextViewCodeStatic(SKTText& text, int 
     facts.opacity = text.opacity();
     facts.text = &text.contents().document();
     facts.indexInGraphics = page.indexOf(&text);
-    return generate(text, facts, elementNumber, responsiveOutput, page);
+    return generate(text, facts, elementNumber, page);
 }
 
 CodeWidgetHelper TextElementCode::generateTextViewCodeStatic(myTextView& cell, int elementNumber,
-                                                             bool responsiveOutput,
+                                                             bool /*responsiveOutput*/,
                                                              const PageCodeContext& page)
 {
     ElementFacts facts;
@@ -245,7 +244,7 @@ CodeWidgetHelper TextElementCode::generateTextViewCodeStatic(myTextView& cell, i
     facts.cornerRadius = cell.tableCellCornerRadius();
     facts.opacity = cell.alphaValue();
     facts.text = cell.textStorage().get();
-    return generate(cell, facts, elementNumber, responsiveOutput, page);
+    return generate(cell, facts, elementNumber, page);
 }
 
 QString TextElementCode::combineSourceCodeString(const QList<GenerateSourceCodeObject>& declarations)

@@ -17,10 +17,11 @@ struct PageCodeContext;
 class TextElementCode {
 public:
     // The code of a text graphic, or of the text record of a table cell, as element `elementNumber`; only
-    // the header and body strings of the result are set. `responsiveOutput` is the page assembler's flag:
-    // on for publishing, export and the live source view. The element keeps its template name without path
-    // extension (the page's main template name when it has none) and "%" for its unset box-model units; the
-    // web font of its text is marked as used.
+    // the header and body strings of the result are set. `responsiveOutput` is the page assembler's flag
+    // (on for publishing, export and the live source view); the text is written alike under it: typed
+    // markup escaped, but in an HTML snippet and where the product's text boxes hold HTML. The element keeps
+    // its template name without path extension (the page's main template name when it has none) and "%" for
+    // its unset box-model units; the web font of its text is marked as used.
     static CodeWidgetHelper generateTextViewCodeStatic(SKTText& text, int elementNumber,
                                                        bool responsiveOutput, const PageCodeContext& page);
     static CodeWidgetHelper generateTextViewCodeStatic(myTextView& cell, int elementNumber,

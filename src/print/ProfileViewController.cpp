@@ -25,6 +25,7 @@ ProfileViewController::ProfileViewController(QWidget* parent)
     resize(kViewSize);
     for (int i = 0; i < 3; ++i) {
         m_lines[i] = new QLabel(this);
+        m_lines[i]->setTextFormat(Qt::PlainText);
         m_lines[i]->setObjectName(QString::fromLatin1(kLineNames[i]));
         m_lines[i]->setGeometry(kMargin, kLineTop + i * (kLineHeight + kLineGap),
                                 kViewSize.width() - 2 * kMargin, kLineHeight);

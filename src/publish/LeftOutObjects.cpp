@@ -4,6 +4,8 @@
 #include "document/writing/PageAssembly.h"
 #include "platform/Alert.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString kMessage = QStringLiteral("Some objects are not inside a section");
@@ -74,6 +76,16 @@ bool confirm(const QStringList& names, QWidget* parent)
         return true;
     const Alert alert(kMessage, kInformative.arg(names.join(u'\n')), {kContinue, kCancel});
     return alert.runModal(parent) == Alert::FirstButton;
+}
+
+bool showsNoObject(const SKTDocument& document)
+{
+    const GraphicList& leftOut = document.generatedLists().leftOutOfResponsivePage;
+    const GraphicList& graphics = document.graphics();
+    return std::all_of(graphics.cbegin(), graphics.cend(),
+                       [&leftOut](const std::shared_ptr<SKTGraphic>& graphic) {
+                           return graphic->isSectionContainer() || leftOut.contains(graphic);
+                       });
 }
 
 } // namespace LeftOutObjects

@@ -19,4 +19,8 @@ bool confirm(const SKTDocument& document);
 // The same for the named objects of several pages, the alert shown over `parent`.
 bool confirm(const QStringList& names, QWidget* parent);
 
+// Whether the page written last shows no object at all: every object it has lies outside its sections, or
+// it has none but sections.
+bool showsNoObject(const SKTDocument& document);
+
 } // namespace LeftOutObjects

@@ -2,6 +2,7 @@
 #include "AppTestSupport.h"
 
 #include "document/facade/SKTDocument.h"
+#include "document/writing/PageAssembly.h"
 #include "platform/transfer/ZipArchive.h"
 #include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"
@@ -105,6 +106,13 @@ TEST_P(ProductTemplatesTest, EveryTemplateOpensSavesAndPreviews)
         EXPECT_FALSE(opened.graphics().isEmpty());
         // Saved as the application saves: from the page's window.
         opened.makeWindowControllers();
+        // A responsive product publishes and mails only what lies in its sections: its templates keep every
+        // object in one.
+        if (profile.responsiveDesign) {
+            opened.generateSourceCode(opened.pageName(), 1);
+            EXPECT_EQ(opened.generatedLists().leftOutOfResponsivePage.size(), 0)
+                << "objects outside every section";
+        }
         // The viewer never saves; a base template's objects belong to the pages of its website; form
         // pages read back are not saved over while their form code cannot be edited.
         if (profile.neverEdited || QFileInfo(path).fileName() == profile.baseTemplateFile ||

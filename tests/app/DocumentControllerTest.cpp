@@ -362,6 +362,22 @@ TEST_F(DocumentControllerTest, AWorkingCopyNeverEntersTheRecentDocumentsAndItsSa
     EXPECT_EQ(RecentDocuments::paths(), QStringList{QFileInfo(note).absoluteFilePath()});
 }
 
+TEST_F(DocumentControllerTest, ARecentDocumentIsListedByItsNameAsTyped)
+{
+    const QString named = savedPage(QStringLiteral("Fish & <b>Chips"), QStringLiteral("Menu"));
+    RecentDocuments::noteDocument(named);
+    QMenu recent;
+    delegate->documentController().fillRecentDocumentsMenu(&recent);
+    QStringList shown;
+    for (const QAction* item : recent.actions()) {
+        // What the menu shows: "&&" is one "&", a single "&" marks the shortcut and is not shown.
+        QString text = item->text();
+        text.replace(QStringLiteral("&&"), QStringLiteral("\u0001")).remove(u'&').replace(u'\u0001', u'&');
+        shown << text;
+    }
+    EXPECT_TRUE(shown.contains(QStringLiteral("Fish & <b>Chips.velkpage"))) << shown.join(u'|').toStdString();
+}
+
 TEST_F(DocumentControllerTest, ARecentDocumentThatIsGoneIsReportedMissingAndLeavesTheList)
 {
     const QString moved = savedPage(QStringLiteral("moved"), QStringLiteral("Soon elsewhere"));

@@ -118,9 +118,9 @@ TEST_F(FormFieldCodeTest, ChoicesOfOneQuestionShareTheirTagAndTheMailNamesTheQue
     EXPECT_EQ(radio.formResponseBody(), QStringLiteral("$form4 = strip_tags($_REQUEST['form4'] ?? '');\n"));
     EXPECT_EQ(radio.formMessageBody(), message);
 
-    // The question itself is written as the published responsive page writes any text box.
+    // The question itself is written as the published responsive page writes any text box: as typed.
     const CodeWidgetHelper label = code(*question);
-    EXPECT_TRUE(label.bodyString().contains(QStringLiteral(">Colours <b>you</b> like</div>")));
+    EXPECT_TRUE(label.bodyString().contains(QStringLiteral(">Colours &lt;b&gt;you&lt;/b&gt; like</div>")));
     EXPECT_EQ(label.formResponseBody(), QStringLiteral(""));
 }
 

@@ -234,14 +234,16 @@ TEST_F(ResponsiveTextCodeTest, LinksAreCleanedQuotedSafeAndPlacedByTheirType)
     }
 }
 
-TEST_F(ResponsiveTextCodeTest, LineEndsBecomeBreaksAndTypedMarkupStaysOnlyWhereBoxesHoldHtml)
+// The generator writes the published, previewed, exported and mailed pages alike.
+TEST_F(ResponsiveTextCodeTest, LineEndsBecomeBreaksAndTypedMarkupIsEscapedUnlessBoxesHoldHtml)
 {
-    auto box = textBox(QStringLiteral("a < b\nc & d"));
+    auto box = textBox(QStringLiteral("a < b\nc & <b>d</b>"));
     EXPECT_EQ(generate(*box).bodyString(),
-              QStringLiteral("<div class=text1 id=text1>a < b<br>c & d</div>\n"));
+              QStringLiteral("<div class=text1 id=text1>a &lt; b<br>c &amp; &lt;b&gt;d&lt;/b&gt;</div>\n"));
     DataCentre::mutableProfile().responsiveDesign = false;
+    DataCentre::mutableProfile().htmlTextBoxes = true;
     EXPECT_EQ(generate(*box).bodyString(),
-              QStringLiteral("<div class=text1 id=text1>a &lt; b<br>c &amp; d</div>\n"));
+              QStringLiteral("<div class=text1 id=text1>a < b<br>c & <b>d</b></div>\n"));
 }
 
 TEST_F(ResponsiveTextCodeTest, AClickShowsAndHidesTheNamedElements)
@@ -289,5 +291,7 @@ TEST_F(ResponsiveTextCodeTest, WhatIsTypedIntoACellIsWrittenAsTextUnlessBoxesHol
     EXPECT_EQ(body(), QStringLiteral("<div class=tableGrid3text2 id=tableGrid3text2>Fish &amp; "
                                      "&lt;b&gt;chips&lt;/b&gt;</div>\n"));
     DataCentre::mutableProfile().htmlTextBoxes = true;
+    EXPECT_EQ(body().count(QStringLiteral("&lt;b&gt;")), 1) << "a responsive product's cells are text";
+    DataCentre::mutableProfile().responsiveDesign = false;
     EXPECT_TRUE(body().contains(QStringLiteral(">Fish & <b>chips</b></div>")));
 }

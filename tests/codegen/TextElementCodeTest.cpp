@@ -166,14 +166,14 @@ TEST_F(TextElementCodeTest, TypedAngleBracketsAreEscapedAndLineBreaksStayMarkup)
     EXPECT_EQ(bodyText(codeOf(*text)).toStdString(), "1 &lt; 2 &gt; 0<br>next<br>last<br>end");
 }
 
-TEST_F(TextElementCodeTest, EscapingFollowsTheProductAndTheOutput)
+TEST_F(TextElementCodeTest, TypedMarkupIsEscapedButInSnippetsAndThePageProductsThatHoldHtml)
 {
     const struct {
         bool responsive, rawHtml, snippet, output, escaped;
     } cases[] = {
         {false, false, false, false, true}, {false, false, false, true, true},
         {false, true, false, false, false}, {false, false, true, false, false},
-        {true, false, false, false, true},  {true, false, false, true, false},
+        {true, false, false, false, true},  {true, false, false, true, true},
         {true, true, false, false, true},   {true, false, true, false, false},
     };
     for (const auto& c : cases) {

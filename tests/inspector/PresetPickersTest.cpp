@@ -3,15 +3,22 @@
 #include "inspector/panel/FloatWindowController.h"
 #include "inspector/presets/PresetPickers.h"
 #include "model/SKTText.h"
+#include "platform/Bundle.h"
 #include "profile/LabelTemplateHelper.h"
+#include "profile/LaunchInitialisation.h"
 #include "profile/ShapeSelectionView.h"
+#include "profile/configurations/Configurations.h"
+#include "profile/print/PrintSheetCatalogue.h"
 #include "profile/services/DefaultShapes.h"
 #include "window/views/FlippedNSView.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QPainter>
 #include <QPen>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QToolBar>
 
 namespace {
 
@@ -173,3 +180,74 @@ TEST_F(PresetPickersTest, AFullRadiusOnASquarePresetDrawsACircle)
 }
 
 } // namespace
+
+namespace {
+
+const QString kDisplayNameKey = QStringLiteral("CFBundleDisplayName");
+
+// Each product as it launches: its profile and the text styles made from it.
+class ProductTextStylesTest : public InspectorTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        InspectorTest::SetUp();
+        m_displayName = Bundle::main().infoValue(kDisplayNameKey);
+        Bundle::main().setInfoValue(kDisplayNameKey, QString::fromStdString(GetParam()));
+        DataCentre::runAppSpecificSetups();
+        DataCentre::buildDefaultTextStyles(DataCentre::mutableProfile());
+    }
+    void TearDown() override
+    {
+        Bundle::main().setInfoValue(kDisplayNameKey, m_displayName);
+        DataCentre::loadPrintLabels();
+        InspectorTest::TearDown();
+    }
+
+private:
+    QString m_displayName;
+};
+
+// Every configuration of the chain, and the name that launches the default one.
+std::vector<std::string> everyProduct()
+{
+    std::vector<std::string> names;
+    for (const QString& name : Configurations::productChain() + QStringList{QStringLiteral("Velk")})
+        names.push_back(name.toStdString());
+    return names;
+}
+
+} // namespace
+
+// The toolbar's Text Box (and Add New > Text Box, which sends the same action) opens the chooser of text
+// styles: wherever the item is offered it offers styles, and a chosen style adds a text box.
+TEST_P(ProductTextStylesTest, WhereverTheTextBoxItemIsOfferedItOffersTextStyles)
+{
+    SKTWindowController& window = openWindow();
+    QToolBar* toolbar = window.productToolbar();
+    QAction* item =
+        toolbar ? toolbar->findChild<QAction*>(QStringLiteral("addNewTextboxToolbarItem")) : nullptr;
+    if (!item || !item->isVisible())
+        GTEST_SKIP() << "the product's toolbar has no Text Box";
+    item->trigger();
+    FloatWindowController* sheet = panel(window).floatWindowController();
+    ASSERT_NE(sheet, nullptr);
+    QWidget* picker = sheet->findChild<QWidget*>(QStringLiteral("textViewPickerView"));
+    ASSERT_NE(picker, nullptr);
+    ASSERT_FALSE(picker->findChildren<QPushButton*>().isEmpty()) << "the chooser offers text styles";
+    QPushButton* first = picker->findChild<QPushButton*>(QStringLiteral("preset0"));
+    ASSERT_NE(first, nullptr);
+    const GraphicList before = window.document()->graphics();
+    QTest::mouseClick(first, Qt::LeftButton);
+    ASSERT_EQ(window.document()->graphics().size(), before.size() + 1);
+    for (const std::shared_ptr<SKTGraphic>& graphic : window.document()->graphics()) {
+        if (!before.contains(graphic))
+            EXPECT_NE(qobject_cast<SKTText*>(graphic.get()), nullptr) << "the style added a text box";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, ProductTextStylesTest, ::testing::ValuesIn(everyProduct()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             QString name = QString::fromStdString(info.param);
+                             name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+                             return name.toStdString();
+                         });

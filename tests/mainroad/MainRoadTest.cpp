@@ -632,6 +632,12 @@ TEST_F(DesignRoadTest, AFreeTextBoxMovedByHandOntoASectionJoinsItsColumn)
     ASSERT_NE(window, nullptr);
     SKTGraphicView& canvas = *control<SKTGraphicView>(window, QStringLiteral("graphicView"));
     SKTDocument& document = *window->document();
+    // The blank page's title lies in a section at the top, where the toolbar's box would join it: the page
+    // is cleared first.
+    IndexSet everything;
+    for (int i = 0; i < int(document.graphics().size()); ++i)
+        everything.insert(i);
+    document.removeGraphicsAtIndexes(everything);
     const std::shared_ptr<SKTText> box = addTextBox(*window, QStringLiteral("Free"));
     ASSERT_NE(box, nullptr);
 

@@ -85,7 +85,7 @@ TEST_F(ConfigurationsTest, NamesMustMatchWholeAndCaseSensitively)
         EXPECT_EQ(p.baseTemplateFile, "basetemplate.velkpage");
         EXPECT_TRUE(p.templateFolder.isNull());
         EXPECT_TRUE(p.inspectorInitiallyOpen);
-        EXPECT_TRUE(p.textCategoryNames.isEmpty());
+        EXPECT_EQ(p.textCategoryNames.size(), 10) << "the standard text styles";
     }
     EXPECT_TRUE(launchAs(QString()).productDisplayName.isNull());
 }

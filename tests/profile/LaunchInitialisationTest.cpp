@@ -119,10 +119,12 @@ TEST_F(LaunchInitialisationTest, EveryWebFontIsShownOnTheCanvasAfterLaunch)
     EXPECT_EQ(shown, 48);
 }
 
-TEST_F(LaunchInitialisationTest, TheDefaultConfigurationHasNoTextStylesButAllShapes)
+// It offers a text box, so it offers the standard text styles, as the page products do.
+TEST_F(LaunchInitialisationTest, TheDefaultConfigurationHasTheStandardTextStylesAndAllShapes)
 {
     initializeAs("no such product");
-    EXPECT_TRUE(profile.defaultTextViewPresets.isEmpty());
+    ASSERT_EQ(profile.defaultTextViewPresets.size(), 10);
+    EXPECT_EQ(profile.defaultTextViewPresets.first()->font().family(), QStringLiteral("Poiret One"));
     EXPECT_EQ(profile.defaultShapePresets.size(), 42);
 }
 

@@ -1,4 +1,7 @@
 #include "HtmlMailTestSupport.h"
+#include "document/BundledTemplates.h"
+#include "document/HtmlParsing.h"
+#include "document/PageAssemblyTestSupport.h"
 
 #include "platform/Alert.h"
 #include "profile/services/ProgressWindow.h"
@@ -69,6 +72,21 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
         QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return !alerts.records().isEmpty(); }));
+    }
+
+    // A section of one column across the top of the page with a text box in it, and optionally a text box
+    // below every section.
+    static void addResponsiveMail(SKTDocument& document, const QString& outside = {})
+    {
+        using namespace PageObjects;
+        GraphicList graphics = {
+            textBox(QStringLiteral("Inside the section"), QRectF(20, 20, 300, 40)),
+            section(QRectF(0, 0, 600, 100),
+                    {sectionColumn(QRectF(0, 0, 600, 100), 12, 12, 12, 12, QStringLiteral("FFFFFF"))})};
+        if (!outside.isEmpty())
+            graphics.prepend(textBox(outside, QRectF(20, 400, 300, 40)));
+        for (const std::shared_ptr<SKTGraphic>& graphic : graphics)
+            document.insertGraphics({graphic}, {int(document.graphics().size())});
     }
 };
 
@@ -249,6 +267,7 @@ TEST_F(MailSendingTest, AResponsiveProductSendsItsPageWithoutAPicture)
     SmtpTestServer server;
     storeAccount(server);
     SKTDocument& document = newDocument();
+    addResponsiveMail(document);
     MailRecipientWindowController& sheet = openSheet(document, {QStringLiteral("a@x.test"), {}, {}});
     EXPECT_EQ(sheet.optionalTextContent(), nullptr);
     EXPECT_EQ(sheet.headerTextView(), nullptr);
@@ -264,7 +283,103 @@ TEST_F(MailSendingTest, AResponsiveProductSendsItsPageWithoutAPicture)
     ASSERT_EQ(messages.size(), 1);
     const QByteArray page = server.partContent(messages[0][u"parts"].toArray()[0][u"file"].toString());
     EXPECT_TRUE(page.contains("<html")) << page.left(200).toStdString();
+    EXPECT_TRUE(page.contains("Inside the section"));
     EXPECT_FALSE(page.contains("usemap=\"#map1\""));
+}
+
+// A responsive mail shows only what lies inside its sections. One that would arrive empty is not sent and
+// the alert names what lies outside; objects left outside are named before the send, which goes on only when
+// the user says so.
+TEST_F(MailSendingTest, AResponsiveMailNamesWhatLiesOutsideItsSectionsAndIsNeverSentEmpty)
+{
+    DataCentre::mutableProfile().responsiveDesign = true;
+    SmtpTestServer server;
+    storeAccount(server);
+    const MailingLists::Texts to{QStringLiteral("a@x.test"), {}, {}};
+    const QString outside = QStringLiteral("Left behind");
+
+    SKTDocument& empty = newDocument();
+    empty.insertGraphics({PageObjects::textBox(outside, QRectF(20, 400, 300, 40))}, {0});
+    openSheet(empty, to);
+    QTest::mouseClick(sending(empty).recipientController()->sendMailButton(), Qt::LeftButton);
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Nothing to Send"));
+    EXPECT_TRUE(
+        alerts.records()[0].informative.contains(QStringLiteral("Text box \"Left behind\" at 20, 400")))
+        << alerts.records()[0].informative.toStdString();
+    EXPECT_FALSE(review(empty) && review(empty)->isVisible()) << "no review of an empty mail";
+
+    for (const QString& answer : {QStringLiteral("Cancel"), QStringLiteral("Continue")}) {
+        SCOPED_TRACE(answer.toStdString());
+        alerts.clear();
+        SKTDocument& document = newDocument();
+        addResponsiveMail(document, outside);
+        openSheet(document, to);
+        alerts.answer(answer);
+        QTest::mouseClick(sending(document).recipientController()->sendMailButton(), Qt::LeftButton);
+        ASSERT_FALSE(alerts.records().isEmpty());
+        EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Some objects are not inside a section"));
+        EXPECT_TRUE(alerts.records()[0].informative.contains(QStringLiteral("Text box \"Left behind\"")));
+        if (answer == QLatin1String("Cancel")) {
+            EXPECT_FALSE(review(document) && review(document)->isVisible()) << "the send stops";
+            continue;
+        }
+        ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
+        QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return alerts.records().size() > 1; }));
+        EXPECT_EQ(alerts.records().last().message, QStringLiteral("Mail Sent"));
+    }
+    const QList<QJsonObject> messages = server.messages();
+    ASSERT_EQ(messages.size(), 1) << "only the mail the user let go";
+    const QByteArray page = server.partContent(messages[0][u"parts"].toArray()[0][u"file"].toString());
+    EXPECT_TRUE(page.contains("Inside the section"));
+    EXPECT_FALSE(page.contains("Left behind"));
+}
+
+// The e-mail designer's own designed templates lie in their sections and arrive with every text of the
+// design.
+TEST_F(MailSendingTest, TheResponsiveMailDesignersTemplatesArriveAsDesigned)
+{
+    const QString working = DataCentre::profile().workingFolderPath;
+    DataCentre::mutableProfile() = launchProfile(QStringLiteral("Brevold Responsive Email Designer"));
+    DataCentre::mutableProfile().workingFolderPath = working;
+    SmtpTestServer server;
+    storeAccount(server);
+    const QDir designed(
+        QDir(Bundle::defaultResourcesPath()).filePath(QStringLiteral("responsive_mail_templates/templates")));
+    const QStringList templates = designed.entryList({QStringLiteral("*.qz")}, QDir::Files);
+    ASSERT_FALSE(templates.isEmpty());
+    for (const QString& name : templates) {
+        SCOPED_TRACE(name.toStdString());
+        alerts.clear();
+        const QString copy = pathInHome(QStringLiteral("Mails/") + name);
+        QDir().mkpath(QFileInfo(copy).path());
+        ASSERT_TRUE(QFile::copy(designed.filePath(name), copy));
+        documents.push_back(std::make_unique<SKTDocument>());
+        SKTDocument& document = *documents.back();
+        document.setFileLocation(copy);
+        ASSERT_TRUE(document.refreshDocument().ok());
+        document.makeWindowControllers();
+        QStringList texts;
+        for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+            if (!graphic->textString().trimmed().isEmpty())
+                texts << graphic->textString().trimmed();
+        }
+        ASSERT_GE(texts.size(), 5);
+        const qsizetype before = server.messages().size();
+        openSheet(document, {QStringLiteral("a@x.test"), {}, {}});
+        sendFromSheet(document);
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Mail Sent")})
+            << "nothing left out, nothing refused";
+        const QList<QJsonObject> messages = server.messages();
+        ASSERT_EQ(messages.size(), before + 1);
+        const QString page =
+            QString::fromUtf8(server.partContent(messages.last()[u"parts"].toArray()[0][u"file"].toString()));
+        const QStringList shown = htmlTexts(page.toUtf8(), "//body//text()");
+        for (const QString& text : texts) {
+            EXPECT_TRUE(shown.join(u' ').simplified().contains(text.simplified())) << text.toStdString();
+        }
+    }
 }
 
 TEST_F(MailSendingTest, AFailedSendOffersTheErrorLogWithoutThePassword)

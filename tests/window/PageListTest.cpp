@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 
+#include "window/sheets/WebsiteSettingsWindowController.h"
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -55,6 +56,45 @@ TEST_F(PageListTest, ATilePlacedBeforeTheListFilledItsLabelsHasThemInItsCell)
         EXPECT_EQ(label->parentWidget(), cell) << label->objectName().toStdString();
     }
     EXPECT_NE(tile->separatorLine(), nullptr);
+}
+
+// The labels of the widget that show the text and read it as markup, each as "name: text".
+QStringList labelsReadingMarkup(const QWidget& root, const QString& text)
+{
+    QStringList found;
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (label->text().contains(text) && label->textFormat() != Qt::PlainText)
+            found << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    return found;
+}
+
+// What the user typed and named (a page's title and file name, the website's folder) shows as typed in the
+// list, its sheet and the window's title: never read as markup.
+TEST_F(PageListTest, TitlesAndNamesShowAsTypedAndAreNeverReadAsMarkup)
+{
+    const QString title = QStringLiteral("About us <b>caf\u00e9</b>");
+    site = pathInHome(QStringLiteral("Fish&<b>Chips"));
+    QDir().mkpath(site);
+    page(QStringLiteral("about"), title);
+    page(QStringLiteral("<u>news"), QStringLiteral("News"));
+    SKTWindowController& window = openWebsite();
+    ASSERT_EQ(window.siteIconArray().size(), 2);
+    const VelkNSButton* about = window.grabVelkButtonWithPageName(QStringLiteral("about.velkpage"));
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->pageTitleLabel()->text(), title);
+    for (const QString& typed : {title, QStringLiteral("<u>news"), QStringLiteral("Fish&<b>Chips")}) {
+        SCOPED_TRACE(typed.toStdString());
+        EXPECT_EQ(labelsReadingMarkup(window, typed), QStringList());
+    }
+    EXPECT_TRUE(window.websiteSummaryLabel()->text().contains(QStringLiteral("Fish&<b>Chips")));
+    EXPECT_EQ(window.websiteSummaryLabel()->textFormat(), Qt::PlainText);
+
+    DataCentre::mutableProfile().fullWebsiteSettings = true;
+    window.showWebsitePreferences();
+    QWidget* sheet = window.websiteSettingsWindowController();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(labelsReadingMarkup(*sheet, QStringLiteral("<")), QStringList());
 }
 
 TEST_F(PageListTest, OnePageAndNoPages)

@@ -197,6 +197,56 @@ PageDesign mail(const Texts& t, const Colours& c, const QList<QColor>& palette)
     return page;
 }
 
+Piece section(double top, const QSizeF& size, int columns, const QColor& fill)
+{
+    Piece p;
+    p.kind = Piece::Section;
+    p.frame = QRectF(QPointF(0, top), size);
+    p.columns = columns;
+    p.fill = fill;
+    return p;
+}
+
+// The mail of the responsive e-mail designer: sections of the product's section size one under the other,
+// every object in a column of one, as the product mails only what lies in its sections. A coloured head
+// with the title and the sender, the picture, the letter with its button, two notes side by side and the
+// footer. The button is a text box of its own colour, since objects in a column stand one under the other.
+PageDesign responsiveMail(const Texts& t, const Colours& c, const QList<QColor>& palette,
+                          const QSizeF& sectionSize)
+{
+    const double w = sectionSize.width();
+    const double h = sectionSize.height();
+    // Inside the sections' paddings: 30 points at the top, 5% at the sides.
+    const double top = 40;
+    const double left = w * 0.05 + 10;
+    const double inner = w - 2 * left;
+    PageDesign page;
+    page.size = QSizeF(w, 5 * h);
+    page.background = c.light;
+    page.pieces << section(0, sectionSize, 1, c.primary);
+    page.pieces << text(t.title, QRectF(left, top, inner, 60), 36, Qt::white, QStringLiteral("center"),
+                        QStringLiteral("Cabin"));
+    page.pieces << text(item(t, 0), QRectF(left, top + 80, inner, 40), 22, Qt::white,
+                        QStringLiteral("center"), QStringLiteral("Cabin"));
+    page.pieces << section(h, sectionSize, 1, Qt::white);
+    page.pieces << picture(QRectF(left, h + top, inner, h - 2 * top), t.picture, palette);
+    page.pieces << section(2 * h, sectionSize, 1, Qt::white);
+    page.pieces << text(t.body, QRectF(left, 2 * h + top, inner, 100), 18, c.text, QStringLiteral("center"));
+    Piece button =
+        text(t.button, QRectF(left, 2 * h + top + 130, inner, 50), 20, Qt::white, QStringLiteral("center"));
+    button.fill = c.accent;
+    button.radius = 25;
+    page.pieces << button;
+    page.pieces << section(3 * h, sectionSize, 2, c.light);
+    for (int i = 0; i < 2; ++i)
+        page.pieces << text(item(t, 1 + i), QRectF(left + w / 2 * i, 3 * h + top, w / 2 - 2 * left, 120), 16,
+                            c.text);
+    page.pieces << section(4 * h, sectionSize, 1, c.light);
+    page.pieces << text(t.subtitle, QRectF(left, 4 * h + top, inner, 60), 14, c.text,
+                        QStringLiteral("center"));
+    return page;
+}
+
 // A form field of the design's "fields": {"kind": ..., "label": ..., "options": [...]}.
 Piece field(const QJsonObject& given, double x, double y, double width, const Colours& c)
 {
@@ -467,6 +517,19 @@ PageDesign blank(const QSizeF& size)
     return page;
 }
 
+// The blank page of a responsive product: its title placeholder in a section of its own at the top, as the
+// product shows only what lies in sections.
+PageDesign responsiveBlank(const QSizeF& sectionSize)
+{
+    PageDesign page;
+    page.size = QSizeF(sectionSize.width(), 4 * sectionSize.height());
+    const double left = sectionSize.width() * 0.05 + 10;
+    page.pieces << section(0, sectionSize, 1, Qt::white);
+    page.pieces << text(QStringLiteral("Title"), QRectF(left, 40, sectionSize.width() - 2 * left, 60), 30,
+                        QColor(QStringLiteral("#B0B0B0")));
+    return page;
+}
+
 } // namespace
 
 namespace FieldLayout {
@@ -513,6 +576,10 @@ PageDesign make(const QJsonObject& design, const QList<QColor>& palette, const Q
         return web(t, c, palette);
     if (recipe == QLatin1String("mail"))
         return mail(t, c, palette);
+    if (recipe == QLatin1String("responsiveMail"))
+        return responsiveMail(t, c, palette, size);
+    if (recipe == QLatin1String("responsiveBlank"))
+        return responsiveBlank(size);
     if (recipe == QLatin1String("form"))
         return form(t, c, palette, design.value(QStringLiteral("fields")).toArray());
     if (recipe == QLatin1String("label"))

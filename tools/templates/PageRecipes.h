@@ -10,7 +10,7 @@
 
 // One object of a designed page, before it becomes a graphic of the page document.
 struct Piece {
-    enum Kind { Text, Box, Oval, Line, Picture, Field };
+    enum Kind { Text, Box, Oval, Line, Picture, Field, Section };
     Kind kind = Text;
     QRectF frame; // a line runs from the top left to the bottom right corner
     QString text;
@@ -28,6 +28,9 @@ struct Piece {
     // `color` and `font` the labels', `border` the inputs' outline; the field takes the frame's width.
     QString field;
     QStringList options;
+    // A section of a responsive page (Section): its number of columns of equal width, filled with `fill`.
+    // The pieces after it whose top left corner lies in one of its columns go into that column.
+    int columns = 1;
 };
 
 struct PageDesign {
@@ -36,9 +39,10 @@ struct PageDesign {
     QList<Piece> pieces; // back to front
 };
 
-// The layouts the designs of the source file name ("web", "mail", "form", "label", "flyer", "card", "chart",
-// "recipe", "blank"), filled with a design's texts, colours and picture. Sizes not given by the design come
-// from `pageSize`.
+// The layouts the designs of the source file name ("web", "mail", "responsiveMail", "form", "label", "flyer",
+// "card", "chart", "recipe", "responsiveBlank", "blank"), filled with a design's texts, colours and picture.
+// Sizes not given by the design come from `pageSize`, which is the size of one section for the responsive
+// recipes.
 namespace PageRecipes {
 
 PageDesign make(const QJsonObject& design, const QList<QColor>& palette, const QSizeF& pageSize);

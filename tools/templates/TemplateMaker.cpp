@@ -9,6 +9,7 @@
 
 #include "app/launch/CommandLine.h"
 #include "app/menus/ProductMenuTable.h"
+#include "canvas/drop/LibraryDropCodes.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/PageCanvasState.h"
@@ -133,6 +134,23 @@ void letter(const std::shared_ptr<SKTGraphic>& graphic, const Piece& piece)
     graphic->setFontSize(piece.size);
     if (auto* text = dynamic_cast<SKTText*>(graphic.get()))
         text->refreshStyle();
+}
+
+// A section dropped from the object library as the user drops one, in the design's colour.
+void addSection(SKTDocument& document, SKTGraphicView& view, const Piece& piece)
+{
+    static const QMap<int, QString> codes = {{1, QStringLiteral("velk_section1")},
+                                             {2, QStringLiteral("velk_section2")},
+                                             {3, QStringLiteral("velk_section3")}};
+    if (!codes.contains(piece.columns))
+        fail(QStringLiteral("no section of %1 columns").arg(piece.columns));
+    const GraphicList before = document.graphics();
+    if (!runLibraryDropCode(view, codes.value(piece.columns), piece.frame.topLeft()))
+        fail(QStringLiteral("the section could not be dropped"));
+    for (const std::shared_ptr<SKTGraphic>& made : document.graphics()) {
+        if (!before.contains(made) && made->isSectionContainer())
+            colour(made, ColorTarget::ShapeFill, piece.fill);
+    }
 }
 
 // A form field put on the canvas as the user puts one, with the canvas's own builder, then given the design's
@@ -328,9 +346,22 @@ void writePage(const QString& target, const PageDesign& design, const QString& t
                 text.font = QFont(piece.font);
                 text.font.setPointSize(piece.size);
                 text.alignment = piece.align;
+                if (piece.fill.alpha() > 0) {
+                    text.fillColor = hex(piece.fill);
+                    text.cornerRadius = piece.radius;
+                }
+                // On a responsive page a text goes into the column under it, as a library text box dropped
+                // there does: the column's width, room made below it.
+                if (DataCentre::profile().responsiveDesign) {
+                    text.frame = view->grabSectionRect(piece.frame.topLeft(), piece.frame);
+                    view->shiftObjectsInSection(piece.frame.topLeft(), text.frame);
+                }
                 view->addTextBox(text);
                 break;
             }
+            case Piece::Section:
+                addSection(document, *view, piece);
+                break;
             case Piece::Box:
             case Piece::Oval:
                 view->addTextBox(shape(piece));
@@ -470,8 +501,15 @@ int main(int argc, char* argv[])
                 continue;
             written.insert(target);
             const PageSetup setup = setupOf(source, product, page);
-            writePage(target, PageRecipes::make({}, {}, setup.size()),
-                      titleOf(QFileInfo(page).completeBaseName()), setup, work.path());
+            // A responsive page that is no form shows only what lies in its sections (a form page shows its
+            // fields wherever they lie).
+            const bool inSections = profile.responsiveDesign && QFileInfo(page).suffix() != kFormExtension;
+            const PageDesign design =
+                inSections
+                    ? PageRecipes::make({{QStringLiteral("recipe"), QStringLiteral("responsiveBlank")}}, {},
+                                        QSizeF(profile.sectionWidth, profile.sectionHeight))
+                    : PageRecipes::make({}, {}, setup.size());
+            writePage(target, design, titleOf(QFileInfo(page).completeBaseName()), setup, work.path());
         }
         for (const QJsonValue& value : source.value(QStringLiteral("designs")).toArray()) {
             const QJsonObject design = value.toObject();
@@ -482,8 +520,11 @@ int main(int argc, char* argv[])
             // Each size category lays the design out on its own sheet.
             for (const QString& file : filesOf(design)) {
                 const PageSetup setup = setupOf(source, product, file);
-                writePage(QDir::cleanPath(folder.filePath(file)),
-                          PageRecipes::make(design, palette, setup.size()),
+                // A responsive page is laid out section by section.
+                const QSizeF size = profile.responsiveDesign
+                                        ? QSizeF(profile.sectionWidth, profile.sectionHeight)
+                                        : setup.size();
+                writePage(QDir::cleanPath(folder.filePath(file)), PageRecipes::make(design, palette, size),
                           titleOf(design.value(QStringLiteral("title")).toString()), setup, work.path());
             }
         }

@@ -276,7 +276,8 @@ void DocumentController::fillRecentDocumentsMenu(QMenu* menu)
 {
     menu->clear();
     for (const QString& path : RecentDocuments::paths()) {
-        QAction* item = menu->addAction(QFileInfo(path).fileName());
+        // A file name is shown as named: an "&" in it is no shortcut mark.
+        QAction* item = menu->addAction(QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&")));
         item->setToolTip(path);
         connect(item, &QAction::triggered, this, [this, path] { openRecentDocument(path); });
     }

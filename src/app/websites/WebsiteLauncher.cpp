@@ -50,6 +50,8 @@ const QSize kSiteListSize(1000, 1850);
 QLabel* themeText(QWidget* parent, const QString& text, const QRect& frame, int size)
 {
     auto* label = new QLabel(text, parent);
+    // A site's title and description are the text of its settings file, shown as written.
+    label->setTextFormat(Qt::PlainText);
     label->setGeometry(frame);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);

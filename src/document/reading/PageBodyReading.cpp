@@ -84,7 +84,7 @@ QString plainText(QString text)
     text.replace(Body::lineBreak, QStringLiteral("\n"));
     text.replace(tab + QStringLiteral("    "), tab);
     text.replace(tab, QStringLiteral("\n    "));
-    return PageEntities::decoded(text, ElementCodeParts::escapesTypedMarkup(false));
+    return PageEntities::decoded(text, ElementCodeParts::escapesTypedMarkup());
 }
 
 // For each text box number, the last body line that holds its div ("<div class=text" + number, then a

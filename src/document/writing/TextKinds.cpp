@@ -116,7 +116,7 @@ void writeSnippets(PageAssembly& page)
 
 void writeTextBoxes(PageAssembly& page)
 {
-    const bool escape = ElementCodeParts::escapesTypedMarkup(page.publish);
+    const bool escape = ElementCodeParts::escapesTypedMarkup();
     const bool responsive = DataCentre::profile().responsiveDesign;
     const GraphicList& boxes = page.lists.textViewArray;
     int number = 0;

@@ -29,6 +29,11 @@ const ConfigurationTable& defaultConfiguration()
             {"maxImportedImageWidth", {600}},
             {"originalImageMaxSize", {-999}},
             {"defaultFontSize", {15}},
+            // Its toolbar and Add New menu offer a text box: the chooser offers the page products' styles.
+            {"textCategoryNames", {standardTextStyleNames}},
+            {"textCategoryFonts", {standardTextStyleFonts}},
+            {"textCategoryForegroundColors", {standardTextStyleForegroundColors}},
+            {"textCategoryFillColors", {standardTextStyleFillColors}},
             {"colorPalette", {standardPalette}},
             {"supportEmail", {"info@velk.app"}},
         }};

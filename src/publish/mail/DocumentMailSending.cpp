@@ -6,6 +6,7 @@
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ProgressWindow.h"
+#include "publish/LeftOutObjects.h"
 #include "publish/PagePreparation.h"
 #include "publish/log/ConnectionLogWindowController.h"
 #include "publish/mail/DocumentMail.h"
@@ -51,6 +52,13 @@ const QString kFailedText = QStringLiteral("Please double check Sender Settings 
 const QString kViewErrorLog = QStringLiteral("View Error Log");
 const QString kErrorLogTitle = QStringLiteral("Error log");
 const QString kEmailOptionKey = QStringLiteral("emailOption");
+const QString kNothingToSend = QStringLiteral("Nothing to Send");
+const QString kNothingToSendText = QStringLiteral(
+    "The mail shows only what lies inside its sections, and nothing does, so it would arrive "
+    "empty.%1\n\nAdd text or pictures to a section, or move the objects into one, to send them.");
+const QString kLeftOutList = QStringLiteral("\n\nOutside every section:\n\n%1");
+const QString kEmptyPageNotSent =
+    QStringLiteral("The mail page shows no object inside a section; nothing was sent.\n");
 
 QString storageName()
 {
@@ -209,6 +217,10 @@ void DocumentMailSending::sendHTMLEmail()
         return;
     }
     m_document.prepForPresentation(true);
+    // A responsive mail carries only what lies inside its sections: the user hears what stays behind, and an
+    // empty mail is not sent at all.
+    if (responsive() && !mailShowsObjects())
+        return;
     prepMailingList();
     const QString summary = prepSendMailAlertMsg();
     if (!m_reviewMailDataWindowController) {
@@ -231,6 +243,17 @@ void DocumentMailSending::sendHTMLEmail()
     review->show();
     review->raise();
     review->activateWindow();
+}
+
+bool DocumentMailSending::mailShowsObjects()
+{
+    if (LeftOutObjects::showsNoObject(m_document)) {
+        const QStringList leftOut = LeftOutObjects::names(m_document);
+        const QString list = leftOut.isEmpty() ? QString() : kLeftOutList.arg(leftOut.join(u'\n'));
+        Alert(kNothingToSend, kNothingToSendText.arg(list), {kOK}).runModal(window());
+        return false;
+    }
+    return LeftOutObjects::confirm(m_document);
 }
 
 bool DocumentMailSending::grabSendMailSettings()
@@ -289,6 +312,10 @@ void DocumentMailSending::sendHTMLEmailNow()
     DataCentre::mutableProfile().presentationExportFlag = false;
     if (path.isNull()) {
         sendEnded(false, kPageNotWritten.arg(error));
+        return;
+    }
+    if (LeftOutObjects::showsNoObject(m_document)) {
+        sendEnded(false, kEmptyPageNotSent);
         return;
     }
     startSend(path);

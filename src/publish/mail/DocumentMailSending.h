@@ -68,6 +68,9 @@ public Q_SLOTS:
 
 private:
     QWidget* window() const;
+    // After the page was written for the mail: false, with the "Nothing to Send" alert, when it shows no
+    // object; else whether to go on when objects lie outside its sections (asked as Web Preview asks).
+    bool mailShowsObjects();
     void startSend(const QString& pagePath);
     void sendEnded(bool sent, const QString& details);
     void hideProgress();

@@ -55,6 +55,8 @@ constexpr int kSummaryHeight = 36;
 
 void styleLabel(QLabel& label, int pointSize)
 {
+    // The list's labels show what the user named and typed, as typed.
+    label.setTextFormat(Qt::PlainText);
     label.setAlignment(Qt::AlignCenter);
     label.setFont(QFont(kLabelFont, pointSize));
     label.setAutoFillBackground(false);

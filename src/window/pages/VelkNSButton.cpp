@@ -15,6 +15,9 @@ VelkNSButton::VelkNSButton(QWidget* parent)
     m_pageNameLabel = new QLabel;
     m_pageTitleLabel = new QLabel;
     m_fileTimeLabel = new QLabel;
+    // Titles and names are the user's text: shown as typed, never read as markup.
+    for (QLabel* label : {m_pageNameLabel, m_pageTitleLabel, m_fileTimeLabel})
+        label->setTextFormat(Qt::PlainText);
     m_separatorLine = new QFrame;
     m_separatorLine->setFrameShape(QFrame::HLine);
     m_pageNameLabel->setObjectName(QStringLiteral("pageNameLabel"));

@@ -72,6 +72,7 @@ QLineEdit* rowField(QWidget* parent, const QString& name, const QString& text, c
 QLabel* rowLabel(QWidget* parent, const QString& name, const QString& text, const QRect& frame, int size)
 {
     auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
     label->setObjectName(name);
     label->setGeometry(frame);
     label->setFont(QFont(kRowFont, size));
@@ -322,6 +323,7 @@ QWidget* WebsiteSettingsWindowController::viewForColumn(const QString& column, i
     }
     if (column == kPageWidthColumn) {
         auto* width = new QLabel(row->pageWidth);
+        width->setTextFormat(Qt::PlainText);
         width->setObjectName(QStringLiteral("pageWidthTextField"));
         width->setStyleSheet(kClear);
         return width;
