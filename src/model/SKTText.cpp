@@ -331,7 +331,7 @@ void SKTText::setUndoContents(const QString& text)
 QSet<QString> SKTText::keysForValuesToObserveForUndo() const
 {
     QSet<QString> keys = SKTGraphic::keysForValuesToObserveForUndo();
-    if (m_contentsBeingChangedByScripting)
+    if (m_contentsBeingChangedByScripting || m_contentsBeingEditedInPlace)
         keys.insert(kUndoContentsKey);
     if (m_boundsBeingChangedToMatchContents)
         keys.remove(kBoundsKey);

@@ -79,8 +79,10 @@ public:
     // Where the editor stands and how far it may grow on a canvas of the bounds given.
     TextEditorGeometry editingGeometry(const QRectF& superviewBounds);
     // A plain-text editor of the storage made by the installed editor factory; null when the text is not
-    // edited in place or no factory is installed.
+    // edited in place or no factory is installed. From the editor's making to its finalising, the document
+    // watches the text for its undo, and the finalising announces what the editing changed as one change.
     QWidget* newEditingViewWithSuperviewBounds(const QRectF& superviewBounds) override;
+    // Also with no editor, for an editor that went before it was finalised.
     void finalizeEditingView(QWidget* editingView) override;
 
     // ---- Scripting and undo of the text
@@ -153,4 +155,5 @@ private:
     QFont m_laidOutDefaultFont;
     bool m_boundsBeingChangedToMatchContents = false;
     bool m_contentsBeingChangedByScripting = false;
+    bool m_contentsBeingEditedInPlace = false;
 };

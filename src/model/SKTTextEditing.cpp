@@ -49,11 +49,23 @@ QWidget* SKTText::newEditingViewWithSuperviewBounds(const QRectF& superviewBound
     TextEditorFactory* factory = TextEditorFactory::current();
     if (!factory || !isEditableInPlace())
         return nullptr;
-    return factory->newEditor(contents().document(), editingGeometry(superviewBounds));
+    QWidget* editor = factory->newEditor(contents().document(), editingGeometry(superviewBounds));
+    if (editor && !m_contentsBeingEditedInPlace) {
+        // The document's undo takes the text as it is before the editing.
+        m_contentsBeingEditedInPlace = true;
+        didChangeValueForKey(kUndoKeysKey);
+    }
+    return editor;
 }
 
 void SKTText::finalizeEditingView(QWidget* editingView)
 {
     if (TextEditorFactory* factory = TextEditorFactory::current(); factory && editingView)
         factory->finalizeEditor(editingView);
+    if (!m_contentsBeingEditedInPlace)
+        return;
+    // Everything typed, pasted or undone in the editor becomes one change of the text.
+    didChangeValueForKey(QStringLiteral("undoContents"));
+    m_contentsBeingEditedInPlace = false;
+    didChangeValueForKey(kUndoKeysKey);
 }

@@ -30,19 +30,6 @@ QStringList everyProduct()
 
 class EveryProductStartsTest : public TemplateAppTest, public ::testing::WithParamInterface<QString> {};
 
-QList<TemplateIconButton*> shownThumbnails(const TemplateChooser& chooser)
-{
-    QList<TemplateIconButton*> shown;
-    for (TemplateIconButton* thumbnail : chooser.thumbnails()) {
-        if (thumbnail->isVisibleTo(thumbnail->window()))
-            shown << thumbnail;
-    }
-    std::sort(shown.begin(), shown.end(), [](const TemplateIconButton* a, const TemplateIconButton* b) {
-        return a->property("tag").toInt() < b->property("tag").toInt();
-    });
-    return shown;
-}
-
 } // namespace
 
 TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADocumentWindow)
@@ -62,7 +49,7 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
 
     openChooser();
     const QList<TemplateIconButton*> all = chooser().thumbnails();
-    const QList<TemplateIconButton*> shown = shownThumbnails(chooser());
+    const QList<TemplateIconButton*> shown = shownThumbnails();
     // The default configuration names no template folder: its blank page is the bundle's own.
     ASSERT_FALSE(shown.isEmpty()) << chooserWindow().windowTitle().toStdString();
     for (const TemplateIconButton* thumbnail : all) {
@@ -127,26 +114,8 @@ QStringList menusOfferingNothing(const MainMenu& menu, const QMenu* current)
 TEST_P(EveryProductStartsTest, NewInTheChooserMakesAPageAndEveryMenuShownOffersACommand)
 {
     launchAs(GetParam());
-    openChooser();
-    const ProductProfile& profile = DataCentre::profile();
-    const QList<TemplateIconButton*> shown = shownThumbnails(chooser());
-    ASSERT_FALSE(shown.isEmpty());
-    if (profile.singleDocumentMode)
-        QTest::mouseClick(shown.first(), Qt::LeftButton);
-    panels.choose({pathInHome(QStringLiteral("projects/First"))});
-    QDir().mkpath(pathInHome(QStringLiteral("projects")));
-    chooserWindow().selectButton()->click();
-    if (profile.simplifiedWindow) {
-        EXPECT_TRUE(delegate->documentController().documents().isEmpty());
-        EXPECT_FALSE(visibleWindows().isEmpty());
-        QTest::mouseClick(shown.first(), Qt::LeftButton);
-        delegate->launchTemplate();
-    }
-    ASSERT_EQ(delegate->documentController().documents().size(), 1);
-    SKTWindowController* window = delegate->mainDocumentWindow();
+    SKTWindowController* window = openNewPageFromChooser();
     ASSERT_NE(window, nullptr);
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(menusOfferingNothing(delegate->mainMenu(), delegate->mainMenu().overAllTopMenu()),
               QStringList());
     // File > Export's submenu of source files, where the product shows it, is never greyed: each of its

@@ -8,11 +8,15 @@
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
 #include "platform/transfer/ZipArchive.h"
+#include "window/SKTWindowController.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
 
 // The application launched as a product on a bundle of the test's own: the shipped resources, with a
 // templates folder the test fills.
@@ -74,6 +78,52 @@ protected:
         QSignalSpy displayed(&delegate->templateChooser(), &TemplateChooser::templatesDisplayed);
         delegate->sendActionNamed(QString::fromLatin1(action));
         ASSERT_TRUE(displayed.wait(20000));
+    }
+
+    // The thumbnails the chooser shows, in their order.
+    QList<TemplateIconButton*> shownThumbnails() const
+    {
+        QList<TemplateIconButton*> shown;
+        for (TemplateIconButton* thumbnail : chooser().thumbnails()) {
+            if (thumbnail->isVisibleTo(thumbnail->window()))
+                shown << thumbnail;
+        }
+        std::sort(shown.begin(), shown.end(), [](const TemplateIconButton* a, const TemplateIconButton* b) {
+            return a->property("tag").toInt() < b->property("tag").toInt();
+        });
+        return shown;
+    }
+
+    // New in the chooser, as a new user makes the product's first page: a new project's folder with its
+    // starter pages, the first template in a single-document product, or, in a catalogue product, whose
+    // pages the catalogue makes, its first template. Answers the document window, in front.
+    SKTWindowController* openNewPageFromChooser()
+    {
+        openChooser();
+        const ProductProfile& profile = DataCentre::profile();
+        const QList<TemplateIconButton*> shown = shownThumbnails();
+        EXPECT_FALSE(shown.isEmpty());
+        if (shown.isEmpty())
+            return nullptr;
+        if (profile.singleDocumentMode)
+            QTest::mouseClick(shown.first(), Qt::LeftButton);
+        panels.choose({pathInHome(QStringLiteral("projects/First"))});
+        QDir().mkpath(pathInHome(QStringLiteral("projects")));
+        chooserWindow().selectButton()->click();
+        if (profile.simplifiedWindow) {
+            EXPECT_TRUE(delegate->documentController().documents().isEmpty());
+            EXPECT_FALSE(visibleWindows().isEmpty());
+            QTest::mouseClick(shown.first(), Qt::LeftButton);
+            delegate->launchTemplate();
+        }
+        EXPECT_EQ(delegate->documentController().documents().size(), 1);
+        SKTWindowController* window = delegate->mainDocumentWindow();
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
     }
 
     TemplateChooser& chooser() const { return delegate->templateChooser(); }

@@ -1,11 +1,14 @@
 #include "canvas/view/InPlaceEditing.h"
 
 #include "canvas/InternalInconsistencyError.h"
+#include "canvas/TextEditingView.h"
 #include "canvas/view/CanvasContext.h"
 #include "document/facade/SKTDocument.h"
 #include "model/SKTGraphic.h"
 
 #include <QEvent>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QWidget>
 #include <utility>
 
@@ -23,19 +26,29 @@ void InPlaceEditing::startEditingGraphic(const std::shared_ptr<SKTGraphic>& grap
     m_editingView = view;
     m_editingGraphic = graphic;
     view->setParent(&m_canvas.canvasWidget());
+    followCanvasScale();
     view->show();
     view->setFocus();
     view->installEventFilter(this);
     m_editingViewFrame = view->geometry();
+    // Whatever the editor changes in the text (typing, pasting, its own undo) is an edit of the page, which
+    // quitting, closing and saving then know of.
+    if (auto* textEdit = qobject_cast<QTextEdit*>(view); textEdit && textEdit->document())
+        m_textChanges = connect(textEdit->document(), &QTextDocument::contentsChanged, this, [this] {
+            if (m_canvas.boundDocument())
+                m_canvas.noteInPlaceChange();
+        });
     // The graphic is drawn as being edited from now on, without handles.
     m_canvas.setNeedsDisplayInRect(graphic->drawingBounds());
 }
 
 void InPlaceEditing::stopEditing()
 {
+    disconnect(m_textChanges);
     if (!m_editingView) {
-        // An editor destroyed from elsewhere leaves nothing to finalise.
-        m_editingGraphic.reset();
+        // An editor destroyed from elsewhere leaves only the graphic's side of the editing to end.
+        if (const std::shared_ptr<SKTGraphic> graphic = std::exchange(m_editingGraphic, nullptr))
+            graphic->finalizeEditingView(nullptr);
         return;
     }
     QWidget* view = m_editingView;
@@ -48,12 +61,22 @@ void InPlaceEditing::stopEditing()
     if (hadFocus)
         m_canvas.canvasWidget().setFocus();
     graphic->finalizeEditingView(view);
-    // An option's label was retitled: the option the page posts takes the label's words.
-    if (SKTDocument* document = m_canvas.boundDocument())
+    if (SKTDocument* document = m_canvas.boundDocument()) {
+        // What the editing changed is one undo step of its own, apart from what the event that ended it
+        // goes on to do.
+        document->undoManager().checkpoint();
+        // An option's label was retitled: the option the page posts takes the label's words.
         document->updateFormOption(*graphic);
+    }
     // The editor may be in the middle of handling the event that ended the editing.
     view->deleteLater();
     m_canvas.setNeedsDisplayInRect(graphic->drawingBounds());
+}
+
+void InPlaceEditing::followCanvasScale()
+{
+    if (auto* view = qobject_cast<TextEditingView*>(m_editingView.data()))
+        view->setCanvasScale(m_canvas.canvasScale());
 }
 
 bool InPlaceEditing::eventFilter(QObject* watched, QEvent* event)

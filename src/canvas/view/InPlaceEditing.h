@@ -21,6 +21,8 @@ public:
     void stopEditing();
     std::shared_ptr<SKTGraphic> editingGraphic() const { return m_editingGraphic; }
     QWidget* editingView() const { return m_editingView; }
+    // The editor shows its text at the canvas's zoom; the canvas calls this when its zoom changes.
+    void followCanvasScale();
 
 protected:
     // Repaints the area the editor left and the one it took when it moves or resizes.
@@ -32,4 +34,5 @@ private:
     QPointer<QWidget> m_editingView;
     // In the canvas widget's pixels.
     QRect m_editingViewFrame;
+    QMetaObject::Connection m_textChanges;
 };

@@ -43,6 +43,9 @@ namespace {
 const QString kDrawingBoundsKey = QStringLiteral("drawingBounds");
 const QString kDrawingContentsKey = QStringLiteral("drawingContents");
 const QString kAnyGridPropertyKey = QStringLiteral("any");
+// The name of the page a graphic belongs to, which nothing draws; writing the page settles it to the page's
+// own name at every save.
+const QString kTemplateNameKey = QStringLiteral("templateName");
 
 QSet<const SKTGraphic*> identities(const GraphicList& graphics)
 {
@@ -238,8 +241,10 @@ void SKTGraphicView::graphicChanged(SKTGraphic* graphic, const QString& key)
     const auto it = m_observations.constFind(graphic);
     if (it == m_observations.constEnd())
         return;
-    // Whatever changed may show, also where the graphic does not say so.
-    m_drawingCache.forget(graphic);
+    // Whatever changed may show, also where the graphic does not say so; only the page's name for it
+    // never shows, and a save that settles it leaves the canvas as it was.
+    if (key != kTemplateNameKey)
+        m_drawingCache.forget(graphic);
     const std::shared_ptr<SKTGraphic> changed = it->graphic;
     // A flag that draws nothing (a group number, a lock) is still something an undo touched.
     noteTouchedByUndo(changed);
@@ -370,6 +375,7 @@ void SKTGraphicView::setCanvasScale(double scale)
     for (const std::shared_ptr<SKTGraphic>& graphic : graphics())
         refreshedDrawingBounds(*graphic);
     resizeToCanvas();
+    m_editing->followCanvasScale();
     update();
 }
 

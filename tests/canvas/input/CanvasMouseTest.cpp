@@ -10,9 +10,16 @@
 #include "model/geometry/Handles.h"
 #include "platform/transfer/ZipArchive.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -402,6 +409,142 @@ TEST_F(CanvasTextEditingTest, ADoubleClickEditsATextBoxInPlaceAndAClickElsewhere
     EXPECT_FALSE(view->editingGraphic()) << "a graphic without an editor is not edited";
     EXPECT_EQ(selected(), IndexSet({1}));
     Q_UNUSED(picture);
+}
+
+TEST_F(CanvasTextEditingTest, WhatTheEditorChangesIsAnEditOfThePageAtOnceAndOneUndoStep)
+{
+    auto text = addText(QStringLiteral("Hello"), QRectF(40, 40, 200, 60));
+    struct Case {
+        const char* name;
+        std::function<void(TextEditingView&)> edit;
+        QString result;
+    };
+    const Case cases[] = {
+        {"typed",
+         [](TextEditingView& editor) {
+             editor.moveCursor(QTextCursor::End);
+             QTest::keyClicks(&editor, QStringLiteral(" world"));
+         },
+         QStringLiteral("Hello world")},
+        {"pasted",
+         [](TextEditingView& editor) {
+             QApplication::clipboard()->setText(QStringLiteral("Pasted"));
+             editor.paste();
+         },
+         QStringLiteral("Pasted")},
+        {"typed again after a save",
+         [this](TextEditingView& editor) {
+             QTest::keyClicks(&editor, QStringLiteral("Saved"));
+             document.setDocumentEdited(false);
+             QTest::keyClicks(&editor, QStringLiteral(" then more"));
+         },
+         QStringLiteral("Saved then more")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        text->setUndoContents(QStringLiteral("Hello"));
+        forgetUndo();
+        document.setDocumentEdited(false);
+        doubleClick(QPointF(60, 60));
+        auto* editor = qobject_cast<TextEditingView*>(view->editingView());
+        ASSERT_TRUE(editor);
+        EXPECT_FALSE(document.isDocumentEdited()) << "opening the editor changes nothing";
+
+        test.edit(*editor);
+        EXPECT_TRUE(document.isDocumentEdited()) << "while the editor is open";
+        press(QPointF(300, 250));
+        release(QPointF(300, 250));
+        endOfEvent();
+        ASSERT_FALSE(view->editingGraphic());
+        EXPECT_EQ(text->textString(), test.result);
+        EXPECT_TRUE(document.isDocumentEdited());
+        ASSERT_EQ(undoStack().count(), 1);
+        EXPECT_EQ(undoStack().undoText(), QStringLiteral("Change of Text"));
+        view->undo();
+        EXPECT_EQ(text->textString(), QStringLiteral("Hello"));
+        view->redo();
+        EXPECT_EQ(text->textString(), test.result);
+    }
+}
+
+TEST_F(CanvasTextEditingTest, AnEditorOpenedAndClosedWithoutAChangeLeavesThePageAsItWas)
+{
+    addText(QStringLiteral("Hello"), QRectF(40, 40, 200, 60));
+    forgetUndo();
+    document.setDocumentEdited(false);
+    doubleClick(QPointF(60, 60));
+    ASSERT_TRUE(view->editingView());
+    press(QPointF(300, 250));
+    release(QPointF(300, 250));
+    endOfEvent();
+    EXPECT_FALSE(view->editingGraphic());
+    EXPECT_FALSE(document.isDocumentEdited());
+    EXPECT_EQ(undoStack().count(), 0);
+}
+
+namespace {
+
+// The smallest rectangle holding the dark pixels (the glyphs) of the area.
+QRect inkBounds(const QImage& picture, const QRect& area)
+{
+    QRect ink;
+    for (int y = std::max(area.top(), 0); y <= std::min(area.bottom(), picture.height() - 1); ++y) {
+        for (int x = std::max(area.left(), 0); x <= std::min(area.right(), picture.width() - 1); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) > 128 && qGray(pixel) < 128)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+} // namespace
+
+TEST_F(CanvasTextEditingTest, TheEditorOpensOverItsTextAtTheCanvasZoomAndTakesClicksThere)
+{
+    auto text = addText(QStringLiteral("Zoomed words"), QRectF(150, 120, 200, 60));
+    text->setOpacity(1.0);
+    text->setFontColor(Qt::black);
+    text->refreshStyle();
+    // How far the drawn glyphs stand right of the editor's at 100 %, in points.
+    std::optional<int> glyphOffset;
+    for (const double scale : {1.0, 0.5, 0.75, 1.5, 2.0}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << scale);
+        view->setCanvasScale(scale);
+        view->changeSelectionIndexes({});
+        settle();
+        const QTransform toPixels = view->canvasTransform();
+        const QRect area = toPixels.mapRect(text->bounds()).toAlignedRect();
+        const QRect drawn = inkBounds(grabbed(), area);
+        ASSERT_FALSE(drawn.isEmpty());
+
+        doubleClick(text->bounds().center());
+        auto* editor = qobject_cast<TextEditingView*>(view->editingView());
+        ASSERT_TRUE(editor);
+        EXPECT_EQ(editor->geometry().topLeft(),
+                  toPixels.mapRect(text->contentRect()).toAlignedRect().topLeft());
+        EXPECT_NEAR(editor->width(), text->contentRect().width() * scale, 1);
+        // The editor shows the text's own glyphs at the zoom; without its focus it shows no insertion point.
+        editor->moveCursor(QTextCursor::End);
+        view->setFocus();
+        settle();
+        const QRect shown = inkBounds(grabbed(), area);
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_NEAR(shown.top(), drawn.top(), 2);
+        EXPECT_NEAR(shown.height(), drawn.height(), 2);
+        EXPECT_NEAR(shown.width(), drawn.width(), 3);
+        if (!glyphOffset)
+            glyphOffset = drawn.left() - shown.left();
+        EXPECT_NEAR(drawn.left() - shown.left(), *glyphOffset * scale, 2);
+
+        // A click between the two words puts the insertion point there.
+        const QTextLayout& layout = *editor->document()->firstBlock().layout();
+        const QTextLine line = layout.lineAt(0);
+        const QPointF between = layout.position() + QPointF(line.cursorToX(6), line.y() + line.height() / 2);
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, {}, (between * scale).toPoint());
+        EXPECT_EQ(editor->textCursor().position(), 6);
+        view->stopEditing();
+    }
 }
 
 } // namespace
