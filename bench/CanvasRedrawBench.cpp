@@ -4,7 +4,8 @@
 // is drawn either way.
 //
 // Usage: CanvasRedrawBench [graphics=1000] [width=1920] [height=1080] [runs=30]
-// Prints, per scale, the time of the first redraw, the minimum and median time of each later redraw,
+// Prints, per scale, the time of the first redraw (and the processor time the GUI thread spent on it, which a
+// machine busy with other work changes less), the minimum and median time of each later redraw,
 // redraws per second from the median, and how many one-graphic redraws one full redraw costs; then the
 // process's peak memory, and again after eight windows of the page were each drawn twice at scale 1.
 #include "canvas/view/SKTGraphicView.h"
@@ -22,6 +23,7 @@
 #include <QRadialGradient>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -183,6 +185,13 @@ protected:
     }
 };
 
+double guiThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 double millisecondsOf(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -217,7 +226,9 @@ bool benchmarkScale(const Arguments& arguments, double scale)
     canvas.installEventFilter(&counter);
     canvas.bindGraphics(&document);
     // The first redraw draws every graphic; later ones copy the pictures of those that did not change.
+    const double firstProcessorStart = guiThreadMilliseconds();
     const double first = millisecondsOf([&] { canvas.repaint(); });
+    const double firstProcessor = guiThreadMilliseconds() - firstProcessorStart;
 
     const int paintsBefore = counter.paints;
     const Timing full = timed(arguments.runs, [&] { canvas.repaint(); });
@@ -233,12 +244,12 @@ bool benchmarkScale(const Arguments& arguments, double scale)
     });
     const int onePaints = counter.paints - paintsBefore - fullPaints;
 
-    std::printf(
-        "scale %.1f: first redraw %.1f ms; full redraw min %.2f ms, median %.2f ms (%.0f per second); "
-        "one graphic min %.3f ms, median %.3f ms (%.0f per second); a full redraw costs %.1f "
-        "one-graphic redraws\n",
-        scale, first, full.min, full.median, 1000 / full.median, one.min, one.median, 1000 / one.median,
-        full.median / one.median);
+    std::printf("scale %.1f: first redraw %.1f ms (GUI thread processor %.1f ms); full redraw min %.2f ms, "
+                "median %.2f ms (%.0f per second); "
+                "one graphic min %.3f ms, median %.3f ms (%.0f per second); a full redraw costs %.1f "
+                "one-graphic redraws\n",
+                scale, first, firstProcessor, full.min, full.median, 1000 / full.median, one.min, one.median,
+                1000 / one.median, full.median / one.median);
     if (fullPaints < arguments.runs || onePaints < arguments.runs) {
         std::fprintf(stderr, "the canvas painted %d and %d times for %d runs each\n", fullPaints, onePaints,
                      arguments.runs);

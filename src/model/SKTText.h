@@ -59,7 +59,8 @@ public:
     // The text laid out in the container it is drawn in, kept while neither the text nor the graphic
     // changes: later paints, and the other windows of the page, draw it without laying it out again.
     std::shared_ptr<const LaidOutText> laidOutText();
-    // The layouts of many texts made on several threads while the canvas draws (model/SKTTextLayoutBatch.h).
+    // The layouts of many texts for one paint, their documents built ahead on several threads while the
+    // canvas draws (model/SKTTextLayoutBatch.h).
     class LayoutBatch;
     // Measures `textHeight`, the height the glyphs take in the box as it stands: the page writes a snippet's
     // spacing from it, so it is measured when written as well as when drawn, and saves the same either way.

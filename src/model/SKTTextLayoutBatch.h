@@ -8,19 +8,22 @@
 #include <QSizeF>
 
 #include <atomic>
-#include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <vector>
 
-// Lays out, on several threads, the texts whose kept layout no longer holds, as the first paint of a page
-// has them all to draw. The canvas goes on drawing meanwhile: the texts are laid out in the order given, the
-// order they are drawn in, and each is settled just before it is drawn. A text read from the page that no
-// worker has finished by then is laid out on the calling thread rather than waited for: a worker's first text
-// costs it the loading of its fonts, and the pool may still be busy with other work, such as the pictures of
-// a page just opened. A text whose storage is made is waited for once a worker has started it, as its
-// document may be read by one thread at a time only. Only the GUI thread uses a batch.
+class QThread;
+
+// The first paint of a page has all its texts to lay out. Worker threads build ahead, in the order the texts
+// are drawn, the documents of the texts read from the page: characters and style only, nothing measured or
+// shaped. The GUI thread lays each out just before it draws it, from the document a worker built or, when
+// none is ready, from one it builds itself, rather than wait.
+//
+// Laying out stays on the GUI thread: it shapes the glyphs with the font engines of the thread that lays out,
+// which the layout keeps for drawing. Those engines belong to that thread's font cache, whose font files go
+// when the thread ends (a pool thread ends once it has idled a while), and one thread's engines are not for
+// another to use meanwhile. A text whose storage is made is not built ahead either: its document is the GUI
+// thread's, which another thread may not even read. Only the GUI thread uses a batch.
 class SKTText::LayoutBatch {
 public:
     explicit LayoutBatch(const QList<SKTText*>& texts);
@@ -35,30 +38,30 @@ public:
     void finish();
 
 private:
-    // Waiting, taken by a worker, made by it, or taken back by the GUI thread to make itself.
+    // Waiting, taken by a worker, built by it, or taken back by the GUI thread to build itself.
     enum class JobState { Waiting, Working, Done, Taken };
     struct Job {
         SKTText* graphic;
-        // The text to lay out: the storage's document, or, when the storage waits, a copy of the text read
-        // from the page and its style, which the graphic may let go while a worker still reads it.
-        const QTextDocument* text;
-        std::optional<PendingText> pending;
+        // A copy of the text read from the page and its style, which the graphic may let go while a worker
+        // still reads it.
+        PendingText pending;
         QSizeF container;
         // Guarded by the batch's mutex.
         JobState state = JobState::Waiting;
-        std::shared_ptr<const LaidOutText> made{};
+        // The document a worker built, already handed to the GUI thread; one built for a text the GUI thread
+        // took back is let go with the batch.
+        std::unique_ptr<QTextDocument> built{};
         // GUI thread only.
         bool settled = false;
     };
 
-    static std::shared_ptr<const LaidOutText> make(const Job& job);
     void settle(Job& job);
     void work();
 
+    QThread* const m_layingOutThread;
     std::vector<Job> m_jobs;
     QHash<const SKTGraphic*, Job*> m_jobOf;
     std::mutex m_mutex;
-    std::condition_variable m_jobDone;
     std::atomic<std::size_t> m_nextJob = 0;
     QList<QFuture<void>> m_workers;
 };

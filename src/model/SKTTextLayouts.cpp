@@ -1,4 +1,5 @@
-// The layouts a text graphic keeps between paints, and the first paint's layouts made on several threads.
+// The layouts a text graphic keeps between paints, and the first paint's documents built ahead on several
+// threads.
 #include "model/SKTText.h"
 #include "model/SKTTextLayoutBatch.h"
 
@@ -6,6 +7,7 @@
 #include "model/text/TextStorage.h"
 
 #include <QTextDocument>
+#include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -47,9 +49,10 @@ std::shared_ptr<const LaidOutText> SKTText::laidOutText()
     if (!keptLayoutHolds()) {
         // A text read from a page is drawn and measured without making its storage, which only an edit, a
         // copy or the page's writing needs.
-        keepLayout(m_pendingText && !m_contents
-                       ? std::make_shared<const LaidOutText>(m_pendingText->makeDocument(), textContainerSize())
-                       : std::make_shared<const LaidOutText>(contents().document(), textContainerSize()));
+        keepLayout(
+            m_pendingText && !m_contents
+                ? std::make_shared<const LaidOutText>(m_pendingText->makeDocument(), textContainerSize())
+                : std::make_shared<const LaidOutText>(contents().document(), textContainerSize()));
     }
     return m_laidOutText;
 }
@@ -70,6 +73,7 @@ void SKTText::storeTextHeightOf(const LaidOutText& layout)
 }
 
 SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
+    : m_layingOutThread(QThread::currentThread())
 {
     // A paint of a few texts (a change, a drag) lays each out as it draws it.
     if (texts.size() < kFewestForThreads)
@@ -77,15 +81,11 @@ SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
     for (SKTText* graphic : texts) {
         // Measured as drawing measures it: the box model first, which places the content rectangle.
         graphic->drawBoxModel();
-        if (graphic->hasNoText() || graphic->keptLayoutHolds())
-            continue;
-        // A text read from a page and not yet asked for has no storage: its job lays out the text and style
-        // it was read with, and the storage waits until an edit, a copy or the page's writing asks for it.
-        if (graphic->m_pendingText && !graphic->m_contents)
-            m_jobs.push_back({graphic, nullptr, *graphic->m_pendingText, graphic->textContainerSize()});
-        else
-            m_jobs.push_back(
-                {graphic, &graphic->contents().document(), std::nullopt, graphic->textContainerSize()});
+        // Only a text read from a page and not yet asked for is built ahead: it has no storage, and its
+        // job builds the text and style it was read with.
+        if (graphic->m_pendingText && !graphic->m_contents && !graphic->hasNoText() &&
+            !graphic->keptLayoutHolds())
+            m_jobs.push_back({graphic, *graphic->m_pendingText, graphic->textContainerSize()});
     }
     if (qsizetype(m_jobs.size()) < kFewestForThreads) {
         m_jobs.clear();
@@ -119,17 +119,9 @@ void SKTText::LayoutBatch::settle(const SKTGraphic& graphic)
         settle(*job);
 }
 
-std::shared_ptr<const LaidOutText> SKTText::LayoutBatch::make(const Job& job)
-{
-    if (!job.pending)
-        return std::make_shared<const LaidOutText>(*job.text, job.container);
-    return std::make_shared<const LaidOutText>(job.pending->makeDocument(), job.container);
-}
-
 void SKTText::LayoutBatch::work()
 {
-    // The workers only read the texts and their pending styles, which nothing changes until they are
-    // settled: the GUI thread settles a text before it draws or changes it.
+    // The workers only read the copies of the texts and their styles; nothing of theirs is laid out.
     for (std::size_t next = m_nextJob++; next < m_jobs.size(); next = m_nextJob++) {
         Job& job = m_jobs[next];
         {
@@ -138,15 +130,13 @@ void SKTText::LayoutBatch::work()
                 continue;
             job.state = JobState::Working;
         }
-        std::shared_ptr<const LaidOutText> made = make(job);
+        std::unique_ptr<QTextDocument> built = job.pending.makeDocument();
+        // The thread that lays it out owns it from here on, and lets it go.
+        built->moveToThread(m_layingOutThread);
         const std::lock_guard lock(m_mutex);
-        // When the GUI thread made the text meanwhile, this copy is let go with the batch, on the thread that
-        // owns its document.
-        job.made = std::move(made);
-        if (job.state == JobState::Working) {
+        job.built = std::move(built);
+        if (job.state == JobState::Working)
             job.state = JobState::Done;
-            m_jobDone.notify_all();
-        }
     }
 }
 
@@ -154,17 +144,16 @@ void SKTText::LayoutBatch::settle(Job& job)
 {
     if (job.settled)
         return;
-    std::shared_ptr<const LaidOutText> made;
+    std::unique_ptr<QTextDocument> document;
     {
-        std::unique_lock lock(m_mutex);
-        m_jobDone.wait(lock, [&job] { return job.pending || job.state != JobState::Working; });
+        const std::lock_guard lock(m_mutex);
         if (job.state == JobState::Done)
-            made = std::move(job.made);
+            document = std::move(job.built);
         else
             job.state = JobState::Taken;
     }
-    if (!made)
-        made = make(job);
-    job.graphic->keepLayout(std::move(made));
+    if (!document)
+        document = job.pending.makeDocument();
+    job.graphic->keepLayout(std::make_shared<const LaidOutText>(std::move(document), job.container));
     job.settled = true;
 }

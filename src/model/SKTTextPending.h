@@ -18,7 +18,7 @@ struct SKTText::PendingText {
     }
 
     // The document a storage made now would hold, on its own, for laying the text out while the storage
-    // waits.
+    // waits. Building it measures nothing, so a worker may build it for the GUI thread to lay out.
     std::unique_ptr<QTextDocument> makeDocument() const
     {
         auto document = std::make_unique<QTextDocument>();

@@ -22,6 +22,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <functional>
@@ -592,7 +593,8 @@ TEST_F(SKTTextTest, ADrawnTextShowsEveryChangeAfterItsLayoutWasKept)
         std::function<void(SKTText&)> apply;
     };
     const Case cases[] = {
-        {"characters edited", [](SKTText& t) { QTextCursor(&t.contents().document()).insertText(QStringLiteral("one\ntwo\n")); }},
+        {"characters edited",
+         [](SKTText& t) { QTextCursor(&t.contents().document()).insertText(QStringLiteral("one\ntwo\n")); }},
         {"string replaced", [](SKTText& t) { t.updateTextString(QStringLiteral("one\ntwo\nthree")); }},
         {"font enlarged",
          [](SKTText& t) {
@@ -695,5 +697,43 @@ TEST_F(SKTTextTest, TextsSettledWhileTheirBatchLaysOutDrawAsTextsLaidOutWhenDraw
             QTextCursor(&fresh->contents().document()).insertText(QStringLiteral("edited "));
         EXPECT_EQ(seen[i], drawn(*fresh));
         EXPECT_EQ(page[i]->contents().document().thread(), QThread::currentThread());
+    }
+}
+
+// The threads around for a page's first paint may end before the page is drawn again, and their fonts with
+// them (the pool lets a thread go once it has idled a while): the texts of that paint, read from the page or
+// with their storage made, draw as texts laid out when drawn.
+TEST_F(SKTTextTest, TextsOfAFirstPaintDrawAsTextsLaidOutWhenDrawnAfterThePoolsThreadsEnd)
+{
+    const QStringList families = {"DejaVu Sans", "DejaVu Serif", "Lato", "PT Serif"};
+    const auto properties = [&](int i) {
+        GraphicPropertyDictionary made = boxProperties(QStringLiteral("Text %1 of the page").arg(i));
+        made.insert(QStringLiteral("fontFamily"), families.at(i % families.size()));
+        return made;
+    };
+    const auto edit = [](SKTText& text) {
+        QTextCursor(&text.contents().document()).insertText(QStringLiteral("edited "));
+    };
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int expiry = pool.expiryTimeout();
+    pool.setExpiryTimeout(1);
+    std::vector<std::shared_ptr<SKTText>> page;
+    QList<SKTText*> texts;
+    for (int i = 0; i < 40; ++i) {
+        page.push_back(textFrom(properties(i)));
+        if (i % 4 == 3)
+            edit(*page.back());
+        texts.append(page.back().get());
+    }
+    SKTText::LayoutBatch(texts).finish();
+    pool.waitForDone();
+    QThread::msleep(50);
+    pool.setExpiryTimeout(expiry);
+    for (int i = 0; i < int(page.size()); ++i) {
+        SCOPED_TRACE(i);
+        auto fresh = textFrom(properties(i));
+        if (i % 4 == 3)
+            edit(*fresh);
+        EXPECT_EQ(drawn(*page[i]), drawn(*fresh));
     }
 }

@@ -4,7 +4,6 @@
 #include "model/text/TextStorage.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
@@ -29,11 +28,6 @@ LaidOutText::LaidOutText(std::unique_ptr<QTextDocument> text, const QSizeF& cont
         block.layout()->setCacheEnabled(true);
     m_document->setTextWidth(container.width());
     placeLines();
-    // A copy laid out on a worker, with its layout and frames, belongs to the GUI thread that draws and
-    // deletes it.
-    if (QCoreApplication* application = QCoreApplication::instance();
-        application && m_document->thread() != application->thread())
-        m_document->moveToThread(application->thread());
 }
 
 LaidOutText::~LaidOutText() = default;

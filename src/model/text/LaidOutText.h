@@ -11,7 +11,9 @@ class ShadowPainter;
 
 // A copy of a text laid out in a container as a text container takes it: lines wrap at its width, and only
 // the lines that fit its height whole are placed. The glyphs shaped for breaking the lines are kept for
-// drawing them. Made on any thread (it reads the text only); drawn on the GUI thread.
+// drawing them, with the font engines they were shaped with, which belong to the font cache of the thread
+// that laid them out and go with that thread: made, drawn and let go on one thread, the GUI thread for what
+// the canvas draws. The document given is read on the calling thread and must belong to it.
 class LaidOutText {
 public:
     LaidOutText(const QTextDocument& text, const QSizeF& container);
