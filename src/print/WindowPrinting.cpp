@@ -146,10 +146,10 @@ bool WindowPrinting::isEditorInMultiDocMode()
 {
     if (!m_window.openWebsiteFolder().isEmpty())
         return true;
-    if (PrintAlerts::askForMultiDocumentMode(&m_window)) {
-        m_window.close();
+    // The window closes as any window does: changes not saved are asked about, and the user may keep the
+    // window open, which ends the road here.
+    if (PrintAlerts::askForMultiDocumentMode(&m_window) && m_window.close())
         SKTWindowController::sendAction(QStringLiteral("openWebsite"));
-    }
     return false;
 }
 
