@@ -7,6 +7,7 @@
 #include "print/SheetOnPaper.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
+#include "profile/print/PrintSheetCatalogue.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
@@ -26,6 +27,7 @@ namespace {
 
 const QString kBaseTemplatePage = QStringLiteral("basetemplate.html");
 const QString kLabelSheetName = QStringLiteral("LabelSheet");
+const QString kFoldedCardType = QStringLiteral("Cards");
 constexpr double kPrintDotsPerInch = 300;
 constexpr double kPaperPointsPerInch = 72;
 
@@ -258,38 +260,89 @@ void WindowPrinting::printCard()
     }
 }
 
+WindowPrinting::CardSheet WindowPrinting::frontSheet() const
+{
+    const QString description = templateDescription();
+    using CardSides::Side;
+    if (description.contains(QLatin1String("Vertical")))
+        return {{Side::Back, Side::Front}, {}};
+    const bool quarter = description.contains(QLatin1String("Quarter"));
+    return {{Side::Front, Side::Back}, quarter ? QList<Side>() : QList<Side>{Side::Front}};
+}
+
+WindowPrinting::CardSheet WindowPrinting::insideSheet()
+{
+    return {{CardSides::Side::Inside1, CardSides::Side::Inside2}, {}};
+}
+
+WindowPrinting::CardSheet WindowPrinting::quarterFoldSheet()
+{
+    using CardSides::Side;
+    return {{Side::Front, Side::Back, Side::Inside1, Side::Inside2}, {Side::Front, Side::Back}};
+}
+
 void WindowPrinting::printFrontPage()
 {
     document().saving().askPageToSaveItself();
-    const QString description = templateDescription();
-    using CardSides::Side;
-    if (description.contains(QLatin1String("Vertical"))) {
-        printCardPages({Side::Back, Side::Front}, {});
-        return;
-    }
-    const bool quarter = description.contains(QLatin1String("Quarter"));
-    printCardPages({Side::Front, Side::Back}, quarter ? QList<Side>() : QList<Side>{Side::Front});
+    printCardPages(frontSheet());
 }
 
 void WindowPrinting::printInsidePage()
 {
     document().saving().askPageToSaveItself();
-    printCardPages({CardSides::Side::Inside1, CardSides::Side::Inside2}, {});
+    printCardPages(insideSheet());
 }
 
 void WindowPrinting::printQuarterFoldCard()
 {
     document().saving().askPageToSaveItself();
-    using CardSides::Side;
-    printCardPages({Side::Front, Side::Back, Side::Inside1, Side::Inside2}, {Side::Front, Side::Back});
+    printCardPages(quarterFoldSheet());
 }
 
-void WindowPrinting::printCardPages(const QList<CardSides::Side>& panels,
-                                    const QList<CardSides::Side>& upsideDown)
+bool WindowPrinting::isFoldedCard() const
+{
+    const QString sheet = document().canvasState().selectedPrintSheet;
+    for (const std::shared_ptr<const LabelHelper>& entry : DataCentre::printSheetCatalogue()) {
+        if (entry->printDescription() == sheet)
+            return entry->printObjectType() == kFoldedCardType;
+    }
+    return false;
+}
+
+void WindowPrinting::printCardPages(const CardSheet& sheet)
 {
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
+    finishComposition(cardJob(sheet).run(), true);
+}
+
+void WindowPrinting::exportCardSheets()
+{
+    m_window.adjustPageSize();
+    if (!startSpotPlacesLabels())
+        return;
+    // The sheets File > Print makes, in the order a card is printed: a quarter fold on one sheet, a half
+    // fold's front and back and then its inside.
+    const QList<CardSheet> sheets = templateDescription().contains(QLatin1String("Quarter"))
+                                        ? QList<CardSheet>{quarterFoldSheet()}
+                                        : QList<CardSheet>{frontSheet(), insideSheet()};
+    LabelSheetJob::Result joined;
+    for (const CardSheet& sheet : sheets) {
+        const LabelSheetJob::Result result = cardJob(sheet).run();
+        joined.sheets.append(result.sheets);
+        for (int page = 0; page < result.document.pageCount(); ++page)
+            joined.document.insertPage(result.document.pageAtIndex(page), joined.document.pageCount());
+        joined.unreadable.append(result.unreadable);
+    }
+    m_exportName = DataCentre::profile().productDisplayName;
+    finishComposition(joined, false);
+}
+
+LabelSheetJob WindowPrinting::cardJob(const CardSheet& sheet) const
+{
+    const QList<CardSides::Side>& panels = sheet.panels;
+    const QList<CardSides::Side>& upsideDown = sheet.upsideDown;
     LabelSheetJob job = prepareJob(false);
     job.labels.clear();
     // Each side goes on its own panel by its page, the one the page list labels as that side, wherever the
@@ -306,7 +359,7 @@ void WindowPrinting::printCardPages(const QList<CardSides::Side>& panels,
                            upsideDown.contains(panel) ? labelImage(image, 180) : image});
     }
     job.rotation = 0;
-    finishComposition(job.run(), true);
+    return job;
 }
 
 void WindowPrinting::printBusinessCard()
@@ -584,6 +637,11 @@ void WindowPrinting::generateTruePDFFileFast()
 void WindowPrinting::putTogetherPDFFiles()
 {
     const ProductProfile& profile = DataCentre::profile();
+    // A folded card's sheets are the ones it prints on, each side on its panel, turned as printed.
+    if (profile.printSheetDesign && isFoldedCard()) {
+        exportCardSheets();
+        return;
+    }
     // Where a page is a label of a sheet, the sheet is what the user asked for: the pages' labels composed
     // on it, one per page.
     if (profile.printSheetDesign) {
