@@ -1,5 +1,6 @@
 #include "print/WindowPrinting.h"
 
+#include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/SegmentedControl.h"
 #include "print/PdfOutput.h"
@@ -21,6 +22,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -593,7 +595,9 @@ PDFPage WindowPrinting::renderedPage(PageForm form)
 {
     if (form == PageForm::OnPaper)
         return pageOnPaper();
-    return PdfOutput::pageOfImage(document().generatePNG(false));
+    const QImage image = document().generatePNG(false);
+    return PdfOutput::pageOfImage(image,
+                                  PageSnapshot::sizeOnPaper(document(), image.deviceIndependentSize()));
 }
 
 PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
@@ -602,6 +606,23 @@ PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
         DataCentre::showProgressIndicator();
     PDFDocument pages;
     QStringList unreadable;
+    // A stored page image is smaller than its page: on a print sheet it is drawn as wide as the open page
+    // is on paper, as every page of such a project shares the open page's sheet.
+    const PageCanvasState& canvas = document().canvasState();
+    const QSizeF canvasSize(canvas.canvasWidth, canvas.canvasHeight);
+    const QSizeF paper = PageSnapshot::sizeOnPaper(document(), canvasSize);
+    const bool onSheet = PrintSheetCanvas::sheetDecidesCanvas(document()) && !paper.isEmpty();
+    const auto sizeOf = [&](const QImage& image) {
+        const QSizeF size = image.deviceIndependentSize();
+        if (!onSheet || size.isEmpty())
+            return size;
+        // The stored picture is the canvas made smaller, give or take a pixel of rounding.
+        const double aspect = size.height() / size.width();
+        const double canvasAspect = paper.height() / paper.width();
+        if (std::abs(aspect - canvasAspect) <= canvasAspect * 0.01)
+            return paper;
+        return QSizeF(paper.width(), paper.width() * aspect);
+    };
     const QList<VelkNSButton*> tiles = m_window.siteIconArray();
     for (int index = 0; index < tiles.size(); ++index) {
         const VelkNSButton* tile = tiles.at(index);
@@ -610,7 +631,7 @@ PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
             if (image.isNull())
                 unreadable.append(tile->imagePath());
             else
-                pages.insertPage(PdfOutput::pageOfImage(image), pages.pageCount());
+                pages.insertPage(PdfOutput::pageOfImage(image, sizeOf(image)), pages.pageCount());
         }
         if (withProgress)
             DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
