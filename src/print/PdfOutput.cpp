@@ -34,10 +34,10 @@ QString saveThroughPanel(const PDFDocument& document, const QString& suggestedNa
     return path;
 }
 
-PDFPage pageOfImage(const QImage& image)
+PDFPage pageOfImage(const QImage& image, const QSizeF& size)
 {
-    const QSizeF size = image.deviceIndependentSize();
-    return {size, {{image, QRectF(QPointF(0, 0), size)}}};
+    const QSizeF page = size.isEmpty() ? image.deviceIndependentSize() : size;
+    return {page, {{image, QRectF(QPointF(0, 0), page)}}};
 }
 
 } // namespace PdfOutput

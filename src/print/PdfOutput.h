@@ -18,7 +18,7 @@ QString withPdfExtension(const QString& path);
 QString saveThroughPanel(const PDFDocument& document, const QString& suggestedName, bool reduceSize,
                          QWidget* parent);
 
-// The page image as a page of its own size.
-PDFPage pageOfImage(const QImage& image);
+// The page image as a page of its own size, or of the size given in points, the image filling it.
+PDFPage pageOfImage(const QImage& image, const QSizeF& size = {});
 
 } // namespace PdfOutput

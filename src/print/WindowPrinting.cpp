@@ -1,5 +1,6 @@
 #include "print/WindowPrinting.h"
 
+#include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/SegmentedControl.h"
 #include "print/PdfOutput.h"
@@ -7,6 +8,7 @@
 #include "print/SheetOnPaper.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
+#include "profile/print/PrintSheetCatalogue.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
@@ -20,12 +22,14 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
 
 const QString kBaseTemplatePage = QStringLiteral("basetemplate.html");
 const QString kLabelSheetName = QStringLiteral("LabelSheet");
+const QString kFoldedCardType = QStringLiteral("Cards");
 constexpr double kPrintDotsPerInch = 300;
 constexpr double kPaperPointsPerInch = 72;
 
@@ -146,10 +150,10 @@ bool WindowPrinting::isEditorInMultiDocMode()
 {
     if (!m_window.openWebsiteFolder().isEmpty())
         return true;
-    if (PrintAlerts::askForMultiDocumentMode(&m_window)) {
-        m_window.close();
+    // The window closes as any window does: changes not saved are asked about, and the user may keep the
+    // window open, which ends the road here.
+    if (PrintAlerts::askForMultiDocumentMode(&m_window) && m_window.close())
         SKTWindowController::sendAction(QStringLiteral("openWebsite"));
-    }
     return false;
 }
 
@@ -258,38 +262,89 @@ void WindowPrinting::printCard()
     }
 }
 
+WindowPrinting::CardSheet WindowPrinting::frontSheet() const
+{
+    const QString description = templateDescription();
+    using CardSides::Side;
+    if (description.contains(QLatin1String("Vertical")))
+        return {{Side::Back, Side::Front}, {}};
+    const bool quarter = description.contains(QLatin1String("Quarter"));
+    return {{Side::Front, Side::Back}, quarter ? QList<Side>() : QList<Side>{Side::Front}};
+}
+
+WindowPrinting::CardSheet WindowPrinting::insideSheet()
+{
+    return {{CardSides::Side::Inside1, CardSides::Side::Inside2}, {}};
+}
+
+WindowPrinting::CardSheet WindowPrinting::quarterFoldSheet()
+{
+    using CardSides::Side;
+    return {{Side::Front, Side::Back, Side::Inside1, Side::Inside2}, {Side::Front, Side::Back}};
+}
+
 void WindowPrinting::printFrontPage()
 {
     document().saving().askPageToSaveItself();
-    const QString description = templateDescription();
-    using CardSides::Side;
-    if (description.contains(QLatin1String("Vertical"))) {
-        printCardPages({Side::Back, Side::Front}, {});
-        return;
-    }
-    const bool quarter = description.contains(QLatin1String("Quarter"));
-    printCardPages({Side::Front, Side::Back}, quarter ? QList<Side>() : QList<Side>{Side::Front});
+    printCardPages(frontSheet());
 }
 
 void WindowPrinting::printInsidePage()
 {
     document().saving().askPageToSaveItself();
-    printCardPages({CardSides::Side::Inside1, CardSides::Side::Inside2}, {});
+    printCardPages(insideSheet());
 }
 
 void WindowPrinting::printQuarterFoldCard()
 {
     document().saving().askPageToSaveItself();
-    using CardSides::Side;
-    printCardPages({Side::Front, Side::Back, Side::Inside1, Side::Inside2}, {Side::Front, Side::Back});
+    printCardPages(quarterFoldSheet());
 }
 
-void WindowPrinting::printCardPages(const QList<CardSides::Side>& panels,
-                                    const QList<CardSides::Side>& upsideDown)
+bool WindowPrinting::isFoldedCard() const
+{
+    const QString sheet = document().canvasState().selectedPrintSheet;
+    for (const std::shared_ptr<const LabelHelper>& entry : DataCentre::printSheetCatalogue()) {
+        if (entry->printDescription() == sheet)
+            return entry->printObjectType() == kFoldedCardType;
+    }
+    return false;
+}
+
+void WindowPrinting::printCardPages(const CardSheet& sheet)
 {
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
+    finishComposition(cardJob(sheet).run(), true);
+}
+
+void WindowPrinting::exportCardSheets()
+{
+    m_window.adjustPageSize();
+    if (!startSpotPlacesLabels())
+        return;
+    // The sheets File > Print makes, in the order a card is printed: a quarter fold on one sheet, a half
+    // fold's front and back and then its inside.
+    const QList<CardSheet> sheets = templateDescription().contains(QLatin1String("Quarter"))
+                                        ? QList<CardSheet>{quarterFoldSheet()}
+                                        : QList<CardSheet>{frontSheet(), insideSheet()};
+    LabelSheetJob::Result joined;
+    for (const CardSheet& sheet : sheets) {
+        const LabelSheetJob::Result result = cardJob(sheet).run();
+        joined.sheets.append(result.sheets);
+        for (int page = 0; page < result.document.pageCount(); ++page)
+            joined.document.insertPage(result.document.pageAtIndex(page), joined.document.pageCount());
+        joined.unreadable.append(result.unreadable);
+    }
+    m_exportName = DataCentre::profile().productDisplayName;
+    finishComposition(joined, false);
+}
+
+LabelSheetJob WindowPrinting::cardJob(const CardSheet& sheet) const
+{
+    const QList<CardSides::Side>& panels = sheet.panels;
+    const QList<CardSides::Side>& upsideDown = sheet.upsideDown;
     LabelSheetJob job = prepareJob(false);
     job.labels.clear();
     // Each side goes on its own panel by its page, the one the page list labels as that side, wherever the
@@ -306,7 +361,7 @@ void WindowPrinting::printCardPages(const QList<CardSides::Side>& panels,
                            upsideDown.contains(panel) ? labelImage(image, 180) : image});
     }
     job.rotation = 0;
-    finishComposition(job.run(), true);
+    return job;
 }
 
 void WindowPrinting::printBusinessCard()
@@ -540,7 +595,9 @@ PDFPage WindowPrinting::renderedPage(PageForm form)
 {
     if (form == PageForm::OnPaper)
         return pageOnPaper();
-    return PdfOutput::pageOfImage(document().generatePNG(false));
+    const QImage image = document().generatePNG(false);
+    return PdfOutput::pageOfImage(image,
+                                  PageSnapshot::sizeOnPaper(document(), image.deviceIndependentSize()));
 }
 
 PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
@@ -549,6 +606,23 @@ PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
         DataCentre::showProgressIndicator();
     PDFDocument pages;
     QStringList unreadable;
+    // A stored page image is smaller than its page: on a print sheet it is drawn as wide as the open page
+    // is on paper, as every page of such a project shares the open page's sheet.
+    const PageCanvasState& canvas = document().canvasState();
+    const QSizeF canvasSize(canvas.canvasWidth, canvas.canvasHeight);
+    const QSizeF paper = PageSnapshot::sizeOnPaper(document(), canvasSize);
+    const bool onSheet = PrintSheetCanvas::sheetDecidesCanvas(document()) && !paper.isEmpty();
+    const auto sizeOf = [&](const QImage& image) {
+        const QSizeF size = image.deviceIndependentSize();
+        if (!onSheet || size.isEmpty())
+            return size;
+        // The stored picture is the canvas made smaller, give or take a pixel of rounding.
+        const double aspect = size.height() / size.width();
+        const double canvasAspect = paper.height() / paper.width();
+        if (std::abs(aspect - canvasAspect) <= canvasAspect * 0.01)
+            return paper;
+        return QSizeF(paper.width(), paper.width() * aspect);
+    };
     const QList<VelkNSButton*> tiles = m_window.siteIconArray();
     for (int index = 0; index < tiles.size(); ++index) {
         const VelkNSButton* tile = tiles.at(index);
@@ -557,7 +631,7 @@ PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
             if (image.isNull())
                 unreadable.append(tile->imagePath());
             else
-                pages.insertPage(PdfOutput::pageOfImage(image), pages.pageCount());
+                pages.insertPage(PdfOutput::pageOfImage(image, sizeOf(image)), pages.pageCount());
         }
         if (withProgress)
             DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
@@ -584,6 +658,11 @@ void WindowPrinting::generateTruePDFFileFast()
 void WindowPrinting::putTogetherPDFFiles()
 {
     const ProductProfile& profile = DataCentre::profile();
+    // A folded card's sheets are the ones it prints on, each side on its panel, turned as printed.
+    if (profile.printSheetDesign && isFoldedCard()) {
+        exportCardSheets();
+        return;
+    }
     // Where a page is a label of a sheet, the sheet is what the user asked for: the pages' labels composed
     // on it, one per page.
     if (profile.printSheetDesign) {

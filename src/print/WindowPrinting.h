@@ -103,8 +103,20 @@ private:
     // Same or different labels on a background thread; `print` or export at the end.
     void putTogetherPrintView(bool sameLabels, bool print);
     void finishComposition(const LabelSheetJob::Result& result, bool print);
-    // Folded-card sides, one per panel in the order given; those in `upsideDown` turned.
-    void printCardPages(const QList<CardSides::Side>& panels, const QList<CardSides::Side>& upsideDown);
+    // One sheet of a folded card: its sides, one per panel in order; those in `upsideDown` turned.
+    struct CardSheet {
+        QList<CardSides::Side> panels;
+        QList<CardSides::Side> upsideDown;
+    };
+    CardSheet frontSheet() const;
+    static CardSheet insideSheet();
+    static CardSheet quarterFoldSheet();
+    // Whether the page lies on a folded card's sheet.
+    bool isFoldedCard() const;
+    LabelSheetJob cardJob(const CardSheet& sheet) const;
+    void printCardPages(const CardSheet& sheet);
+    // Every sheet the card prints on, into one PDF file.
+    void exportCardSheets();
     void showSingleSheet(const PrintRenderingView& sheet, bool print);
     void selectDefaultLabelShapes(FontOrnamentWindowController::Mode mode);
     void closeChooser();

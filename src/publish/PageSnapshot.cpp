@@ -2,6 +2,7 @@
 
 #include "document/core/DocumentWindow.h"
 #include "document/core/PageGeometry.h"
+#include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
@@ -34,10 +35,11 @@ bool isMailProduct(const QString& productName)
 class PageColourGuard {
 public:
     explicit PageColourGuard(DocumentWindow& window)
-        : m_window(window), m_color(window.getDocumentColor()), m_hexString(window.getDocumentColorHexString()),
-          m_clearFlag(window.clearFlag())
-    {
-    }
+        : m_window(window)
+        , m_color(window.getDocumentColor())
+        , m_hexString(window.getDocumentColorHexString())
+        , m_clearFlag(window.clearFlag())
+    {}
     ~PageColourGuard()
     {
         if (m_colorChanged)
@@ -148,6 +150,18 @@ QImage generatePNG(SKTDocument& document, bool clearBackground)
         qWarning("image is nil");
     document.setMailImage(image);
     return image;
+}
+
+QSizeF sizeOnPaper(const SKTDocument& document, const QSizeF& imageSize)
+{
+    constexpr double kPaperPointsPerInch = 72;
+    const PageCanvasState& canvas = document.canvasState();
+    // The canvas is turned with the sheet: its width is then the label's height.
+    const double labelWidthInch =
+        canvas.canvasRotation == 90 ? canvas.printLabelHeightInch : canvas.printLabelWidthInch;
+    if (!PrintSheetCanvas::sheetDecidesCanvas(document) || canvas.canvasWidth <= 0 || labelWidthInch <= 0)
+        return imageSize;
+    return imageSize * (labelWidthInch * kPaperPointsPerInch / canvas.canvasWidth);
 }
 
 } // namespace PageSnapshot

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 
 class SKTDocument;
 
@@ -20,5 +21,10 @@ QSize snapshotSize(const SKTDocument& document);
 // The page colour and the canvas's clear flag are as before afterwards. Null without a window or for an
 // empty size; the image is also kept as the document's mailImage.
 QImage generatePNG(SKTDocument& document, bool clearBackground);
+
+// How large a page image of the document is on paper, in points. A page designed on a print sheet is drawn
+// at the sheet's pixels per inch, so its whole canvas is the sheet's label (a flyer's or a book page's
+// paper); any other page is one point per pixel.
+QSizeF sizeOnPaper(const SKTDocument& document, const QSizeF& imageSize);
 
 } // namespace PageSnapshot

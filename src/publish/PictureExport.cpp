@@ -5,6 +5,7 @@
 #include "profile/services/ImageEncoding.h"
 #include "publish/ExportAlerts.h"
 #include "publish/ExportFiles.h"
+#include "publish/PageSnapshot.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -24,16 +25,17 @@ PictureType pictureType(PictureExport::Kind kind)
     case PictureExport::Png:
         return {{QStringLiteral("PNG"), QStringLiteral("png")}, QStringLiteral("PNG")};
     case PictureExport::Jpeg:
-        return {{QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("jpg"), QStringLiteral("jpeg")},
-                QStringLiteral("JPG")};
+        return {
+            {QStringLiteral("JPG"), QStringLiteral("JPEG"), QStringLiteral("jpg"), QStringLiteral("jpeg")},
+            QStringLiteral("JPG")};
     case PictureExport::Pdf:
         break;
     }
     return {{QStringLiteral("PDF")}, QStringLiteral("PDF")};
 }
 
-// One page as large in points as the image is in pixels, the image filling it.
-QByteArray pdfOf(const QImage& image)
+// One page of the size in points, the image filling it.
+QByteArray pdfOf(const QImage& image, const QSizeF& size)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -41,11 +43,11 @@ QByteArray pdfOf(const QImage& image)
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
         writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(QSizeF(image.size()), QPageSize::Point));
+        writer.setPageSize(QPageSize(size, QPageSize::Point));
         QPainter painter;
         if (!painter.begin(&writer))
             return {};
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image);
+        painter.drawImage(QRectF(QPointF(0, 0), size), image);
         painter.end();
     }
     return buffer.data();
@@ -55,7 +57,7 @@ QByteArray pdfOf(const QImage& image)
 
 namespace PictureExport {
 
-QByteArray encode(const QImage& image, Kind kind)
+QByteArray encode(const QImage& image, Kind kind, const QSizeF& pageSize)
 {
     if (image.isNull())
         return {};
@@ -67,7 +69,7 @@ QByteArray encode(const QImage& image, Kind kind)
     case Pdf:
         break;
     }
-    return pdfOf(image);
+    return pdfOf(image, pageSize.isEmpty() ? QSizeF(image.size()) : pageSize);
 }
 
 void exportPicture(SKTDocument& document, Kind kind)
@@ -85,7 +87,8 @@ void exportPicture(SKTDocument& document, Kind kind)
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + type.defaultExtension;
-    const QByteArray bytes = encode(document.generatePNG(false), kind);
+    const QImage image = document.generatePNG(false);
+    const QByteArray bytes = encode(image, kind, PageSnapshot::sizeOnPaper(document, QSizeF(image.size())));
     QString error;
     if (bytes.isEmpty())
         error = QStringLiteral("%1 could not be written: the page gave no picture").arg(path);

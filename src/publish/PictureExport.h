@@ -2,10 +2,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSizeF>
 
 class SKTDocument;
 
-// The page image saved as a picture file: PNG, JPEG or a PDF of one page the image's size.
+// The page image saved as a picture file: PNG, JPEG or a PDF of one page, the page as large as on paper.
 namespace PictureExport {
 
 enum Kind { Png, Jpeg, Pdf };
@@ -14,7 +15,8 @@ enum Kind { Png, Jpeg, Pdf };
 // without an extension takes the kind's ("PNG", "JPG", "PDF"). Failures are alerted, naming the file.
 void exportPicture(SKTDocument& document, Kind kind);
 
-// The file's bytes; empty when the image is null or could not be encoded.
-QByteArray encode(const QImage& image, Kind kind);
+// The file's bytes; empty when the image is null or could not be encoded. A PDF is one page of
+// `pageSize` points (the image's size in pixels when empty), the image filling it.
+QByteArray encode(const QImage& image, Kind kind, const QSizeF& pageSize = {});
 
 } // namespace PictureExport

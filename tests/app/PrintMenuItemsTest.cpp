@@ -15,6 +15,7 @@
 #include "print/WindowPrinting.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/configurations/Configurations.h"
+#include "support/WaitUntil.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -568,3 +569,70 @@ INSTANTIATE_TEST_SUITE_P(Products, ContactsCopiesTest, testing::ValuesIn(product
                          [](const testing::TestParamInfo<std::string>& info) {
                              return QString::fromStdString(info.param).remove(u' ').toStdString();
                          });
+
+namespace {
+
+// A road that needs the page's project folder, in a product that has it.
+struct MultiDocumentCase {
+    const char* product;
+    const char* action;
+};
+
+class MultiDocumentModeTest : public PrintMenuItemsTest,
+                              public testing::WithParamInterface<MultiDocumentCase> {
+protected:
+    QString product() const override { return QString::fromLatin1(GetParam().product); }
+};
+
+} // namespace
+
+// "Open in multi-document mode" closes the page's window as any window with changes closes: the user is
+// asked to save first; Cancel keeps the window and its changes and opens nothing.
+TEST_P(MultiDocumentModeTest, OpeningTheProjectFolderAsksToSaveTheChangesFirst)
+{
+    SKTWindowController& window = openLabelPage();
+    SKTDocument* document = window.document();
+    const QString location = document->fileLocation();
+    const QString typed = QStringLiteral("Words not saved yet");
+    window.addGraphicViewTextBox(typed, QString(), -99, QRectF(10, 10, 300, 100));
+    ASSERT_TRUE(document->isDocumentEdited());
+    selectedContactRecords() = {
+        {{"[FIRST_NAME]", "Ann"}, {"[UNIQUE_CONTACT_ID]", "1"}, {"Address_Number", "0"}}};
+    const QString action = QString::fromLatin1(GetParam().action);
+
+    alerts.answer(QStringLiteral("Open in multi-document mode"));
+    alerts.answer(QStringLiteral("Cancel"));
+    delegate->sendActionNamed(action);
+    EXPECT_EQ(alerts.messages(),
+              QStringList({"Please launch editor in multi-document mode", "This file has changed"}));
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(delegate->documentController().documents(), QList<SKTDocument*>{document});
+    EXPECT_TRUE(document->isDocumentEdited());
+    EXPECT_EQ(panels.requestCount(), 0) << "no folder is asked for";
+    EXPECT_EQ(printJobs, 0);
+
+    alerts.answer(QStringLiteral("Open in multi-document mode"));
+    alerts.answer(QStringLiteral("Yes"));
+    panels.cancel();
+    delegate->sendActionNamed(action);
+    EXPECT_TRUE(waitUntil([this] { return delegate->documentController().documents().isEmpty(); }, 5000));
+    EXPECT_EQ(panels.requestCount(), 1) << "the folder is asked for once the page is saved";
+    SKTDocument* reopened = delegate->documentController().openDocumentWithContentsOfURL(location);
+    ASSERT_NE(reopened, nullptr);
+    QString kept;
+    for (const std::shared_ptr<SKTGraphic>& graphic : reopened->textAreas())
+        kept += graphic->textString() + u'|';
+    EXPECT_TRUE(kept.contains(typed)) << kept.toStdString();
+    selectedContactRecords().clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, MultiDocumentModeTest,
+    testing::Values(MultiDocumentCase{"Blue Skellow Business Card Designer", "populatePersonalizedDocuments"},
+                    MultiDocumentCase{"Blue Skellow Envelope Designer", "populatePersonalizedDocuments"},
+                    MultiDocumentCase{"Blue Skellow eCard Designer", "populatePersonalizedDocuments"},
+                    MultiDocumentCase{"Fennick Label Designer Pro", "printSheetWithDifferentLabels"},
+                    MultiDocumentCase{"Tazmir Label Maker", "printSheetWithDifferentLabels"}),
+    [](const testing::TestParamInfo<MultiDocumentCase>& info) {
+        return QString::fromLatin1(info.param.product).remove(u' ').toStdString() + '_' + info.param.action;
+    });

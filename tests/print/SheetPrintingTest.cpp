@@ -1,5 +1,6 @@
 #include "WindowPrintingSupport.h"
 
+#include "print/SheetOnPaper.h"
 #include "profile/LabelTemplateHelper.h"
 
 #include <QPushButton>
@@ -350,6 +351,83 @@ TEST_F(FoldedCardTest, EachCardLayoutPrintsTheSidesThePageListNames)
         printing.printCard();
         EXPECT_TRUE(sameColours(spotColours(printing), layout.inside));
     }
+}
+
+// Export > PDF Sheet saves the sheets File > Print makes of the card: each side on its panel, turned as it
+// prints. Each side is its own colour above a black band, so a side turned or put on another panel shows.
+TEST_F(FoldedCardTest, ThePdfSheetHoldsTheSheetsThePrintMakes)
+{
+    ProductProfile& profile = DataCentre::mutableProfile();
+    profile.productDisplayName = QStringLiteral("Tazmir Greeting Card Designer");
+    profile.printSheetDesign = true;
+    const QStringList sheets = {
+        QStringLiteral("Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")"),
+        QStringLiteral("Card - Letter Sheet Vertical Half Fold (5.5\" x 8.5\")"),
+        QStringLiteral("Card - Letter Sheet Vertical Quarter Fold (4.25\" x 5.5\")"),
+    };
+    SKTWindowController& window = openCard(sheets.first(), sheets.first(), {"1", "3", "4", "2"});
+    for (const VelkNSButton* tile : window.siteIconArray()) {
+        QImage side(QImage(tile->imagePath()).size(), QImage::Format_RGB32);
+        side.fill(QImage(tile->imagePath()).pixelColor(2, 2));
+        for (int y = side.height() / 2; y < side.height(); ++y)
+            for (int x = 0; x < side.width(); ++x)
+                side.setPixelColor(x, y, kBand);
+        ASSERT_TRUE(side.save(tile->imagePath()));
+    }
+    WindowPrinting& printing = WindowPrinting::of(window);
+    // The colours a quarter of a spot above and below each spot's centre, rows outer, on a sheet drawn at
+    // one pixel per point whose grid starts at `origin` and is `scale` points per grid point.
+    const auto spotColours = [&window](const QImage& sheet, QPointF origin, double scale) {
+        const SheetGrid grid = SheetGrid::of(window.document()->canvasState(), 144.0f);
+        QList<QColor> colours;
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                const QRectF spot = grid.spotFrame(row, column);
+                for (const double part : {-0.25, 0.25})
+                    colours << colourAt(sheet,
+                                        origin + (spot.center() + QPointF(0, part * spot.height())) * scale);
+            }
+        }
+        return colours;
+    };
+    for (const QString& sheet : sheets) {
+        SCOPED_TRACE(qPrintable(sheet));
+        window.document()->canvasState().selectedPrintSheet = sheet;
+        window.document()->labelTemplateHelper()->setTemplateDescription(sheet);
+        window.adjustPageSize();
+        QList<QList<QColor>> printed;
+        const bool quarter = sheet.contains(QLatin1String("Quarter"));
+        for (const char* side : {"Front and Back", "Inside"}) {
+            if (!quarter)
+                alerts.answer(QString::fromLatin1(side));
+            printing.printCard();
+            const auto composed = readPdfData(printing.printPDFView().dataRepresentation());
+            ASSERT_TRUE(composed);
+            printed << spotColours(renderPage(*composed, 0), {}, 1);
+            if (quarter)
+                break;
+        }
+
+        const QString file = QDir(homePath()).filePath(QStringLiteral("card sheet.pdf"));
+        QFile::remove(file);
+        panels.choose({file});
+        compose(printing, &WindowPrinting::putTogetherPDFFiles);
+        EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("Tazmir Greeting Card Designer"));
+        const auto exported = readPdf(file);
+        ASSERT_TRUE(exported);
+        ASSERT_EQ(exported->numPages(), printed.size());
+        const SheetOnPaper::Layout paper =
+            SheetOnPaper::layoutOf(window.document()->canvasState(), QStringLiteral("na-letter"), 144.0f);
+        for (int page = 0; page < exported->numPages(); ++page) {
+            SCOPED_TRACE(page);
+            const std::unique_ptr<Poppler::Page> found = exported->page(page);
+            EXPECT_NEAR(found->pageSizeF().width(), paper.paper.width(), 0.5);
+            EXPECT_NEAR(found->pageSizeF().height(), paper.paper.height(), 0.5);
+            const QList<QColor> seen = spotColours(renderPage(*exported, page), paper.origin, paper.scale);
+            EXPECT_TRUE(sameColours(seen, printed.at(page)));
+        }
+    }
+    EXPECT_EQ(printJobs, 5);
 }
 
 // Unless the user arranges or sorts them, the card's pages are listed as the card opens.

@@ -70,7 +70,7 @@ struct PrintProductCase {
 
 const PrintProductCase kPrintProducts[] = {
     {"Fennick Label Designer Pro", "vintrosk", "Label", "labels_templates", "New Label Sheet", "label", 1575,
-     600, 0.4f, "Label - 30 Per Letter Sheet", 0, 60, 551, 12, "FennickLabelDesignerPro.PDF"},
+     600, 0.4f, "Label - 30 Per Letter Sheet", 16, 60, 551, 12, "FennickLabelDesignerPro.PDF"},
     {"Tazmir Label Maker", "vintrosk", "Label", "tazmirlabel_templates", "New Design Project", "label", 0, 0,
      0.0f, nullptr, 65, 80, 551, 12, "TazmirLabelsUserGuide.PDF"},
     {"Tazmir PDF Author", "yux", "Manual", "manual_templates", "New PDF Author Project", "", 0, 0, 1.0f,
@@ -173,9 +173,22 @@ TEST_F(PrintProductConfigurationsTest, FennickSizesItsCanvasFromTheThirtyLabelSh
     ASSERT_TRUE(inches.has_value());
     EXPECT_DOUBLE_EQ(inches->pointsPerUnit, 600.0);
 
-    EXPECT_FALSE(p.printSheetDesign);
-    EXPECT_TRUE(p.printTemplateList.isEmpty());
-    EXPECT_EQ(p.defaultLabelTemplate, nullptr);
+    // Its pages name the stock they print on: any of the bundle's stocks of its one sheet, Avery 5160
+    // where a page names none.
+    EXPECT_TRUE(p.printSheetDesign);
+    QStringList stocks;
+    for (const auto& entry : p.printTemplateList) {
+        EXPECT_EQ(entry->templateDescription(), "Label - 30 Per Letter Sheet");
+        EXPECT_EQ(entry->paperSize(), "na-letter");
+        stocks << entry->brand() + u' ' + entry->templateNumber();
+    }
+    EXPECT_EQ(stocks,
+              QStringList({"Avery 18160", "Avery 5160", "Avery 5260", "Avery 5520", "Avery 5660",
+                           "Avery 5810", "Avery 5960", "Avery 5970", "Avery 5971", "Avery 5972", "Avery 5979",
+                           "Avery 5980", "Avery 8160", "Avery 8460", "Avery 8660", "Avery 8810"}));
+    ASSERT_NE(p.defaultLabelTemplate, nullptr);
+    EXPECT_EQ(p.defaultLabelTemplate->templateNumber(), "5160");
+    EXPECT_EQ(p.defaultLabelTemplate->templateDescription(), "Label - 30 Per Letter Sheet");
     EXPECT_FALSE(p.inspectorInitiallyOpen);
     EXPECT_EQ(p.pageListMinWidth, 320);
     EXPECT_EQ(p.pageIconColumns, 3);

@@ -53,10 +53,15 @@
 #include <QWindow>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kWindowIconSide = 256;
 const QString kInsertNewAtEndFlagKey = QStringLiteral("InsertNewAtEndFlag");
+
+// How many of the windows active last are remembered.
+constexpr qsizetype kActiveWindowsKept = 8;
 
 } // namespace
 
@@ -98,6 +103,15 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
             [recent] { recent->menuAction()->setEnabled(!RecentDocuments::paths().isEmpty()); });
     // Shortcuts act without their menu opening: the items follow the window that has the focus.
     connect(qApp, &QApplication::focusChanged, this, [this] { validateAllMenuItems(); });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        QWidget* active = QApplication::activeWindow();
+        if (!active)
+            return;
+        m_activeWindows.removeIf(
+            [active](const QPointer<QWidget>& window) { return !window || window == active; });
+        m_activeWindows.prepend(active);
+        m_activeWindows.resize(std::min<qsizetype>(m_activeWindows.size(), kActiveWindowsKept));
+    });
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
@@ -215,11 +229,31 @@ bool SKTAppDelegate::validateMenuItem(QAction* item)
     return true;
 }
 
+QWidget* SKTAppDelegate::keyWindow() const
+{
+    // A sheet that has just closed leaves no window active, or stays the active one, until the platform
+    // gives the focus back, which comes later: the window it was on is the one its button's action is for.
+    // An alert that asked something on the way has gone altogether: the windows active before it are looked
+    // at in turn.
+    QList<QPointer<QWidget>> candidates = m_activeWindows;
+    if (QWidget* active = QApplication::activeWindow())
+        candidates.prepend(active);
+    for (QWidget* window : candidates) {
+        while (window && !window->isVisible())
+            window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+        if (window)
+            return window;
+    }
+    return nullptr;
+}
+
 QList<QObject*> SKTAppDelegate::responderChain() const
 {
     QList<QObject*> chain;
-    QWidget* window = QApplication::activeWindow();
-    for (QWidget* widget = QApplication::focusWidget(); widget; widget = widget->parentWidget()) {
+    QWidget* window = keyWindow();
+    // The focus of a closed sheet is no longer the user's.
+    QWidget* focus = window == QApplication::activeWindow() ? QApplication::focusWidget() : nullptr;
+    for (QWidget* widget = focus; widget; widget = widget->parentWidget()) {
         chain.append(widget);
         if (widget->isWindow())
             break;
@@ -250,7 +284,7 @@ QList<QObject*> SKTAppDelegate::responderChain() const
 
 void SKTAppDelegate::sendAction(QAction* item)
 {
-    SKTDocument* document = m_documentController->documentForWindow(QApplication::activeWindow());
+    SKTDocument* document = m_documentController->documentForWindow(keyWindow());
     MenuStepNames::send(responderChain(), *item, document ? &document->undoManager() : nullptr);
 }
 

@@ -100,6 +100,8 @@ public:
     // The objects a menu action travels along: the focused control of the active window and its parents, the
     // window's printing, the document of that window, the document controller, the delegate.
     QList<QObject*> responderChain() const;
+    // The window the responder chain starts from: the active one, or the window under a sheet just closed.
+    QWidget* keyWindow() const;
     // Sends the item's action along the responder chain.
     void sendAction(QAction* item);
     // Sends the named action along the responder chain, as a button of a window without a target does.
@@ -215,6 +217,8 @@ private:
     std::unique_ptr<MailSettings> m_mailSettings;
     std::unique_ptr<ContactStore> m_contactStore;
     QPointer<ContactViewController> m_contactViewController;
+    // The windows active last, the latest first.
+    QList<QPointer<QWidget>> m_activeWindows;
     std::unique_ptr<FeedbackSheet> m_feedbackSheet;
     std::unique_ptr<ImageSettingsSheet> m_imageSettingsSheet;
     std::unique_ptr<MissingFonts> m_missingFonts;

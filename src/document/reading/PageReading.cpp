@@ -110,6 +110,26 @@ std::shared_ptr<LabelTemplateHelper> labelOfMarkers(const QString& text)
     return label;
 }
 
+// A page that names its sheet but no vendor stock (as pages written before their product offered stocks
+// do) is on the product's stock of that sheet: its default one, else the first it lists.
+std::shared_ptr<LabelTemplateHelper> withStockOfItsSheet(const std::shared_ptr<LabelTemplateHelper>& label,
+                                                         const ProductProfile& profile)
+{
+    if (!label->brand().isEmpty() || !label->templateNumber().isEmpty() ||
+        label->templateDescription().isEmpty())
+        return label;
+    const auto onTheSheet = [&label](const std::shared_ptr<LabelTemplateHelper>& stock) {
+        return stock && stock->templateDescription() == label->templateDescription();
+    };
+    if (onTheSheet(profile.defaultLabelTemplate))
+        return std::make_shared<LabelTemplateHelper>(*profile.defaultLabelTemplate);
+    for (const std::shared_ptr<LabelTemplateHelper>& stock : profile.printTemplateList) {
+        if (onTheSheet(stock))
+            return std::make_shared<LabelTemplateHelper>(*stock);
+    }
+    return label;
+}
+
 void readLabelMarkers(PageContent& content, const QString& text)
 {
     PageSettings& d = content.settings();
@@ -121,7 +141,7 @@ void readLabelMarkers(PageContent& content, const QString& text)
                                                                                         : nullptr);
         return;
     }
-    const std::shared_ptr<LabelTemplateHelper> label = labelOfMarkers(text);
+    const std::shared_ptr<LabelTemplateHelper> label = withStockOfItsSheet(labelOfMarkers(text), profile);
     d.setLabelTemplateHelper(label->templateDescription().isEmpty() ? profile.defaultLabelTemplate : label);
     const std::shared_ptr<LabelTemplateHelper> chosen = d.labelTemplateHelper();
     PageCanvasState& canvas = content.canvasState();

@@ -51,6 +51,16 @@ void readLabelTemplateList(ProductProfile& profile)
         labelTemplatesFromText(DataCentre::readBundleFile(QStringLiteral("labels"), QStringLiteral("csv")));
 }
 
+// The designer of the one sheet offers the stocks of its sheet, so that a page names the stock it is
+// printed on.
+void readStocksOfTheSheet(ProductProfile& profile)
+{
+    readLabelTemplateList(profile);
+    profile.printTemplateList.removeIf([](const std::shared_ptr<LabelTemplateHelper>& entry) {
+        return entry->templateDescription() != QLatin1String(kDefaultLabelSheet);
+    });
+}
+
 void setDefaultLabelTemplate(ProductProfile& profile)
 {
     auto entry = std::make_shared<LabelTemplateHelper>();
@@ -63,8 +73,9 @@ void setDefaultLabelTemplate(ProductProfile& profile)
 
 } // namespace
 
-// The 30-per-sheet label designer, whose canvas is one label of its one sheet, and the label maker with a
-// choice of vendor stocks read from the bundle's label list.
+// The 30-per-sheet label designer, whose canvas is one label of its one sheet and whose pages name one of
+// that sheet's vendor stocks, and the label maker with a choice of every vendor stock of the bundle's label
+// list.
 const ConfigurationTable& labelDesignerConfigurations()
 {
     // clang-format off
@@ -124,9 +135,11 @@ const ConfigurationTable& labelDesignerConfigurations()
             {"hideStandardFonts", {1, 1}},
             {"fontMenuPreview", {1, 1}},
             {"transparentBackgroundAllowed", {1, 1}},
-            {"printSheetDesign", {none, 1}},
-            {"printTemplateList", {none, ProfileCell::run(readLabelTemplateList)}},
-            {"defaultLabelTemplate", {none, ProfileCell::run(setDefaultLabelTemplate)}},
+            {"printSheetDesign", {1, 1}},
+            {"printTemplateList",
+             {ProfileCell::run(readStocksOfTheSheet), ProfileCell::run(readLabelTemplateList)}},
+            {"defaultLabelTemplate",
+             {ProfileCell::run(setDefaultLabelTemplate), ProfileCell::run(setDefaultLabelTemplate)}},
             {"paperSizeChoice", {none, 0}},
             {"personalizedTagList", {personalAndCompanyMergeTags, personalAndCompanyMergeTags}},
             {"supportEmail", {kLabelFamilyInfoMail, kLabelFamilyInfoMail}},

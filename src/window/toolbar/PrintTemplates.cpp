@@ -65,6 +65,12 @@ bool askYes(const RefreshQuestion& question, QWidget* parent)
     return alert.runModal(parent) == Alert::FirstButton;
 }
 
+bool sameStock(const std::shared_ptr<LabelTemplateHelper>& page, const LabelTemplateHelper& entry)
+{
+    return page && page->brand() == entry.brand() && page->templateNumber() == entry.templateNumber() &&
+           page->templateDescription() == entry.templateDescription();
+}
+
 } // namespace
 
 QString PrintTemplates::templateTitle(const LabelTemplateHelper& entry)
@@ -175,8 +181,16 @@ void PrintTemplates::changePrintTemplate(const QComboBox& popup, TemplateFlow fl
     // words the title holds.
     const QString chosen = flow == TemplateFlow::Labels && entry ? entry->templateDescription().trimmed()
                                                                  : popup.currentText().trimmed();
-    if (chosen == canvas.selectedPrintSheet)
+    if (chosen == canvas.selectedPrintSheet) {
+        // Another vendor's stock of the same sheet leaves the canvas as it is; the page keeps the stock
+        // chosen, as it keeps any other.
+        if (flow == TemplateFlow::Labels && entry && !sameStock(m_document->labelTemplateHelper(), *entry)) {
+            m_document->setLabelTemplateHelper(std::make_shared<LabelTemplateHelper>(*entry));
+            m_document->setDocumentEdited(true);
+            savePageForTemplate();
+        }
         return;
+    }
     const Alert alert(kChangedMessage, kChangedInformative.arg(chosen, canvas.selectedPrintSheet),
                       {QStringLiteral("Change"), QStringLiteral("Cancel")});
     const bool change = alert.runModal(&m_window) == Alert::FirstButton;
