@@ -268,15 +268,15 @@ protected:
     }
 
     // The form's SMTP account as the user types it into the form settings.
-    static void setSmtpAccount(SKTDocument& document, const QString& server, const QString& user,
-                               const QString& password)
+    static void setSmtpAccount(SKTDocument& document, const QString& server, const QString& port,
+                               const QString& user, const QString& password)
     {
         document.showFormPreferences();
         auto* settings = dynamic_cast<FormSettingsWindowController*>(document.formSettingsWindowController());
         ASSERT_NE(settings, nullptr);
         for (const auto& [setting, text] :
-             {std::pair{FormSetting::EmailServer, server}, std::pair{FormSetting::EmailUsername, user},
-              std::pair{FormSetting::EmailPassword, password}}) {
+             {std::pair{FormSetting::EmailServer, server}, std::pair{FormSetting::EmailPort, port},
+              std::pair{FormSetting::EmailUsername, user}, std::pair{FormSetting::EmailPassword, password}}) {
             QLineEdit* field = settings->field(setting);
             field->selectAll();
             QTest::keyClick(field, Qt::Key_Delete);
@@ -306,16 +306,21 @@ protected:
         const struct {
             S security;
             const char* server;
+            bool portField;
             bool login;
-        } kinds[] = {{S::StartTls, "127.0.0.1:%1", true},
-                     {S::Plain, "127.0.0.1:%1", false},
-                     {S::ImplicitTls, "ssl://127.0.0.1:%1", true}};
+        } kinds[] = {{S::StartTls, "127.0.0.1:%1", false, true},
+                     {S::Plain, "127.0.0.1", true, false},
+                     {S::ImplicitTls, "ssl://127.0.0.1:%1", false, true}};
         const auto& kind = kinds[number % 3];
         SmtpTestServer smtp({kind.security});
         ASSERT_TRUE(smtp.listening()) << smtp.output().toStdString();
         const QString user = kind.login ? SmtpTestServer::kUser : QString();
         const QString password = kind.login ? SmtpTestServer::kPassword : QString();
-        setSmtpAccount(*form, QString::fromLatin1(kind.server).arg(smtp.port()), user, password);
+        // The port with the server, or in its own field.
+        const QString port = QString::number(smtp.port());
+        const QString server = QString::fromLatin1(kind.server);
+        setSmtpAccount(*form, kind.portField ? server : server.arg(port), kind.portField ? port : QString(),
+                       user, password);
 
         const QString site = pathInHome(QStringLiteral("published/%1").arg(number));
         QDir().mkpath(site);
@@ -358,8 +363,9 @@ protected:
         // Refused, and nowhere: the same post is answered "not sent", never with the thanks.
         SmtpTestServer refusing({S::Plain, true, kOwner});
         ASSERT_TRUE(refusing.listening()) << refusing.output().toStdString();
-        for (const quint16 port : {refusing.port(), LocalServers::freePort()}) {
-            form->setFormEmailServer(QStringLiteral("127.0.0.1:%1").arg(port));
+        for (const quint16 faulty : {refusing.port(), LocalServers::freePort()}) {
+            form->setFormEmailServer(QStringLiteral("127.0.0.1"));
+            form->setFormEmailPort(QString::number(faulty));
             ASSERT_TRUE(form->exportPublishVersion(QDir(site).filePath(page)));
             const QString refused = servers.post(FormMailServers::formBody(post.fields), page);
             EXPECT_TRUE(refused.contains(QStringLiteral("Your form was not sent."))) << refused.toStdString();

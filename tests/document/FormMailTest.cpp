@@ -154,6 +154,7 @@ struct SmtpCase {
     const char* name;
     SmtpTestServer::Security security;
     const char* server; // "%1" stands for the port
+    const char* port;   // the port field, "%1" standing for the port
     bool login;
 };
 
@@ -161,16 +162,17 @@ TEST_F(FormMailTest, AFormWithAnSmtpServerMailsThroughItOnAHostWithPhpAlone)
 {
     using S = SmtpTestServer::Security;
     const SmtpCase cases[] = {
-        {"log-in after STARTTLS, port with the server", S::StartTls, "127.0.0.1:%1", true},
-        {"log-in on a plain connection", S::Plain, "127.0.0.1:%1", true},
-        {"no log-in", S::Plain, " 127.0.0.1:%1 ", false},
-        {"TLS from the start", S::ImplicitTls, "ssl://127.0.0.1:%1", true},
+        {"log-in after STARTTLS, port with the server", S::StartTls, "127.0.0.1:%1", "", true},
+        {"log-in on a plain connection, port in its field", S::Plain, "127.0.0.1", "%1", true},
+        {"no log-in", S::Plain, " 127.0.0.1:%1 ", "", false},
+        {"TLS from the start", S::ImplicitTls, "ssl://127.0.0.1", " %1 ", true},
     };
     for (const SmtpCase& c : cases) {
         SCOPED_TRACE(c.name);
         SmtpTestServer smtp({c.security});
         ASSERT_TRUE(smtp.listening()) << smtp.output().toStdString();
         sendThrough(QString::fromLatin1(c.server).arg(smtp.port()), c.login);
+        document.setFormEmailPort(*c.port ? QString::fromLatin1(c.port).arg(smtp.port()) : QString());
         document.setSiteCCFeedbackEmail(QStringLiteral("copy@example.com"));
         ASSERT_TRUE(published());
         FormMailServers servers(siteFolder, mailbox, FormMailServers::MailProgram::Absent);

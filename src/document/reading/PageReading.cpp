@@ -160,6 +160,7 @@ void readFormSettings(PageSettings& d, const QString& stylePart)
     using DataCentre::grabMiddleString;
     d.setFormRedirectURL(scriptValue(stylePart, Form::redirectUrl).value_or(QStringLiteral("")));
     d.setFormEmailServer(grabMiddleString(Form::smtpServer.start, Form::smtpServer.end, stylePart));
+    d.setFormEmailPort(grabMiddleString(Form::smtpPort.start, Form::smtpPort.end, stylePart));
     d.setFormEmailUsername(grabMiddleString(Form::smtpUsername.start, Form::smtpUsername.end, stylePart));
     d.setFormEmailPassword(grabMiddleString(Form::smtpPassword.start, Form::smtpPassword.end, stylePart));
     d.setGrabIPFlag(

@@ -61,7 +61,7 @@ const char* const kSettingsBlock = "<?php\n%@\n//FORMRESPONSEIPSTART==%d==FORMRE
 // The SMTP server the form mails through; none when the page mails with mail().
 std::optional<FormMailSending::SmtpServer> smtpServerOf(const PageSettings& d)
 {
-    return FormMailSending::smtpServer(d.formEmailServer(), QString());
+    return FormMailSending::smtpServer(d.formEmailServer(), d.formEmailPort());
 }
 
 // A message of the validation script: without the characters that could end its literal or the script,
@@ -235,11 +235,15 @@ QString validationScript(const PageSettings& d, const GraphicList& fields, const
 QString settingsBlock(const PageSettings& d)
 {
     // Every part of the SMTP account the user typed is kept, even while the page still mails with mail().
-    const bool anySmtpValue = !d.formEmailServer().isEmpty() || !d.formEmailUsername().isEmpty() ||
-                              !d.formEmailPassword().isEmpty();
+    const bool anySmtpValue = !d.formEmailServer().isEmpty() || !d.formEmailPort().isEmpty() ||
+                              !d.formEmailUsername().isEmpty() || !d.formEmailPassword().isEmpty();
+    // The port has a line of its own only where one was typed.
+    const QString port = d.formEmailPort().isEmpty()
+                             ? QStringLiteral("")
+                             : Form::smtpPort.written(PhpText::commentValue(d.formEmailPort())) + u'\n';
     const QString smtp =
-        anySmtpValue ? format("%@\n%@\n%@\n",
-                              {Form::smtpServer.written(PhpText::commentValue(d.formEmailServer())),
+        anySmtpValue ? format("%@\n%@%@\n%@\n",
+                              {Form::smtpServer.written(PhpText::commentValue(d.formEmailServer())), port,
                                Form::smtpUsername.written(PhpText::commentValue(d.formEmailUsername())),
                                Form::smtpPassword.written(PhpText::commentValue(d.formEmailPassword()))})
                      : QStringLiteral("");
