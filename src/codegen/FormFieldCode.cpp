@@ -100,18 +100,12 @@ bool isField(const QString& formType)
 
 QString phpRead(const QString& formType, int formTag)
 {
-    if (formType == u"text" || formType == u"password")
-        return format("$form%d = strip_tags($_REQUEST['form%d']);\n", {formTag, formTag});
+    // The handler's formMailValue gives the value as typed, HTML-escaped, a check box list joined with ", ",
+    // and "" for an unanswered choice.
     if (formType == u"textarea")
-        return format("$form%d = nl2br(strip_tags($_REQUEST['form%d']));\n", {formTag, formTag});
-    // An unanswered choice posts nothing.
-    if (formType == u"radio")
-        return format("$form%d = strip_tags($_REQUEST['form%d'] ?? '');\n", {formTag, formTag});
-    if (formType == u"checkbox")
-        return format("if($_SERVER[\"REQUEST_METHOD\"] == \"POST\") { foreach($_POST as $key => $val) "
-                      "{if(is_array($_POST[$key])) $_POST[$key] = implode(\", \", $_POST[$key]);}}\n"
-                      "$form%d=strip_tags($_POST['form%d'] ?? '');\n",
-                      {formTag, formTag});
+        return format("$form%d = nl2br(formMailValue('form%d'));\n", {formTag, formTag});
+    if (formType == u"text" || formType == u"password" || isChoice(formType))
+        return format("$form%d = formMailValue('form%d');\n", {formTag, formTag});
     return QStringLiteral("");
 }
 

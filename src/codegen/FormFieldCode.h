@@ -33,8 +33,9 @@ bool isField(const QString& formType);
 // A radio button or a check box.
 bool isChoice(const QString& formType);
 
-// The PHP that reads the posted value of a field of the kind into "$form" + tag, with its tags stripped;
-// empty for kinds that post nothing. A check-box group's values are joined with ", ".
+// The PHP that reads the posted value of a field of the kind into "$form" + tag as typed and HTML-escaped
+// (line breaks of a paragraph as "<br />"), through the form handler's formMailValue; empty for kinds that
+// post nothing. A check-box group's values are joined with ", ".
 QString phpRead(const QString& formType, int formTag);
 
 // The label box of a multiple choice group: a "textLabel" with the group option and the tag of a radio

@@ -3,6 +3,8 @@
 #include "TemplateTestSupport.h"
 
 #include "app/menus/MainMenu.h"
+#include "support/SmtpTestServer.h"
+
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/FormSettingsPanel.h"
 #include "document/facade/SKTDocument.h"
@@ -15,6 +17,7 @@
 #include "window/sheets/AddNewPageViewController.h"
 #include "window/sheets/FormSettingsWindowController.h"
 
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -31,6 +34,18 @@ namespace {
 
 const QString kOwner = QStringLiteral("owner@example.com");
 const QString kSender = QStringLiteral("zoe@example.com");
+const QString kTitle = QStringLiteral("Gästebuch für Zoë 北京");
+const QString kMarkup = QStringLiteral("<b>fett</b> & \"mehr\"");
+
+// A visitor's text as the mail shows it: as typed, its markup characters escaped.
+QString escaped(QString text)
+{
+    text.replace(u'&', QLatin1String("&amp;"));
+    text.replace(u'<', QLatin1String("&lt;"));
+    text.replace(u'>', QLatin1String("&gt;"));
+    text.replace(u'"', QLatin1String("&quot;"));
+    return text.replace(u'\'', QLatin1String("&#039;"));
+}
 
 // One control of the served form as a browser posts it.
 struct Control {
@@ -292,7 +307,116 @@ protected:
         EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("To")), QStringList{kOwner});
         EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("Reply-To")), QStringList{kSender});
         for (const QString& value : post.expected)
-            EXPECT_TRUE(mail.body.contains(value)) << value.toStdString() << "\n" << mail.body.toStdString();
+            EXPECT_TRUE(mail.body.contains(escaped(value))) << value.toStdString() << "\n"
+                                                            << mail.body.toStdString();
+    }
+
+    // The form's SMTP account as the user types it into the form settings.
+    static void setSmtpAccount(SKTDocument& document, const QString& server, const QString& port,
+                               const QString& user, const QString& password)
+    {
+        document.showFormPreferences();
+        auto* settings = dynamic_cast<FormSettingsWindowController*>(document.formSettingsWindowController());
+        ASSERT_NE(settings, nullptr);
+        for (const auto& [setting, text] :
+             {std::pair{FormSetting::EmailServer, server}, std::pair{FormSetting::EmailPort, port},
+              std::pair{FormSetting::EmailUsername, user}, std::pair{FormSetting::EmailPassword, password}}) {
+            QLineEdit* field = settings->field(setting);
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key_Delete);
+            QTest::keyClicks(field, text);
+        }
+        document.saveFormPreferences();
+    }
+
+    // A form of the template, with a title beyond ASCII, mailing through a local SMTP server from a host with
+    // PHP alone: the mail arrives whole and the visitor is thanked; with the server refusing the owner's
+    // address, or no server at all, the visitor is told the form was not sent.
+    void expectMailedThroughSmtp(const QPair<QString, QString>& chosen, int number)
+    {
+        SCOPED_TRACE(chosen.first.toStdString() + "/" + chosen.second.toStdString());
+        SKTDocument* form = newFormFrom(chosen, pathInHome(QStringLiteral("forms/%1").arg(number)));
+        ASSERT_NE(form, nullptr);
+        SKTWindowController* window = delegate->documentController().windowForDocument(form);
+        ASSERT_NE(window, nullptr);
+        if (std::none_of(form->graphics().cbegin(), form->graphics().cend(),
+                         [](const auto& g) { return g->formType() == u"submit"; }))
+            addEveryField(*form, *window);
+        setResponseAddress(*form);
+        form->setPageOfficialName(kTitle);
+
+        // The servers' kinds take turns over the templates.
+        using S = SmtpTestServer::Security;
+        const struct {
+            S security;
+            const char* server;
+            bool portField;
+            bool login;
+        } kinds[] = {{S::StartTls, "127.0.0.1:%1", false, true},
+                     {S::Plain, "127.0.0.1", true, false},
+                     {S::ImplicitTls, "ssl://127.0.0.1:%1", false, true}};
+        const auto& kind = kinds[number % 3];
+        SmtpTestServer smtp({kind.security});
+        ASSERT_TRUE(smtp.listening()) << smtp.output().toStdString();
+        const QString user = kind.login ? SmtpTestServer::kUser : QString();
+        const QString password = kind.login ? SmtpTestServer::kPassword : QString();
+        // The port with the server, or in its own field.
+        const QString port = QString::number(smtp.port());
+        const QString server = QString::fromLatin1(kind.server);
+        setSmtpAccount(*form, kind.portField ? server : server.arg(port), kind.portField ? port : QString(),
+                       user, password);
+
+        const QString site = pathInHome(QStringLiteral("published/%1").arg(number));
+        QDir().mkpath(site);
+        const QString page = form->pageName() + QStringLiteral(".php");
+        ASSERT_TRUE(form->exportPublishVersion(QDir(site).filePath(page)));
+        FormMailServers servers(site, pathInHome(QStringLiteral("mail/%1").arg(number)),
+                                FormMailServers::MailProgram::Absent);
+        ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
+        const QString served = servers.get(page);
+        Post post = everyFieldFilled(controlsOf(served.toUtf8()), emailFieldsOf(served));
+        // The first line of text the visitor types carries markup.
+        for (auto& [name, value] : post.fields) {
+            const qsizetype at = post.expected.indexOf(value);
+            if (value.startsWith(QStringLiteral("Zoë")) && at >= 0) {
+                value = post.expected[at] = kMarkup;
+                break;
+            }
+        }
+        ASSERT_TRUE(post.expected.contains(kMarkup));
+
+        const QString thanks = QStringLiteral("<script>alert('%1');</script>").arg(form->formSentResponse());
+        const QString answer = servers.post(FormMailServers::formBody(post.fields), page);
+        EXPECT_TRUE(answer.contains(thanks)) << answer.toStdString() << servers.web().output().toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
+        const QList<QJsonObject> messages = smtp.messages(1);
+        ASSERT_EQ(messages.size(), 1) << servers.web().output().toStdString();
+        EXPECT_EQ(smtp.logins(), kind.login ? QStringList{user} : QStringList());
+        const QJsonObject headers = messages.first()["headers"].toObject();
+        EXPECT_EQ(headers["Subject"].toString(), QStringLiteral("Feedback from ") + kTitle);
+        EXPECT_EQ(headers["To"].toString(), kOwner);
+        EXPECT_EQ(headers["Reply-To"].toString(), kSender);
+        EXPECT_EQ(headers["MIME-Version"].toString(), QStringLiteral("1.0"));
+        const QJsonObject part = messages.first()["parts"].toArray().first().toObject();
+        EXPECT_EQ(part["type"].toString(), QStringLiteral("text/html"));
+        EXPECT_EQ(part["charset"].toString(), QStringLiteral("utf-8"));
+        const QString body = QString::fromUtf8(smtp.partContent(part["file"].toString()));
+        for (const QString& value : post.expected)
+            EXPECT_TRUE(body.contains(escaped(value))) << value.toStdString() << "\n" << body.toStdString();
+
+        // Refused, and nowhere: the same post is answered "not sent", never with the thanks.
+        SmtpTestServer refusing({S::Plain, true, kOwner});
+        ASSERT_TRUE(refusing.listening()) << refusing.output().toStdString();
+        for (const quint16 faulty : {refusing.port(), LocalServers::freePort()}) {
+            form->setFormEmailServer(QStringLiteral("127.0.0.1"));
+            form->setFormEmailPort(QString::number(faulty));
+            ASSERT_TRUE(form->exportPublishVersion(QDir(site).filePath(page)));
+            const QString refused = servers.post(FormMailServers::formBody(post.fields), page);
+            EXPECT_TRUE(refused.contains(QStringLiteral("Your form was not sent."))) << refused.toStdString();
+            EXPECT_FALSE(refused.contains(thanks));
+        }
+        EXPECT_TRUE(refusing.messages(0).isEmpty());
+        EXPECT_EQ(smtp.messages(1).size(), 1);
     }
 };
 
@@ -469,6 +593,14 @@ TEST_P(FormTemplatesTest, TheSubmitCaptionOfTheFormSettingsIsTheButtonsOnCanvasA
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(buttonText(*reopened), QStringList{caption});
     EXPECT_EQ(reopened->formSubmitButtonValue(), caption);
+}
+
+TEST_P(FormTemplatesTest, EveryFormOfTheChooserMailsThroughItsSmtpServerOnAHostWithPhpAlone)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    for (int i = 0; i < offered.size(); ++i)
+        expectMailedThroughSmtp(offered.at(i), i);
 }
 
 std::string productName(const ::testing::TestParamInfo<const char*>& info)

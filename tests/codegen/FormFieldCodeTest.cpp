@@ -67,7 +67,7 @@ TEST_F(FormFieldCodeTest, ARequiredTextFieldIsLabelledRequiredAndReadWithItsTags
             .arg(numberOf(*label))
             .arg(escaped)
             .arg(numberOf(*field)));
-    EXPECT_EQ(c.formResponseBody(), QStringLiteral("$form3 = strip_tags($_REQUEST['form3']);\n"));
+    EXPECT_EQ(c.formResponseBody(), QStringLiteral("$form3 = formMailValue('form3');\n"));
     EXPECT_EQ(c.formMessageBody(), QStringLiteral("<b>%1</b><p>'.$form3.'<p>").arg(escaped));
     EXPECT_TRUE(c.noMarginAddOnFlag());
 
@@ -90,8 +90,7 @@ TEST_F(FormFieldCodeTest, ATextAreaHasARowForEveryFifteenPoints)
     EXPECT_TRUE(required.bodyString().contains(
         QStringLiteral("<textarea class=\"form-control text%1\" rows=6 name=form5 required></textarea>\n")
             .arg(n)));
-    EXPECT_EQ(required.formResponseBody(),
-              QStringLiteral("$form5 = nl2br(strip_tags($_REQUEST['form5']));\n"));
+    EXPECT_EQ(required.formResponseBody(), QStringLiteral("$form5 = nl2br(formMailValue('form5'));\n"));
     EXPECT_EQ(required.formMessageBody(), QStringLiteral("<b>Message</b><p>'.$form5.'<p>"));
 }
 
@@ -106,16 +105,15 @@ TEST_F(FormFieldCodeTest, ChoicesOfOneQuestionShareTheirTagAndTheMailNamesTheQue
     const CodeWidgetHelper box = code(*red);
     EXPECT_TRUE(
         box.bodyString().contains(QStringLiteral("type=\"checkbox\" value=\"Red\" name=\"form4[]\">")));
-    EXPECT_TRUE(box.formResponseBody().contains(QStringLiteral("implode(\", \", $_POST[$key])")));
-    EXPECT_TRUE(
-        box.formResponseBody().endsWith(QStringLiteral("$form4=strip_tags($_POST['form4'] ?? '');\n")));
+    // The handler's reading joins the ticked boxes.
+    EXPECT_EQ(box.formResponseBody(), QStringLiteral("$form4 = formMailValue('form4');\n"));
     const QString message = QStringLiteral("<b>Colours &lt;b&gt;you&lt;/b&gt; like</b><p>'.$form4.'<p>");
     EXPECT_EQ(box.formMessageBody(), message);
 
     const CodeWidgetHelper radio = code(*blue);
     EXPECT_TRUE(
         radio.bodyString().contains(QStringLiteral("type=\"radio\" value=\"Blue &amp; green\" name=form4>")));
-    EXPECT_EQ(radio.formResponseBody(), QStringLiteral("$form4 = strip_tags($_REQUEST['form4'] ?? '');\n"));
+    EXPECT_EQ(radio.formResponseBody(), QStringLiteral("$form4 = formMailValue('form4');\n"));
     EXPECT_EQ(radio.formMessageBody(), message);
 
     // The question itself is written as the published responsive page writes any text box: as typed.
@@ -150,7 +148,7 @@ TEST_F(FormFieldCodeTest, APasswordReachesTheMailAsItsValue)
     auto password = add(QStringLiteral("password"), 7, -99, QString());
     const CodeWidgetHelper c = code(*password);
     EXPECT_EQ(c.formMessageBody(), QStringLiteral("'.$form7.'<p>"));
-    EXPECT_EQ(c.formResponseBody(), QStringLiteral("$form7 = strip_tags($_REQUEST['form7']);\n"));
+    EXPECT_EQ(c.formResponseBody(), QStringLiteral("$form7 = formMailValue('form7');\n"));
 }
 
 TEST_F(FormFieldCodeTest, TheBotCheckFieldAsksThePagesQuestionAndLabelsKeepPhpLiteralsWhole)

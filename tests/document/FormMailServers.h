@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/LocalServers.h"
+#include "support/TestCertificates.h"
 #include "support/TestPaths.h"
 
 #include <QDir>
@@ -10,16 +11,22 @@
 #include <memory>
 
 // A published form page served by PHP's own web server on 127.0.0.1, its mail() handed to a local SMTP
-// server (aiosmtpd) that keeps every mail in a mailbox folder.
+// server (aiosmtpd) that keeps every mail in a mailbox folder, or, as on many a cheap web host, with no mail
+// program at all. PHP trusts the test certificates' authority, so a page may speak TLS to a test server.
 class FormMailServers {
 public:
+    // A mail as it arrived: its header lines decoded (RFC 2047) and its body decoded from its transfer
+    // encoding, and the header lines as sent.
     struct Mail {
         QString headers;
         QString body;
+        QString rawHeaders;
     };
+    enum class MailProgram { Present, Absent };
 
-    // Serves `siteFolder`; the mails go to `mailbox`.
-    FormMailServers(const QString& siteFolder, const QString& mailbox)
+    // Serves `siteFolder`; the mails of mail() go to `mailbox`.
+    FormMailServers(const QString& siteFolder, const QString& mailbox,
+                    MailProgram program = MailProgram::Present)
         : m_mailbox(mailbox)
     {
         using LocalServers::kPython;
@@ -31,12 +38,18 @@ public:
                         QStringLiteral("-c"), QStringLiteral("aiosmtpd.handlers.Mailbox"), mailbox},
             smtpPort);
         m_webPort = LocalServers::freePort();
-        const QString sendmail = kPython + u' ' + TestPaths::fixture(QStringLiteral("sendmail-to-smtp.py")) +
-                                 u' ' + QString::number(smtpPort);
+        const QString sendmail = program == MailProgram::Present
+                                     ? kPython + u' ' +
+                                           TestPaths::fixture(QStringLiteral("sendmail-to-smtp.py")) + u' ' +
+                                           QString::number(smtpPort)
+                                     : QDir(mailbox).filePath(QStringLiteral("no-such-sendmail"));
         m_web = std::make_unique<LocalServers::Server>(
             QStringLiteral("php"),
             QStringList{QStringLiteral("-d"), QStringLiteral("sendmail_path=") + sendmail,
-                        QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-S"),
+                        QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-d"),
+                        QStringLiteral("openssl.cafile=") + TestCertificates::files().authority,
+                        // A page written again is served as written at once.
+                        QStringLiteral("-d"), QStringLiteral("opcache.enable=0"), QStringLiteral("-S"),
                         QStringLiteral("127.0.0.1:%1").arg(m_webPort), QStringLiteral("-t"), siteFolder},
             m_webPort);
     }
@@ -72,15 +85,34 @@ public:
         // A second message for the same post would come right after the first.
         QThread::msleep(500);
         QList<Mail> mails;
-        for (const QString& name : newMail.entryList(QDir::Files, QDir::Time | QDir::Reversed)) {
-            QFile file(newMail.filePath(name));
-            file.open(QIODevice::ReadOnly);
-            QString text = QString::fromUtf8(file.readAll());
-            text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-            const qsizetype split = text.indexOf(QLatin1String("\n\n"));
-            mails.append({text.left(split), text.mid(split + 2)});
-        }
+        for (const QString& name : newMail.entryList(QDir::Files, QDir::Time | QDir::Reversed))
+            mails.append(decodedMail(newMail.filePath(name)));
         return mails;
+    }
+
+    // A mail file taken apart by Python's own e-mail parser.
+    static Mail decodedMail(const QString& path)
+    {
+        QProcess python;
+        python.start(
+            LocalServers::kPython,
+            {QStringLiteral("-c"),
+             QStringLiteral(
+                 "import email, email.header, re, sys\n"
+                 "raw = open(sys.argv[1], 'rb').read()\n"
+                 "m = email.message_from_bytes(raw)\n"
+                 "for k, v in m.items():\n"
+                 "    print(k + ': ' + str(email.header.make_header(email.header.decode_header(v))))\n"
+                 "print()\n"
+                 "print((m.get_payload(decode=True) or b'').decode('utf-8', 'replace'), end='')\n"
+                 "print('\\0' + re.split(rb'\\r?\\n\\r?\\n', raw, 1)[0].decode('ascii', 'replace'), end='')"),
+             path});
+        python.waitForFinished(30000);
+        QString text = QString::fromUtf8(python.readAllStandardOutput());
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        const qsizetype split = text.indexOf(QLatin1String("\n\n"));
+        const qsizetype raw = text.lastIndexOf(QChar(0));
+        return {text.left(split), text.mid(split + 2, raw - split - 2), text.mid(raw + 1)};
     }
 
     static QStringList headerLines(const Mail& mail, const QString& name)

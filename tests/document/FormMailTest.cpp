@@ -1,14 +1,22 @@
 #include "FormMailServers.h"
 #include "FormPageTestSupport.h"
 
-#include <QDir>
+#include "support/SmtpTestServer.h"
 
-// A saved form page served by PHP's own web server on 127.0.0.1, its mail() handed to a local SMTP server
-// (aiosmtpd): what a visitor posts arrives as one mail, as text.
+#include <QDir>
+#include <QJsonArray>
+
+// A saved form page served by PHP's own web server on 127.0.0.1: what a visitor posts arrives as one UTF-8
+// HTML mail, by mail() (handed to a local SMTP server, aiosmtpd) or through the SMTP server of the form
+// settings on a host without any mail program, and the visitor is thanked only once the mail was accepted.
 
 namespace {
 
 using Mail = FormMailServers::Mail;
+
+const QString kTitle = QStringLiteral("Kontakt für Zoë – 北京");
+const QString kThanks = QStringLiteral("<script>alert('Thank you.');</script>");
+const QString kNotSent = QStringLiteral("Your form was not sent.");
 
 class FormMailTest : public AssembledFormTest {
 protected:
@@ -20,6 +28,7 @@ protected:
         field(QStringLiteral("radio"), 10, 2, QStringLiteral("Mail"), QRectF(20, 510, 15, 15));
         field(QStringLiteral("textLabel"), 11, -99, QStringLiteral("Password"), QRectF(20, 540, 100, 20));
         field(QStringLiteral("password"), 11, -99, QString(), QRectF(20, 565, 200, 25));
+        document.setPageOfficialName(kTitle);
         mailbox = pathInHome(QStringLiteral("maildir"));
         siteFolder = pathInHome(QStringLiteral("site"));
         QDir().mkpath(siteFolder);
@@ -44,13 +53,28 @@ protected:
         return file.write(page.toUtf8()) == page.toUtf8().size();
     }
 
+    // The form's SMTP account: the server's address as typed into the server field, and a log-in or none.
+    void sendThrough(const QString& server, bool login)
+    {
+        document.setFormEmailServer(server);
+        document.setFormEmailUsername(login ? SmtpTestServer::kUser : QString());
+        document.setFormEmailPassword(login ? SmtpTestServer::kPassword : QString());
+    }
+
+    // A short post of the form with a name as the visitor typed it.
+    static QByteArray shortPost(const QString& name)
+    {
+        return formBody(
+            {{"form3", name}, {"form5", "ann@example.com"}, {"form6", "Hallo"}, {"email", "email"}});
+    }
+
     QString mailbox;
     QString siteFolder;
 };
 
 } // namespace
 
-TEST_F(FormMailTest, APostedFormArrivesAsOneMailWithEveryValueAsPlainText)
+TEST_F(FormMailTest, APostedFormArrivesAsOneMailWithEveryValueAsTyped)
 {
     ASSERT_TRUE(published());
 
@@ -58,9 +82,9 @@ TEST_F(FormMailTest, APostedFormArrivesAsOneMailWithEveryValueAsPlainText)
     ASSERT_TRUE(servers.smtp().listening()) << servers.smtp().output().toStdString();
     ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
 
-    // Every field filled, with markup, a header injection and quotes among the values.
+    // Every field filled, with markup, a header injection, quotes and words beyond ASCII among the values.
     const QString answer = servers.post(formBody({
-        {"form3", "Ann \"Annie\" O'Neil <script>alert(1)</script>"},
+        {"form3", "Ann \"Annie\" O'Neil <script>alert(1)</script> & <b>fett</b> Grüße"},
         {"form5", "ann@example.com"},
         {"form6", "Hello\r\nBcc: x@example.com"},
         {"form4[]", "Apple"},
@@ -70,6 +94,8 @@ TEST_F(FormMailTest, APostedFormArrivesAsOneMailWithEveryValueAsPlainText)
         {"form7", "Send"},
         {"email", "email"},
     }));
+    // Thanked, once the mail went, on the form page again.
+    EXPECT_TRUE(answer.contains(kThanks)) << answer.toStdString();
     EXPECT_TRUE(answer.contains(QStringLiteral("validateForm()"))) << answer.toStdString();
     EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
     EXPECT_FALSE(answer.contains(QStringLiteral("Deprecated"))) << answer.toStdString();
@@ -78,14 +104,21 @@ TEST_F(FormMailTest, APostedFormArrivesAsOneMailWithEveryValueAsPlainText)
     ASSERT_EQ(mails.size(), 1) << servers.smtp().output().toStdString()
                                << servers.web().output().toStdString();
     const Mail& mail = mails.first();
-    EXPECT_EQ(headerLines(mail, QStringLiteral("Subject")), QStringList{"Feedback from Contact"});
+    EXPECT_EQ(headerLines(mail, QStringLiteral("Subject")), QStringList{"Feedback from " + kTitle});
+    EXPECT_EQ(headerLines(mail, QStringLiteral("MIME-Version")), QStringList{"1.0"});
+    EXPECT_EQ(headerLines(mail, QStringLiteral("Content-Type")), QStringList{"text/html; charset=UTF-8"});
     EXPECT_EQ(headerLines(mail, QStringLiteral("X-RcptTo")), QStringList{"owner@example.com"});
     EXPECT_EQ(headerLines(mail, QStringLiteral("Reply-To")), QStringList{"ann@example.com"});
     EXPECT_TRUE(headerLines(mail, QStringLiteral("Bcc")).isEmpty()) << mail.headers.toStdString();
+    // Every header line as sent is ASCII.
+    for (const QChar c : mail.rawHeaders)
+        EXPECT_LT(c.unicode(), 0x80) << mail.rawHeaders.toStdString();
     for (const char* value :
-         {"<b>Name</b><p>Ann \"Annie\" O'Neil alert(1)<p>", "ann@example.com<p>",
-          "<b>Message</b><p>Hello<br />\nBcc: x@example.com<p>", "<b>Fruit</b><p>Apple, Plum<p>",
-          "<b>Reach me by</b><p>Mail<p>", "<b>Password</b><p>s3cret'pw<p>"})
+         {"<b>Name</b><p>Ann &quot;Annie&quot; O&#039;Neil &lt;script&gt;alert(1)&lt;/script&gt; &amp; "
+          "&lt;b&gt;fett&lt;/b&gt; Grüße<p>",
+          "ann@example.com<p>", "<b>Message</b><p>Hello<br />\nBcc: x@example.com<p>",
+          "<b>Fruit</b><p>Apple, Plum<p>", "<b>Reach me by</b><p>Mail<p>",
+          "<b>Password</b><p>s3cret&#039;pw<p>"})
         EXPECT_TRUE(mail.body.contains(QString::fromUtf8(value))) << value << "\n" << mail.body.toStdString();
     EXPECT_FALSE(mail.body.contains(QStringLiteral("<script")));
 
@@ -103,30 +136,113 @@ TEST_F(FormMailTest, APostedFormArrivesAsOneMailWithEveryValueAsPlainText)
     EXPECT_EQ(headerLines(both.last(), QStringLiteral("X-RcptTo")), QStringList{"owner@example.com"});
 }
 
-TEST_F(FormMailTest, AFormWithAnSmtpAccountMailsItsPostOnAServerWithoutTheMailAddOn)
+TEST_F(FormMailTest, AFormWithoutTitleOrNameStillMailsWithASubject)
 {
-    // PHP's own server here has no PEAR Mail: the post goes by mail() instead of ending the page.
-    document.setFormEmailServer(QStringLiteral("127.0.0.1"));
-    document.setFormEmailUsername(QStringLiteral("owner"));
-    document.setFormEmailPassword(QStringLiteral("s3cret"));
+    document.setPageOfficialName(QString());
     ASSERT_TRUE(published());
     FormMailServers servers(siteFolder, mailbox);
-    ASSERT_TRUE(servers.smtp().listening()) << servers.smtp().output().toStdString();
     ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
-
-    const QString answer = servers.post(formBody({{"form3", "Ann"},
-                                                  {"form5", "ann@example.com"},
-                                                  {"form6", "Hello"},
-                                                  {"form11", ""},
-                                                  {"email", "email"}}));
-    EXPECT_TRUE(answer.contains(QStringLiteral("validateForm()"))) << answer.toStdString();
-    EXPECT_FALSE(answer.contains(QStringLiteral("Fatal"))) << answer.toStdString();
-    EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
-
+    EXPECT_TRUE(servers.post(shortPost(QStringLiteral("Ann"))).contains(kThanks));
     const QList<Mail> mails = servers.delivered(1);
-    ASSERT_EQ(mails.size(), 1) << answer.toStdString() << servers.web().output().toStdString();
-    EXPECT_EQ(headerLines(mails.first(), QStringLiteral("Subject")), QStringList{"Feedback from Contact"});
-    EXPECT_EQ(headerLines(mails.first(), QStringLiteral("X-RcptTo")), QStringList{"owner@example.com"});
-    EXPECT_TRUE(mails.first().body.contains(QStringLiteral("<b>Message</b><p>Hello<p>")))
-        << mails.first().body.toStdString();
+    ASSERT_EQ(mails.size(), 1) << servers.web().output().toStdString();
+    // The form's name stands in for its title.
+    EXPECT_EQ(headerLines(mails.first(), QStringLiteral("Subject")), QStringList{"Feedback from contact"});
+}
+
+// The SMTP account of the form settings, on a host with PHP alone: no mail program, no mail add-on.
+struct SmtpCase {
+    const char* name;
+    SmtpTestServer::Security security;
+    const char* server; // "%1" stands for the port
+    const char* port;   // the port field, "%1" standing for the port
+    bool login;
+};
+
+TEST_F(FormMailTest, AFormWithAnSmtpServerMailsThroughItOnAHostWithPhpAlone)
+{
+    using S = SmtpTestServer::Security;
+    const SmtpCase cases[] = {
+        {"log-in after STARTTLS, port with the server", S::StartTls, "127.0.0.1:%1", "", true},
+        {"log-in on a plain connection, port in its field", S::Plain, "127.0.0.1", "%1", true},
+        {"no log-in", S::Plain, " 127.0.0.1:%1 ", "", false},
+        {"TLS from the start", S::ImplicitTls, "ssl://127.0.0.1", " %1 ", true},
+    };
+    for (const SmtpCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpTestServer smtp({c.security});
+        ASSERT_TRUE(smtp.listening()) << smtp.output().toStdString();
+        sendThrough(QString::fromLatin1(c.server).arg(smtp.port()), c.login);
+        document.setFormEmailPort(*c.port ? QString::fromLatin1(c.port).arg(smtp.port()) : QString());
+        document.setSiteCCFeedbackEmail(QStringLiteral("copy@example.com"));
+        ASSERT_TRUE(published());
+        FormMailServers servers(siteFolder, mailbox, FormMailServers::MailProgram::Absent);
+        ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
+
+        const QString answer = servers.post(shortPost(QStringLiteral("Zoë <i>Ångström</i> & 北京")));
+        EXPECT_TRUE(answer.contains(kThanks)) << answer.toStdString() << servers.web().output().toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
+
+        const QList<QJsonObject> messages = smtp.messages(1);
+        ASSERT_EQ(messages.size(), 1) << servers.web().output().toStdString() << smtp.output().toStdString();
+        const QJsonObject& message = messages.first();
+        EXPECT_EQ(smtp.logins(), c.login ? QStringList{SmtpTestServer::kUser} : QStringList());
+        EXPECT_EQ(message["mail_from"].toString(), QStringLiteral("owner@example.com"));
+        EXPECT_EQ(message["rcpt_tos"].toArray(), QJsonArray({"owner@example.com", "copy@example.com"}));
+        const QJsonObject headers = message["headers"].toObject();
+        EXPECT_EQ(headers["Subject"].toString(), "Feedback from " + kTitle);
+        EXPECT_EQ(headers["To"].toString(), QStringLiteral("owner@example.com"));
+        EXPECT_EQ(headers["Cc"].toString(), QStringLiteral("copy@example.com"));
+        EXPECT_EQ(headers["Reply-To"].toString(), QStringLiteral("ann@example.com"));
+        EXPECT_EQ(headers["MIME-Version"].toString(), QStringLiteral("1.0"));
+        EXPECT_FALSE(message["raw_headers"].toString().contains(QStringLiteral("北京")));
+        const QJsonObject part = message["parts"].toArray().first().toObject();
+        EXPECT_EQ(part["type"].toString(), QStringLiteral("text/html"));
+        EXPECT_EQ(part["charset"].toString(), QStringLiteral("utf-8"));
+        const QString body = QString::fromUtf8(smtp.partContent(part["file"].toString()));
+        EXPECT_TRUE(body.contains(
+            QStringLiteral("<b>Name</b><p>Zoë &lt;i&gt;Ångström&lt;/i&gt; &amp; 北京<p>ann@example.com<p>")))
+            << body.toStdString();
+    }
+}
+
+// Where the mail does not go, the visitor is told so in plain words, and the reason is in the server's log.
+struct NotSentCase {
+    const char* name;
+    enum { MailProgramAbsent, Refused, NoServer, WrongPassword } fault;
+};
+
+TEST_F(FormMailTest, AVisitorIsToldPlainlyWhenTheMailWasNotSent)
+{
+    const NotSentCase cases[] = {{"mail() without a mail program", NotSentCase::MailProgramAbsent},
+                                 {"the server refuses the owner's address", NotSentCase::Refused},
+                                 {"no server at the address", NotSentCase::NoServer},
+                                 {"the password is wrong", NotSentCase::WrongPassword}};
+    for (const NotSentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SmtpTestServer::Options options;
+        if (c.fault == NotSentCase::Refused)
+            options.refuse = QStringLiteral("owner@example.com");
+        SmtpTestServer smtp(options);
+        ASSERT_TRUE(smtp.listening()) << smtp.output().toStdString();
+        const quint16 port = c.fault == NotSentCase::NoServer ? LocalServers::freePort() : smtp.port();
+        if (c.fault == NotSentCase::MailProgramAbsent)
+            sendThrough(QString(), false);
+        else
+            sendThrough(QStringLiteral("127.0.0.1:%1").arg(port), c.fault != NotSentCase::Refused);
+        if (c.fault == NotSentCase::WrongPassword)
+            document.setFormEmailPassword(QStringLiteral("not the password"));
+        ASSERT_TRUE(published());
+        FormMailServers servers(siteFolder, mailbox, FormMailServers::MailProgram::Absent);
+        ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
+
+        const QString answer = servers.post(shortPost(QStringLiteral("Ann")));
+        EXPECT_TRUE(answer.contains(kNotSent)) << answer.toStdString();
+        EXPECT_FALSE(answer.contains(kThanks)) << answer.toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral("validateForm()"))) << answer.toStdString();
+        EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
+        EXPECT_TRUE(smtp.messages(0).isEmpty());
+        if (c.fault != NotSentCase::MailProgramAbsent)
+            EXPECT_TRUE(servers.web().output().contains(QStringLiteral("Form mail not sent")))
+                << servers.web().output().toStdString();
+    }
 }

@@ -17,7 +17,7 @@ TEST_F(AssembledFormTest, FieldsAreFormInputsInsideTheFormOfThePage)
     EXPECT_TRUE(page.contains(QStringLiteral("type=\"submit\" value=\"Send\" name=form7>")));
     EXPECT_TRUE(page.contains(QStringLiteral(
         "<div id=content><form name=contact action=contact.php onsubmit=\"return validateForm();\" "
-        "method=post>\n\n")));
+        "method=post accept-charset=\"UTF-8\">\n\n")));
     EXPECT_TRUE(page.contains(QStringLiteral("<input type=\"hidden\" name=email value=\"email\"></form>")));
     EXPECT_LT(page.indexOf(QStringLiteral("name=form7>")), page.indexOf(QStringLiteral("</form>")));
 }
@@ -25,14 +25,15 @@ TEST_F(AssembledFormTest, FieldsAreFormInputsInsideTheFormOfThePage)
 TEST_F(AssembledFormTest, EachFieldIsReadOnceAndMailedFromTheTopOfTheFormDown)
 {
     const QString page = storedPage(QStringLiteral("contact"));
-    EXPECT_EQ(occurrences(page, QStringLiteral("$form3 = strip_tags($_REQUEST['form3']);\n")), 1);
-    EXPECT_EQ(occurrences(page, QStringLiteral("$form6 = nl2br(strip_tags($_REQUEST['form6']));\n")), 1);
-    // Three check boxes of one question: one read, one joining of the ticked values.
-    EXPECT_EQ(occurrences(page, QStringLiteral("$form4=strip_tags($_POST['form4'] ?? '');")), 1);
-    EXPECT_EQ(occurrences(page, QStringLiteral("implode(\", \", $_POST[$key])")), 1);
+    EXPECT_EQ(occurrences(page, QStringLiteral("$form3 = formMailValue('form3');\n")), 1);
+    EXPECT_EQ(occurrences(page, QStringLiteral("$form6 = nl2br(formMailValue('form6'));\n")), 1);
+    // Three check boxes of one question: one read, which joins the ticked values.
+    EXPECT_EQ(occurrences(page, QStringLiteral("$form4 = formMailValue('form4');\n")), 1);
     EXPECT_TRUE(page.contains(QStringLiteral(
-        "mail('owner@example.com', 'Feedback from Contact', '<b>Name</b><p>'.$form3.'<p>'.$form5.'<p>"
-        "<b>Message</b><p>'.$form6.'<p><b>Fruit</b><p>'.$form4.'<p>', $headers);\n")));
+        "<body><b>Name</b><p>'.$form3.'<p>'.$form5.'<p><b>Message</b><p>'.$form6.'<p><b>Fruit</b><p>'.$form4."
+        "'<p></body></html>'));")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("$mail_sent=mail('owner@example.com', $mail_subject, $mail_body, $mail_headers);\n")));
     EXPECT_FALSE(page.contains(QStringLiteral("Mail.php")));
 
     // Kept in the order of the text boxes, the mail lists the fields as the list has them, wherever they are.
@@ -41,8 +42,8 @@ TEST_F(AssembledFormTest, EachFieldIsReadOnceAndMailedFromTheTopOfTheFormDown)
     document.setGrabIPFlag(1);
     const QString listed = storedPage(QStringLiteral("contact"));
     EXPECT_TRUE(listed.contains(QStringLiteral(
-        "'<b>Name</b><p>'.$form3.'<p>'.$form5.'<p><b>Message</b><p>'.$form6.'<p><b>Fruit</b><p>'.$form4.'<p>"
-        "<p><br>Message sent from IP: '.$ip.'<p>'")));
+        "<body><b>Name</b><p>'.$form3.'<p>'.$form5.'<p><b>Message</b><p>'.$form6.'<p><b>Fruit</b><p>'.$form4."
+        "'<p><p><br>Message sent from IP: '.$ip.'<p></body>")));
     EXPECT_TRUE(listed.contains(QStringLiteral("\n$ip=$_SERVER['REMOTE_ADDR'];")));
 }
 
@@ -50,11 +51,14 @@ TEST_F(AssembledFormTest, TheReplyAddressIsCheckedBeforeItBecomesAHeader)
 {
     document.setSiteCCFeedbackEmail(QStringLiteral("copy@example.com"));
     const QString page = storedPage(QStringLiteral("contact"));
-    EXPECT_TRUE(page.contains(QStringLiteral(
-        "$reply_email=str_replace(array(\"\\r\",\"\\n\"),'',strip_tags($_REQUEST['form5'] ?? ''));\n"
-        "$reply_to=filter_var($reply_email,FILTER_VALIDATE_EMAIL)?\"Reply-To:$reply_email\\r\\n\":\"\";\n"
-        "$headers=\"From:owner@example.com\\r\\nCC:copy@example.com\\r\\n{$reply_to}Content-type:text/"
-        "html\\r\\n\";")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("$reply_email=str_replace(array(\"\\r\",\"\\n\"),'',formMailText('form5'));\n"
+                       "$reply_to=filter_var($reply_email,FILTER_VALIDATE_EMAIL)?\"Reply-To: "
+                       "$reply_email\\r\\n\":\"\";\n")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("$mail_headers=\"From: owner@example.com\\r\\nCc: "
+                       "copy@example.com\\r\\n{$reply_to}MIME-Version: 1.0\\r\\n"
+                       "Content-Type: text/html; charset=UTF-8\\r\\nContent-Transfer-Encoding: base64\";")));
 }
 
 TEST_F(AssembledFormTest, TheScriptChecksRequiredFieldsTheAddressAndTheBotQuestion)
@@ -79,41 +83,51 @@ TEST_F(AssembledFormTest, TheScriptChecksRequiredFieldsTheAddressAndTheBotQuesti
 
 TEST_F(AssembledFormTest, AHandlerWithoutRedirectEndsItsBlockAndOneWithItGoesOn)
 {
+    // Thanked once the mail went, else told plainly it did not.
     const QString plain = storedPage(QStringLiteral("contact"));
-    const qsizetype handlerEnd = plain.indexOf(QStringLiteral("$headers);\n\n}\n?>\n"));
-    EXPECT_GT(handlerEnd, 0);
+    const QString notSent = QStringLiteral(
+        "}\nelse\n{\n?></head>\n<body>\n<p>Your form was not sent. Please go back and try again later.</p>\n"
+        "</body>\n</html>\n<?php\nexit;\n}\n}\n?>\n");
+    EXPECT_TRUE(plain.contains(
+        QStringLiteral("if ($mail_sent)\n{\n?><script>alert('Thank you.');</script><?php\n") + notSent));
     document.setFormRedirectURL(QStringLiteral("https://example.com/thanks page"));
     const QString redirected = storedPage(QStringLiteral("contact"));
-    EXPECT_TRUE(redirected.contains(QStringLiteral("$headers);\necho\"<meta http-equiv='refresh' content='0; "
-                                                   "url=https://example.com/thanks%20page'>\";}\n?>\n")));
+    EXPECT_TRUE(redirected.contains(
+        QStringLiteral(
+            "if ($mail_sent)\n{\n?><script>alert('Thank you.');</script><?php\n"
+            "echo\"<meta http-equiv='refresh' content='0; url=https://example.com/thanks%20page'>\";\n") +
+        notSent));
 }
 
-TEST_F(AssembledFormTest, AnSmtpServerWithAUserNameSendsThroughPearMail)
+TEST_F(AssembledFormTest, AnSmtpServerIsSpokenToByThePagesOwnPhp)
 {
-    document.setFormEmailServer(QStringLiteral("smtp.example.com"));
+    // A server without a log-in is used as it is; no add-on of the web server is asked for.
+    document.setFormEmailServer(QStringLiteral("smtp.example.com:587"));
     const QString serverOnly = storedPage(QStringLiteral("contact"));
-    EXPECT_TRUE(serverOnly.contains(QStringLiteral("mail('owner@example.com'")));
+    EXPECT_TRUE(serverOnly.contains(QStringLiteral(
+        "$mail_sent=formMailSmtp('smtp.example.com', 587, false, '', '', 'owner@example.com', "
+        "array('owner@example.com'), array(), \"Date: \".date('r').\"\\r\\nTo: owner@example.com"
+        "\\r\\nSubject: $mail_subject\\r\\n$mail_headers\\r\\n\\r\\n$mail_body\");\n")));
+    EXPECT_FALSE(serverOnly.contains(QStringLiteral("$mail_sent=mail(")));
     EXPECT_FALSE(serverOnly.contains(QStringLiteral("Mail.php")));
-    // Kept for the page's next opening, though it sends nothing yet.
     EXPECT_TRUE(serverOnly.contains(
-        QStringLiteral("<?php\n//====SMTP_EMAIL_SERVER_START==smtp.example.com==SMTP_EMAIL_SERVER_END\n"
+        QStringLiteral("<?php\n//====SMTP_EMAIL_SERVER_START==smtp.example.com%3A587==SMTP_EMAIL_SERVER_END\n"
                        "//====SMTP_EMAIL_USERNAME_START====SMTP_EMAIL_USERNAME_END\n"
-                       "//====SMTP_EMAIL_PASSWORD_START====SMTP_EMAIL_PASSWORD_END\n\n")));
+                       "//====SMTP_EMAIL_PASSWORD_START====SMTP_EMAIL_PASSWORD_END\n"
+                       "//====SMTP_EMAIL_PORT_START====SMTP_EMAIL_PORT_END\n\n")));
 
     document.setFormEmailUsername(QStringLiteral("owner"));
-    document.setFormEmailPassword(QStringLiteral("pa\"ss$word"));
+    document.setFormEmailPassword(QStringLiteral("pa\"ss$wo'rd\\"));
+    document.setSiteCCFeedbackEmail(QStringLiteral("Copy <copy@example.com>"));
     const QString smtp = storedPage(QStringLiteral("contact"));
-    // PEAR Mail only where the server has it; mail() whenever that road fails.
     EXPECT_TRUE(smtp.contains(QStringLiteral(
-        "if (stream_resolve_include_path(\"Mail.php\") && stream_resolve_include_path(\"Net/SMTP.php\") && "
-        "(include_once \"Mail.php\"))\n{\n$from = \"owner@example.com\";\n")));
-    EXPECT_TRUE(smtp.contains(QStringLiteral("\n}\nif ($mail !== true)\nmail('owner@example.com'")));
-    EXPECT_TRUE(smtp.contains(QStringLiteral("$body = \"<b>Name</b><p>$form3<p>$form5<p>")));
-    EXPECT_TRUE(smtp.contains(QStringLiteral("$password = \"pa\\\"ss\\$word\";\n")));
+        "$mail_sent=formMailSmtp('smtp.example.com', 587, false, 'owner', 'pa\"ss$wo\\'rd\\\\', "
+        "'owner@example.com', array('owner@example.com'), array('copy@example.com'), ")));
     EXPECT_TRUE(smtp.contains(
-        QStringLiteral("<?php\n//====SMTP_EMAIL_SERVER_START==smtp.example.com==SMTP_EMAIL_SERVER_END\n"
+        QStringLiteral("<?php\n//====SMTP_EMAIL_SERVER_START==smtp.example.com%3A587==SMTP_EMAIL_SERVER_END\n"
                        "//====SMTP_EMAIL_USERNAME_START==owner==SMTP_EMAIL_USERNAME_END\n"
-                       "//====SMTP_EMAIL_PASSWORD_START==pa%22ss%24word==SMTP_EMAIL_PASSWORD_END\n\n"
+                       "//====SMTP_EMAIL_PASSWORD_START==pa%22ss%24wo%27rd%5C==SMTP_EMAIL_PASSWORD_END\n"
+                       "//====SMTP_EMAIL_PORT_START====SMTP_EMAIL_PORT_END\n\n"
                        "//FORMRESPONSEIPSTART==0==FORMRESPONSEIPEND\n")));
     EXPECT_EQ(phpSyntaxErrors(smtp, pathInHome(QStringLiteral("smtp.php"))), QString());
 }
@@ -134,8 +148,8 @@ TEST_F(AssembledFormTest, TheSavedFormPageIsValidPhpWhateverItsTextsHold)
     // The settings block opens as full PHP, and no address adds a line to a header.
     EXPECT_TRUE(page.contains(QStringLiteral("<?php\n\n//FORMRESPONSEIPSTART==")));
     EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("\n<\\?\n"))));
-    EXPECT_TRUE(
-        page.contains(QStringLiteral("$headers=\"From:o'neil\\\\@example.comBcc: x@example.com\\r\\n")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("$mail_headers=\"From: o'neil\\\\@example.comBcc: x@example.com\\r\\n")));
 }
 
 namespace {
@@ -224,14 +238,15 @@ TEST_F(FormPageTest, ThePublishedResponsiveFormMailsWhatItsFieldRecordsRead)
     const QString page = QString::fromUtf8(publishedPage(QStringLiteral("published/contact.php")));
 
     EXPECT_TRUE(page.contains(QStringLiteral(
-        "<body>\n<form name=contact action=contact.php onsubmit=\"return validateForm();\" method=post>\n")));
+        "<body>\n<form name=contact action=contact.php onsubmit=\"return validateForm();\" method=post "
+        "accept-charset=\"UTF-8\">\n")));
     EXPECT_TRUE(
         page.contains(QStringLiteral("<input type=\"hidden\" name=email value=\"email\"></form>\n</body>")));
     EXPECT_TRUE(page.contains(QRegularExpression(
         QStringLiteral("<input class=\"form-control text\\d+\" type=\"text\" name=form3 required>"))));
     EXPECT_TRUE(page.contains(QStringLiteral("name=\"form4[]\">")));
-    EXPECT_EQ(occurrences(page, QStringLiteral("$form3 = strip_tags($_REQUEST['form3']);\n")), 1);
-    EXPECT_TRUE(page.contains(QStringLiteral("mail('owner@example.com', 'Feedback from Contact', '")));
+    EXPECT_EQ(occurrences(page, QStringLiteral("$form3 = formMailValue('form3');\n")), 1);
+    EXPECT_TRUE(page.contains(QStringLiteral("$mail_sent=mail('owner@example.com', $mail_subject, ")));
     EXPECT_TRUE(page.contains(QStringLiteral("<b>Name</b><p>'.$form3.'<p>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<b>Fruit</b><p>'.$form4.'<p>")));
     EXPECT_TRUE(page.contains(QStringLiteral("x=document.forms['contact']['form3'].value;")));
@@ -253,7 +268,7 @@ TEST_F(FormPageTest, AResponsiveFormWithoutSectionsPublishesItsFields)
         QStringLiteral("<input class=\"form-control text\\d+\" type=\"text\" name=form3"))))
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Name")));
-    EXPECT_TRUE(page.contains(QStringLiteral("$form3 = strip_tags($_REQUEST['form3']);\n")));
+    EXPECT_TRUE(page.contains(QStringLiteral("$form3 = formMailValue('form3');\n")));
     EXPECT_FALSE(page.contains(QStringLiteral("(null)")));
     EXPECT_EQ(phpSyntaxErrors(page, pathInHome(QStringLiteral("outside.php"))), QString());
 }

@@ -195,19 +195,23 @@ TEST_F(FormSettingsTest, EveryPartOfAnSmtpAccountIsKeptThroughSaveAndReopenEvenW
         QString server;
         QString username;
         QString password;
+        QString port;
     } cases[] = {
-        {QStringLiteral("mail.example.org"), QString(), QString()},
-        {QString(), QStringLiteral("owner"), QStringLiteral("s3cret")},
-        {QStringLiteral("mail.example.org:587"), QString(), QStringLiteral("s3cret")},
+        {QStringLiteral("mail.example.org"), QString(), QString(), QString()},
+        {QString(), QStringLiteral("owner"), QStringLiteral("s3cret"), QString()},
+        {QStringLiteral("mail.example.org:587"), QString(), QStringLiteral("s3cret"), QString()},
+        {QStringLiteral("mail.example.org"), QStringLiteral("owner"), QString(), QStringLiteral("2525")},
+        {QString(), QString(), QString(), QStringLiteral("465")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(qPrintable(c.server + u' ' + c.username + u' ' + c.password));
+        SCOPED_TRACE(qPrintable(c.server + u' ' + c.username + u' ' + c.password + u' ' + c.port));
         const QString location = formDocument();
         SKTDocument& document = openFormPage(location);
         FormSettingsWindowController& settings = show(document);
         type(settings, FormSetting::EmailServer, c.server);
         type(settings, FormSetting::EmailUsername, c.username);
         type(settings, FormSetting::EmailPassword, c.password);
+        type(settings, FormSetting::EmailPort, c.port);
         QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
         ASSERT_TRUE(document.saveThisPage(location, 0));
 
@@ -215,10 +219,12 @@ TEST_F(FormSettingsTest, EveryPartOfAnSmtpAccountIsKeptThroughSaveAndReopenEvenW
         EXPECT_EQ(reopened.formEmailServer(), c.server);
         EXPECT_EQ(reopened.formEmailUsername(), c.username);
         EXPECT_EQ(reopened.formEmailPassword(), c.password);
+        EXPECT_EQ(reopened.formEmailPort(), c.port);
         FormSettingsWindowController& shown = show(reopened);
         EXPECT_EQ(shown.field(FormSetting::EmailServer)->text(), c.server);
         EXPECT_EQ(shown.field(FormSetting::EmailUsername)->text(), c.username);
         EXPECT_EQ(shown.field(FormSetting::EmailPassword)->text(), c.password);
+        EXPECT_EQ(shown.field(FormSetting::EmailPort)->text(), c.port);
         reopened.hideAllDocPanels();
     }
 }

@@ -9,6 +9,7 @@ enum class FormSetting {
     PrimaryResponseEmail,
     SecondaryResponseEmail,
     EmailServer,
+    EmailPort,
     EmailUsername,
     EmailPassword,
     PostSubmitURL,

@@ -71,6 +71,7 @@ using ProfileDictionary = QMap<QString, QString>;
     X(QString, siteFeedbackEmail, setSiteFeedbackEmail)                                                      \
     X(QString, siteCCFeedbackEmail, setSiteCCFeedbackEmail)                                                  \
     X(QString, formEmailServer, setFormEmailServer)                                                          \
+    X(QString, formEmailPort, setFormEmailPort)                                                              \
     X(QString, formEmailUsername, setFormEmailUsername)                                                      \
     X(QString, formEmailPassword, setFormEmailPassword)                                                      \
     X(int, grabIPFlag, setGrabIPFlag)                                                                        \

@@ -45,6 +45,7 @@ const TextSetting kAccount[] = {
     {Form::smtpServer, &PageSettings::formEmailServer, &PageSettings::setFormEmailServer},
     {Form::smtpUsername, &PageSettings::formEmailUsername, &PageSettings::setFormEmailUsername},
     {Form::smtpPassword, &PageSettings::formEmailPassword, &PageSettings::setFormEmailPassword},
+    {Form::smtpPort, &PageSettings::formEmailPort, &PageSettings::setFormEmailPort},
 };
 
 const TextSetting kTexts[] = {

@@ -224,6 +224,7 @@ inline constexpr ValueMarker responseEmailCc{Text{"//FORMRESPONSEEMAILCCSTART=="
                                              Text{"==FORMRESPONSEEMAILCCEND"}};
 inline constexpr ValueMarker smtpServer{Text{"//====SMTP_EMAIL_SERVER_START=="},
                                         Text{"==SMTP_EMAIL_SERVER_END"}};
+inline constexpr ValueMarker smtpPort{Text{"//====SMTP_EMAIL_PORT_START=="}, Text{"==SMTP_EMAIL_PORT_END"}};
 inline constexpr ValueMarker smtpUsername{Text{"//====SMTP_EMAIL_USERNAME_START=="},
                                           Text{"==SMTP_EMAIL_USERNAME_END"}};
 inline constexpr ValueMarker smtpPassword{Text{"//====SMTP_EMAIL_PASSWORD_START=="},

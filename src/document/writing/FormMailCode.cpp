@@ -7,6 +7,7 @@
 #include "document/core/PageSettings.h"
 #include "document/format/FormSettingsBlock.h"
 #include "document/format/PageFileFormat.h"
+#include "document/writing/FormMailSending.h"
 
 using CodeTemplate::format;
 namespace Form = PageFile::Form;
@@ -17,20 +18,23 @@ const char* const kBotCheckSetup = "$firstNumber=rand(0,9);\n$secondNumber=rand(
                                    "$answerNumber=$firstNumber+$secondNumber;\n"
                                    "$questionString=\"$firstNumber + $secondNumber=\";\n";
 
-// PEAR Mail and Net_SMTP are add-ons many web servers lack, and loading a missing one ends the page with a
-// fatal error: the handler sends through the SMTP server only when both can be found, and a visitor's post
-// goes by mail() (the mail line that follows) whenever that road is closed or the server refuses the mail.
+// The answer a visitor gets when the mail did not go: the form page itself would look as if nothing had
+// happened, and the visitor can go back to the filled-in form and try again.
+const char* const kNotSentAnswer =
+    "</head>\n<body>\n<p>Your form was not sent. Please go back and try again later.</p>\n</body>\n</html>\n";
+
+const char* const kMailHeaders =
+    "$mail_headers=\"From: %@\\r\\n%@%@MIME-Version: 1.0\\r\\nContent-Type: text/html; charset=UTF-8\\r\\n"
+    "Content-Transfer-Encoding: base64\";";
+
+const char* const kMailBody = "$mail_body=chunk_split(base64_encode('<!DOCTYPE html><html><head><meta "
+                              "charset=\"UTF-8\"></head><body>%@</body></html>'));";
+
 const char* const kSmtpSending =
-    "$mail = false;\n"
-    "if (stream_resolve_include_path(\"Mail.php\") && stream_resolve_include_path(\"Net/SMTP.php\") && "
-    "(include_once \"Mail.php\"))\n{\n"
-    "$from = \"%@\";\n$to = \"%@\";\n$cc = \"%@\";\n$recipients = $to.\",\".$cc;\n"
-    "$subject = \"%@\";\n$body = %@;\n$host = \"%@\";\n$username = \"%@\";\n$password = \"%@\";\n"
-    "$smtp_headers = array ('From' => $from,\n'To' => $to,\n'Content-type'=>\"text/html\",\n'Cc' => $cc,\n"
-    "'Subject' => $subject);\n$smtp = Mail::factory('smtp',\narray ('host' => $host,\n'auth' => true,\n"
-    "'username' => $username,\n'password' => $password));\n"
-    "$mail = is_a($smtp, 'Mail') ? $smtp->send($recipients, $smtp_headers, $body) : false;\n}\n"
-    "if ($mail !== true)\n%@";
+    "$mail_sent=formMailSmtp('%@', %d, %@, '%@', '%@', '%@', array(%@), array(%@), \"Date: \".date('r').\""
+    "\\r\\nTo: %@\\r\\nSubject: $mail_subject\\r\\n$mail_headers\\r\\n\\r\\n$mail_body\");\n";
+
+const char* const kMailSending = "$mail_sent=mail('%@', $mail_subject, $mail_body, $mail_headers);\n";
 
 const char* const kValidateEmail =
     R"JS(function validateEmail(email)
@@ -39,17 +43,20 @@ return re.test(email);
 }
 )JS";
 
+// The script keeps the thank-you text for the page loader only: the handler answers with it once the mail
+// was accepted, which the script cannot know before the post.
 const char* const kValidationScript =
     "<SCRIPT LANGUAGE='JavaScript'>\n%@\nfunction validateForm()\n{\n//FORMREDIRECTURL%@FORMREDIRECTURLEND\n"
     "//FORMSUBMIT%@FORMSUBMITEND\n//FORMEMAILVERIFICATION%@FORMEMAILVERIFICATIONEND\n"
     "//FORMBOTCHECKERMSG%@FORMBOTCHECKERMSGEND\n%@\n%@\n%@\nif (showRequiredAlert==1)\n{\nalert('%@');\n"
     "//FORMMISSINGMSG%@FORMMISSINGMSGEND\nreturn false;\n}\nif (showEmailAlert==1)\n{\nalert('%@');\n"
-    "return false;\n}\nif (showBotCheckerAlert==1)\n{\nalert('%@');\nreturn false;\n}\nelse{\nalert('%@');\n"
+    "return false;\n}\nif (showBotCheckerAlert==1)\n{\nalert('%@');\nreturn false;\n}\nelse{\n"
     "//FORMRESPONSEMSG%@FORMRESPONSEMSGEND\nreturn true;\n}\n}\n</SCRIPT>";
 
-bool sendsBySmtp(const PageSettings& d)
+// The SMTP server the form mails through; none when the page mails with mail().
+std::optional<FormMailSending::SmtpServer> smtpServerOf(const PageSettings& d)
 {
-    return !d.formEmailServer().isEmpty() && !d.formEmailUsername().isEmpty();
+    return FormMailSending::smtpServer(d.formEmailServer(), d.formEmailPort());
 }
 
 // A message of the validation script: without the characters that could end its literal or the script,
@@ -74,11 +81,21 @@ QString quotedAddress(const QString& address)
     return PhpText::singleQuoted(PhpText::withoutLineEnds(address));
 }
 
-QString subjectOf(const PageSettings& d)
+// The addresses of a list of the settings as the items of a PHP array.
+QString addressArray(const QString& list)
 {
-    QString name = d.pageOfficialName();
-    name.remove(QLatin1Char('\''));
-    return QStringLiteral("Feedback from ") + name;
+    QStringList items;
+    for (const QString& address : FormMailSending::addresses(list))
+        items << u'\'' + PhpText::singleQuoted(address) + u'\'';
+    return items.join(QLatin1String(", "));
+}
+
+// The mail's subject: the page's title, or its name where it has none, so no mail arrives without one.
+QString subjectOf(const PageSettings& d, const QString& pageName)
+{
+    const QString title = PhpText::withoutLineEnds(d.pageOfficialName()).trimmed();
+    const QString name = title.isEmpty() ? PhpText::withoutLineEnds(pageName).trimmed() : title;
+    return name.isEmpty() ? QStringLiteral("Form Feedback") : QStringLiteral("Feedback from ") + name;
 }
 
 // The Reply-To of the mail: the last field that holds the sender's address and is marked for it, its
@@ -96,63 +113,74 @@ QString replyLines(const GraphicList& fields)
     if (!found)
         return QStringLiteral("");
     return format(
-        "$reply_email=str_replace(array(\"\\r\",\"\\n\"),'',strip_tags($_REQUEST['form%d'] ?? ''));\n"
-        "$reply_to=filter_var($reply_email,FILTER_VALIDATE_EMAIL)?\"Reply-To:$reply_email\\r\\n\":\"\";",
+        "$reply_email=str_replace(array(\"\\r\",\"\\n\"),'',formMailText('form%d'));\n"
+        "$reply_to=filter_var($reply_email,FILTER_VALIDATE_EMAIL)?\"Reply-To: $reply_email\\r\\n\":\"\";",
         {tag});
 }
 
-QString headerLines(const PageSettings& d, const GraphicList& fields)
+// The mail's subject, headers and body, the same for either road: HTML in UTF-8, sent as base64 so that no
+// line of a long answer is too long for a mail server and no byte of it is taken for the end of the mail.
+QString mailLines(const PageSettings& d, const QString& pageName, const GraphicList& fields,
+                  const QString& message)
 {
     const QString replyLine = replyLines(fields);
     const QString cc = d.siteCCFeedbackEmail().isEmpty()
                            ? QStringLiteral("")
-                           : format("CC:%@\\r\\n", {PhpText::headerValue(d.siteCCFeedbackEmail())});
+                           : format("Cc: %@\\r\\n", {PhpText::headerValue(d.siteCCFeedbackEmail())});
     const QString reply = replyLine.isEmpty() ? QStringLiteral("") : QStringLiteral("{$reply_to}");
-    const QString header = format("$headers=\"From:%@\\r\\n%@%@Content-type:text/html\\r\\n\";",
-                                  {PhpText::headerValue(d.siteFeedbackEmail()), cc, reply});
-    return format("%@\n%@", {replyLine, header});
+    const QString subject =
+        format("$mail_subject=\"%@\";",
+               {PhpText::doubleQuoted(FormMailSending::encodedHeaderText(subjectOf(d, pageName)))
+                    .replace(QLatin1String("\r\n"), QLatin1String("\\r\\n"))});
+    return format("%@\n%@\n%@\n%@",
+                  {replyLine, subject,
+                   format(kMailHeaders, {PhpText::headerValue(d.siteFeedbackEmail()), cc, reply}),
+                   format(kMailBody, {FormMailSending::asciiMarkup(message)})});
 }
 
-// The mail() line, which the SMTP road falls back to.
-QString mailLine(const PageSettings& d, const QString& subject, const FormMailCode::Mail& mail)
+QString sending(const PageSettings& d)
 {
-    return format("mail('%@', '%@', '%@', $headers);\n",
-                  {quotedAddress(d.siteFeedbackEmail()),
-                   PhpText::singleQuoted(PhpText::withoutLineEnds(subject)), mail.singleQuoted});
+    const std::optional<FormMailSending::SmtpServer> server = smtpServerOf(d);
+    if (!server)
+        return format(kMailSending, {quotedAddress(d.siteFeedbackEmail())});
+    using PhpText::singleQuoted;
+    return format(kSmtpSending, {singleQuoted(server->host), server->port,
+                                 server->implicitTls ? QStringLiteral("true") : QStringLiteral("false"),
+                                 singleQuoted(PhpText::withoutLineEnds(d.formEmailUsername())),
+                                 singleQuoted(d.formEmailPassword()),
+                                 singleQuoted(FormMailSending::addresses(d.siteFeedbackEmail()).value(0)),
+                                 addressArray(d.siteFeedbackEmail()), addressArray(d.siteCCFeedbackEmail()),
+                                 PhpText::headerValue(d.siteFeedbackEmail())});
 }
 
-QString sending(const PageSettings& d, const QString& subject, const FormMailCode::Mail& mail)
+// What the visitor is answered: the thank-you (and the page to go on to) once the mail was accepted, and
+// a plain page saying it was not sent otherwise.
+QString answer(const PageSettings& d, const QString& sentMessage)
 {
-    if (!sendsBySmtp(d))
-        return mailLine(d, subject, mail);
-    const QString body =
-        mail.doubleQuoted ? u'"' + *mail.doubleQuoted + u'"' : u'\'' + mail.singleQuoted + u'\'';
-    using PhpText::headerValue;
-    return format(kSmtpSending, {headerValue(d.siteFeedbackEmail()), headerValue(d.siteFeedbackEmail()),
-                                 headerValue(d.siteCCFeedbackEmail()), headerValue(subject), body,
-                                 headerValue(d.formEmailServer()), headerValue(d.formEmailUsername()),
-                                 PhpText::doubleQuoted(d.formEmailPassword()), mailLine(d, subject, mail)});
+    const QString thanks = sentMessage.isEmpty()
+                               ? QStringLiteral("")
+                               : format("?><script>alert('%@');</script><?php\n", {sentMessage});
+    const QString redirect =
+        d.formRedirectURL().isEmpty()
+            ? QStringLiteral("")
+            : format("echo\"<meta http-equiv='refresh' content='0; url=%@'>\";\n",
+                     {PhpText::doubleQuoted(CodeText::safeLinkTarget(d.formRedirectURL()))});
+    return format("if ($mail_sent)\n{\n%@%@}\nelse\n{\n?>%@<?php\nexit;\n}",
+                  {thanks, redirect, kNotSentAnswer});
 }
 
-QString handler(const PageSettings& d, const GraphicList& fields, FormMailCode::Mail mail)
+QString handler(const PageSettings& d, const QString& pageName, const GraphicList& fields,
+                FormMailCode::Mail mail)
 {
     QString reads = mail.reads;
     if (d.grabIPFlag() == 1) {
         reads = format("%@\n$ip=$_SERVER['REMOTE_ADDR'];", {reads});
-        if (mail.doubleQuoted)
-            mail.doubleQuoted = format("%@<p><br>Message sent from IP: $ip<p>", {*mail.doubleQuoted});
         mail.singleQuoted = format("%@<p><br>Message sent from IP: '.$ip.'<p>", {mail.singleQuoted});
     }
-    const QString headers = headerLines(d, fields);
-    const QString send = sending(d, subjectOf(d), mail);
-    if (!d.formRedirectURL().isEmpty()) {
-        const QString url = PhpText::doubleQuoted(CodeText::safeLinkTarget(d.formRedirectURL()));
-        return format("<?php\n%@if (isset($_REQUEST['email']))\n{%@\n%@\n%@echo\"<meta http-equiv='refresh' "
-                      "content='0; url=%@'>\";}\n?>\n",
-                      {kBotCheckSetup, reads, headers, send, url});
-    }
-    return format("<?php\n%@if (isset($_REQUEST['email']))\n{%@\n%@\n%@\n}\n?>\n",
-                  {kBotCheckSetup, reads, headers, send});
+    return format("<?php\n%@if (isset($_REQUEST['email']))\n{\n%@%@\n%@\n%@%@\n}\n?>\n",
+                  {kBotCheckSetup, FormMailSending::phpFunctions(), reads,
+                   mailLines(d, pageName, fields, mail.singleQuoted), sending(d),
+                   answer(d, scriptMessage(d.formSentResponse()))});
 }
 
 struct Checks {
@@ -196,7 +224,7 @@ QString validationScript(const PageSettings& d, const GraphicList& fields, const
     return format(kValidationScript,
                   {kValidateEmail, scriptUrl(d.formRedirectURL()), scriptMessage(d.formSubmitButtonValue()),
                    emailMessage, botMessage, c.required, c.email, c.botCheck, required, required,
-                   emailMessage, botMessage, sent, sent});
+                   emailMessage, botMessage, sent});
 }
 
 } // namespace
@@ -207,8 +235,8 @@ QString formCode(const PageSettings& document, const GraphicList& fields, const 
                  const Mail& mail)
 {
     return format("%@\n\n%@\n\n%@\n",
-                  {handler(document, fields, mail), validationScript(document, fields, formName(pageName)),
-                   FormSettingsBlock::written(document)});
+                  {handler(document, pageName, fields, mail),
+                   validationScript(document, fields, formName(pageName)), FormSettingsBlock::written(document)});
 }
 
 QString formName(const QString& pageName)
@@ -219,7 +247,9 @@ QString formName(const QString& pageName)
 
 QString formOpening(const QString& pageName)
 {
-    return format("<form name=%@ action=%@ onsubmit=\"return validateForm();\" method=post>",
+    // Posted in UTF-8 whatever the page's own charset, as the mail declares.
+    return format("<form name=%@ action=%@ onsubmit=\"return validateForm();\" method=post "
+                  "accept-charset=\"UTF-8\">",
                   {formName(pageName), CodeText::safeLinkTarget(pageName + QStringLiteral(".php"))});
 }
 

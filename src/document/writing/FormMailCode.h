@@ -6,18 +6,17 @@
 
 class PageSettings;
 
-// The code a form page carries in its head: the PHP handler that mails the posted values (with PHP's
-// mail() or, with a server and user name set, through an SMTP server where the web server has the mail
-// add-on, else with mail() still), the script that checks the form before it is sent, and the PHP comment
-// block that keeps the form's settings (every part of the SMTP account typed) for the page loader.
+// The code a form page carries in its head: the PHP handler that mails the posted values as UTF-8 HTML (with
+// PHP's mail(), or through the SMTP server of the form settings, with or without a log-in, by PHP's own
+// sockets) and answers the visitor with the thank-you only once the mail was accepted, the script that
+// checks the form before it is sent, and the PHP comment block that keeps the form's settings (every part of
+// the SMTP account typed) for the page loader.
 namespace FormMailCode {
 
 struct Mail {
     // PHP lines reading the posted values.
     QString reads;
-    // The mail text as a piece of a PHP double-quoted literal; none when only the single-quoted piece is
-    // had, and the SMTP form then takes that one too.
-    std::optional<QString> doubleQuoted;
+    // The mail text as a piece of a PHP single-quoted literal.
     QString singleQuoted;
 };
 

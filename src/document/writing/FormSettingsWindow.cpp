@@ -40,6 +40,7 @@ const FormField kFormFields[] = {
     {FormSetting::EmailUsername, &PageSettings::formEmailUsername, &PageSettings::setFormEmailUsername, true},
     {FormSetting::EmailPassword, &PageSettings::formEmailPassword, &PageSettings::setFormEmailPassword, true},
     {FormSetting::EmailServer, &PageSettings::formEmailServer, &PageSettings::setFormEmailServer, true},
+    {FormSetting::EmailPort, &PageSettings::formEmailPort, &PageSettings::setFormEmailPort, true},
     {FormSetting::SubmitButtonValue, &PageSettings::formSubmitButtonValue,
      &PageSettings::setFormSubmitButtonValue, true},
 };

@@ -212,7 +212,7 @@ QString PageGeneration::generateSourceCode(const QString& pageName, int publishF
     if (page.formPage()) {
         const FormPageFields::MailText mail = FormPageFields::mailText(page);
         formCode = FormMailCode::formCode(m_settings, page.lists.textViewArray, pageName,
-                                          {page.form.reads, mail.doubleQuoted, mail.singleQuoted});
+                                          {page.form.reads, mail.singleQuoted});
     }
     // Before the head, so the page's title element names the profile the page holds, as its title marker
     // does.

@@ -192,9 +192,8 @@ QString page(PageAssembly& page, const QString& pageColor)
     QString formOpening = QStringLiteral("");
     QString formClosing = QStringLiteral("");
     if (page.formPage()) {
-        const QString formCode =
-            FormMailCode::formCode(document, page.lists.textViewArray, page.pageName,
-                                   {joined.formResponse, std::nullopt, joined.formMessage});
+        const QString formCode = FormMailCode::formCode(document, page.lists.textViewArray, page.pageName,
+                                                        {joined.formResponse, joined.formMessage});
         headerCode = format("%@\n%@", {headerCode, formCode});
         formOpening = FormMailCode::formOpening(page.pageName);
         formClosing = FormMailCode::formClosing();

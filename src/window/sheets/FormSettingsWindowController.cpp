@@ -42,6 +42,8 @@ const FormFieldRow kRows[] = {
      "receive two copies of the form response and provides a backup in case one email is not working."},
     {FormSetting::EmailServer, "emailServerTextField", "emailServerTextFieldLabel",
      "SMTP Server", "smtp.example.com", nullptr},
+    {FormSetting::EmailPort, "emailPortTextField", "emailPortTextFieldLabel",
+     "SMTP Port", "25, 465 or 587", nullptr},
     {FormSetting::EmailUsername, "emailUsernameTextField", "emailUsernameTextFieldLabel",
      "SMTP User Name", "Account user name", nullptr},
     {FormSetting::EmailPassword, "emailPasswordTextField", "emailPasswordTextFieldLabel",

@@ -9,6 +9,7 @@ import email.header
 import email.policy
 import json
 import os
+import re
 import ssl
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
@@ -48,7 +49,9 @@ def write_message(envelope):
         "mail_from": envelope.mail_from,
         "rcpt_tos": envelope.rcpt_tos,
         "type": message.get_content_type(),
-        "headers": {key: decoded(message.get(key)) for key in ("From", "To", "Cc", "Subject")},
+        "headers": {key: decoded(message.get(key))
+                    for key in ("From", "To", "Cc", "Subject", "Reply-To", "MIME-Version")},
+        "raw_headers": re.split(rb"\r?\n\r?\n", envelope.original_content, 1)[0].decode("ascii", "replace"),
         "has_bcc": message.get("Bcc") is not None,
         "parts": parts,
     }
