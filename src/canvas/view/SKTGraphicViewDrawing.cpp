@@ -35,7 +35,9 @@ void SKTGraphicView::paintEvent(QPaintEvent* event)
 void SKTGraphicView::renderPageArea(QPainter& painter, const QRect& source)
 {
     const QScopedValueRollback drawingOutput(m_drawingPageOutput, true);
-    render(&painter, QPoint(), QRegion(source), QWidget::DrawChildren);
+    // Only the page: the in-place text editor, the canvas's one child, is a tool of the screen and shows
+    // the text at the screen's size and place, not the page's.
+    render(&painter, QPoint(), QRegion(source), QWidget::RenderFlags());
 }
 
 void SKTGraphicView::drawBackground(QPainter& painter, const QRegion& dirty)
@@ -53,7 +55,9 @@ void SKTGraphicView::drawBackground(QPainter& painter, const QRegion& dirty)
 void SKTGraphicView::drawGraphics(DrawingView& view, const QRegion& dirty)
 {
     const GraphicList graphics = this->graphics();
-    const std::shared_ptr<SKTGraphic> editing = m_editing->editingGraphic();
+    // A picture of the page draws the text being edited as laid out in its box, as the canvas draws it once
+    // editing ends and as the page read back from its file draws it.
+    const std::shared_ptr<SKTGraphic> editing = m_drawingPageOutput ? nullptr : m_editing->editingGraphic();
     const QTransform toWidget = canvasTransform();
     // The drawing bounds the graphics announced decide which to skip; asking each graphic anew costs more
     // than drawing the few in the dirty region. Those drawn are asked, which settles their box.
