@@ -6,7 +6,7 @@
 #include "document/core/PageCanvasState.h"
 #include "document/core/PageContent.h"
 #include "document/core/PrintSheetCanvas.h"
-#include "document/format/FormSettingsBlock.h"
+#include "document/core/FormSettingsBlock.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/PageObjectRules.h"

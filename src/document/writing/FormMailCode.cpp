@@ -5,7 +5,7 @@
 #include "codegen/FormFieldCode.h"
 #include "codegen/PhpText.h"
 #include "document/core/PageSettings.h"
-#include "document/format/FormSettingsBlock.h"
+#include "document/core/FormSettingsBlock.h"
 #include "document/format/PageFileFormat.h"
 #include "document/writing/FormMailSending.h"
 

@@ -1,4 +1,4 @@
-#include "document/format/FormSettingsBlock.h"
+#include "document/core/FormSettingsBlock.h"
 
 #include "document/core/PageSettings.h"
 #include "document/format/PageFileFormat.h"
