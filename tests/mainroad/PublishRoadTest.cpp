@@ -2,7 +2,9 @@
 
 #include "model/SKTImage.h"
 #include "platform/UserDefaults.h"
+#include "publish/PagePublishing.h"
 #include "publish/ftp/FTPAccount.h"
+#include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
 
@@ -51,16 +53,62 @@ protected:
     // Publishes the window's page with its pictures and waits for the job; answers the alerts it showed.
     QStringList publishThisPage(SKTWindowController& window)
     {
+        return publish(window, QStringLiteral("publishSinglePageWithImages"));
+    }
+
+    // Chooses the Publish menu's item, proceeds, and waits for the job to end; answers the alerts it showed.
+    // The share window a job ends with is closed, and the user comes back to the page's window.
+    QStringList publish(SKTWindowController& window, const QString& action)
+    {
         alerts.answer(QStringLiteral("Proceed"));
         const qsizetype before = alerts.records().size();
-        chooseMenuItem(window, QStringLiteral("publishSinglePageWithImages"));
+        chooseMenuItem(window, action);
         EXPECT_TRUE(waitUntil(
             [this, before] { return alerts.records().size() > before + 1 || sharingShown(); }, 60000))
             << "the publish ends with the share window or an alert";
+        const DocumentUpload& upload = PagePublishing::of(*window.document())->upload();
+        EXPECT_TRUE(waitUntil([&upload] { return !upload.isUploading(); }, 60000)) << "the job ends";
         QStringList shown;
         for (qsizetype i = before; i < alerts.records().size(); ++i)
             shown << alerts.records().at(i).message + u'\n' + alerts.records().at(i).informative;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("ShareWindowController"))
+                top->close();
+        }
+        bringToFront(window);
         return shown;
+    }
+
+    // The published page and every picture file it names in the page's folder on the server; each is there
+    // and not empty, and no alert of the publish said otherwise. Answers the files named.
+    QStringList expectEveryNamedFilePublished(const SKTWindowController& window, const QStringList& shown)
+    {
+        const QStringList failures = failuresIn(shown);
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(u'|').toStdString();
+        const QString pageName = window.document()->pageName();
+        const QByteArray page = fileBytes(ftp.local(u'/' + pageName + QStringLiteral(".html")));
+        EXPECT_FALSE(page.isEmpty()) << "the page is on the server";
+        const QRegularExpression source(
+            QStringLiteral("src=\"(%1/image[^\"]+)\"").arg(QRegularExpression::escape(pageName)));
+        QStringList named;
+        for (auto match = source.globalMatch(QString::fromUtf8(page)); match.hasNext();)
+            named << match.next().captured(1);
+        for (const QString& file : named)
+            EXPECT_GT(QFileInfo(ftp.local(u'/' + file)).size(), 0)
+                << file.toStdString() << " is named by the page";
+        return named;
+    }
+
+    // The alerts of a publish that say it failed.
+    static QStringList failuresIn(const QStringList& shown)
+    {
+        QStringList failures;
+        for (const QString& alert : shown) {
+            if (alert.startsWith(QStringLiteral("Uhoh!")) ||
+                alert.startsWith(QStringLiteral("Not Published")))
+                failures << alert;
+        }
+        return failures;
     }
 
     static bool sharingShown()
@@ -86,20 +134,30 @@ TEST_F(PublishRoadTest, APageWithALargePhotoIsPublishedWithEveryFileItNames)
     addPhoto(*window, QSize(300, 200), QStringLiteral("small.jpg"));
     addPhoto(*window, QSize(1500, 1500), QStringLiteral("large.jpg"));
 
-    const QStringList shown = publishThisPage(*window);
-    for (const QString& alert : shown)
-        EXPECT_FALSE(alert.startsWith(QStringLiteral("Uhoh!"))) << alert.toStdString();
-    const QString pageName = window->document()->pageName();
-    const QByteArray page = fileBytes(ftp.local(u'/' + pageName + QStringLiteral(".html")));
-    ASSERT_FALSE(page.isEmpty());
-    static const QRegularExpression source(QStringLiteral("src=\"(%1/image[^\"]+)\"").arg(pageName));
-    QStringList named;
-    for (auto match = source.globalMatch(QString::fromUtf8(page)); match.hasNext();)
-        named << match.next().captured(1);
-    EXPECT_GE(named.size(), 2);
-    for (const QString& file : named)
-        EXPECT_GT(QFileInfo(ftp.local(u'/' + file)).size(), 0)
-            << file.toStdString() << " is named by the page";
+    EXPECT_GE(expectEveryNamedFilePublished(*window, publishThisPage(*window)).size(), 2);
+}
+
+// The whole website published first: the open page is saved and published again afterwards, and a photo
+// added to it then gets every file the page names, in its working copy and on the server.
+TEST_F(PublishRoadTest, APhotoAddedAfterTheWebsiteWasPublishedIsWrittenAndPublishedWithThePage)
+{
+    launchAs(QStringLiteral("HTML Velk Pro"));
+    storeAccount(QString(), QStringLiteral("http://example.test"));
+    SKTWindowController* window = startNewWebsiteFromBlank(pathInHome(QStringLiteral("Sites/Photo Site")));
+    ASSERT_NE(window, nullptr);
+    addPhoto(*window, QSize(300, 200), QStringLiteral("small.jpg"));
+    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    const QStringList failures = failuresIn(publish(*window, QStringLiteral("publishWebsiteWithImages")));
+    ASSERT_TRUE(failures.isEmpty()) << failures.join(u'|').toStdString();
+
+    addPhoto(*window, QSize(1500, 1500), QStringLiteral("large.JPG"));
+    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    const QString folder =
+        QDir(window->document()->tempSavePathLocal()).filePath(window->document()->pageName());
+    EXPECT_GT(QFileInfo(QDir(folder).filePath(QStringLiteral("image1@2x.JPG"))).size(), 0)
+        << "the save wrote the photo's copy; the folder holds "
+        << QDir(folder).entryList(QDir::Files).join(u' ').toStdString();
+    EXPECT_GE(expectEveryNamedFilePublished(*window, publishThisPage(*window)).size(), 2);
 }
 
 } // namespace

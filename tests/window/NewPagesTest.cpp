@@ -187,6 +187,8 @@ TEST_F(NewPagesTest, ThePageLoopReopensThePagesThatFollowANewerBaseTemplate)
     window.loopThroughPages(false);
     EXPECT_EQ(reopened, QStringList({"follows.velkpage"}));
     EXPECT_FALSE(window.loopThroughFlag());
+    // The open page is edited on: its saves write its pictures again.
+    EXPECT_FALSE(window.document()->settings().loopThroughFlag());
 
     reopened.clear();
     window.loopThroughPages(true);

@@ -270,6 +270,8 @@ TEST_F(ProductToolbarTest, ALabelChangeRefreshesEveryPageOfTheProjectOnRequest)
     EXPECT_EQ(window.windowOpacity(), 1.0);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.templatePopups().at(0)->currentText(), QStringLiteral("Label - 6 Per Letter Sheet"));
+    // The page left open is edited on: its saves write its pictures again.
+    EXPECT_FALSE(window.document()->settings().loopThroughFlag());
     // Every page was saved with the new sheet.
     for (const QString& name : {QStringLiteral("first"), QStringLiteral("second")}) {
         const QString text = pageFileOf(QDir(site).filePath(name + u'.' + kExtension));

@@ -308,6 +308,9 @@ void NewPages::loopThroughPages(bool force, const PublishVersionWritten& written
         m_document->setLoopThroughFlag(m_pageList.loopThroughFlag());
     m_pageList.saveOpenPage();
     m_pageList.setLoopThroughFlag(false);
+    // The loop ends with its last save: the open page is edited on, and its next saves write its pictures.
+    if (m_document)
+        m_document->setLoopThroughFlag(false);
     DataCentre::updateProgressBar(count, count, QString());
     m_window.setWindowOpacity(1);
 }

@@ -261,6 +261,8 @@ void PrintTemplates::applyTemplateToOpenPage(const std::shared_ptr<LabelTemplate
     m_document->setDocumentEdited(true);
     m_canvasSizing.applyPrintSheet(sheet);
     savePageForTemplate();
+    // The mark is for this save alone: the page left open is edited on, and its saves write its pictures.
+    m_document->setLoopThroughFlag(false);
 }
 
 void PrintTemplates::refreshAllPagesForTemplate(const std::shared_ptr<LabelTemplateHelper>& entry,
