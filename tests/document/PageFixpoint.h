@@ -214,10 +214,11 @@ inline void expectFixpoint(const QString& path, const QString& folder,
     const Entries b = entriesOf(savedB);
     EXPECT_EQ(a.keys(), b.keys()) << "nothing in the page folder is renamed";
     for (auto it = a.cbegin(); it != a.cend(); ++it) {
-        if (b.contains(it.key()))
+        if (b.contains(it.key())) {
             EXPECT_TRUE(b.value(it.key()) == it.value())
                 << it.key().toStdString() << '\n'
                 << firstDifferingLine(it.value(), b.value(it.key())).toStdString();
+        }
     }
     expectWellFormedPages(savedA);
     std::unique_ptr<SKTDocument> third = open(savedB);
