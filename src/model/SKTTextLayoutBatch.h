@@ -63,5 +63,9 @@ private:
     QHash<const SKTGraphic*, Job*> m_jobOf;
     std::mutex m_mutex;
     std::atomic<std::size_t> m_nextJob = 0;
+    // The hand-overs between the GUI thread and the workers, also through these two atomics: the pool's and
+    // the futures' own locks are of a library the thread sanitizer does not watch, and what it cannot see
+    // ordered it reports as a race.
+    std::atomic<int> m_workersDone = 0;
     QList<QFuture<void>> m_workers;
 };

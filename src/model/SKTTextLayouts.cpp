@@ -93,6 +93,8 @@ SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
     }
     for (Job& job : m_jobs)
         m_jobOf.insert(job.graphic, &job);
+    // A worker's first take reads this store: the jobs set up above are the workers' to read.
+    m_nextJob.store(0, std::memory_order_release);
     // The GUI thread draws meanwhile: a core of its own.
     const int workers = std::max(1, QThreadPool::globalInstance()->maxThreadCount() - 1);
     for (int i = 0; i < workers; ++i)
@@ -108,6 +110,8 @@ void SKTText::LayoutBatch::finish()
 {
     for (QFuture<void>& worker : m_workers)
         worker.waitForFinished();
+    // Everything the workers did comes before what follows, the jobs' end included.
+    m_workersDone.load(std::memory_order_acquire);
     m_workers.clear();
     for (Job& job : m_jobs)
         settle(job);
@@ -138,6 +142,7 @@ void SKTText::LayoutBatch::work()
         if (job.state == JobState::Working)
             job.state = JobState::Done;
     }
+    m_workersDone.fetch_add(1, std::memory_order_release);
 }
 
 void SKTText::LayoutBatch::settle(Job& job)
