@@ -11,6 +11,8 @@
 #include "profile/services/FileServices.h"
 #include "profile/services/HexColor.h"
 
+#include <QRegularExpression>
+
 using CodeTemplate::format;
 
 namespace {
@@ -66,34 +68,35 @@ void appendOnce(QString& text, const QString& piece)
         text += piece;
 }
 
+// A zero top or bottom margin is the element's "no margin of its own", in whichever unit its generator
+// writes it ("0;", "0px;" or "0%;"): that declaration gives way to the element's distance to its
+// neighbours. A margin the user set is kept as set, and the gap on that side is not written.
+const QRegularExpression kZeroTopMargin(QStringLiteral("margin-top:0(?:px|%)?;"));
+const QRegularExpression kZeroBottomMargin(QStringLiteral("margin-bottom:0(?:px|%)?;"));
+
 // The declarations of the record's fixed place and size become the column's: the width and height fill
 // it, the absolute position goes, and its distance to the column's top, the next item or the column's
-// bottom becomes its top and bottom margins.
-struct MarginTexts {
-    QString top; // the declaration it replaces in the text
-    QString bottom;
-};
-
-void fitIntoColumn(QString& text, const QRectF& r, bool fills, const MarginTexts& replaced,
-                   const QRectF& column, const CodeWidgetHelperList& records)
+// bottom becomes its top and bottom margins. Each zero margin is replaced in one pass, so a new margin of
+// 0px is not taken for another zero margin.
+void fitIntoColumn(QString& text, const QRectF& r, const QRectF& column, const CodeWidgetHelperList& records)
 {
     using namespace ResponsiveArrangement;
-    if (fills) {
-        text.replace(format("width:%dpx;", {int(r.width())}), QStringLiteral("width:100%;"));
-        text.replace(format("height:%dpx;", {int(r.height())}), QStringLiteral("height:100%;"));
-        text.remove(QStringLiteral("position:absolute;"));
-    }
+    text.replace(format("width:%dpx;", {int(r.width())}), QStringLiteral("width:100%;"));
+    text.replace(format("height:%dpx;", {int(r.height())}), QStringLiteral("height:100%;"));
+    text.remove(QStringLiteral("position:absolute;"));
+    // The top margin goes along with the bottom margin only where it took the place of a zero one.
     QString margins = QStringLiteral("");
-    if (isThisTheTopMostItemInSection(r, column, records)) {
+    if (isThisTheTopMostItemInSection(r, column, records) && text.contains(kZeroTopMargin)) {
         margins = format("margin-top:%dpx;", {int(r.y() - column.y())});
-        text.replace(replaced.top, margins);
+        text.replace(kZeroTopMargin, margins);
     }
     if (isThisTheBottomMostItemInSection(r, column, records))
-        text.replace(replaced.bottom,
+        text.replace(kZeroBottomMargin,
                      format("%@margin-bottom:%dpx;", {margins, int(column.bottom() - r.bottom())}));
     const QRectF next = grabRectOfNextItemInSection(r, column, records);
     if (next != QRectF())
-        text.replace(replaced.bottom, format("%@margin-bottom:%dpx;", {margins, int(next.y() - r.bottom())}));
+        text.replace(kZeroBottomMargin,
+                     format("%@margin-bottom:%dpx;", {margins, int(next.y() - r.bottom())}));
 }
 
 // Moves the records that lie in the column into it; answers the column's body and header.
@@ -101,8 +104,6 @@ std::pair<QString, QString> placeRecords(const QRectF& column, CodeWidgetHelperL
                                          Gathered& section)
 {
     const bool inlineStyleCode = DataCentre::profile().inlineStyleCode;
-    const MarginTexts plain{QStringLiteral("margin-top:0;"), QStringLiteral("margin-bottom:0;")};
-    const MarginTexts table{QStringLiteral("margin-top:0px;"), QStringLiteral("margin-bottom:0px;")};
     QString body;
     QString header;
     for (CodeWidgetHelper& e : records) {
@@ -115,13 +116,13 @@ std::pair<QString, QString> placeRecords(const QRectF& column, CodeWidgetHelperL
         eHeader.remove(format("top:%dpx;", {int(r.y())}));
         QString eBody = e.bodyString();
         if (!e.noMarginAddOnFlag() && e.responsiveResizeFlag() == 0 && !e.partOfTableFlag()) {
-            fitIntoColumn(eHeader, r, true, plain, column, records);
+            fitIntoColumn(eHeader, r, column, records);
             if (inlineStyleCode)
-                fitIntoColumn(eBody, r, true, plain, column, records);
+                fitIntoColumn(eBody, r, column, records);
         }
         if (e.partOfTableFlag()) {
             QString tableHeader = e.tableHeaderString();
-            fitIntoColumn(tableHeader, r, true, table, column, records);
+            fitIntoColumn(tableHeader, r, column, records);
             e.setTableHeaderString(tableHeader);
             eHeader = format("%@\n%@", {tableHeader, eHeader});
         }

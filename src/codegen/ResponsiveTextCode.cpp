@@ -154,7 +154,8 @@ QString followingRules(const QString& p, int n, const QString& color, const QStr
         hoverRule = format(".%@text%d:hover{background-color:%@;}\n", {p, n, CodeText::cssColor(hover, {})});
     } else if (ht) {
         state = format(".%@text%d{hoverTextColor:%@;}", {p, n, hoverText});
-        hoverRule = format(".%@text%d:hover{color:%@ !important;}\n", {p, n, CodeText::cssColor(hoverText, {})});
+        hoverRule =
+            format(".%@text%d:hover{color:%@ !important;}\n", {p, n, CodeText::cssColor(hoverText, {})});
     }
     QString link =
         format(".%@text%d a:link {text-decoration: none; color: #%@;font-weight:normal;}", {p, n, color});
@@ -230,7 +231,8 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
         e.setTextHexColorString(kBlack);
     const QString color = CodeText::safeColor(e.textHexColorString(), kBlack);
     const QString borderColor = CodeText::cssColor(e.borderHexColorString(), kBlack);
-    const QString background = CodeText::cssColor(e.backgroundHexColorString(), DataCentre::kClearColorString);
+    const QString background =
+        CodeText::cssColor(e.backgroundHexColorString(), DataCentre::kClearColorString);
     const QString hover = CodeText::safeColor(e.hoverColorString(), QString());
     const QString hoverText = CodeText::safeColor(e.hoverTextColorString(), QString());
 
@@ -286,9 +288,12 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
          lineHeight,
          spacing,
          followingRules(p, n, color, hover, hoverText)});
+    // The box's paddings lie inside its width and height, as on the canvas. A web page has that from
+    // Bootstrap's rule for every element; a mail, read without style sheets, only from its own style, or a
+    // box that fills its column would stand out of it by its paddings.
     const QString inlineStyle =
         format("%@%@font-size:%dpx;color:#%@;background-color:%@;font-family:\"%@\";border-style:%@;"
-               "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%fpx;%@",
+               "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%fpx;%@box-sizing:border-box;",
                {size, alignment, facts.fontSize, color, background, family, borderStyle, e.borderWidth(),
                 borderColor, textAlign, double(e.cornerRadius()), spacing});
 

@@ -1,9 +1,13 @@
 #include "codegen/ResponsiveArrangement.h"
+#include "codegen/ImageElementCode.h"
 #include "codegen/PageCodeContext.h"
+#include "codegen/ResponsiveTextCode.h"
+#include "model/SKTImage.h"
 #include "model/SKTTable.h"
-#include "platform/Format.h"
+#include "model/SKTText.h"
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
+#include "platform/Format.h"
 #include "profile/DataCentre.h"
 
 #include <gtest/gtest.h>
@@ -225,7 +229,8 @@ TEST_F(ResponsiveArrangementTest, ABackgroundPictureCoversTheSection)
     EXPECT_TRUE(
         header.contains(QStringLiteral("background: url(basetemplate/image3.JPG) no-repeat center top;\n")));
     // The section's own height, as its table lays its cells out.
-    EXPECT_TRUE(header.contains(QStringLiteral("min-height:") + Format::decimal(section->bounds().height()) + QStringLiteral("px;")));
+    EXPECT_TRUE(header.contains(QStringLiteral("min-height:") + Format::decimal(section->bounds().height()) +
+                                QStringLiteral("px;")));
 }
 
 TEST_F(ResponsiveArrangementTest, MailSectionsAreTablesOfInlineStyles)
@@ -262,6 +267,74 @@ TEST_F(ResponsiveArrangementTest, FormPiecesAndScriptsAreGatheredOnce)
     EXPECT_EQ(row.formResponseBody(), QStringLiteral("$form1 = $_POST['form1'];"));
     EXPECT_EQ(row.formMessageBody(), QStringLiteral("'.$form1.'<p>"));
     EXPECT_EQ(row.javaScriptString(), QStringLiteral("\n<script>a()</script>"));
+}
+
+// A text box and a picture under it in the first column (100 to 300), as their own generators write them
+// with zero top and bottom margins in the unit: the text 40 px below the column's top, the picture 40 px
+// below the text and 30 px above the column's bottom. Answers the code that carries the styles: the
+// class rules of a web page, the inline styles of a mail.
+struct GeneratedPair {
+    QString text;
+    QString picture;
+};
+
+class GeneratedGapsTest : public ResponsiveArrangementTest {
+protected:
+    GeneratedPair arrangeGenerated(const QString& unit, int textTopMargin = 0)
+    {
+        auto text = std::make_shared<SKTText>();
+        text->setTextType(QStringLiteral("Text"));
+        text->setBounds(QRectF(20, 140, 200, 50));
+        text->updateTextString(QStringLiteral("Spring is here"));
+        auto picture = std::make_shared<SKTImage>();
+        picture->setImageName(QStringLiteral("image0"));
+        picture->setImageType(QStringLiteral("png"));
+        picture->setSelectable(true);
+        picture->setSlideShowNumber(-99);
+        picture->setBounds(QRectF(20, 230, 200, 40));
+        for (SKTGraphic* graphic : std::initializer_list<SKTGraphic*>{text.get(), picture.get()}) {
+            graphic->setTopMarginType(unit);
+            graphic->setBottomMarginType(unit);
+            graphic->setLeftMarginType(unit);
+            graphic->setRightMarginType(unit);
+        }
+        text->setTopMargin(textTopMargin);
+        page.graphics = {text, picture, section};
+        CodeWidgetHelper pictureCode = ImageElementCode::generateImageCode(*picture, true, page);
+        pictureCode.setRect(20, 230, 200, 40);
+        records = {ResponsiveTextCode::generateTextViewCode(*text, page), pictureCode};
+        arrange();
+        const bool mail = DataCentre::profile().inlineStyleCode;
+        const auto styles = [mail](const CodeWidgetHelper& code) {
+            return mail ? code.bodyString() : code.headerString();
+        };
+        return {styles(records.at(0)), styles(records.at(1))};
+    }
+};
+
+TEST_F(GeneratedGapsTest, ZeroMarginsInEveryUnitBecomeTheGapsOfWebPagesAndMails)
+{
+    for (const bool mail : {false, true}) {
+        for (const QString& unit : {QStringLiteral("%"), QStringLiteral("pixel")}) {
+            SCOPED_TRACE((mail ? "mail, " : "web page, ") + unit.toStdString());
+            DataCentre::mutableProfile().inlineStyleCode = mail;
+            const GeneratedPair code = arrangeGenerated(unit);
+            EXPECT_TRUE(code.text.contains(QStringLiteral("margin-top:40px;"))) << code.text.toStdString();
+            EXPECT_TRUE(code.text.contains(QStringLiteral("margin-bottom:40px;"))) << code.text.toStdString();
+            EXPECT_FALSE(code.text.contains(QStringLiteral("margin-bottom:0"))) << code.text.toStdString();
+            EXPECT_TRUE(code.picture.contains(QStringLiteral("margin-bottom:30px;")))
+                << code.picture.toStdString();
+        }
+    }
+}
+
+// A top margin the user gave the text stays as given; the gap below it still becomes its bottom margin.
+TEST_F(GeneratedGapsTest, AMarginTheUserSetIsKept)
+{
+    const GeneratedPair code = arrangeGenerated(QStringLiteral("pixel"), 5);
+    EXPECT_TRUE(code.text.contains(QStringLiteral("margin-top:5px;"))) << code.text.toStdString();
+    EXPECT_FALSE(code.text.contains(QStringLiteral("margin-top:40px;"))) << code.text.toStdString();
+    EXPECT_TRUE(code.text.contains(QStringLiteral("margin-bottom:40px;"))) << code.text.toStdString();
 }
 
 TEST(ResponsiveArrangementQueries, AnswerForEmptyListsAndFindTheNextItem)

@@ -1,7 +1,11 @@
 #include "HtmlMailTestSupport.h"
+#include "MailInBrowser.h"
 #include "document/BundledTemplates.h"
 #include "document/HtmlParsing.h"
 #include "document/PageAssemblyTestSupport.h"
+#include "document/core/SectionOverlap.h"
+#include "model/SKTTable.h"
+#include "model/records/myTextView.h"
 
 #include "platform/Alert.h"
 #include "profile/services/ProgressWindow.h"
@@ -19,10 +23,58 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
 
 // A page document sent by e-mail: the recipients sheet, the account check, the review and the send to the
 // SMTP test server on a worker, with its result alerts and error log.
 namespace {
+
+// Distances in a mail reader against the canvas: margins are whole pixels and a column cell has a pixel of
+// padding of its own.
+constexpr double kSpacingTolerance = 2;
+
+// A section of the canvas with the boxes of each of its columns, top to bottom; a box lying in two columns
+// is the first one's, as the mail places it.
+struct CanvasSection {
+    QRectF bounds;
+    QList<QList<QRectF>> columns;
+};
+
+QList<CanvasSection> canvasSections(const SKTDocument& document)
+{
+    QList<CanvasSection> sections;
+    QSet<const SKTGraphic*> placed;
+    GraphicList tables;
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        if (isSection(*graphic))
+            tables << graphic;
+    }
+    std::sort(tables.begin(), tables.end(),
+              [](const auto& a, const auto& b) { return a->bounds().y() < b->bounds().y(); });
+    for (const std::shared_ptr<SKTGraphic>& table : tables) {
+        CanvasSection section{table->bounds(), {}};
+        for (const std::shared_ptr<myTextView>& column :
+             qobject_cast<const SKTTable*>(table.get())->cellHelperArray()) {
+            const QRectF spot(column->originX(), column->originY(), column->width(), column->height());
+            QList<QRectF> boxes;
+            for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+                if (isSection(*graphic) || placed.contains(graphic.get()) ||
+                    !graphic->bounds().intersects(spot))
+                    continue;
+                placed.insert(graphic.get());
+                boxes << graphic->bounds();
+            }
+            std::sort(boxes.begin(), boxes.end(),
+                      [](const QRectF& a, const QRectF& b) { return a.y() < b.y(); });
+            section.columns << boxes;
+        }
+        sections << section;
+    }
+    return sections;
+}
 
 class MailSendingTest : public HtmlMailTest {
 protected:
@@ -35,7 +87,8 @@ protected:
     static DocumentMailSending& sending(SKTDocument& document) { return publishing(document).sending(); }
 
     // The stored account of the SMTP sheet: the test server's, sender "Shop".
-    static void storeAccount(const SmtpTestServer& server, const QString& password = SmtpTestServer::kPassword)
+    static void storeAccount(const SmtpTestServer& server,
+                             const QString& password = SmtpTestServer::kPassword)
     {
         UserDefaults& defaults = UserDefaults::standard();
         defaults.setObject(SmtpTestServer::kUser, QStringLiteral("mailAddress"));
@@ -47,7 +100,8 @@ protected:
     }
 
     // The sheet of the document, opened from its "Send Email..." action, with the texts typed in.
-    static MailRecipientWindowController& openSheet(SKTDocument& document, const MailingLists::Texts& texts = {},
+    static MailRecipientWindowController& openSheet(SKTDocument& document,
+                                                    const MailingLists::Texts& texts = {},
                                                     const QString& subject = QStringLiteral("News"))
     {
         QMetaObject::invokeMethod(&sending(document), "showSendMailWindow");
@@ -72,6 +126,53 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
         QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
         ASSERT_TRUE(waitUntil([&] { return !alerts.records().isEmpty(); }));
+    }
+
+    // The e-mail designer's designed templates, its profile set up and the server's account stored.
+    QStringList designedMails(const SmtpTestServer& server)
+    {
+        const QString working = DataCentre::profile().workingFolderPath;
+        DataCentre::mutableProfile() = launchProfile(QStringLiteral("Brevold Responsive Email Designer"));
+        DataCentre::mutableProfile().workingFolderPath = working;
+        storeAccount(server);
+        const QStringList templates = designedFolder().entryList({QStringLiteral("*.qz")}, QDir::Files);
+        EXPECT_FALSE(templates.isEmpty());
+        return templates;
+    }
+
+    static QDir designedFolder()
+    {
+        return QDir(QDir(Bundle::defaultResourcesPath())
+                        .filePath(QStringLiteral("responsive_mail_templates/templates")));
+    }
+
+    // A copy of the designed template, opened in a window.
+    SKTDocument& openDesignedMail(const QString& name)
+    {
+        const QString copy = pathInHome(QStringLiteral("Mails/") + name);
+        QDir().mkpath(QFileInfo(copy).path());
+        EXPECT_TRUE(QFile::copy(designedFolder().filePath(name), copy));
+        documents.push_back(std::make_unique<SKTDocument>());
+        SKTDocument& document = *documents.back();
+        document.setFileLocation(copy);
+        EXPECT_TRUE(document.refreshDocument().ok());
+        document.makeWindowControllers();
+        return document;
+    }
+
+    // Sends the document to one recipient; answers the message the server received, or an empty one when the
+    // send did not end with "Mail Sent" alone.
+    QJsonObject sendDesignedMail(SKTDocument& document, const SmtpTestServer& server)
+    {
+        alerts.clear();
+        const qsizetype before = server.messages().size();
+        openSheet(document, {QStringLiteral("a@x.test"), {}, {}});
+        sendFromSheet(document);
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Mail Sent")})
+            << "nothing left out, nothing refused";
+        const QList<QJsonObject> messages = server.messages();
+        EXPECT_EQ(messages.size(), before + 1);
+        return messages.size() == before + 1 ? messages.last() : QJsonObject();
     }
 
     // A section of one column across the top of the page with a text box in it, and optionally a text box
@@ -116,12 +217,14 @@ TEST_F(MailSendingTest, AMissingSenderOrServerStopsWithTheIncompleteSettingsAler
         EXPECT_EQ(document.sendMailInCompleteString(), QLatin1String(each.reason));
         ASSERT_EQ(alerts.records().size(), 1);
         EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Sender SMTP Settings Incomplete"));
-        EXPECT_EQ(alerts.records()[0].informative,
-                  QStringLiteral("SMTP Settings contain information about your email.  Please check to ensure "
-                                 "this setting is complete with your email and accurate mail server "
-                                 "information.\n")
-                      + QLatin1String(each.reason));
-        EXPECT_EQ(alerts.records()[0].buttons, (QStringList{QStringLiteral("Check SMTP Settings"), QStringLiteral("Dismiss")}));
+        EXPECT_EQ(
+            alerts.records()[0].informative,
+            QStringLiteral("SMTP Settings contain information about your email.  Please check to ensure "
+                           "this setting is complete with your email and accurate mail server "
+                           "information.\n") +
+                QLatin1String(each.reason));
+        EXPECT_EQ(alerts.records()[0].buttons,
+                  (QStringList{QStringLiteral("Check SMTP Settings"), QStringLiteral("Dismiss")}));
         EXPECT_EQ(review(document), nullptr);
     }
 }
@@ -152,17 +255,20 @@ TEST_F(MailSendingTest, TheReviewListsEveryRecipientAndWhoGetsTheToField)
         int count;
     } cases[] = {
         {{{}, QStringLiteral("c@x"), {}},
-         note + QStringLiteral("Total Number of Recipients: 1\n\nThere are NO RECIPIENTS specified in the To: "
-                               "field, s@x will be populated in the To: field for this email.\n\nThe sender, "
-                               "Shop (s@x), will also receive a copy of this email\n\nCC:  c@x\n"),
+         note +
+             QStringLiteral("Total Number of Recipients: 1\n\nThere are NO RECIPIENTS specified in the To: "
+                            "field, s@x will be populated in the To: field for this email.\n\nThe sender, "
+                            "Shop (s@x), will also receive a copy of this email\n\nCC:  c@x\n"),
          1},
         {{QStringLiteral("a@x,b@x"), {}, QStringLiteral("d@x")},
-         note + QStringLiteral("Total Number of Recipients: 3\n\nThe sender, Shop (s@x), will also receive a copy "
-                               "of this email\n\nTo:  a@x\nTo:  b@x\nBCC: d@x\n"),
+         note + QStringLiteral(
+                    "Total Number of Recipients: 3\n\nThe sender, Shop (s@x), will also receive a copy "
+                    "of this email\n\nTo:  a@x\nTo:  b@x\nBCC: d@x\n"),
          3},
         {{QStringLiteral(" a@x, b@x,,"), {}, {}},
-         note + QStringLiteral("Total Number of Recipients: 2\n\nThe sender, Shop (s@x), will also receive a copy "
-                               "of this email\n\nTo:  a@x\nTo:  b@x\n"),
+         note + QStringLiteral(
+                    "Total Number of Recipients: 2\n\nThe sender, Shop (s@x), will also receive a copy "
+                    "of this email\n\nTo:  a@x\nTo:  b@x\n"),
          2},
     };
     for (const auto& each : cases) {
@@ -218,7 +324,8 @@ TEST_F(MailSendingTest, AnEntryThatIsNotOneAddressStopsTheSendNamingIt)
         ASSERT_EQ(alerts.records().size(), 1);
         EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Recipient Address Not Valid"));
         // The text view keeps a line break as "\n".
-        const QString named = QString::fromLatin1(entry).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QString named =
+            QString::fromLatin1(entry).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         EXPECT_TRUE(alerts.records()[0].informative.startsWith(u'"' + named + u'"'))
             << alerts.records()[0].informative.toStdString();
         EXPECT_TRUE(sheet.isVisible());
@@ -233,15 +340,16 @@ TEST_F(MailSendingTest, AnAttachedDesignReachesEveryRecipientOnceWithItsPicture)
     storeAccount(server);
     UserDefaults::standard().setObject(ImageStorageOption::kAttachment, ImageStorageOption::kKey);
     SKTDocument& document = newDocument();
-    MailRecipientWindowController& sheet =
-        openSheet(document, {QStringLiteral("a@x.test"), QStringLiteral("c@x.test"), QStringLiteral("b@x.test")});
+    MailRecipientWindowController& sheet = openSheet(
+        document, {QStringLiteral("a@x.test"), QStringLiteral("c@x.test"), QStringLiteral("b@x.test")});
     sheet.headerTextView()->setPlainText(QStringLiteral("Hello"));
     sendFromSheet(document);
 
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Mail Sent"));
     EXPECT_EQ(alerts.records()[0].informative,
-              QStringLiteral("This mail has been sent.\n\nA copy of this email has been sent to ") + SmtpTestServer::kUser);
+              QStringLiteral("This mail has been sent.\n\nA copy of this email has been sent to ") +
+                  SmtpTestServer::kUser);
     const QList<QJsonObject> messages = server.messages();
     ASSERT_EQ(messages.size(), 1);
     QStringList envelope;
@@ -255,7 +363,8 @@ TEST_F(MailSendingTest, AnAttachedDesignReachesEveryRecipientOnceWithItsPicture)
     EXPECT_TRUE(server.partContent(parts[0][u"file"].toString()).contains("Hello<p>"));
     EXPECT_EQ(parts[1][u"type"].toString(), QStringLiteral("image/png"));
     EXPECT_FALSE(parts[1][u"cid"].toString().isEmpty());
-    EXPECT_EQ(server.partContent(parts[1][u"file"].toString()), content(workingFile(QStringLiteral("plimsymails.png"))));
+    EXPECT_EQ(server.partContent(parts[1][u"file"].toString()),
+              content(workingFile(QStringLiteral("plimsymails.png"))));
     EXPECT_EQ(document.mailHeader(), QStringLiteral("Hello"));
     EXPECT_FALSE(publishing(document).upload().progressIndicatorWindowController()->isVisible());
     EXPECT_FALSE(sending(document).isSending());
@@ -340,45 +449,75 @@ TEST_F(MailSendingTest, AResponsiveMailNamesWhatLiesOutsideItsSectionsAndIsNever
 // design.
 TEST_F(MailSendingTest, TheResponsiveMailDesignersTemplatesArriveAsDesigned)
 {
-    const QString working = DataCentre::profile().workingFolderPath;
-    DataCentre::mutableProfile() = launchProfile(QStringLiteral("Brevold Responsive Email Designer"));
-    DataCentre::mutableProfile().workingFolderPath = working;
     SmtpTestServer server;
-    storeAccount(server);
-    const QDir designed(
-        QDir(Bundle::defaultResourcesPath()).filePath(QStringLiteral("responsive_mail_templates/templates")));
-    const QStringList templates = designed.entryList({QStringLiteral("*.qz")}, QDir::Files);
-    ASSERT_FALSE(templates.isEmpty());
-    for (const QString& name : templates) {
+    for (const QString& name : designedMails(server)) {
         SCOPED_TRACE(name.toStdString());
-        alerts.clear();
-        const QString copy = pathInHome(QStringLiteral("Mails/") + name);
-        QDir().mkpath(QFileInfo(copy).path());
-        ASSERT_TRUE(QFile::copy(designed.filePath(name), copy));
-        documents.push_back(std::make_unique<SKTDocument>());
-        SKTDocument& document = *documents.back();
-        document.setFileLocation(copy);
-        ASSERT_TRUE(document.refreshDocument().ok());
-        document.makeWindowControllers();
+        SKTDocument& document = openDesignedMail(name);
         QStringList texts;
         for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
             if (!graphic->textString().trimmed().isEmpty())
                 texts << graphic->textString().trimmed();
         }
         ASSERT_GE(texts.size(), 5);
-        const qsizetype before = server.messages().size();
-        openSheet(document, {QStringLiteral("a@x.test"), {}, {}});
-        sendFromSheet(document);
-        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Mail Sent")})
-            << "nothing left out, nothing refused";
-        const QList<QJsonObject> messages = server.messages();
-        ASSERT_EQ(messages.size(), before + 1);
+        const QJsonObject message = sendDesignedMail(document, server);
+        ASSERT_FALSE(message.isEmpty());
         const QString page =
-            QString::fromUtf8(server.partContent(messages.last()[u"parts"].toArray()[0][u"file"].toString()));
+            QString::fromUtf8(server.partContent(message[u"parts"].toArray()[0][u"file"].toString()));
         const QStringList shown = htmlTexts(page.toUtf8(), "//body//text()");
         for (const QString& text : texts) {
             EXPECT_TRUE(shown.join(u' ').simplified().contains(text.simplified())) << text.toStdString();
         }
+    }
+}
+
+// A mail reader shows the designed templates as the canvas does, with no style sheet of the page: every box
+// lies as far below its section's top or the box above it as on the canvas, every section is as high as on
+// the canvas less what the boxes of its fullest column render shorter than their canvas boxes (the reader's
+// fonts lay the texts out), and every box stays within its column.
+TEST_F(MailSendingTest, TheResponsiveMailDesignersTemplatesKeepTheirSpacingInAMailReader)
+{
+    SmtpTestServer server;
+    for (const QString& name : designedMails(server)) {
+        SCOPED_TRACE(name.toStdString());
+        SKTDocument& document = openDesignedMail(name);
+        const QList<CanvasSection> canvas = canvasSections(document);
+        ASSERT_FALSE(canvas.isEmpty());
+        const QJsonObject message = sendDesignedMail(document, server);
+        ASSERT_FALSE(message.isEmpty());
+
+        const MailInBrowser::Layout layout = MailInBrowser::layOut(
+            server, message, pathInHome(QStringLiteral("Read/") + name),
+            QSize(int(canvas.first().bounds.width()), int(canvas.last().bounds.bottom()) + 200));
+        ASSERT_TRUE(layout.measured) << layout.problem.toStdString();
+        ASSERT_EQ(layout.sections.size(), canvas.size());
+        for (qsizetype i = 0; i < canvas.size(); ++i) {
+            const MailInBrowser::Section& shown = layout.sections[i];
+            ASSERT_EQ(shown.columns.size(), canvas[i].columns.size()) << "section " << i;
+            double leastShrink = std::numeric_limits<double>::max();
+            for (qsizetype j = 0; j < canvas[i].columns.size(); ++j) {
+                const QList<QRectF>& designed = canvas[i].columns[j];
+                const QList<MailInBrowser::Span>& boxes = shown.columns[j];
+                ASSERT_EQ(boxes.size(), designed.size()) << "section " << i << ", column " << j;
+                double shrink = 0;
+                for (qsizetype k = 0; k < designed.size(); ++k) {
+                    const double designedGap =
+                        designed[k].top() - (k == 0 ? canvas[i].bounds.top() : designed[k - 1].bottom());
+                    const double shownGap = boxes[k].top - (k == 0 ? shown.span.top : boxes[k - 1].bottom);
+                    EXPECT_NEAR(shownGap, designedGap, kSpacingTolerance)
+                        << "the gap above box " << k << " of column " << j << " of section " << i;
+                    shrink += designed[k].height() - (boxes[k].bottom - boxes[k].top);
+                }
+                if (!designed.isEmpty())
+                    leastShrink = std::min(leastShrink, shrink);
+            }
+            if (leastShrink == std::numeric_limits<double>::max())
+                continue;
+            EXPECT_NEAR(shown.span.bottom - shown.span.top, canvas[i].bounds.height() - leastShrink,
+                        kSpacingTolerance)
+                << "section " << i;
+        }
+        EXPECT_TRUE(layout.outsideTheirColumns.isEmpty())
+            << layout.outsideTheirColumns.join(u'\n').toStdString();
     }
 }
 
@@ -392,15 +531,17 @@ TEST_F(MailSendingTest, AFailedSendOffersTheErrorLogWithoutThePassword)
         if (stopped)
             server.reset();
         SKTDocument& document = newDocument();
-        sending(document).setTransferTimeouts({std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
+        sending(document).setTransferTimeouts(
+            {std::chrono::milliseconds(3000), std::chrono::milliseconds(3000)});
         openSheet(document, {QStringLiteral("a@x.test"), {}, {}});
         alerts.answer(QStringLiteral("View Error Log"));
         sendFromSheet(document);
 
         ASSERT_EQ(alerts.records().size(), 1);
         EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Oops, we seem to have run into an error"));
-        EXPECT_EQ(alerts.records()[0].informative,
-                  QStringLiteral("Please double check Sender Settings and check Error Log for more details."));
+        EXPECT_EQ(
+            alerts.records()[0].informative,
+            QStringLiteral("Please double check Sender Settings and check Error Log for more details."));
         ConnectionLogWindowController* log = sending(document).connectionLogController();
         ASSERT_NE(log, nullptr);
         EXPECT_TRUE(log->isVisible());
@@ -427,7 +568,8 @@ TEST_F(MailSendingTest, TheWindowsRepaintWhileTheServerTakesItsTime)
 
     // The event loop runs while the engine waits on the server.
     ASSERT_TRUE(sending(document).isSending());
-    ProgressIndicatorWindowController* progress = publishing(document).upload().progressIndicatorWindowController();
+    ProgressIndicatorWindowController* progress =
+        publishing(document).upload().progressIndicatorWindowController();
     ASSERT_NE(progress, nullptr);
     QTest::qWait(200);
     EXPECT_TRUE(sending(document).isSending());
@@ -450,7 +592,8 @@ TEST_F(MailSendingTest, TheSheetShowsTheStoredDefaultsAndSavesThemUnderOneSubjec
     MailRecipientWindowController& sheet = *sending(document).recipientController();
     EXPECT_EQ(sheet.mailSubjectTextField()->text(), QStringLiteral("Stored subject"));
     EXPECT_EQ(sheet.toFieldTextView()->toPlainText(), QStringLiteral("a@x"));
-    EXPECT_EQ(sheet.mailStorageOptionTextField()->text(), QStringLiteral("Mail Storage Option Selected: Image Host"));
+    EXPECT_EQ(sheet.mailStorageOptionTextField()->text(),
+              QStringLiteral("Mail Storage Option Selected: Image Host"));
     EXPECT_TRUE(sheet.windowModality() == Qt::WindowModal);
 
     sheet.saveAsDefaultButton()->setText(QStringLiteral("Saved!"));
@@ -467,5 +610,6 @@ TEST_F(MailSendingTest, TheSheetShowsTheStoredDefaultsAndSavesThemUnderOneSubjec
     defaults.setObject(QString(), ImageStorageOption::kKey);
     sheet.close();
     QMetaObject::invokeMethod(&sending(document), "showSendMailWindow");
-    EXPECT_EQ(sheet.mailStorageOptionTextField()->text(), QStringLiteral("Mail Storage Option Selected: Attachment"));
+    EXPECT_EQ(sheet.mailStorageOptionTextField()->text(),
+              QStringLiteral("Mail Storage Option Selected: Attachment"));
 }
