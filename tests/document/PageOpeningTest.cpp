@@ -140,6 +140,56 @@ TEST_F(PageOpeningTest, FormDocumentsReadTheirPhpPage)
     EXPECT_EQ(document.formSubmitButtonValue(), QStringLiteral("Submit"));
 }
 
+// A product without page-title columns (the single-document form designer) names its page through the page
+// title sheet; the title its page file carries is read back and saved again, or reopening and saving the
+// form would write the title (and with it the form mail's subject) away. Only the marker counts there: a
+// comment that opens the page is no title.
+TEST_F(PageOpeningTest, WithoutTitleColumnsTheTitleMarkerIsStillReadAndKept)
+{
+    DataCentre::mutableProfile().pageTitlesEnabled = false;
+    const struct {
+        const char* name;
+        QStringList trailer;
+        QString title;
+    } cases[] = {
+        {"title marker",
+         {QStringLiteral("<!--PAGETITLESTART==Gästebuch Größe==PAGETITLEEND-->")},
+         QStringLiteral("Gästebuch Größe")},
+        {"escaped title marker",
+         {QStringLiteral("<!--PAGETITLESTART==Q&amp;A==PAGETITLEEND-->")},
+         QStringLiteral("Q&A")},
+        {"comment line only", {}, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoredPage page = twoBoxes();
+        page.trailer = c.trailer;
+        QString text = page.text();
+        if (c.trailer.isEmpty())
+            text.prepend(QStringLiteral("<!--About us-->\n"));
+        const QString source = pathInHome(QStringLiteral("source/titled"));
+        QDir(source).removeRecursively();
+        QDir().mkpath(source);
+        PageText::write(source + QStringLiteral(".php"), text);
+        const QString archive = pathInHome(QStringLiteral("docs/titled.quarnel"));
+        QDir().mkpath(pathInHome(QStringLiteral("docs")));
+        QFile::remove(archive);
+        ASSERT_TRUE(UploadFTPS().zipDocument(source, archive));
+
+        SKTDocument document;
+        document.setFileLocation(archive);
+        ASSERT_TRUE(document.refreshDocument());
+        EXPECT_EQ(document.pageOfficialName(), c.title);
+        document.setDocumentEdited(true);
+        ASSERT_TRUE(document.saveDocumentWithDelegate());
+
+        SKTDocument reopened;
+        reopened.setFileLocation(archive);
+        ASSERT_TRUE(reopened.refreshDocument());
+        EXPECT_EQ(reopened.pageOfficialName(), c.title);
+    }
+}
+
 TEST_F(PageOpeningTest, MigratedProfileDataIsWhatThePageHoldsAfterOpening)
 {
     SKTDocument document;

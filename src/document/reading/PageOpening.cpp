@@ -305,7 +305,10 @@ DocumentResult PageOpening::refreshDocument()
         if (!migrated.isNull())
             text = migrated;
     } else {
-        settings().setPageOfficialName(DataCentre::grabPageTitle(text));
+        // A product without page-title columns still names its page through the page title sheet, and the
+        // page writes that title into its marker: it is read back, or the next save would write it away.
+        settings().setPageOfficialName(profile.pageTitlesEnabled ? DataCentre::grabPageTitle(text)
+                                                                 : DataCentre::grabPageTitleMarker(text));
     }
     ProfileDictionary profileValues;
     for (const QString& key : profile.profileFieldKeys) {

@@ -125,15 +125,20 @@ QString grabPageTitleFromDovrimprofile(const Person& person)
     return title;
 }
 
+QString grabPageTitleMarker(const QString& text)
+{
+    const PageFile::ValueMarker& marker = PageFile::Trailer::pageTitle;
+    // The marker holds the title as the page writes it, its markup characters escaped.
+    return withoutAbsent(PageEntities::decoded(grabMiddleString(marker.start, marker.end, text)));
+}
+
 QString grabPageTitle(const QString& text)
 {
     if (!profile().pageTitlesEnabled)
         return QStringLiteral("");
-    const PageFile::ValueMarker& marker = PageFile::Trailer::pageTitle;
-    const QString marked = grabMiddleString(marker.start, marker.end, text);
-    // The marker holds the title as the page writes it, its markup characters escaped.
+    const QString marked = grabPageTitleMarker(text);
     if (!marked.isEmpty())
-        return withoutAbsent(PageEntities::decoded(marked));
+        return marked;
     // Pages older than the title marker opened with a one-line comment holding the title.
     const QString firstLine = PageText::firstScannedLine(text);
     if (!firstLine.startsWith(open) || firstLine.size() < open.size() + close.size())

@@ -21,6 +21,8 @@ QString convertDovrinprofileDataToNew(const Person& person);
 QString convertDovrinprofileDataToNew(const Person& person, const QDate& transferDate);
 // "first last", then " chart number" when there is one.
 QString grabPageTitleFromDovrimprofile(const Person& person);
+// The title a page's title marker holds (empty without one), whatever the product.
+QString grabPageTitleMarker(const QString& text);
 // The title of a page without the old block: its title marker, else a one-line comment opening the page;
 // empty when the profile's `pageTitlesEnabled` is off.
 QString grabPageTitle(const QString& text);
