@@ -290,12 +290,15 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
          followingRules(p, n, color, hover, hoverText)});
     // The box's paddings lie inside its width and height, as on the canvas. A web page has that from
     // Bootstrap's rule for every element; a mail, read without style sheets, only from its own style, or a
-    // box that fills its column would stand out of it by its paddings.
+    // box that fills its column would stand out of it by its paddings. Its line spacing, too, reaches a mail
+    // reader only in its own style.
+    const QString inlineLineHeight =
+        e.lineSpacing() > 0 ? format("line-height:%f;", {double(e.lineSpacing())}) : QStringLiteral("");
     const QString inlineStyle =
         format("%@%@font-size:%dpx;color:#%@;background-color:%@;font-family:\"%@\";border-style:%@;"
-               "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%fpx;%@box-sizing:border-box;",
+               "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%fpx;%@%@box-sizing:border-box;",
                {size, alignment, facts.fontSize, color, background, family, borderStyle, e.borderWidth(),
-                borderColor, textAlign, double(e.cornerRadius()), spacing});
+                borderColor, textAlign, double(e.cornerRadius()), inlineLineHeight, spacing});
 
     CodeWidgetHelper code;
     code.setHeaderString(header);

@@ -279,6 +279,11 @@ TEST_F(ResponsiveTextCodeTest, InlineStylesGoIntoTheDivForMail)
         QStringLiteral("<div class=text1 id=text1 style='margin:0px;font-size:18px;"
                        "color:#112233;background-color:#FFFFFF;font-family:\"Bob&#39;s Hand\";")))
         << body.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("line-height"))) << "no line spacing of its own";
+    // A mail reader has only the inline style: the line spacing goes into it too.
+    box->setLineSpacing(1.5f);
+    EXPECT_TRUE(generate(*box).bodyString().contains(QStringLiteral("line-height:1.500000;")))
+        << generate(*box).bodyString().toStdString();
 }
 
 TEST_F(ResponsiveTextCodeTest, WhatIsTypedIntoACellIsWrittenAsTextUnlessBoxesHoldHtml)
