@@ -12,6 +12,7 @@
 #include "document/format/PageText.h"
 #include "platform/transfer/ZipArchive.h"
 #include "support/FileBytes.h"
+#include "support/PhpSyntax.h"
 #include "support/Typing.h"
 #include "window/SKTWindowController.h"
 #include "window/sheets/AddNewPageViewController.h"
@@ -20,7 +21,6 @@
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -131,17 +131,6 @@ QStringList emailFieldsOf(const QString& page)
     return names;
 }
 
-// What PHP's syntax check says of the file; empty when it passes.
-QString phpSyntaxErrors(const QString& path)
-{
-    QProcess php;
-    php.start(QStringLiteral("php"), {QStringLiteral("-l"), path});
-    if (!php.waitForFinished(30000))
-        return QStringLiteral("php did not finish");
-    const QString output = QString::fromUtf8(php.readAllStandardOutput() + php.readAllStandardError());
-    return php.exitCode() == 0 && output.contains(QStringLiteral("No syntax errors")) ? QString() : output;
-}
-
 // Whether the bytes are UTF-8 without a byte-order mark; `text` takes what they say.
 bool plainUtf8(const QByteArray& bytes, QString& text)
 {
@@ -234,6 +223,29 @@ protected:
         QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
     }
 
+    // A form without a submit button (a blank one) is given every kind of field first.
+    static void completeForm(SKTDocument& form, SKTWindowController& window)
+    {
+        if (std::none_of(form.graphics().cbegin(), form.graphics().cend(),
+                         [](const auto& g) { return g->formType() == u"submit"; }))
+            addEveryField(form, window);
+    }
+
+    // Export This Form into the folder, as the menu does it; the exported page's path, or none when the
+    // export did not complete.
+    QString exportThroughMenu(SKTDocument& form, const QString& site)
+    {
+        QDir().mkpath(site);
+        panels.choose({site});
+        alerts.answer(QStringLiteral("OK"));
+        form.exportFileTo();
+        if (alerts.messages().isEmpty() || alerts.messages().last() != QStringLiteral("Export Complete")) {
+            ADD_FAILURE() << alerts.messages().join(u'|').toStdString();
+            return {};
+        }
+        return QDir(site).filePath(form.pageName() + QStringLiteral(".php"));
+    }
+
     // What the blank form is given before it can be posted: every kind of field, from the canvas's builders,
     // and the e-mail input marked as the address to answer.
     static void addEveryField(SKTDocument& document, SKTWindowController& window)
@@ -265,21 +277,14 @@ protected:
         EXPECT_TRUE(form->fileLocation().startsWith(folder));
         SKTWindowController* window = delegate->documentController().windowForDocument(form);
         ASSERT_NE(window, nullptr);
-        const bool designed = std::any_of(form->graphics().cbegin(), form->graphics().cend(),
-                                          [](const auto& g) { return g->formType() == u"submit"; });
-        if (!designed)
-            addEveryField(*form, *window);
+        completeForm(*form, *window);
         setResponseAddress(*form);
 
         const QString site = pathInHome(QStringLiteral("exported/%1").arg(number));
-        QDir().mkpath(site);
-        panels.choose({site});
-        alerts.answer(QStringLiteral("OK"));
-        form->exportFileTo();
-        ASSERT_EQ(alerts.messages().last(), QStringLiteral("Export Complete"))
-            << alerts.messages().join(u'|').toStdString();
-        const QString page = form->pageName() + QStringLiteral(".php");
-        ASSERT_TRUE(QFileInfo::exists(QDir(site).filePath(page)));
+        const QString exported = exportThroughMenu(*form, site);
+        ASSERT_FALSE(exported.isEmpty());
+        ASSERT_TRUE(QFileInfo::exists(exported));
+        const QString page = QFileInfo(exported).fileName();
 
         FormMailServers servers(site, pathInHome(QStringLiteral("mail/%1").arg(number)));
         ASSERT_TRUE(servers.smtp().listening()) << servers.smtp().output().toStdString();
@@ -339,9 +344,7 @@ protected:
         ASSERT_NE(form, nullptr);
         SKTWindowController* window = delegate->documentController().windowForDocument(form);
         ASSERT_NE(window, nullptr);
-        if (std::none_of(form->graphics().cbegin(), form->graphics().cend(),
-                         [](const auto& g) { return g->formType() == u"submit"; }))
-            addEveryField(*form, *window);
+        completeForm(*form, *window);
         setResponseAddress(*form);
         form->setPageOfficialName(kTitle);
 
@@ -478,14 +481,9 @@ TEST_P(FormTemplatesTest, AFormTitledBeyondAsciiLeavesAsUtf8PhpThatKeepsItsSetti
         ASSERT_TRUE(form->saveDocumentWithDelegate());
 
         const QString site = pathInHome(QStringLiteral("titledExport/%1").arg(i));
-        QDir().mkpath(site);
-        panels.choose({site});
-        alerts.answer(QStringLiteral("OK"));
-        form->exportFileTo();
-        ASSERT_EQ(alerts.messages().last(), QStringLiteral("Export Complete"))
-            << alerts.messages().join(u'|').toStdString();
-        const QString page = form->pageName() + QStringLiteral(".php");
-        const QString exported = QDir(site).filePath(page);
+        const QString exported = exportThroughMenu(*form, site);
+        ASSERT_FALSE(exported.isEmpty());
+        const QString page = QFileInfo(exported).fileName();
 
         // The copy inside the saved form document, as a user unpacking it finds it.
         const QString unpacked = pathInHome(QStringLiteral("titledUnpacked/%1").arg(i));

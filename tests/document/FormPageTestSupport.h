@@ -1,8 +1,7 @@
 #pragma once
 
 #include "PageAssemblyTestSupport.h"
-
-#include <QProcess>
+#include "support/PhpSyntax.h"
 
 // A form page of the web form designer, saved as a form document ("contact.quarnel") in the test's home.
 class FormPageTest : public ResponsiveDesignerTest {
@@ -53,13 +52,7 @@ protected:
             return QStringLiteral("cannot write ") + path;
         file.write(page.toUtf8());
         file.close();
-        QProcess php;
-        php.start(QStringLiteral("php"), {QStringLiteral("-l"), path});
-        if (!php.waitForFinished(30000))
-            return QStringLiteral("php did not finish");
-        const QString output = QString::fromUtf8(php.readAllStandardOutput() + php.readAllStandardError());
-        return php.exitCode() == 0 && output.contains(QStringLiteral("No syntax errors")) ? QString()
-                                                                                          : output;
+        return ::phpSyntaxErrors(path);
     }
 };
 

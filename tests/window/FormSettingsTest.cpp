@@ -1,4 +1,5 @@
 #include "WebsiteTestSupport.h"
+#include "support/PhpSyntax.h"
 #include "support/Typing.h"
 
 #include "document/core/FormSettingsPanel.h"
@@ -8,7 +9,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -227,17 +227,6 @@ TEST_F(FormSettingsTest, EveryPartOfAnSmtpAccountIsKeptThroughSaveAndReopenEvenW
         EXPECT_EQ(shown.field(FormSetting::EmailPort)->text(), c.port);
         reopened.hideAllDocPanels();
     }
-}
-
-// What PHP's syntax check says of the file; empty when it passes.
-QString phpSyntaxErrors(const QString& path)
-{
-    QProcess php;
-    php.start(QStringLiteral("php"), {QStringLiteral("-l"), path});
-    if (!php.waitForFinished(30000))
-        return QStringLiteral("php did not finish");
-    const QString output = QString::fromUtf8(php.readAllStandardOutput() + php.readAllStandardError());
-    return php.exitCode() == 0 && output.contains(QStringLiteral("No syntax errors")) ? QString() : output;
 }
 
 TEST_F(FormSettingsTest, EveryTypedSettingComesBackExactlyAndNoneBreaksThePage)
