@@ -114,6 +114,42 @@ TEST_F(WebsitePublishTest, EveryPageGoesWithItsFolderFilesAndTheIconLast)
     EXPECT_EQ(QFile(ftp.local(QStringLiteral("/favicon.ico"))).size(), 4);
 }
 
+// A form page is published as the PHP page it is, beside the ordinary pages and the base template, whichever
+// page is open.
+TEST_F(WebsitePublishTest, AFormPageIsPublishedAsItsPhpBesideThePagesAndTheBaseTemplate)
+{
+    page(QStringLiteral("basetemplate"), QStringLiteral("Base"), {kBootstrapped});
+    const QString ordinary = page(QStringLiteral("p1"), QStringLiteral("Home"), {kBootstrapped});
+    const QString form = makePageDocument(site, QStringLiteral("Formbxb"), QStringLiteral("Form x"),
+                                          {kBootstrapped}, QStringLiteral("quarnel"));
+    SKTWindowController& window = openWebsite();
+    ASSERT_EQ(pageFiles(window).size(), 3);
+    const QStringList files{QStringLiteral("basetemplate.html"), QStringLiteral("p1.html"),
+                            QStringLiteral("Formbxb.php")};
+    const QStringList titles{QStringLiteral("Base"), QStringLiteral("Home"), QStringLiteral("Form x")};
+
+    for (const QString& open : {form, ordinary}) {
+        SCOPED_TRACE(open.toStdString());
+        ASSERT_TRUE(window.openWebsitePage(open).ok());
+        // The server starts empty, so every file found there was sent by this publish.
+        ASSERT_TRUE(QDir(ftp.home()).removeRecursively() && QDir().mkpath(ftp.home()));
+        alerts.answer(kProceed);
+        publish(window).publishWebsiteWithImages();
+        ASSERT_TRUE(waitUntil([&window] { return !upload(window).isUploading(); }));
+
+        EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Not Published")))
+            << alerts.records().last().informative.toStdString();
+        const QStringList names = sentNames(window);
+        for (int i = 0; i < files.size(); ++i) {
+            EXPECT_TRUE(names.contains(files[i])) << names.join(u',').toStdString();
+            EXPECT_TRUE(PageText::read(ftp.local(u'/' + files[i]))
+                            .contains(QStringLiteral("<title>%1</title>").arg(titles[i])))
+                << files[i].toStdString();
+        }
+        EXPECT_FALSE(names.contains(QStringLiteral("Formbxb.html")));
+    }
+}
+
 TEST_F(WebsitePublishTest, QuickRefreshSendsThePagesAndTheIcon)
 {
     SKTWindowController& window = threePageSite();

@@ -314,11 +314,13 @@ bool DocumentPublish::publishAllPages()
     const QStringList documentNames = shown->pageNameArray();
     QList<PublishItems::SitePage> pages;
     for (int i = 0; i < tiles.size(); ++i) {
+        // Each page by its own page file: a form page's is its ".php", whichever page is open.
+        const QString workingCopy = tiles.at(i)->pageLocalFileName();
         const QString localName =
-            QFileInfo(documentNames.value(i)).completeBaseName() + u'.' + m_document.pageFileExtension();
-        const QString source = QDir(profile.responsiveDesign ? m_document.tempSavePathLocal()
-                                                             : m_document.openWebsiteFolderTempPath())
-                                   .filePath(localName);
+            QFileInfo(documentNames.value(i)).completeBaseName() + u'.' + QFileInfo(workingCopy).suffix();
+        const QString source = profile.responsiveDesign
+                                   ? QDir(m_document.tempSavePathLocal()).filePath(localName)
+                                   : QDir(m_document.openWebsiteFolderTempPath()).filePath(workingCopy);
         PublishItems::SitePage page;
         page.publishFileName = tiles.at(i)->pagePublishFileName();
         page.pageFolder = QDir(QFileInfo(source).path()).filePath(QFileInfo(source).completeBaseName());
