@@ -78,6 +78,24 @@ QString unescapedScriptText(const QString& text)
     return plain;
 }
 
+QString scriptLiteral(const QString& text)
+{
+    QString literal;
+    literal.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit == u'\\' || unit == u'\'') {
+            literal += QLatin1Char('\\');
+            literal += c;
+        } else if (unit < 0x20 || unit > 0x7E || unit == u'<' || unit == u'>') {
+            literal += QStringLiteral("\\u%1").arg(unit, 4, 16, QLatin1Char('0'));
+        } else {
+            literal += c;
+        }
+    }
+    return literal;
+}
+
 QString labelText(const QString& text)
 {
     QString escaped = CodeText::escapedText(withPlainQuotes(text));

@@ -23,6 +23,12 @@ QString headerValue(const QString& text);
 QString scriptText(const QString& text);
 QString unescapedScriptText(const QString& text);
 
+// A text as the body of a script's single-quoted literal that gives back every character as typed: a
+// backslash and "'" escaped with a backslash; "<", ">" and every character outside printable ASCII (line
+// ends too) as a JavaScript Unicode escape, so no text ends the script element or opens PHP, and neither
+// the page's charset nor its typographic entities change it.
+QString scriptLiteral(const QString& text);
+
 // Typed label text shown on a form page and in its mail: "&", "<" and ">" as entities, "'" as "&#39;" and
 // '"' as "&#34;".
 QString labelText(const QString& text);

@@ -1,10 +1,16 @@
 #include "FormMailServers.h"
 #include "FormPageTestSupport.h"
 
+#include "support/HeadlessChromium.h"
 #include "support/SmtpTestServer.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QMessageAuthenticationCode>
+#include <QRegularExpression>
 
 // A saved form page served by PHP's own web server on 127.0.0.1: what a visitor posts arrives as one UTF-8
 // HTML mail, by mail() (handed to a local SMTP server, aiosmtpd) or through the SMTP server of the form
@@ -17,6 +23,7 @@ using Mail = FormMailServers::Mail;
 const QString kTitle = QStringLiteral("Kontakt für Zoë – 北京");
 const QString kThanks = QStringLiteral("<script>alert('Thank you.');</script>");
 const QString kNotSent = QStringLiteral("Your form was not sent.");
+const QString kWrongAnswer = QStringLiteral("<script>alert('Wrong answer.');</script>");
 
 class FormMailTest : public AssembledFormTest {
 protected:
@@ -68,8 +75,45 @@ protected:
             {{"form3", name}, {"form5", "ann@example.com"}, {"form6", "Hallo"}, {"email", "email"}});
     }
 
+    // The bot-check question and the field that takes its answer ("form8").
+    void askTheBotQuestion()
+    {
+        field(QStringLiteral("textLabel"), 8, -22, QStringLiteral("1+2="), QRectF(300, 20, 60, 20));
+        field(QStringLiteral("text"), 8, -22, QStringLiteral("3"), QRectF(300, 45, 60, 25));
+    }
+
+    // What a browser shows in alerts for the page `page` (a page served to a visitor) once it has loaded, and
+    // after running `then` (JavaScript); the texts as one JSON list.
+    QString alertsShown(const QString& page, const QString& then = QString())
+    {
+        const QString path = pathInHome(QStringLiteral("shown/%1.html").arg(++m_shownPages));
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QStringLiteral("cannot write ") + path;
+        file.write(
+            "<script>var shownAlerts=[];window.alert=function(t){shownAlerts.push(String(t));};</script>");
+        file.write(page.toUtf8());
+        file.close();
+        const HeadlessChromium::Evaluation shown = HeadlessChromium::evaluateAfterLoad(
+            QUrl::fromLocalFile(path), QSize(800, 600),
+            QStringLiteral("Promise.resolve((function(){%1;return JSON.stringify(shownAlerts);})())")
+                .arg(then),
+            60);
+        return shown.ok ? shown.value : shown.problem;
+    }
+
+    static QString jsonList(const QStringList& texts)
+    {
+        return QString::fromUtf8(
+            QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+    }
+
     QString mailbox;
     QString siteFolder;
+
+private:
+    int m_shownPages = 0;
 };
 
 } // namespace
@@ -245,4 +289,122 @@ TEST_F(FormMailTest, AVisitorIsToldPlainlyWhenTheMailWasNotSent)
             EXPECT_TRUE(servers.web().output().contains(QStringLiteral("Form mail not sent")))
                 << servers.web().output().toStdString();
     }
+}
+
+// The bot check is the server's too: a post is mailed only when it answers the question the page asked, and
+// anything else gets the form's bot-check message and sends nothing.
+TEST_F(FormMailTest, OnlyAPostThatAnswersTheQuestionAskedIsMailed)
+{
+    askTheBotQuestion();
+    ASSERT_TRUE(published());
+    FormMailServers servers(siteFolder, mailbox);
+    ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
+
+    // The page as a visitor gets it: the question, and its answer signed in a hidden field.
+    const QString shown = servers.get(QStringLiteral("contact.php"));
+    const QRegularExpressionMatch question =
+        QRegularExpression(QStringLiteral(">(\\d) \\+ (\\d)=<")).match(shown);
+    ASSERT_TRUE(question.hasMatch()) << shown.toStdString();
+    const int answer = question.captured(1).toInt() + question.captured(2).toInt();
+    const QRegularExpressionMatch signedAnswer =
+        QRegularExpression(QStringLiteral("name=botcheck value=\"(\\d+-[0-9a-f]{64})\"")).match(shown);
+    EXPECT_TRUE(signedAnswer.hasMatch()) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("Warning"))) << shown.toStdString();
+
+    // A signature made as the server makes it, with the key only the server has (the page file), so that
+    // an old one can be told from a forged one.
+    const QString pageFile =
+        QFileInfo(QDir(siteFolder).filePath(QStringLiteral("contact.php"))).canonicalFilePath();
+    QFile source(pageFile);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray key =
+        pageFile.toUtf8() + QCryptographicHash::hash(source.readAll(), QCryptographicHash::Sha256).toHex();
+    const auto signedAt = [&](qint64 secondsAgo) {
+        const QByteArray time = QByteArray::number(QDateTime::currentSecsSinceEpoch() - secondsAgo);
+        return QString::fromLatin1(time + '-' +
+                                   QMessageAuthenticationCode::hash(time + ':' + QByteArray::number(answer),
+                                                                    key, QCryptographicHash::Sha256)
+                                       .toHex());
+    };
+    const auto post = [&](const QString& name, const QString& answerText, const QString& token) {
+        QList<QPair<QString, QString>> fields{
+            {"form3", name}, {"form5", "ann@example.com"}, {"form6", "Hallo"}, {"form8", answerText}};
+        if (!token.isNull())
+            fields.append({QStringLiteral("botcheck"), token});
+        fields.append({QStringLiteral("email"), QStringLiteral("email")});
+        return servers.post(formBody(fields));
+    };
+
+    const QString right = QString::number(answer);
+    const struct {
+        const char* name;
+        QString answer;
+        QString token;
+    } refused[] = {
+        {"a wrong answer", QString::number(answer + 1), signedAnswer.captured(1)},
+        {"no answer", QStringLiteral(""), signedAnswer.captured(1)},
+        {"the right answer without the page's signature", right, QString()},
+        {"the right answer with a forged signature", right,
+         QStringLiteral("%1-%2").arg(QDateTime::currentSecsSinceEpoch()).arg(QString(64, u'0'))},
+        {"the right answer signed more than a day ago", right, signedAt(86400 + 600)},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const QString reply = post(QStringLiteral("Bot"), c.answer, c.token);
+        EXPECT_TRUE(reply.contains(kWrongAnswer)) << reply.toStdString();
+        EXPECT_FALSE(reply.contains(kThanks)) << reply.toStdString();
+        EXPECT_FALSE(reply.contains(QStringLiteral("Warning"))) << reply.toStdString();
+    }
+
+    // The answer the page asked for, as typed with blanks, and one signed an hour ago: both are mailed.
+    const QString thanked = post(QStringLiteral("Ann"), u' ' + right + u' ', signedAnswer.captured(1));
+    EXPECT_TRUE(thanked.contains(kThanks)) << thanked.toStdString();
+    EXPECT_FALSE(thanked.contains(kWrongAnswer)) << thanked.toStdString();
+    EXPECT_TRUE(post(QStringLiteral("Bob"), right, signedAt(3600)).contains(kThanks));
+    const QList<Mail> mails = servers.delivered(3);
+    ASSERT_EQ(mails.size(), 2) << servers.web().output().toStdString();
+    EXPECT_TRUE(mails.at(0).body.contains(QStringLiteral("<b>Name</b><p>Ann<p>")))
+        << mails.at(0).body.toStdString();
+    EXPECT_TRUE(mails.at(1).body.contains(QStringLiteral("<b>Name</b><p>Bob<p>")))
+        << mails.at(1).body.toStdString();
+}
+
+// The messages of the form reach the visitor as they were typed: shown as text, never taken for markup, and
+// not one character lost.
+TEST_F(FormMailTest, TheVisitorIsShownTheFormsMessagesAsTyped)
+{
+    const QString thanks = QStringLiteral("<b>&</b> (x); {y} \\ 'q' \"z\" © – Zoë’s 北京");
+    const QString wrong = QStringLiteral("Wrong <i>answer</i> (try again); </script> ?> €");
+    const QString missing = QStringLiteral("Fill in <u>every</u> field (all of them) ©");
+    askTheBotQuestion();
+    document.setFormSentResponse(thanks);
+    document.setFormBotCheckerResponse(wrong);
+    document.setFormRequiredResponse(missing);
+    ASSERT_TRUE(published());
+    FormMailServers servers(siteFolder, mailbox);
+    ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
+
+    const QString shown = servers.get(QStringLiteral("contact.php"));
+    const QRegularExpressionMatch question =
+        QRegularExpression(QStringLiteral(">(\\d) \\+ (\\d)=<")).match(shown);
+    const QRegularExpressionMatch signedAnswer =
+        QRegularExpression(QStringLiteral("name=botcheck value=\"([^\"]+)\"")).match(shown);
+    ASSERT_TRUE(question.hasMatch()) << shown.toStdString();
+    EXPECT_TRUE(signedAnswer.hasMatch()) << shown.toStdString();
+    const QString answer = QString::number(question.captured(1).toInt() + question.captured(2).toInt());
+    const auto post = [&](const QString& answerText) {
+        return servers.post(formBody({{"form3", "Ann"},
+                                      {"form5", "ann@example.com"},
+                                      {"form6", "Hallo"},
+                                      {"form8", answerText},
+                                      {"botcheck", signedAnswer.captured(1)},
+                                      {"email", "email"}}));
+    };
+
+    // The page's own check, before anything is sent.
+    EXPECT_EQ(alertsShown(shown, QStringLiteral("validateForm()")), jsonList({missing}));
+    // The server's answers.
+    EXPECT_EQ(alertsShown(post(answer)), jsonList({thanks}));
+    EXPECT_EQ(alertsShown(post(answer + u'1')), jsonList({wrong}));
+    EXPECT_EQ(servers.delivered(1).size(), 1);
 }

@@ -77,7 +77,7 @@ TEST_F(AssembledFormTest, TheScriptChecksRequiredFieldsTheAddressAndTheBotQuesti
         "\"$answerNumber\";?>)\nshowBotCheckerAlert=1;\n")));
     EXPECT_TRUE(page.contains(QStringLiteral("><?php echo \"$questionString\";?></div>")));
     EXPECT_TRUE(page.contains(
-        QStringLiteral("alert('Don\\'t forget the fields all of them');\n"
+        QStringLiteral("alert('Don\\'t forget (the fields); {all} \\u003cof them\\u003e');\n"
                        "//FORMMISSINGMSGDon\\'t forget the fields all of themFORMMISSINGMSGEND")));
 }
 
@@ -172,6 +172,8 @@ QStringList formFields(const SKTDocument& page)
 
 TEST_F(AssembledFormTest, FieldsAndSettingsComeBackUnchangedThroughEverySaveAndOpen)
 {
+    field(QStringLiteral("textLabel"), 8, -22, QStringLiteral("1+2="), QRectF(300, 20, 60, 20));
+    field(QStringLiteral("text"), 8, -22, QStringLiteral("3"), QRectF(300, 45, 60, 25));
     document.setFormSentResponse(QStringLiteral("It's done \\ see you"));
     document.setFormRequiredResponse(QStringLiteral("Fill in 'all' \\\\ fields"));
     document.setFormEmailVerificationMsg(QStringLiteral("That's no address\\"));

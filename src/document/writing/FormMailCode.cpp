@@ -4,19 +4,16 @@
 #include "codegen/CodeText.h"
 #include "codegen/FormFieldCode.h"
 #include "codegen/PhpText.h"
-#include "document/core/PageSettings.h"
 #include "document/core/FormSettingsBlock.h"
+#include "document/core/PageSettings.h"
 #include "document/format/PageFileFormat.h"
+#include "document/writing/FormBotCheck.h"
 #include "document/writing/FormMailSending.h"
 
 using CodeTemplate::format;
 namespace Form = PageFile::Form;
 
 namespace {
-
-const char* const kBotCheckSetup = "$firstNumber=rand(0,9);\n$secondNumber=rand(0,9);\n"
-                                   "$answerNumber=$firstNumber+$secondNumber;\n"
-                                   "$questionString=\"$firstNumber + $secondNumber=\";\n";
 
 // The answer a visitor gets when the mail did not go: the form page itself would look as if nothing had
 // happened, and the visitor can go back to the filled-in form and try again.
@@ -59,8 +56,8 @@ std::optional<FormMailSending::SmtpServer> smtpServerOf(const PageSettings& d)
     return FormMailSending::smtpServer(d.formEmailServer(), d.formEmailPort());
 }
 
-// A message of the validation script: without the characters that could end its literal or the script,
-// and escaped for the single-quoted literal.
+// A message as a comment line of the validation script keeps it: without the characters that could end the
+// script, and escaped as the page loader reads it.
 QString scriptMessage(QString text)
 {
     for (const QChar c : QStringLiteral("{})(;><"))
@@ -153,13 +150,19 @@ QString sending(const PageSettings& d)
                                  PhpText::headerValue(d.siteFeedbackEmail())});
 }
 
+// A message shown to the visitor from the handler, as typed; nothing for an empty one.
+QString visitorAlert(const QString& message)
+{
+    return message.isEmpty()
+               ? QStringLiteral("")
+               : format("?><script>alert('%@');</script><?php\n", {PhpText::scriptLiteral(message)});
+}
+
 // What the visitor is answered: the thank-you (and the page to go on to) once the mail was accepted, and
 // a plain page saying it was not sent otherwise.
-QString answer(const PageSettings& d, const QString& sentMessage)
+QString answer(const PageSettings& d)
 {
-    const QString thanks = sentMessage.isEmpty()
-                               ? QStringLiteral("")
-                               : format("?><script>alert('%@');</script><?php\n", {sentMessage});
+    const QString thanks = visitorAlert(d.formSentResponse());
     const QString redirect =
         d.formRedirectURL().isEmpty()
             ? QStringLiteral("")
@@ -177,10 +180,11 @@ QString handler(const PageSettings& d, const QString& pageName, const GraphicLis
         reads = format("%@\n$ip=$_SERVER['REMOTE_ADDR'];", {reads});
         mail.singleQuoted = format("%@<p><br>Message sent from IP: '.$ip.'<p>", {mail.singleQuoted});
     }
-    return format("<?php\n%@if (isset($_REQUEST['email']))\n{\n%@%@\n%@\n%@%@\n}\n?>\n",
-                  {kBotCheckSetup, FormMailSending::phpFunctions(), reads,
-                   mailLines(d, pageName, fields, mail.singleQuoted), sending(d),
-                   answer(d, scriptMessage(d.formSentResponse()))});
+    const QString handling = format(
+        "%@\n%@\n%@%@", {reads, mailLines(d, pageName, fields, mail.singleQuoted), sending(d), answer(d)});
+    return format("<?php\n%@if (isset($_REQUEST['email']))\n{\n%@%@\n}\n?>\n",
+                  {FormBotCheck::setup(), FormMailSending::phpFunctions(),
+                   FormBotCheck::guarded(fields, handling, visitorAlert(d.formBotCheckerResponse()))});
 }
 
 struct Checks {
@@ -216,15 +220,20 @@ Checks checksOf(const GraphicList& fields, const QString& formName)
 
 QString validationScript(const PageSettings& d, const GraphicList& fields, const QString& formName)
 {
+    // The alerts show the messages as typed; the comment lines keep them for the page loader as it has
+    // always read them.
     const QString required = scriptMessage(d.formRequiredResponse());
     const QString emailMessage = scriptMessage(d.formEmailVerificationMsg());
     const QString botMessage = scriptMessage(d.formBotCheckerResponse());
     const QString sent = scriptMessage(d.formSentResponse());
     const Checks c = checksOf(fields, formName);
+    using PhpText::scriptLiteral;
     return format(kValidationScript,
                   {kValidateEmail, scriptUrl(d.formRedirectURL()), scriptMessage(d.formSubmitButtonValue()),
-                   emailMessage, botMessage, c.required, c.email, c.botCheck, required, required,
-                   emailMessage, botMessage, sent});
+                   emailMessage, botMessage, c.required, c.email, c.botCheck,
+                   scriptLiteral(d.formRequiredResponse()), required,
+                   scriptLiteral(d.formEmailVerificationMsg()), scriptLiteral(d.formBotCheckerResponse()),
+                   sent});
 }
 
 } // namespace
@@ -253,10 +262,10 @@ QString formOpening(const QString& pageName)
                   {formName(pageName), CodeText::safeLinkTarget(pageName + QStringLiteral(".php"))});
 }
 
-QString formClosing()
+QString formClosing(const GraphicList& fields)
 {
-    return format("<input type=\"hidden\" name=email value=\"%@\"></form>",
-                  {QString(Form::hiddenEmailValue)});
+    return format("%@<input type=\"hidden\" name=email value=\"%@\"></form>",
+                  {FormBotCheck::tokenField(fields), QString(Form::hiddenEmailValue)});
 }
 
 } // namespace FormMailCode

@@ -27,8 +27,8 @@ QString formCode(const PageSettings& document, const GraphicList& fields, const 
 
 // The name of the form element, which the validation script finds the form by.
 QString formName(const QString& pageName);
-// The tags the page body stands in on a form page.
+// The tags the page body stands in on a form page; the closing one carries the form's hidden fields.
 QString formOpening(const QString& pageName);
-QString formClosing();
+QString formClosing(const GraphicList& fields);
 
 } // namespace FormMailCode

@@ -235,8 +235,9 @@ QString PageGeneration::generateSourceCode(const QString& pageName, int publishF
     if (page.formPage())
         source = doctype % htmlOpen % head % u'\n' % body % u'\n' % contentOpen %
                  FormMailCode::formOpening(pageName) % QLatin1String("\n\n") % p.textBody % u'\n' %
-                 p.imageBody % u'\n' % p.slideshowBody % u'\n' % FormMailCode::formClosing() % u'\n' %
-                 p.snippetBody % u'\n' % documentClose % u'\n' % PageTrailer::trailer(m_content);
+                 p.imageBody % u'\n' % p.slideshowBody % u'\n' %
+                 FormMailCode::formClosing(page.lists.textViewArray) % u'\n' % p.snippetBody % u'\n' %
+                 documentClose % u'\n' % PageTrailer::trailer(m_content);
     else
         source = doctype % htmlOpen % head % u'\n' % body % u'\n' % contentOpen % u'\n' % p.textBody % u'\n' %
                  p.imageBody % u'\n' % p.snippetBody % u'\n' % p.slideshowBody % documentClose % u'\n' %

@@ -196,7 +196,7 @@ QString page(PageAssembly& page, const QString& pageColor)
                                                         {joined.formResponse, joined.formMessage});
         headerCode = format("%@\n%@", {headerCode, formCode});
         formOpening = FormMailCode::formOpening(page.pageName);
-        formClosing = FormMailCode::formClosing();
+        formClosing = FormMailCode::formClosing(page.lists.textViewArray);
     }
     // A transparent page ("CLEAR0") is written "transparent", in CSS and in the mail's colour attributes.
     const QString cssPageColor = CodeText::cssColor(pageColor, QStringLiteral("FFFFFF"));
