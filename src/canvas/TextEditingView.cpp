@@ -3,15 +3,18 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 TextEditingView::TextEditingView(QTextDocument& document, const TextEditorGeometry& geometry, QWidget* parent)
     : QTextEdit(parent)
@@ -237,6 +240,48 @@ QVariant TextEditingView::inputMethodQuery(Qt::InputMethodQuery query) const
     const QPointF corner = viewport()->pos();
     const QRectF inText = value.toRectF().translated(-corner);
     return QRectF(inText.topLeft() * m_scale + corner, inText.size() * m_scale).toAlignedRect();
+}
+
+// ---- Pasting and dropping text
+
+namespace {
+
+// The alignment the first paragraph of pasted rich text sets for itself, if it sets one.
+std::optional<Qt::Alignment> ownAlignmentOf(const QMimeData& source)
+{
+    if (!source.hasHtml())
+        return std::nullopt;
+    QTextDocument pasted;
+    pasted.setHtml(source.html());
+    const QTextBlockFormat paragraph = pasted.begin().blockFormat();
+    if (!paragraph.hasProperty(QTextFormat::BlockAlignment))
+        return std::nullopt;
+    return paragraph.alignment() & Qt::AlignHorizontal_Mask;
+}
+
+} // namespace
+
+// The text arrives as if typed: the text edit's own insertion of a plain fragment gives the paragraph it
+// replaces whole the fragment's plain paragraph format, which loses the text's alignment and spacing.
+void TextEditingView::insertFromMimeData(const QMimeData* source)
+{
+    if (!source || !source->hasText())
+        return;
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    const int start = cursor.selectionStart();
+    cursor.insertText(source->text());
+    if (const std::optional<Qt::Alignment> alignment = ownAlignmentOf(*source)) {
+        QTextCursor pasted(document());
+        pasted.setPosition(start);
+        pasted.setPosition(cursor.position(), QTextCursor::KeepAnchor);
+        QTextBlockFormat paragraph;
+        paragraph.setAlignment(*alignment);
+        pasted.mergeBlockFormat(paragraph);
+    }
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
 }
 
 // ---- Maker

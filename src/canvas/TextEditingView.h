@@ -5,8 +5,9 @@
 #include <QTextEdit>
 #include <QTimer>
 
-// The in-place editor of a text on the canvas: it edits the text's own document as plain text (pasted text
-// keeps no formatting of its own, typed text takes the text's style), with undo, over a transparent
+// The in-place editor of a text on the canvas: it edits the text's own document as plain text (typed and
+// pasted text take the text's style, and the paragraphs they replace keep theirs; only an alignment that
+// pasted rich text sets for itself comes with it), with undo, over a transparent
 // background. Its width stays; its height follows the text between the geometry's limits. It shows the
 // text at the canvas's zoom: its frame is the geometry's at that scale, and it draws and takes the mouse
 // at that scale, while the text's layout stays in canvas points.
@@ -35,6 +36,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "model/NoNumber.h"
 #include "model/drawing/BorderStroke.h"
 #include "model/text/SharedTextLayout.h"
+#include "model/text/TextSnapshot.h"
 #include "model/text/TextStorage.h"
 
 #include <QTextDocument>
@@ -317,15 +318,21 @@ void SKTText::didChangeScriptingContents()
     didChangeValueForKey(kUndoKeysKey);
 }
 
-QString SKTText::undoContents() const
+QVariant SKTText::undoContents() const
 {
-    return textString();
+    return QVariant::fromValue(TextSnapshot::of(storage().document()));
 }
 
-void SKTText::setUndoContents(const QString& text)
+void SKTText::setUndoContents(const QVariant& text)
 {
-    if (text != undoContents())
-        setScriptingContents(text);
+    if (text.metaType() == QMetaType::fromType<TextSnapshot>()) {
+        const TextSnapshot snapshot = text.value<TextSnapshot>();
+        if (!snapshot.isNull() && snapshot != undoContents().value<TextSnapshot>())
+            setScriptingContents(snapshot.document());
+        return;
+    }
+    if (text.toString() != textString())
+        setScriptingContents(text.toString());
 }
 
 QSet<QString> SKTText::keysForValuesToObserveForUndo() const

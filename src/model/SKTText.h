@@ -94,9 +94,11 @@ public:
     // Replaces the whole text: a plain string takes the style of the text, a document brings its formats.
     void setScriptingContents(const QString& text);
     void setScriptingContents(const QTextDocument& formattedText);
-    // The text as the page document's undo records and restores it.
-    QString undoContents() const;
-    void setUndoContents(const QString& text);
+    // The text as the page document's undo records and restores it: a snapshot of its characters with their
+    // character and paragraph formats (TextSnapshot). Set, a snapshot brings its formats back; a plain string
+    // takes the style of the text.
+    QVariant undoContents() const;
+    void setUndoContents(const QVariant& text);
     QSet<QString> keysForValuesToObserveForUndo() const override;
 
     // ---- Own fields

@@ -45,16 +45,8 @@ void nudgeAPicture(SKTGraphicView& canvas)
 TEST_P(SaveShowsTheSameTest, TheCanvasShowsAfterASaveWhatItShowedBefore)
 {
     launchAs(QString::fromLatin1(GetParam().product));
-    openChooser();
-    TemplateIconButton* thumbnail = thumbnailNamed(QString::fromLatin1(GetParam().thumbnail));
-    ASSERT_NE(thumbnail, nullptr);
-    QTest::mouseClick(thumbnail, Qt::LeftButton);
-    panels.choose({pathInHome(QStringLiteral("sites/design"))});
-    QTest::mouseClick(chooserWindow().selectButton(), Qt::LeftButton);
-    SKTWindowController* window = delegate->mainDocumentWindow();
+    SKTWindowController* window = designFromTemplateNamed(QString::fromLatin1(GetParam().thumbnail));
     ASSERT_NE(window, nullptr);
-    QApplication::setActiveWindow(window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     SKTGraphicView& canvas = *window->graphicView();
     SKTDocument& document = *window->document();
 

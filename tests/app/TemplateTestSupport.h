@@ -117,6 +117,27 @@ protected:
             delegate->launchTemplate();
         }
         EXPECT_EQ(delegate->documentController().documents().size(), 1);
+        return documentWindowInFront();
+    }
+
+    // The chooser's template of the thumbnail, designed into a new folder in the home. Answers the document
+    // window, in front; null when the chooser shows no such thumbnail.
+    SKTWindowController* designFromTemplateNamed(const QString& thumbnailFile)
+    {
+        openChooser();
+        TemplateIconButton* thumbnail = thumbnailNamed(thumbnailFile);
+        EXPECT_NE(thumbnail, nullptr) << thumbnailFile.toStdString();
+        if (!thumbnail)
+            return nullptr;
+        QTest::mouseClick(thumbnail, Qt::LeftButton);
+        panels.choose({pathInHome(QStringLiteral("sites/design"))});
+        QTest::mouseClick(chooserWindow().selectButton(), Qt::LeftButton);
+        return documentWindowInFront();
+    }
+
+    // The main document window, made the active one; null when there is none.
+    SKTWindowController* documentWindowInFront()
+    {
         SKTWindowController* window = delegate->mainDocumentWindow();
         EXPECT_NE(window, nullptr);
         if (!window)

@@ -169,7 +169,8 @@ QDrag* dragFrom(DragIconView* view)
     return drag;
 }
 
-TEST_F(ObjectLibraryViewTest, DraggingAnItemCarriesItsCodeAlone)
+// The title tells apart the items that share a code, as the family tree's relations do.
+TEST_F(ObjectLibraryViewTest, DraggingAnItemCarriesItsCodeAndTitle)
 {
     DataCentre::mutableProfile().dragInspector = true;
     const struct {
@@ -195,8 +196,11 @@ TEST_F(ObjectLibraryViewTest, DraggingAnItemCarriesItsCodeAlone)
         QDrag* drag = dragFrom(view);
         ASSERT_NE(drag, nullptr) << c.title;
         const QMimeData* data = drag->mimeData();
-        EXPECT_EQ(data->formats(), (QStringList{QString(kDragCodeMimeType), "text/plain"})) << c.title;
+        EXPECT_EQ(data->formats(),
+                  (QStringList{QString(kDragCodeMimeType), QString(kDragItemTitleMimeType), "text/plain"}))
+            << c.title;
         EXPECT_EQ(dragCodeFromMimeData(*data), c.code) << c.title;
+        EXPECT_EQ(dragItemTitleFromMimeData(*data), c.title);
         EXPECT_EQ(data->text(), c.code);
         EXPECT_FALSE(data->hasUrls());
         EXPECT_EQ(drag->pixmap().size(), QSize(30, 30));

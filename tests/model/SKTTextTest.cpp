@@ -8,6 +8,7 @@
 #include "model/drawing/DrawingView.h"
 #include "model/text/SharedTextLayout.h"
 #include "model/text/TextEditorFactory.h"
+#include "model/text/TextSnapshot.h"
 #include "model/text/TextStorage.h"
 #include "platform/Format.h"
 #include "profile/Palettes.h"
@@ -286,7 +287,8 @@ TEST_F(SKTTextTest, ScriptedTextChangesAreUndoableUnderTheNameText)
     });
     text->setValueForKey(QStringLiteral("undoContents"), QStringLiteral("after"));
     EXPECT_EQ(text->textString(), QStringLiteral("after"));
-    EXPECT_EQ(text->valueForKey(QStringLiteral("undoContents")), QVariant(QStringLiteral("after")));
+    EXPECT_EQ(text->valueForKey(QStringLiteral("undoContents")).value<TextSnapshot>().plainText(),
+              QStringLiteral("after"));
     EXPECT_EQ(seen, (QStringList{SKTGraphic::kUndoKeysKey + "+", QStringLiteral("undoContents+"),
                                  SKTGraphic::kUndoKeysKey + "-"}));
     EXPECT_EQ(text->presentablePropertyNameForKey(QStringLiteral("undoContents")), QStringLiteral("Text"));

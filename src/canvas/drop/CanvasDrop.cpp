@@ -2,6 +2,7 @@
 
 #include "canvas/clipboard/CanvasClipboard.h"
 #include "canvas/commands/CanvasSections.h"
+#include "canvas/drop/DragCodePasteboard.h"
 #include "canvas/drop/DropDispatch.h"
 #include "canvas/view/CanvasContext.h"
 #include "model/SKTGraphic.h"
@@ -56,15 +57,18 @@ void CanvasDrop::concludeDragOperation(const QMimeData& data, const QPointF& poi
             m_makers.addVelkLink_drag(point);
         return;
     case DropDispatch::DragKind::FileNames:
-        concludeDragOperation(DropDispatch::droppedNames(data), point);
+        concludeDragOperation(DropDispatch::droppedNames(data), point, dragItemTitleFromMimeData(data));
         return;
     }
 }
 
-void CanvasDrop::concludeDragOperation(const QStringList& names, const QPointF& point)
+void CanvasDrop::concludeDragOperation(const QStringList& names, const QPointF& point,
+                                       const QString& itemTitle)
 {
     DropDispatch::NameActions actions;
-    actions.runLibraryCode = m_makers.runLibraryCode;
+    actions.runLibraryCode = [this, itemTitle](const QString& name, const QPointF& at) {
+        return m_makers.runLibraryCode(name, at, itemTitle);
+    };
     actions.addImageFile = [this](const QString& path, const QPointF& at) {
         return m_clipboard.makeNewImageFromContentsOfFile(path, at);
     };

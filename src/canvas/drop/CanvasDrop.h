@@ -19,8 +19,11 @@ class CanvasDrop {
 public:
     // What a drop makes through the canvas's object factories.
     struct Makers {
-        // The action of an object-library code at the point; nothing when the name is no code.
-        std::function<std::optional<DropFlow>(const QString& code, const QPointF& point)> runLibraryCode;
+        // The action of an object-library code at the point, for the library item of the title (empty when
+        // the drop names no item); nothing when the name is no code.
+        std::function<std::optional<DropFlow>(const QString& code, const QPointF& point,
+                                              const QString& itemTitle)>
+            runLibraryCode;
         // A badge link at the point.
         std::function<void(const QPointF& point)> addVelkLink_drag;
     };
@@ -31,14 +34,15 @@ public:
     // The operation offered at the canvas point: copy, none (IgnoreAction), or the generic one (LinkAction)
     // for a colour over a graphic.
     Qt::DropAction dragOperationForDraggingInfo(const QMimeData& data, const QPointF& point) const;
-    // The operation offered to a drag entering the canvas: not none when some point of the page could take it.
+    // The operation offered to a drag entering the canvas: not none when some point of the page could take
+    // it.
     Qt::DropAction dragOperationOnEntering(const QMimeData& data) const;
     // Carries out a drop of the data at the canvas point.
     void concludeDragOperation(const QMimeData& data, const QPointF& point);
     // Handles dropped names in turn at the drop point (snapped to the text-box lattice where the product asks
-    // for it): a code runs its action until an action ends the drop; another name is added as an image file,
-    // each 50 points right of the one before.
-    void concludeDragOperation(const QStringList& names, const QPointF& point);
+    // for it): a code runs its action, for the library item of the title when the drag names one, until an
+    // action ends the drop; another name is added as an image file, each 50 points right of the one before.
+    void concludeDragOperation(const QStringList& names, const QPointF& point, const QString& itemTitle = {});
 
 private:
     CanvasContext& m_canvas;

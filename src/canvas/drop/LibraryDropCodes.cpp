@@ -433,13 +433,14 @@ QList<Row> buildRows()
         });
     }
     t.factory("velk_individual", &PersonalizationTags::addIndividual_drag);
-    // The relation codes; the more specific relations of the library share the sibling's code.
+    // The relation codes. The more specific relations of the library share the sibling's code: their card
+    // is headed by the relation of the item dropped, the code's own only when the drop names no item.
     for (const auto& [code, title] :
          {std::pair{"velk_mother", "Mother"}, std::pair{"velk_father", "Father"},
           std::pair{"velk_brother", "Brother"}, std::pair{"velk_sister", "Sister"},
           std::pair{"velk_sibling", "Sibling"}}) {
         t.add(code, [title = QString::fromLatin1(title)](CanvasContext& canvas, const DropSpot& at) {
-            LibraryRelatives::addRelative(canvas, at, title);
+            LibraryRelatives::addRelative(canvas, at, at.itemTitle.isEmpty() ? title : at.itemTitle);
         });
     }
     t.factory("velk_personaltag_fulladdress", &PersonalizationTags::addFullAddress_drag);
@@ -464,12 +465,13 @@ QStringList libraryDropCodes()
     return codes;
 }
 
-std::optional<DropFlow> runLibraryDropCode(CanvasContext& canvas, const QString& code, const QPointF& point)
+std::optional<DropFlow> runLibraryDropCode(CanvasContext& canvas, const QString& code, const QPointF& point,
+                                           const QString& itemTitle)
 {
     const auto row = std::find_if(rows().cbegin(), rows().cend(),
                                   [&](const Row& candidate) { return candidate.code == code; });
     if (row == rows().cend())
         return std::nullopt;
-    row->action(canvas, DropSpot{point, canvas.canvasScale(), canvas.canvasSize()});
+    row->action(canvas, DropSpot{point, canvas.canvasScale(), canvas.canvasSize(), itemTitle});
     return row->flow;
 }

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QSizeF>
+#include <QString>
 
 // The text boxes of the object library: texts, lists, placeholders, tags, stamps, buttons, markup
 // outlines and plain shapes, each made of the common preset and the values of its item. Sizes marked
@@ -16,6 +17,9 @@ struct DropSpot {
     double zoom = 1;
     // The canvas of the page dropped on, which may be of another size than the product's first one.
     QSizeF canvas;
+    // The title of the library item dropped, which tells apart the items that share a code; empty when the
+    // drop names no item.
+    QString itemTitle;
 
     // n divided by the zoom, in whole points.
     int zs(int n) const { return int(n / zoom); }

@@ -44,7 +44,8 @@ void SKTGraphicView::dragMoveEvent(QDragMoveEvent* event)
 
 void SKTGraphicView::dropEvent(QDropEvent* event)
 {
-    if (acceptOffered(*event, dragOperationForDraggingInfo(*event->mimeData(), canvasPointAt(event->position()))))
+    if (acceptOffered(*event,
+                      dragOperationForDraggingInfo(*event->mimeData(), canvasPointAt(event->position()))))
         concludeDragOperation(*event);
 }
 
@@ -52,9 +53,10 @@ void SKTGraphicView::dropEvent(QDropEvent* event)
 
 CanvasDrop::Makers canvasDropMakers(SKTGraphicView& view)
 {
-    return {
-        [&view](const QString& code, const QPointF& point) { return runLibraryDropCode(view, code, point); },
-        [&view](const QPointF& point) { view.addVelkLink_drag(point); }};
+    return {[&view](const QString& code, const QPointF& point, const QString& itemTitle) {
+                return runLibraryDropCode(view, code, point, itemTitle);
+            },
+            [&view](const QPointF& point) { view.addVelkLink_drag(point); }};
 }
 
 Qt::DropAction SKTGraphicView::dragOperationForDraggingInfo(const QMimeData& data, const QPointF& point) const

@@ -1,11 +1,11 @@
 #include "inspector/library/DragIconView.h"
 
 #include "canvas/drop/DragCodePasteboard.h"
-#include "profile/services/LibraryImages.h"
 #include "platform/NotificationCenter.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
+#include "profile/services/LibraryImages.h"
 #include "profile/services/ShapeOutlines.h"
 
 #include <QDrag>
@@ -116,7 +116,7 @@ void DragIconView::mouseMoveEvent(QMouseEvent* event)
     if (!(event->buttons() & Qt::LeftButton) || !DataCentre::profile().dragInspector)
         return;
     auto* drag = new QDrag(this);
-    drag->setMimeData(newDragCodeMimeData(m_item.dragAndDropCodeName));
+    drag->setMimeData(newDragCodeMimeData(m_item.dragAndDropCodeName, m_item.objectTitle));
     if (!m_iconImage.isNull()) {
         drag->setPixmap(QPixmap::fromImage(m_iconImage)
                             .scaled(kIconFrame.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
