@@ -6,6 +6,7 @@
 //
 // The pages are copies of one saved page of 20 text boxes and 2 photo-like images, each with its own name.
 #include "BenchPage.h"
+#include "WebsiteWindow.h"
 
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
@@ -53,11 +54,7 @@ int main(int argc, char** argv)
         QFile::copy(first, QDir(site).filePath(QStringLiteral("page%1.").arg(i) + profile.documentExtension));
 
     SKTDocument document;
-    document.makeWindowControllers();
-    auto* window = dynamic_cast<SKTWindowController*>(document.windowController());
-    window->resize(1280, 800);
-    window->show();
-    window->setOpenWebsiteFolderPath(site);
+    SKTWindowController* window = &BenchPage::websiteWindow(document, site);
 
     Bench::Times shows;
     Bench::Times unzips;

@@ -1,6 +1,7 @@
 #include "print/PersonalizedCopies.h"
 
 #include "document/facade/SKTDocument.h"
+#include "document/files/WorkingCopyRepair.h"
 #include "document/reading/StringServices.h"
 #include "model/SKTText.h"
 #include "platform/Alert.h"
@@ -8,11 +9,14 @@
 #include "print/PersonalizedTags.h"
 #include "print/WindowPrinting.h"
 #include "profile/DataCentre.h"
-#include "profile/services/ProgressWindow.h"
+#include "publish/PagePublishing.h"
+#include "publish/upload/DocumentUpload.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/PageNames.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 
@@ -38,25 +42,67 @@ const QString kReplaceCopiesText = QStringLiteral(
 const QString kReplace = QStringLiteral("Replace");
 const QString kKeepBoth = QStringLiteral("Keep Both");
 
-// The window stays out of sight and unpainted while its page moves from copy to copy.
-class HiddenWhileCopying {
+// The window stays out of sight while its page moves from copy to copy, and is not closed from under the
+// copies while the window system is let in between them.
+class WindowDuringCopies : public QObject {
 public:
-    explicit HiddenWhileCopying(QWidget& window)
+    explicit WindowDuringCopies(QWidget& window)
         : m_window(window)
     {
         m_window.setWindowOpacity(0.0);
-        m_window.setUpdatesEnabled(false);
+        m_window.installEventFilter(this);
     }
-    ~HiddenWhileCopying()
+    ~WindowDuringCopies() override
     {
-        m_window.setUpdatesEnabled(true);
+        m_window.removeEventFilter(this);
         m_window.setWindowOpacity(1.0);
     }
-    HiddenWhileCopying(const HiddenWhileCopying&) = delete;
-    HiddenWhileCopying& operator=(const HiddenWhileCopying&) = delete;
+    WindowDuringCopies(const WindowDuringCopies&) = delete;
+    WindowDuringCopies& operator=(const WindowDuringCopies&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
     QWidget& m_window;
+};
+
+// The document's progress window, counting the copies made. Between two copies the windows paint and the
+// window system is answered; what the user types or clicks waits for the end of the run.
+class CopiesProgress {
+public:
+    CopiesProgress(SKTDocument& document, int total)
+        : m_publishing(PagePublishing::of(document))
+        , m_total(total)
+    {
+        if (m_publishing)
+            m_publishing->upload().showProgressIndicator(total);
+    }
+    ~CopiesProgress()
+    {
+        if (m_publishing)
+            m_publishing->upload().hideProgressIndicator();
+    }
+    CopiesProgress(const CopiesProgress&) = delete;
+    CopiesProgress& operator=(const CopiesProgress&) = delete;
+
+    void show(int made, const QString& copyInHand)
+    {
+        if (m_publishing)
+            m_publishing->upload().showProgress(made, m_total, copyInHand);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+private:
+    PagePublishing* m_publishing;
+    int m_total;
 };
 
 QString failureLine(const QString& name, const QString& why)
@@ -174,6 +220,27 @@ QStringList PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeReco
     return names;
 }
 
+QString PersonalizedCopies::makeCopy(const QString& source, const QString& pageExtension, const QString& copy,
+                                     const MergeRecord& record)
+{
+    const QString path = QDir(m_window.openWebsiteFolderPath()).filePath(copy);
+    // The copy's working copy is the source page's, under the copy's name; one left by an earlier copy of
+    // that name goes. The copy document itself is written once, whole, by the save below.
+    if (!WorkingCopyRepair::restoreWebsitePage(QDir(m_window.openWebsiteFolderPath()).filePath(source),
+                                               m_window.openWebsiteFolderTempPath(),
+                                               PageNames::stem(copy) + u'.' + pageExtension))
+        return kNotCopied;
+    const DocumentResult opened = m_window.openWebsitePage(path);
+    if (!opened.ok())
+        return kNotRead.arg(opened.error);
+    replacePersonalizedTags(record);
+    // A copy whose tags filled nothing is still a new document of its own.
+    SKTDocument& document = *m_window.document();
+    document.settings().setDocumentChangedCounter(std::max(document.settings().documentChangedCounter(), 1));
+    const DocumentResult written = document.saving().askPageToSaveItself();
+    return written.ok() ? QString() : kNotSaved.arg(written.error);
+}
+
 void PersonalizedCopies::populatePersonalizedDocuments()
 {
     SKTDocument* document = m_window.document();
@@ -190,37 +257,26 @@ void PersonalizedCopies::populatePersonalizedDocuments()
     const QStringList names = namesAskingBeforeReplacing(records, source);
     if (names.isEmpty())
         return;
-    const QDir folder(m_window.openWebsiteFolderPath());
     QStringList failures;
     int failed = 0;
     {
-        HiddenWhileCopying hidden(m_window);
-        DataCentre::showProgressIndicator();
+        WindowDuringCopies hidden(m_window);
+        CopiesProgress progress(*document, int(records.size()));
         // The copies start from the page as it is shown.
         const DocumentResult saved = document->saving().saveThisPage(document->fileLocation(), 0);
         if (!saved.ok()) {
             failures.append(failureLine(source, kSourceNotSaved.arg(saved.error)));
             failed = int(records.size());
         } else {
+            const QString pageExtension = QFileInfo(document->settings().pagePath()).suffix();
             for (int i = 0; i < records.size(); ++i) {
-                const QString copy = names.at(i);
-                DataCentre::updateProgressBar(i, int(records.size()), copy);
-                if (!duplicateDocument(source, copy)) {
-                    failures.append(failureLine(copy, kNotCopied));
-                    continue;
-                }
-                const DocumentResult opened = m_window.openWebsitePage(folder.filePath(copy));
-                if (!opened.ok()) {
-                    failures.append(failureLine(copy, kNotRead.arg(opened.error)));
-                    continue;
-                }
-                replacePersonalizedTags(records[i]);
-                const DocumentResult written = document->saving().askPageToSaveItself();
-                if (!written.ok())
-                    failures.append(failureLine(copy, kNotSaved.arg(written.error)));
+                progress.show(i, names.at(i));
+                const QString why = makeCopy(source, pageExtension, names.at(i), records[i]);
+                if (!why.isEmpty())
+                    failures.append(failureLine(names.at(i), why));
             }
+            progress.show(int(records.size()), QString());
         }
-        DataCentre::dismissProgressIndicator();
     }
     NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), document);
     if (!failures.isEmpty()) {

@@ -32,8 +32,9 @@ public:
     void replacePersonalizedTags(const MergeRecord& record);
 
 public Q_SLOTS:
-    // Copies for every record of selectedContactRecords; copies that could not be made, read or saved are
-    // named in an alert at the end.
+    // Copies for every record of selectedContactRecords, counted in the document's progress window; the page
+    // list is read again once, at the end. A copy appears in the project only whole: copies that could not
+    // be made, read or saved are not there, and are named in an alert at the end.
     void populatePersonalizedDocuments();
 
 private:
@@ -42,6 +43,10 @@ private:
     // The copies' names, one per record. Names of designs already in the project are given to new copies
     // only when the user lets them be replaced; "Keep Both" names those copies anew. Empty when cancelled.
     QStringList namesAskingBeforeReplacing(const QList<MergeRecord>& records, const QString& source);
+    // Opens the source page (the working copy of whose page file has the extension) under the copy's name,
+    // fills its tags and saves it as the copy. Answers why the copy was not made; empty when it was.
+    QString makeCopy(const QString& source, const QString& pageExtension, const QString& copy,
+                     const MergeRecord& record);
 
     SKTWindowController& m_window;
 };

@@ -10,6 +10,7 @@
 #include "platform/contacts/PeoplePickerView.h"
 #include "print/ContactViewController.h"
 #include "print/MergeRecords.h"
+#include "print/MergeWatch.h"
 #include "print/PersonalizedCopies.h"
 #include "print/PrintPanel.h"
 #include "print/WindowPrinting.h"
@@ -563,6 +564,48 @@ TEST_P(ContactsCopiesTest, TheCopyForAContactHasEveryStandardTagFilled)
     for (const QString& tag : tags)
         filled << record.value(tag);
     EXPECT_TRUE(texts.contains(filled.join(u'\n'))) << texts.join(u'|').toStdString();
+}
+
+// A merge of many contacts fills every copy, counts the copies in the document's progress window while it
+// makes them, and reads the page list once, at the end.
+TEST_P(ContactsCopiesTest, AMergeOfManyContactsFillsEveryCopyCountsThemAndReadsThePageListOnce)
+{
+    SKTWindowController& window = openLabelPage(true);
+    const QString source = QFileInfo(window.document()->fileLocation()).fileName();
+    window.addGraphicViewTextBox(QStringLiteral("[FIRST_NAME] [LAST_NAME]\n[STREET]\n[CITY] [ZIPCODE]"),
+                                 QString(), -99, QRectF(10, 10, 400, 200));
+    QList<MergeRecord> records;
+    for (int i = 0; i < 6; ++i) {
+        const QString n = QString::number(i);
+        records.append({{"[UNIQUE_CONTACT_ID]", n},
+                        {"Address_Number", "0"},
+                        {"[FIRST_NAME]", "Ann" + n},
+                        {"[LAST_NAME]", "Lee" + n},
+                        {"[STREET]", n + " Oak St"},
+                        {"[CITY]", "Town" + n},
+                        {"[ZIPCODE]", "1000" + n}});
+    }
+    selectedContactRecords() = records;
+    MergeWatch watch(window, {"[FIRST_NAME]", "[LAST_NAME]", "[STREET]", "[CITY]", "[ZIPCODE]"});
+    watch.run([&] { delegate->sendActionNamed(QStringLiteral("populatePersonalizedDocuments")); });
+    selectedContactRecords().clear();
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u'|').toStdString();
+    EXPECT_EQ(watch.unfilledCopies, QStringList());
+    EXPECT_EQ(watch.pageListReadings, 1);
+    ASSERT_FALSE(watch.progressTexts.isEmpty());
+    EXPECT_EQ(watch.progressTexts.first(), QStringLiteral("Please wait: 0/6 completed"));
+    EXPECT_EQ(watch.progressTexts.last(), QStringLiteral("Please wait: 6/6 completed"));
+    for (int i = 0; i < records.size(); ++i) {
+        const QString copy = PersonalizedCopies::copyFileName(records[i], i, source);
+        SCOPED_TRACE(copy.toStdString());
+        ASSERT_TRUE(window.openWebsitePage(QDir(window.openWebsiteFolderPath()).filePath(copy)).ok());
+        QStringList texts;
+        for (const std::shared_ptr<SKTGraphic>& graphic : window.document()->textAreas())
+            texts << graphic->textString();
+        const QString n = QString::number(i);
+        EXPECT_TRUE(texts.contains("Ann" + n + " Lee" + n + "\n" + n + " Oak St\nTown" + n + " 1000" + n))
+            << texts.join(u'|').toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, ContactsCopiesTest, testing::ValuesIn(productsOfferingContacts()),

@@ -1,9 +1,11 @@
 #include "print/PersonalizedCopies.h"
-#include "support/FileBytes.h"
+#include "MergeWatch.h"
 #include "document/HtmlParsing.h"
 #include "document/reading/PageNumbers.h"
 #include "model/SKTText.h"
 #include "platform/contacts/VCardReader.h"
+#include "publish/PagePublishing.h"
+#include "support/FileBytes.h"
 #include "window/WebsiteTestSupport.h"
 
 // One personalised copy of a page of a project folder per merge record.
@@ -24,6 +26,28 @@ MergeRecord record(const QString& street, const QString& number)
             {"Address_Number", number}};
 }
 
+// The records of people with a street, town and ZIP code each, the first of them with a second address, as
+// the contacts sheet makes them with every address chosen.
+QList<MergeRecord> recordsOfPeople(int people)
+{
+    QByteArray cards;
+    for (int i = 0; i < people; ++i) {
+        cards += QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nUID:p%1\nN:Last%1;First%1;;;\n").arg(i).toUtf8();
+        for (int a = 0; a < (i == 0 ? 2 : 1); ++a)
+            cards +=
+                QStringLiteral("ADR:;;%1 Oak St;Town%2;;%3;\n").arg(a + 1).arg(i).arg(10000 + i).toUtf8();
+        cards += "END:VCARD\n";
+    }
+    QList<MergeRecord> records;
+    for (const Person& person : VCardReader::read(cards, QStringLiteral("people.vcf"))) {
+        QStringList addresses;
+        for (const PostalAddress& address : person.addresses)
+            addresses.append(address.identifier);
+        records += MergeRecords::recordsFor(person, addresses);
+    }
+    return records;
+}
+
 } // namespace
 
 class PersonalizedCopiesTest : public WebsiteTest {
@@ -33,10 +57,12 @@ protected:
         WebsiteTest::SetUp();
         DataCentre::mutableProfile().personalizedTagList = kStandardTags;
         selectedContactRecords().clear();
+        PagePublishing::install();
     }
     void TearDown() override
     {
         selectedContactRecords().clear();
+        SKTDocument::setDocumentPublishingFactory({});
         WebsiteTest::TearDown();
     }
 
@@ -101,6 +127,45 @@ TEST_F(PersonalizedCopiesTest, TwoAddressesOfOnePersonGiveTwoCopiesAndTheSourceS
               QStringList({" First Last\nAcme\n2 High St\n  ", "Dear First,"}));
     EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("card.velkpage"))),
               QStringList({QStringLiteral("Dear [FIRST_NAME],"), kAddressBlock}));
+}
+
+// A merge of many contacts counts its copies in the document's progress window while the windows keep
+// painting, reads the page list once, at the end, and lets a copy into the project only once it is filled:
+// whenever the run is stopped, no copy is left with its tags unfilled.
+TEST_F(PersonalizedCopiesTest, AMergeOfManyContactsCountsItsCopiesAndOnlyWholeCopiesAppear)
+{
+    const QStringList design = {QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QStringLiteral("[STREET]"),
+                                QStringLiteral("[CITY] [ZIPCODE]")};
+    SKTWindowController& window = siteWithCard(design);
+    selectedContactRecords() = recordsOfPeople(8);
+    const int total = int(selectedContactRecords().size());
+    ASSERT_EQ(total, 9);
+    MergeWatch watch(window, {"[FIRST_NAME]", "[LAST_NAME]", "[STREET]", "[CITY]", "[ZIPCODE]"});
+    watch.run([&] { PersonalizedCopies::of(window).populatePersonalizedDocuments(); });
+    EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+
+    EXPECT_EQ(watch.unfilledCopies, QStringList());
+    EXPECT_EQ(watch.pageListReadings, 1);
+    ASSERT_FALSE(watch.progressTexts.isEmpty());
+    EXPECT_EQ(watch.progressTexts.first(), QStringLiteral("Please wait: 0/9 completed"));
+    EXPECT_TRUE(watch.progressTexts.contains(QStringLiteral("Please wait: 5/9 completed")))
+        << qPrintable(watch.progressTexts.join(u'|'));
+    EXPECT_EQ(watch.progressTexts.last(), QStringLiteral("Please wait: 9/9 completed"));
+    EXPECT_FALSE(
+        PagePublishing::of(*window.document())->upload().progressIndicatorWindowController()->isVisible());
+    EXPECT_EQ(window.windowOpacity(), 1.0);
+
+    const QStringList copies = documentsOfSite().filter(QRegularExpression(QStringLiteral("^(?!card)")));
+    ASSERT_EQ(copies.size(), total) << qPrintable(documentsOfSite().join(u','));
+    EXPECT_EQ(tileNames(window).size(), total + 1);
+    for (int i = 0; i < total; ++i) {
+        const MergeRecord& record = selectedContactRecords()[i];
+        const QString copy = PersonalizedCopies::copyFileName(record, i, QStringLiteral("card.velkpage"));
+        QStringList filled = {record["[FIRST_NAME]"] + u' ' + record["[LAST_NAME]"], record["[STREET]"],
+                              record["[CITY]"] + u' ' + record["[ZIPCODE]"]};
+        filled.sort();
+        EXPECT_EQ(textsOf(window, sitePath(copy)), filled) << qPrintable(copy);
+    }
 }
 
 TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)
@@ -191,10 +256,10 @@ TEST_F(PersonalizedCopiesTest, ACopyThatCannotBeMadeIsNamedAtTheEndAndTheOthersA
     PersonalizedCopies::of(window).populatePersonalizedDocuments();
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Some personalized designs were not made"));
-    EXPECT_EQ(
-        alerts.records()[0].informative,
-        QStringLiteral("1 of 2 designs could not be made:\n\nFirstLast42_0.velkpage: the page could not be "
-                       "copied"));
+    // The copy is written by the save of the filled page.
+    EXPECT_TRUE(alerts.records()[0].informative.startsWith(QStringLiteral(
+        "1 of 2 designs could not be made:\n\nFirstLast42_0.velkpage: the copy could not be saved: ")))
+        << qPrintable(alerts.records()[0].informative);
     EXPECT_TRUE(QFileInfo(sitePath(QStringLiteral("FirstLast42_0.velkpage"))).isDir());
     EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("FirstLast42_1.velkpage"))),
               QStringList({" First Last\nAcme\n2 High St\n  "}));

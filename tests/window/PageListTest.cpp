@@ -40,6 +40,32 @@ TEST_F(PageListTest, AWebsiteShowsOneTilePerPageInTheOrderOfItsOrderFile)
     EXPECT_FALSE(window.document()->pageLoadFailed());
 }
 
+// A tile keeps its picture at the size it is shown at, never the page's screenshot at its own size: a
+// project of hundreds of label pages would hold gigabytes. The screenshot itself is read at its own size.
+TEST_F(PageListTest, ATileKeepsASmallPictureOfALargeScreenshot)
+{
+    QTemporaryDir source;
+    const QString page = QDir(source.path()).filePath(QStringLiteral("label"));
+    QDir().mkpath(page);
+    PageText::write(page + QStringLiteral(".html"), pageText(QStringLiteral("Label")));
+    QImage screenshot(1575, 600, QImage::Format_RGB32);
+    screenshot.fill(Qt::red);
+    screenshot.save(page + QStringLiteral(".png"));
+    screenshot.scaled(3150, 1200).save(page + QStringLiteral("@2x.png"));
+    ASSERT_TRUE(UploadFTPS().zipDocument(page, QDir(site).filePath(QStringLiteral("label.velkpage"))));
+
+    SKTWindowController& window = openWebsite();
+    const VelkNSButton* tile = window.grabVelkButtonWithPageName(QStringLiteral("label.velkpage"));
+    ASSERT_NE(tile, nullptr);
+    const QImage picture = tile->image();
+    EXPECT_LE(picture.width(), 380);
+    ASSERT_GT(picture.height(), 0);
+    EXPECT_NEAR(double(picture.width()) / picture.height(), 3150.0 / 1200.0, 0.02);
+    EXPECT_EQ(picture.pixelColor(picture.rect().center()), QColor(Qt::red));
+    EXPECT_EQ(window.findCurrentlySelectedVelkButtonImage(QStringLiteral("label.velkpage")).size(),
+              QSize(3150, 1200));
+}
+
 TEST_F(PageListTest, ATilePlacedBeforeTheListFilledItsLabelsHasThemInItsCell)
 {
     SKTWindowController& window = openWindow(true);

@@ -6,6 +6,7 @@
 #include "document/format/PageText.h"
 #include "platform/Bundle.h"
 #include "platform/transfer/UploadFTPS.h"
+#include "support/PageDocumentText.h"
 #include "window/pages/ListingIconView.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
@@ -110,17 +111,7 @@ protected:
     }
 
     // The page file inside a page document.
-    static QString pageFileOf(const QString& document)
-    {
-        QTemporaryDir unpacked;
-        UploadFTPS().unzipDocument(document, unpacked.path());
-        const QFileInfo info(document);
-        const QString extension =
-            info.suffix() == QLatin1String("quarnel") ? QStringLiteral("php") : QStringLiteral("html");
-        const QStringList files =
-            QDir(unpacked.path()).entryList({QStringLiteral("*.") + extension}, QDir::Files);
-        return files.isEmpty() ? QString() : PageText::read(QDir(unpacked.path()).filePath(files.first()));
-    }
+    static QString pageFileOf(const QString& document) { return ::pageFileOf(document); }
 
     // A window whose document came from the window maker, so that reading a page asks this window, showing
     // the website folder.

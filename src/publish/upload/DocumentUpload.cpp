@@ -68,6 +68,11 @@ bool DocumentUpload::startUpload()
 
 void DocumentUpload::showProgressIndicator()
 {
+    showProgressIndicator(int(m_uploadItemArray.size()));
+}
+
+void DocumentUpload::showProgressIndicator(int steps)
+{
     if (!m_progress)
         m_progress = std::make_unique<ProgressIndicatorWindowController>();
     m_document.setUploadCounter(0);
@@ -76,10 +81,27 @@ void DocumentUpload::showProgressIndicator()
     m_progress->progressStatusTextfield()->setText(kPleaseWait);
     m_progress->progressFileTextField()->setText(QString());
     m_progress->progressIndicator()->show();
-    m_progress->levelIndicator()->setMaxValue(double(m_uploadItemArray.size()));
+    m_progress->levelIndicator()->setMaxValue(double(steps));
     m_progress->levelIndicator()->setDoubleValue(0.0);
     m_progress->levelIndicator()->show();
     m_progress->progressIndicator2()->hide();
+}
+
+void DocumentUpload::showProgress(int done, int steps, const QString& itemLine)
+{
+    if (!m_progress)
+        return;
+    m_progress->progressStatusTextfield()->setText(kProgress.arg(done).arg(steps));
+    m_progress->progressFileTextField()->setText(itemLine);
+    m_progress->levelIndicator()->setMaxValue(double(steps));
+    m_progress->levelIndicator()->setDoubleValue(double(done));
+    m_progress->levelIndicator()->repaint();
+}
+
+void DocumentUpload::hideProgressIndicator()
+{
+    if (m_progress)
+        m_progress->hide();
 }
 
 void DocumentUpload::UploadUpdate(bool uploadResult, const QString& uploadDetails, int fileCounter)

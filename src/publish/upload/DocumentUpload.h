@@ -46,6 +46,12 @@ public:
     // would never report).
     bool startUpload();
     void showProgressIndicator();
+    // The same window for another job of the document (its personalised copies), counting `steps`.
+    void showProgressIndicator(int steps);
+    // "Please wait: done/steps completed", the level at done and the line naming the item in hand, painted at
+    // once.
+    void showProgress(int done, int steps, const QString& itemLine);
+    void hideProgressIndicator();
     ProgressIndicatorWindowController* progressIndicatorWindowController() const { return m_progress.get(); }
 
     // The log window of the last job, made on first use; null before.

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -75,6 +76,19 @@ int placeLabel(QLabel* label, QWidget& cell, int y, int width, bool shown)
     label->setGeometry(0, y, width, kLabelHeight);
     label->show();
     return y + kLabelHeight;
+}
+
+// A tile shows its page's screenshot at most kThumbnailSide wide, on screens of up to twice the density, so
+// it keeps the picture at that size: a screenshot at its own size runs to megabytes (a label's to 15), and a
+// project may hold hundreds of pages.
+QImage tilePicture(const QString& path)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    const int widest = 2 * kThumbnailSide;
+    if (size.width() > widest)
+        reader.setScaledSize(QSize(widest, std::max(1, int(qint64(size.height()) * widest / size.width()))));
+    return reader.read();
 }
 
 QList<VelkNSButton*> present(const QList<QPointer<VelkNSButton>>& tiles)
@@ -143,8 +157,11 @@ VelkNSButton* PageList::findCurrentlySelectedVelkButton(const QString& pageFileN
 
 QImage PageList::findCurrentlySelectedVelkButtonImage(const QString& pageFileName) const
 {
+    // The tile keeps a small picture; the page's screenshot is read at its own size.
     const VelkNSButton* tile = findCurrentlySelectedVelkButton(pageFileName);
-    return tile ? tile->image() : QImage();
+    if (!tile)
+        return {};
+    return tile->imagePath().isEmpty() ? tile->image() : QImage(tile->imagePath());
 }
 
 int PageList::currentlySelectedVelkButtonIndex(const QString& pageFileName) const
@@ -282,7 +299,7 @@ void PageList::pickUpFileList(const QString& projectPath)
         tile->setDocumentName(record.documentName);
         tile->setFileTime(record.fileTime);
         tile->setImagePath(record.imagePath);
-        tile->setImage(QImage(record.imagePath));
+        tile->setImage(tilePicture(record.imagePath));
         tile->setPageTitle(record.pageTitle);
         tile->setPageWidth(record.pageWidth);
         tile->setUseBaseTemplateFlag(record.useBaseTemplateFlag);
@@ -507,7 +524,7 @@ void PageList::refreshPageIcons(const QString& searchText)
         }
         VelkNSButton* tile = shown[slot.position];
         if (tile->image().isNull() && !tile->imagePath().isEmpty())
-            tile->setImage(QImage(tile->imagePath()));
+            tile->setImage(tilePicture(tile->imagePath()));
         auto* cell = new ListingIconView(tile, m_panes.pageListingClipView);
         const int side = int(slot.width * kTileShare);
         const QSize picture =
@@ -595,7 +612,7 @@ void PageList::updateCurrentlySelectedVelkButton()
         label->setText(tile->fileTime());
     // The single-resolution page image; one that cannot be read leaves the tile blank.
     QString path = tile->imagePath();
-    tile->setImage(QImage(path.remove(kTwoTimesSuffix)));
+    tile->setImage(tilePicture(path.remove(kTwoTimesSuffix)));
 }
 
 void PageList::launchSelected(VelkNSButton* tile)

@@ -1,0 +1,318 @@
+// Times a mail merge in "Fennick Label Designer Pro": a label page of the texts "[FIRST_NAME] [LAST_NAME]",
+// "[STREET]" and "[CITY] [ZIPCODE]" in its project folder, and a vCard file of that many people, one in 25
+// with a second address, every address chosen (100 people give 104 records). Each merge runs in a process
+// of its own, watched from outside: the copies as they appear in the folder (time per copy), the process's
+// peak resident memory, and every copy read back for tags left unfilled. A merge that passes the time or
+// memory bound is stopped and its figures so far are printed. Against it, on the same records: a shell loop
+// of `unzip`, `sed` over the page file and `zip` per copy.
+//
+//   MergeBench [people...=100 400] [--seconds 300] [--megabytes 4096]
+#include "BenchPage.h"
+#include "WebsiteWindow.h"
+#include "BenchTiming.h"
+
+#include "platform/Alert.h"
+#include "platform/contacts/VCardReader.h"
+#include "print/MergeRecords.h"
+#include "print/PersonalizedCopies.h"
+#include "publish/PagePublishing.h"
+#include "window/SKTWindowController.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+const QString kProduct = QStringLiteral("Fennick Label Designer Pro");
+const QStringList kTexts = {QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QStringLiteral("[STREET]"),
+                            QStringLiteral("[CITY] [ZIPCODE]")};
+const QStringList kTags = {QStringLiteral("[FIRST_NAME]"), QStringLiteral("[LAST_NAME]"),
+                           QStringLiteral("[STREET]"), QStringLiteral("[CITY]"), QStringLiteral("[ZIPCODE]")};
+
+[[noreturn]] void fail(const QString& why)
+{
+    std::fprintf(stderr, "MergeBench: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        fail(QStringLiteral("%1 could not be written").arg(path));
+}
+
+// People with names, streets, towns and ZIP codes of the kind an address book holds.
+QByteArray peopleCards(int people)
+{
+    static const char* first[] = {"Anna", "Ben",  "Clara", "David", "Elif", "Farid", "Greta",
+                                  "Hugo", "Ines", "Jonas", "Kira",  "Lars", "Mira",  "Noah",
+                                  "Olga", "Paul", "Rosa",  "Sven",  "Tara", "Umar"};
+    static const char* last[] = {"Becker",  "Costa",  "Dubois",   "Eriksen", "Fischer", "Garcia", "Hansen",
+                                 "Ivanova", "Jensen", "Kowalski", "Lambert", "Moreau",  "Novak",  "Olsen",
+                                 "Petrov",  "Quinn",  "Rossi",    "Schmidt", "Tanaka",  "Weber"};
+    static const char* streets[] = {"Oak", "Maple", "Station", "Mill", "Church", "Park", "Harbour", "Linden"};
+    static const char* towns[] = {"Springfield", "Riverton", "Lakeside", "Brookfield", "Fairview", "Ashford"};
+    QByteArray cards;
+    for (int i = 0; i < people; ++i) {
+        cards += QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:person-%1\r\nN:%2;%3;;;\r\nFN:%3 %2\r\n")
+                     .arg(i)
+                     .arg(QString::fromLatin1(last[(i / 20) % 20]), QString::fromLatin1(first[i % 20]))
+                     .toUtf8();
+        const int addresses = i % 25 == 0 ? 2 : 1;
+        for (int a = 0; a < addresses; ++a) {
+            cards +=
+                QStringLiteral("ADR;TYPE=%1:;;%2 %3 Street;%4;;%5;\r\n")
+                    .arg(a == 0 ? QStringLiteral("home") : QStringLiteral("work"))
+                    .arg(1 + (i * 7 + a) % 180)
+                    .arg(QString::fromLatin1(streets[(i + a) % 8]), QString::fromLatin1(towns[(i + a) % 6]))
+                    .arg(10000 + (i * 37 + a * 11) % 89999)
+                    .toUtf8();
+        }
+        cards += "END:VCARD\r\n";
+    }
+    return cards;
+}
+
+// Every address of every person, as a save of the contacts sheet with all of them chosen makes them.
+QList<MergeRecord> recordsOf(const QByteArray& cards, const QString& file)
+{
+    QList<MergeRecord> records;
+    for (const Person& person : VCardReader::read(cards, file)) {
+        QStringList addresses;
+        for (const PostalAddress& address : person.addresses)
+            addresses.append(address.identifier);
+        records += MergeRecords::recordsFor(person, addresses);
+    }
+    return records;
+}
+
+// The records as tab-separated lines for the shell loop: copy name, then the tags' values.
+QByteArray recordLines(const QList<MergeRecord>& records, const QString& source)
+{
+    QByteArray lines;
+    for (int i = 0; i < records.size(); ++i) {
+        QStringList fields = {PersonalizedCopies::copyFileName(records[i], i, source)};
+        for (const QString& tag : kTags)
+            fields.append(records[i].value(tag));
+        lines += fields.join(u'\t').toUtf8() + '\n';
+    }
+    return lines;
+}
+
+// The merging process: makes the project, prints "ready <project folder> <records>", merges, prints "done".
+int runMerge(int argc, char** argv, int people, const QString& work)
+{
+    const BenchPage::OffscreenPlatform platform;
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), kProduct);
+    ProductProfile& profile = DataCentre::mutableProfile();
+    profile.printLineScale = 2.0f;
+    profile.printPointsPerInch = 144.0f;
+    DataCentre::runAppSpecificSetups();
+    profile.workingFolderPath = QDir(work).filePath(QStringLiteral("work"));
+    profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
+    profile.tempSaveFolder = QDir(work).filePath(QStringLiteral("work/tempSave000000"));
+    QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
+    SKTWindowController::installAsWindowMaker();
+    PagePublishing::install();
+    Alert::setResponder([](const Alert& alert) {
+        std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
+                     qPrintable(alert.informativeText));
+        return int(Alert::FirstButton);
+    });
+
+    const QString site = QDir(work).filePath(QStringLiteral("Labels"));
+    QDir().mkpath(site);
+    const QString source = QStringLiteral("label.") + profile.documentExtension;
+    {
+        SKTDocument page;
+        page.makeWindowControllers();
+        page.setTempSavePathLocal(QDir(work).filePath(QStringLiteral("source")));
+        QDir().mkpath(page.tempSavePathLocal());
+        page.setPageFileExtension(QStringLiteral("html"));
+        auto* window = dynamic_cast<SKTWindowController*>(page.windowController());
+        int top = 20;
+        for (const QString& text : kTexts) {
+            window->addGraphicViewTextBox(text, QString(), -99, QRectF(20, top, 360, 40));
+            top += 50;
+        }
+        if (!page.saveThisPage(QDir(site).filePath(source), 0))
+            fail(QStringLiteral("the label page could not be saved"));
+    }
+    const QString cardsFile = QDir(work).filePath(QStringLiteral("people.vcf"));
+    const QByteArray cards = peopleCards(people);
+    writeFile(cardsFile, cards);
+    const QList<MergeRecord> records = recordsOf(cards, cardsFile);
+    writeFile(QDir(work).filePath(QStringLiteral("records.tsv")), recordLines(records, source));
+
+    SKTDocument document;
+    SKTWindowController* window = &BenchPage::websiteWindow(document, site);
+    window->refreshWebsite();
+    window->launchSelected(window->grabVelkButtonWithPageName(source));
+    QApplication::processEvents();
+    selectedContactRecords() = records;
+
+    std::printf("ready %s %lld\n", qPrintable(site), qlonglong(records.size()));
+    std::fflush(stdout);
+    PersonalizedCopies::of(*window).populatePersonalizedDocuments();
+    std::printf("done\n");
+    std::fflush(stdout);
+    return 0;
+}
+
+qint64 statusKilobytes(qint64 pid, const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+QStringList copiesIn(const QString& site, const QString& source)
+{
+    QStringList names = QDir(site).entryList({QStringLiteral("*.vintrosk")}, QDir::Files, QDir::Name);
+    names.removeAll(source);
+    return names;
+}
+
+// The copies whose page file still holds a tag of the design.
+int unfilledCopies(const QString& site, const QStringList& copies)
+{
+    int unfilled = 0;
+    for (const QString& copy : copies) {
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"),
+                    {QStringLiteral("-p"), QDir(site).filePath(copy), QStringLiteral("*.html")});
+        unzip.waitForFinished(-1);
+        const QByteArray page = unzip.readAllStandardOutput();
+        if (page.isEmpty() || std::any_of(kTags.begin(), kTags.end(),
+                                          [&](const QString& tag) { return page.contains(tag.toUtf8()); }))
+            ++unfilled;
+    }
+    return unfilled;
+}
+
+struct Limits {
+    double seconds = 300;
+    qint64 megabytes = 4096;
+};
+
+void watchMerge(const QString& program, int people, const Limits& limits)
+{
+    QTemporaryDir work;
+    QProcess merge;
+    merge.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    merge.start(program, {QStringLiteral("--merge"), QString::number(people), work.path()});
+    if (!merge.waitForStarted())
+        fail(QStringLiteral("the merging process did not start"));
+    QByteArray ready;
+    while (!ready.contains('\n')) {
+        if (!merge.waitForReadyRead(120000))
+            fail(QStringLiteral("the merging process did not get ready"));
+        ready += merge.readAllStandardOutput();
+    }
+    const QList<QByteArray> words = ready.left(ready.indexOf('\n')).split(' ');
+    const QString site = QString::fromLocal8Bit(words.value(1));
+    const int records = words.value(2).toInt();
+    const QString source = QStringLiteral("label.vintrosk");
+    const qint64 pid = merge.processId();
+    const qint64 startKilobytes = statusKilobytes(pid, "VmRSS");
+
+    QElapsedTimer clock;
+    clock.start();
+    Bench::Times perCopy;
+    qsizetype seen = 0;
+    double lastAppearance = 0;
+    qint64 peakKilobytes = 0;
+    QString stopped;
+    bool done = false;
+    while (!done) {
+        done = merge.waitForReadyRead(50) && merge.readAllStandardOutput().contains("done");
+        done = done || merge.state() == QProcess::NotRunning;
+        peakKilobytes = std::max(peakKilobytes, statusKilobytes(pid, "VmHWM"));
+        const qsizetype copies = copiesIn(site, source).size();
+        const double now = double(clock.elapsed());
+        if (copies > seen) {
+            // Copies that appear between two looks share the interval.
+            for (qsizetype i = seen; i < copies; ++i)
+                perCopy.add((now - lastAppearance) / double(copies - seen));
+            seen = copies;
+            lastAppearance = now;
+        }
+        if (!done && now / 1000.0 > limits.seconds)
+            stopped = QStringLiteral("stopped at the time bound");
+        if (!done && statusKilobytes(pid, "VmRSS") / 1024 > limits.megabytes)
+            stopped = QStringLiteral("stopped at the memory bound");
+        if (!stopped.isEmpty()) {
+            ::kill(pid_t(pid), SIGKILL);
+            merge.waitForFinished(-1);
+            break;
+        }
+    }
+    const double total = double(clock.elapsed());
+    merge.waitForFinished(-1);
+    const QStringList copies = copiesIn(site, source);
+
+    // The same copies by hand: unzip the page, put the values in with sed, zip it under the copy's name.
+    const QString loop = QStringLiteral(
+        "mkdir -p out && while IFS=\"$(printf '\\t')\" read -r name first last street city zip; do "
+        "rm -rf page && mkdir page && unzip -q Labels/label.vintrosk -d page && "
+        "sed -i -e \"s/\\[FIRST_NAME\\]/$first/g\" -e \"s/\\[LAST_NAME\\]/$last/g\" "
+        "-e \"s/\\[STREET\\]/$street/g\" -e \"s/\\[CITY\\]/$city/g\" -e \"s/\\[ZIPCODE\\]/$zip/g\" "
+        "page/*.html && "
+        "(cd page && zip -q -r \"../out/$name\" .) || exit 1; done < records.tsv");
+    const double toolTotal =
+        Bench::timedTool(QStringLiteral("sh"), {QStringLiteral("-c"), loop}, work.path());
+
+    std::printf("MergeBench: %d people, %d records, %s\n", people, records,
+                stopped.isEmpty() ? "merge finished" : qPrintable(stopped));
+    std::printf("  copies made %lld of %d, unfilled %d, %.1f s in all\n", qlonglong(copies.size()), records,
+                unfilledCopies(site, copies), total / 1000.0);
+    if (!copies.isEmpty()) {
+        std::printf(
+            "  time per copy: mean %.0f ms, min %.0f ms, median %.0f ms; shell loop %.0f ms per copy, "
+            "ratio %.1f\n",
+            total / double(copies.size()), perCopy.min(), perCopy.median(), toolTotal / records,
+            (total / double(copies.size())) / (toolTotal / records));
+    }
+    std::printf("  memory: %lld MB before the merge, peak %lld MB\n", startKilobytes / 1024,
+                peakKilobytes / 1024);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], "--merge") == 0)
+        return runMerge(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+    QCoreApplication application(argc, argv);
+    Limits limits;
+    QList<int> people;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
+            limits.seconds = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--megabytes") == 0 && i + 1 < argc)
+            limits.megabytes = std::atoll(argv[++i]);
+        else
+            people.append(std::max(1, std::atoi(argv[i])));
+    }
+    if (people.isEmpty())
+        people = {100, 400};
+    std::printf("MergeBench: %s, %d cores\n", qPrintable(kProduct), QThread::idealThreadCount());
+    for (int count : people)
+        watchMerge(QCoreApplication::applicationFilePath(), count, limits);
+    return 0;
+}
