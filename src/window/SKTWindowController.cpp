@@ -35,24 +35,29 @@
 namespace {
 
 // The notifications every window observes, in the order they are registered. A row for this document
-// only reaches the window of the document the notification names.
+// only reaches the window of the document the notification names; a row with a handler for the others runs
+// that one when another document or the application posted it.
 struct ObservedNotification {
     const char* name;
     bool thisDocumentOnly;
     void (SKTWindowController::*handler)();
+    void (SKTWindowController::*handlerForOthers)() = nullptr;
 };
 
 const ObservedNotification kObservedNotifications[] = {
     {"refreshDocIcon", true, &SKTWindowController::updateCurrentlySelectedVelkButton},
     {"updateCurrentButtonColor", true, &SKTWindowController::updateCurrentButtonColor},
-    {"websiteUpdated", false, &SKTWindowController::refreshWebsite},
+    // Another window's change of its website, or a website opened, changes nothing of this window's page:
+    // its list is rescanned, and the page stays as the user left it, unsaved changes and undo included.
+    {"websiteUpdated", false, &SKTWindowController::refreshWebsite,
+     &SKTWindowController::refreshWebsiteKeepingOpenPage},
     {"totalWebsiteUpdated", true, &SKTWindowController::totalRefreshWebsite},
     {"displayProfilePopover", true, &SKTWindowController::displayProfilePopover},
     {"hideProfilePopover", true, &SKTWindowController::hideProfilePopover},
     {"displayToolbars", false, &SKTWindowController::setFormButtons},
     {"clearDragAndDropIcons", false, &SKTWindowController::clearDragAndDropIcons},
     {"clearLayerListingIcons", false, &SKTWindowController::clearLayerListingIcons},
-    {"callRefreshTabs", false, &SKTWindowController::callRefreshTabs},
+    {"callRefreshTabs", true, &SKTWindowController::callRefreshTabs},
     {"refreshInspectorPanel", false, &SKTWindowController::switchSideBarView},
     {"unbindEverything", false, &SKTWindowController::unbindEverything},
 };
@@ -305,12 +310,13 @@ void SKTWindowController::observeNotifications()
 {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     for (const ObservedNotification& row : kObservedNotifications) {
-        center.addObserver(this, QString::fromLatin1(row.name),
-                           [this, row](const Notification& notification) {
-                               if (row.thisDocumentOnly && (!m_document || notification.object != m_document))
-                                   return;
-                               (this->*row.handler)();
-                           });
+        center.addObserver(
+            this, QString::fromLatin1(row.name), [this, row](const Notification& notification) {
+                const bool ours = m_document && notification.object == m_document;
+                if (row.thisDocumentOnly && !ours)
+                    return;
+                (this->*(!ours && row.handlerForOthers ? row.handlerForOthers : row.handler))();
+            });
     }
 }
 

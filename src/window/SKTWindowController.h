@@ -472,6 +472,7 @@ public Q_SLOTS:
 
     // ---- Page-list actions (menus and the page list's context menu)
     void refreshWebsite() { m_pageList->refreshWebsite(); }
+    void refreshWebsiteKeepingOpenPage() { m_pageList->refreshWebsite(PageList::OpenPage::Keep); }
     void sortByDate() { m_pageList->sortByDate(); }
     void sortByFileName() { m_pageList->sortByFileName(); }
     void directlyAddBlankPage() { m_newPages->directlyAddBlankPage(); }

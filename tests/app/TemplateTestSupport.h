@@ -105,10 +105,13 @@ protected:
         EXPECT_FALSE(shown.isEmpty());
         if (shown.isEmpty())
             return nullptr;
-        if (profile.singleDocumentMode)
+        // A product of single documents asks for no folder: its page is named at its first save.
+        if (profile.singleDocumentMode) {
             QTest::mouseClick(shown.first(), Qt::LeftButton);
-        panels.choose({pathInHome(QStringLiteral("projects/First"))});
-        QDir().mkpath(pathInHome(QStringLiteral("projects")));
+        } else {
+            panels.choose({pathInHome(QStringLiteral("projects/First"))});
+            QDir().mkpath(pathInHome(QStringLiteral("projects")));
+        }
         chooserWindow().selectButton()->click();
         if (profile.simplifiedWindow) {
             EXPECT_TRUE(delegate->documentController().documents().isEmpty());

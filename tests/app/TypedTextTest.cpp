@@ -1,5 +1,6 @@
 #include "HtmlParsing.h"
 #include "TemplateTestSupport.h"
+#include "TextBoxTyping.h"
 
 #include "canvas/view/SKTGraphicView.h"
 #include "document/facade/SKTDocument.h"
@@ -39,43 +40,6 @@ QStringList productsThatEditTheirPages()
 
 class TextInPlaceTest : public TemplateAppTest {
 protected:
-    static QPoint pixel(const SKTGraphicView& canvas, const QPointF& point)
-    {
-        return canvas.canvasTransform().map(point).toPoint();
-    }
-
-    // The first text box of the page a double click at its middle edits: frontmost there, and edited in
-    // place.
-    static std::shared_ptr<SKTText> textBoxToType(const SKTGraphicView& canvas)
-    {
-        for (const std::shared_ptr<SKTGraphic>& graphic : canvas.graphics()) {
-            auto text = std::dynamic_pointer_cast<SKTText>(graphic);
-            if (text && text->isEditableInPlace() &&
-                canvas.graphicUnderPoint(text->bounds().center()) == text)
-                return text;
-        }
-        return nullptr;
-    }
-
-    // Where a click ends the editing: a spot of the page no object covers, else any spot off the text box.
-    static QPointF spotBeside(const SKTGraphicView& canvas, const QRectF& box)
-    {
-        const QSizeF page = canvas.canvasSize();
-        std::optional<QPointF> offTheBox;
-        for (double y = 5; y < page.height(); y += 10) {
-            for (double x = 5; x < page.width(); x += 10) {
-                const QPointF spot(x, y);
-                if (box.contains(spot))
-                    continue;
-                if (!canvas.graphicUnderPoint(spot))
-                    return spot;
-                if (!offTheBox)
-                    offTheBox = spot;
-            }
-        }
-        return offTheBox.value_or(QPointF(page.width() - 1, page.height() - 1));
-    }
-
     // ---- Replacing the whole of a text, as a user does: a double click on it, Ctrl+A, the new words typed
     // or pasted, and a click beside it.
     struct Replacement {
@@ -122,16 +86,15 @@ protected:
     {
         if (how.clipboard)
             QApplication::clipboard()->setMimeData(how.clipboard());
-        QTest::mouseDClick(&canvas, Qt::LeftButton, {}, pixel(canvas, box->bounds().center()));
-        QWidget* editor = canvas.editingView();
+        QWidget* editor = TextBoxTyping::startEditing(canvas, *box);
         ASSERT_NE(editor, nullptr) << "a double click edits the text in place";
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-        if (how.clipboard)
+        if (how.clipboard) {
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-        else
-            QTest::keyClicks(editor, how.words);
-        QTest::mouseClick(&canvas, Qt::LeftButton, {},
-                          pixel(canvas, spotBeside(canvas, box->drawingBounds())));
+        } else {
+            TextBoxTyping::typeOver(editor, how.words);
+        }
+        TextBoxTyping::clickBeside(canvas, *box);
         ASSERT_EQ(canvas.editingView(), nullptr) << "a click beside the text box ends the editing";
     }
 
@@ -219,22 +182,20 @@ TEST_P(TypedTextTest, TypingIntoATextBoxIsOneUndoStepThatQuittingAsksAbout)
     ASSERT_NE(window, nullptr);
     SKTDocument& document = *window->document();
     SKTGraphicView& canvas = *window->graphicView();
-    const std::shared_ptr<SKTText> box = textBoxToType(canvas);
+    const std::shared_ptr<SKTText> box = TextBoxTyping::textBoxToType(canvas);
     ASSERT_NE(box, nullptr) << "the first page shows a text box";
     ASSERT_FALSE(document.isDocumentEdited()) << "a new page starts as it was saved";
     const QString before = box->textString();
     const QUndoStack& undoSteps = *document.undoManager().stack();
     const int stepsBefore = undoSteps.index();
 
-    QTest::mouseDClick(&canvas, Qt::LeftButton, {}, pixel(canvas, box->bounds().center()));
-    QWidget* editor = canvas.editingView();
+    QWidget* editor = TextBoxTyping::startEditing(canvas, *box);
     ASSERT_NE(editor, nullptr) << "a double click edits the text in place";
     EXPECT_FALSE(document.isDocumentEdited()) << "opening the editor changes nothing";
-    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     const QString typed = QStringLiteral("Typed by hand");
-    QTest::keyClicks(editor, typed);
+    TextBoxTyping::typeOver(editor, typed);
     EXPECT_TRUE(document.isDocumentEdited()) << "what is typed is an edit at once";
-    QTest::mouseClick(&canvas, Qt::LeftButton, {}, pixel(canvas, spotBeside(canvas, box->drawingBounds())));
+    TextBoxTyping::clickBeside(canvas, *box);
     ASSERT_EQ(canvas.editingView(), nullptr) << "a click beside the text box ends the editing";
     ASSERT_EQ(box->textString(), typed);
     EXPECT_TRUE(document.isDocumentEdited());
@@ -266,7 +227,7 @@ TEST_P(TypedTextTest, WordsTypedOrPastedOverATextKeepItsParagraphStyle)
     launchAs(GetParam());
     SKTWindowController* window = openNewPageFromChooser();
     ASSERT_NE(window, nullptr);
-    const std::shared_ptr<SKTText> box = textBoxToType(*window->graphicView());
+    const std::shared_ptr<SKTText> box = TextBoxTyping::textBoxToType(*window->graphicView());
     ASSERT_NE(box, nullptr) << "the first page shows a text box";
     box->setFontAlignment(1);
     box->refreshStyle();

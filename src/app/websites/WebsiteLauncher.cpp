@@ -407,8 +407,11 @@ SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, 
     }
     NotificationCenter& center = NotificationCenter::defaultCenter();
     center.post(QStringLiteral("websiteUpdated"), &m_delegate);
-    if (DataCentre::profile().productDisplayName == QLatin1String("Tazmir Greeting Card Designer"))
-        center.post(QStringLiteral("callRefreshTabs"), &m_delegate);
+    // The card's sides take the sheet of the card just opened; the cards of the other windows, and their
+    // pages in hand, stay as they are.
+    if (document &&
+        DataCentre::profile().productDisplayName == QLatin1String("Tazmir Greeting Card Designer"))
+        center.post(QStringLiteral("callRefreshTabs"), document);
     if (window)
         window->addPlaceHolder();
     if (TemplateWindowController* chooser = m_chooser.window())

@@ -344,7 +344,7 @@ void PageList::writePageOrderIndexFile() const
 
 // ---- Rescan
 
-void PageList::refreshWebsite()
+void PageList::refreshWebsite(OpenPage openPage)
 {
     const QString projectPath = resetAndGrabCurrentWebsiteFolderPath();
     ProjectFolder::removeAbandonedDrafts(projectPath);
@@ -353,7 +353,11 @@ void PageList::refreshWebsite()
     if (m_document && !projectPath.isEmpty()) {
         const QString current = QFileInfo(m_document->fileLocation()).fileName();
         if (!m_document->fileLocation().isEmpty() && existInSiteIconArray(current)) {
-            openWebsitePage(QDir(projectPath).filePath(current));
+            // A kept page is saved from memory into the working copy the scan has just made again.
+            if (openPage == OpenPage::Reload)
+                openWebsitePage(QDir(projectPath).filePath(current));
+            else
+                updateCurrentButtonColor();
         } else {
             const QString first = ProjectFolder::grabPathOfFirstFile(projectPath);
             if (!first.isEmpty())

@@ -117,7 +117,10 @@ public:
     static QString grabPageWidth(const QString& text);
     void grabPageOrderIndexFile();
     void writePageOrderIndexFile() const;
-    void refreshWebsite();
+    // What a rescan does with the page the window shows while that page is still in the folder: read it
+    // again from its file (after a change this window made to it), or keep it as it is in the window.
+    enum class OpenPage { Reload, Keep };
+    void refreshWebsite(OpenPage openPage = OpenPage::Reload);
     void sortByDate();
     void sortByFileName();
     void packageAllWebsiteDocuments();
