@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTransform>
 
+#include <cctype>
 #include <limits>
 
 // Every product that draws lines on its canvas draws them in what leaves the program: Web Preview's page, the
@@ -205,14 +206,15 @@ Shown shownFrom(const HeadlessChromium::Evaluation& evaluation)
     return shown;
 }
 
-class LinesInPagesTest : public HtmlMailTest, public ::testing::WithParamInterface<QString> {
+// Each test runs in one product, named by its display name.
+class LinesInPagesTest : public HtmlMailTest, public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override
     {
         HtmlMailTest::SetUp();
         const ProductProfile kept = DataCentre::profile();
         ProductProfile& profile = DataCentre::mutableProfile();
-        profile = launchProfile(GetParam());
+        profile = launchProfile(product());
         profile.workingFolderPath = kept.workingFolderPath;
     }
 
@@ -222,12 +224,13 @@ protected:
     {
         return QStringList{"HTML Velk Pro", "Brevold Responsive Website Designer", "Water Snibbet",
                            "Quarnel Pro", "Quarnel Pro 2"}
-            .contains(GetParam());
+            .contains(product());
     }
     bool sendsMail() const
     {
-        return QStringList{"Water Snibbet", "Brevold Responsive Email Designer"}.contains(GetParam());
+        return QStringList{"Water Snibbet", "Brevold Responsive Email Designer"}.contains(product());
     }
+    QString product() const { return QString::fromStdString(GetParam()); }
 
     // The page with the three lines drawn from the canvas, inside a section of one column on a responsive
     // page.
@@ -330,21 +333,21 @@ protected:
 };
 
 // Every product that edits pages; its canvas draws lines (its own tools, its templates' or a pasted one).
-QStringList editingProducts()
+std::vector<std::string> editingProducts()
 {
-    QStringList products;
+    std::vector<std::string> products;
     for (const QString& product : Configurations::productChain()) {
         if (!launchProfile(product).neverEdited)
-            products << product;
+            products.push_back(product.toStdString());
     }
     return products;
 }
 
-std::string productName(const ::testing::TestParamInfo<QString>& info)
+std::string productName(const ::testing::TestParamInfo<std::string>& info)
 {
     std::string name;
-    for (const QChar c : info.param)
-        name += c.isLetterOrNumber() && c.unicode() < 128 ? char(c.unicode()) : '_';
+    for (const char c : info.param)
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return name;
 }
 
