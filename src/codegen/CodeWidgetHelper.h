@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class SKTGraphic;
 
 // The code one generator writes for one page element: its CSS rules, HTML, script and form-mail pieces,
@@ -40,6 +42,12 @@ public:
     const SKTGraphic* graphic() const { return m_graphic; }
     void setGraphic(const SKTGraphic* graphic) { m_graphic = graphic; }
 
+    // A record drawn across the width of the column it is placed in gives its body for that column (its
+    // canvas rectangle); the arrangement takes that body in place of the record's own.
+    using ColumnBody = std::function<QString(const QRectF& column)>;
+    const ColumnBody& bodyInColumn() const { return m_bodyInColumn; }
+    void setBodyInColumn(ColumnBody body) { m_bodyInColumn = std::move(body); }
+
     // Records are ordered by "originY", smallest first.
     QVariant valueForKey(const QString& key) const
     {
@@ -60,4 +68,5 @@ private:
     int m_responsiveResizeFlag = 0;
     bool m_noMarginAddOnFlag = false;
     const SKTGraphic* m_graphic = nullptr;
+    ColumnBody m_bodyInColumn;
 };

@@ -114,7 +114,7 @@ std::pair<QString, QString> placeRecords(const QRectF& column, CodeWidgetHelperL
         QString eHeader = e.headerString();
         eHeader.remove(format("left:%dpx;", {int(r.x())}));
         eHeader.remove(format("top:%dpx;", {int(r.y())}));
-        QString eBody = e.bodyString();
+        QString eBody = e.bodyInColumn() ? e.bodyInColumn()(column) : e.bodyString();
         if (!e.noMarginAddOnFlag() && e.responsiveResizeFlag() == 0 && !e.partOfTableFlag()) {
             fitIntoColumn(eHeader, r, column, records);
             if (inlineStyleCode)

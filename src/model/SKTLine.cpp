@@ -7,8 +7,10 @@
 #include "model/geometry/Rects.h"
 #include "platform/Format.h"
 
+#include <QLineF>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 
 #include <algorithm>
 #include <cmath>
@@ -148,31 +150,70 @@ QPointF SKTLine::generateArrowBasePoint(const QPointF& from, const QPointF& tip)
     return {tip.x() - std::cos(angle) * w, tip.y() - std::sin(angle) * w};
 }
 
-QPainterPath SKTLine::generateArrowPath(const QPointF& from, const QPointF& tip) const
+QPolygonF SKTLine::generateArrowPath(const QPointF& from, const QPointF& tip) const
 {
     const float angle = directionTowards(from, tip);
     const float side = 2.0f * float(borderWidth());
     const float quarter = std::numbers::pi_v<float> / 4;
-    QPainterPath arrow(tip);
-    arrow.lineTo(tip.x() - std::cos(angle - quarter) * side, tip.y() - std::sin(angle - quarter) * side);
-    arrow.lineTo(tip.x() - std::cos(angle + quarter) * side, tip.y() - std::sin(angle + quarter) * side);
-    arrow.lineTo(tip);
-    return arrow;
+    return QPolygonF(
+        {tip,
+         {tip.x() - std::cos(angle - quarter) * side, tip.y() - std::sin(angle - quarter) * side},
+         {tip.x() - std::cos(angle + quarter) * side, tip.y() - std::sin(angle + quarter) * side},
+         tip});
 }
 
-BezierPath SKTLine::bezierPathForDrawing(DrawingView* view)
+QLineF SKTLine::strokedSegment() const
 {
     const QPointF begin = beginPoint();
     const QPointF end = endPoint();
     // The stroke stops short of each arrow tip.
-    const QPointF start = drawBeginArrow() ? generateArrowBasePoint(end, begin) : begin;
-    const QPointF finish = drawEndArrow() ? generateArrowBasePoint(begin, end) : end;
+    return {drawBeginArrow() ? generateArrowBasePoint(end, begin) : begin,
+            drawEndArrow() ? generateArrowBasePoint(begin, end) : end};
+}
 
-    BezierPath result;
-    result.path.moveTo(start);
-    result.path.lineTo(finish);
+QList<QPolygonF> SKTLine::arrowHeads() const
+{
+    QList<QPolygonF> heads;
+    if (drawBeginArrow())
+        heads << generateArrowPath(endPoint(), beginPoint());
+    if (drawEndArrow())
+        heads << generateArrowPath(beginPoint(), endPoint());
+    return heads;
+}
+
+QColor SKTLine::drawnColor() const
+{
     QColor color = borderColor().isValid() ? borderColor() : QColor(Qt::black);
     color.setAlphaF(float(std::clamp(opacity(), 0.0, 1.0)));
+    return color;
+}
+
+QRectF SKTLine::inkBounds() const
+{
+    QRectF ink;
+    if (BorderStroke::styleNamed(borderStyle())) {
+        // A line of no width is drawn a pixel wide; a flat end reaches half the width to either side.
+        const double half = std::max(1, borderWidth()) / 2.0;
+        const QLineF stroke = strokedSegment();
+        ink = QRectF(stroke.p1(), stroke.p2()).normalized().adjusted(-half, -half, half, half);
+    }
+    for (const QPolygonF& head : arrowHeads())
+        ink = ink.isNull() ? head.boundingRect() : ink.united(head.boundingRect());
+    if (ink.isNull())
+        return {};
+    const QRectF spare = ink.adjusted(-1, -1, 1, 1);
+    const double left = std::floor(spare.left());
+    const double top = std::floor(spare.top());
+    return QRectF(left, top, std::ceil(spare.right()) - left, std::ceil(spare.bottom()) - top);
+}
+
+BezierPath SKTLine::bezierPathForDrawing(DrawingView* view)
+{
+    const QLineF stroke = strokedSegment();
+    BezierPath result;
+    result.path.moveTo(stroke.p1());
+    result.path.lineTo(stroke.p2());
+    const QColor color = drawnColor();
 
     if (const BorderStroke::Style* style = BorderStroke::styleNamed(borderStyle())) {
         result.lineWidth = borderWidth();
@@ -181,10 +222,13 @@ BezierPath SKTLine::bezierPathForDrawing(DrawingView* view)
     }
     result.path.closeSubpath();
 
-    if (view && drawBeginArrow())
-        view->fillPath(generateArrowPath(end, begin), color);
-    if (view && drawEndArrow())
-        view->fillPath(generateArrowPath(begin, end), color);
+    if (view) {
+        for (const QPolygonF& head : arrowHeads()) {
+            QPainterPath arrow;
+            arrow.addPolygon(head);
+            view->fillPath(arrow, color);
+        }
+    }
     return result;
 }
 

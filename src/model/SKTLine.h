@@ -3,6 +3,8 @@
 #include "model/SKTGraphic.h"
 
 class QPainterPath;
+class QLineF;
+class QPolygonF;
 
 // A straight line between a begin and an end point inside its bounds, stroked solid, dashed or dotted in
 // the border colour and opacity, with an optional arrow head at either end. Its end points are derived
@@ -33,6 +35,16 @@ public:
     // bounds are not.
     const GraphicPropertyTable& propertyTable() const override;
 
+    // What the line draws, in canvas points: the part the pen strokes, short of each arrow tip; the arrow
+    // heads, each a closed triangle from its tip; and the colour of both, the border colour at the line's
+    // opacity. Pages draw the line from these as the canvas does.
+    QLineF strokedSegment() const;
+    QList<QPolygonF> arrowHeads() const;
+    QColor drawnColor() const;
+    // The whole points the stroke and the arrow heads cover, with a point to spare for their smoothed edges;
+    // empty when the line draws nothing.
+    QRectF inkBounds() const;
+
     BezierPath bezierPathForDrawing(DrawingView* view = nullptr) override;
     void drawContentsInView(DrawingView& view, bool beingCreatedOrEdited) override;
     void drawHandlesInView(DrawingView& view) override;
@@ -59,7 +71,7 @@ private:
     QPointF generateArrowBasePoint(const QPointF& from, const QPointF& tip) const;
     // The arrow head at `tip` pointing away from `from`: a right-angled triangle whose two sides of
     // 2 x borderWidth meet at the tip.
-    QPainterPath generateArrowPath(const QPointF& from, const QPointF& tip) const;
+    QPolygonF generateArrowPath(const QPointF& from, const QPointF& tip) const;
 
     bool m_pointsRight = false;
     bool m_pointsDown = false;

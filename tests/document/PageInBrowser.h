@@ -5,6 +5,7 @@
 #include "document/facade/SKTDocument.h"
 #include "document/format/PageText.h"
 #include "document/writing/PageLibraries.h"
+#include "model/SKTLine.h"
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
 #include "platform/Bundle.h"
@@ -246,8 +247,8 @@ inline QString describe(const Layout& layout)
 
 // Where the canvas places what a fixed-layout page writes with body markup: text boxes and shapes, pictures
 // (the picture element filling the rectangle too), slideshows, table cells and section columns exactly; the
-// first slide fills its slideshow's width and a cell picture lies inside its cell. Lines and galleries write
-// styles only.
+// first slide fills its slideshow's width and a cell picture lies inside its cell; a line's box covers what it
+// draws (the box lets clicks through, so the browser's hit test passes it by). Galleries write styles only.
 struct Placement {
     QString what;
     QRectF rect;
@@ -269,6 +270,9 @@ inline QList<Placement> placementsOf(const SKTDocument& document)
         } else if (kind == u"SKTImage") {
             placements.append({kind, b, {}, false, place});
             placements.append({kind + QStringLiteral(" picture"), b, QStringLiteral("IMG"), false, place});
+        } else if (const auto* line = qobject_cast<const SKTLine*>(graphic.get())) {
+            if (!line->inkBounds().isEmpty())
+                placements.append({kind, line->inkBounds(), QStringLiteral("DIV"), false, place});
         } else if (const auto* show = qobject_cast<const SKTSlideshow*>(graphic.get())) {
             placements.append({kind, b, {}, false, place});
             if (!show->imageArray().isEmpty())

@@ -161,13 +161,16 @@ TEST_F(PageRoundTripTest, ASavedPageOpensAsItWasAndSavesTheSameText)
     ASSERT_TRUE(document.saveThisPage(location, 0));
     const QString saved = pageTextIn(location, QStringLiteral("home.html"));
     ASSERT_FALSE(saved.isEmpty());
+    // The body draws the line, its rule keeps it.
+    EXPECT_EQ(saved.count(QStringLiteral("<svg")), 1);
+    EXPECT_EQ(saved.count(QStringLiteral("\n.line")), 1);
 
     SKTDocument opened;
     opened.setFileLocation(location);
     ASSERT_TRUE(opened.refreshDocument());
     QCoreApplication::processEvents();
 
-    // The same objects in the same order.
+    // The same objects in the same order: the line's drawing is no object of its own.
     ASSERT_EQ(opened.graphics().size(), document.graphics().size());
     for (int i = 0; i < document.graphics().size(); ++i) {
         SKTGraphic& original = *document.graphics().at(i);

@@ -405,7 +405,8 @@ pid_t start(const QString& profileFolder, bool detached, QString* problem)
     return pid;
 }
 
-Evaluation evaluateAfterLoad(const QUrl& url, const QSize& viewport, const QString& expression, int seconds)
+Evaluation evaluateAfterLoad(const QUrl& url, const QSize& viewport, const QString& expression, int seconds,
+                             bool screenshot)
 {
     const std::lock_guard<std::mutex> locked(browserLock);
     Browser& chromium = browser();
@@ -456,6 +457,16 @@ Evaluation evaluateAfterLoad(const QUrl& url, const QSize& viewport, const QStri
             evaluation.value =
                 result->value(QStringLiteral("result")).toObject().value(QStringLiteral("value")).toString();
             evaluation.ok = true;
+        }
+        if (evaluation.ok && screenshot) {
+            const QString data = field(chromium.call(QStringLiteral("Page.captureScreenshot"),
+                                                     {{QStringLiteral("format"), QStringLiteral("png")}}, session,
+                                                     deadline, &problem),
+                                       "data");
+            evaluation.screenshot = QImage::fromData(QByteArray::fromBase64(data.toLatin1()), "PNG");
+            evaluation.ok = !evaluation.screenshot.isNull();
+            if (!evaluation.ok && problem.isEmpty())
+                problem = QStringLiteral("the browser gave no screenshot");
         }
     }
     // The tab and its profile go, whatever became of the page.

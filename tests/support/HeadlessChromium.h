@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -28,12 +29,15 @@ pid_t start(const QString& profileFolder, bool detached, QString* problem);
 
 struct Evaluation {
     bool ok = false;
-    QString value;   // what the expression's promise resolved to
-    QString problem; // why there is no value
+    QString value;     // what the expression's promise resolved to
+    QString problem;   // why there is no value
+    QImage screenshot; // the viewport as the browser showed it then, when asked for
 };
 
 // Loads `url` in a tab of `viewport` size, waits until the page has loaded, then until the promise of the
-// JavaScript `expression` resolves, and answers its value as text. Waits at most `seconds` in all.
-Evaluation evaluateAfterLoad(const QUrl& url, const QSize& viewport, const QString& expression, int seconds);
+// JavaScript `expression` resolves, and answers its value as text; with `screenshot`, also the pixels of
+// the viewport at one pixel to the page pixel. Waits at most `seconds` in all.
+Evaluation evaluateAfterLoad(const QUrl& url, const QSize& viewport, const QString& expression, int seconds,
+                             bool screenshot = false);
 
 } // namespace HeadlessChromium

@@ -52,6 +52,7 @@ struct PagePieces {
     QString snippetCss = QStringLiteral("");
     QString snippetBody = QStringLiteral("");
     QString lineCss = QStringLiteral("");
+    QString lineBody = QStringLiteral("");
     QString imageCss = QStringLiteral("");
     QString imageBody = QStringLiteral("");
     QString retinaCss = QStringLiteral("");

@@ -237,11 +237,11 @@ QString PageGeneration::generateSourceCode(const QString& pageName, int publishF
                  FormMailCode::formOpening(pageName) % QLatin1String("\n\n") % p.textBody % u'\n' %
                  p.imageBody % u'\n' % p.slideshowBody % u'\n' %
                  FormMailCode::formClosing(page.lists.textViewArray) % u'\n' % p.snippetBody % u'\n' %
-                 documentClose % u'\n' % PageTrailer::trailer(m_content);
+                 p.lineBody % documentClose % u'\n' % PageTrailer::trailer(m_content);
     else
         source = doctype % htmlOpen % head % u'\n' % body % u'\n' % contentOpen % u'\n' % p.textBody % u'\n' %
-                 p.imageBody % u'\n' % p.snippetBody % u'\n' % p.slideshowBody % documentClose % u'\n' %
-                 PageTrailer::trailer(m_content);
+                 p.imageBody % u'\n' % p.snippetBody % u'\n' % p.slideshowBody % p.lineBody % documentClose %
+                 u'\n' % PageTrailer::trailer(m_content);
     if (page.responsiveOutput())
         source = ResponsivePage::page(page, pageColor);
     source = PageTrailer::withKeyedBlocks(source, m_settings);

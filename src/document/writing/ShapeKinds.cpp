@@ -1,4 +1,5 @@
 #include "codegen/CodeTemplate.h"
+#include "codegen/LineElementCode.h"
 #include "codegen/RuleWriter.h"
 #include "codegen/widgets/PhotoGalleryCode.h"
 #include "document/core/SectionOverlap.h"
@@ -6,6 +7,7 @@
 #include "document/writing/PageAssembly.h"
 #include "document/writing/PageKinds.h"
 #include "model/SKTGalleryGrid.h"
+#include "model/SKTLine.h"
 #include "profile/DataCentre.h"
 
 namespace Property = PageFile::Property;
@@ -20,14 +22,27 @@ void writeLines(PageAssembly& page)
         const QPointF begin = line.beginPoint();
         const QPointF end = line.endPoint();
         const QString templateName = page.settleTemplateNameOrMain(line);
+        const QString position = PageAssembly::positionOf(line.scrollFlag());
+        // The rule keeps the line for the page reader; the body draws it.
+        const int layer = page.layerOf(line);
+        if (auto* drawn = qobject_cast<SKTLine*>(graphic.get())) {
+            page.pieces.lineBody += LineElementCode::absoluteBody(*drawn, number, layer, position);
+            CodeWidgetHelper record = page.responsiveOutput()
+                                          ? LineElementCode::generateLineCode(*drawn, number, layer)
+                                          : CodeWidgetHelper();
+            if (!record.rect().isEmpty()) {
+                record.setGraphic(&line);
+                page.lists.sourceCodeArray.append(record);
+            }
+        }
         page.pieces.lineCss += QLatin1Char('\n') +
                                RuleWriter(PageFile::Rule::line + QString::number(number++))
-                                   .text(Property::position, PageAssembly::positionOf(line.scrollFlag()))
+                                   .text(Property::position, position)
                                    .integer(Property::lineOriginX, int(begin.x()))
                                    .integer(Property::lineOriginY, int(begin.y()))
                                    .integer(Property::lineEndX, int(end.x()))
                                    .integer(Property::lineEndY, int(end.y()))
-                                   .integer(Property::zIndex, page.layerOf(line))
+                                   .integer(Property::zIndex, layer)
                                    .integer(Property::fixed, line.moveLock())
                                    .real(Property::lineAlpha, line.opacity())
                                    .freeText(Property::borderStyle, line.borderStyle())

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <libxml/HTMLparser.h>
@@ -156,7 +157,13 @@ bool HtmlMailBody::rewrite(const QString& pageText, const QString& folder)
         return false;
     }
     for (xmlNode* image : nodesAt(doc.get(), "//img[@src]")) {
-        const QString path = localFileOf(attribute(image, "src"), folder);
+        const QString source = attribute(image, "src");
+        if (const QByteArray carried = contentIdForData(source); !carried.isEmpty()) {
+            xmlSetProp(image, reinterpret_cast<const xmlChar*>("src"),
+                       reinterpret_cast<const xmlChar*>(("cid:" + carried).constData()));
+            continue;
+        }
+        const QString path = localFileOf(source, folder);
         if (path.isEmpty())
             continue;
         const QByteArray contentId = contentIdFor(path);
@@ -208,10 +215,36 @@ QByteArray HtmlMailBody::contentIdFor(const QString& path)
     const QByteArray content = readFile(canonical, &error);
     if (!error.isEmpty() || QFileInfo(canonical).isDir())
         return {};
+    return addPart(canonical,
+                   QMimeDatabase().mimeTypeForFileNameAndData(canonical, content).name().toLatin1(), content);
+}
+
+QByteArray HtmlMailBody::contentIdForData(const QString& address)
+{
+    // data:image/png;base64,...
+    static const QRegularExpression kPicture(QStringLiteral("^\\s*data:(image/[A-Za-z0-9.+-]+);base64,(.*)$"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = kPicture.match(address);
+    if (!match.hasMatch())
+        return {};
+    const auto decoded = QByteArray::fromBase64Encoding(
+        match.captured(2).remove(QRegularExpression(QStringLiteral("\\s"))).toLatin1(),
+        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty())
+        return {};
+    for (const RelatedPart& part : m_parts) {
+        if (part.path.isEmpty() && part.content == decoded.decoded)
+            return part.contentId;
+    }
+    return addPart({}, match.captured(1).toLower().toLatin1(), decoded.decoded);
+}
+
+QByteArray HtmlMailBody::addPart(const QString& path, const QByteArray& type, const QByteArray& content)
+{
     const QByteArray contentId =
         "image" + QByteArray::number(m_parts.size() + 1) + '.' + randomHex() + "@velk";
-    const QByteArray type = QMimeDatabase().mimeTypeForFileNameAndData(canonical, content).name().toLatin1();
-    m_parts.append({canonical, contentId, type, content});
+    m_parts.append({path, contentId, type, content});
     return contentId;
 }
 

@@ -4,9 +4,10 @@
 #include <QList>
 #include <QString>
 
-// The body of an HTML e-mail made from a page file: the page's local images travel inside the message as
-// related parts, each named by a content identifier that the page refers to as "cid:..."; a local style
-// sheet goes into the page; web addresses stay as they are. The page goes out as UTF-8 whatever its file's
+// The body of an HTML e-mail made from a page file: the page's local images, and the pictures it carries in
+// itself as "data:" addresses (which mail readers do not show), travel inside the message as related parts,
+// each named by a content identifier that the page refers to as "cid:..."; a local style sheet goes into the
+// page; web addresses stay as they are. The page goes out as UTF-8 whatever its file's
 // encoding (ASCII, UTF-8, or UTF-16 with a byte-order mark).
 class HtmlMailBody {
 public:
@@ -23,7 +24,7 @@ public:
 
 private:
     struct RelatedPart {
-        QString path;
+        QString path; // empty for a picture the page carries
         QByteArray contentId;
         QByteArray contentType;
         QByteArray content;
@@ -31,6 +32,9 @@ private:
     bool rewrite(const QString& pageText, const QString& folder);
     // The content identifier of the local file, its part added on first use; empty when it cannot be read.
     QByteArray contentIdFor(const QString& path);
+    // The same for a picture the page carries as a base64 "data:" address; empty for any other address.
+    QByteArray contentIdForData(const QString& address);
+    QByteArray addPart(const QString& path, const QByteArray& type, const QByteArray& content);
 
     QByteArray m_html;
     QList<RelatedPart> m_parts;
