@@ -146,26 +146,6 @@ QString PersonalizedCopies::copyFileName(const MergeRecord& record, int index, c
     return stem + u'.' + DataCentre::profile().documentExtension;
 }
 
-bool PersonalizedCopies::duplicateDocument(const QString& source, const QString& target)
-{
-    const QDir folder(m_window.openWebsiteFolderPath());
-    const QString from = folder.filePath(source);
-    const QString to = folder.filePath(target);
-    if (QFileInfo(from).absoluteFilePath() == QFileInfo(to).absoluteFilePath() || !QFileInfo(from).isFile())
-        return false;
-    // Until the copy is whole, a file of the target's name keeps its old content.
-    const QString passing = to + QStringLiteral(".part");
-    QFile::remove(passing);
-    if (!QFile::copy(from, passing))
-        return false;
-    if ((QFileInfo::exists(to) && !QFile::remove(to)) || !QFile::rename(passing, to)) {
-        QFile::remove(passing);
-        return false;
-    }
-    NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), m_window.document());
-    return true;
-}
-
 void PersonalizedCopies::replacePersonalizedTags(const MergeRecord& record)
 {
     const QStringList& tags = DataCentre::profile().personalizedTagList;

@@ -24,10 +24,6 @@ public:
     // unsafe, the source page's own or the base template's.
     static QString copyFileName(const MergeRecord& record, int index, const QString& sourceFileName);
 
-    // Copies the page document `source` to `target` (names in the project folder), replacing a file of that
-    // name; the copy is written under a passing name and renamed once complete. The website's listing is
-    // refreshed. Answers whether the copy was made; the source is never removed.
-    bool duplicateDocument(const QString& source, const QString& target);
     // Fills the product's personalisation tags of every text box of the page from the record.
     void replacePersonalizedTags(const MergeRecord& record);
 

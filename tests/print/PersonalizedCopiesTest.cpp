@@ -353,21 +353,3 @@ TEST_F(PersonalizedCopiesTest, APageNumberWithoutTilesIsZero)
     EXPECT_EQ(PageNumbers::replacePageNumbers(alone, QStringLiteral("Page [PAGE_NUMBER]")),
               QStringLiteral("Page 0"));
 }
-
-TEST_F(PersonalizedCopiesTest, ADuplicateNeverReplacesItsSourceAndReplacesAnOlderCopyWhole)
-{
-    SKTWindowController& window = siteWithCard({kAddressBlock});
-    PersonalizedCopies& copies = PersonalizedCopies::of(window);
-    const QByteArray source = fileBytes(sitePath(QStringLiteral("card.velkpage")));
-    EXPECT_FALSE(copies.duplicateDocument(QStringLiteral("card.velkpage"), QStringLiteral("card.velkpage")));
-    EXPECT_FALSE(copies.duplicateDocument(QStringLiteral("gone.velkpage"), QStringLiteral("copy.velkpage")));
-    EXPECT_EQ(fileBytes(sitePath(QStringLiteral("card.velkpage"))), source);
-
-    QFile older(sitePath(QStringLiteral("copy.velkpage")));
-    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-    older.write("an older copy, longer than nothing");
-    older.close();
-    EXPECT_TRUE(copies.duplicateDocument(QStringLiteral("card.velkpage"), QStringLiteral("copy.velkpage")));
-    EXPECT_EQ(fileBytes(sitePath(QStringLiteral("copy.velkpage"))), source);
-    EXPECT_TRUE(tileNames(window).contains(QStringLiteral("copy.velkpage")));
-}
