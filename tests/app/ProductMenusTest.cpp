@@ -165,6 +165,10 @@ TEST_F(ProductMenusTest, LabelSheetCommandsAreOfferedWherePagesLieOnASheet)
     EXPECT_EQ(showing.value(QStringLiteral("printMenuItem")), (QList<int>{14, 15, 16}));
     for (const QString& outlet : labelSheetItems.mid(1))
         EXPECT_EQ(showing.value(outlet), (QList<int>{14, 15})) << outlet.toStdString();
+    // Print... prints a card's sheet where the pages are cards, and the page itself where they lie on none.
+    const QString print = QStringLiteral("printPageMenuItem");
+    EXPECT_EQ(fittedMenu(18).value(print).action, QStringLiteral("printCard"));
+    EXPECT_EQ(fittedMenu(21).value(print).action, QStringLiteral("printPage"));
 }
 
 TEST_F(ProductMenusTest, TitlesAndActionsFollowTheProduct)

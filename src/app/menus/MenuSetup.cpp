@@ -50,6 +50,9 @@ const char* const kProfileWritingItems[] = {"addNewPatientMenuItem", "updateProf
 const char* const kLabelSheetItems[] = {"printMenuItem", "exportSingleLabelMenuItem",
                                         "exportSingleLabelRepeatMenuItem", "exportDifferentLabelMenuItem"};
 
+// The actions of the Print... item that print on such a sheet; a page on none prints as the page it is.
+const char* const kSheetPrintActions[] = {"printCard", "printSheetWithSameLabels"};
+
 bool pagesLieOnASheet(const ProductProfile& profile)
 {
     return profile.printSheetDesign || profile.printRowsPerSheet * profile.printColumnsPerSheet > 0;
@@ -129,6 +132,11 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
     if (!pagesLieOnASheet(profile)) {
         for (const char* outlet : kLabelSheetItems)
             hideShownItem(outlet);
+        QAction* print = menu.item(QStringLiteral("printPageMenuItem"));
+        for (const char* action : kSheetPrintActions) {
+            if (MainMenu::actionName(print) == QLatin1String(action))
+                MainMenu::setActionName(print, QStringLiteral("printPage"));
+        }
     }
     // A product that only reads its documents offers no command that writes into their folder.
     if (profile.neverEdited) {
