@@ -192,7 +192,10 @@ SectionLook lookOf(const SKTTable& section, const PageCodeContext& page)
 
 QString tableOpening(const SKTTable& section, const SectionLook& look)
 {
-    const QString style = CodeText::singleQuotedAttribute(look.box);
+    // The section's paddings hold only in a table whose borders are separate: a page that loads Bootstrap
+    // (the preview, the exported page) would collapse them and widen the columns past the canvas's cells.
+    const QString style =
+        CodeText::singleQuotedAttribute(look.box + QStringLiteral("border-collapse:separate;"));
     const std::shared_ptr<TransformView> picture = section.tableBackgroundImage();
     if (picture) {
         const QString source = CodeText::safeUrlPath(look.folder + QLatin1Char('/') + picture->imageName() +

@@ -52,6 +52,9 @@ public:
     void makeNaturalSize() override {}
     // The size the text takes laid out at the width of the bounds without a height limit.
     QSizeF naturalSize();
+    // The height at which the box shows its whole text, as it is drawn at its width: the lines laid out
+    // in the text's container without a height limit, with the box model around them.
+    double heightHoldingText();
     // Sets the bounds to themselves, unseen by the undo: the canvas redraws the text after an edit.
     void setHeightToMatchContents();
     // The layout that measures and draws every text graphic.

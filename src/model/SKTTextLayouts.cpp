@@ -4,12 +4,15 @@
 #include "model/SKTTextLayoutBatch.h"
 
 #include "model/text/LaidOutText.h"
+#include "model/text/SharedTextLayout.h"
 #include "model/text/TextStorage.h"
 
 #include <QTextDocument>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include <cmath>
 
 namespace {
 
@@ -55,6 +58,16 @@ std::shared_ptr<const LaidOutText> SKTText::laidOutText()
                 : std::make_shared<const LaidOutText>(contents().document(), textContainerSize()));
     }
     return m_laidOutText;
+}
+
+double SKTText::heightHoldingText()
+{
+    // The box model places the container the text is drawn in.
+    drawBoxModel();
+    const QSizeF container = textContainerSize();
+    const LaidOutText whole(contents().document(),
+                            QSizeF(container.width(), SharedTextLayout::kUnlimitedExtent));
+    return bounds().height() - container.height() + std::ceil(whole.usedRect().height());
 }
 
 void SKTText::settleTextHeight()

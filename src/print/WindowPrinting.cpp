@@ -600,10 +600,9 @@ PDFPage WindowPrinting::renderedPage(PageForm form)
                                   PageSnapshot::sizeOnPaper(document(), image.deviceIndependentSize()));
 }
 
-PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
+PDFDocument WindowPrinting::pagesFromStoredImages()
 {
-    if (withProgress)
-        DataCentre::showProgressIndicator();
+    DataCentre::showProgressIndicator();
     PDFDocument pages;
     QStringList unreadable;
     // A stored page image is smaller than its page: on a print sheet it is drawn as wide as the open page
@@ -633,12 +632,9 @@ PDFDocument WindowPrinting::pagesFromStoredImages(bool withProgress)
             else
                 pages.insertPage(PdfOutput::pageOfImage(image, sizeOf(image)), pages.pageCount());
         }
-        if (withProgress)
-            DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
+        DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
     }
-    if (withProgress)
-        DataCentre::updateProgressBar(static_cast<int>(tiles.size()), static_cast<int>(tiles.size()),
-                                      QString());
+    DataCentre::updateProgressBar(static_cast<int>(tiles.size()), static_cast<int>(tiles.size()), QString());
     if (!unreadable.isEmpty())
         PrintAlerts::unreadablePageImages(unreadable, &m_window);
     return pages;
@@ -652,7 +648,7 @@ void WindowPrinting::generateTruePDFFile()
 
 void WindowPrinting::generateTruePDFFileFast()
 {
-    PdfOutput::saveThroughPanel(pagesFromStoredImages(true), m_window.openWebsiteFolder(), true, &m_window);
+    PdfOutput::saveThroughPanel(pagesFromStoredImages(), m_window.openWebsiteFolder(), true, &m_window);
 }
 
 void WindowPrinting::putTogetherPDFFiles()
@@ -673,17 +669,15 @@ void WindowPrinting::putTogetherPDFFiles()
         return;
     }
     // A design made for paper is put together as it prints: each page on its template's paper, drawn at
-    // print resolution, not from the small page images of the page list.
-    if (designedOnPaper()) {
-        PDFDocument pages;
-        if (m_window.siteIconArray().isEmpty())
-            pages.insertPage(pageOnPaper(), 0);
-        else
-            pages = renderOpenedPages(PageForm::OnPaper);
-        PdfOutput::saveThroughPanel(pages, profile.productDisplayName, false, &m_window);
-        return;
-    }
-    PdfOutput::saveThroughPanel(pagesFromStoredImages(false), profile.productDisplayName, false, &m_window);
+    // print resolution. Any other page is the page at its own size. Neither comes from the page list's
+    // pictures, which are small previews of the page's top left part.
+    const PageForm form = designedOnPaper() ? PageForm::OnPaper : PageForm::PageImage;
+    PDFDocument pages;
+    if (m_window.siteIconArray().isEmpty())
+        pages.insertPage(renderedPage(form), 0);
+    else
+        pages = renderOpenedPages(form);
+    PdfOutput::saveThroughPanel(pages, profile.productDisplayName, false, &m_window);
 }
 
 void WindowPrinting::printManual()

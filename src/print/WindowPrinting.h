@@ -133,7 +133,7 @@ private:
     PDFPage renderedPage(PageForm form);
     // Every page but the base template: opened and rendered in turn, or from its stored page image.
     PDFDocument renderOpenedPages(PageForm form);
-    PDFDocument pagesFromStoredImages(bool withProgress);
+    PDFDocument pagesFromStoredImages();
     void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
 
     SKTWindowController& m_window;

@@ -2,6 +2,8 @@
 
 #include "app/launch/ApplicationLaunch.h"
 #include "app/menus/ProductMenuTable.h"
+#include "canvas/factories/TextBoxArguments.h"
+#include "canvas/view/SKTGraphicView.h"
 #include "document/facade/SKTDocument.h"
 #include "model/NoNumber.h"
 #include "model/SKTImage.h"
@@ -64,7 +66,12 @@ protected:
     // A blank page in its window, designed on the product's sheet, in front; alone or in its project folder.
     SKTWindowController& openLabelPage(bool inProjectFolder = false)
     {
-        const QString location = savedPage(QStringLiteral("label"), QStringLiteral("A label"));
+        return openPage(savedPage(QStringLiteral("label"), QStringLiteral("A label")), inProjectFolder);
+    }
+
+    // The page document in its window, in front; alone or in its project folder.
+    SKTWindowController& openPage(const QString& location, bool inProjectFolder)
+    {
         if (inProjectFolder) {
             launchApplication(*delegate, {});
             panels.choose({QFileInfo(location).path()});
@@ -199,7 +206,7 @@ TEST_F(ImageNotesMenuItemsTest, ThePdfSheetIsThePageOnItsPaperAtPrintResolution)
     EXPECT_GT(grey(-10, 250), 250) << "the paper around the page is blank";
 }
 
-TEST_F(FamilyTreeMenuItemsTest, TheTreePrintsOnPaperAndALabelItemSaysThereIsNoSheet)
+TEST_F(FamilyTreeMenuItemsTest, TheTreePrintsOnPaperAndOffersNoLabelSheetItem)
 {
     SKTWindowController& window = openLabelPage();
     SKTDocument& page = *window.document();
@@ -208,18 +215,11 @@ TEST_F(FamilyTreeMenuItemsTest, TheTreePrintsOnPaperAndALabelItemSaysThereIsNoSh
     page.canvasState().canvasWidth = 600;
     page.canvasState().canvasHeight = 800;
 
-    QSignalSpy composed(&WindowPrinting::of(window), &WindowPrinting::compositionFinished);
-    enabledItemOf("printMenu", "printSheetWithSameLabels")->trigger();
-    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Nothing to print")});
-    ASSERT_FALSE(alerts.records().isEmpty());
-    EXPECT_TRUE(alerts.records().first().informative.contains(
-        QStringLiteral("not laid out on a sheet of labels or cards")))
-        << qPrintable(alerts.records().first().informative);
-    EXPECT_FALSE(WindowPrinting::of(window).isComposing());
-    EXPECT_TRUE(composed.isEmpty());
-    EXPECT_EQ(printJobs, 0);
+    // The tree lies on no sheet of labels: the items that compose one are not offered.
+    for (const char* outlet : {"printMenuItem", "exportSingleLabelMenuItem",
+                               "exportSingleLabelRepeatMenuItem", "exportDifferentLabelMenuItem"})
+        EXPECT_FALSE(delegate->mainMenu().item(QString::fromLatin1(outlet))->isVisible()) << outlet;
 
-    alerts.clear();
     QApplication::setActiveWindow(&window);
     QAction* print = enabledItem("printPageMenuItem", "printPage");
     EXPECT_TRUE(print->isVisible());
@@ -679,3 +679,167 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MultiDocumentCase>& info) {
         return QString::fromLatin1(info.param.product).remove(u' ').toStdString() + '_' + info.param.action;
     });
+
+namespace {
+
+// The responsive form designer: its form pages lie on no sheet of labels, and reach past the page size of
+// the page list's small pictures.
+class FormDesignerMenuItemsTest : public PrintMenuItemsTest {
+protected:
+    QString product() const override { return QStringLiteral("Tazmir Responsive Form Designer"); }
+    QString sheet() const override { return QString(); }
+};
+
+} // namespace
+
+// The PDF sheet of a form page is the whole page at its own size: every object and the margin of the page
+// image around them, not the page list's picture of its top left part.
+TEST_F(FormDesignerMenuItemsTest, ThePdfSheetHoldsTheWholeFormPageAtItsSize)
+{
+    // A form made from the product's blank page, in its project folder.
+    const QString location = pathInHome(QStringLiteral("forms/Form.quarnel"));
+    QDir().mkpath(QFileInfo(location).path());
+    ASSERT_TRUE(QFile::copy(
+        QDir(Bundle::defaultResourcesPath())
+            .filePath(DataCentre::profile().templateFolder + QStringLiteral("/blank/Blank.quarnel")),
+        location));
+    SKTWindowController& window = openPage(location, true);
+    // A green box reaching 1200 to the right and 1340 down, past the product's page of 1000 x 1000.
+    TextBoxArguments box;
+    box.frame = QRectF(40, 40, 1160, 1300);
+    box.fillColor = QStringLiteral("00AA00");
+    box.font = QFont(QStringLiteral("Lato"), 18);
+    window.graphicView()->addTextBox(box);
+
+    const QString saved = pathInHome(QStringLiteral("out/form"));
+    QDir().mkpath(QFileInfo(saved).path());
+    panels.choose({saved});
+    enabledItem("exportPDFSheetCopyMenuItem", "putTogetherPDFFiles")->trigger();
+    for (const ScriptedAlerts::Record& alert : alerts.records())
+        ADD_FAILURE() << qPrintable(alert.message) << ": " << qPrintable(alert.informative);
+    QFile file(saved + QStringLiteral(".PDF"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto document = Poppler::Document::loadFromData(file.readAll());
+    ASSERT_TRUE(document);
+    ASSERT_EQ(document->numPages(), 1);
+    EXPECT_NEAR(document->page(0)->pageSizeF().width(), 1250, 0.5);
+    EXPECT_NEAR(document->page(0)->pageSizeF().height(), 1390, 0.5);
+    const QImage page = document->page(0)->renderToImage(72, 72);
+    for (const QPoint& corner : {QPoint(50, 50), QPoint(1190, 50), QPoint(50, 1330), QPoint(1190, 1330)}) {
+        const QColor colour = page.pixelColor(corner);
+        EXPECT_TRUE(colour.green() > 120 && colour.red() < 60 && colour.blue() < 60)
+            << "the form's box at (" << corner.x() << ", " << corner.y() << ") is "
+            << qPrintable(colour.name());
+    }
+}
+
+TEST_F(FormDesignerMenuItemsTest, NoLabelSheetItemIsOffered)
+{
+    openLabelPage();
+    for (const char* outlet : {"printMenuItem", "exportSingleLabelMenuItem",
+                               "exportSingleLabelRepeatMenuItem", "exportDifferentLabelMenuItem"})
+        EXPECT_FALSE(delegate->mainMenu().item(QString::fromLatin1(outlet))->isVisible()) << outlet;
+    EXPECT_TRUE(delegate->mainMenu().item(QStringLiteral("exportPDFSheetCopyMenuItem"))->isVisible());
+}
+
+namespace {
+
+// The commands that print a page or put it into a PDF file, by the action they send.
+const QStringList kPdfFileActions = {"exportPDFPage", "generateTruePDFFile", "putTogetherPDFFiles",
+                                     "exportSheetSameLabel", "exportSheetDifferentLabels"};
+const QStringList kPrintActions = {"printPage",
+                                   "printCard",
+                                   "printManual",
+                                   "printBusinessCard",
+                                   "printSheetWithSameLabels",
+                                   "printSheetWithDifferentLabels",
+                                   "showPrintPreview",
+                                   "launchPrintSettings",
+                                   "exportSingleLabelSheet"};
+
+// Every product with a page of its own in its project folder.
+class EveryProductOutputTest : public PrintMenuItemsTest, public testing::WithParamInterface<QString> {
+protected:
+    QString product() const override { return GetParam(); }
+    QString sheet() const override { return DataCentre::profile().selectedPrintSheet; }
+
+    // The print and PDF items the menus offer, in menu order.
+    QList<QAction*> offeredItems()
+    {
+        delegate->validateAllMenuItems();
+        QList<QAction*> items;
+        for (const char* name : {"exportPDFMenu", "printMenu", "fileMenu"}) {
+            const QMenu* menu = delegate->mainMenu().menu(QString::fromLatin1(name));
+            if (!menu || !menu->menuAction()->isVisible())
+                continue;
+            for (QAction* item : menu->actions()) {
+                const QString action = MainMenu::actionName(item);
+                if (item->isVisible() && (kPdfFileActions.contains(action) || kPrintActions.contains(action)))
+                    items << item;
+            }
+        }
+        return items;
+    }
+};
+
+} // namespace
+
+// Whatever the product, a print or PDF command its menus offer puts something out, opens what it prints
+// from or asks how to print: none has nothing to print.
+TEST_P(EveryProductOutputTest, EachOfferedPrintOrPdfCommandHasSomethingToDo)
+{
+    SKTWindowController& window = openLabelPage(true);
+    WindowPrinting& printing = WindowPrinting::of(window);
+    int number = 0;
+    for (QAction* item : offeredItems()) {
+        const QString action = MainMenu::actionName(item);
+        SCOPED_TRACE(action.toStdString());
+        alerts.clear();
+        const int jobs = printJobs;
+        const QList<QWidget*> windowsBefore = visibleWindows();
+        const QString saved = pathInHome(QStringLiteral("out/%1.pdf").arg(++number));
+        QDir().mkpath(QFileInfo(saved).path());
+        if (kPdfFileActions.contains(action))
+            panels.choose({saved});
+        QApplication::setActiveWindow(&window);
+        delegate->validateAllMenuItems();
+        EXPECT_TRUE(item->isEnabled());
+        QSignalSpy composed(&printing, &WindowPrinting::compositionFinished);
+        item->trigger();
+        if (printing.isComposing())
+            ASSERT_TRUE(composed.wait(180000));
+        // The spot chooser: the design goes on its first spot.
+        if (FontOrnamentWindowController* chooser = printing.fontOrnamentWindowController();
+            chooser && chooser->isVisible() && !chooser->buttonArray().isEmpty()) {
+            if (action == u"exportSingleLabelSheet")
+                panels.choose({saved});
+            QTest::mouseClick(chooser->buttonArray().first(), Qt::LeftButton);
+            if (action != u"exportSingleLabelSheet" && chooser->isVisible())
+                chooser->reject();
+        }
+        for (const QString& message : alerts.messages())
+            EXPECT_FALSE(message.startsWith(QLatin1String("Nothing to"))) << qPrintable(message);
+        QList<QWidget*> opened;
+        for (QWidget* shown : visibleWindows()) {
+            if (!windowsBefore.contains(shown))
+                opened << shown;
+        }
+        const bool written = pageCount(saved) > 0;
+        EXPECT_TRUE(written || printJobs > jobs || !opened.isEmpty() || !alerts.records().isEmpty())
+            << "nothing came of it";
+        for (QWidget* shown : opened)
+            shown->close();
+    }
+}
+
+// Every product that writes its own pages: the viewers have no page of their own making to open here.
+QStringList productsWritingPages()
+{
+    QStringList products = everyProductName();
+    products.removeAll(QStringLiteral("All My Wendrils Viewer"));
+    products.removeAll(QStringLiteral("Velkpage Web Design Document Viewer"));
+    return products;
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, EveryProductOutputTest, testing::ValuesIn(productsWritingPages()),
+                         productTestName);

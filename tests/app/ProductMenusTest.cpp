@@ -129,22 +129,46 @@ TEST_F(ProductMenusTest, ItemsKeptByOneProductAreHiddenInEveryOther)
             << expected.outlet;
 }
 
-TEST_F(ProductMenusTest, ProductsWithoutACaseKeepTheMenuAsBuiltButForTheProfileCommands)
+TEST_F(ProductMenusTest, ProductsWithoutACaseKeepTheMenuAsBuiltButForTheProfileAndLabelSheetCommands)
 {
     const MainMenu plain(QStringLiteral("Water Snibbet"));
-    // Their pages hold no profile: the Profile menu's commands would have nothing to write.
-    const QStringList profileCommands = {QStringLiteral("addNewPatientMenuItem"),
-                                         QStringLiteral("profileMenuItem"),
-                                         QStringLiteral("updateProfileMenuItem")};
+    // Their pages hold no profile and lie on no sheet of labels: the Profile menu's commands would have
+    // nothing to write, the label sheet commands nothing to print.
+    QStringList unoffered = {QStringLiteral("addNewPatientMenuItem"),
+                             QStringLiteral("exportDifferentLabelMenuItem"),
+                             QStringLiteral("exportSingleLabelMenuItem"),
+                             QStringLiteral("exportSingleLabelRepeatMenuItem"),
+                             QStringLiteral("printMenuItem"),
+                             QStringLiteral("profileMenuItem"),
+                             QStringLiteral("updateProfileMenuItem")};
     for (int configuration : {12, 36}) {
         const MenuState state = fittedMenu(configuration);
         for (auto it = state.constBegin(); it != state.constEnd(); ++it) {
-            EXPECT_EQ(it->visible, !profileCommands.contains(it.key())) << it.key().toStdString();
+            EXPECT_EQ(it->visible, !unoffered.contains(it.key())) << it.key().toStdString();
             EXPECT_EQ(it->title, plain.item(it.key())->text()) << it.key().toStdString();
         }
-        EXPECT_EQ(hiddenIn(fittedMenu(configuration, QString())),
-                  profileCommands + QStringList{QStringLiteral("videoTutorialMenuItem")});
+        QStringList hidden = unoffered + QStringList{QStringLiteral("videoTutorialMenuItem")};
+        hidden.sort();
+        EXPECT_EQ(hiddenIn(fittedMenu(configuration, QString())), hidden);
     }
+}
+
+// Only products whose pages lie on a sheet of labels or cards offer the commands that compose one.
+TEST_F(ProductMenusTest, LabelSheetCommandsAreOfferedWherePagesLieOnASheet)
+{
+    const QStringList labelSheetItems = {
+        QStringLiteral("printMenuItem"), QStringLiteral("exportSingleLabelMenuItem"),
+        QStringLiteral("exportSingleLabelRepeatMenuItem"), QStringLiteral("exportDifferentLabelMenuItem")};
+    QMap<QString, QList<int>> showing;
+    for (const QString& outlet : labelSheetItems)
+        showing.insert(outlet, configurationsShowing(outlet));
+    EXPECT_EQ(showing.value(QStringLiteral("printMenuItem")), (QList<int>{14, 15, 16}));
+    for (const QString& outlet : labelSheetItems.mid(1))
+        EXPECT_EQ(showing.value(outlet), (QList<int>{14, 15})) << outlet.toStdString();
+    // Print... prints a card's sheet where the pages are cards, and the page itself where they lie on none.
+    const QString print = QStringLiteral("printPageMenuItem");
+    EXPECT_EQ(fittedMenu(18).value(print).action, QStringLiteral("printCard"));
+    EXPECT_EQ(fittedMenu(21).value(print).action, QStringLiteral("printPage"));
 }
 
 TEST_F(ProductMenusTest, TitlesAndActionsFollowTheProduct)

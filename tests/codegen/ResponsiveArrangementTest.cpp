@@ -245,7 +245,8 @@ TEST_F(ResponsiveArrangementTest, MailSectionsAreTablesOfInlineStyles)
               QStringLiteral(
                   "<table width=\"100%\" bgcolor=#EEEEEE style='padding-top:10px;padding-bottom:0px;"
                   "padding-left:0;padding-right:0;margin-left:0;margin-right:0;margin-top:0px;"
-                  "margin-bottom:0px;-webkit-border-horizontal-spacing:0;-webkit-border-vertical-spacing:0;'>"
+                  "margin-bottom:0px;-webkit-border-horizontal-spacing:0;-webkit-border-vertical-spacing:0;"
+                  "border-collapse:separate;'>"
                   "<tr>\n"
                   "\n<td style=\"width:33%;background-color:#FF0000;vertical-align:middle;\" "
                   "class=\"columnContainer\">\n\n<div class=only></div>\n</td>"

@@ -1,6 +1,7 @@
 #include "WindowPrintingSupport.h"
 
 #include "platform/SegmentedControl.h"
+#include "print/PdfOutput.h"
 
 #include <QRandomGenerator>
 
@@ -114,8 +115,12 @@ TEST_F(PdfOutputTest, TheReducedPdfOfPhotosIsSmallerThanThePlainOne)
         ASSERT_TRUE(photo.save(tile->imagePath()));
     }
     WindowPrinting& printing = WindowPrinting::of(window);
+    // The same page images, written as they are.
+    PDFDocument pages;
+    for (const VelkNSButton* tile : window.siteIconArray())
+        pages.insertPage(PdfOutput::pageOfImage(QImage(tile->imagePath())), pages.pageCount());
     panels.choose({saved(QStringLiteral("plain.pdf"))});
-    printing.putTogetherPDFFiles();
+    PdfOutput::saveThroughPanel(pages, QStringLiteral("plain"), false, &window);
     panels.choose({saved(QStringLiteral("reduced.pdf"))});
     printing.generateTruePDFFileFast();
     const qint64 plain = QFileInfo(saved(QStringLiteral("plain.pdf"))).size();

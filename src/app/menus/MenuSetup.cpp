@@ -44,6 +44,20 @@ const NeededItem kNeededItems[] = {
 // of them.
 const char* const kProfileWritingItems[] = {"addNewPatientMenuItem", "updateProfileMenuItem"};
 
+// Items that compose labels on a sheet of labels or cards: the Print menu, whose every item does, and the
+// label sheet exports. A product whose pages lie on no such sheet offers none of them: each would only say
+// there is nothing to print.
+const char* const kLabelSheetItems[] = {"printMenuItem", "exportSingleLabelMenuItem",
+                                        "exportSingleLabelRepeatMenuItem", "exportDifferentLabelMenuItem"};
+
+// The actions of the Print... item that print on such a sheet; a page on none prints as the page it is.
+const char* const kSheetPrintActions[] = {"printCard", "printSheetWithSameLabels"};
+
+bool pagesLieOnASheet(const ProductProfile& profile)
+{
+    return profile.printSheetDesign || profile.printRowsPerSheet * profile.printColumnsPerSheet > 0;
+}
+
 // Hides every item whose submenu is left with nothing to show, deepest first; answers whether the menu
 // still shows an item. The recent documents are listed only as their menu opens.
 bool hideEmptySubmenus(QMenu* menu)
@@ -114,6 +128,15 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
     if (profile.profileFieldKeys.isEmpty()) {
         for (const char* outlet : kProfileWritingItems)
             hideShownItem(outlet);
+    }
+    if (!pagesLieOnASheet(profile)) {
+        for (const char* outlet : kLabelSheetItems)
+            hideShownItem(outlet);
+        QAction* print = menu.item(QStringLiteral("printPageMenuItem"));
+        for (const char* action : kSheetPrintActions) {
+            if (MainMenu::actionName(print) == QLatin1String(action))
+                MainMenu::setActionName(print, QStringLiteral("printPage"));
+        }
     }
     // A product that only reads its documents offers no command that writes into their folder.
     if (profile.neverEdited) {

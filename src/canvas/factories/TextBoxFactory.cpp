@@ -12,6 +12,8 @@
 
 #include <QThread>
 
+#include <algorithm>
+
 namespace {
 
 const QString kClearFill{DataCentre::kClearColorString};
@@ -147,6 +149,21 @@ void ObjectFactory::addTextBox(const TextBoxArguments& arguments)
     if (DataCentre::profile().responsiveDesign)
         m_canvas.sectionLayout().applySection(box, arguments.frame.topLeft());
     m_canvas.mutableGraphics().insertGraphics({box}, {0});
+}
+
+double ObjectFactory::heightHoldingText(const TextBoxArguments& arguments)
+{
+    auto box = std::make_shared<SKTText>();
+    box->initWithProperties(textBoxProperties(arguments));
+    return box->heightHoldingText();
+}
+
+void ObjectFactory::fitIntoSection(TextBoxArguments& arguments)
+{
+    const QPointF corner = arguments.frame.topLeft();
+    arguments.frame = m_canvas.sectionLayout().grabSectionRect(corner, arguments.frame);
+    arguments.frame.setHeight(std::max(arguments.frame.height(), heightHoldingText(arguments)));
+    m_canvas.shiftObjectsInSection(corner, arguments.frame);
 }
 
 void ObjectFactory::addZoomBubbleTextbox_drag(const QPointF& point, int cornerRadius,

@@ -75,6 +75,10 @@ void ObjectFactory::addNewSelectedTextView(int tag)
     a.textColor = DataCentre::asHexString(preset->textColor());
     a.font = QFont(preset->font().family());
     a.font.setPointSizeF(profile.defaultFontSize);
+    // The page shows the box in its cell, as wide as the cell and as high as its text, below what stands
+    // above it; the canvas shows it so, in place of a box cut off from its text and lying over others.
+    if (profile.responsiveDesign)
+        fitIntoSection(a);
     addTextBox(a);
 }
 
