@@ -119,10 +119,10 @@ MenuItemValidation validate(const QString& action, const WindowMenuState& s)
     }
     if (action == u"showProfilePopOver")
         return enabledWhen(s.showProfilePopoverOnOpen);
-    // An item hidden for a window without tiles shows again for a window with tiles.
     // The page list's menu offers the source export only where the product's menus do.
     if (action == u"exportAllFileTo")
         return shownWhen(s.pageTileCount > 0 && s.sourceExportOffered);
+    // An item hidden for a window without tiles shows again for a window with tiles.
     if (kPageListActions.contains(action))
         return shownWhen(s.pageTileCount > 0);
     if (action == u"duplicatePage" || action == u"deletePage") {
