@@ -1,7 +1,8 @@
 #include "platform/FilePanel.h"
 
+#include "platform/PanelDialog.h"
+
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 namespace {
@@ -21,8 +22,9 @@ QString& lastFolder()
 
 FilePanelRequest withStartFolder(FilePanelRequest request)
 {
+    // A remembered folder that has gone since is not offered.
     if (request.directory.isEmpty())
-        request.directory = lastFolder().isEmpty() ? QDir::homePath() : lastFolder();
+        request.directory = QFileInfo(lastFolder()).isDir() ? lastFolder() : QDir::homePath();
     return request;
 }
 
@@ -32,36 +34,10 @@ void rememberFolderOf(const QStringList& chosen)
         lastFolder() = QFileInfo(chosen.first()).absolutePath();
 }
 
-QString nameFilter(const QStringList& types)
-{
-    if (types.isEmpty())
-        return {};
-    QStringList patterns;
-    for (const QString& type : types)
-        patterns << QStringLiteral("*.") + type;
-    return patterns.join(u' ');
-}
-
 QStringList runDialog(const FilePanelRequest& request, QWidget* parent)
 {
-    QFileDialog dialog(parent, request.title.isEmpty() ? request.message : request.title, request.directory,
-                       nameFilter(request.allowedFileTypes));
-    if (request.kind == FilePanelRequest::Save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.selectFile(request.nameFieldValue);
-        if (request.allowedFileTypes.size() == 1)
-            dialog.setDefaultSuffix(request.allowedFileTypes.first());
-    } else if (request.canChooseDirectories && !request.canChooseFiles) {
-        dialog.setFileMode(QFileDialog::Directory);
-        dialog.setOption(QFileDialog::ShowDirsOnly);
-    } else {
-        dialog.setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles
-                                                           : QFileDialog::ExistingFile);
-    }
-    if (!request.prompt.isEmpty())
-        dialog.setLabelText(QFileDialog::Accept, request.prompt);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    PanelDialog dialog(request, parent);
+    return dialog.exec() == QDialog::Accepted ? dialog.chosenPaths() : QStringList();
 }
 } // namespace
 

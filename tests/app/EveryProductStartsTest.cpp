@@ -82,6 +82,19 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(opened->graphics().isEmpty()) << fileName.toStdString();
     EXPECT_TRUE(alerts.records().isEmpty());
+
+    // A page whose name has letters beyond ASCII is named in its window as the user wrote it.
+    const QString chosenTemplate = TemplateLibrary::bundleTemplatePath(shown.first()->categoryFolder(), fileName);
+    const QString named = pathInHome(QStringLiteral("documents/Karte Zoë.") + QFileInfo(fileName).suffix());
+    ASSERT_TRUE(QFile::copy(chosenTemplate, named)) << chosenTemplate.toStdString();
+    SKTDocument* other = delegate->documentController().openDocumentWithContentsOfURL(named);
+    ASSERT_NE(other, nullptr);
+    SKTWindowController* otherWindow = delegate->documentController().windowForDocument(other);
+    ASSERT_NE(otherWindow, nullptr);
+    EXPECT_FALSE(otherWindow->windowTitle().contains(u'%')) << otherWindow->windowTitle().toStdString();
+    if (!DataCentre::profile().useOfficialPageName)
+        EXPECT_TRUE(otherWindow->windowTitle().contains(QFileInfo(named).fileName()))
+            << otherWindow->windowTitle().toStdString();
 }
 
 namespace {

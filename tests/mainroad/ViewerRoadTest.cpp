@@ -478,6 +478,56 @@ TEST_P(ViewerRoadTest, NoCommandTheViewerShowsChangesAFileOfTheFolder)
     EXPECT_TRUE(filesWithBytesBelow(site()) == made) << "the folder is as the maker left it";
 }
 
+// A viewer keeps no change, so it offers none it would drop: no page title or settings sheet, no export the
+// product does not offer in its File menu. Objects dragged or nudged in the web page viewer stay where the
+// page has them; the record viewer lets its user arrange the notes while the profile is open, as its welcome
+// note tells, and writes nothing of it.
+TEST_P(ViewerRoadTest, TheViewerOffersNoChangeItWouldDrop)
+{
+    makeFolder();
+    if (HasFatalFailure())
+        return;
+    folder = filesWithBytesBelow(site());
+    launchAs(QString::fromUtf8(GetParam().viewer));
+    answerPanels();
+    SKTWindowController* window = viewerWindow();
+    ASSERT_NE(window, nullptr);
+
+    const QStringList dropped = {"showAdjustPageNumberSheet", "showPagePreferences", "showFormPreferences",
+                                 "showWebsitePreferences", "exportAllFileTo", "exportFileTo"};
+    for (const auto& [menu, item] : reachableItems(*window->menuBar())) {
+        if (item && item->isEnabled())
+            EXPECT_FALSE(dropped.contains(item->objectName())) << item->objectName().toStdString();
+    }
+    ASSERT_TRUE(openPageListMenuOver(*window, 0));
+    for (QAction* item : window->pageListingMenu()->actions()) {
+        if (item->isVisible() && item->isEnabled())
+            EXPECT_FALSE(dropped.contains(item->objectName())) << item->objectName().toStdString();
+    }
+    window->pageListingMenu()->hide();
+
+    // The object the user drags and then nudges with an arrow key.
+    SKTGraphicView& canvas = *window->graphicView();
+    std::shared_ptr<SKTGraphic> object;
+    for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
+        if (graphic->selectable() && graphic->bounds().width() > 20 && graphic->bounds().height() > 20)
+            object = graphic;
+    }
+    ASSERT_NE(object, nullptr);
+    const QRectF before = object->bounds();
+    const QPointF from = before.center();
+    run(QStringLiteral("dragging an object"), [&] { dragOnCanvas(canvas, from, from + QPointF(60, 40)); });
+    run(QStringLiteral("nudging an object"), [&] {
+        canvas.setFocus();
+        QTest::keyClick(&canvas, Qt::Key_Right);
+    });
+    const bool arranges = !DataCentre::profile().profileFieldKeys.isEmpty();
+    if (arranges)
+        EXPECT_NE(object->bounds(), before) << "the record viewer arranges its notes";
+    else
+        EXPECT_EQ(object->bounds(), before) << "the page viewer keeps the page as it stands";
+}
+
 INSTANTIATE_TEST_SUITE_P(Viewers, ViewerRoadTest, ::testing::ValuesIn(kViewers),
                          [](const ::testing::TestParamInfo<ViewerProduct>& info) {
                              QString name = QString::fromUtf8(info.param.viewer);

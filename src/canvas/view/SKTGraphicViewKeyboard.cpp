@@ -1,4 +1,5 @@
 #include "canvas/view/SKTGraphicView.h"
+#include "canvas/view/ViewerCanvas.h"
 
 #include "canvas/commands/CanvasDeletion.h"
 #include "document/core/GraphicClasses.h"
@@ -88,7 +89,7 @@ void SKTGraphicView::moveDown()
 void SKTGraphicView::moveSelectedGraphicsByX(double dx, double dy)
 {
     const GraphicList selection = selectedGraphics();
-    if (selection.isEmpty())
+    if (selection.isEmpty() || ViewerCanvas::objectsStayInPlace())
         return;
     hideHandlesMomentarily();
     // Each nudge is a step of its own, however quickly the next follows.

@@ -6,6 +6,7 @@
 #include "canvas/view/CanvasRuler.h"
 #include "canvas/view/GestureRun.h"
 #include "canvas/view/SKTZoomingScrollView.h"
+#include "canvas/view/ViewerCanvas.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
 
@@ -129,7 +130,7 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
         m_gestures->startGesture(std::make_unique<MarqueeGesture>(*this, *this, point));
         return;
     }
-    if (handle != 0) {
+    if (handle != 0 && !ViewerCanvas::objectsStayInPlace()) {
         m_gestures->startGesture(std::make_unique<ResizeGesture>(*this, *this, graphic, handle));
         return;
     }
@@ -145,7 +146,7 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
         isSelected = true;
         changeSelectionIndexes({index});
     }
-    if (isSelected)
+    if (isSelected && !ViewerCanvas::objectsStayInPlace())
         m_gestures->startGesture(std::make_unique<MoveGesture>(*this, *this, *m_clipboard, point));
     else
         m_gestures->startGesture(std::make_unique<CanvasGesture>());

@@ -15,7 +15,6 @@
 #include "profile/DataCentre.h"
 
 #include <QFileInfo>
-#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -331,12 +330,11 @@ void SKTDocument::updateWindowTitle()
     if (m_fileLocation.isEmpty()) {
         title = officialName;
     } else {
-        const QString fileName =
-            QUrl::fromLocalFile(m_fileLocation).toString(QUrl::FullyEncoded).section(u'/', -1);
+        // The name as the user gave it, never its address form ("Zo%C3%AB" for "Zoë").
+        const QString fileName = QFileInfo(m_fileLocation).fileName();
         title = DataCentre::profile().useOfficialPageName
                     ? officialName
                     : QStringLiteral("%1 (%2)").arg(officialName, fileName);
-        title.replace(QLatin1String("%20"), QLatin1String(" "));
     }
     if (title.isEmpty())
         return;

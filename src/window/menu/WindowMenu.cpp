@@ -10,6 +10,40 @@
 #include "window/views/FlippedNSView.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <optional>
+
+namespace {
+
+// Whether the item stands in a menu the user can open: it and every menu above it shown, or hidden only
+// for a while by the validation. Empty when no item of the menus carries the action.
+std::optional<bool> reachableIn(const QList<QAction*>& items, const QString& action)
+{
+    std::optional<bool> found;
+    for (const QAction* item : items) {
+        const bool shown = item->isVisible() || WindowMenuValidation::hiddenByValidation(*item);
+        std::optional<bool> inside;
+        if (item->menu())
+            inside = reachableIn(item->menu()->actions(), action);
+        else if (item->objectName() == action)
+            inside = true;
+        if (inside)
+            found = found.value_or(false) || (shown && *inside);
+    }
+    return found;
+}
+
+// Whether the window's menu bar lets the user reach an item of the action; a window without the
+// application's menus, or whose menus do not carry the action, leaves it to the other rules.
+bool menuBarOffers(const QMainWindow& window, const QString& action)
+{
+    const auto* bar = qobject_cast<const QMenuBar*>(window.menuWidget());
+    return !bar || reachableIn(bar->actions(), action).value_or(true);
+}
+
+} // namespace
 
 WindowMenuState SKTWindowController::menuState() const
 {
@@ -40,8 +74,10 @@ WindowMenuState SKTWindowController::menuState() const
     s.hideGrabPageLink = profile.hideGrabPageLink || m_toolbar->pageLinkItemHidden();
     s.allowInsertPage = profile.allowInsertPage;
     s.readOnly = profile.neverEdited;
+    s.sourceExportOffered = menuBarOffers(*this, QStringLiteral("exportAllFileTo"));
     return s;
 }
+
 
 bool SKTWindowController::validateMenuItem(QAction& item) const
 {

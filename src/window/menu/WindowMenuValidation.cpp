@@ -47,6 +47,7 @@ const QSet<QString> kFolderWritingActions = {
     QStringLiteral("showWebsitePreferences"),
     QStringLiteral("showPagePreferences"),
     QStringLiteral("showFormPreferences"),
+    QStringLiteral("showAdjustPageNumberSheet"),
     QStringLiteral("switchBaseTemplate"),
     // Profiles made or saved
     QStringLiteral("addNewPatient"),
@@ -97,6 +98,11 @@ bool writesIntoFolder(const QString& action)
     return kFolderWritingActions.contains(action);
 }
 
+bool hiddenByValidation(const QAction& action)
+{
+    return action.property(kHiddenByRule).toBool();
+}
+
 MenuItemValidation validate(const QString& action, const WindowMenuState& s)
 {
     if (s.readOnly && writesIntoFolder(action))
@@ -113,6 +119,9 @@ MenuItemValidation validate(const QString& action, const WindowMenuState& s)
     }
     if (action == u"showProfilePopOver")
         return enabledWhen(s.showProfilePopoverOnOpen);
+    // The page list's menu offers the source export only where the product's menus do.
+    if (action == u"exportAllFileTo")
+        return shownWhen(s.pageTileCount > 0 && s.sourceExportOffered);
     // An item hidden for a window without tiles shows again for a window with tiles.
     if (kPageListActions.contains(action))
         return shownWhen(s.pageTileCount > 0);

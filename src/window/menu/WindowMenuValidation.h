@@ -38,6 +38,8 @@ struct WindowMenuState {
     bool allowInsertPage = false;
     // The product reads its documents and never writes them (the viewers).
     bool readOnly = false;
+    // The product's menus offer the export of the website's source files.
+    bool sourceExportOffered = true;
 };
 
 // The answer for one menu item: whether it is enabled, and what else it shows when the rule says so.
@@ -60,5 +62,8 @@ bool apply(const MenuItemValidation& validation, QAction& action);
 // Whether the action adds, changes, renames or deletes a file of the folder the window shows (a page, the
 // website's settings, a profile): a product that only reads its documents offers none of them.
 bool writesIntoFolder(const QString& action);
+
+// Whether a rule of the validation hid the item (it shows again when the rule allows), rather than the product.
+bool hiddenByValidation(const QAction& action);
 
 } // namespace WindowMenuValidation

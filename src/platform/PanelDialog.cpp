@@ -1,0 +1,189 @@
+#include "platform/PanelDialog.h"
+
+#include "platform/Alert.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The longest file name, in bytes, that Linux file systems take.
+constexpr qsizetype kMaxNameBytes = 255;
+
+const QString kNoFolderMessage = QStringLiteral("The folder \"%1\" does not exist.");
+const QString kNoFolderInformative = QStringLiteral("Choose a folder that exists, or make it first.");
+const QString kLongNameMessage = QStringLiteral("The name \"%1\" is too long.");
+const QString kLongNameInformative = QStringLiteral("Choose a shorter name.");
+const QString kReplaceMessage = QStringLiteral("\"%1\" already exists.");
+const QString kReplaceInformative = QStringLiteral("Do you want to replace it?");
+const QString kReplace = QStringLiteral("Replace");
+const QString kCancel = QStringLiteral("Cancel");
+
+QString nameFilter(const QStringList& types)
+{
+    if (types.isEmpty())
+        return {};
+    QStringList patterns;
+    for (const QString& type : types)
+        patterns << QStringLiteral("*.") + type;
+    return patterns.join(u' ');
+}
+
+QString defaultSuffixOf(const FilePanelRequest& request)
+{
+    return request.kind == FilePanelRequest::Save && request.allowedFileTypes.size() == 1
+               ? request.allowedFileTypes.first()
+               : QString();
+}
+
+} // namespace
+
+PanelDialog::PanelDialog(const FilePanelRequest& request, QWidget* parent)
+    : QFileDialog(parent, request.title.isEmpty() ? request.message : request.title, request.directory,
+                  nameFilter(request.allowedFileTypes))
+{
+    setObjectName(QStringLiteral("filePanel"));
+    // The platform's own dialog would not pass through accept() below.
+    setOption(QFileDialog::DontUseNativeDialog);
+    if (request.kind == FilePanelRequest::Save) {
+        setAcceptMode(QFileDialog::AcceptSave);
+        setFileMode(QFileDialog::AnyFile);
+        // The replace question is asked here, through the alerts.
+        setOption(QFileDialog::DontConfirmOverwrite);
+        selectFile(request.nameFieldValue);
+        setDefaultSuffix(defaultSuffixOf(request));
+    } else if (request.canChooseDirectories && !request.canChooseFiles) {
+        setFileMode(QFileDialog::Directory);
+        setOption(QFileDialog::ShowDirsOnly);
+    } else {
+        setFileMode(request.allowsMultipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    }
+    if (!request.prompt.isEmpty())
+        setLabelText(QFileDialog::Accept, request.prompt);
+    // Qt greys the button out for a text it reads otherwise (a quoted name of a folder that exists);
+    // the button follows the text as typed, after Qt's own update.
+    // Return takes the text whatever state Qt left the button in (it may grey it out again when the folder's
+    // listing arrives).
+    if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        connect(edit, &QLineEdit::textChanged, this, &PanelDialog::enableAcceptButton);
+        edit->installEventFilter(this);
+    }
+}
+
+bool PanelDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !typedText().isEmpty()) {
+            accept();
+            return true;
+        }
+    }
+    return QFileDialog::eventFilter(watched, event);
+}
+
+QStringList PanelDialog::chosenPaths() const
+{
+    return m_chosen;
+}
+
+QString PanelDialog::typedPath(const QString& folder, const QString& typed, const QString& defaultSuffix)
+{
+    QString path = typed;
+    if (path == u'~' || path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    if (!QDir::isAbsolutePath(path))
+        path = QDir(folder).filePath(path);
+    path = QDir::cleanPath(path);
+    const QFileInfo info(path);
+    if (!defaultSuffix.isEmpty() && !info.isDir() && !info.fileName().contains(u'.'))
+        path += u'.' + defaultSuffix;
+    return path;
+}
+
+QString PanelDialog::typedText() const
+{
+    const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    return edit ? edit->text() : QString();
+}
+
+void PanelDialog::enableAcceptButton()
+{
+    auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QPushButton* accept = buttons ? buttons->button(acceptMode() == AcceptSave ? QDialogButtonBox::Save
+                                                                               : QDialogButtonBox::Open)
+                                  : nullptr;
+    if (accept && fileMode() != ExistingFiles && !typedText().isEmpty())
+        accept->setEnabled(true);
+}
+
+void PanelDialog::accept()
+{
+    const QString typed = typedText();
+    const QString folder = directory().absolutePath();
+    const QString path = typedPath(folder, typed, defaultSuffix());
+    bool done = false;
+    switch (fileMode()) {
+    case AnyFile:
+        if (typed.isEmpty())
+            return;
+        done = acceptSavePath(path);
+        break;
+    case Directory:
+        // An empty text chooses the folder shown, as Qt's own dialog does.
+        done = typed.isEmpty() ? acceptFolderPath(folder) : acceptFolderPath(path);
+        break;
+    default:
+        // A file of that very name, else what Qt reads (the selection, or several quoted names).
+        if (!typed.isEmpty() && QFileInfo(path).isFile()) {
+            m_chosen = {path};
+            done = true;
+        } else {
+            QFileDialog::accept();
+            if (result() == Accepted)
+                m_chosen = selectedFiles();
+            return;
+        }
+        break;
+    }
+    if (done)
+        QDialog::accept();
+}
+
+bool PanelDialog::acceptSavePath(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        setDirectory(path);
+        if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            edit->clear();
+        return false;
+    }
+    if (!QFileInfo(info.absolutePath()).isDir()) {
+        Alert(kNoFolderMessage.arg(info.absolutePath()), kNoFolderInformative).runModal(this);
+        return false;
+    }
+    if (info.fileName().toUtf8().size() > kMaxNameBytes) {
+        Alert(kLongNameMessage.arg(info.fileName()), kLongNameInformative).runModal(this);
+        return false;
+    }
+    if (info.exists() && Alert(kReplaceMessage.arg(info.fileName()), kReplaceInformative, {kReplace, kCancel})
+                                 .runModal(this) != Alert::FirstButton)
+        return false;
+    m_chosen = {path};
+    return true;
+}
+
+bool PanelDialog::acceptFolderPath(const QString& path)
+{
+    if (!QFileInfo(path).isDir()) {
+        Alert(kNoFolderMessage.arg(path), kNoFolderInformative).runModal(this);
+        return false;
+    }
+    m_chosen = {path};
+    return true;
+}
