@@ -20,15 +20,22 @@
 #include <QTemporaryDir>
 
 #include <clocale>
+#include <cmath>
 #include <cstdlib>
 
 namespace BenchPage {
 
-// The page size and the number of timed runs: "BENCH [text boxes] [images] [runs]".
+// The page size and the number of timed runs: "BENCH [text boxes] [images] [runs] [photo WxH]". Pictures
+// are 1200 x 800 shown at 300 x 200; photos of a size given (a camera's "4000x3000") are shown 200 wide, as
+// the photo pages place them.
 struct Size {
     int textBoxes = 500;
     int images = 50;
     int runs = 7;
+    QSize picture{1200, 800};
+    QSizeF shown{300, 200};
+
+    bool photos() const { return picture != QSize(1200, 800); }
 
     static Size fromArguments(int argc, char** argv)
     {
@@ -39,6 +46,14 @@ struct Size {
             size.images = std::atoi(argv[2]);
         if (argc > 3)
             size.runs = std::max(1, std::atoi(argv[3]));
+        if (argc > 4) {
+            const QStringList sides = QString::fromLocal8Bit(argv[4]).split(u'x');
+            const QSize photo = sides.size() == 2 ? QSize(sides[0].toInt(), sides[1].toInt()) : QSize();
+            if (!photo.isEmpty()) {
+                size.picture = photo;
+                size.shown = QSizeF(200, std::trunc(200.0 * photo.height() / photo.width()));
+            }
+        }
         return size;
     }
 };
@@ -86,20 +101,23 @@ private:
     QTemporaryDir m_work;
 };
 
-// 1200 x 800: a diagonal gradient in the picture's own hue with noise on every pixel.
-inline QImage photoLike(int seed)
+// A diagonal gradient in the picture's own hue with noise on every pixel, 1200 x 800 unless sized.
+inline QImage photoLike(int seed, const QSize& size = QSize(1200, 800))
 {
-    QImage picture(1200, 800, QImage::Format_RGB32);
+    QImage picture(size, QImage::Format_RGB32);
     QRandomGenerator random(seed);
     const int hue = (seed * 37) % 360;
+    // The colour depends on x + y alone: one per diagonal.
+    std::vector<QRgb> diagonal(size.width() + size.height());
+    for (int sum = 0; sum < int(diagonal.size()); ++sum)
+        diagonal[sum] = QColor::fromHsv(hue, 160, 60 + sum * 150 / (size.width() + size.height())).rgb();
     for (int y = 0; y < picture.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            const int value = 60 + (x + y) * 150 / (picture.width() + picture.height());
-            const QColor base = QColor::fromHsv(hue, 160, value);
+            const QRgb base = diagonal[x + y];
             const int noise = int(random.bounded(41)) - 20;
-            line[x] = qRgb(std::clamp(base.red() + noise, 0, 255), std::clamp(base.green() + noise, 0, 255),
-                           std::clamp(base.blue() + noise, 0, 255));
+            line[x] = qRgb(std::clamp(qRed(base) + noise, 0, 255), std::clamp(qGreen(base) + noise, 0, 255),
+                           std::clamp(qBlue(base) + noise, 0, 255));
         }
     }
     return picture;
@@ -116,7 +134,7 @@ inline std::vector<QImage> pictures(const Size& size)
 {
     std::vector<QImage> list;
     for (int i = 0; i < size.images; ++i)
-        list.push_back(photoLike(i + 1));
+        list.push_back(photoLike(i + 1, size.picture));
     return list;
 }
 
@@ -137,7 +155,8 @@ inline void build(SKTDocument& document, const Size& size, const std::vector<QIm
         graphics.append(box);
     }
     for (int i = 0; i < size.images; ++i) {
-        GraphicPropertyDictionary properties = placed(QRectF(820, 10 + i * 210, 300, 200));
+        GraphicPropertyDictionary properties =
+            placed(QRectF(QPointF(820, 10 + i * (size.shown.height() + 10)), size.shown));
         properties.insert(QStringLiteral("imageName"), QStringLiteral("image%1").arg(i + 1));
         const QString alternating = i % 2 ? QStringLiteral("JPG") : QStringLiteral("PNG");
         properties.insert(QStringLiteral("imageType"), imageType.isEmpty() ? alternating : imageType);

@@ -1,13 +1,50 @@
 // Times opening a page document (unpacking it, reading the page file back into element records and making
 // the graphics) against `unzip` of the same document into a fresh folder. An open leaves its pictures
-// decoding on the pool; the second row times the same open until every picture is decoded.
+// decoding on the pool; the second row times the same open until every picture is decoded whole, the third
+// until the page is drawn once as the canvas shows it at 100 %, against `unzip` and then `vipsthumbnail`
+// making each original picture as large as the page shows it on a double-density screen.
 //
-//   OpenPageBench [text boxes] [images] [runs]
+//   OpenPageBench [text boxes] [images] [runs] [photo WxH]
+//
+// With a photo size ("4000x3000") the images are JPEG photos of that size, shown 200 wide.
 #include "BenchPage.h"
 
 #include "model/SKTImage.h"
+#include "model/drawing/DrawingView.h"
+#include "model/rendering/SKTRenderingView.h"
 
+#include <QDirIterator>
 #include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+// The page drawn once, as the canvas draws it at scale 1.
+void drawPage(const SKTDocument& document)
+{
+    const QRectF frame = SKTGraphic::drawingBoundsOfGraphics(document.graphics());
+    QImage page(frame.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.translate(-frame.topLeft());
+    DrawingView view(painter);
+    SKTRenderingView(frame, document.graphics()).drawRect(view, frame);
+}
+
+// The original pictures of the unpacked page, each made as large as shown on a double-density screen.
+double thumbnails(const QString& folder, const QSizeF& shown)
+{
+    QStringList arguments{QStringLiteral("-s"),
+                          QStringLiteral("%1x%2").arg(int(shown.width() * 2)).arg(int(shown.height() * 2)),
+                          QStringLiteral("-o"), QStringLiteral("%s_shown.png")};
+    QDirIterator originals(folder, {QStringLiteral("*o.JPG"), QStringLiteral("*o.PNG")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+    while (originals.hasNext())
+        arguments << originals.next();
+    return Bench::timedTool(QStringLiteral("vipsthumbnail"), arguments);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,7 +60,8 @@ int main(int argc, char** argv)
         source.setTempSavePathLocal(process.filePath(QStringLiteral("source")));
         QDir().mkpath(source.tempSavePathLocal());
         source.setPageFileExtension(QStringLiteral("html"));
-        BenchPage::build(source, size, BenchPage::pictures(size));
+        BenchPage::build(source, size, BenchPage::pictures(size),
+                         size.photos() ? QStringLiteral("JPG") : QString());
         const DocumentResult saved = source.saveThisPage(location, 0);
         if (!saved) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(saved.error));
@@ -33,7 +71,9 @@ int main(int argc, char** argv)
 
     Bench::Times opens;
     Bench::Times decoded;
+    Bench::Times drawn;
     Bench::Times unzips;
+    Bench::Times shownByTools;
     qsizetype objects = 0;
     for (int run = 0; run < size.runs; ++run) {
         SKTDocument document;
@@ -45,20 +85,29 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "open failed: %s\n", qPrintable(opened.error));
             return 1;
         }
+        drawPage(document);
+        drawn.add(Bench::millisecondsSince(start));
+        // As a save asks for them: all started side by side, then each taken.
+        for (const std::shared_ptr<SKTGraphic>& image : document.images())
+            static_cast<const SKTImage&>(*image).startDecodingWholePicture();
         for (const std::shared_ptr<SKTGraphic>& image : document.images())
             static_cast<const SKTImage&>(*image)._contents();
         decoded.add(Bench::millisecondsSince(start));
         objects = document.graphics().size();
 
         const QString folder = process.filePath(QStringLiteral("unzipped%1").arg(run));
-        unzips.add(Bench::timedTool(QStringLiteral("unzip"),
-                                        {QStringLiteral("-q"), QStringLiteral("-o"), location, QStringLiteral("-d"),
-                                         folder}));
+        const double unzip =
+            Bench::timedTool(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), location,
+                                                       QStringLiteral("-d"), folder});
+        unzips.add(unzip);
+        shownByTools.add(unzip + thumbnails(folder, size.shown));
     }
-    std::printf("OpenPageBench: %d text boxes, %d photo-like images of 1200 x 800, %d runs, %lld objects, "
-                "package %lld bytes\n",
-                size.textBoxes, size.images, size.runs, qlonglong(objects), qlonglong(QFileInfo(location).size()));
+    std::printf("OpenPageBench: %d text boxes, %d photo-like images of %d x %d shown at %g x %g, %d runs, "
+                "%lld objects, package %lld bytes\n",
+                size.textBoxes, size.images, size.picture.width(), size.picture.height(), size.shown.width(),
+                size.shown.height(), size.runs, qlonglong(objects), qlonglong(QFileInfo(location).size()));
     Bench::printRow("open", opens, unzips, "unzip");
-    Bench::printRow("open, pictures decoded", decoded, unzips, "unzip");
+    Bench::printRow("open, page drawn", drawn, shownByTools, "+vips");
+    Bench::printRow("open, drawn, pictures decoded", decoded, unzips, "unzip");
     return 0;
 }

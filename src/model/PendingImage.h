@@ -4,24 +4,42 @@
 #include <QImage>
 #include <QMetaType>
 
+#include <functional>
+#include <memory>
+
 // A picture that may still be decoding on a pool thread. Opening a page starts decoding its pictures and
 // reads the rest of the page meanwhile; whoever first needs the pixels waits for them, and a decoding that
 // has not started yet runs right then on the asking thread.
+//
+// A large picture shown small is decoded twice over: at the size the page shows it, on the pool right
+// away, for the screen; and whole, only when first asked for (a save, an export, a print, a closer zoom),
+// so that what leaves the page is made from the whole picture.
 class PendingImage {
 public:
     PendingImage() = default;
     explicit PendingImage(QFuture<QImage> decoding)
         : m_decoding(std::move(decoding))
-    {
-    }
+    {}
+    // `wholeSize` is the whole picture's size as its file's header tells it.
+    PendingImage(std::function<QImage()> wholeDecoding, QFuture<QImage> screenDecoding, QSize wholeSize);
 
     // False for a default-made one, which stands for no pending picture at all.
-    bool isPending() const { return m_decoding.isValid(); }
-    // The decoded picture; null when it could not be decoded. Waits for the decoding.
-    QImage image() const { return isPending() ? m_decoding.result() : QImage(); }
+    bool isPending() const { return m_decoding.isValid() || m_whole; }
+    // The decoded picture, whole; null when it could not be decoded. Waits for the decoding.
+    QImage image() const;
+    // Starts decoding the whole picture on the pool, when that waits to be asked for.
+    void startDecodingWhole() const;
+    // The decoding for the screen when it has at least `pixels` in both directions, waiting for it; null
+    // when there is none or it is smaller.
+    QImage screenImage(const QSizeF& pixels) const;
+    // The whole picture's size; invalid when it is not known before decoding.
+    QSize wholeSize() const;
 
 private:
+    struct Whole;
     QFuture<QImage> m_decoding;
+    std::shared_ptr<Whole> m_whole;
+    QFuture<QImage> m_screen;
 };
 
 Q_DECLARE_METATYPE(PendingImage)

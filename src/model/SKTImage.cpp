@@ -261,7 +261,20 @@ void SKTImage::updateOriginalRect()
 
 QSizeF SKTImage::inputImageSize() const
 {
+    // Known from the file without decoding it.
+    if (const QSize whole = m_pendingInputImage.wholeSize(); whole.isValid())
+        return QSizeF(whole);
     return inputImage().deviceIndependentSize();
+}
+
+QImage SKTImage::pictureToDraw(double devicePixelsPerPoint) const
+{
+    if (m_pendingInputImage.isPending() && reflection() == 0.0) {
+        const QImage screen = m_pendingInputImage.screenImage(bounds().size() * devicePixelsPerPoint);
+        if (!screen.isNull())
+            return screen;
+    }
+    return _contents();
 }
 
 void SKTImage::makeNaturalSize()

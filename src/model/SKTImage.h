@@ -41,6 +41,14 @@ public:
     // A picture still decoding: it becomes the source picture, and the drawn picture follows from it, when
     // either is first asked for.
     void setPendingInputImage(const PendingImage& picture);
+    // The picture drawn at `devicePixelsPerPoint` device pixels per canvas point: while the source picture
+    // waits to be decoded whole, its decoding for the screen where that is large enough; else the drawn
+    // picture, which is then decoded whole.
+    QImage pictureToDraw(double devicePixelsPerPoint) const;
+    // Starts decoding the source picture whole on the pool, when it waits for that.
+    void startDecodingWholePicture() const { m_pendingInputImage.startDecodingWhole(); }
+    // Whether the source picture is decoded whole (or was never waiting to be).
+    bool holdsWholePicture() const { return !m_pendingInputImage.isPending(); }
     SKT_GRAPHIC_PROPERTY(QImage, maskImage, setMaskImage)
     // The bounds without the reflection band.
     SKT_GRAPHIC_PROPERTY(QRectF, originalImageRect, setOriginalImageRect)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -42,6 +43,20 @@ std::optional<QPen> borderPen(const QString& style, const QColor& color, int wid
         pen.setDashOffset(1.0 / width);
     }
     return pen;
+}
+
+// Device pixels per canvas point on the painter's device; unbounded on a device that is no screen nor
+// raster picture (a PDF, a printer), which gets the whole picture.
+double devicePixelsPerPoint(const QPainter& painter)
+{
+    switch (painter.device()->devType()) {
+    case QInternal::Widget:
+    case QInternal::Image:
+    case QInternal::Pixmap:
+        return std::sqrt(std::abs(painter.deviceTransform().determinant()));
+    default:
+        return std::numeric_limits<double>::infinity();
+    }
 }
 
 QTransform rotationAboutCentre(const QRectF& bounds, double angle)
@@ -141,7 +156,7 @@ void SKTImage::drawContentsInView(DrawingView& view, bool)
     // The shadow set for the picture ends with this graphic.
     view.save();
     bezierPathForDrawing(&view);
-    const QImage picture = _contents();
+    const QImage picture = pictureToDraw(devicePixelsPerPoint(view.painter()));
     if (slideShowNumber() == kNoNumber && Drawing::isDrawable(picture)) {
         const QSizeF size = picture.deviceIndependentSize();
         const QRectF pictureRect(QPointF(), size);

@@ -40,4 +40,18 @@ PDFPage pageOfImage(const QImage& image, const QSizeF& size)
     return {page, {{image, QRectF(QPointF(0, 0), page)}}};
 }
 
+PDFDocument pagesOfImage(const QImage& image, const QList<QRectF>& bands)
+{
+    PDFDocument pages;
+    const double pixelsPerPoint = image.devicePixelRatio();
+    for (const QRectF& band : bands) {
+        const QRect pixels(QPointF(band.topLeft() * pixelsPerPoint).toPoint(),
+                           QPointF(band.bottomRight() * pixelsPerPoint).toPoint() - QPoint(1, 1));
+        QImage part = image.copy(pixels);
+        part.setDevicePixelRatio(pixelsPerPoint);
+        pages.insertPage(pageOfImage(part, band.size()), pages.pageCount());
+    }
+    return pages;
+}
+
 } // namespace PdfOutput

@@ -21,4 +21,8 @@ QString saveThroughPanel(const PDFDocument& document, const QString& suggestedNa
 // The page image as a page of its own size, or of the size given in points, the image filling it.
 PDFPage pageOfImage(const QImage& image, const QSizeF& size = {});
 
+// The page image over several pages, one per band of the page (in the image's own points), each page the
+// band's size.
+PDFDocument pagesOfImage(const QImage& image, const QList<QRectF>& bands);
+
 } // namespace PdfOutput

@@ -1,8 +1,10 @@
 #include "print/WindowPrinting.h"
 
+#include "document/core/PageBreaks.h"
 #include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/SegmentedControl.h"
+#include "print/PaperSizes.h"
 #include "print/PdfOutput.h"
 #include "print/PrintAlerts.h"
 #include "print/SheetOnPaper.h"
@@ -461,8 +463,6 @@ void WindowPrinting::printPage()
     const QImage image = document().generatePNG(false);
     if (image.isNull())
         return;
-    PDFDocument page;
-    page.insertPage(PdfOutput::pageOfImage(image), 0);
     SheetPrinting::Settings settings;
     settings.fit = SheetPrinting::Settings::Fit::Width;
     settings.centreHorizontally = false;
@@ -481,7 +481,27 @@ void WindowPrinting::printPage()
             canvas.canvasWidth > canvas.canvasHeight ? QPageLayout::Landscape : QPageLayout::Portrait;
     }
     DataCentre::updateProgressBar(10, 10, QString());
-    print(page, settings);
+    // A design for its template's paper prints on one sheet of it; a page of the screen as long as it is.
+    PDFDocument pages;
+    if (settings.paperName.isEmpty())
+        pages = pageOverSheets(image, settings);
+    else
+        pages.insertPage(PdfOutput::pageOfImage(image), 0);
+    print(pages, settings);
+}
+
+PDFDocument WindowPrinting::pageOverSheets(const QImage& image, const SheetPrinting::Settings& settings) const
+{
+    // A page as wide as the paper goes on over as many sheets as its height needs, each sheet ending
+    // between objects where it can.
+    const QSizeF paper =
+        QPageLayout(pageSizeForPaperName(settings.paperName), settings.orientation, QMarginsF())
+            .fullRect(QPageLayout::Point)
+            .size();
+    const QSizeF page = image.deviceIndependentSize();
+    return PdfOutput::pagesOfImage(image, PageBreaks::bands(page.width(), page.height(),
+                                                            page.width() * paper.height() / paper.width(),
+                                                            PageBreaks::framesOf(document().graphics())));
 }
 
 bool WindowPrinting::hasComposedSheet() const

@@ -135,6 +135,8 @@ private:
     PDFDocument renderOpenedPages(PageForm form);
     PDFDocument pagesFromStoredImages();
     void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
+    // The page image over the sheets of the paper the settings name, fitted to its width.
+    PDFDocument pageOverSheets(const QImage& image, const SheetPrinting::Settings& settings) const;
 
     SKTWindowController& m_window;
     PrintRenderingView m_printView;

@@ -1,5 +1,6 @@
 #include "publish/PictureExport.h"
 
+#include "document/core/PageBreaks.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/FilePanel.h"
 #include "profile/services/ImageEncoding.h"
@@ -34,20 +35,34 @@ PictureType pictureType(PictureExport::Kind kind)
     return {{QStringLiteral("PDF")}, QStringLiteral("PDF")};
 }
 
-// One page of the size in points, the image filling it.
-QByteArray pdfOf(const QImage& image, const QSizeF& size)
+// The tallest page PDF readers show: 200 inches.
+constexpr double kLargestPdfSide = 14400;
+
+// The image on pages as wide as `size` in points: one page of that size, or, where it is taller than a PDF
+// page may be, one page per band of it, cut between the objects of `frames` (in the image's points).
+QByteArray pdfOf(const QImage& image, const QSizeF& size, const QList<QRectF>& frames)
 {
+    const QSizeF imageSize = image.deviceIndependentSize();
+    const double pointsOnPaper = size.height() / imageSize.height();
+    const QList<QRectF> bands =
+        PageBreaks::bands(imageSize.width(), imageSize.height(), kLargestPdfSide / pointsOnPaper, frames);
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(72);
         writer.setPageMargins(QMarginsF());
-        writer.setPageSize(QPageSize(size, QPageSize::Point));
         QPainter painter;
-        if (!painter.begin(&writer))
-            return {};
-        painter.drawImage(QRectF(QPointF(0, 0), size), image);
+        for (int index = 0; index < bands.size(); ++index) {
+            const QRectF& band = bands.at(index);
+            const QSizeF page(size.width(), band.height() * pointsOnPaper);
+            writer.setPageSize(QPageSize(page, QPageSize::Point));
+            if (index == 0 ? !painter.begin(&writer) : !writer.newPage())
+                return {};
+            const double pixelsPerPoint = image.devicePixelRatio();
+            painter.drawImage(QRectF(QPointF(0, 0), page), image,
+                              QRectF(band.topLeft() * pixelsPerPoint, band.size() * pixelsPerPoint));
+        }
         painter.end();
     }
     return buffer.data();
@@ -57,7 +72,7 @@ QByteArray pdfOf(const QImage& image, const QSizeF& size)
 
 namespace PictureExport {
 
-QByteArray encode(const QImage& image, Kind kind, const QSizeF& pageSize)
+QByteArray encode(const QImage& image, Kind kind, const QSizeF& pageSize, const QList<QRectF>& frames)
 {
     if (image.isNull())
         return {};
@@ -69,7 +84,7 @@ QByteArray encode(const QImage& image, Kind kind, const QSizeF& pageSize)
     case Pdf:
         break;
     }
-    return pdfOf(image, pageSize.isEmpty() ? QSizeF(image.size()) : pageSize);
+    return pdfOf(image, pageSize.isEmpty() ? QSizeF(image.size()) : pageSize, frames);
 }
 
 void exportPicture(SKTDocument& document, Kind kind)
@@ -88,7 +103,8 @@ void exportPicture(SKTDocument& document, Kind kind)
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + type.defaultExtension;
     const QImage image = document.generatePNG(false);
-    const QByteArray bytes = encode(image, kind, PageSnapshot::sizeOnPaper(document, QSizeF(image.size())));
+    const QByteArray bytes = encode(image, kind, PageSnapshot::sizeOnPaper(document, QSizeF(image.size())),
+                                    PageBreaks::framesOf(document.graphics()));
     QString error;
     if (bytes.isEmpty())
         error = QStringLiteral("%1 could not be written: the page gave no picture").arg(path);

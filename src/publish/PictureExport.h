@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QSizeF>
 
 class SKTDocument;
@@ -16,7 +18,10 @@ enum Kind { Png, Jpeg, Pdf };
 void exportPicture(SKTDocument& document, Kind kind);
 
 // The file's bytes; empty when the image is null or could not be encoded. A PDF is one page of
-// `pageSize` points (the image's size in pixels when empty), the image filling it.
-QByteArray encode(const QImage& image, Kind kind, const QSizeF& pageSize = {});
+// `pageSize` points (the image's size when empty), the image filling it; a page taller than a PDF page may
+// be goes on over further pages, each ending between the objects whose `frames` (in the image's points)
+// are given where it can.
+QByteArray encode(const QImage& image, Kind kind, const QSizeF& pageSize = {},
+                  const QList<QRectF>& frames = {});
 
 } // namespace PictureExport

@@ -10,14 +10,19 @@
 #include "canvas/view/SKTGraphicView.h"
 #include "document/files/PageLimits.h"
 #include "model/SKTGraphic.h"
+#include "model/SKTImage.h"
 #include "model/SKTTable.h"
+#include "print/PrintPanel.h"
 #include "profile/services/FolderScan.h"
 #include "window/SKTWindowController.h"
+
+#include <poppler-qt6.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QImage>
 #include <QLocale>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 
@@ -145,6 +150,64 @@ protected:
         return links;
     }
 
+    // A camera's day: photos of 4000 × 3000, each of its own hue (10 degrees apart) so that its picture can
+    // be told from every other one wherever it is drawn, a minute apart from the time given.
+    QStringList cameraDay(int count, const QDateTime& first)
+    {
+        QStringList paths;
+        for (int n = 0; n < count; ++n) {
+            const QString path =
+                pathInHome(QStringLiteral("photos/IMG_%1.jpg").arg(n, 4, 10, QLatin1Char('0')));
+            QDir().mkpath(QFileInfo(path).path());
+            QImage image(QSize(4000, 3000), QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(n * kHueStep, 255, 255));
+            EXPECT_TRUE(image.save(path, "JPG", 80));
+            setModified(path, first.addSecs(60 * n));
+            paths << path;
+        }
+        return paths;
+    }
+    static constexpr int kHueStep = 10;
+
+    static int pageCount(const QString& pdf)
+    {
+        QFile file(pdf);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(file.readAll());
+        return document ? document->numPages() : 0;
+    }
+
+    // The photos of cameraDay() found on the pages of a PDF file: for each photo (by its number), the pages
+    // (from 0) that show some of it.
+    static QMap<int, QList<int>> photosOnPages(const QString& pdf)
+    {
+        QMap<int, QList<int>> found;
+        QFile file(pdf);
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        const std::unique_ptr<Poppler::Document> document = Poppler::Document::loadFromData(file.readAll());
+        if (!document)
+            return found;
+        for (int index = 0; index < document->numPages(); ++index) {
+            const QImage sheet = document->page(index)->renderToImage(72, 72);
+            QMap<int, int> pixels;
+            for (int y = 0; y < sheet.height(); ++y) {
+                for (int x = 0; x < sheet.width(); ++x) {
+                    const QColor colour(sheet.pixel(x, y));
+                    // Captions and headings are grey, their text and the page white.
+                    if (colour.hsvSaturation() > 180 && colour.value() > 180)
+                        ++pixels[qRound(colour.hsvHue() / double(kHueStep)) % (360 / kHueStep)];
+                }
+            }
+            for (auto photo = pixels.cbegin(); photo != pixels.cend(); ++photo) {
+                if (photo.value() >= 20)
+                    found[photo.key()] << index;
+            }
+        }
+        return found;
+    }
+
     QString site;
     SKTWindowController* window = nullptr;
 };
@@ -193,6 +256,154 @@ TEST_F(PhotoPagesTest, EachDayGetsAPageWithItsPhotosAndCaptionsThenTheIndex)
     EXPECT_EQ(headings[0]->textString(), QStringLiteral("Summary"));
     EXPECT_EQ(headings[0]->bounds(), QRectF(0, 0, 600, 60));
     EXPECT_EQ(graphicsOf(QStringLiteral("SKTTable")).size(), 1u);
+}
+
+// A camera's day of 35 photos lies on its day pages, each of which grows to hold its photos (a page opens
+// with 33 of them at most, the day goes on over a second page): the canvas reaches every photo, and
+// Export > PDF and File > Print of the pages carry every one of them whole, the print over as many sheets
+// as a page needs.
+TEST_F(PhotoPagesTest, EveryPhotoOfABigDayLiesOnItsPageAndIsPrintedAndExported)
+{
+    constexpr int kPhotos = 35;
+    DataCentre::mutableProfile().maxImportedImageWidth = 200;
+    cameraDay(kPhotos, QDateTime(QDate(2024, 5, 12), QTime(9, 0)));
+    addPhotos();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const MainMenu& menu = delegate->mainMenu();
+    int printedSheets = 0;
+    QMap<int, QStringList> exportedOn;
+    QMap<int, QStringList> printedOn;
+    const auto photosIn = [](const QString& pdf, const QString& pageName, QMap<int, QStringList>& found) {
+        const QMap<int, QList<int>> photos = photosOnPages(pdf);
+        for (auto photo = photos.cbegin(); photo != photos.cend(); ++photo) {
+            for (const int sheet : photo.value())
+                found[photo.key()] << QStringLiteral("%1 sheet %2").arg(pageName).arg(sheet + 1);
+        }
+    };
+    for (const QString& dayPage : {QStringLiteral("20240512"), QStringLiteral("20240512-2")}) {
+        ASSERT_TRUE(window->openWebsitePage(page(dayPage)).ok()) << dayPage.toStdString();
+        const SKTDocument& document = *window->document();
+        const QRectF canvas(QPointF(0, 0), window->graphicView()->canvasSize());
+        const QRectF ownSize(0, 0, document.docSpecificPageWidth(), document.docSpecificPageHeight());
+        for (const auto& graphic : document.graphics()) {
+            EXPECT_TRUE(canvas.contains(graphic->bounds()))
+                << "beyond the canvas " << canvas.height() << ": " << graphic->bounds().bottom();
+            if (document.docSpecificFixedCanvasFlag() == 1)
+                EXPECT_TRUE(ownSize.contains(graphic->bounds()))
+                    << "beyond the page " << ownSize.height() << ": " << graphic->bounds().bottom();
+        }
+
+        const QString exported = pathInHome(QStringLiteral("out/%1.pdf").arg(dayPage));
+        QDir().mkpath(QFileInfo(exported).path());
+        panels.choose({exported});
+        QAction* exportPdf =
+            offeredItem(menu, {"fileMenu", "exportPDFMenu"}, QStringLiteral("exportToPDFMenuItem"));
+        ASSERT_NE(exportPdf, nullptr);
+        exportPdf->trigger();
+        photosIn(exported, dayPage, exportedOn);
+
+        const QString printed = pathInHome(QStringLiteral("out/%1-printed.pdf").arg(dayPage));
+        PrintPanel::setResponder([&printed](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        QAction* print = offeredItem(menu, {"fileMenu"}, QStringLiteral("printPageMenuItem"));
+        ASSERT_NE(print, nullptr);
+        print->trigger();
+        PrintPanel::setResponder({});
+        photosIn(printed, dayPage, printedOn);
+        printedSheets += pageCount(printed);
+    }
+    EXPECT_EQ(exportedOn.size(), kPhotos) << "photos in the PDF files";
+    EXPECT_EQ(printedOn.size(), kPhotos) << "photos printed";
+    // Each whole on one page, not cut over two.
+    for (const QMap<int, QStringList>* found : {&exportedOn, &printedOn}) {
+        for (auto photo = found->cbegin(); photo != found->cend(); ++photo)
+            EXPECT_EQ(photo.value().size(), 1)
+                << "photo " << photo.key() << ": " << photo.value().join(u',').toStdString();
+    }
+    EXPECT_GT(printedSheets, 2);
+}
+
+// A page grows no taller than the product's canvas: the day goes on over a further page.
+TEST_F(PhotoPagesTest, ADayTallerThanAPageMayGrowGoesOnOverAFurtherPage)
+{
+    DataCentre::mutableProfile().canvasHeight = 1500;
+    const QDateTime first(QDate(2021, 3, 1), QTime(10, 0));
+    for (int n = 0; n < 5; ++n)
+        photo(QStringLiteral("p%1.jpg").arg(n), QSize(1200, 800), first.addSecs(60 * n));
+    addPhotos();
+
+    // 460 points a photo with its caption and gap, from 110: three fit above 1500.
+    const struct {
+        const char* page;
+        std::size_t photos;
+    } pages[] = {{"20210301", 3}, {"20210301-2", 2}};
+    for (const auto& expected : pages) {
+        ASSERT_TRUE(window->openWebsitePage(page(QString::fromLatin1(expected.page))).ok()) << expected.page;
+        EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), expected.photos) << expected.page;
+        const QRectF canvas(QPointF(0, 0), window->graphicView()->canvasSize());
+        for (const auto& graphic : window->document()->graphics())
+            EXPECT_TRUE(canvas.contains(graphic->bounds()))
+                << expected.page << ": " << graphic->bounds().right() << ", " << graphic->bounds().bottom()
+                << " on " << canvas.width() << " x " << canvas.height();
+    }
+}
+
+// A day page of camera photos opens with each photo decoded at the size the canvas shows it; a closer zoom
+// decodes the whole photo, and what leaves the page (its saved originals, an export) is the photo files
+// byte for byte.
+TEST_F(PhotoPagesTest, APageOfPhotosOpensWithItsPicturesDecodedAtTheSizeShown)
+{
+    DataCentre::mutableProfile().maxImportedImageWidth = 200;
+    const QStringList photos = cameraDay(3, QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    addPhotos();
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20240601"))).ok());
+    window->graphicView()->grab();
+    const GraphicList images = graphicsOf(QStringLiteral("SKTImage"));
+    ASSERT_EQ(images.size(), 3u);
+    for (const auto& graphic : images) {
+        const auto& image = static_cast<const SKTImage&>(*graphic);
+        EXPECT_FALSE(image.holdsWholePicture());
+        EXPECT_EQ(image.pictureToDraw(1).size(), QSize(400, 300));
+        EXPECT_EQ(image.inputImageSize(), QSizeF(4000, 3000));
+        EXPECT_FALSE(image.holdsWholePicture());
+    }
+
+    window->graphicView()->setCanvasScale(4);
+    window->graphicView()->grab();
+    const auto& first = static_cast<const SKTImage&>(*images[0]);
+    EXPECT_TRUE(first.holdsWholePicture()) << "the photo at 400 % is drawn from the whole photo";
+    EXPECT_EQ(first.inputImage().size(), QSize(4000, 3000));
+    window->graphicView()->setCanvasScale(1);
+
+    images[1]->setBounds(images[1]->bounds().translated(10, 0));
+    ASSERT_TRUE(window->document()->saving().askPageToSaveItself().ok());
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QDir folder(window->document()->grabCurrentDocPath());
+    for (int n = 0; n < 3; ++n) {
+        const QString original = folder.filePath(QStringLiteral("image%1o.JPG").arg(n));
+        EXPECT_EQ(bytes(original), bytes(photos[n])) << original.toStdString();
+    }
+
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QString chosen = pathInHome(QStringLiteral("exports"));
+    QDir().mkpath(chosen);
+    panels.choose({chosen});
+    QAction* item = offeredItem(delegate->mainMenu(), {"fileMenu", "exportPDFMenu", "exportSourceFilesMenu"},
+                                QStringLiteral("exportAllToRawFilesMenuItem"));
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isExporting(), 30000);
+    const QDir exported(QDir(chosen).filePath(QStringLiteral("Timeline_SourceFiles/20240601")));
+    for (int n = 0; n < 3; ++n)
+        EXPECT_EQ(bytes(exported.filePath(QStringLiteral("image%1o.JPG").arg(n))), bytes(photos[n])) << n;
 }
 
 // In a browser a day page shows its photos where the canvas does, at their placed size, and no other picture:

@@ -3,6 +3,7 @@
 #include "app/catalogues/PhotoPicture.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "document/core/PageGeometry.h"
 #include "document/core/SitePage.h"
 #include "document/facade/SKTDocument.h"
 #include "document/files/ImageAssets.h"
@@ -290,6 +291,7 @@ void PhotoPages::saveCurrentPage()
     SKTWindowController* window = m_run->window;
     if (!window || window->document()->fileLocation().isEmpty())
         return;
+    growPageToHoldItsObjects();
     if (!window->document()->saving().askPageToSaveItself().ok())
         m_run->notSaved.add(window->document()->fileLocation());
 }
@@ -304,6 +306,7 @@ void PhotoPages::placePhoto(const VelkFileHelper& record, const PhotoPicture& ph
         return;
     }
     const qint64 pixels = m_run->choices.thumbnail ? pixelsOf(photo.pixelSize) : 0;
+    const int height = photo.placedSize.height();
     // Opening would refuse the page for this one picture: it cannot go on any page.
     if (pixels > PageLimits::kPixelsPerPicture) {
         m_run->tooLarge.add(record.filePath());
@@ -312,11 +315,12 @@ void PhotoPages::placePhoto(const VelkFileHelper& record, const PhotoPicture& ph
     const QString day = record.fileModDateString_fileNameFormat();
     if (m_run->day != day && !enterDay(record))
         return;
-    if (!hasRoom(pixels)) {
-        // The page is as full as opening allows: the day goes on over a page of its own.
+    if (!hasRoom(pixels, height)) {
+        // The page is as full as opening allows, or as tall as a page may grow: the day goes on over a page
+        // of its own.
         if (!startDayPage(record, nextFreePart(day, m_run->part)))
             return;
-        if (!hasRoom(pixels)) {
+        if (!hasRoom(pixels, height)) {
             m_run->tooLarge.add(record.filePath());
             return;
         }
@@ -325,6 +329,24 @@ void PhotoPages::placePhoto(const VelkFileHelper& record, const PhotoPicture& ph
         addPhotoToPage(*window, photo, m_run->y, record.fileModDate(), m_run->choices) + kGapBelowCaption;
     m_run->pixels += pixels;
     m_run->objects += m_run->choices.thumbnail ? 2 : 1;
+}
+
+void PhotoPages::growPageToHoldItsObjects()
+{
+    SKTWindowController& window = *m_run->window;
+    SKTDocument& document = *window.document();
+    // A page of its own size ends below its lowest object, as far down as the next photo would start.
+    if (document.docSpecificFixedCanvasFlag() != 1)
+        return;
+    const int width =
+        std::max(document.docSpecificPageWidth(), PageGeometry::maxRightEdge(document.graphics(), 0));
+    const int height = std::max(document.docSpecificPageHeight(),
+                                PageGeometry::maxBottomEdge(document.graphics(), 0) + kGapBelowPage);
+    if (width == document.docSpecificPageWidth() && height == document.docSpecificPageHeight())
+        return;
+    document.setDocSpecificPageWidth(width);
+    document.setDocSpecificPageHeight(height);
+    window.resetCanvasSize();
 }
 
 QString PhotoPages::dayPagePath(const QString& day, int part) const
@@ -341,10 +363,13 @@ int PhotoPages::nextFreePart(const QString& day, int after) const
     return part;
 }
 
-bool PhotoPages::hasRoom(qint64 pixels) const
+bool PhotoPages::hasRoom(qint64 pixels, int height) const
 {
+    // A page grows to hold its photos, up to the product's canvas.
+    const int tallest = DataCentre::profile().canvasHeight;
     return m_run->pixels + pixels <= PageLimits::kDecodedPixelsPerPage &&
-           m_run->objects + 2 <= PageLimits::kObjectsPerPage;
+           m_run->objects + 2 <= PageLimits::kObjectsPerPage &&
+           (tallest <= 0 || qint64(m_run->y) + height + kCaptionHeight + kGapBelowPage <= tallest);
 }
 
 bool PhotoPages::enterDay(const VelkFileHelper& record)
@@ -393,6 +418,8 @@ bool PhotoPages::startDayPage(const VelkFileHelper& record, int part)
     SKTDocument& document = *window.document();
     const QString day = record.fileModDateString_fileNameFormat();
     const QString path = dayPagePath(day, part);
+    // The open page is saved as the new one is made.
+    growPageToHoldItsObjects();
     if (!startEmptyPage(window, QFileInfo(path).fileName())) {
         m_run->notSaved.add(path);
         return false;
@@ -478,9 +505,13 @@ void PhotoPages::generateIndexSheet()
         const IndexSet earlier = earlierSummary(document);
         if (!earlier.empty())
             document.removeGraphicsAtIndexes(earlier);
-    } else if (!startEmptyPage(window, indexName)) {
-        m_run->notSaved.add(indexPage);
-        return;
+    } else {
+        // The open day page is saved as the summary is made.
+        growPageToHoldItsObjects();
+        if (!startEmptyPage(window, indexName)) {
+            m_run->notSaved.add(indexPage);
+            return;
+        }
     }
     document.setPageOfficialName(kIndexTitle);
     window.graphicView()->addTextBox(darkBox(kIndexTitle, kIndexHeadingFrame, 40));

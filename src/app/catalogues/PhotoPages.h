@@ -48,8 +48,11 @@ private:
     QString dayPagePath(const QString& day, int part) const;
     // The first part after the given one that names no page yet.
     int nextFreePart(const QString& day, int after) const;
-    // Whether a photo of these pixels, with its caption, leaves the current page within what opening allows.
-    bool hasRoom(qint64 pixels) const;
+    // Whether a photo of these pixels and placed height, with its caption, leaves the current page within
+    // what opening allows and no taller than the product's canvas.
+    bool hasRoom(qint64 pixels, int height) const;
+    // GUI thread: a page of a fixed size grows to hold every object the run put on it.
+    void growPageToHoldItsObjects();
     void restoreDrawGraphicFlag();
     void generateIndexSheet();
     // GUI thread: saves the current page, counting a failure.

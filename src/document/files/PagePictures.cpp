@@ -10,6 +10,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 #include <mutex>
 
 namespace {
@@ -32,12 +33,50 @@ void allowLargestPicture()
     });
 }
 
-QImage decoded(const QString& path, bool turned)
+// Pictures for the screen are decoded this many times as large as the page shows them: enough for a
+// double-density screen, or a zoom to 200 %.
+constexpr double kScreenScale = 2;
+// A picture not this much larger than its screen size is decoded whole only.
+constexpr double kWorthAScreenDecoding = 2;
+
+bool turnsAQuarter(const QImageReader& reader)
+{
+    return reader.autoTransform() && (reader.transformation() & QImageIOHandler::TransformationRotate90);
+}
+
+// The picture's size as it shows, turned by its orientation tag when reading turns it.
+QSize shownPixels(const QImageReader& reader)
+{
+    const QSize stored = reader.size();
+    return turnsAQuarter(reader) ? stored.transposed() : stored;
+}
+
+// The size a picture of `whole` pixels is decoded at for the screen when shown in a box of `shown` points:
+// in its own proportions, covering the box at the screen scale; invalid when the whole picture is not much
+// larger than that.
+QSize screenPixels(const QSize& whole, const QSizeF& shown)
+{
+    if (whole.isEmpty() || shown.isEmpty())
+        return {};
+    const double factor = std::max(shown.width() * kScreenScale / whole.width(),
+                                   shown.height() * kScreenScale / whole.height());
+    if (factor * kWorthAScreenDecoding > 1)
+        return {};
+    return QSize(std::max(1, int(std::ceil(whole.width() * factor))),
+                 std::max(1, int(std::ceil(whole.height() * factor))));
+}
+
+// The picture in the file, whole, or, shown in a box of `shown` points, at its size for the screen.
+QImage decoded(const QString& path, bool turned, const QSizeF& shown = {})
 {
     QImageReader reader(path);
     reader.setAutoTransform(turned);
     if (pixelsOf(reader.size()) > PageLimits::kPixelsPerPicture)
         return {};
+    const QSize screen = screenPixels(shownPixels(reader), shown);
+    // The reader scales the picture as stored, before turning it.
+    if (screen.isValid())
+        reader.setScaledSize(turnsAQuarter(reader) ? screen.transposed() : screen);
     return reader.read();
 }
 
@@ -71,20 +110,41 @@ QStringList PagePictures::imageFileCandidates(const QString& folder, const QStri
     return paths;
 }
 
-QImage PagePictures::firstDecoded(const QStringList& paths)
+QImage PagePictures::firstDecoded(const QStringList& paths, const QSizeF& shown)
 {
     allowLargestPicture();
     for (const QString& path : paths) {
-        const QImage picture = decoded(path, true);
+        const QImage picture = decoded(path, true, shown);
         if (!picture.isNull())
             return picture;
     }
     return {};
 }
 
-PendingImage PagePictures::imageFile(const QString& imageName, const QString& imageType)
+PendingImage PagePictures::imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown)
 {
-    return decoding(imageFileCandidates(m_folder, imageName, imageType), Orientation::Turned, true);
+    const QStringList paths = imageFileCandidates(m_folder, imageName, imageType);
+    const QString key = QStringLiteral("shown ") + paths.join(u'\n');
+    if (const auto known = m_decodings.constFind(key); known != m_decodings.cend())
+        return *known;
+    // The picture the page shows first is the first file whose header reads.
+    QSize whole;
+    for (const QString& path : paths) {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        if (reader.canRead()) {
+            whole = shownPixels(reader);
+            break;
+        }
+    }
+    if (!screenPixels(whole, shown).isValid())
+        return decoding(paths, Orientation::Turned, true);
+    weigh(paths);
+    const PendingImage pending([paths] { return firstDecoded(paths); },
+                               QtConcurrent::run([paths, shown] { return firstDecoded(paths, shown); }),
+                               whole);
+    m_decodings.insert(key, pending);
+    return pending;
 }
 
 QImage PagePictures::storedFile(const QString& fileName)

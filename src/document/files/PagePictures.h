@@ -2,6 +2,8 @@
 
 #include "model/PendingImage.h"
 
+#include <QSizeF>
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -19,7 +21,9 @@ public:
 
     // The picture of an image element, decoding on the pool: the first non-empty one of its unscaled
     // originals ("o.PNG", "o.JPG") and its double-size copy ("@2x." type) that decodes, else its plain file.
-    PendingImage imageFile(const QString& imageName, const QString& imageType);
+    // A picture much larger than the box of `shown` points it fills is decoded for the screen at the size
+    // shown, and whole only when first asked for.
+    PendingImage imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown = {});
     // The picture in one file of the page folder as it is stored (no turn by its orientation tag),
     // decoded on the asking thread; null when the file holds none.
     QImage storedFile(const QString& fileName);
@@ -27,9 +31,10 @@ public:
     // The files an image element's picture is looked for in, in order.
     static QStringList imageFileCandidates(const QString& folder, const QString& imageName,
                                            const QString& imageType);
-    // The first of the files that decodes (turned by its orientation tag); null when none does. A file
-    // past the limit of one picture is passed over, whoever asks.
-    static QImage firstDecoded(const QStringList& paths);
+    // The first of the files that decodes (turned by its orientation tag), whole, or at its size for the
+    // screen when shown in a box of `shown` points; null when none does. A file past the limit of one
+    // picture is passed over, whoever asks.
+    static QImage firstDecoded(const QStringList& paths, const QSizeF& shown = {});
     // The pixels of every picture file in the folder, each by its header as weighed when a page opens: at
     // least what opening the page that owns the folder decodes, so a page kept below the limit with this
     // count opens.

@@ -189,7 +189,7 @@ std::shared_ptr<TransformView> readImage(const PageObjectRule& rule, PagePicture
     r.setImageName(imageName);
     r.setImageType(imageType);
     // Decoding is most of reading a page of photographs: it runs on the pool while the page is read on.
-    r.setPendingImage(pictures.imageFile(imageName, imageType));
+    r.setPendingImage(pictures.imageFile(imageName, imageType, QSizeF(width, frameHeight)));
     r.setManualLayerIndex(rule.integer(P::manualLayerIndex, 0));
     r.setBubbleFlag(rule.integer(P::bubbleFlag, 0));
     r.setBubbleShape(rule.string(P::bubbleShape, QStringLiteral("")));

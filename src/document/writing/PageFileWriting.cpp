@@ -85,6 +85,11 @@ bool PageSaving::writePageFiles(const QString& pageName, bool storeImages)
         // order; the files of different names are apart.
         QList<QList<PagePicture>> byName;
         QHash<QString, qsizetype> nameIndex;
+        // A picture decoded for the screen only is decoded whole now, side by side with the others.
+        for (const PageImage& image : images) {
+            if (image.selectable())
+                image.startDecodingPicture();
+        }
         for (const PageImage& image : images) {
             if (!image.selectable())
                 continue;

@@ -162,6 +162,16 @@ QStringList PageImage::boxUnits()
     });
 }
 
+void PageImage::startDecodingPicture() const
+{
+    if (const SKTGraphic* g = graphic()) {
+        if (const SKTImage* image = imageKind(*g))
+            image->startDecodingWholePicture();
+        return;
+    }
+    std::get<std::shared_ptr<TransformView>>(m_image)->pendingImage().startDecodingWhole();
+}
+
 ImageAsset PageImage::asset() const
 {
     if (const SKTGraphic* g = graphic()) {

@@ -72,6 +72,9 @@ public:
 
     // What the image files are written from.
     ImageAsset asset() const;
+    // Starts decoding the picture whole on the pool where it waits for that, so that the pictures of a
+    // page are decoded side by side before their files are written.
+    void startDecodingPicture() const;
 
 private:
     template <class Read> auto read(Read&& read) const { return std::visit(read, m_image); }
