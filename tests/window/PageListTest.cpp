@@ -10,7 +10,16 @@
 
 namespace {
 
-using PageListTest = WebsiteTest;
+class PageListTest : public WebsiteTest {
+protected:
+    // A file in the website folder that has a page document's name but is none.
+    void writeBrokenPage(const QString& name)
+    {
+        QFile broken(QDir(site).filePath(name + QStringLiteral(".velkpage")));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+        broken.write("this is no page document");
+    }
+};
 
 TEST_F(PageListTest, AWebsiteShowsOneTilePerPageInTheOrderOfItsOrderFile)
 {
@@ -171,10 +180,7 @@ TEST_F(PageListTest, ClickingATileOpensItsPageInTheSameWindow)
 TEST_F(PageListTest, APageThatCannotBeOpenedLeavesThePreviousPageOpen)
 {
     page(QStringLiteral("index"), QStringLiteral("Home"));
-    QFile broken(QDir(site).filePath(QStringLiteral("broken.velkpage")));
-    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
-    broken.write("this is no page document");
-    broken.close();
+    writeBrokenPage(QStringLiteral("broken"));
     ProjectFolder::writeOrderIndex(site, {"index.velkpage", "broken.velkpage"});
     SKTWindowController& window = openWebsite();
     ASSERT_EQ(tileNames(window), QStringList({"index.velkpage", "broken.velkpage"}));
@@ -242,6 +248,34 @@ TEST_F(PageListTest, ColumnsFollowTheColumnCountAction)
     EXPECT_GT(cells[3]->x(), 0);
     EXPECT_EQ(cells[3]->y(), cells[0]->y());
     EXPECT_EQ(cells[4]->x(), cells[3]->x());
+}
+
+// A page that was not read whole is not saved over; an edit made to it must not vanish when another tile
+// is clicked: the user is told why the page is not saved, and the page stays open with the edit.
+TEST_F(PageListTest, AnEditedPageThatIsNotSavedOverStaysOpenWhenAnotherTileIsClicked)
+{
+    DataCentre::mutableProfile().responsiveDesign = true;
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    writeBrokenPage(QStringLiteral("about"));
+    ProjectFolder::writeOrderIndex(site, {"about.velkpage", "index.velkpage"});
+    SKTWindowController& window = openWebsite();
+    const QString about = QDir(site).filePath(QStringLiteral("about.velkpage"));
+    ASSERT_EQ(window.document()->fileLocation(), about);
+    const QString refusal = window.document()->savingRefusal();
+    ASSERT_FALSE(refusal.isEmpty());
+
+    window.addGraphicViewTextBox(QStringLiteral("My edit"), QString(), -99, QRectF(10, 10, 300, 40));
+    ASSERT_EQ(window.document()->graphics().size(), 1);
+    alerts.clear();
+    QTest::mouseClick(window.siteIconArray()[1], Qt::LeftButton);
+
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Not able to save")});
+    EXPECT_EQ(alerts.records().first().informative, refusal);
+    EXPECT_EQ(window.document()->fileLocation(), about);
+    ASSERT_EQ(window.document()->graphics().size(), 1);
+    EXPECT_EQ(window.document()->graphics().first()->textString(), QStringLiteral("My edit"));
+    EXPECT_TRUE(window.document()->isDocumentEdited());
+    EXPECT_FALSE(window.siteIconArray()[1]->borderFlag());
 }
 
 } // namespace

@@ -387,7 +387,10 @@ bool PageList::saveOpenPage()
         return true;
     const DocumentResult result = m_document->saving().askPageToSaveItself();
     DocumentAlerts::showSaveResult(*m_document, result);
-    // A page that is not saved over (it was not read whole) may be left; one whose save failed may not.
+    // A page that is not saved over (it was not read whole) may be left as it was read, but not with edits,
+    // which leaving would drop; one whose save failed may not be left either.
+    if (result.outcome == DocumentResult::Refused)
+        return !m_document->isDocumentEdited();
     return result.outcome != DocumentResult::NotSaved;
 }
 
