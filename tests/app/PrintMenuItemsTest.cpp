@@ -211,9 +211,9 @@ TEST_F(FamilyTreeMenuItemsTest, TheTreePrintsOnPaperAndOffersNoLabelSheetItem)
     SKTWindowController& window = openLabelPage();
     SKTDocument& page = *window.document();
     // A smaller canvas than the product's own keeps the test quick; how large the page image is belongs to
-    // the page image, not to printing.
-    page.canvasState().canvasWidth = 600;
-    page.canvasState().canvasHeight = 800;
+    // the page image, not to printing. It is landscape as the product's own page is, so it fits one sheet.
+    page.canvasState().canvasWidth = 800;
+    page.canvasState().canvasHeight = 600;
 
     // The tree lies on no sheet of labels: the items that compose one are not offered.
     for (const char* outlet : {"printMenuItem", "exportSingleLabelMenuItem",
