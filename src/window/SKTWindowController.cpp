@@ -2,6 +2,7 @@
 
 #include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
+#include "canvas/view/ViewerCanvas.h"
 #include "document/core/DocumentAlerts.h"
 #include "document/facade/GraphicSelection.h"
 #include "document/facade/SKTDocument.h"
@@ -299,7 +300,8 @@ void SKTWindowController::windowDidLoad()
     m_printTemplates->fillTemplatePopups();
     // A page read before its window was made shows its own template and sheet from the start.
     m_printTemplates->setCurrentTemplateSelectionValue();
-    if (!profile.inspectorInitiallyOpen)
+    // A page that stays as it stands has no style to inspect.
+    if (!profile.inspectorInitiallyOpen || ViewerCanvas::pageStaysAsItIs())
         collapseInspector();
     observeNotifications();
     m_splitView->setSizes({profile.pageListMinWidth, width(), inspectorPanelWidth});

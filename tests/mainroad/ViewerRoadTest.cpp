@@ -2,6 +2,7 @@
 
 #include "PageFileTestSupport.h"
 
+#include "document/core/GraphicClasses.h"
 #include "model/SKTGraphic.h"
 #include "platform/FilePanel.h"
 #include "platform/MailComposer.h"
@@ -494,7 +495,7 @@ TEST_P(ViewerRoadTest, TheViewerOffersNoChangeItWouldDrop)
     ASSERT_NE(window, nullptr);
 
     const QStringList dropped = {"showAdjustPageNumberSheet", "showPagePreferences", "showFormPreferences",
-                                 "showWebsitePreferences", "exportAllFileTo", "exportFileTo"};
+                                 "showWebsitePreferences",    "exportAllFileTo",     "exportFileTo"};
     for (const auto& [menu, item] : reachableItems(*window->menuBar())) {
         if (item && item->isEnabled())
             EXPECT_FALSE(dropped.contains(item->objectName())) << item->objectName().toStdString();
@@ -521,11 +522,47 @@ TEST_P(ViewerRoadTest, TheViewerOffersNoChangeItWouldDrop)
         canvas.setFocus();
         QTest::keyClick(&canvas, Qt::Key_Right);
     });
-    const bool arranges = !DataCentre::profile().profileFieldKeys.isEmpty();
-    if (arranges)
+    if (!DataCentre::profile().profileFieldKeys.isEmpty()) {
         EXPECT_NE(object->bounds(), before) << "the record viewer arranges its notes";
-    else
-        EXPECT_EQ(object->bounds(), before) << "the page viewer keeps the page as it stands";
+        return;
+    }
+    EXPECT_EQ(object->bounds(), before) << "the page viewer keeps the page as it stands";
+
+    // Nor does the page viewer offer any other change of the page: with objects selected and copied, it
+    // offers no new object, no cutting, pasting or deleting, no style inspector, and its keys change nothing.
+    canvas.selectAll();
+    canvas.copy();
+    const QStringList changes = {"showTextViewPopOver", "addNewImage",    "cut", "paste",
+                                 "deleteSelection",     "toggleInspector"};
+    for (const auto& [menu, item] : reachableItems(*window->menuBar())) {
+        if (item && item->isEnabled())
+            EXPECT_FALSE(changes.contains(item->objectName())) << item->objectName().toStdString();
+    }
+    for (QAction* item : window->findChildren<QAction*>()) {
+        if (item->data().isValid() && changes.contains(item->data().toString()))
+            EXPECT_FALSE(item->isEnabled()) << "toolbar item " << item->objectName().toStdString();
+    }
+    const qsizetype count = window->document()->graphics().size();
+    for (const QKeyCombination key :
+         {QKeyCombination(Qt::ControlModifier, Qt::Key_V), QKeyCombination(Qt::Key_Delete)}) {
+        run(QStringLiteral("pressing a key on the canvas"), [&] {
+            canvas.setFocus();
+            QTest::keyClick(&canvas, key.key(), key.keyboardModifiers());
+        });
+        EXPECT_EQ(window->document()->graphics().size(), count) << QKeySequence(key).toString().toStdString();
+    }
+    EXPECT_TRUE(window->inspectorView()->isHidden()) << "the style inspector";
+
+    // A text box double-clicked opens no editor to type into.
+    std::shared_ptr<SKTGraphic> text;
+    for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
+        if (graphic->selectable() && GraphicClasses::isKindOfClass(*graphic, GraphicClasses::text))
+            text = graphic;
+    }
+    ASSERT_NE(text, nullptr);
+    run(QStringLiteral("double-clicking a text box"),
+        [&] { QTest::mouseDClick(&canvas, Qt::LeftButton, {}, pixel(canvas, text->bounds().center())); });
+    EXPECT_EQ(canvas.editingView(), nullptr) << "no editor opens on the text box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewers, ViewerRoadTest, ::testing::ValuesIn(kViewers),

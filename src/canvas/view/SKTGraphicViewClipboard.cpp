@@ -1,19 +1,25 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/clipboard/CanvasClipboard.h"
+#include "canvas/view/ViewerCanvas.h"
 
 void SKTGraphicView::copy()
 {
     m_clipboard->copy();
 }
 
+// The keys reach these as the menus do, so a page that stays as it stands is guarded here.
 void SKTGraphicView::cut()
 {
+    if (ViewerCanvas::pageStaysAsItIs())
+        return;
     m_clipboard->cut();
 }
 
 void SKTGraphicView::paste()
 {
+    if (ViewerCanvas::pageStaysAsItIs())
+        return;
     m_clipboard->paste();
 }
 

@@ -89,7 +89,7 @@ void SKTGraphicView::moveDown()
 void SKTGraphicView::moveSelectedGraphicsByX(double dx, double dy)
 {
     const GraphicList selection = selectedGraphics();
-    if (selection.isEmpty() || ViewerCanvas::objectsStayInPlace())
+    if (selection.isEmpty() || ViewerCanvas::pageStaysAsItIs())
         return;
     hideHandlesMomentarily();
     // Each nudge is a step of its own, however quickly the next follows.
@@ -131,6 +131,8 @@ void SKTGraphicView::deleteForward()
 
 void SKTGraphicView::delete_()
 {
+    if (ViewerCanvas::pageStaysAsItIs())
+        return;
     m_deletion->delete_();
 }
 

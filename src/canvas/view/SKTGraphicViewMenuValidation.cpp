@@ -6,6 +6,7 @@
 #include "canvas/commands/CanvasStyle.h"
 #include "canvas/menu/CanvasMenuValidation.h"
 #include "canvas/popovers/CanvasPopovers.h"
+#include "canvas/view/ViewerCanvas.h"
 #include "document/core/GraphicClasses.h"
 #include "model/SKTGalleryGrid.h"
 #include "profile/DataCentre.h"
@@ -146,6 +147,10 @@ bool SKTGraphicView::validateMenuItem(QAction* item)
 {
     if (!item)
         return false;
+    if (ViewerCanvas::withholds(item->objectName())) {
+        item->setEnabled(false);
+        return false;
+    }
     const CanvasMenuDecision decision = CanvasMenuValidation::validate(item->objectName(), menuState());
     if (decision.windowDecides) {
         bool enabled = true;

@@ -103,7 +103,7 @@ void SKTGraphicView::mouseDown(const QPointF& point, int clickCount, bool shift)
     m_gestures->endGesture();
     m_lastTouchPoint = point;
     stopEditing();
-    if (clickCount >= 2) {
+    if (clickCount >= 2 && !ViewerCanvas::pageStaysAsItIs()) {
         // The press of this second click came first and told the graphic of it already.
         if (const std::shared_ptr<SKTGraphic> graphic = graphicUnderPoint(point)) {
             startEditingGraphic(graphic);
@@ -130,7 +130,7 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
         m_gestures->startGesture(std::make_unique<MarqueeGesture>(*this, *this, point));
         return;
     }
-    if (handle != 0 && !ViewerCanvas::objectsStayInPlace()) {
+    if (handle != 0 && !ViewerCanvas::pageStaysAsItIs()) {
         m_gestures->startGesture(std::make_unique<ResizeGesture>(*this, *this, graphic, handle));
         return;
     }
@@ -146,7 +146,7 @@ void SKTGraphicView::selectAndTrackMouseWithEvent(const QPointF& point, bool shi
         isSelected = true;
         changeSelectionIndexes({index});
     }
-    if (isSelected && !ViewerCanvas::objectsStayInPlace())
+    if (isSelected && !ViewerCanvas::pageStaysAsItIs())
         m_gestures->startGesture(std::make_unique<MoveGesture>(*this, *this, *m_clipboard, point));
     else
         m_gestures->startGesture(std::make_unique<CanvasGesture>());

@@ -3,6 +3,7 @@
 #include "canvas/view/CanvasRuler.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
+#include "canvas/view/ViewerCanvas.h"
 #include "document/facade/SKTDocument.h"
 #include "model/SKTGrid.h"
 #include "profile/DataCentre.h"
@@ -74,6 +75,7 @@ WindowMenuState SKTWindowController::menuState() const
     s.hideGrabPageLink = profile.hideGrabPageLink || m_toolbar->pageLinkItemHidden();
     s.allowInsertPage = profile.allowInsertPage;
     s.readOnly = profile.neverEdited;
+    s.pageStaysAsItIs = ViewerCanvas::pageStaysAsItIs();
     s.sourceExportOffered = menuBarOffers(*this, QStringLiteral("exportAllFileTo"));
     return s;
 }

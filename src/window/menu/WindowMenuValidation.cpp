@@ -1,5 +1,6 @@
 #include "window/menu/WindowMenuValidation.h"
 
+#include "canvas/view/ViewerCanvas.h"
 #include "platform/StringsTable.h"
 
 #include <QAction>
@@ -107,6 +108,8 @@ MenuItemValidation validate(const QString& action, const WindowMenuState& s)
 {
     if (s.readOnly && writesIntoFolder(action))
         return shownWhen(false);
+    if (s.pageStaysAsItIs && ViewerCanvas::changesPage(action))
+        return enabledWhen(false);
     if (action == u"newDocumentWindow") {
         MenuItemValidation v;
         v.title = newWindowTitle(s.documentDisplayName);

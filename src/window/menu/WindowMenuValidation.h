@@ -38,6 +38,8 @@ struct WindowMenuState {
     bool allowInsertPage = false;
     // The product reads its documents and never writes them (the viewers).
     bool readOnly = false;
+    // The page stays as it stands: the viewer offers no command that changes it.
+    bool pageStaysAsItIs = false;
     // The product's menus offer the export of the website's source files.
     bool sourceExportOffered = true;
 };

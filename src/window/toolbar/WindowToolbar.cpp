@@ -1,6 +1,7 @@
 #include "window/toolbar/WindowToolbar.h"
 
 #include "canvas/view/SKTGraphicView.h"
+#include "canvas/view/ViewerCanvas.h"
 #include "document/core/ToolbarValidation.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/StringsTable.h"
@@ -79,8 +80,10 @@ void WindowToolbar::setFormButtons()
         return;
     for (QAction* item : m_productToolbar->actions()) {
         // Only the items that send an action carry it; the controls it holds keep their own state.
-        if (item->data().isValid())
-            item->setEnabled(validateToolbarItem(*m_document, item->data().toString()));
+        if (!item->data().isValid())
+            continue;
+        const QString action = item->data().toString();
+        item->setEnabled(!ViewerCanvas::withholds(action) && validateToolbarItem(*m_document, action));
     }
 }
 
