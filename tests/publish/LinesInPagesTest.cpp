@@ -38,7 +38,7 @@ namespace {
 
 // A solid line, a dashed one with both arrow heads and a half-transparent dotted one with an end arrow, one
 // under the other, so a responsive page stacks them in the canvas's order.
-struct LineSpec {
+struct DrawnLine {
     QPointF begin;
     QPointF end;
     const char* colour;
@@ -48,7 +48,7 @@ struct LineSpec {
     bool endArrow;
     double opacity;
 };
-const LineSpec kLines[] = {
+const DrawnLine kLines[] = {
     {{40, 100}, {440, 100}, "9E0018", "solid", 4, false, false, 1.0},
     {{60, 160}, {360, 240}, "1E5AA8", "dashed", 2, true, true, 1.0},
     {{500, 290}, {500, 360}, "228B22", "dotted", 6, false, true, 0.5},
@@ -250,12 +250,12 @@ protected:
                 {0});
         }
         SKTGraphicView& canvas = *window(document).graphicView();
-        for (const LineSpec& spec : kLines) {
-            canvas.addTrueLine(spec.begin, spec.end, QString::fromLatin1(spec.colour),
-                               QString::fromLatin1(spec.style), spec.width,
-                               spec.beginArrow ? QStringLiteral("1") : QStringLiteral("0"),
-                               spec.endArrow ? QStringLiteral("1") : QStringLiteral("0"), -99);
-            document.graphics().first()->setOpacity(spec.opacity);
+        for (const DrawnLine& line : kLines) {
+            canvas.addTrueLine(line.begin, line.end, QString::fromLatin1(line.colour),
+                               QString::fromLatin1(line.style), line.width,
+                               line.beginArrow ? QStringLiteral("1") : QStringLiteral("0"),
+                               line.endArrow ? QStringLiteral("1") : QStringLiteral("0"), -99);
+            document.graphics().first()->setOpacity(line.opacity);
         }
         return document;
     }
@@ -292,15 +292,15 @@ protected:
             }
             return;
         }
-        for (const LineSpec& spec : kLines) {
-            const QString stroke = QStringLiteral("stroke=\"#") + QLatin1String(spec.colour);
+        for (const DrawnLine& line : kLines) {
+            const QString stroke = QStringLiteral("stroke=\"#") + QLatin1String(line.colour);
             const QStringList drawn = shown.lines.filter(stroke);
-            ASSERT_EQ(drawn.size(), 1) << what << ": " << spec.colour;
+            ASSERT_EQ(drawn.size(), 1) << what << ": " << line.colour;
             const QString& markup = drawn.first();
             SCOPED_TRACE(what + ": " + markup.left(400).toStdString());
-            EXPECT_EQ(markup.count(QStringLiteral("<polygon")), int(spec.beginArrow) + int(spec.endArrow));
-            const int dash = spec.style == std::string("dashed")   ? 3 * spec.width
-                             : spec.style == std::string("dotted") ? spec.width
+            EXPECT_EQ(markup.count(QStringLiteral("<polygon")), int(line.beginArrow) + int(line.endArrow));
+            const int dash = line.style == std::string("dashed")   ? 3 * line.width
+                             : line.style == std::string("dotted") ? line.width
                                                                    : 0;
             if (dash > 0)
                 EXPECT_TRUE(markup.contains(QStringLiteral("stroke-dasharray=\"%1 %1\"").arg(dash)));
