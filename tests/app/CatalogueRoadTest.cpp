@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,6 +154,66 @@ TEST_F(CatalogueRoadTest, APhotoGridCopiesThePhotosAndPagesThem)
     // Oldest first: the copy numbered 30 is the last day's photo.
     EXPECT_EQ(QFileInfo(QDir(catalogue).filePath(QStringLiteral("photo/photo30.jpg"))).size(), 130);
     EXPECT_EQ(first.texts("//h1"), QStringList{QStringLiteral("Our year")});
+}
+
+TEST_F(CatalogueRoadTest, AScanIntoAFolderOfAnEarlierCatalogueReplacesItWholeAndSaysSo)
+{
+    launchAs(QStringLiteral("Kestrand Photo Grid"));
+    const auto photos = [this](const QString& name, int count, const char* extension) {
+        const QString folder = pathInHome(name);
+        for (int n = 0; n < count; ++n)
+            writeBytes(QStringLiteral("%1/p%2.%3").arg(folder).arg(n, 2, 10, QChar(u'0')).arg(QLatin1String(extension)), 50 + n);
+        return folder;
+    };
+    const QString catalogue = pathInHome(QStringLiteral("grid"));
+    writeBytes(catalogue + QStringLiteral("/notes.txt"), 5);
+    writeBytes(catalogue + QStringLiteral("/photo/cover.png"), 5);
+    delegate->launchSimplifiedWindowController(catalogue);
+    PhotoCatalogSettingsWindowController& settings = *road().photoCatalogSettingsWindowController();
+    settings.duplicateOptionSegmentedControl()->setSelectedSegment(1);
+    const auto listing = [&] {
+        QStringList names;
+        QDirIterator it(catalogue, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            names << QDir(catalogue).relativeFilePath(it.next());
+        names.sort();
+        return names;
+    };
+    const auto run = [&](const QString& scanned, int perPageSegment) {
+        alerts.clear();
+        settings.photosPerPageSegmentedControl()->setSelectedSegment(perPageSegment);
+        alerts.answer(QStringLiteral("Next"));
+        alerts.answer(QStringLiteral("Dismiss"));
+        scan(settings, scanned, QStringLiteral("Done!"));
+        return alertNamed(QStringLiteral("Done!")).informative;
+    };
+    const QString firstPage = QDir(catalogue).filePath(QStringLiteral("photo1.html"));
+    const auto copies = [](int count, const char* extension) {
+        QStringList names;
+        for (int n = 0; n < count; ++n)
+            names << QStringLiteral("photo/photo%1.%2").arg(n).arg(QLatin1String(extension));
+        return names;
+    };
+    const auto sorted = [](QStringList names) {
+        names.sort();
+        return names;
+    };
+
+    // Fourteen at ten a page, then thirty-five at thirty a page: the same two page names, other copies.
+    EXPECT_EQ(run(photos(QStringLiteral("first"), 14, "png"), 0), QStringLiteral("Saved at selected path:\n ") + firstPage);
+    const QString replaced = run(photos(QStringLiteral("second"), 35, "jpg"), 2);
+    EXPECT_EQ(replaced, QStringLiteral("Saved at selected path:\n %1\n\nIt replaced the catalogue that was in this "
+                                       "folder: 2 page(s) and 14 copied file(s).")
+                            .arg(firstPage));
+    EXPECT_EQ(listing(), sorted(copies(35, "jpg") + QStringList{QStringLiteral("notes.txt"), QStringLiteral("photo/cover.png"),
+                                                                QStringLiteral("photo1.html"), QStringLiteral("photo2.html")}));
+
+    // A shorter catalogue leaves none of the longer one's pages or copies.
+    EXPECT_TRUE(run(photos(QStringLiteral("third"), 5, "jpg"), 2).contains(QStringLiteral("2 page(s) and 35 copied file(s)")));
+    EXPECT_EQ(listing(), sorted(copies(5, "jpg") + QStringList{QStringLiteral("notes.txt"), QStringLiteral("photo/cover.png"),
+                                                               QStringLiteral("photo1.html")}));
+    const ParsedPage page(firstPage);
+    EXPECT_EQ(page.texts("//li/img/@src").size(), 5);
 }
 
 TEST_F(CatalogueRoadTest, PagesThatCannotBeWrittenAreNamedInTheClosingAlert)

@@ -1,6 +1,7 @@
 #include "app/catalogues/CatalogueRoad.h"
 
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
+#include "app/catalogues/EarlierCatalogue.h"
 #include "app/catalogues/FileCatalogSettingsWindowController.h"
 #include "app/catalogues/FolderCatalogue.h"
 #include "app/catalogues/GridCatalogue.h"
@@ -20,6 +21,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QPushButton>
 #include <QThread>
 
@@ -33,6 +36,8 @@ const QString kSummaryText = QStringLiteral("Total count: %1\nEarliest date: %2\
 const QString kDone = QStringLiteral("Done!");
 const QString kSavedAt = QStringLiteral("Saved at selected path:\n %1");
 const QString kNotWritten = QStringLiteral("\n\n%1 file(s) could not be written or copied, the first:\n %2");
+const QString kReplaced =
+    QStringLiteral("\n\nIt replaced the catalogue that was in this folder: %1 page(s) and %2 copied file(s).");
 
 const QString kFolderSizeProduct = QStringLiteral("Folder Size Ombrel");
 const QString kPhotoTimelineProduct = QStringLiteral("My Photos Drimble");
@@ -193,32 +198,56 @@ void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outp
     const FolderCatalogue::Report report =
         FolderCatalogue::page(DataCentre::catalogFileList(), skipSegment, m_catalogueInputFolder.toLocalFile(),
                               QDateTime::currentDateTime());
+    const EarlierCatalogue earlier(outputFolder, DataCentre::profile().pageNoun);
     const QString path = QDir(outputFolder).filePath(DataCentre::profile().pageNoun + QStringLiteral("1.html"));
     Failures failures;
     if (!PageText::write(path, report.page))
         failures.add(path);
-    DataCentre::dismissProgressIndicator();
-    QMetaObject::invokeMethod(this, [this, path, failures] { launchGallery(path, failures); }, Qt::QueuedConnection);
+    finishCatalogue(path, earlier, {path}, failures);
 }
 
 void CatalogueRoad::generateGridCode(const GridJob& job)
 {
+    const EarlierCatalogue earlier(job.outputFolder, job.pageNoun);
     Failures failures;
-    if (job.choices.linkCopies)
-        failures.add(DataCentre::duplicatePhotoRepository(job.outputFolder));
     const QDir folder(job.outputFolder);
-    for (const GridCatalogue::Page& page : GridCatalogue::pages(DataCentre::catalogFileList(), job.choices, job.pageNoun)) {
-        if (!PageText::write(folder.filePath(page.fileName), page.text))
-            failures.add(folder.filePath(page.fileName));
+    QStringList written;
+    if (job.choices.linkCopies) {
+        failures.add(DataCentre::duplicatePhotoRepository(job.outputFolder));
+        for (const auto& record : std::as_const(DataCentre::catalogFileList()))
+            written << folder.filePath(record->updatedFilePath());
     }
-    DataCentre::dismissProgressIndicator();
-    const QString first = folder.filePath(job.pageNoun + QStringLiteral("1.html"));
-    QMetaObject::invokeMethod(this, [this, first, failures] { launchGallery(first, failures); }, Qt::QueuedConnection);
+    for (const GridCatalogue::Page& page : GridCatalogue::pages(DataCentre::catalogFileList(), job.choices, job.pageNoun)) {
+        written << folder.filePath(page.fileName);
+        if (!PageText::write(written.last(), page.text))
+            failures.add(written.last());
+    }
+    finishCatalogue(folder.filePath(job.pageNoun + QStringLiteral("1.html")), earlier, written, failures);
 }
 
-void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& failures)
+void CatalogueRoad::finishCatalogue(const QString& firstPage, const EarlierCatalogue& earlier,
+                                    const QStringList& written, Failures failures)
 {
-    QString text = kSavedAt.arg(firstPagePath);
+    const auto absolute = [](const QString& path) { return QFileInfo(path).absoluteFilePath(); };
+    QSet<QString> kept;
+    for (const QString& path : written)
+        kept << absolute(path);
+    QSet<QString> scanned;
+    for (const auto& record : std::as_const(DataCentre::catalogFileList()))
+        scanned << absolute(record->filePath());
+    failures.add(earlier.removeAllBut(kept, scanned));
+    const QString replaced =
+        earlier.isEmpty() ? QString()
+                          : kReplaced.arg(QString::number(earlier.pageCount()), QString::number(earlier.copyCount()));
+    DataCentre::dismissProgressIndicator();
+    QMetaObject::invokeMethod(
+        this, [this, firstPage, failures, replaced] { launchGallery(firstPage, failures, replaced); },
+        Qt::QueuedConnection);
+}
+
+void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& failures, const QString& replaced)
+{
+    QString text = kSavedAt.arg(firstPagePath) + replaced;
     if (failures.count > 0)
         text += kNotWritten.arg(QString::number(failures.count), failures.firstPath);
     if (Alert(kDone, text, {QStringLiteral("Launch Now"), QStringLiteral("Dismiss")}).runModal() == Alert::FirstButton)

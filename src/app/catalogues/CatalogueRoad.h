@@ -10,6 +10,7 @@
 #include <memory>
 
 class AddPhotoSettingsWindowController;
+class EarlierCatalogue;
 class FileCatalogSettingsWindowController;
 class PhotoCatalogSettingsWindowController;
 class PhotoPages;
@@ -54,8 +55,8 @@ public:
     void selectInputPhotoFolder();
     void generateGallery();
     void showAddPhotoSettings();
-    // The closing alert; "Launch Now" opens the first page.
-    void launchGallery(const QString& firstPagePath, const Failures& failures);
+    // The closing alert; "Launch Now" opens the first page. `replaced` says what stood in the folder before.
+    void launchGallery(const QString& firstPagePath, const Failures& failures, const QString& replaced = {});
 
 private:
     struct GridJob;
@@ -65,6 +66,10 @@ private:
     void generateGridCode(const GridJob& job);
     // Runs the work on a thread of its own, which goes when the work is done.
     void startJob(std::function<void()> work);
+    // Takes away what the catalogue folder's earlier catalogue left beside the pages just written and opens
+    // the closing alert, saying what was replaced.
+    void finishCatalogue(const QString& firstPage, const EarlierCatalogue& earlier, const QStringList& written,
+                         Failures failures);
 
     SKTAppDelegate& m_delegate;
     QUrl m_catalogueInputFolder;

@@ -1,0 +1,61 @@
+#include "app/catalogues/EarlierCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// "<noun><n>.html" for n = 1, 2, ... as long as the pages follow one another.
+QStringList pageRun(const QDir& folder, const QString& noun)
+{
+    QStringList pages;
+    for (int n = 1;; ++n) {
+        const QString path = folder.filePath(noun + QString::number(n) + QStringLiteral(".html"));
+        if (!QFileInfo(path).isFile())
+            return pages;
+        pages << QFileInfo(path).absoluteFilePath();
+    }
+}
+
+// "<noun><n>.<extension>" for n = 0, 1, ... whatever the extension, as long as the copies follow one another.
+QStringList copyRun(const QDir& copies, const QString& noun)
+{
+    QHash<int, QStringList> byIndex;
+    const QStringList names = copies.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        const QString base = QFileInfo(name).completeBaseName();
+        if (!base.startsWith(noun) || QFileInfo(name).suffix().isEmpty())
+            continue;
+        bool isNumber = false;
+        const int index = base.mid(noun.size()).toInt(&isNumber);
+        if (isNumber && index >= 0 && base.mid(noun.size()) == QString::number(index))
+            byIndex[index] << QFileInfo(copies.filePath(name)).absoluteFilePath();
+    }
+    QStringList run;
+    for (int index = 0; byIndex.contains(index); ++index)
+        run << byIndex.value(index);
+    return run;
+}
+
+} // namespace
+
+EarlierCatalogue::EarlierCatalogue(const QString& folder, const QString& pageNoun)
+    : m_pages(pageRun(QDir(folder), pageNoun))
+    , m_copies(copyRun(QDir(QDir(folder).filePath(pageNoun)), pageNoun))
+{}
+
+QStringList EarlierCatalogue::removeAllBut(const QSet<QString>& written, const QSet<QString>& scanned) const
+{
+    QStringList failed;
+    for (const QStringList* files : {&m_pages, &m_copies}) {
+        for (const QString& path : *files) {
+            if (written.contains(path) || scanned.contains(path))
+                continue;
+            if (!QFile::remove(path))
+                failed << path;
+        }
+    }
+    return failed;
+}
