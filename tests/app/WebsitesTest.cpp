@@ -57,10 +57,10 @@ TEST_F(WebsitesTest, ANewWebsiteStartsWithTheStarterPagesAndOpens)
     for (const QString& starter : DataCentre::profile().starterPages)
         EXPECT_TRUE(QFileInfo::exists(QDir(site).filePath(QFileInfo(starter).fileName())))
             << starter.toStdString();
-    EXPECT_TRUE(QFileInfo(QDir(receivedPagesFolder()).filePath(QStringLiteral("MySite"))).isDir());
     SKTWindowController* window = openedWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->openWebsiteFolderPath(), site);
+    EXPECT_TRUE(QFileInfo(window->openWebsiteFolderTempPath()).isDir());
     EXPECT_EQ(window->siteIconArray().size(), DataCentre::profile().starterPages.size());
     EXPECT_FALSE(delegate->welcomeWindow()->isVisible());
     EXPECT_TRUE(alerts.records().isEmpty());
@@ -268,8 +268,7 @@ TEST_F(WebsitesTest, OpeningListsPagesNewestFirstAndOpensTheFirstOfTheFolder)
     EXPECT_EQ(listing.pageTitleArray, (QStringList{"Consulting", "Bakery"}));
     EXPECT_EQ(listing.fileTimeArray.value(1), QStringLiteral("Mar 05 2017 4:07 PM"));
     EXPECT_EQ(listing.siteIconArray.size(), 2);
-    EXPECT_TRUE(
-        QFileInfo(QDir(receivedPagesFolder()).filePath(QStringLiteral("TwoPages/Bakery.html"))).exists());
+    EXPECT_FALSE(QFileInfo::exists(QDir(receivedPagesFolder()).filePath(QStringLiteral("TwoPages"))));
     const QList<SKTDocument*> documents = delegate->documentController().documents();
     ASSERT_EQ(documents.size(), 1);
     EXPECT_EQ(QFileInfo(documents.first()->fileLocation()).fileName(), QStringLiteral("Bakery.velkpage"));
@@ -424,6 +423,78 @@ TEST_F(WebsitesTest, AReadyMadeWebsiteIsCopiedAndOpened)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->websiteTitleTextField()->text(), QStringLiteral("Harbour"));
     window->cancelWebsiteSettingsWindowControllerSheet();
+}
+
+// Two website folders of one name, open one after the other and then side by side: each window lists, shows
+// and saves the pages of its own folder.
+TEST_F(WebsitesTest, TwoWebsiteFoldersOfOneNameKeepTheirOwnPages)
+{
+    const QString pageName = QStringLiteral("page.velkpage");
+    const QString one = pathInHome(QStringLiteral("one/Site"));
+    const QString two = pathInHome(QStringLiteral("two/Site"));
+    for (const auto& [folder, page, source] :
+         {std::tuple{one, pageName, "classic/Bakery.velkpage"}, std::tuple{one, QStringLiteral("about.velkpage"), "modern/Studio.velkpage"},
+          std::tuple{two, pageName, "modern/Studio.velkpage"}}) {
+        QDir().mkpath(folder);
+        ASSERT_TRUE(QFile::copy(shippedTemplate(QString::fromLatin1(source)), QDir(folder).filePath(page)));
+    }
+    WebsiteLauncher& launcher = delegate->websiteLauncher();
+    const auto open = [&](const QString& site) {
+        SKTDocument* document = launcher.launchSelectedWebsite(site, false, QDir(site).filePath(pageName));
+        return document ? delegate->documentController().windowForDocument(document) : nullptr;
+    };
+    const auto tiles = [](const SKTWindowController& window) {
+        QStringList names;
+        for (const VelkNSButton* tile : window.siteIconArray())
+            names << tile->documentName();
+        names.sort();
+        return names;
+    };
+    const auto close = [this](SKTWindowController* window) {
+        delegate->documentController().closeDocument(window->document());
+        // A closed document goes once its window's close has returned.
+        QTest::qWait(20);
+    };
+    const auto graphicsOfPage = [&](const QString& site) {
+        SKTWindowController* window = open(site);
+        const qsizetype count = window ? window->document()->graphics().size() : -1;
+        if (window)
+            close(window);
+        return count;
+    };
+    const qsizetype graphics = graphicsOfPage(one);
+    ASSERT_GT(graphics, 2);
+    ASSERT_EQ(graphicsOfPage(two), graphics);
+
+    SKTWindowController* first = open(one);
+    SKTWindowController* second = open(two);
+    ASSERT_TRUE(first && second);
+    ASSERT_NE(first, second);
+    EXPECT_EQ(tiles(*first), (QStringList{QStringLiteral("about.velkpage"), pageName}));
+    EXPECT_EQ(tiles(*second), QStringList{pageName});
+    EXPECT_EQ(first->document()->fileLocation(), QDir(one).filePath(pageName));
+    EXPECT_EQ(second->document()->fileLocation(), QDir(two).filePath(pageName));
+    EXPECT_NE(first->openWebsiteFolderTempPath(), second->openWebsiteFolderTempPath());
+    // Nothing is unpacked under the folders' common name, where one website's pages would meet the other's.
+    EXPECT_FALSE(QFileInfo::exists(QDir(receivedPagesFolder()).filePath(QStringLiteral("Site"))));
+
+    // An edit in each, saved: one object left in the first, two in the second.
+    for (const auto& [window, kept] : {std::pair{first, 1}, std::pair{second, 2}}) {
+        SKTDocument& document = *window->document();
+        IndexSet extra;
+        for (int index = kept; index < int(document.graphics().size()); ++index)
+            extra.insert(index);
+        document.removeGraphicsAtIndexes(extra);
+        EXPECT_TRUE(document.saveDocumentWithDelegate());
+    }
+    EXPECT_EQ(tiles(*first), (QStringList{QStringLiteral("about.velkpage"), pageName}));
+    EXPECT_EQ(tiles(*second), QStringList{pageName});
+    EXPECT_EQ(first->document()->graphics().size(), 1);
+    close(first);
+    close(second);
+    EXPECT_EQ(graphicsOfPage(one), 1);
+    EXPECT_EQ(graphicsOfPage(two), 2);
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
 }
 
 // A profile product's database opened in its window: the Profile menu reaches the window's profile records.

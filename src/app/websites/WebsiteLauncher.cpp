@@ -32,6 +32,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -347,7 +348,8 @@ SKTDocument* WebsiteLauncher::openPageDocument(const QString& path)
 {
     DocumentController& documents = m_delegate.documentController();
     const QFileInfo page(path);
-    if (!page.isFile() || !ProjectFolder::isPageDocumentName(page.fileName()) || !isWebsiteFolder(page.absolutePath()))
+    if (!page.isFile() || !ProjectFolder::isPageDocumentName(page.fileName()) ||
+        !isWebsiteFolder(page.absolutePath()))
         return documents.openDocumentWithContentsOfURL(path);
     if (SKTWindowController* window = windowShowingWebsite(page.absolutePath())) {
         // The window turns to the page as a click on its tile does, saving the page it showed.
@@ -378,13 +380,15 @@ void WebsiteLauncher::openWebsite()
 SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, bool addStarterPages,
                                                     const QString& pagePath)
 {
-    const QString working =
-        QDir(TemplateLibrary::receivedPagesFolder()).filePath(QFileInfo(websitePath).fileName().remove(u' '));
-    ProjectFolder::resetFolder(working);
+    // The listing's previews are read from copies unpacked for this launch alone: two websites of one folder
+    // name never share them, and the window keeps the pages it shows in a working folder of its own.
+    QDir().mkpath(TemplateLibrary::receivedPagesFolder());
+    const QTemporaryDir working(
+        QDir(TemplateLibrary::receivedPagesFolder()).filePath(QStringLiteral("listing-XXXXXX")));
     // A project made from a template opens on the template's page, whatever pages were added beside it:
     // the folded cards take its sheet for their other sides from the page shown.
     const QString templatePage = addStarterPages ? addStarterBlankPage(websitePath) : QString();
-    pickUpFileList(websitePath, working);
+    pickUpFileList(websitePath, working.path());
     if (m_delegate.pageListing().pageNameArray.isEmpty()) {
         const Alert alert(
             QStringLiteral("No compatible files found"),
