@@ -2,6 +2,7 @@
 
 #include "canvas/clipboard/CanvasClipboard.h"
 #include "canvas/commands/CanvasGroups.h"
+#include "canvas/commands/LinkedLines.h"
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/GestureFeedback.h"
 #include "model/SKTGrid.h"
@@ -51,8 +52,10 @@ void MoveGesture::track(const QPointF& location)
     if (point == m_last)
         return;
     const QPointF step = point - m_last;
-    SKTGraphic::translateGraphics(m_canvas.groups().graphicsWithGroupMembers(m_selection), step.x(),
-                                  step.y());
+    const GraphicList moving = m_canvas.groups().graphicsWithGroupMembers(m_selection);
+    const LinkedLines links(m_canvas.graphics(), moving);
+    SKTGraphic::translateGraphics(moving, step.x(), step.y());
+    links.follow();
     if (m_rulers)
         m_feedback.continueEchoingMoveToRulers(QRectF(point - m_offset, m_bounds.size()));
     m_clipboard.setPasteCascadeDelta(m_clipboard.pasteCascadeDelta() + step);

@@ -2,6 +2,7 @@
 #include "canvas/view/ViewerCanvas.h"
 
 #include "canvas/commands/CanvasDeletion.h"
+#include "canvas/commands/LinkedLines.h"
 #include "document/core/GraphicClasses.h"
 #include "profile/DataCentre.h"
 
@@ -95,7 +96,10 @@ void SKTGraphicView::moveSelectedGraphicsByX(double dx, double dy)
     // Each nudge is a step of its own, however quickly the next follows.
     DocumentUndoManager& undoManager = mutableGraphics().undoManager();
     undoManager.beginUndoGrouping();
-    SKTGraphic::translateGraphics(graphicsWithGroupMembers(selection), dx, dy);
+    const GraphicList moving = graphicsWithGroupMembers(selection);
+    const LinkedLines links(graphics(), moving);
+    SKTGraphic::translateGraphics(moving, dx, dy);
+    links.follow();
     nameUndoStep(kNudgeUndoKey);
     undoManager.endUndoGrouping();
 }
