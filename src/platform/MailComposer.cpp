@@ -1,13 +1,21 @@
 #include "platform/MailComposer.h"
 
+#include "platform/Alert.h"
 #include "platform/Workspace.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWidget>
 
 namespace {
 
 const QString kComposer = QStringLiteral("xdg-email");
+const QString kNoMailProgram = QStringLiteral("No mail program");
+const QString kNoMailProgramText =
+    QStringLiteral("No mail program took the message, so it was not written. Please set up a mail program as "
+                   "this computer's program for e-mail links, then try again.");
 
 MailComposer::Responder& responder()
 {
@@ -20,17 +28,52 @@ QByteArray encoded(const QString& text)
     return QUrl::toPercentEncoding(text);
 }
 
-bool composeWithDesktop(const MailDraft& draft)
+void tellNoMailProgram(QWidget* parent, const QString& details = {})
 {
-    const QString program = QStandardPaths::findExecutable(kComposer);
-    if (program.isEmpty())
-        return false;
-    QStringList arguments{QStringLiteral("--utf8"), QStringLiteral("--subject"), draft.subject,
-                          QStringLiteral("--body"), draft.body};
+    Alert::show(kNoMailProgram,
+                details.isEmpty() ? kNoMailProgramText
+                                  : kNoMailProgramText + QStringLiteral("\n\n") + details,
+                parent);
+}
+
+// The composer's conclusion, after what it tried on the way.
+QString lastLine(const QByteArray& output)
+{
+    const QStringList lines = QString::fromLocal8Bit(output).trimmed().split(u'\n');
+    return lines.last().trimmed();
+}
+
+QStringList composerArguments(const MailDraft& draft)
+{
+    // The composer refuses an option given an empty text, so an empty field is left out.
+    QStringList arguments{QStringLiteral("--utf8")};
+    if (!draft.subject.isEmpty())
+        arguments << QStringLiteral("--subject") << draft.subject;
+    if (!draft.body.isEmpty())
+        arguments << QStringLiteral("--body") << draft.body;
     for (const QString& file : draft.attachments)
         arguments << QStringLiteral("--attach") << file;
-    arguments << draft.to;
-    return QProcess::startDetached(program, arguments);
+    return arguments << draft.to;
+}
+
+// The composer runs as long as the mail program it starts may; it is not waited for. When it ends without
+// having handed the message over, its own words say why.
+bool composeWithDesktop(const QString& program, const MailDraft& draft, QWidget* parent)
+{
+    auto* composer = new QProcess(QCoreApplication::instance());
+    composer->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(composer, &QProcess::finished, composer,
+                     [composer, window = QPointer<QWidget>(parent)](int code, QProcess::ExitStatus status) {
+                         composer->deleteLater();
+                         if (status == QProcess::NormalExit && code == 0)
+                             return;
+                         tellNoMailProgram(window, lastLine(composer->readAllStandardError()));
+                     });
+    composer->start(program, composerArguments(draft));
+    if (composer->waitForStarted())
+        return true;
+    delete composer;
+    return false;
 }
 
 } // namespace
@@ -47,11 +90,19 @@ QUrl mailtoAddress(const MailDraft& draft)
     return QUrl::fromEncoded(address, QUrl::StrictMode);
 }
 
-bool compose(const MailDraft& draft)
+bool compose(const MailDraft& draft, QWidget* parent)
 {
-    if (responder())
-        return responder()(draft);
-    return composeWithDesktop(draft) || Workspace::openURL(mailtoAddress(draft));
+    bool taken = false;
+    if (responder()) {
+        taken = responder()(draft);
+    } else {
+        const QString program = QStandardPaths::findExecutable(kComposer);
+        taken = (!program.isEmpty() && composeWithDesktop(program, draft, parent)) ||
+                Workspace::openURL(mailtoAddress(draft));
+    }
+    if (!taken)
+        tellNoMailProgram(parent);
+    return taken;
 }
 
 void setResponder(Responder newResponder)

@@ -87,6 +87,14 @@ void noComposedSheet(QWidget* parent)
         parent);
 }
 
+void noCardSides(QWidget* parent)
+{
+    Alert::show(kNothingToPrint,
+                QStringLiteral("The card's sides are pages of its project: \"1\" the front, \"2\" the back, "
+                               "\"3\" and \"4\" the inside. This project has none of the sides chosen."),
+                parent);
+}
+
 void noSpotChosen(QWidget* parent)
 {
     Alert::show(

@@ -25,6 +25,8 @@ void pdfNotWritten(const QString& path, QWidget* parent);
 void nothingToExport(QWidget* parent);
 // The preview or the direct print of the last composed sheet before any sheet was composed.
 void noComposedSheet(QWidget* parent);
+// A folded card whose project holds none of the pages of the sides to print.
+void noCardSides(QWidget* parent);
 // The spot chooser's print button before any spot was marked.
 void noSpotChosen(QWidget* parent);
 // A manual without pages (the base template alone, or a single document without a page list).

@@ -247,6 +247,15 @@ void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Set
 
 void WindowPrinting::printCard()
 {
+    // A card that does not fold has no front, back and inside to ask about: it prints as such cards do,
+    // one or a sheet of them, and a page on no sheet of cards prints as the page it is.
+    if (!isFoldedCard()) {
+        if (grid().spotCount() > 0)
+            printBusinessCard();
+        else
+            printPage();
+        return;
+    }
     document().saving().askPageToSaveItself();
     if (templateDescription().contains(QLatin1String("Quarter"))) {
         printQuarterFoldCard();
@@ -318,7 +327,12 @@ void WindowPrinting::printCardPages(const CardSheet& sheet)
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
-    finishComposition(cardJob(sheet).run(), true);
+    const LabelSheetJob job = cardJob(sheet);
+    if (job.labels.isEmpty()) {
+        PrintAlerts::noCardSides(&m_window);
+        return;
+    }
+    finishComposition(job.run(), true);
 }
 
 void WindowPrinting::exportCardSheets()
@@ -680,10 +694,11 @@ void WindowPrinting::putTogetherPDFFiles()
         return;
     }
     // Where a page is a label of a sheet, the sheet is what the user asked for: the pages' labels composed
-    // on it, one per page.
+    // on it, one per page. A page on its own, without a page list, is the project's one design: it fills
+    // the sheet, as a full sheet of it prints.
     if (profile.printSheetDesign) {
         m_exportName = profile.productDisplayName;
-        putTogetherPrintView(false, false);
+        putTogetherPrintView(m_window.siteIconArray().isEmpty(), false);
         if (!m_composing)
             m_exportName.clear();
         return;

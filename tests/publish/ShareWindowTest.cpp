@@ -122,15 +122,31 @@ TEST_F(ShareWindowTest, TheLinkIsCopiedOpenedAndMailed)
     EXPECT_FALSE(attached.isNull());
 }
 
-TEST_F(ShareWindowTest, OnlyWebAddressesAreOpened)
+TEST_F(ShareWindowTest, OnlyWebAddressesAreOpenedAndTheUserIsToldWhyAnotherIsNot)
 {
     SKTDocument& document = newDocument();
     ShareWindowController& share = published(document);
-    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "example.test/P.html", ""}) {
+    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "example.test/P.html"}) {
+        SCOPED_TRACE(link);
+        alerts.clear();
         document.setShareLink(QString::fromLatin1(link));
         QTest::mouseClick(share.launchInSafariButton(), Qt::LeftButton);
+        ASSERT_EQ(alerts.records().size(), 1);
+        EXPECT_EQ(alerts.records().first().message, QStringLiteral("The page could not be opened"));
+        EXPECT_EQ(alerts.records().first().informative, u'"' + QString::fromLatin1(link) + "\" is not a web address.");
     }
     EXPECT_TRUE(opened.isEmpty());
+
+    // A page not published has no address to open or copy.
+    document.setShareLink(QString());
+    Pasteboard::general().clear();
+    for (QToolButton* button : {share.launchInSafariButton(), share.sendToClipBoardButton()}) {
+        alerts.clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("This page has no web address yet")});
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(Pasteboard::general().text().isEmpty());
     document.setShareLink(QStringLiteral("https://example.test/P.html"));
     QTest::mouseClick(share.launchInSafariButton(), Qt::LeftButton);
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.test/P.html"))});

@@ -65,5 +65,5 @@ void FeedbackSheet::sendFeedback()
     draft.subject = kSubject.arg(profile.productDisplayName, profile.appVersion);
     draft.body = kBody.arg(m_feedbackWindowController->selectedExperience(),
                            m_feedbackWindowController->feedbackTextView()->toPlainText());
-    MailComposer::compose(draft);
+    MailComposer::compose(draft, m_feedbackWindowController->parentWidget());
 }

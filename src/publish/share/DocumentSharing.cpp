@@ -26,6 +26,12 @@ const QString kFastExportText = QStringLiteral(
     "The fast export option generates based on cached PDF pages.\n\nThis option works best for large books "
     "where edits are made to existing pages (without changes to the base template). \n\nIf you're making "
     "changes that involves a full book refresh, please use \"Save as PDF Book\".");
+const QString kNotPublished = QStringLiteral("This page has no web address yet");
+const QString kNotPublishedText =
+    QStringLiteral("The page gets its web address when it is published. Please publish it first.");
+const QString kNotOpened = QStringLiteral("The page could not be opened");
+const QString kNotWebAddressText = QStringLiteral("\"%1\" is not a web address.");
+const QString kNoBrowserText = QStringLiteral("No web browser took the address %1.");
 const QString kProceed = QStringLiteral("Proceed");
 const QString kCancel = QStringLiteral("Cancel");
 const QString kFeedbackAction = QStringLiteral("launchFeedbackModalSheet");
@@ -34,7 +40,9 @@ const QString kAllPagesPDFFastAction = QStringLiteral("generateTruePDFFileFast")
 
 } // namespace
 
-DocumentSharing::DocumentSharing(SKTDocument& document) : m_document(document) {}
+DocumentSharing::DocumentSharing(SKTDocument& document)
+    : m_document(document)
+{}
 
 DocumentSharing::~DocumentSharing() = default;
 
@@ -69,19 +77,39 @@ void DocumentSharing::hideShareWindowControllerPanel()
         m_shareWindowController->done(1);
 }
 
+QWidget* DocumentSharing::alertParent() const
+{
+    if (m_shareWindowController && m_shareWindowController->isVisible())
+        return m_shareWindowController.get();
+    return m_document.documentWindow();
+}
+
+bool DocumentSharing::hasShareLink() const
+{
+    if (!m_document.shareLink().isEmpty())
+        return true;
+    Alert(kNotPublished, kNotPublishedText, {kOK}).runModal(alertParent());
+    return false;
+}
+
 void DocumentSharing::launchInSafari()
 {
+    if (!hasShareLink())
+        return;
     const QUrl address(m_document.shareLink(), QUrl::StrictMode);
     const QString scheme = address.scheme().toLower();
     if (!address.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        qWarning("not a web address: %s", qPrintable(m_document.shareLink()));
+        Alert(kNotOpened, kNotWebAddressText.arg(m_document.shareLink()), {kOK}).runModal(alertParent());
         return;
     }
-    Workspace::openURL(address);
+    if (!Workspace::openURL(address))
+        Alert(kNotOpened, kNoBrowserText.arg(address.toString()), {kOK}).runModal(alertParent());
 }
 
 void DocumentSharing::sendShareLinkToClipboard()
 {
+    if (!hasShareLink())
+        return;
     auto* data = new QMimeData;
     data->setText(m_document.shareLink());
     Pasteboard::setContents(data);
@@ -104,7 +132,8 @@ QString DocumentSharing::writeShareImage()
         return {};
     const QString folder = QDir(workingFolder).filePath(kShareImageFolder);
     QDir().mkpath(folder);
-    const QString name = m_document.pageName().isEmpty() ? m_document.createFileName() : m_document.pageName();
+    const QString name =
+        m_document.pageName().isEmpty() ? m_document.createFileName() : m_document.pageName();
     const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
     return image.save(path, "PNG") ? path : QString();
 }
@@ -117,7 +146,7 @@ void DocumentSharing::shareByEmail()
     const QString image = writeShareImage();
     if (!image.isNull())
         draft.attachments << image;
-    MailComposer::compose(draft);
+    MailComposer::compose(draft, alertParent());
 }
 
 void DocumentSharing::rateApp()

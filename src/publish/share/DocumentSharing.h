@@ -7,6 +7,7 @@
 
 class SKTDocument;
 class ShareWindowController;
+class QWidget;
 
 // The share window of a page document and what its buttons do: open the published page in the browser,
 // copy its link or the page image, hand the link and image to the mail program, save the page as a picture
@@ -29,7 +30,8 @@ public:
 public Q_SLOTS:
     void showShareWindowController();
     void hideShareWindowControllerPanel();
-    // Opens shareLink in the web browser; only web addresses (http, https) are opened.
+    // Opens shareLink in the web browser; only web addresses (http, https) are opened, and the user is told
+    // why when none is opened.
     void launchInSafari();
     void sendShareLinkToClipboard();
     void sendShareImageToClipboard();
@@ -44,6 +46,10 @@ public Q_SLOTS:
     void exportAllPDFFast();
 
 private:
+    // Over the share window while it shows, else over the document's window.
+    QWidget* alertParent() const;
+    // False (after telling the user) when the page has not been published, so it has no link to share.
+    bool hasShareLink() const;
     // The page image written for the mail program; null when there is none.
     QString writeShareImage();
 
