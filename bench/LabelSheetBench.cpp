@@ -3,9 +3,10 @@
 // A sheet of thirty same labels is measured against a sheet with a single label of the same design: the
 // design is read and stored once, so the ratio stays near 1. Ninety different designs give three sheets.
 // Last, the labels of a mail merge, each its own design: address labels of a hundred contacts, some with two
-// addresses, one page image each at the size the label designer stores it. For every case the process's
-// peak resident memory over its runs is printed, and what the process holds while it keeps the last result
-// (as a window keeps its composed sheets after printing).
+// addresses, one page image each at the size the label designer stores it. For every case the processor time
+// of a run (on all threads, so a busy machine shows what two free cores would take), the process's peak
+// resident memory over its runs, and what the process holds while it keeps the last result (as a window
+// keeps its composed sheets after printing) are printed.
 //
 //   LabelSheetBench [runs=5] [merged labels=125]
 #include "BenchPage.h"
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QFont>
 #include <QPainter>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -102,8 +105,18 @@ void resetPeakMemory()
         clearRefs.write("5");
 }
 
+// The processor time the process has used so far, on every thread, in milliseconds.
+double processorMilliseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000.0 + double(t.tv_usec) / 1000.0; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 struct Measured {
     Bench::Times times;
+    double processorPerRun = 0;
     qsizetype pdfBytes = 0;
     int sheets = 0;
     double peakMegabytes = 0;
@@ -116,6 +129,7 @@ Measured measure(const LabelSheetJob& job, int runs)
     resetPeakMemory();
     // The window keeps the last result as its composed sheets until the next composition.
     LabelSheetJob::Result kept;
+    const double processorBefore = processorMilliseconds();
     for (int run = 0; run < runs; ++run) {
         kept = {};
         const auto start = std::chrono::steady_clock::now();
@@ -124,6 +138,7 @@ Measured measure(const LabelSheetJob& job, int runs)
         measured.times.add(Bench::millisecondsSince(start));
         measured.sheets = static_cast<int>(kept.sheets.size());
     }
+    measured.processorPerRun = (processorMilliseconds() - processorBefore) / runs;
     measured.peakMegabytes = statusMegabytes("VmHWM");
     measured.heldMegabytes = statusMegabytes("VmRSS");
     return measured;
@@ -132,9 +147,10 @@ Measured measure(const LabelSheetJob& job, int runs)
 void printRow(const QString& what, const Measured& measured)
 {
     std::printf("LabelSheetBench: %-26s %2d sheet(s), PDF %9lld bytes: min %8.1f ms, median %8.1f ms, "
-                "peak %7.1f MB, %7.1f MB resident while kept\n",
+                "processor %8.1f ms, peak %7.1f MB, %7.1f MB resident while kept\n",
                 qPrintable(what), measured.sheets, qlonglong(measured.pdfBytes), measured.times.min(),
-                measured.times.median(), measured.peakMegabytes, measured.heldMegabytes);
+                measured.times.median(), measured.processorPerRun, measured.peakMegabytes,
+                measured.heldMegabytes);
 }
 
 } // namespace
