@@ -1,6 +1,7 @@
 #include "platform/PDFDocument.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -18,7 +19,7 @@ constexpr int kReducedJpegQuality = 60;
 QImage reducedPicture(const PlacedPicture& picture)
 {
     const QSize most = (picture.frame.size() * (kReducedDotsPerInch / kPointsPerInch)).toSize();
-    QImage reduced = picture.image;
+    QImage reduced = picture.picture();
     if (reduced.width() > most.width() || reduced.height() > most.height())
         reduced = reduced.scaled(most.expandedTo(QSize(1, 1)), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (reduced.hasAlphaChannel())
@@ -104,8 +105,21 @@ QByteArray PDFDocument::dataRepresentation(bool reduceSize) const
             writer.setPageLayout(QPageLayout(pageSizeOf(page), QPageLayout::Portrait, QMarginsF()));
             writer.newPage();
         }
-        for (const PlacedPicture& picture : page.pictures)
-            painter.drawImage(picture.frame, reduceSize ? reducedPicture(picture) : picture.image);
+        // Pictures of one stored data are drawn from one image, which the writer stores once; the images read
+        // go with their page.
+        QHash<const char*, QImage> read;
+        for (const PlacedPicture& picture : page.pictures) {
+            if (reduceSize) {
+                painter.drawImage(picture.frame, reducedPicture(picture));
+            } else if (picture.image.isNull() && !picture.imageData.isEmpty()) {
+                auto found = read.find(picture.imageData.constData());
+                if (found == read.end())
+                    found = read.insert(picture.imageData.constData(), picture.picture());
+                painter.drawImage(picture.frame, *found);
+            } else {
+                painter.drawImage(picture.frame, picture.image);
+            }
+        }
     }
     painter.end();
     keepFractionalSizes(data, m_pages);

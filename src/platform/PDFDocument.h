@@ -11,6 +11,14 @@
 struct PlacedPicture {
     QImage image;
     QRectF frame;
+    // Or, where `image` is null, the picture as image file data, read only while its page is written: a
+    // document of many pictures keeps them small until then.
+    QByteArray imageData = {};
+
+    QImage picture() const
+    {
+        return image.isNull() && !imageData.isEmpty() ? QImage::fromData(imageData) : image;
+    }
 };
 
 // One page: its size in points and the pictures drawn on it in order.

@@ -28,23 +28,19 @@ QList<QPoint> spotsFrom(const SheetGrid& grid, const StartSpot& start)
     return spots;
 }
 
-QList<PrintRenderingView> composeSheets(const SheetGrid& grid, const QList<QImage>& images,
-                                        const StartSpot& start, bool sameLabels)
+QList<QList<QPoint>> sheetSpots(const SheetGrid& grid, qsizetype count, const StartSpot& start,
+                                bool sameLabels)
 {
-    QList<PrintRenderingView> sheets;
+    QList<QList<QPoint>> sheets;
     const QList<QPoint> firstSpots = spotsFrom(grid, start);
     const QList<QPoint> wholeSpots = spotsFrom(grid, {});
     if (firstSpots.isEmpty() || wholeSpots.isEmpty())
         return sheets;
-    qsizetype next = 0;
-    while (next < images.size() && (sheets.isEmpty() || !sameLabels)) {
-        PrintRenderingView sheet(gridSize(grid));
-        for (const QPoint& spot : sheets.isEmpty() ? firstSpots : wholeSpots) {
-            if (next == images.size())
-                break;
-            sheet.addImageView(images.at(next++), grid.spotFrame(spot.y(), spot.x()));
-        }
-        sheets.append(sheet);
+    qsizetype left = count;
+    while (left > 0 && (sheets.isEmpty() || !sameLabels)) {
+        const QList<QPoint>& spots = sheets.isEmpty() ? firstSpots : wholeSpots;
+        sheets.append(spots.first(qMin(left, spots.size())));
+        left -= sheets.last().size();
     }
     return sheets;
 }

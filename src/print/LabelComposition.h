@@ -21,11 +21,12 @@ struct StartSpot {
 // first of them from the start column, every later row whole. Empty when the spot lies beyond the grid.
 QList<QPoint> spotsFrom(const SheetGrid& grid, const StartSpot& start);
 
-// Sheets of labels, one image per spot in order. `sameLabels`: one sheet filled from the start spot, the
-// images left over dropped. Otherwise the start spot applies to the first sheet only and as many sheets
-// follow as every image needs. A null image keeps its spot blank. No sheet when nothing can be placed.
-QList<PrintRenderingView> composeSheets(const SheetGrid& grid, const QList<QImage>& images,
-                                        const StartSpot& start, bool sameLabels);
+// The spots each sheet fills when `count` labels are placed in order. `sameLabels`: one sheet filled from the
+// start spot, the labels left over not placed. Otherwise the start spot applies to the first sheet only and
+// as many sheets follow as every label needs, the last one filled as far as the labels go. No sheet when
+// nothing can be placed.
+QList<QList<QPoint>> sheetSpots(const SheetGrid& grid, qsizetype count, const StartSpot& start,
+                                bool sameLabels);
 
 // One label on one spot (row and column from 0); a spot outside the grid leaves the sheet empty.
 PrintRenderingView composeSingleSpot(const SheetGrid& grid, const QImage& image, int row, int column);

@@ -2,8 +2,51 @@
 
 #include "profile/services/ImageDrawing.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QHash>
+#include <QImageReader>
+#include <QtConcurrent/QtConcurrentMap>
+
+namespace {
+
+// The picture of a label file, no larger than the size, read straight at the smaller size where it is.
+QImage readPicture(const QString& path, const QSize& most)
+{
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid() && size.boundedTo(most) != size)
+        reader.setScaledSize(size.boundedTo(most));
+    return reader.read();
+}
+
+// One label picture as a sheet keeps it: read, made no finer than its spot needs and stored as PNG data.
+// Empty when the file cannot be read.
+QByteArray printPicture(const LabelSheetJob::Label& label, int rotation, const QSize& spotPixels)
+{
+    // Made smaller before it is turned, so the turn works on the few pixels kept.
+    const QSize upright = rotation % 180 == 0 ? spotPixels : spotPixels.transposed();
+    QImage image = label.path.isEmpty() ? label.image : readPicture(label.path, upright);
+    if (image.isNull())
+        return {};
+    const QSize kept = image.size().boundedTo(upright);
+    if (kept != image.size())
+        image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image = labelImage(image, rotation);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return data;
+}
+
+// The label's key among the labels of one sheet: the file, or the rendered image.
+QString keyOf(const LabelSheetJob::Label& label)
+{
+    return label.path.isEmpty() ? QStringLiteral("image:%1").arg(label.image.cacheKey()) : label.path;
+}
+
+} // namespace
 
 QImage labelImage(const QImage& image, int rotation)
 {
@@ -15,30 +58,50 @@ QImage labelImage(const QImage& image, int rotation)
 LabelSheetJob::Result LabelSheetJob::run() const
 {
     Result result;
-    // A sheet of same labels names one file thirty times: each file is read and turned once, and the one
-    // shared picture is stored once in the written PDF.
-    QHash<QString, QImage> turnedFiles;
-    QHash<qint64, QImage> turnedImages;
-    QList<QImage> images;
-    for (const Label& label : labels) {
-        if (label.path.isEmpty()) {
-            const qint64 key = label.image.cacheKey();
-            if (!turnedImages.contains(key))
-                turnedImages.insert(key, labelImage(label.image, rotation));
-            images.append(turnedImages.value(key));
-            continue;
+    const QList<QList<QPoint>> sheets = LabelComposition::sheetSpots(grid, labels.size(), start, sameLabels);
+    const QSize spotPixels =
+        (QSizeF(grid.labelWidth, grid.labelHeight) * pixelsPerPoint).toSize().expandedTo(QSize(1, 1));
+    // Pictures of the sheet before: a design on many labels (a sheet of same labels names one file thirty
+    // times) is read and stored once, and the written PDF holds it once.
+    QHash<QString, QByteArray> pictures;
+    qsizetype next = 0;
+    for (qsizetype index = 0; index < sheets.size(); ++index) {
+        if (sheetBegun)
+            sheetBegun(static_cast<int>(index + 1), static_cast<int>(sheets.size()));
+        const QList<Label> sheetLabels = labels.mid(next, sheets.at(index).size());
+        QHash<QString, QByteArray> kept;
+        QList<Label> toRead;
+        for (const Label& label : sheetLabels) {
+            const QString key = keyOf(label);
+            if (kept.contains(key))
+                continue;
+            if (pictures.contains(key)) {
+                kept.insert(key, pictures.value(key));
+                continue;
+            }
+            kept.insert(key, {});
+            toRead.append(label);
         }
-        if (!turnedFiles.contains(label.path)) {
-            const QImage image(label.path);
-            if (image.isNull())
-                result.unreadable.append(label.path);
-            turnedFiles.insert(label.path, labelImage(image, rotation));
+        const QList<QByteArray> read =
+            QtConcurrent::blockingMapped(toRead, [this, spotPixels](const Label& label) {
+                return printPicture(label, rotation, spotPixels);
+            });
+        for (qsizetype at = 0; at < toRead.size(); ++at) {
+            kept.insert(keyOf(toRead.at(at)), read.at(at));
+            const QString& path = toRead.at(at).path;
+            if (read.at(at).isEmpty() && !path.isEmpty() && !result.unreadable.contains(path))
+                result.unreadable.append(path);
         }
-        images.append(turnedFiles.value(label.path));
-    }
-    result.sheets = LabelComposition::composeSheets(grid, images, start, sameLabels);
-    for (const PrintRenderingView& sheet : result.sheets)
+        PrintRenderingView sheet(QSizeF(grid.width, grid.height));
+        for (qsizetype at = 0; at < sheetLabels.size(); ++at) {
+            const QPoint spot = sheets.at(index).at(at);
+            sheet.addImageView(kept.value(keyOf(sheetLabels.at(at))), grid.spotFrame(spot.y(), spot.x()));
+        }
         result.document.appendPagesOf(sheet.dataWithPDFInsideBounds());
+        result.sheets.append(sheet);
+        pictures = kept;
+        next += sheetLabels.size();
+    }
     // Each sheet would replace the one before in the file, so only the last is written; printing goes on
     // from the sheets in memory.
     if (!result.sheets.isEmpty())

@@ -7,9 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One composition of label sheets, gathered on the GUI thread and run on any: the label images are read
 // from their files (or given), turned by the canvas rotation, placed on the sheets, and every sheet is
-// written to "card.pdf" in the working folder as it is made.
+// written to "card.pdf" in the working folder as it is made. Sheets are made one after another, each from
+// its own labels only, and a label keeps no more pixels than its spot shows on paper, kept compressed: the
+// memory a composition takes does not grow with the number of labels.
 struct LabelSheetJob {
     // One label: the page image file, or an image already rendered when `path` is empty.
     struct Label {
@@ -23,6 +27,11 @@ struct LabelSheetJob {
     LabelComposition::StartSpot start;
     bool sameLabels = true;
     QString workingFolderPath;
+    // Pixels a label keeps per point of its spot: 300 dots per inch of paper at the sheet's 144 points per
+    // inch. A finer picture gains nothing on paper.
+    double pixelsPerPoint = 300.0 / 144.0;
+    // Told, on the job's thread, as each sheet is begun: its number from 1 and the number of sheets.
+    std::function<void(int sheet, int sheets)> sheetBegun;
 
     struct Result {
         QList<PrintRenderingView> sheets;

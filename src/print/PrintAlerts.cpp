@@ -39,6 +39,19 @@ BusinessCardChoice askBusinessCardChoice(QWidget* parent)
     return static_cast<BusinessCardChoice>(alert.runModal(parent));
 }
 
+MergeSourceChoice askLeaveOutMergeSources(int sources, int designs, const QString& tag, QWidget* parent)
+{
+    Alert alert(QStringLiteral("Leave out the designs with unfilled tags?"),
+                QStringLiteral("%1 of the %2 designs in this project still show personalization tags such as "
+                               "%3: they are the designs personalized copies are made from, not copies for "
+                               "a contact.\n\nLeave them out of the sheets, or print them with their tags?")
+                    .arg(sources)
+                    .arg(designs)
+                    .arg(tag),
+                {QStringLiteral("Leave Out"), QStringLiteral("Print All"), QStringLiteral("Cancel")});
+    return static_cast<MergeSourceChoice>(alert.runModal(parent));
+}
+
 void noPrintSheet(QWidget* parent)
 {
     Alert::show(kNothingToPrint,

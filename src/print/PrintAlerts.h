@@ -14,6 +14,10 @@ enum class CardTab { FrontAndBack, Inside, Cancel };
 CardTab askCardTab(QWidget* parent);
 enum class BusinessCardChoice { SingleCard, FullSheet, Cancel };
 BusinessCardChoice askBusinessCardChoice(QWidget* parent);
+// Some designs of the project still show a personalisation tag (such as the one named) beside the
+// personalised copies: whether those designs go on the sheets too.
+enum class MergeSourceChoice { LeaveOut, PrintAll, Cancel };
+MergeSourceChoice askLeaveOutMergeSources(int sources, int designs, const QString& tag, QWidget* parent);
 
 // A label or card command in a design that lies on no sheet of labels or cards.
 void noPrintSheet(QWidget* parent);

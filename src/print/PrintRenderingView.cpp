@@ -6,6 +6,12 @@ void PrintRenderingView::addImageView(const QImage& image, const QRectF& frame)
         m_page.pictures.append({image, frame});
 }
 
+void PrintRenderingView::addImageView(const QByteArray& imageData, const QRectF& frame)
+{
+    if (!imageData.isEmpty())
+        m_page.pictures.append({{}, frame, imageData});
+}
+
 PDFDocument PrintRenderingView::dataWithPDFInsideBounds() const
 {
     PDFDocument document;

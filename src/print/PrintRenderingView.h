@@ -17,6 +17,9 @@ public:
     QSizeF size() const { return m_page.size; }
     // An image view of the frame; a null image keeps its spot blank.
     void addImageView(const QImage& image, const QRectF& frame);
+    // The same of a picture kept as image file data, read when the sheet is written; no data keeps the spot
+    // blank.
+    void addImageView(const QByteArray& imageData, const QRectF& frame);
     int imageViewCount() const { return static_cast<int>(m_page.pictures.size()); }
     const QList<PlacedPicture>& imageViews() const { return m_page.pictures; }
 

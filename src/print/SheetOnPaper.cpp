@@ -59,10 +59,11 @@ PDFDocument onPaper(const PDFDocument& sheets, const Layout& layout)
     PDFDocument papers;
     for (int index = 0; index < sheets.pageCount(); ++index) {
         PDFPage paper{layout.paper, {}};
-        for (const PlacedPicture& picture : sheets.pageAtIndex(index).pictures)
-            paper.pictures.append(
-                {picture.image, QRectF(layout.origin + picture.frame.topLeft() * layout.scale,
-                                       picture.frame.size() * layout.scale)});
+        for (PlacedPicture picture : sheets.pageAtIndex(index).pictures) {
+            picture.frame = QRectF(layout.origin + picture.frame.topLeft() * layout.scale,
+                                   picture.frame.size() * layout.scale);
+            paper.pictures.append(picture);
+        }
         papers.insertPage(paper, papers.pageCount());
     }
     return papers;

@@ -4,6 +4,7 @@
 #include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/SegmentedControl.h"
+#include "print/MergeSources.h"
 #include "print/PaperSizes.h"
 #include "print/PdfOutput.h"
 #include "print/PrintAlerts.h"
@@ -34,6 +35,7 @@ const QString kLabelSheetName = QStringLiteral("LabelSheet");
 const QString kFoldedCardType = QStringLiteral("Cards");
 constexpr double kPrintDotsPerInch = 300;
 constexpr double kPaperPointsPerInch = 72;
+const QString kSheetCount = QStringLiteral("sheet %1 of %2");
 
 bool isBaseTemplate(const VelkNSButton& tile)
 {
@@ -117,13 +119,39 @@ LabelSheetJob WindowPrinting::prepareJob(bool sameLabels) const
     job.start = {profile.printStartingRowSpot, profile.printStartingColumnSpot};
     job.sameLabels = sameLabels;
     job.workingFolderPath = profile.workingFolderPath;
-    if (sameLabels) {
-        job.labels.fill(currentLabel(), job.grid.spotCount());
-    } else {
-        for (const VelkNSButton* tile : m_window.siteIconArray())
-            job.labels.append({tile->imagePath(), {}});
-    }
+    job.pixelsPerPoint = kPrintDotsPerInch / profile.printPointsPerInch;
     return job;
+}
+
+std::optional<QList<LabelSheetJob::Label>> WindowPrinting::differentLabels() const
+{
+    const QStringList& tags = DataCentre::profile().personalizedTagList;
+    QList<LabelSheetJob::Label> labels;
+    QList<LabelSheetJob::Label> copies;
+    QString tag;
+    for (const VelkNSButton* tile : m_window.siteIconArray()) {
+        labels.append({tile->imagePath(), {}});
+        const QString pageSource =
+            QDir(QFileInfo(tile->imagePath()).path()).filePath(tile->pageLocalFileName());
+        const QString unfilled = MergeSources::unfilledTagIn(pageSource, tags);
+        if (unfilled.isNull())
+            copies.append(labels.last());
+        else if (tag.isNull())
+            tag = unfilled;
+    }
+    // Only beside copies is a design with tags the source of a merge; alone it is printed as it is.
+    if (tag.isNull() || copies.isEmpty())
+        return labels;
+    switch (PrintAlerts::askLeaveOutMergeSources(int(labels.size() - copies.size()), int(labels.size()), tag,
+                                                 &m_window)) {
+    case PrintAlerts::MergeSourceChoice::LeaveOut:
+        return copies;
+    case PrintAlerts::MergeSourceChoice::PrintAll:
+        return labels;
+    case PrintAlerts::MergeSourceChoice::Cancel:
+        break;
+    }
+    return std::nullopt;
 }
 
 bool WindowPrinting::hasPrintSheet() const
@@ -192,11 +220,23 @@ void WindowPrinting::putTogetherPrintView(bool sameLabels, bool print)
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
-    const LabelSheetJob job = prepareJob(sameLabels);
+    LabelSheetJob job = prepareJob(sameLabels);
+    if (sameLabels) {
+        job.labels.fill(currentLabel(), job.grid.spotCount());
+    } else {
+        const std::optional<QList<LabelSheetJob::Label>> labels = differentLabels();
+        if (!labels)
+            return;
+        job.labels = *labels;
+    }
     if (job.labels.isEmpty()) {
         PrintAlerts::nothingToExport(&m_window);
         return;
     }
+    // The progress window counts the sheets as they are made.
+    job.sheetBegun = [](int sheet, int sheets) {
+        DataCentre::updateProgressBar(sheet - 1, sheets, kSheetCount.arg(sheet).arg(sheets));
+    };
     DataCentre::showMainThreadProgressIndicator();
     m_composing = true;
     auto* watcher = new QFutureWatcher<LabelSheetJob::Result>(this);
@@ -362,7 +402,6 @@ LabelSheetJob WindowPrinting::cardJob(const CardSheet& sheet) const
     const QList<CardSides::Side>& panels = sheet.panels;
     const QList<CardSides::Side>& upsideDown = sheet.upsideDown;
     LabelSheetJob job = prepareJob(false);
-    job.labels.clear();
     // Each side goes on its own panel by its page, the one the page list labels as that side, wherever the
     // list shows it.
     const QList<VelkNSButton*> tiles = m_window.siteIconArray();

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <optional>
+
 class SKTDocument;
 class SKTWindowController;
 class VelkNSButton;
@@ -94,7 +96,11 @@ private:
     VelkNSButton* currentTile() const;
     // The current page's tile image file, or the page image rendered now when it has no tile.
     LabelSheetJob::Label currentLabel() const;
+    // A composition's settings, without its labels.
     LabelSheetJob prepareJob(bool sameLabels) const;
+    // One label per page, in page-list order. Designs that still show a personalisation tag beside copies
+    // made from them go on the sheets only when the user says so. None when the user cancelled.
+    std::optional<QList<LabelSheetJob::Label>> differentLabels() const;
     // False (after telling the user) when the design lies on no sheet of labels or cards.
     bool hasPrintSheet() const;
     // False (after telling the user) when there is no sheet or the start spot lies beyond it.

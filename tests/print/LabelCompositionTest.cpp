@@ -26,11 +26,6 @@ protected:
         VelkTest::TearDown();
     }
 
-    static QList<QImage> images(int count)
-    {
-        return QList<QImage>(count, filled(Qt::red));
-    }
-
     // A job of `count` label files in the home, each of its own colour (green shades by number).
     LabelSheetJob jobOfFiles(int count, bool sameLabels)
     {
@@ -71,7 +66,7 @@ TEST_F(LabelCompositionTest, SheetsFillFromTheStartSpot)
 {
     const SheetGrid grid = gridOfSheet(kThirtyLabels);
     struct Case {
-        int images;
+        int labels;
         LabelComposition::StartSpot start;
         bool same;
         QList<int> placedPerSheet;
@@ -92,15 +87,13 @@ TEST_F(LabelCompositionTest, SheetsFillFromTheStartSpot)
         {4, {2, 4}, false, {4}, {0, 2}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.images << " images from " << c.start.row << ", " << c.start.column);
-        const QList<PrintRenderingView> sheets = LabelComposition::composeSheets(grid, images(c.images), c.start, c.same);
+        SCOPED_TRACE(testing::Message() << c.labels << " labels from " << c.start.row << ", " << c.start.column);
+        const QList<QList<QPoint>> sheets = LabelComposition::sheetSpots(grid, c.labels, c.start, c.same);
         ASSERT_EQ(sheets.size(), c.placedPerSheet.size());
         for (qsizetype index = 0; index < sheets.size(); ++index) {
-            EXPECT_EQ(sheets.at(index).imageViewCount(), c.placedPerSheet.at(index));
-            EXPECT_EQ(sheets.at(index).size(), QSizeF(grid.width, grid.height));
+            EXPECT_EQ(sheets.at(index).size(), c.placedPerSheet.at(index));
             // Later sheets start at the top left.
-            const QRectF first = sheets.at(index).imageViews().first().frame;
-            EXPECT_EQ(first, index == 0 ? grid.spotFrame(c.firstSpot.y(), c.firstSpot.x()) : grid.spotFrame(0, 0));
+            EXPECT_EQ(sheets.at(index).first(), index == 0 ? c.firstSpot : QPoint(0, 0));
         }
     }
 }
@@ -109,8 +102,8 @@ TEST_F(LabelCompositionTest, AStartSpotBeyondTheSheetPlacesNothing)
 {
     const SheetGrid grid = gridOfSheet(kThirtyLabels);
     EXPECT_TRUE(LabelComposition::spotsFrom(grid, {11, 1}).isEmpty());
-    EXPECT_TRUE(LabelComposition::composeSheets(grid, images(5), {11, 1}, false).isEmpty());
-    EXPECT_TRUE(LabelComposition::composeSheets(grid, images(5), {10, 4}, true).isEmpty());
+    EXPECT_TRUE(LabelComposition::sheetSpots(grid, 5, {11, 1}, false).isEmpty());
+    EXPECT_TRUE(LabelComposition::sheetSpots(grid, 5, {10, 4}, true).isEmpty());
     EXPECT_EQ(LabelComposition::spotsFrom(grid, {10, 3}).size(), 1);
 }
 
@@ -168,6 +161,27 @@ TEST_F(LabelCompositionTest, AnUnreadableLabelImageLeavesItsSpotBlankAndIsNamed)
     EXPECT_TRUE(near(colourAt(page, grid.spotFrame(0, 2).center()), QColor(0, 245, 0)));
 }
 
+TEST_F(LabelCompositionTest, ALabelKeepsNoMorePixelsThanItsSpotShowsOnPaperAndEachSheetIsCounted)
+{
+    // The label designer's page image: its 1575 x 600 canvas stored twice as large.
+    LabelSheetJob job = jobOfFiles(1, false);
+    const QString large = pathInHome(QStringLiteral("labels/large.png"));
+    filled(Qt::red, QSize(3150, 1200)).save(large);
+    for (int index = 0; index < 60; ++index)
+        job.labels.append({large, {}});
+    QList<std::pair<int, int>> begun;
+    job.sheetBegun = [&begun](int sheet, int sheets) { begun.append({sheet, sheets}); };
+    const LabelSheetJob::Result result = job.run();
+    EXPECT_EQ(begun, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+    ASSERT_EQ(result.sheets.size(), 3);
+    // A spot of 2.625 x 1 inches printed at 300 dots per inch; a smaller picture keeps its own pixels.
+    EXPECT_EQ(result.sheets.first().imageViews().at(0).picture().size(), QSize(60, 40));
+    EXPECT_EQ(result.sheets.first().imageViews().at(1).picture().size(), QSize(788, 300));
+    EXPECT_EQ(result.sheets.last().imageViews().at(0).picture().size(), QSize(788, 300));
+    const QImage sheet = renderPage(*readPdfData(result.document.dataRepresentation()), 1);
+    EXPECT_TRUE(near(colourAt(sheet, job.grid.spotFrame(9, 2).center()), Qt::red));
+}
+
 TEST_F(LabelCompositionTest, ACanvasTurnedByNinetyTurnsEveryLabelOnce)
 {
     // Red on top, blue below; turned a quarter it lies on its side.
@@ -185,14 +199,15 @@ TEST_F(LabelCompositionTest, ACanvasTurnedByNinetyTurnsEveryLabelOnce)
     const LabelSheetJob::Result result = job.run();
     ASSERT_EQ(result.sheets.size(), 1);
     for (const PlacedPicture& label : result.sheets.first().imageViews()) {
-        EXPECT_EQ(label.image.size(), QSize(100, 200));
-        const QColor top = label.image.pixelColor(10, 100);
-        const QColor bottom = label.image.pixelColor(90, 100);
+        const QImage picture = label.picture();
+        EXPECT_EQ(picture.size(), QSize(100, 200));
+        const QColor top = picture.pixelColor(10, 100);
+        const QColor bottom = picture.pixelColor(90, 100);
         EXPECT_NE(top, bottom);
         EXPECT_TRUE(top == QColor(Qt::red) || top == QColor(Qt::blue));
     }
-    EXPECT_EQ(result.sheets.first().imageViews().at(0).image.pixelColor(10, 100),
-              result.sheets.first().imageViews().at(1).image.pixelColor(10, 100));
+    EXPECT_EQ(result.sheets.first().imageViews().at(0).picture().pixelColor(10, 100),
+              result.sheets.first().imageViews().at(1).picture().pixelColor(10, 100));
 }
 
 TEST_F(LabelCompositionTest, ASheetOfOneDesignReadsAndStoresItsPictureOnce)

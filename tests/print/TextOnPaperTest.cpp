@@ -20,14 +20,16 @@ struct InkLine {
     double right = 0;
 };
 
-bool isInk(const QColor& colour)
+// Ink is clearly darker than the paper; `lightest` is the lightest ink there is.
+bool isInk(const QColor& colour, int lightest)
 {
-    return colour.alpha() > 128 && colour.lightness() < 160;
+    return colour.alpha() > 128 && colour.lightness() < lightest;
 }
 
 // The lines drawn in `picture` inside `box` and beyond its right and bottom edges, where a text running past
 // its box would show. `origin` and `scale` place canvas points in the picture.
-QList<InkLine> inkLines(const QImage& picture, const QPointF& origin, double scale, const QRectF& box)
+QList<InkLine> inkLines(const QImage& picture, const QPointF& origin, double scale, const QRectF& box,
+                        int lightestInk = 160)
 {
     const QRectF searched = box.adjusted(0, 0, 20, 20);
     const QRect pixels =
@@ -38,7 +40,7 @@ QList<InkLine> inkLines(const QImage& picture, const QPointF& origin, double sca
         int first = -1;
         int last = -1;
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            if (isInk(picture.pixelColor(x, y))) {
+            if (isInk(picture.pixelColor(x, y), lightestInk)) {
                 if (first < 0)
                     first = x;
                 last = x;
@@ -116,9 +118,11 @@ TEST_F(WindowPrintingTest, TextsWrapAndAreCutOffAtTheirBoxesAlikeOnTheCanvasTheT
     ASSERT_GE(printing.printPDFView().pageCount(), 1);
     const auto sheetPdf = readPdfData(printing.printPDFView().dataRepresentation());
     ASSERT_TRUE(sheetPdf);
-    // The first label of the sheet, drawn at a pixel per canvas point.
+    // The first label of the sheet, drawn as the printer receives it: 300 dots per inch of paper, the sheet
+    // printed at half its size.
     const QRectF spot = printing.printView().imageViews().first().frame;
-    const double dpi = 72.0 * canvas.canvasSize().width() / spot.width();
+    const double dpi = 300.0 / 2;
+    const double sheetScale = spot.width() * dpi / 72 / canvas.canvasSize().width();
     const QRect spotPixels = QRectF(spot.topLeft() * dpi / 72, spot.size() * dpi / 72).toAlignedRect();
     const QImage sheet = sheetPdf->page(0)->renderToImage(dpi, dpi, spotPixels.x(), spotPixels.y(),
                                                           spotPixels.width(), spotPixels.height());
@@ -133,7 +137,8 @@ TEST_F(WindowPrintingTest, TextsWrapAndAreCutOffAtTheirBoxesAlikeOnTheCanvasTheT
         SCOPED_TRACE(text.text.toStdString());
         const QList<InkLine> onCanvas = inkLines(shown, QPointF(), zoom, text.box);
         const QList<InkLine> onTile = inkLines(tile, QPointF(), 1.0, text.box);
-        const QList<InkLine> onSheet = inkLines(sheet, QPointF(), 1.0, text.box);
+        // The printer's dots are two canvas points wide: a stroke thinner than that is printed lighter.
+        const QList<InkLine> onSheet = inkLines(sheet, QPointF(), sheetScale, text.box, 210);
         EXPECT_EQ(onCanvas.size(), text.lines) << described(onCanvas);
         EXPECT_EQ(onTile.size(), text.lines) << described(onTile);
         EXPECT_EQ(onSheet.size(), text.lines) << described(onSheet);

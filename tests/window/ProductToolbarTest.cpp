@@ -1,4 +1,5 @@
 #include "WebsiteTestSupport.h"
+#include "document/core/DocumentUndoManager.h"
 #include "document/core/ToolbarValidation.h"
 
 #include "profile/LabelTemplateHelper.h"
@@ -10,6 +11,8 @@
 #include <QMenu>
 #include <QSet>
 #include <QToolBar>
+
+#include <functional>
 
 namespace {
 
@@ -402,3 +405,99 @@ TEST_F(PrintSheetCanvasTest, EachPickedSheetMakesTheCanvasItsLabelAndThePageKeep
 }
 
 } // namespace
+
+namespace {
+
+// A flyer on US Letter, its template in the page file.
+class PageSizeUndoTest : public PrintSheetCanvasTest {
+protected:
+    void SetUp() override
+    {
+        PrintSheetCanvasTest::SetUp();
+        ProductProfile& profile = DataCentre::mutableProfile();
+        profile.productDisplayName = QStringLiteral("Tazmir Flyer Maker Pro");
+        profile.defaultLabelTemplate = entry("", "", "US Letter - Portrait");
+        profile.printTemplateList = {entry("", "", "US Letter - Portrait"), entry("", "", "A4 - Portrait")};
+    }
+
+    // What a page-size change alters of the page and the window.
+    struct PageSize {
+        QString sheet;
+        QString entry;
+        int rotation = 0;
+        QSizeF canvas;
+        QSizeF shown;
+        QString popup;
+        bool operator==(const PageSize&) const = default;
+    };
+    static PageSize pageSizeOf(SKTWindowController& window)
+    {
+        const SKTDocument& document = *window.document();
+        const PageCanvasState& canvas = document.canvasState();
+        return {canvas.selectedPrintSheet,
+                document.labelTemplateHelper() ? document.labelTemplateHelper()->templateDescription() : QString(),
+                canvas.canvasRotation,
+                QSizeF(canvas.canvasWidth, canvas.canvasHeight),
+                window.graphicView()->canvasSize(),
+                window.templatePopups().at(1)->currentText()};
+    }
+};
+
+} // namespace
+
+TEST_F(PageSizeUndoTest, APageSizeChangeIsOneUndoStepAndTheNextSaveWritesTheSizeThePageThenHas)
+{
+    const struct {
+        const char* change;
+        std::function<void(SKTWindowController&)> make;
+        // A paper chosen is saved at once, so the page back as it was differs from its file.
+        bool saved;
+    } cases[] = {
+        {"another paper in the size box",
+         [this](SKTWindowController& window) {
+             alerts.answer(QStringLiteral("Change"));
+             choose(*window.templatePopups().at(1), 1);
+         },
+         true},
+        {"the canvas turned", [](SKTWindowController& window) { window.rotateCanvas90Right(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const QString name = QStringLiteral("flyer%1").arg(&c - cases);
+        const QString path = page(name, QStringLiteral("Yard Sale"));
+        SKTWindowController& window = openWebsite();
+        window.launchSelected(window.grabVelkButtonWithPageName(name + u'.' + kExtension));
+        SKTDocument& document = *window.document();
+        DocumentUndoManager& undo = document.undoManager();
+        ASSERT_EQ(document.canvasState().selectedPrintSheet, QStringLiteral("US Letter - Portrait"));
+        const PageSize before = pageSizeOf(window);
+
+        c.make(window);
+        const PageSize after = pageSizeOf(window);
+        ASSERT_NE(after.shown, before.shown);
+        EXPECT_EQ(undo.undoActionName(), QStringLiteral("Change of Page Size"));
+        for (int edit = 0; edit < 3; ++edit) {
+            window.addGraphicViewTextBox(QStringLiteral("Sale %1").arg(edit), QString(), -99,
+                                         QRectF(20, 20 + 60 * edit, 200, 40));
+            undo.checkpoint();
+        }
+
+        while (undo.canUndo())
+            undo.undo();
+        EXPECT_EQ(pageSizeOf(window), before);
+        EXPECT_TRUE(document.graphics().isEmpty());
+        EXPECT_EQ(document.isDocumentEdited(), c.saved);
+        ASSERT_TRUE(document.askPageToSaveItself().ok());
+        const QString text = pageFileOf(path);
+        EXPECT_TRUE(text.contains(QStringLiteral("//====LABEL_TEMPLATEDESCRIPTION_START==US Letter - Portrait")));
+        EXPECT_FALSE(text.contains(QStringLiteral("A4 - Portrait")));
+
+        undo.redo();
+        EXPECT_EQ(pageSizeOf(window), after);
+        while (undo.canRedo())
+            undo.redo();
+        EXPECT_EQ(document.graphics().size(), 3);
+        EXPECT_EQ(pageSizeOf(window), after);
+        window.close();
+    }
+}

@@ -8,6 +8,7 @@
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
+#include "window/canvas/PageSizeUndo.h"
 
 namespace {
 
@@ -194,10 +195,15 @@ void CanvasSizing::turnPrintCanvas(int rotation)
 {
     if (!m_document)
         return;
+    const PageSizeUndo sizeChange(*m_document);
     PageCanvasState& canvas = m_document->canvasState();
     canvas.canvasRotation = rotation;
     applyPrintSheet(canvas.grabLabelHelper(canvas.selectedPrintSheet));
     showCanvasSize(QSizeF(canvas.canvasWidth, canvas.canvasHeight));
+    sizeChange.record(*m_document, this, [this, document = m_document] {
+        if (m_document == document)
+            resetCanvasSize();
+    });
 }
 
 // ---- Rulers: the choice is also the next window's.

@@ -10,6 +10,7 @@
 #include "profile/print/TemplatePaper.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/canvas/CanvasSizing.h"
+#include "window/canvas/PageSizeUndo.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -195,22 +196,42 @@ void PrintTemplates::changePrintTemplate(const QComboBox& popup, TemplateFlow fl
                       {QStringLiteral("Change"), QStringLiteral("Cancel")});
     const bool change = alert.runModal(&m_window) == Alert::FirstButton;
     if (change) {
+        const PageSizeUndo sizeChange(*m_document);
         const std::shared_ptr<const LabelHelper> sheet = canvas.grabLabelHelper(chosen);
         m_canvasSizing.applyPrintSheet(sheet);
-        if (flow == TemplateFlow::Labels) {
-            m_zoomingScrollView.updateScale(QStringLiteral("%1%").arg(int(canvas.canvasScale * 100)),
-                                            canvas.canvasScale);
-        }
+        if (flow == TemplateFlow::Labels)
+            showCanvasScale();
         // The page keeps its own copy: the product's list is not the page's to change.
         const std::shared_ptr<LabelTemplateHelper> chosenEntry =
             entry ? std::make_shared<LabelTemplateHelper>(*entry) : nullptr;
         if (chosenEntry)
             m_document->setLabelTemplateHelper(chosenEntry);
+        // Recorded before the save, which the step is then part of.
+        sizeChange.record(*m_document, &m_window, [this, flow, document = m_document] {
+            if (m_document == document)
+                showPageSize(flow);
+        });
         savePageForTemplate();
         askToRefreshOtherPages(flow, chosenEntry, sheet);
     }
     if (change || flow != TemplateFlow::Flyers)
         m_pageList.refreshPageListingDisplay();
+}
+
+void PrintTemplates::showCanvasScale()
+{
+    const PageCanvasState& canvas = m_document->canvasState();
+    m_zoomingScrollView.updateScale(QStringLiteral("%1%").arg(int(canvas.canvasScale * 100)),
+                                    canvas.canvasScale);
+}
+
+void PrintTemplates::showPageSize(TemplateFlow flow)
+{
+    m_canvasSizing.resetCanvasSize();
+    if (flow == TemplateFlow::Labels)
+        showCanvasScale();
+    const std::shared_ptr<LabelTemplateHelper> entry = m_document->labelTemplateHelper();
+    selectTemplateTitle(entry ? templateTitle(*entry) : QString(), m_templatePopups);
 }
 
 void PrintTemplates::askToRefreshOtherPages(TemplateFlow flow,

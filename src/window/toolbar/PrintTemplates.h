@@ -51,6 +51,10 @@ private:
     enum class TemplateFlow { Plain, Labels, Flyers, Manuals, FoldingCards };
     static void selectTemplateTitle(const QString& title, const QList<QComboBox*>& popups);
     void changePrintTemplate(const QComboBox& popup, TemplateFlow flow);
+    // The zoom of the page's canvas scale, as a label sheet sets it.
+    void showCanvasScale();
+    // The window in line with the page's size and template, after an undo or redo of a change.
+    void showPageSize(TemplateFlow flow);
     void askToRefreshOtherPages(TemplateFlow flow, const std::shared_ptr<LabelTemplateHelper>& entry,
                                 const std::shared_ptr<const LabelHelper>& sheet);
     void savePageForTemplate();

@@ -1,0 +1,117 @@
+#include "WindowPrintingSupport.h"
+
+#include "print/MergeRecords.h"
+#include "print/PersonalizedCopies.h"
+#include "profile/services/ProgressWindow.h"
+#include "window/pages/VelkNSButton.h"
+
+#include <QImageReader>
+#include <QLabel>
+
+using namespace PrintTestSupport;
+
+// One label per page of a project on label sheets: the progress window counts the sheets, and the designs a
+// merge's copies were made from go on the sheets only when the user says so.
+
+namespace {
+
+const QStringList kTags = {QStringLiteral("[FIRST_NAME]"), QStringLiteral("[LAST_NAME]")};
+
+MergeRecord contact(const QString& first, const QString& id)
+{
+    return {{"[UNIQUE_CONTACT_ID]", id},
+            {"[FIRST_NAME]", first},
+            {"[LAST_NAME]", "Lee"},
+            {"Address_Number", "0"}};
+}
+
+// The pages whose page image the sheet shows, each picture matched to a tile's image read at its size.
+QStringList placedDesigns(SKTWindowController& window, const PrintRenderingView& sheet)
+{
+    QStringList pages;
+    for (const PlacedPicture& placed : sheet.imageViews()) {
+        const QImage picture = placed.picture().convertToFormat(QImage::Format_RGB32);
+        for (const VelkNSButton* tile : window.siteIconArray()) {
+            QImageReader reader(tile->imagePath());
+            reader.setScaledSize(picture.size());
+            if (reader.read().convertToFormat(QImage::Format_RGB32) == picture)
+                pages.append(tile->pageName());
+        }
+    }
+    return pages;
+}
+
+} // namespace
+
+TEST_F(WindowPrintingTest, TheProgressWindowCountsTheSheetsAsTheyAreMade)
+{
+    SKTWindowController& window = openDesigns(
+        {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}, {QStringLiteral("c"), Qt::green}},
+        kThirtyLabels);
+    // The last spot of a partly used sheet: one label on the first sheet, the other two on the next.
+    DataCentre::mutableProfile().printStartingRowSpot = 10;
+    DataCentre::mutableProfile().printStartingColumnSpot = 3;
+    WindowPrinting& printing = WindowPrinting::of(window);
+    compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
+
+    EXPECT_EQ(printing.printPDFView().pageCount(), 2);
+    // The window as the last sheet was begun; it went when the sheets were done.
+    const ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->progressFileTextField()->text(), QStringLiteral("sheet 2 of 2"));
+    EXPECT_EQ(progress->progressStatusTextfield()->text(), QStringLiteral("Please wait: 1/2 completed"));
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_EQ(printJobs, 1);
+}
+
+TEST_F(WindowPrintingTest, TheDesignOfAMergeGoesOnTheSheetsBesideItsCopiesOnlyWhenTheUserSaysSo)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("card"), Qt::red}}, kThirtyLabels);
+    DataCentre::mutableProfile().personalizedTagList = kTags;
+    window.launchSelected(window.grabVelkButtonWithPageName(QStringLiteral("card.velkpage")));
+    window.addGraphicViewTextBox(QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QString(), -99,
+                                 QRectF(10, 10, 400, 120));
+    ASSERT_TRUE(window.document()->askPageToSaveItself().ok());
+    WindowPrinting& printing = WindowPrinting::of(window);
+
+    // The design alone is printed as it is, tags and all.
+    compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
+    EXPECT_TRUE(alerts.records().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    EXPECT_EQ(printing.printView().imageViewCount(), 1);
+
+    selectedContactRecords() = {contact(QStringLiteral("Ann"), QStringLiteral("1")),
+                                contact(QStringLiteral("Bo"), QStringLiteral("2"))};
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    selectedContactRecords().clear();
+    ASSERT_EQ(window.siteIconArray().size(), 3);
+    ASSERT_TRUE(alerts.records().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+
+    struct Case {
+        const char* answer;
+        int placed; // -1: nothing composed
+    };
+    for (const Case& c : {Case{"Leave Out", 2}, Case{"Print All", 3}, Case{"Cancel", -1}}) {
+        SCOPED_TRACE(c.answer);
+        alerts.clear();
+        alerts.answer(QString::fromLatin1(c.answer));
+        const int jobs = printJobs;
+        if (c.placed < 0) {
+            printing.printSheetWithDifferentLabels();
+            EXPECT_FALSE(printing.isComposing());
+        } else {
+            compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
+            const QStringList placed = placedDesigns(window, printing.printView());
+            EXPECT_EQ(placed.size(), c.placed) << qPrintable(placed.join(u' '));
+            EXPECT_EQ(placed.contains(QStringLiteral("card.velkpage")), c.placed == 3);
+        }
+        ASSERT_EQ(alerts.records().size(), 1);
+        EXPECT_EQ(alerts.records().first().message,
+                  QStringLiteral("Leave out the designs with unfilled tags?"));
+        EXPECT_EQ(alerts.records().first().informative,
+                  QStringLiteral("1 of the 3 designs in this project still show personalization tags such as "
+                                 "[FIRST_NAME]: they are the designs personalized copies are made from, not "
+                                 "copies for a contact.\n\nLeave them out of the sheets, or print them with "
+                                 "their tags?"));
+        EXPECT_EQ(printJobs, jobs + (c.placed < 0 ? 0 : 1));
+    }
+}
