@@ -21,6 +21,9 @@ TextEditingView::TextEditingView(QTextDocument& document, const TextEditorGeomet
     , m_geometry(geometry)
 {
     setDocument(&document);
+    // The editor's Undo goes back to the text as the editing found it, with all its formats, and no
+    // further: how the text came to be so (its style given, earlier editing) is no typing of this editor's.
+    document.clearUndoRedoStacks();
     setAcceptRichText(false);
     setUndoRedoEnabled(true);
     setFrameShape(QFrame::NoFrame);

@@ -7,10 +7,10 @@
 
 // The in-place editor of a text on the canvas: it edits the text's own document as plain text (typed and
 // pasted text take the text's style, and the paragraphs they replace keep theirs; only an alignment that
-// pasted rich text sets for itself comes with it), with undo, over a transparent
-// background. Its width stays; its height follows the text between the geometry's limits. It shows the
-// text at the canvas's zoom: its frame is the geometry's at that scale, and it draws and takes the mouse
-// at that scale, while the text's layout stays in canvas points.
+// pasted rich text sets for itself comes with it), with undo back to the text as the editing found it, over a
+// transparent background. Its width stays; its height follows the text between the geometry's limits. It
+// shows the text at the canvas's zoom: its frame is the geometry's at that scale, and it draws and takes the
+// mouse at that scale, while the text's layout stays in canvas points.
 class TextEditingView : public QTextEdit {
     Q_OBJECT
 

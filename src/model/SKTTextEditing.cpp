@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 // Form fields are filled in on the page, not edited on the canvas.
@@ -18,6 +20,14 @@ bool isFormField(const QString& formType)
 
 // The label of the bot checker's question keeps its fixed text.
 constexpr int kBotCheckerOptionTag = -22;
+
+// Makes the box as high as its whole text needs, when it is lower.
+void growToHoldText(SKTText& text)
+{
+    const double height = std::ceil(text.heightHoldingText());
+    if (height > text.bounds().height())
+        text.setBounds(QRectF(text.bounds().topLeft(), QSizeF(text.bounds().width(), height)));
+}
 
 } // namespace
 
@@ -66,6 +76,9 @@ void SKTText::finalizeEditingView(QWidget* editingView)
         return;
     // Everything typed, pasted or undone in the editor becomes one change of the text.
     didChangeValueForKey(QStringLiteral("undoContents"));
+    // The page, its mail and its print show the whole text, however long: the box grows to hold it, in
+    // the same step of the undo as the text.
+    growToHoldText(*this);
     m_contentsBeingEditedInPlace = false;
     didChangeValueForKey(kUndoKeysKey);
 }

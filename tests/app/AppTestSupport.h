@@ -108,6 +108,19 @@ inline QStringList everyProductName()
     return all;
 }
 
+// The products whose pages the user edits: the viewers open pages read-only, and nothing typed or pasted
+// in them is ever an edit of the page.
+inline QStringList productsThatEditTheirPages()
+{
+    QStringList products;
+    for (const QString& product : everyProductName()) {
+        if (product != QLatin1String("All My Wendrils Viewer") &&
+            product != QLatin1String("Velkpage Web Design Document Viewer"))
+            products << product;
+    }
+    return products;
+}
+
 // The product's name as a test's name: its letters and digits.
 inline std::string productTestName(const ::testing::TestParamInfo<QString>& info)
 {

@@ -1,10 +1,8 @@
 #include "AppTestSupport.h"
-#include "document/Chromium.h"
+#include "PublishedPageFile.h"
 #include "document/PageFixpoint.h"
-#include "document/PageInBrowser.h"
 
 #include "canvas/view/SKTGraphicView.h"
-#include "document/writing/PageLibraries.h"
 #include "model/SKTText.h"
 #include "model/text/LaidOutText.h"
 #include "window/SKTWindowController.h"
@@ -14,8 +12,8 @@
 #include <QJsonObject>
 
 // A text box of each text style, added from the toolbar's palette to a page of a responsive designer, is
-// shown by the published page as the canvas shows it: its whole text at the same size, as wide as on the
-// canvas, and over none of the page's other texts (the template's heading among them).
+// shown by the published page as the canvas shows it: its whole text at the same size, as wide and as high
+// as on the canvas, and over none of the page's other texts (the template's heading among them).
 
 namespace {
 
@@ -32,6 +30,8 @@ const DesignerTemplate kTemplates[] = {
 constexpr int kStyles = 10;
 // The widths of the boxes of the canvas and of the page, which browsers round to whole pixels.
 constexpr double kWidthTolerance = 2;
+// Their heights, which also take the line height of the browser's font, rounded its own way.
+constexpr double kHeightTolerance = 3;
 
 // A text element of the page as the browser lays it out, in page pixels.
 struct PublishedText {
@@ -59,12 +59,6 @@ const char* const kMeasuring = R"(document.fonts.ready.then(function () {
   });
   return JSON.stringify(out);
 }))";
-
-QRectF rectOf(const QJsonValue& value)
-{
-    const QJsonArray a = value.toArray();
-    return QRectF(a[0].toDouble(), a[1].toDouble(), a[2].toDouble(), a[3].toDouble());
-}
 
 class NewTextBoxAsPublishedTest : public AppTest, public ::testing::WithParamInterface<DesignerTemplate> {
 protected:
@@ -94,35 +88,10 @@ protected:
         return PageFixpoint::open(copy);
     }
 
-    // The page as published, beside the page's pictures, laid out by the run's browser as wide as its
-    // sections: its text elements by id.
+    // The page as published laid out by the run's browser as wide as its sections: its text elements by id.
     QMap<QString, PublishedText> publishedTexts(SKTDocument& document)
     {
-        const QString path = QDir(document.tempSavePathLocal()).filePath(QStringLiteral("published.html"));
-        EXPECT_TRUE(document.exportPublishVersion(path));
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        QString page = QString::fromUtf8(file.readAll());
-        file.close();
-        for (const Chromium::PublicLibrary& library : Chromium::kPublicLibraries) {
-            const QString local = PageLibraries::sourceOf(QString::fromLatin1(library.local));
-            if (!local.isNull())
-                page.replace(QLatin1String(library.cdn), QUrl::fromLocalFile(local).toString());
-        }
-        const QString faces = pathInHome(QStringLiteral("webfonts.css"));
-        QFile facesFile(faces);
-        EXPECT_TRUE(facesFile.open(QIODevice::WriteOnly));
-        facesFile.write(PageInBrowser::localFontFaces(PageInBrowser::webFontFamilies(QString(page).replace(
-                                                          QStringLiteral("%7C"), QStringLiteral("|"))))
-                            .toUtf8());
-        facesFile.close();
-        static const QRegularExpression webFonts(
-            QStringLiteral("https://fonts\\.googleapis\\.com/css\\?[^'\"]*"));
-        page.replace(webFonts, QUrl::fromLocalFile(faces).toString());
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(page.toUtf8());
-        file.close();
-
+        const QString path = publishedPageFile(document, pathInHome(QStringLiteral("webfonts.css")));
         const HeadlessChromium::Evaluation report = HeadlessChromium::evaluateAfterLoad(
             QUrl::fromLocalFile(path), QSize(1200, 3000), QString::fromUtf8(kMeasuring), 120);
         EXPECT_TRUE(report.ok) << report.problem.toStdString();
@@ -130,17 +99,12 @@ protected:
         const QJsonObject root = QJsonDocument::fromJson(report.value.toUtf8()).object();
         for (auto it = root.begin(); it != root.end(); ++it) {
             const QJsonObject t = it.value().toObject();
-            texts.insert(it.key(), {rectOf(t[u"box"]), rectOf(t[u"text"]), t[u"fontSize"].toDouble(),
-                                    t[u"shown"].toBool()});
+            texts.insert(it.key(), {measuredRect(t[u"box"]), measuredRect(t[u"text"]),
+                                    t[u"fontSize"].toDouble(), t[u"shown"].toBool()});
         }
         return texts;
     }
 };
-
-QString describe(const QRectF& r)
-{
-    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 // Whether the two rectangles share more than a pixel either way.
 bool overlap(const QRectF& a, const QRectF& b)
@@ -150,7 +114,7 @@ bool overlap(const QRectF& a, const QRectF& b)
 
 } // namespace
 
-TEST_P(NewTextBoxAsPublishedTest, EachStyleShowsItsTextAtItsSizeAndWidthOverNoOtherText)
+TEST_P(NewTextBoxAsPublishedTest, EachStyleShowsItsTextAtItsSizeWidthAndHeightOverNoOtherText)
 {
     if (!QFileInfo::exists(Chromium::kPath))
         GTEST_SKIP() << "Chromium is not installed";
@@ -171,7 +135,7 @@ TEST_P(NewTextBoxAsPublishedTest, EachStyleShowsItsTextAtItsSizeAndWidthOverNoOt
         // The canvas: the whole text in the box, and the box over no other text.
         box->drawBoxModel();
         EXPECT_TRUE(box->laidOutText()->hasGlyphs() && box->laidOutText()->holdsWholeText())
-            << "the canvas shows the box without its text: " << describe(box->bounds()).toStdString();
+            << "the canvas shows the box without its text: " << rectText(box->bounds());
         for (const std::shared_ptr<SKTGraphic>& other : document->textAreas()) {
             if (other != box && other->sectionNumber() == box->sectionNumber())
                 EXPECT_FALSE(overlap(other->bounds(), box->bounds()))
@@ -185,16 +149,15 @@ TEST_P(NewTextBoxAsPublishedTest, EachStyleShowsItsTextAtItsSizeAndWidthOverNoOt
         const PublishedText& published = texts.value(id);
         EXPECT_TRUE(published.textShown) << "the page hides the box's text";
         EXPECT_TRUE(published.box.adjusted(-1, -1, 1, 1).contains(published.text))
-            << "the text " << describe(published.text).toStdString() << " leaves its box "
-            << describe(published.box).toStdString();
+            << "the text " << rectText(published.text) << " leaves its box " << rectText(published.box);
         EXPECT_EQ(published.fontSize, box->fontSize());
         EXPECT_NEAR(published.box.width(), box->bounds().width(), kWidthTolerance);
+        EXPECT_NEAR(published.box.height(), box->bounds().height(), kHeightTolerance);
         for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
             if (it.key() != id)
                 EXPECT_FALSE(overlap(it.value().box, published.box))
-                    << "on the page over " << it.key().toStdString() << ' '
-                    << describe(it.value().box).toStdString() << ", the box at "
-                    << describe(published.box).toStdString();
+                    << "on the page over " << it.key().toStdString() << ' ' << rectText(it.value().box)
+                    << ", the box at " << rectText(published.box);
         }
     }
 }

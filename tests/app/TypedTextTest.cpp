@@ -26,18 +26,6 @@
 
 namespace {
 
-// The viewers open pages read-only: nothing typed in them is ever an edit of the page.
-QStringList productsThatEditTheirPages()
-{
-    QStringList products;
-    for (const QString& product : everyProductName()) {
-        if (product != QLatin1String("All My Wendrils Viewer") &&
-            product != QLatin1String("Velkpage Web Design Document Viewer"))
-            products << product;
-    }
-    return products;
-}
-
 class TextInPlaceTest : public TemplateAppTest {
 protected:
     // ---- Replacing the whole of a text, as a user does: a double click on it, Ctrl+A, the new words typed

@@ -13,6 +13,7 @@
 #include "model/SKTGraphic.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
+#include "support/RectText.h"
 #include "support/WaitUntil.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
@@ -34,17 +35,6 @@
 
 #include <functional>
 #include <string>
-
-// A rectangle as failure messages show it.
-inline std::string rectText(const QRectF& r)
-{
-    return QStringLiteral("(%1, %2, %3 x %4)")
-        .arg(r.x())
-        .arg(r.y())
-        .arg(r.width())
-        .arg(r.height())
-        .toStdString();
-}
 
 // The whole application launched as a product in the test's home, driven as its user drives it: buttons
 // clicked, text typed and the canvas dragged with QTest, every control found by its object name. Panels

@@ -39,8 +39,8 @@ public:
     void addSectionTemplate(int count, const QPointF& point);
 
 private:
-    // Lays a new box out as the responsive page will: as wide as the cell under its corner and high enough
-    // for its whole text, with the objects below it in the cell moved down to make room.
+    // Lays a new box out as the responsive page will: as wide as the cell under its corner and as high as
+    // its whole text with its paddings, with the objects below it in the cell moved down to make room.
     void fitIntoSection(TextBoxArguments& arguments);
     // The height at which a box made of the arguments shows its whole text.
     static double heightHoldingText(const TextBoxArguments& arguments);

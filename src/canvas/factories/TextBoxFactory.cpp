@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -162,7 +163,8 @@ void ObjectFactory::fitIntoSection(TextBoxArguments& arguments)
 {
     const QPointF corner = arguments.frame.topLeft();
     arguments.frame = m_canvas.sectionLayout().grabSectionRect(corner, arguments.frame);
-    arguments.frame.setHeight(std::max(arguments.frame.height(), heightHoldingText(arguments)));
+    // The page gives the box the height of its text and paddings, whatever the preset's frame.
+    arguments.frame.setHeight(std::ceil(heightHoldingText(arguments)));
     m_canvas.shiftObjectsInSection(corner, arguments.frame);
 }
 

@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QThread>
 
+#include <cmath>
+
 // Where new objects go: the insertion point of menu-made objects, the section cell a new text box joins,
 // and the outlined shapes and zoom bubbles of the object library.
 
@@ -145,7 +147,10 @@ TEST_F(NewObjectPlacementTest, PalettePresetsBecomeBoxesAndShapesAtTheInsertionP
         profile.defaultTextViewPresets = {preset};
         view->addNewSelectedTextView(0);
         SCOPED_TRACE(f.background);
-        EXPECT_EQ(front()->bounds(), QRectF(100, 30, 600, 126));
+        // As high as its text with its paddings, as the responsive page shows it, whatever the preset's
+        // height.
+        EXPECT_EQ(front()->bounds(), QRectF(100, 30, 600, std::ceil(front()->heightHoldingText())));
+        EXPECT_LT(front()->bounds().height(), 126);
         EXPECT_EQ(front()->textString(), QStringLiteral("New text box"));
         EXPECT_EQ(front()->backgroundHexColorString(), QString::fromLatin1(f.background));
         EXPECT_EQ(front()->textHexColorString(), QStringLiteral("EE0000"));
