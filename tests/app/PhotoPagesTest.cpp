@@ -25,6 +25,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 
 #include <algorithm>
 
