@@ -8,6 +8,7 @@
 #include "model/NoNumber.h"
 #include "model/SKTGraphic.h"
 #include "model/records/TransformView.h"
+#include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
 #include "profile/ProductSelection.h"
@@ -100,7 +101,7 @@ template <class Image> QString classRule(Image& image, const QString& box)
                   {image.imageName(), size, alignmentDeclaration(image.responsiveAlignment()),
                    int(image.borderWidth()), CodeText::safeRuleText(image.borderStyle()),
                    CodeText::cssColor(image.borderHexColorString(), DataCentre::kClearColorString),
-                   double(image.opacity()), double(image.opacity()) * 100, shadow, box});
+                   double(image.opacity()), Format::percent(image.opacity()), shadow, box});
 }
 
 // The body and header of an image that opens its full picture in a pop-up.

@@ -10,6 +10,7 @@
 #include "model/SKTText.h"
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
+#include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
 
@@ -239,7 +240,7 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
     const int indent = e.indentFlag() == 1 || e.indentFlag() == 2 ? 40 : 0;
     const QString opacity = facts.opacity >= 1.0 ? QStringLiteral("")
                                                  : format("opacity:%f;filter:alpha(opacity=%f);",
-                                                          {facts.opacity, facts.opacity * 100.0});
+                                                          {facts.opacity, Format::percent(facts.opacity)});
     const int s = int(e.shadowFlag()) == 1 ? 1 : 0;
     const QString shadow =
         s == 1 ? format("box-shadow: %dpx %dpx %fpx #000000;", {0, s, double(s)}) : QStringLiteral("");

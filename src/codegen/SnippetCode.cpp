@@ -9,6 +9,7 @@
 #include "model/NoNumber.h"
 #include "model/SKTText.h"
 #include "model/text/TextStorage.h"
+#include "platform/Format.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
 
@@ -227,9 +228,10 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
     } else {
         QString opacity = QStringLiteral("");
         if (facts.opacity < 1.0) {
-            opacity = facts.isCell && inlineStyleCode ? format("opacity:%f;", {facts.opacity})
-                                                      : format("opacity:%f;filter:alpha(opacity=%f);",
-                                                               {facts.opacity, facts.opacity * 100});
+            opacity = facts.isCell && inlineStyleCode
+                          ? format("opacity:%f;", {facts.opacity})
+                          : format("opacity:%f;filter:alpha(opacity=%f);",
+                                   {facts.opacity, Format::percent(facts.opacity)});
         }
         const QString background =
             CodeText::safeColor(e.backgroundHexColorString(), DataCentre::kClearColorString);

@@ -26,6 +26,10 @@ QString decimal(double value)
 {
     return QString::asprintf("%f", value);
 }
+double percent(double fraction)
+{
+    return 100 * decimal(fraction).toDouble();
+}
 QString twoDecimals(double value)
 {
     return QString::asprintf("%0.2f", value);

@@ -16,6 +16,10 @@ QString integer(long long value);  // "%d"
 QString decimal(double value);     // "%f"
 QString twoDecimals(double value); // "%0.2f"
 QString shortest(double value);    // shortest text that reads back as the same double ("12", "12.5")
+// The fraction as a percentage, taken from the fraction as "%f" writes it: a fraction read back from its
+// written text gives the same percentage, so a page written again keeps its bytes (0.7 and the 0.7 of a
+// float both give 70).
+double percent(double fraction);
 
 QString rect(const QRectF& r);              // "{{x, y}, {w, h}}"
 QString point(const QPointF& p);            // "{x, y}"

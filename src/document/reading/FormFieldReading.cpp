@@ -123,7 +123,16 @@ void applyBorder(myTextView& field, const FormRule& f)
     field.setCornerRadius(float(f.cornerRadius));
 }
 
-// A check box or radio button: the factory's look with the rule's form and place.
+// What every field keeps of its rule beyond its form tags: its box model, place in a section and editor
+// state.
+void applyStoredState(myTextView& field, const PageObjectRule& rule)
+{
+    RuleReading::readBoxModel(rule, field, QStringLiteral("%"));
+    RuleReading::readResponsivePlace(rule, field);
+    RuleReading::readTextEditorState(rule, field);
+}
+
+// A check box or radio button: the factory's look with the rule's form, place, font and fill.
 void applyChoice(myTextView& field, const PageObjectRule& rule, const FormRule& f)
 {
     field.setFormType(*f.formType);
@@ -131,13 +140,14 @@ void applyChoice(myTextView& field, const PageObjectRule& rule, const FormRule& 
     field.setFormOptionTag(f.formOptionTag);
     field.setTag(f.tag);
     field.setGroupNumber(f.groupNumber);
-    RuleReading::readResponsivePlace(rule, field);
+    field.textView()->setFont(f.font);
+    applyBackground(field, f);
+    applyStoredState(field, rule);
 }
 
 // A text field or paragraph.
 void applyEntry(myTextView& field, const PageObjectRule& rule, const FormRule& f, const QString& text)
 {
-    RuleReading::readBoxModel(rule, field, QStringLiteral("%"));
     applyText(field, text);
     field.setFormTag(f.formTag);
     field.setTag(f.tag);
@@ -148,7 +158,7 @@ void applyEntry(myTextView& field, const PageObjectRule& rule, const FormRule& f
     applyBackground(field, f);
     field.setMoveLock(f.moveLock ? 1 : 0);
     applyBorder(field, f);
-    RuleReading::readResponsivePlace(rule, field);
+    applyStoredState(field, rule);
 }
 
 QString textFieldPlaceholder(int formOptionTag)
@@ -182,12 +192,12 @@ std::shared_ptr<myTextView> readFormField(PageReading& reading, const PageObject
         field->setGroupNumber(f.groupNumber);
         field->setHoverColorString(f.hoverColor);
         field->setHoverTextColorString(f.hoverTextColor);
-        RuleReading::readResponsivePlace(rule, *field);
         applyBackground(*field, f);
         const QPointF origin = field->frame().topLeft();
         field->setFrame(QRectF(origin, QSizeF(f.width > 0 ? f.width : 70, f.height > 0 ? f.height : 25)));
         field->setMoveLock(f.moveLock ? 1 : 0);
         applyBorder(*field, f);
+        applyStoredState(*field, rule);
     } else if (type == u"textarea") {
         field = document.createNewParagraph(f.left, f.top, f.width, f.height);
         applyEntry(*field, rule, f, QString::fromLatin1(FormFieldCode::kParagraphPlaceholder));

@@ -5,6 +5,7 @@
 #include "document/format/PageFileFormat.h"
 #include "document/reading/FontAvailability.h"
 #include "model/records/RecordBoxModel.h"
+#include "model/records/myTextView.h"
 
 namespace {
 
@@ -123,6 +124,34 @@ void readBoxLevels(const PageObjectRule& rule, RecordBoxLevels& levels)
         const LevelSetter setLevel = kLevelSetters[side];
         (levels.*setLevel)(rule.string(P::boxLevels[side], QStringLiteral("None")));
     }
+}
+
+void readTextEditorState(const PageObjectRule& rule, myTextView& r)
+{
+    r.setIndentFlag(integerOfAny(rule, indentFlagNames(), 0));
+    r.setShadowFlag(realOfAny(rule, shadowRadiusNames(), 0.0f) > 0 ? 1 : 0);
+    r.setAlphaValue(double(rule.real(P::textAlpha, 1.0f)));
+    r.setShapeFlag(rule.integer(P::shapeFlag, 0));
+    r.setLinkType(rule.string(P::linkType, QStringLiteral("text")));
+    r.setOnClickHideString(rule.string(P::onClickHide, QStringLiteral("")));
+    r.setOnClickShowString(rule.string(P::onClickShow, QStringLiteral("")));
+    r.setManualLayerIndex(rule.integer(P::manualLayerIndex, 0));
+    r.setNlines(rule.integer(P::nlines, kNoNumber));
+    r.setFixedWidthFlag(rule.integer(P::fixedWidthFlag, 0));
+    r.setFixedHeightFlag(rule.integer(P::fixedHeightFlag, 0));
+    r.setZoomBubbleFlag(rule.integer(P::zoomBubbleFlag, 0));
+    r.setXsGridColumns(rule.integer(P::xsColumnGrid, 0));
+    r.setSmallGridColumns(rule.integer(P::smallColumnGrid, 0));
+    r.setMediumGridColumns(rule.integer(P::mediumColumnGrid, 0));
+    r.setLargeGridColumns(rule.integer(P::largeColumnGrid, 0));
+    r.setBubbleShape(rule.string(P::bubbleShape, QStringLiteral("")));
+    r.setLineSpacing(realOfAny(rule, lineSpacingNames(), -0.1f));
+    r.setShadowRadius(rule.real(P::shadowBlurRadius, 0.0f));
+    r.setShadowHorizontalOffset(rule.real(P::shadowDistanceX, 0.0f));
+    r.setShadowVerticalOffset(rule.real(P::shadowDistanceY, 0.0f));
+    r.setRotationAngle(rule.real(P::rotationAngle, 0.0f));
+    readBoxLevels(rule, r);
+    r.setVerticalAlignment(rule.integer(P::verticalAlignment, 0));
 }
 
 } // namespace RuleReading

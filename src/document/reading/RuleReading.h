@@ -12,6 +12,7 @@
 class RecordBoxLevels;
 class RecordBoxModel;
 class PageSettings;
+class myTextView;
 
 // Readings that several kinds of object rule share.
 namespace RuleReading {
@@ -41,6 +42,11 @@ float realOfAny(const PageObjectRule& rule, const Names& names, float fallback);
 void readBoxModel(const PageObjectRule& rule, RecordBoxModel& box, const QString& unitDefault);
 // The eight level names ("None" when missing).
 void readBoxLevels(const PageObjectRule& rule, RecordBoxLevels& levels);
+
+// What a text rule keeps of the editor's state of a text box or form field beyond its place, size, look and
+// form tags: indent, shadow, opacity, shape, links, clicks, layer, line count, fixed sizes, bubble, grid
+// columns, line spacing, rotation, box levels and vertical alignment.
+void readTextEditorState(const PageObjectRule& rule, myTextView& record);
 
 // Responsive flags (0 when missing) and the place in a section (-99 when missing).
 template <class Record> void readResponsivePlace(const PageObjectRule& rule, Record& record)

@@ -131,43 +131,19 @@ std::shared_ptr<myTextView> PageReading::generateATextView(const PageObjectRule&
     }
 
     // Editor state.
-    r.setIndentFlag(RuleReading::integerOfAny(rule, RuleReading::indentFlagNames(), 0));
-    const float shadowRadius = RuleReading::realOfAny(rule, RuleReading::shadowRadiusNames(), 0.0f);
-    r.setShadowFlag(shadowRadius > 0 ? 1 : 0);
-    r.setAlphaValue(double(rule.real(P::textAlpha, 1.0f)));
-    r.setShapeFlag(rule.integer(P::shapeFlag, 0));
+    RuleReading::readTextEditorState(rule, r);
     r.setTableNumber(rule.truncated(P::tableNumber, kNoNumber));
     r.setRowSpot(rule.truncated(P::tableRowSpot, kNoNumber));
     r.setColumnSpot(rule.truncated(P::tableColumnSpot, kNoNumber));
-    r.setLinkType(rule.string(P::linkType, QStringLiteral("text")));
     r.setHoverColorString(rule.string(P::hoverColor, QStringLiteral(""), Scope::WholeLine));
     r.setHoverTextColorString(rule.string(P::hoverTextColor, QStringLiteral(""), Scope::WholeLine));
-    r.setOnClickHideString(rule.string(P::onClickHide, QStringLiteral("")));
-    r.setOnClickShowString(rule.string(P::onClickShow, QStringLiteral("")));
-    r.setManualLayerIndex(rule.integer(P::manualLayerIndex, 0));
     if (const std::optional<QString> formType = rule.value(P::formType, Scope::WholeLine))
         r.setFormType(*formType == u"(null)" ? QStringLiteral("") : *formType);
     r.setFormTag(rule.integer(P::formTag, kNoNumber, Scope::WholeLine));
     r.setFormOptionTag(rule.integer(P::formOptionTag, kNoNumber, Scope::WholeLine));
     r.setFormRequiredFlag(rule.integer(P::formRequiredFlag, 0, Scope::WholeLine));
-    r.setNlines(rule.integer(P::nlines, kNoNumber));
-    r.setFixedWidthFlag(rule.integer(P::fixedWidthFlag, 0));
-    r.setFixedHeightFlag(rule.integer(P::fixedHeightFlag, 0));
-    r.setZoomBubbleFlag(rule.integer(P::zoomBubbleFlag, 0));
-    r.setXsGridColumns(rule.integer(P::xsColumnGrid, 0));
-    r.setSmallGridColumns(rule.integer(P::smallColumnGrid, 0));
-    r.setMediumGridColumns(rule.integer(P::mediumColumnGrid, 0));
-    r.setLargeGridColumns(rule.integer(P::largeColumnGrid, 0));
-    r.setBubbleShape(rule.string(P::bubbleShape, QStringLiteral("")));
-    r.setLineSpacing(RuleReading::realOfAny(rule, RuleReading::lineSpacingNames(), -0.1f));
-    r.setShadowRadius(rule.real(P::shadowBlurRadius, 0.0f));
-    r.setShadowHorizontalOffset(rule.real(P::shadowDistanceX, 0.0f));
-    r.setShadowVerticalOffset(rule.real(P::shadowDistanceY, 0.0f));
-    r.setRotationAngle(rule.real(P::rotationAngle, 0.0f));
     RuleReading::readResponsivePlace(rule, r);
     RuleReading::readBoxModel(rule, r, QStringLiteral("pixel"));
-    RuleReading::readBoxLevels(rule, r);
-    r.setVerticalAlignment(rule.integer(P::verticalAlignment, 0));
     r.setGroupNumber(rule.truncated(P::groupNumber, kNoNumber));
     r.setTemplateName(rule.string(P::templateName, QStringLiteral("")));
 

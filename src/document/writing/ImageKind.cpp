@@ -62,7 +62,7 @@ QString ruleOf(PageImage& image, int layer, const QString& templateName)
         .integer(Property::fixed, image.moveLock());
     if (opacity < 1.0)
         rule.real(Property::opacity, opacity)
-            .text(Property::filter, format("alpha(opacity=%f)", {100 * opacity}));
+            .text(Property::filter, format("alpha(opacity=%f)", {Format::percent(opacity)}));
     rule.text(Property::boxShadow, shadow ? format("%dpx %dpx %fpx #000000",
                                                    {int(image.shadowHorizontalOffset()),
                                                     int(image.shadowVerticalOffset()), image.shadowRadius()})

@@ -117,7 +117,8 @@ QString ruleLine(PageAssembly& page, SKTGraphic& box, int number, Form form)
         .integer(Property::fixed, box.moveLock());
     if (opacity < 1.0)
         rule.real(Property::opacity, opacity)
-            .text(Property::filter, QLatin1String("alpha(opacity=") + Format::decimal(100 * opacity) + u')');
+            .text(Property::filter,
+                  QLatin1String("alpha(opacity=") + Format::decimal(Format::percent(opacity)) + u')');
     // The page file has always carried a blank after this colon.
     if (!shadow.css.isEmpty())
         rule.text(Property::boxShadow, u' ' + shadow.css);
