@@ -576,6 +576,14 @@ protected:
 
     // A fresh page of a website of two titled pages, in a window at the zoom. A window that lays the page
     // tiles out takes them; the others go with closeWindows.
+    // Pages made from here on are larger than any library object: each keeps the place and size its code
+    // gives it.
+    static void makeRoomForEveryObject()
+    {
+        DataCentre::mutableProfile().canvasWidth = 5000;
+        DataCentre::mutableProfile().canvasHeight = 5000;
+    }
+
     SKTWindowController& freshPage(double zoom)
     {
         SKTWindowController& window = openWindow(true);
@@ -639,6 +647,7 @@ TEST_F(LibraryDropCodesTest, EveryCodeBuildsItsObjectOnAFreshPageOfAProductThatO
         const QString product = productOffering(c.code);
         // The responsive products' own text boxes show in no library.
         launchAs(product.isEmpty() ? QStringLiteral("Brevold Responsive Website Designer") : product);
+        makeRoomForEveryObject();
         // Stamps read the clock: a drop and a call a minute apart are made again.
         for (int attempt = 0; attempt < 2; ++attempt) {
             // The items that ask for a file get one, for the drop and for the call.
@@ -740,6 +749,7 @@ TEST_F(LibraryDropCodesTest, TextBoxesAndTagsTakeTheDropPointAsDroppedAndSnippet
 
 TEST_F(LibraryDropCodesTest, TheSectionRuleSpansThePageAtTheDropHeightAtAnyZoom)
 {
+    makeRoomForEveryObject();
     for (double zoom : {0.5, 1.0, 4.0}) {
         SKTWindowController& window = freshPage(zoom);
         runLibraryDropCode(*window.graphicView(), "velk_line_solid_section", QPointF(120, 75));
@@ -789,6 +799,7 @@ TEST_F(LibraryDropCodesTest, TheLabelTextAndTheAddressBlockGrowWithTheCanvas)
 TEST_F(LibraryDropCodesTest, OnAResponsivePageSomeTextBoxesTakeTheCellWidthAndMakeRoomBelowThem)
 {
     launchAs(QStringLiteral("Brevold Responsive Website Designer"));
+    makeRoomForEveryObject();
     SKTWindowController& window = freshPage(1);
     SKTGraphicView& canvas = *window.graphicView();
     canvas.addSection(spans({6, 6}), 2, QPointF(0, 100));
@@ -810,6 +821,7 @@ TEST_F(LibraryDropCodesTest, OnAResponsivePageSomeTextBoxesTakeTheCellWidthAndMa
     // Without the responsive layout the title keeps its own size at the drop point.
     windows.clear();
     launchAs(productOffering(QStringLiteral("velk_textbox_title")));
+    makeRoomForEveryObject();
     SKTWindowController& plain = freshPage(1);
     runLibraryDropCode(*plain.graphicView(), "velk_textbox_title_tazmir", inRightCell);
     EXPECT_EQ(plain.document()->graphics().value(0)->bounds(), QRectF(900, 200, 1000, 200));

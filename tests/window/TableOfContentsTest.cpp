@@ -18,6 +18,8 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
+        // A page wider than the widest site map, which keeps its own size on it.
+        DataCentre::mutableProfile().canvasWidth = 2000;
         window = &openWindow(true);
         canvas = window->graphicView();
         page = window->document();

@@ -6,6 +6,7 @@
 #include "canvas/factories/CanvasLines.h"
 #include "canvas/factories/FormFieldFactory.h"
 #include "canvas/factories/HtmlSnippets.h"
+#include "canvas/factories/NewObjectPlacement.h"
 #include "canvas/factories/ObjectFactory.h"
 #include "canvas/factories/PersonalizationTags.h"
 #include "canvas/factories/WebComponentFactory.h"
@@ -472,6 +473,7 @@ std::optional<DropFlow> runLibraryDropCode(CanvasContext& canvas, const QString&
                                   [&](const Row& candidate) { return candidate.code == code; });
     if (row == rows().cend())
         return std::nullopt;
+    const NewObjectPlacement::Scope placing(canvas.newObjectPlacement());
     row->action(canvas, DropSpot{point, canvas.canvasScale(), canvas.canvasSize(), itemTitle});
     return row->flow;
 }

@@ -71,7 +71,7 @@ QList<QPointF> candidateSpots(const QPointF& drop, const QList<QRectF>& taken, c
 
 // Where the new card goes: at the drop point where it stands on the page and covers no other object
 // (the branches between cards aside), else at the nearest such spot; on a page with no room left, at the
-// drop point moved onto the page.
+// nearest spot where no other object starts, so that no card hides another whole.
 QPointF placeOfCard(const QPointF& drop, const GraphicList& graphics, const QSizeF& page)
 {
     QList<QRectF> taken;
@@ -85,7 +85,15 @@ QPointF placeOfCard(const QPointF& drop, const GraphicList& graphics, const QSiz
         return std::none_of(taken.cbegin(), taken.cend(),
                             [&space](const QRectF& other) { return space.intersects(other); });
     });
-    return free != spots.cend() ? *free : spots.front();
+    if (free != spots.cend())
+        return *free;
+    const auto unstarted = std::find_if(spots.cbegin(), spots.cend(), [&taken](const QPointF& spot) {
+        return std::none_of(taken.cbegin(), taken.cend(), [&spot](const QRectF& other) {
+            return int(other.x()) == int(spot.x()) &&
+                   (int(other.y()) == int(spot.y()) || int(other.y()) == int(spot.y()) - kTitleHeight);
+        });
+    });
+    return unstarted != spots.cend() ? *unstarted : spots.front();
 }
 
 } // namespace

@@ -51,10 +51,9 @@ QStringList choosePictures(QWidget* parent)
 }
 
 // One image per readable file, each 20 points right of the one before at the origin's height. A section
-// fits the picture by its own proportion, or by that of its limited size when `fitLimitedSize`. With a page
-// width, each picture is kept on the page.
+// fits the picture by its own proportion, or by that of its limited size when `fitLimitedSize`.
 void placePictures(CanvasImages& images, QWidget* window, const QStringList& paths,
-                   const std::function<QPointF()>& origin, bool fitLimitedSize, double pageWidth = 0)
+                   const std::function<QPointF()>& origin, bool fitLimitedSize)
 {
     int offset = 0;
     for (const QString& path : paths) {
@@ -66,8 +65,7 @@ void placePictures(CanvasImages& images, QWidget* window, const QStringList& pat
             continue;
         const QPointF at = origin();
         const QSizeF pixelSize = picture.size();
-        const QRectF frame =
-            fittedOnPage(QRectF(QPointF(int(offset + at.x()), int(at.y())), importedImageSize(pixelSize)), pageWidth);
+        const QRectF frame(QPointF(int(offset + at.x()), int(at.y())), importedImageSize(pixelSize));
         images.addImageIntoArray(picture, pictureType(path), frame.topLeft(), false, QString(), pixelSize,
                                  kNoNumber, fitLimitedSize ? frame.size() : pixelSize, 0, kNone, kWhite, 0, 0, 0,
                                  QString(), frame);
@@ -82,8 +80,7 @@ void CanvasImages::addNewImage()
     // The insertion point is asked anew for each file: placed at the end, each goes below the one before.
     QWidget* window = m_canvas.canvasWidget().window();
     placePictures(
-        *this, window, choosePictures(window), [this] { return m_canvas.calculateOriginPoint(); }, false,
-        m_canvas.canvasSize().width());
+        *this, window, choosePictures(window), [this] { return m_canvas.calculateOriginPoint(); }, false);
 }
 
 void CanvasImages::addNewImage_drag(const QPointF& dropPoint)

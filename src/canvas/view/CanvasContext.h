@@ -30,6 +30,7 @@ class SlideshowEditing;
 class CanvasTables;
 class GalleryGrids;
 class CanvasZoomBubble;
+class NewObjectPlacement;
 class SectionLayout;
 struct CanvasWorkingState;
 
@@ -125,6 +126,8 @@ public:
     virtual CanvasTables& canvasTables() = 0;
     virtual GalleryGrids& galleryGrids() = 0;
     virtual CanvasZoomBubble& canvasZoomBubble() = 0;
+    // Where what a command of the user adds ends up (see NewObjectPlacement).
+    virtual NewObjectPlacement& newObjectPlacement() = 0;
 
 protected:
     ~CanvasContext() = default;

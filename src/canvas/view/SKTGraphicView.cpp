@@ -16,6 +16,7 @@
 #include "canvas/drop/CanvasDrop.h"
 #include "canvas/factories/CanvasLines.h"
 #include "canvas/factories/FormFieldFactory.h"
+#include "canvas/factories/NewObjectPlacement.h"
 #include "canvas/factories/ObjectFactory.h"
 #include "canvas/factories/PersonalizationTags.h"
 #include "canvas/factories/WebComponentFactory.h"
@@ -89,6 +90,7 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_sectionGridWindow(std::make_unique<SectionGridWindow>(*this))
     , m_galleryGrids(std::make_unique<GalleryGrids>(*this, *m_images))
     , m_zoomBubble(std::make_unique<CanvasZoomBubble>(*this, *m_images))
+    , m_placement(std::make_unique<NewObjectPlacement>(*this))
     , m_canvasScale(Handles::canvasScale())
 {
     const ProductProfile& profile = DataCentre::profile();

@@ -78,6 +78,7 @@ class CanvasTables;
 class SectionGridWindow;
 class GalleryGrids;
 class CanvasZoomBubble;
+class NewObjectPlacement;
 class MultiplyViewController;
 
 // The page canvas of one document window. It holds no copy of the page: it is bound to the document's
@@ -377,6 +378,7 @@ public:
 
     // ---- Object factories (see ObjectFactory)
     ObjectFactory& objectFactory() override;
+    NewObjectPlacement& newObjectPlacement() override;
     // Where an object added from a menu or a sheet goes, in whole canvas points: 100 right of and 30 below
     // the top left of the part of the page in view, or, when the user chose to add at the end, 30 below the
     // lowest object of the page at that x. Changes nothing.
@@ -898,6 +900,7 @@ private:
     std::unique_ptr<SectionGridWindow> m_sectionGridWindow;
     std::unique_ptr<GalleryGrids> m_galleryGrids;
     std::unique_ptr<CanvasZoomBubble> m_zoomBubble;
+    std::unique_ptr<NewObjectPlacement> m_placement;
     QList<QMetaObject::Connection> m_documentConnections;
     QMetaObject::Connection m_selectionConnection;
     QMetaObject::Connection m_gridConnection;

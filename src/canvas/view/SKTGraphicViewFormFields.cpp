@@ -1,6 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/factories/FormFieldFactory.h"
+#include "canvas/factories/NewObjectPlacement.h"
 
 // ---- Web-form builder: the fields
 
@@ -46,36 +47,43 @@ void SKTGraphicView::addSubmitButton_drag(const QPointF& point)
 
 void SKTGraphicView::addTextField()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_formFieldFactory->addTextField();
 }
 
 void SKTGraphicView::addEmailTextField()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_formFieldFactory->addEmailTextField();
 }
 
 void SKTGraphicView::addParagraph()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_formFieldFactory->addParagraph();
 }
 
 void SKTGraphicView::addMultipleChoice()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_formFieldFactory->addMultipleChoice();
 }
 
 void SKTGraphicView::addCheckboxes()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_formFieldFactory->addCheckboxes();
 }
 
 void SKTGraphicView::addBotCheckerTextField()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_formFieldFactory->addBotCheckerTextField();
 }
 
 void SKTGraphicView::addSubmitButton()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_formFieldFactory->addSubmitButton();
 }
 

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/factories/NewObjectPlacement.h"
 #include "canvas/galleries/GalleryGrids.h"
 
 // ---- Gallery grids, and the pictures of galleries, tables and slideshows
@@ -146,5 +147,6 @@ void SKTGraphicView::addSlideshowImage()
 
 void SKTGraphicView::addImageGallery()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_galleryGrids->addImageGallery();
 }

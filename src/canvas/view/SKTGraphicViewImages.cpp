@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/factories/NewObjectPlacement.h"
 #include "canvas/media/CanvasImages.h"
 
 // ---- Images
@@ -39,6 +40,7 @@ void SKTGraphicView::makeCopyOfOriginalImage(const QString& newFileName, const Q
 
 void SKTGraphicView::addNewImage()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_images->addNewImage();
 }
 

@@ -1,6 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "canvas/factories/CanvasLines.h"
+#include "canvas/factories/NewObjectPlacement.h"
 
 // ---- Lines, arrows and branches
 
@@ -18,16 +19,19 @@ void SKTGraphicView::addTrueLine(const QPointF& begin, const QPointF& end, const
 
 void SKTGraphicView::addLine()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_lines->addLine();
 }
 
 void SKTGraphicView::addLineDashed()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_lines->addLineDashed();
 }
 
 void SKTGraphicView::addLineDotted()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_lines->addLineDotted();
 }
 
@@ -93,6 +97,7 @@ void SKTGraphicView::showMultipleNewShapeWindow()
 
 void SKTGraphicView::addMultipleShapesSelected()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_lines->addMultipleShapesSelected();
 }
 

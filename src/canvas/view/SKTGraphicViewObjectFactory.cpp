@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/factories/NewObjectPlacement.h"
 #include "canvas/factories/ObjectFactory.h"
 
 // ---- Object factories
@@ -9,6 +10,11 @@ ObjectFactory& SKTGraphicView::objectFactory()
     return *m_objectFactory;
 }
 
+NewObjectPlacement& SKTGraphicView::newObjectPlacement()
+{
+    return *m_placement;
+}
+
 void SKTGraphicView::addTextBox(const TextBoxArguments& arguments)
 {
     m_objectFactory->addTextBox(arguments);
@@ -16,11 +22,13 @@ void SKTGraphicView::addTextBox(const TextBoxArguments& arguments)
 
 void SKTGraphicView::addNewSelectedTextView(int tag)
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_objectFactory->addNewSelectedTextView(tag);
 }
 
 void SKTGraphicView::addNewShape(int tag)
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_objectFactory->addNewShape(tag);
 }
 

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/factories/NewObjectPlacement.h"
 #include "canvas/tables/CanvasTables.h"
 #include "model/SKTTable.h"
 
@@ -62,16 +63,19 @@ void SKTGraphicView::refreshTable()
 
 void SKTGraphicView::addTable()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_tables->addTable();
 }
 
 void SKTGraphicView::addTableOfSitemapHorizontal()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_tables->addTableOfSitemapHorizontal();
 }
 
 void SKTGraphicView::addTableOfSitemapVertical()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_tables->addTableOfSitemapVertical();
 }
 

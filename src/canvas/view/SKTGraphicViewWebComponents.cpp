@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/factories/NewObjectPlacement.h"
 #include "canvas/factories/WebComponentFactory.h"
 
 // ---- Web components, snippet boxes and new slideshows
@@ -66,20 +67,24 @@ void SKTGraphicView::addSnippet_drag(const QString& html, const QRectF& rect)
 
 void SKTGraphicView::addNewHTMLSnippet()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_webComponentFactory->addNewHTMLSnippet();
 }
 
 void SKTGraphicView::addYouTubeHTMLSnippet()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_webComponentFactory->addYouTubeHTMLSnippet();
 }
 
 void SKTGraphicView::addPaypalSnippet()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_webComponentFactory->addPaypalSnippet();
 }
 
 void SKTGraphicView::addSlideshow()
 {
+    const NewObjectPlacement::Scope placing(*m_placement);
     m_webComponentFactory->addSlideshow();
 }

@@ -106,6 +106,8 @@ TEST_F(WebComponentsTest, EachLibraryComponentIsAGridOfItsTypeWithItsTexts)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
+        clearPage();
+        endOfEvent();
         const qsizetype before = document.graphics().size();
         view->concludeDragOperation({QString::fromLatin1(c.code)}, QPointF(300.6, 500.8));
         endOfEvent();
@@ -137,7 +139,7 @@ TEST_F(WebComponentsTest, EachLibraryComponentIsAGridOfItsTypeWithItsTexts)
     EXPECT_TRUE(selected().empty()) << "the selection stays as it was";
 
     document.undoManager().undo();
-    EXPECT_EQ(document.graphics().size(), 8) << "each component is one undo step";
+    EXPECT_TRUE(document.graphics().isEmpty()) << "each component is one undo step";
 }
 
 TEST_F(WebComponentsTest, BarsAndMenusAreNumberedLikeSections)

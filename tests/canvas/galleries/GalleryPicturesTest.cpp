@@ -170,6 +170,8 @@ TEST_F(GalleryPicturesTest, SlidesWithoutASlideshowAreLoggedAndNothingIsWritten)
 
 TEST_F(GalleryPicturesTest, TheLibraryGalleriesAreMadeAtTheDropPointInFrontAsOneUndoStep)
 {
+    // A page that holds the galleries at their own sizes.
+    view->setCanvasSize(QSizeF(4000, 4000));
     const auto back = addShape(QStringLiteral("back"), QRectF(0, 0, 10, 10));
     selection.setSelectedGraphics({back});
     // Each turn of the event loop is an undo step of its own.

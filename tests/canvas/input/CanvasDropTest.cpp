@@ -12,6 +12,12 @@ namespace {
 
 class CanvasDropTest : public CanvasInputTest {
 protected:
+    // A page that holds every new object at its own size.
+    void SetUp() override
+    {
+        CanvasInputTest::SetUp();
+        view->setCanvasSize(QSizeF(4000, 4000));
+    }
     void TearDown() override
     {
         DataCentre::resetProfile();

@@ -51,6 +51,15 @@ protected:
         return event.isAccepted();
     }
 
+    // Removes every graphic: what comes next is added to an empty page.
+    void clearPage()
+    {
+        IndexSet all;
+        for (int i = 0; i < document.graphics().size(); ++i)
+            all.insert(i);
+        document.removeGraphicsAtIndexes(all);
+    }
+
     IndexSet selected() const { return view->selectionIndexes(); }
     // The page as it stands becomes the start: no undo steps.
     void forgetUndo() { document.undoManager().removeAllActions(); }

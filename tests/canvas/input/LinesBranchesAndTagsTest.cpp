@@ -16,6 +16,12 @@ constexpr QSizeF kRingPage(1500, 1500);
 
 class LinesBranchesAndTagsTest : public CanvasInputTest {
 protected:
+    // A page that holds every new object at its own size.
+    void SetUp() override
+    {
+        CanvasInputTest::SetUp();
+        view->setCanvasSize(QSizeF(4000, 4000));
+    }
     GraphicList ofKind(const QString& className) const
     {
         GraphicList found;

@@ -17,6 +17,12 @@ namespace {
 
 class NewObjectPlacementTest : public CanvasInputTest {
 protected:
+    // A page that holds every new object at its own size.
+    void SetUp() override
+    {
+        CanvasInputTest::SetUp();
+        view->setCanvasSize(QSizeF(4000, 4000));
+    }
     std::shared_ptr<SKTText> front() const
     {
         return std::dynamic_pointer_cast<SKTText>(document.graphics().first());
@@ -107,6 +113,7 @@ TEST_F(NewObjectPlacementTest, ShapesAndZoomBubblesAreOutlinedHundredPointBoxesO
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
+        clearPage();
         view->concludeDragOperation({QString::fromLatin1(c.code)}, QPointF(40, 60));
         const std::shared_ptr<SKTText> bubble = front();
         ASSERT_TRUE(bubble);
@@ -139,6 +146,7 @@ TEST_F(NewObjectPlacementTest, PalettePresetsBecomeBoxesAndShapesAtTheInsertionP
         const char* background;
     } fills[] = {{Qt::white, "CLEAR0"}, {QColor(0x12, 0x34, 0xAB), "1234AB"}};
     for (const auto& f : fills) {
+        clearPage();
         auto preset = std::make_shared<ShapeSelectionView>(QRectF(0, 0, 400, 42));
         preset->setFillColor(f.fill);
         preset->setTextColor(QColor(0xEE, 0, 0));

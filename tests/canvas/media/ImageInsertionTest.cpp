@@ -87,7 +87,7 @@ TEST_F(ImageInsertionTest, PicturesDroppedFromTheLibraryLandTwentyPointsApartInT
 
 TEST_F(ImageInsertionTest, WidePicturesAreInsertedAtTheWidthLimitAndTallOnesAsTheyAre)
 {
-    view->setCanvasSize(QSizeF(1000, 800));
+    view->setCanvasSize(QSizeF(1000, 2100));
     panels.choose({pictureFile(QStringLiteral("wide.png"), 1200, 900),
                    pictureFile(QStringLiteral("tall.png"), 500, 2000)});
     view->addNewImage();

@@ -11,6 +11,12 @@ namespace {
 
 class TableVariantsTest : public CanvasInputTest {
 protected:
+    // A page that holds every new object at its own size.
+    void SetUp() override
+    {
+        CanvasInputTest::SetUp();
+        view->setCanvasSize(QSizeF(4000, 4000));
+    }
     std::shared_ptr<SKTTable> front() const
     {
         return std::dynamic_pointer_cast<SKTTable>(document.graphics().first());
@@ -34,10 +40,11 @@ TEST_F(TableVariantsTest, OneRowTablesShareThePageWidthByTheirSpansUpTo1000)
         {"velk_table2_3", 1000, {400, 600}},
         {"velk_table1x3", 1200, {333, 333, 333}},
         {"velk_table1_5", 600, {100, 500}},
-        // A page without a width of its own is as wide as the canvas, 400 here.
-        {"velk_table1x2", 0, {200, 200}},
+        // A page without a width of its own is as wide as the canvas, wider here than a table grows.
+        {"velk_table1x2", 0, {500, 500}},
     };
     for (const auto& c : cases) {
+        clearPage();
         document.setDocSpecificPageWidth(c.pageWidth);
         ASSERT_TRUE(drop(QString::fromLatin1(c.code), QPointF(12, 34))) << c.code;
         const std::shared_ptr<SKTTable> table = front();
@@ -45,7 +52,7 @@ TEST_F(TableVariantsTest, OneRowTablesShareThePageWidthByTheirSpansUpTo1000)
         EXPECT_EQ(table->gridType(), QStringLiteral("table"));
         EXPECT_EQ(table->numOfRows(), 1);
         EXPECT_EQ(columnWidths(*table), c.widths) << c.code;
-        const int tableWidth = c.pageWidth > 0 ? std::min(c.pageWidth, 1000) : 400;
+        const int tableWidth = std::min(c.pageWidth > 0 ? c.pageWidth : 4000, 1000);
         EXPECT_EQ(table->bounds(), QRectF(12, 34, tableWidth, 100)) << c.code;
         const std::shared_ptr<myTextView> cell = table->grabSelectedTableCellHelper(0, 0);
         EXPECT_EQ(cell->fontSize(), 28);
@@ -97,6 +104,7 @@ TEST_F(TableVariantsTest, TearOffStripsAreTwelveContactLinesInTheirColours)
         const char* background;
     } cases[] = {{"velk_tear_off_tab_1", "4f4c4c", "CLEAR0"}, {"velk_tear_off_tab_2", "FFFFFF", "555555"}};
     for (const auto& c : cases) {
+        clearPage();
         ASSERT_TRUE(drop(QString::fromLatin1(c.code), QPointF(7, 8))) << c.code;
         const std::shared_ptr<SKTTable> table = front();
         EXPECT_EQ(table->bounds().topLeft(), QPointF(7, 8));

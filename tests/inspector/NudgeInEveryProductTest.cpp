@@ -1,0 +1,106 @@
+#include "ProductWindowTestSupport.h"
+
+#include "model/SKTText.h"
+#include "platform/Format.h"
+
+#include <QScrollBar>
+
+// The arrow keys, pressed as the user presses them on the keyboard, nudge the selection of the document
+// window in every product that changes its pages, whatever the user did last: clicked an object, pasted,
+// or added a new one.
+
+namespace {
+
+constexpr int kPresses = 10;
+
+class NudgeInEveryProductTest : public ProductWindowTest {
+protected:
+    std::shared_ptr<SKTText> addBox(const QRectF& bounds)
+    {
+        auto box = std::make_shared<SKTText>();
+        box->initWithProperties({{QStringLiteral("bounds"), Format::rect(bounds)},
+                                 {QStringLiteral("textString"), QStringLiteral("nudge me")},
+                                 {QStringLiteral("textType"), QStringLiteral("Text")}});
+        box->setSelectable(true);
+        document().insertGraphics({box}, {0});
+        document().undoManager().checkpoint();
+        return box;
+    }
+
+    // A click on the page, as the mouse delivers it to whatever lies under the point in the window.
+    void clickPage(const QPointF& point)
+    {
+        const QPoint at = canvas().canvasTransform().map(point).toPoint();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, canvas().mapTo(window, at));
+    }
+
+    // The arrow pressed ten times on the keyboard of the window; the selection moves ten points in ten
+    // "Nudge" steps, and the page stays where it was in the window. Right, where objects move freely; down on
+    // a responsive page, whose objects keep to their section's columns.
+    void expectTenNudges(const std::string& after)
+    {
+        SCOPED_TRACE(after);
+        const bool responsive = DataCentre::profile().responsiveDesign;
+        const Qt::Key key = responsive ? Qt::Key_Down : Qt::Key_Right;
+        const QPointF by = responsive ? QPointF(0, kPresses) : QPointF(kPresses, 0);
+        const GraphicList selection = canvas().selectedGraphics();
+        ASSERT_FALSE(selection.isEmpty());
+        QList<QRectF> before;
+        for (const std::shared_ptr<SKTGraphic>& graphic : selection)
+            before << graphic->bounds();
+        auto* scroller = window->findChild<SKTZoomingScrollView*>();
+        ASSERT_NE(scroller, nullptr);
+        const QPoint scrolled(scroller->horizontalScrollBar()->value(),
+                              scroller->verticalScrollBar()->value());
+        const int steps = document().undoManager().stack()->count();
+        for (int press = 0; press < kPresses; ++press) {
+            QTest::keyClick(window->windowHandle(), key);
+            document().undoManager().checkpoint();
+        }
+        for (qsizetype i = 0; i < selection.size(); ++i)
+            EXPECT_EQ(selection.at(i)->bounds(), before.at(i).translated(by));
+        EXPECT_EQ(QPoint(scroller->horizontalScrollBar()->value(), scroller->verticalScrollBar()->value()),
+                  scrolled)
+            << "the view scrolled";
+        const QUndoStack& stack = *document().undoManager().stack();
+        ASSERT_EQ(stack.count(), steps + kPresses);
+        for (int step = steps; step < stack.count(); ++step)
+            EXPECT_EQ(stack.text(step), QStringLiteral("Nudge"));
+    }
+};
+
+} // namespace
+
+TEST_P(NudgeInEveryProductTest, TheArrowKeysNudgeAfterAClickAPasteAndAnAddNew)
+{
+    // A page wider than the window, so that an arrow key the page took would scroll it.
+    canvas().setCanvasSize(QSizeF(4000, 4000));
+    const std::shared_ptr<SKTText> box = addBox(QRectF(60, 60, 120, 40));
+
+    clickPage(QPointF(100, 80));
+    ASSERT_EQ(canvas().selectedGraphics(), GraphicList{box});
+    expectTenNudges("a click on a text box");
+
+    canvas().addTrueLine(QPointF(300, 300), QPointF(500, 300), QStringLiteral("555555"),
+                         QStringLiteral("solid"), 4, QStringLiteral("0"), QStringLiteral("0"), -99);
+    const std::shared_ptr<SKTGraphic> line = document().graphics().first();
+    document().undoManager().checkpoint();
+    clickPage(QPointF(400, 300));
+    ASSERT_EQ(canvas().selectedGraphics(), GraphicList{line});
+    expectTenNudges("a click on a line");
+
+    canvas().copy();
+    canvas().paste();
+    ASSERT_EQ(canvas().selectedGraphics().size(), 1);
+    ASSERT_NE(canvas().selectedGraphics().first(), line);
+    expectTenNudges("a paste");
+
+    addFirstPreset("addNewTextboxToolbarItem");
+    const std::shared_ptr<SKTGraphic> added = document().graphics().first();
+    clickPage(added->bounds().center());
+    ASSERT_EQ(canvas().selectedGraphics(), GraphicList{added});
+    expectTenNudges("an Add New");
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, NudgeInEveryProductTest, ::testing::ValuesIn(productsThatChangePages()),
+                         productTestName);

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "InspectorTestSupport.h"
+
+#include "inspector/panel/FloatWindowController.h"
+#include "platform/Bundle.h"
+#include "profile/LaunchInitialisation.h"
+#include "profile/configurations/Configurations.h"
+#include "support/QtPrinters.h"
+#include "window/toolbar/ProductToolbars.h"
+#include "window/views/FlippedNSView.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolBar>
+
+#include <optional>
+#include <string>
+
+// The products whose pages the user changes: every product with a toolbar but the viewers.
+inline QStringList productsThatChangePages()
+{
+    QStringList products;
+    for (const QString& product : Configurations::productChain()) {
+        const std::optional<ProductToolbars::Row> row = ProductToolbars::rowFor(product);
+        if (row && !row->toolbarName.contains(QStringLiteral("Viewer")))
+            products << product;
+    }
+    return products;
+}
+
+// The product's name as a test's name: its letters and digits.
+inline std::string productTestName(const ::testing::TestParamInfo<QString>& info)
+{
+    QString name = info.param;
+    name.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    return name.toStdString();
+}
+
+// A document window of the product of the test's parameter, set up as the product launches, in front.
+class ProductWindowTest : public InspectorTest, public ::testing::WithParamInterface<QString> {
+protected:
+    void SetUp() override
+    {
+        InspectorTest::SetUp();
+        DataCentre::resetProfile();
+        Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), GetParam());
+        DataCentre::initializeData();
+        window = &openDocumentWindow();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+    void TearDown() override
+    {
+        InspectorTest::TearDown();
+        Bundle::main().load(Bundle::defaultResourcesPath());
+    }
+
+    SKTGraphicView& canvas() const { return *window->graphicView(); }
+    SKTDocument& document() const { return *window->document(); }
+
+    void clickToolbarItem(const char* name)
+    {
+        auto* toolbar = window->findChild<QToolBar*>(ProductToolbars::rowFor(GetParam())->toolbarName);
+        ASSERT_NE(toolbar, nullptr);
+        auto* item = toolbar->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(item, nullptr) << name;
+        QTest::mouseClick(toolbar->widgetForAction(item), Qt::LeftButton);
+    }
+
+    // A toolbar item that opens the presets, and the first preset.
+    void addFirstPreset(const char* toolbarItem)
+    {
+        clickToolbarItem(toolbarItem);
+        FloatWindowController* sheet = panel(*window).floatWindowController();
+        ASSERT_NE(sheet, nullptr);
+        auto* first = sheet->mainView()->findChild<QPushButton*>(QStringLiteral("preset0"));
+        ASSERT_NE(first, nullptr);
+        QTest::mouseClick(first, Qt::LeftButton);
+    }
+
+    SKTWindowController* window = nullptr;
+};
