@@ -190,6 +190,44 @@ INSTANTIATE_TEST_SUITE_P(WebsiteDesigners, FurtherWindowTest,
                                            QStringLiteral("Brevold Responsive Website Designer")),
                          productTestName);
 
+namespace {
+class ChooserInFrontTest : public ManyWindowsTest, public ::testing::WithParamInterface<QString> {};
+} // namespace
+
+// File > New > New Project from the second document's window: "Choose a Template" comes to the front with
+// the keyboard focus, so what the user types next goes into it, not into the document behind.
+TEST_P(ChooserInFrontTest, TheTemplateChooserComesToTheFrontWithTheFocus)
+{
+    launchAs(GetParam());
+    ASSERT_NE(openNewPageFromChooser(), nullptr);
+    openChooser();
+    const QList<TemplateIconButton*> shown = shownThumbnails();
+    ASSERT_FALSE(shown.isEmpty());
+    QTest::mouseClick(shown.first(), Qt::LeftButton);
+    panels.choose({pathInHome(QStringLiteral("projects/Second"))});
+    chooserWindow().selectButton()->click();
+    ASSERT_EQ(delegate->documentController().documents().size(), 2);
+    SKTWindowController* second = documentWindowInFront();
+    ASSERT_NE(second, nullptr);
+    ASSERT_FALSE(chooserWindow().isVisible());
+
+    QAction* newProject = delegate->mainMenu().item(QStringLiteral("addNewTemplateGroupMenuItem"));
+    ASSERT_NE(newProject, nullptr);
+    EXPECT_EQ(newProject->text(), QStringLiteral("New Project"));
+    QSignalSpy displayed(&chooser(), &TemplateChooser::templatesDisplayed);
+    newProject->trigger();
+    ASSERT_TRUE(displayed.wait(20000));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&chooserWindow()));
+    EXPECT_EQ(QApplication::activeWindow(), &chooserWindow());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &chooserWindow());
+}
+
+INSTANTIATE_TEST_SUITE_P(CardAndFlyerDesigners, ChooserInFrontTest,
+                         ::testing::Values(QStringLiteral("Tazmir Flyer Maker Pro"),
+                                           QStringLiteral("Tazmir Greeting Card Designer")),
+                         productTestName);
+
 // File > Save As of a form, named as a page: the form is written as a form and opens again.
 TEST_F(ManyWindowsTest, AFormSavedUnderAPageNameOpensAgain)
 {

@@ -24,6 +24,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
+#include "platform/WindowFront.h"
 #include "platform/contacts/ContactStore.h"
 #include "print/ContactViewController.h"
 #include "print/PersonalizedCopies.h"
@@ -416,9 +417,7 @@ void SKTAppDelegate::showCustomizeCategoriesWindowController()
 {
     if (!m_customizeCategoriesWindowController)
         m_customizeCategoriesWindowController = std::make_unique<CustomizeCategoriesWindowController>();
-    m_customizeCategoriesWindowController->show();
-    m_customizeCategoriesWindowController->raise();
-    m_customizeCategoriesWindowController->activateWindow();
+    WindowFront::bringToFront(*m_customizeCategoriesWindowController);
 }
 
 void SKTAppDelegate::saveCategories()
