@@ -341,8 +341,9 @@ void SKTWindowController::setDocument(SKTDocument* document)
     }
     m_document = document;
     if (!document) {
-        // The windows left may no longer read alike.
-        WindowTitles::refresh();
+        // The windows left may no longer read alike; once the event is over, as a document that goes takes
+        // its windows along and none of them may be asked about it meanwhile.
+        QTimer::singleShot(0, qApp, [] { WindowTitles::refresh(); });
         return;
     }
     m_graphicsController = new GraphicSelection(*document, this);
