@@ -41,6 +41,7 @@
 #include "publish/mail/MailListWindowController.h"
 #include "publish/mail/MailSettings.h"
 #include "window/SKTWindowController.h"
+#include "window/menu/FurtherWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,6 +126,9 @@ SKTAppDelegate::~SKTAppDelegate()
     // Closing windows moves the focus; nothing of the delegate answers that any more.
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
+    // Further windows opened from now on get neither the delegate's menus nor its documents.
+    FurtherWindows::setDresser({});
+    FurtherWindows::setDocumentKeeper({});
     m_gridInspectorController.reset();
     m_customizeCategoriesWindowController.reset();
     m_welcomeWindow.reset();
