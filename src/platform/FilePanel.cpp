@@ -63,5 +63,15 @@ QString FilePanel::runSave(const FilePanelRequest& request, QWidget* parent)
     save.kind = FilePanelRequest::Save;
     const QStringList chosen = responder() ? responder()(save) : runDialog(save, parent);
     rememberFolderOf(chosen);
-    return chosen.isEmpty() ? QString() : chosen.first();
+    return chosen.isEmpty() ? QString() : withAllowedExtension(chosen.first(), request.allowedFileTypes);
+}
+
+QString FilePanel::withAllowedExtension(const QString& path, const QStringList& allowedFileTypes)
+{
+    if (allowedFileTypes.isEmpty() || path.isEmpty())
+        return path;
+    const QString suffix = QFileInfo(path).suffix();
+    if (!suffix.isEmpty() && allowedFileTypes.contains(suffix, Qt::CaseInsensitive))
+        return path;
+    return path + u'.' + allowedFileTypes.first();
 }

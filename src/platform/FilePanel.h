@@ -26,8 +26,13 @@ class FilePanel {
 public:
     // The chosen paths; empty when the user cancelled.
     static QStringList runOpen(const FilePanelRequest& request, QWidget* parent = nullptr);
-    // The chosen path; a null string when the user cancelled.
+    // The chosen path; a null string when the user cancelled. With file types, the path carries one of them
+    // (see withAllowedExtension): what a save writes is what the program opens again.
     static QString runSave(const FilePanelRequest& request, QWidget* parent = nullptr);
+    // The path as a save writes it: kept when its extension is one of the types (in any letter case), else
+    // with the first type added; kept whole without types. A name ending in another document's extension
+    // ("Form.velkpage" for a form) thus keeps what the user typed and gains its own.
+    static QString withAllowedExtension(const QString& path, const QStringList& allowedFileTypes);
 
     using Responder = std::function<QStringList(const FilePanelRequest&)>;
     static void setResponder(Responder responder);

@@ -33,13 +33,6 @@ QString nameFilter(const QStringList& types)
     return patterns.join(u' ');
 }
 
-QString defaultSuffixOf(const FilePanelRequest& request)
-{
-    return request.kind == FilePanelRequest::Save && request.allowedFileTypes.size() == 1
-               ? request.allowedFileTypes.first()
-               : QString();
-}
-
 } // namespace
 
 PanelDialog::PanelDialog(const FilePanelRequest& request, QWidget* parent)
@@ -55,7 +48,7 @@ PanelDialog::PanelDialog(const FilePanelRequest& request, QWidget* parent)
         // The replace question is asked here, through the alerts.
         setOption(QFileDialog::DontConfirmOverwrite);
         selectFile(request.nameFieldValue);
-        setDefaultSuffix(defaultSuffixOf(request));
+        m_saveTypes = request.allowedFileTypes;
     } else if (request.canChooseDirectories && !request.canChooseFiles) {
         setFileMode(QFileDialog::Directory);
         setOption(QFileDialog::ShowDirsOnly);
@@ -91,18 +84,14 @@ QStringList PanelDialog::chosenPaths() const
     return m_chosen;
 }
 
-QString PanelDialog::typedPath(const QString& folder, const QString& typed, const QString& defaultSuffix)
+QString PanelDialog::typedPath(const QString& folder, const QString& typed)
 {
     QString path = typed;
     if (path == u'~' || path.startsWith(QLatin1String("~/")))
         path = QDir::homePath() + path.mid(1);
     if (!QDir::isAbsolutePath(path))
         path = QDir(folder).filePath(path);
-    path = QDir::cleanPath(path);
-    const QFileInfo info(path);
-    if (!defaultSuffix.isEmpty() && !info.isDir() && !info.fileName().contains(u'.'))
-        path += u'.' + defaultSuffix;
-    return path;
+    return QDir::cleanPath(path);
 }
 
 QString PanelDialog::typedText() const
@@ -125,13 +114,15 @@ void PanelDialog::accept()
 {
     const QString typed = typedText();
     const QString folder = directory().absolutePath();
-    const QString path = typedPath(folder, typed, defaultSuffix());
+    const QString path = typedPath(folder, typed);
     bool done = false;
     switch (fileMode()) {
     case AnyFile:
         if (typed.isEmpty())
             return;
-        done = acceptSavePath(path);
+        // A folder typed is opened; a file is asked about under the name it will be written as.
+        done = acceptSavePath(QFileInfo(path).isDir() ? path
+                                                      : FilePanel::withAllowedExtension(path, m_saveTypes));
         break;
     case Directory:
         // An empty text chooses the folder shown, as Qt's own dialog does.

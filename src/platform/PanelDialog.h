@@ -17,9 +17,8 @@ public:
     QStringList chosenPaths() const;
 
     // The path that `typed`, typed into a panel showing `folder`, names: the text whole as one name,
-    // relative to the folder unless it is absolute or starts with "~/"; `defaultSuffix` is added to a
-    // name without a dot.
-    static QString typedPath(const QString& folder, const QString& typed, const QString& defaultSuffix = {});
+    // relative to the folder unless it is absolute or starts with "~/".
+    static QString typedPath(const QString& folder, const QString& typed);
 
 protected:
     void accept() override;
@@ -32,4 +31,6 @@ private:
     bool acceptFolderPath(const QString& path);
 
     QStringList m_chosen;
+    // A save panel's file types: the name written carries one of them.
+    QStringList m_saveTypes;
 };

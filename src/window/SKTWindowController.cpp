@@ -15,6 +15,7 @@
 #include "window/canvas/CanvasColours.h"
 #include "window/canvas/CanvasSizing.h"
 #include "window/canvas/DefaultTextBox.h"
+#include "window/menu/WindowTitles.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/PageListDrop.h"
 #include "window/views/CustomSplitView.h"
@@ -212,6 +213,7 @@ void SKTWindowController::buildPanes()
         m_refreshButton->setIcon(QIcon(menuBars));
     m_refreshButton->hide();
 
+    m_furtherWindows = std::make_unique<FurtherWindows>(*this, m_document);
     m_pageList = std::make_unique<PageList>(
         m_document,
         PageListPanes{m_splitView, m_sidebarSplitView, m_topSidebarView, m_pageListingView,
@@ -219,7 +221,8 @@ void SKTWindowController::buildPanes()
         PageListWindow{[this] { m_toolbar->setFormButtons(); }, [this] { resetZoomScrollViewSize(); },
                        [this] { Q_EMIT websiteRefreshed(); },
                        [this](const QString& searchText) { Q_EMIT pageIconsPlaced(searchText); },
-                       [this] { Q_EMIT refreshLayerListing(); }});
+                       [this] { Q_EMIT refreshLayerListing(); },
+                       [this] { m_furtherWindows->willTurnToAnotherPage(); }});
     connect(m_searchField, &QLineEdit::textChanged, m_pageList.get(), &PageList::refreshPageIcons);
     buildPageListingMenu();
     m_toolbar = std::make_unique<WindowToolbar>(*this, m_document, *m_graphicView, *m_pageListingMenu);
@@ -337,19 +340,24 @@ void SKTWindowController::setDocument(SKTDocument* document)
         m_graphicsController = nullptr;
     }
     m_document = document;
-    if (!document)
+    if (!document) {
+        // The windows left may no longer read alike; once the event is over, as a document that goes takes
+        // its windows along and none of them may be asked about it meanwhile.
+        QTimer::singleShot(0, qApp, [] { WindowTitles::refresh(); });
         return;
+    }
     m_graphicsController = new GraphicSelection(*document, this);
     m_graphicView->bindSelectionIndexes(m_graphicsController);
     m_graphicView->bindGraphics(document);
     m_documentConnections = {
         connect(document, &SKTDocument::canvasSizeChanged, this,
                 &SKTWindowController::observeDocumentCanvasSize),
-        connect(document, &SKTDocument::windowTitleChanged, this, &QWidget::setWindowTitle),
+        // Another document's new name may make two windows read alike, or no longer.
+        connect(document, &SKTDocument::windowTitleChanged, this, [] { WindowTitles::refresh(); }),
         // A document that goes before its window leaves the window with nothing to show.
         connect(document, &QObject::destroyed, this, [this] { release(); }),
     };
-    setWindowTitle(document->windowTitle().isEmpty() ? documentDisplayName() : document->windowTitle());
+    WindowTitles::refresh();
     observeDocumentCanvasSize();
 }
 
@@ -388,7 +396,7 @@ void SKTWindowController::closeEvent(QCloseEvent* event)
         return;
     }
     SKTDocument* document = m_document;
-    if (m_furtherWindow) {
+    if (m_furtherWindows->isFurther()) {
         release();
         event->accept();
         return;

@@ -5,6 +5,7 @@
 #include "window/canvas/CanvasColours.h"
 #include "window/canvas/CanvasSizing.h"
 #include "window/menu/ApplicationActions.h"
+#include "window/menu/FurtherWindows.h"
 #include "window/menu/WindowMenuValidation.h"
 #include "window/pagelist/PageFiles.h"
 #include "window/pagelist/PageList.h"
@@ -461,10 +462,13 @@ public:
     // The tiles of the page list as the canvas's page links read them.
     SitePageList sitePages() const override { return m_pageList->sitePages(); }
 
+    // ---- Further windows on the window's document (see FurtherWindows)
+    FurtherWindows& furtherWindows() { return *m_furtherWindows; }
+
 public Q_SLOTS:
     // ---- Window menu: a further window on the same document, shown at once. Closing a further window
     // leaves the document open without asking to save it; the document's first window decides that.
-    void newDocumentWindow();
+    void newDocumentWindow() { m_furtherWindows->newDocumentWindow(); }
     // The Add Page and page-list view items only open their submenus; they answer so that the items' rule
     // hides them without tiles.
     void addIntoGroup() {}
@@ -591,6 +595,7 @@ private:
     std::unique_ptr<PageFiles> m_pageFiles;
     std::unique_ptr<AddNewPageSheet> m_addNewPageSheet;
     std::unique_ptr<WebsitePreferences> m_websitePreferences;
+    std::unique_ptr<FurtherWindows> m_furtherWindows;
 
     CustomSplitView* m_splitView = nullptr;
     QSplitter* m_sidebarSplitView = nullptr;
@@ -609,5 +614,4 @@ private:
     QList<QPointer<QWidget>> m_docPanels;
     bool m_savingOnResign = false;
     bool m_released = false;
-    bool m_furtherWindow = false;
 };

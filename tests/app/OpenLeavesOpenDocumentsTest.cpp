@@ -1,5 +1,5 @@
 #include "MenuOpening.h"
-#include "TemplateTestSupport.h"
+#include "NamedPageAppTest.h"
 #include "TextBoxTyping.h"
 
 #include "canvas/view/SKTGraphicView.h"
@@ -22,7 +22,7 @@ using OpenCase = std::tuple<QString, OtherFile>;
 
 const QString kTyped = QStringLiteral("Typed before the open");
 
-class OpenLeavesOpenDocumentsTest : public TemplateAppTest, public ::testing::WithParamInterface<OpenCase> {
+class OpenLeavesOpenDocumentsTest : public NamedPageAppTest, public ::testing::WithParamInterface<OpenCase> {
 protected:
     // The first item of File > Open the user sees, of a page or form or else of a website folder; null when
     // the product offers none.
@@ -40,17 +40,6 @@ protected:
     static QString chosenFor(const QAction& item, const QString& file)
     {
         return MainMenu::actionName(&item) == QLatin1String("openWebsite") ? QFileInfo(file).path() : file;
-    }
-
-    // The page has a file, as a page the user works on has: a product of single documents names its page
-    // at the first save.
-    void saveUnnamedPage(const SKTDocument& document)
-    {
-        if (!document.fileLocation().isEmpty())
-            return;
-        panels.choose({pathInHome(QStringLiteral("mine/Mine.") + document.settings().documentExtension())});
-        delegate->sendActionNamed(QStringLiteral("saveDocumentAs"));
-        EXPECT_TRUE(QFileInfo(document.fileLocation()).isFile());
     }
 
     // A page document of the product in a folder of its own: the open page's file copied there.

@@ -24,6 +24,7 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QTest>
 #include <QTextDocument>
 

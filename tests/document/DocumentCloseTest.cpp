@@ -70,8 +70,56 @@ TEST_F(DocumentCloseTest, AnEditedDocumentAsksTheQuestionAndFollowsTheAnswer)
         ASSERT_EQ(alerts.records().size(), 1);
         const auto& alert = alerts.records().first();
         EXPECT_EQ(alert.message, QStringLiteral("This file has changed"));
-        EXPECT_EQ(alert.informative, QStringLiteral("Do you want to save the changes?"));
+        // A page without a window or a file goes by the name of a page never saved.
+        EXPECT_EQ(alert.informative, QStringLiteral("Do you want to save the changes to \"Untitled\"?"));
         EXPECT_EQ(alert.buttons, QStringList({"Yes", "No", "Cancel"}));
+    }
+}
+
+// What a document's window and questions call it: never blank, so no window goes without a name.
+TEST_F(DocumentCloseTest, TheDocumentIsNamedByItsRecordItsTitleOrItsFile)
+{
+    const struct {
+        const char* what;
+        QStringList recordKeys;
+        bool titleAlone;
+        QString title;
+        QString file;
+        QString expected;
+    } cases[] = {
+        {"a record",
+         {"Owner First Name", "Owner Last Name"},
+         true,
+         "  ",
+         "/r/North/profile1.dovrinprofile",
+         "Jane Doe"},
+        {"a record of no name yet",
+         {"Pet Name"},
+         true,
+         "  ",
+         "/r/North/profile1.dovrinprofile",
+         "profile1.dovrinprofile"},
+        {"a titled page",
+         {},
+         false,
+         "Contact us",
+         "/s/Site/contact.velkpage",
+         "Contact us (contact.velkpage)"},
+        {"a page titled alone", {}, true, "card", "/p/Gift/card.vavivu", "card"},
+        {"a form without a title", {}, false, "", "/f/form.quarnel", "form.quarnel"},
+        {"a page never saved", {}, false, "", "", "Untitled"},
+        {"a titled page never saved", {}, false, "Blank", "", "Blank"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataCentre::mutableProfile().pageTitleProfileKeys = c.recordKeys;
+        DataCentre::mutableProfile().useOfficialPageName = c.titleAlone;
+        SKTDocument page;
+        page.setProfileDictionary({{"Owner First Name", "Jane"}, {"Owner Last Name", " Doe"}});
+        page.setPageOfficialName(c.title);
+        page.setFileLocation(c.file);
+        page.updateWindowTitle();
+        EXPECT_EQ(page.windowTitle(), c.expected);
     }
 }
 

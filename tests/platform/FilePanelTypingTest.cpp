@@ -76,6 +76,16 @@ TEST_F(FilePanelTypingTest, ASavePanelAnswersTheTypedNameWholeInTheFolderShownOr
          {"quarnel"},
          QStringLiteral("Kontakt \"Tür\" <b>.quarnel"),
          QDir(shown()).filePath(QStringLiteral("Kontakt \"Tür\" <b>.quarnel"))},
+        // What a save writes opens again: the panel's type is added to a name ending in another one, and kept
+        // in the letter case typed.
+        {"save as a form named like a page",
+         {"quarnel"},
+         QStringLiteral("Form.velkpage"),
+         QDir(shown()).filePath(QStringLiteral("Form.velkpage.quarnel"))},
+        {"save as with the type in capitals",
+         {"quarnel"},
+         QStringLiteral("Form.QUARNEL"),
+         QDir(shown()).filePath(QStringLiteral("Form.QUARNEL"))},
         {"new website folder typed with its folder",
          {},
          QDir(elsewhere()).filePath(QStringLiteral("My \"quoted\" site")),
@@ -132,6 +142,29 @@ TEST_F(FilePanelTypingTest, ASavePanelAsksBeforeReplacingTheFileOfTheTypedName)
     EXPECT_EQ(alerts.records().first().message,
               QStringLiteral("\"Kontakt \"Tür\".quarnel\" already exists."));
     EXPECT_EQ(alerts.records().first().buttons, (QStringList{"Replace", "Cancel"}));
+}
+
+TEST_F(FilePanelTypingTest, ASavePanelAsksAboutTheFileItWritesWhenItAddsTheType)
+{
+    const QString existing = QDir(shown()).filePath(QStringLiteral("Form.velkpage.quarnel"));
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    alerts.answer(QStringLiteral("Replace"));
+    PanelTyping typing(QStringLiteral("Form.velkpage"));
+    EXPECT_EQ(FilePanel::runSave(saveRequest(shown(), {"quarnel"})).toStdString(), existing.toStdString());
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("\"Form.velkpage.quarnel\" already exists."));
+}
+
+TEST_F(FilePanelTypingTest, AnAnsweredSavePanelWritesUnderATypeItOffers)
+{
+    const QString typed = QDir(shown()).filePath(QStringLiteral("Form.velkpage"));
+    for (int i = 0; i < 3; ++i)
+        panels.choose({typed});
+    EXPECT_EQ(FilePanel::runSave(saveRequest(shown(), {"quarnel"})), typed + QStringLiteral(".quarnel"));
+    EXPECT_EQ(FilePanel::runSave(saveRequest(shown(), {"velkpage"})), typed);
+    EXPECT_EQ(FilePanel::runSave(saveRequest(shown())), typed);
 }
 
 TEST_F(FilePanelTypingTest, AFolderPanelChoosesTheTypedFolderWholeAndRefusesOneThatIsNotThere)

@@ -6,6 +6,7 @@
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/ProjectFolder.h"
@@ -92,19 +93,32 @@ SKTDocument* DocumentController::openDocumentWithContentsOfURL(const QString& pa
 
     auto entry = std::make_unique<Entry>();
     entry->document = std::move(document);
-    SKTDocument* opened = entry->document.get();
     if (m_windowMaker)
-        entry->window = m_windowMaker(*opened);
+        entry->window = m_windowMaker(*entry->document);
+    return keep(std::move(entry));
+}
+
+void DocumentController::keepDocument(std::unique_ptr<SKTDocument> document)
+{
+    auto entry = std::make_unique<Entry>();
+    entry->window = dynamic_cast<SKTWindowController*>(document->windowController());
+    entry->document = std::move(document);
+    keep(std::move(entry));
+}
+
+SKTDocument* DocumentController::keep(std::unique_ptr<Entry> entry)
+{
+    SKTDocument* kept = entry->document.get();
     SKTWindowController* window = entry->window;
     m_entries.push_back(std::move(entry));
     if (window) {
         // The window is still inside its close; the document and the window go once that has returned.
         connect(window, &SKTWindowController::documentWindowClosed, this,
-                [this, opened] { QTimer::singleShot(0, this, [this, opened] { discard(opened); }); });
+                [this, kept] { QTimer::singleShot(0, this, [this, kept] { discard(kept); }); });
         showWindow(window);
     }
-    Q_EMIT documentOpened(opened);
-    return opened;
+    Q_EMIT documentOpened(kept);
+    return kept;
 }
 
 SKTDocument* DocumentController::openNamedDocument(const QString& path)
@@ -116,9 +130,7 @@ void DocumentController::showWindow(QWidget* window)
 {
     if (!window)
         return;
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::bringToFront(*window);
 }
 
 QList<SKTDocument*> DocumentController::documents() const
@@ -146,7 +158,9 @@ SKTDocument* DocumentController::documentForWindow(const QWidget* window) const
         if (entry->window == window)
             return entry->document.get();
     }
-    return nullptr;
+    // A further window on a document saves, reverts and closes that document.
+    const auto* shown = qobject_cast<const SKTWindowController*>(window);
+    return shown && entryForDocument(shown->document()) ? shown->document() : nullptr;
 }
 
 SKTWindowController* DocumentController::windowForDocument(const SKTDocument* document) const
@@ -245,9 +259,12 @@ void DocumentController::revertDocumentToSaved()
 
 void DocumentController::performClose()
 {
-    if (SKTDocument* document = currentDocument())
+    // A further window closes by itself, leaving its document to the document's own window.
+    QWidget* window = QApplication::activeWindow();
+    SKTDocument* document = currentDocument();
+    if (document && windowForDocument(document) == window)
         closeDocument(document);
-    else if (QWidget* window = QApplication::activeWindow())
+    else if (window)
         window->close();
 }
 

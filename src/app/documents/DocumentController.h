@@ -46,8 +46,12 @@ public:
     using NamedDocumentOpener = std::function<SKTDocument*(const QString& path)>;
     void setNamedDocumentOpener(NamedDocumentOpener opener) { m_namedDocumentOpener = std::move(opener); }
     SKTDocument* openNamedDocument(const QString& path);
+    // Keeps a document that came with its window (a further window going on with a page of its own) as it
+    // keeps the documents it opens.
+    void keepDocument(std::unique_ptr<SKTDocument> document);
 
     QList<SKTDocument*> documents() const;
+    // The document the window shows: the document's own window or a further window on it.
     SKTDocument* documentForWindow(const QWidget* window) const;
     SKTWindowController* windowForDocument(const SKTDocument* document) const;
     // The document of the active window; null when the active window shows none.
@@ -79,6 +83,8 @@ Q_SIGNALS:
 private:
     struct Entry;
     Entry* entryForDocument(const SKTDocument* document) const;
+    // Keeps the document and its window, shows the window and tells that the document opened.
+    SKTDocument* keep(std::unique_ptr<Entry> entry);
     void showWindow(QWidget* window);
     void discard(SKTDocument* document);
 

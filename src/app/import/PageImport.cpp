@@ -16,6 +16,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/SegmentedControl.h"
 #include "platform/StrictDecoding.h"
+#include "platform/WindowFront.h"
 #include "platform/transfer/HttpGet.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
@@ -126,9 +127,7 @@ void PageImport::showPageImport()
                 &PageImport::syncPage);
     }
     m_windowController->setWindowTitle(kWindowTitle);
-    m_windowController->show();
-    m_windowController->raise();
-    m_windowController->activateWindow();
+    WindowFront::bringToFront(*m_windowController);
 }
 
 void PageImport::syncPage()

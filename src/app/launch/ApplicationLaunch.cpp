@@ -37,17 +37,23 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
     ApplicationActions::setSender([&delegate](const QString& action) { delegate.sendActionNamed(action); });
     InspectorPanel::installInDocumentWindows();
     const MainMenu& menu = delegate.mainMenu();
-    delegate.documentController().setWindowMaker([&menu, &delegate](SKTDocument& document) {
+    const auto dress = [&menu](SKTWindowController& window) {
+        menu.installInto(window.menuBar());
+        // The profile summary answers the window's notifications from the first page the window shows.
+        ProfilePopover::of(window);
+    };
+    delegate.documentController().setWindowMaker([dress, &delegate](SKTDocument& document) {
         // A page draws its text in the families its product names, the window's own in those it names.
         delegate.missingFonts().substituteMissingFonts();
         document.makeWindowControllers();
         auto* window = dynamic_cast<SKTWindowController*>(document.windowController());
-        if (!window)
-            return window;
-        menu.installInto(window->menuBar());
-        // The profile summary answers the window's notifications from the first page the window shows.
-        ProfilePopover::of(*window);
+        if (window)
+            dress(*window);
         return window;
+    });
+    FurtherWindows::setDresser(dress);
+    FurtherWindows::setDocumentKeeper([&delegate](std::unique_ptr<SKTDocument> document) {
+        delegate.documentController().keepDocument(std::move(document));
     });
     delegate.applicationWillFinishLaunching();
     delegate.applicationDidFinishLaunching();

@@ -24,6 +24,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
+#include "platform/WindowFront.h"
 #include "platform/contacts/ContactStore.h"
 #include "print/ContactViewController.h"
 #include "print/PersonalizedCopies.h"
@@ -40,6 +41,7 @@
 #include "publish/mail/MailListWindowController.h"
 #include "publish/mail/MailSettings.h"
 #include "window/SKTWindowController.h"
+#include "window/menu/FurtherWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -124,6 +126,9 @@ SKTAppDelegate::~SKTAppDelegate()
     // Closing windows moves the focus; nothing of the delegate answers that any more.
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
+    // Further windows opened from now on get neither the delegate's menus nor its documents.
+    FurtherWindows::setDresser({});
+    FurtherWindows::setDocumentKeeper({});
     m_gridInspectorController.reset();
     m_customizeCategoriesWindowController.reset();
     m_welcomeWindow.reset();
@@ -416,9 +421,7 @@ void SKTAppDelegate::showCustomizeCategoriesWindowController()
 {
     if (!m_customizeCategoriesWindowController)
         m_customizeCategoriesWindowController = std::make_unique<CustomizeCategoriesWindowController>();
-    m_customizeCategoriesWindowController->show();
-    m_customizeCategoriesWindowController->raise();
-    m_customizeCategoriesWindowController->activateWindow();
+    WindowFront::bringToFront(*m_customizeCategoriesWindowController);
 }
 
 void SKTAppDelegate::saveCategories()

@@ -1,5 +1,7 @@
 #include "app/launch/WindowConvenience.h"
 
+#include "platform/WindowFront.h"
+
 #include <QWidget>
 
 namespace WindowConvenience {
@@ -17,9 +19,7 @@ void showOrHideWindow(QWidget* window)
         window->hide();
         return;
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
+    WindowFront::bringToFront(*window);
 }
 
 } // namespace WindowConvenience

@@ -7,6 +7,7 @@
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
 #include "document/facade/SKTDocument.h"
+#include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/SKTWindowController.h"
@@ -215,9 +216,7 @@ void TemplateChooser::displayTemplate()
     buildCategoryColumn();
     refreshTemplate();
     window.baseTemplateCheckbox()->setChecked(m_templateLaunchNewDirectoryFlag);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    WindowFront::bringToFront(window);
     Q_EMIT templatesDisplayed();
 }
 

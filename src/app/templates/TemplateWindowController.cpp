@@ -2,6 +2,7 @@
 
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "platform/WindowFront.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -85,9 +86,7 @@ void TemplateWindowController::showOrHideWindow()
         hide();
         return;
     }
-    show();
-    raise();
-    activateWindow();
+    WindowFront::bringToFront(*this);
 }
 
 void TemplateWindowController::mousePressEvent(QMouseEvent* event)

@@ -15,6 +15,7 @@
 #include "platform/Bundle.h"
 #include "platform/FilePanel.h"
 #include "platform/NotificationCenter.h"
+#include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/ProjectFolder.h"
@@ -174,9 +175,7 @@ void WebsiteLauncher::showSiteLevelTemplate()
         button->raise();
     }
     scroll->setWidget(list);
-    window.show();
-    window.raise();
-    window.activateWindow();
+    WindowFront::bringToFront(window);
 }
 
 void WebsiteLauncher::launchSelectedTemplateWebsite(int tag)
@@ -358,9 +357,7 @@ SKTDocument* WebsiteLauncher::openPageDocument(const QString& path)
             if (VelkNSButton* tile = window->pageList().grabVelkButtonWithPageName(page.fileName()))
                 window->pageList().launchSelected(tile);
         }
-        window->show();
-        window->raise();
-        window->activateWindow();
+        WindowFront::bringToFront(*window);
         return document;
     }
     return launchSelectedWebsite(page.absolutePath(), false, page.absoluteFilePath());

@@ -1,6 +1,7 @@
 #include "app/welcome/WelcomeWindowKeeper.h"
 
 #include "app/launch/SKTAppDelegate.h"
+#include "platform/WindowFront.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -32,9 +33,7 @@ void WelcomeWindowKeeper::show()
     m_window = m_maker ? m_maker(m_delegate) : nullptr;
     if (!m_window)
         return;
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    WindowFront::bringToFront(*m_window);
 }
 
 void WelcomeWindowKeeper::hide()

@@ -7,6 +7,7 @@
 #include "document/core/GraphicClasses.h"
 #include "model/SKTText.h"
 #include "model/text/TextStorage.h"
+#include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 
 #include <QPlainTextEdit>
@@ -56,9 +57,7 @@ void CanvasCodeEditor::showCodeEditor()
     CodeEditorWindowController& editor = *m_codeEditorWindowController;
     editor.setWindowTitle(QObject::tr("Code Editor"));
     editor.codeEditorTextView()->setPlainText(text->contents().string());
-    editor.show();
-    editor.raise();
-    editor.activateWindow();
+    WindowFront::bringToFront(editor);
 }
 
 void CanvasCodeEditor::saveCodeEditor()

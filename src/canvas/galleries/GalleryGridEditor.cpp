@@ -5,6 +5,7 @@
 #include "document/facade/SKTDocument.h"
 #include "model/SKTGalleryGrid.h"
 #include "platform/SegmentedControl.h"
+#include "platform/WindowFront.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,9 +85,7 @@ void GalleryGridEditor::configureGalleryGrid(const std::shared_ptr<SKTGalleryGri
     w.shadowSegmentedControl()->setSelectedSegment(g.shadowFlag() != 0 ? 1 : 0);
     w.backdropSegmentedControl()->setSelectedSegment(g.backdropLightingFlag());
     w.adjustSize();
-    w.show();
-    w.raise();
-    w.activateWindow();
+    WindowFront::bringToFront(w);
 }
 
 void GalleryGridEditor::recordGridEdit(const std::function<void()>& edit)

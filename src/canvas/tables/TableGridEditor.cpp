@@ -6,6 +6,7 @@
 #include "canvas/tables/TableStructure.h"
 #include "canvas/view/CanvasContext.h"
 #include "model/SKTTable.h"
+#include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 
 #include <QCheckBox>
@@ -136,9 +137,7 @@ void TableGridEditor::configureTableGrid(const std::shared_ptr<SKTTable>& table)
     w.sameHeightForAllRowsCheckmark()->setChecked(t.sameHeightForAllRowsFlag() != 0);
     adjustSameWidthAndHeightForTableSettings();
     w.adjustSize();
-    w.show();
-    w.raise();
-    w.activateWindow();
+    WindowFront::bringToFront(w);
 }
 
 void TableGridEditor::adjustSameWidthAndHeightForTableSettings()

@@ -1,6 +1,7 @@
 #include "document/facade/SKTDocument.h"
 
 #include "document/core/DocumentAlerts.h"
+#include "document/core/DocumentTitle.h"
 #include "document/core/DocumentWindow.h"
 #include "document/core/FormSettingsPanel.h"
 #include "document/core/PageSettingsPanel.h"
@@ -20,6 +21,7 @@
 namespace {
 
 const QString kDefaultStringsTable = QStringLiteral("Localizable");
+const QString kSaveChangesQuestion = QStringLiteral("Do you want to save the changes to \"%1\"?");
 
 // The maker the application installed for one kind of the document's windows and helpers; none headless.
 template <class Factory> Factory& installed()
@@ -79,6 +81,12 @@ void SKTDocument::makeWindowControllers()
     if (m_windowController || !installed<WindowControllerFactory>())
         return;
     m_windowController = installed<WindowControllerFactory>()(*this);
+}
+
+void SKTDocument::adoptWindowController(std::unique_ptr<DocumentWindow> window)
+{
+    Q_ASSERT(!m_windowController);
+    m_windowController = std::move(window);
 }
 
 void SKTDocument::setSourceCodeViewerFactory(SourceCodeViewerFactory factory)
@@ -156,11 +164,16 @@ bool SKTDocument::canCloseDocumentWithDelegate(const CloseCallback& callback)
     hideAllDocPanels();
     bool shouldClose = true;
     if (isDocumentEdited()) {
-        Alert alert(QStringLiteral("This file has changed"),
-                    QStringLiteral("Do you want to save the changes?"),
+        // With several documents open, quitting asks about each: the question names the one it is about and
+        // stands over its window, brought up for it.
+        QWidget* window = documentWindow();
+        const QString name = window ? window->windowTitle() : DocumentTitle::of(m_settings, m_fileLocation);
+        Alert alert(QStringLiteral("This file has changed"), kSaveChangesQuestion.arg(name),
                     {buttonTitle("Yes"), buttonTitle("No"), buttonTitle("Cancel")});
         alert.style = Alert::Warning;
-        switch (alert.runModal()) {
+        if (window)
+            window->raise();
+        switch (alert.runModal(window)) {
         case Alert::FirstButton:
             shouldClose = saveDocumentWithDelegate();
             break;
@@ -324,22 +337,8 @@ VELK_PUBLISHING_FORWARD(exportPDFPage)
 
 void SKTDocument::updateWindowTitle()
 {
-    QString title;
-    const QString officialName =
-        m_settings.pageOfficialName().isNull() ? QStringLiteral("") : m_settings.pageOfficialName();
-    if (m_fileLocation.isEmpty()) {
-        title = officialName;
-    } else {
-        // The name as the user gave it, never its address form ("Zo%C3%AB" for "Zoë").
-        const QString fileName = QFileInfo(m_fileLocation).fileName();
-        title = DataCentre::profile().useOfficialPageName
-                    ? officialName
-                    : QStringLiteral("%1 (%2)").arg(officialName, fileName);
-    }
-    if (title.isEmpty())
-        return;
-    m_windowTitle = title;
-    Q_EMIT windowTitleChanged(title);
+    m_windowTitle = DocumentTitle::of(m_settings, m_fileLocation);
+    Q_EMIT windowTitleChanged(m_windowTitle);
 }
 
 void SKTDocument::setPrintInfo(const std::optional<QPageLayout>& printInfo)

@@ -185,6 +185,9 @@ public:
     static void setWindowControllerFactory(WindowControllerFactory factory);
     // Gives the document its window when it has none yet.
     void makeWindowControllers();
+    // Takes a window made apart from it (a further window going on with a document of its own) as its
+    // window; for a document that has none.
+    void adoptWindowController(std::unique_ptr<DocumentWindow> window);
     DocumentWindow* windowController() const override { return m_windowController.get(); }
     // The file of the page document; null while it was never saved.
     QString fileLocation() const override { return m_fileLocation; }

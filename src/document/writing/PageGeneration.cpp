@@ -2,6 +2,7 @@
 
 #include "codegen/CodeTemplate.h"
 #include "codegen/CodeText.h"
+#include "document/core/DocumentTitle.h"
 #include "document/core/DocumentWindow.h"
 #include "document/core/GraphicClasses.h"
 #include "document/core/PageCanvasState.h"
@@ -159,13 +160,9 @@ QStringList stylePieces(const PageAssembly& page, const QString& centring, const
 // Record products name their pages after the profile.
 void applyProfileTitle(PageSettings& document)
 {
-    const QStringList& keys = DataCentre::profile().pageTitleProfileKeys;
-    if (keys.isEmpty())
-        return;
-    QStringList parts;
-    for (const QString& key : keys)
-        parts.append(document.profileDictionary().value(key));
-    document.setPageOfficialName(parts.join(QLatin1Char(' ')));
+    const QString record = DocumentTitle::recordName(document);
+    if (!record.isNull())
+        document.setPageOfficialName(record);
 }
 
 } // namespace

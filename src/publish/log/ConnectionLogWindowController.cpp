@@ -2,6 +2,7 @@
 
 #include "platform/Alert.h"
 #include "platform/Pasteboard.h"
+#include "platform/WindowFront.h"
 
 #include <QBoxLayout>
 #include <QMimeData>
@@ -43,9 +44,7 @@ void ConnectionLogWindowController::showLog(const QString& title, const QString&
     setWindowTitle(title);
     m_log = log;
     m_textView->setPlainText(log);
-    show();
-    raise();
-    activateWindow();
+    WindowFront::bringToFront(*this);
 }
 
 void ConnectionLogWindowController::grabConnectionLog()

@@ -4,6 +4,7 @@
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
+#include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/LeftOutObjects.h"
@@ -240,9 +241,7 @@ void DocumentMailSending::sendHTMLEmail()
     ReviewMailDataWindowController* review = m_reviewMailDataWindowController;
     review->textView()->setPlainText(summary);
     review->sendButton()->setEnabled(true);
-    review->show();
-    review->raise();
-    review->activateWindow();
+    WindowFront::bringToFront(*review);
 }
 
 bool DocumentMailSending::mailShowsObjects()

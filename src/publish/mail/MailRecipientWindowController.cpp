@@ -3,6 +3,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/Popover.h"
 #include "platform/UserDefaults.h"
+#include "platform/WindowFront.h"
 #include "publish/mail/MailListWindowController.h"
 #include "publish/mail/PopOverViewController.h"
 #include "publish/mail/SavedMailingListWindowController.h"
@@ -203,9 +204,7 @@ void MailRecipientWindowController::toggleSavedMailingListDrawer()
 {
     if (!m_savedMailingListViewController)
         m_savedMailingListViewController = new SavedMailingListWindowController(this);
-    m_savedMailingListViewController->show();
-    m_savedMailingListViewController->raise();
-    m_savedMailingListViewController->activateWindow();
+    WindowFront::bringToFront(*m_savedMailingListViewController);
     m_savedMailingListViewController->updateMailingListTextViews(0);
 }
 
@@ -213,9 +212,7 @@ void MailRecipientWindowController::toggleMailingListDrawer()
 {
     if (!m_mailListTableViewController)
         m_mailListTableViewController = new MailListWindowController(this);
-    m_mailListTableViewController->show();
-    m_mailListTableViewController->raise();
-    m_mailListTableViewController->activateWindow();
+    WindowFront::bringToFront(*m_mailListTableViewController);
     // Cards written since the last opening are listed too.
     m_mailListTableViewController->populateContacts();
 }

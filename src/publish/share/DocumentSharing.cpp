@@ -4,6 +4,7 @@
 #include "platform/Alert.h"
 #include "platform/MailComposer.h"
 #include "platform/Pasteboard.h"
+#include "platform/WindowFront.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
 #include "publish/share/ShareWindowController.h"
@@ -54,9 +55,7 @@ void DocumentSharing::showShareWindowController()
         m_shareWindowController->setTarget(this);
     }
     if (window && !window->isVisible()) {
-        window->show();
-        window->raise();
-        window->activateWindow();
+        WindowFront::bringToFront(*window);
     }
     m_shareWindowController->placeButtons();
     m_shareWindowController->adjustSize();

@@ -91,18 +91,6 @@ bool SKTWindowController::showAddFormObjects() const
     return m_document && m_document->isFormPage();
 }
 
-void SKTWindowController::newDocumentWindow()
-{
-    if (!m_document)
-        return;
-    auto* further = new SKTWindowController(*m_document);
-    further->m_furtherWindow = true;
-    further->setAttribute(Qt::WA_DeleteOnClose);
-    // A further window goes with its document; it does not keep the document open.
-    connect(m_document, &QObject::destroyed, further, &QObject::deleteLater);
-    further->show();
-}
-
 void SKTWindowController::toggleGridConstraining()
 {
     m_grid->setConstraining(!m_grid->isConstraining());

@@ -250,6 +250,15 @@ void PageList::setOpenWebsiteFolderPath(const QString& path)
     m_window.resetZoomScrollViewSize();
 }
 
+void PageList::followWebsiteOf(const PageList& other)
+{
+    if (other.m_openWebsiteFolderPath.isEmpty())
+        return;
+    m_sortListingBy = other.m_sortListingBy;
+    setOpenWebsiteFolderPath(other.m_openWebsiteFolderPath);
+    refreshWebsite(OpenPage::Keep);
+}
+
 QString PageList::resetAndGrabCurrentWebsiteFolderPath()
 {
     m_openWebsiteFolder = ProjectFolder::folderNameWithoutBlanks(m_openWebsiteFolderPath);
@@ -639,6 +648,11 @@ void PageList::launchSelected(VelkNSButton* tile)
         return;
     }
     const QString remembered = m_document->fileLocation();
+    if (QFileInfo(remembered).fileName() != tile->pageName()) {
+        m_window.willTurnToAnotherPage();
+        // The window may go on with a document of its own.
+        m_document->setLoopThroughFlag(m_loopThroughFlag);
+    }
     const QString pageName = tile->pageName();
     const DocumentResult opened = openWebsitePage(QDir(m_openWebsiteFolderPath).filePath(pageName));
     if (opened.ok()) {

@@ -49,6 +49,8 @@ struct PageListWindow {
     std::function<void(const QString& searchText)> pageIconsPlaced;
     // Another page opened: its list of objects is another.
     std::function<void()> refreshLayerListing;
+    // A tile turns the window to another page, the page it shows being saved.
+    std::function<void()> willTurnToAnotherPage;
 };
 
 // The page list: the tiles of the website folder's pages, rebuilt from a full rescan of the folder after
@@ -74,6 +76,9 @@ public:
     // Set by the application shell when it opens a website; the canvas pane is fitted from then on. The
     // page list follows with refreshWebsite.
     void setOpenWebsiteFolderPath(const QString& path);
+    // Shows the website of another window's page list (a further window of its page): its folder, working
+    // folder and order, the page shown kept as it is.
+    void followWebsiteOf(const PageList& other);
     // The folder's name without blanks.
     QString openWebsiteFolder() const { return m_openWebsiteFolder; }
     QString openWebsiteFolderTempPath() const { return m_openWebsiteFolderTempPath; }

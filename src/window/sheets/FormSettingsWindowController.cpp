@@ -1,6 +1,7 @@
 #include "window/sheets/FormSettingsWindowController.h"
 
 #include "document/facade/SKTDocument.h"
+#include "platform/WindowFront.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -183,9 +184,7 @@ void FormSettingsWindowController::endEditing()
 
 void FormSettingsWindowController::showPanel()
 {
-    show();
-    raise();
-    activateWindow();
+    WindowFront::bringToFront(*this);
 }
 
 void FormSettingsWindowController::hidePanel()

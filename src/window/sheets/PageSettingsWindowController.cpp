@@ -2,6 +2,7 @@
 
 #include "document/facade/SKTDocument.h"
 #include "platform/SegmentedControl.h"
+#include "platform/WindowFront.h"
 #include "profile/ProductSelection.h"
 
 #include <QCheckBox>
@@ -367,9 +368,7 @@ void PageSettingsWindowController::setVerifiedFields(const QString& fileName, co
 
 void PageSettingsWindowController::showPanel()
 {
-    show();
-    raise();
-    activateWindow();
+    WindowFront::bringToFront(*this);
 }
 
 void PageSettingsWindowController::hidePanel()

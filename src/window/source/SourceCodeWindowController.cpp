@@ -1,6 +1,7 @@
 #include "window/source/SourceCodeWindowController.h"
 
 #include "document/facade/SKTDocument.h"
+#include "platform/WindowFront.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -42,9 +43,7 @@ void SourceCodeWindowController::showCode(const QString& title, const QString& c
 {
     setWindowTitle(title);
     m_textView->setPlainText(code.isEmpty() ? QString::fromLatin1(emptyCodeText) : code);
-    show();
-    raise();
-    activateWindow();
+    WindowFront::bringToFront(*this);
 }
 
 QString SourceCodeWindowController::code() const
