@@ -85,6 +85,17 @@ QString submitMarkup(const SKTGraphic& e, int n, const PageCodeContext& page)
 
 namespace FormFieldCode {
 
+bool isBotCheckAnswer(const SKTGraphic& box)
+{
+    return box.formType() == u"text" && box.formOptionTag() == kBotCheckOption;
+}
+
+bool headsMailedValue(const SKTGraphic& label)
+{
+    return label.formType() == kLabel &&
+           (label.formOptionTag() == kGroupOption || label.formOptionTag() == kEmailOption);
+}
+
 bool isChoice(const QString& formType)
 {
     return formType == u"radio" || formType == u"checkbox";
@@ -149,7 +160,8 @@ bool generate(const SKTGraphic& e, int n, const PageCodeContext& page, CodeWidge
                          {n, type, tag})
                 : format("<input class=\"form-control text%d\" type=\"%@\" name=form%d>\n", {n, type, tag});
         body = labelledGroup(tag, label.number, label.text, input);
-        message = labelledPiece(label.text, tag);
+        // The server checks the bot-check answer; the mail carries only what the visitor tells the owner.
+        message = isBotCheckAnswer(e) ? QStringLiteral("") : labelledPiece(label.text, tag);
     } else if (type == u"password") {
         body = format("<input class=text%d type=\"%@\" name=form%d>\n", {n, type, tag});
         message = valuePiece(tag);
@@ -185,7 +197,7 @@ bool generate(const SKTGraphic& e, int n, const PageCodeContext& page, CodeWidge
         return false;
     }
     code.setBodyString(body);
-    code.setFormResponseBody(phpRead(type, tag));
+    code.setFormResponseBody(isBotCheckAnswer(e) ? QStringLiteral("") : phpRead(type, tag));
     code.setFormMessageBody(message);
     code.setNoMarginAddOnFlag(marginAddOff);
     return true;

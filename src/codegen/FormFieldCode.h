@@ -26,6 +26,15 @@ inline constexpr const char* kBotCheckAnswer = "3";
 // What prints the bot-check question the page's PHP sets up.
 inline constexpr const char* kBotCheckQuestion = "<?php echo \"$questionString\";?>";
 
+// The field that takes the answer to the bot-check question: a check of the visitor, not one of the values
+// the form collects, so the mail leaves it out.
+bool isBotCheckAnswer(const SKTGraphic& box);
+
+// A label that heads a field's value in the mail: the label of a text field, paragraph or e-mail address
+// field, or of a choice group; not an option's label (its text is the option's value) nor the bot-check
+// question.
+bool headsMailedValue(const SKTGraphic& label);
+
 // One of the kinds that post a value or send the form: "text", "password", "radio", "checkbox",
 // "submit", "textarea".
 bool isField(const QString& formType);

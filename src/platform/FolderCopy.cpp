@@ -7,7 +7,7 @@
 
 namespace FolderCopy {
 
-QStringList copy(const QString& from, const QString& to)
+QStringList copy(const QString& from, const QString& to, const std::function<bool(const QFileInfo&)>& leftOut)
 {
     if (!QFileInfo(from).isDir())
         return {QStringLiteral("The folder %1 is missing").arg(from)};
@@ -19,6 +19,8 @@ QStringList copy(const QString& from, const QString& to)
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo entry(entries.next());
+        if (leftOut && !entry.isDir() && leftOut(entry))
+            continue;
         const QString target = QDir(to).filePath(source.relativeFilePath(entry.filePath()));
         const bool copied = entry.isDir() && !entry.isSymLink() ? QDir().mkpath(target)
                                                                 : QFile::copy(entry.filePath(), target);

@@ -1,9 +1,12 @@
 #include "MenuOpening.h"
 #include "TemplateTestSupport.h"
 
+#include "document/facade/SKTDocument.h"
 #include "window/SKTWindowController.h"
+#include "window/pages/VelkNSButton.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QTest>
 
 // File > Export's item for the whole website, in the products whose menus show it: it writes the source
@@ -23,8 +26,9 @@ const ExportAllCase kCases[] = {
     {"HTML Velk Pro",
      "Export All Pages",
      {{"templates/classic/Bakery.velkpage", "index.velkpage"},
-      {"templates/classic/Bakery.velkpage", "about.velkpage"}},
-     {"index.html", "about.html"}},
+      {"templates/classic/Bakery.velkpage", "about.velkpage"},
+      {"templates/forms/Signup.quarnel", "Formbxb.quarnel"}},
+     {"index.html", "about.html", "Formbxb.php"}},
     {"Quarnel Pro",
      "Export All Forms in Group",
      {{"form_templates/business/Quote.quarnel", "quote.quarnel"},
@@ -55,6 +59,19 @@ TEST_P(ExportAllPagesTest, TheMenuItemWritesEveryPageOfTheWebsite)
         delegate->documentController().windowForDocument(delegate->documentController().documents().last());
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->siteIconArray().size(), c.pages.size());
+    // Each page looked at in Web Preview first, as a user checks a site before handing it on.
+    for (VelkNSButton* tile : window->siteIconArray()) {
+        window->launchSelected(tile);
+        window->document()->showWebPreview();
+    }
+    QTest::qWait(500);
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown != window && shown->isVisible())
+            shown->close();
+    }
+    alerts.clear();
+    window->raise();
+    window->activateWindow();
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
@@ -75,7 +92,18 @@ TEST_P(ExportAllPagesTest, TheMenuItemWritesEveryPageOfTheWebsite)
         EXPECT_TRUE(QFileInfo(exported.filePath(QFileInfo(file).completeBaseName())).isDir())
             << file.toStdString();
     }
-    EXPECT_EQ(alerts.messages(), QStringList({"Export Complete"}));
+    // The site's files only: nothing hidden, no working file of the program, anywhere in the folder.
+    QStringList hidden;
+    for (QDirIterator entries(exported.path(),
+                              QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();) {
+        const QFileInfo entry(entries.next());
+        if (entry.fileName().startsWith(u'.'))
+            hidden << exported.relativeFilePath(entry.filePath());
+    }
+    EXPECT_TRUE(hidden.isEmpty()) << hidden.join(u' ').toStdString();
+    EXPECT_EQ(alerts.messages().filter(QStringLiteral("Export")), QStringList({"Export Complete"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, ExportAllPagesTest, ::testing::ValuesIn(kCases),

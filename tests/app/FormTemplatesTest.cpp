@@ -25,6 +25,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 // Every form the form designers offer in their template chooser, taken as a new user takes it: a new form
 // from the template, kept in a folder of its own, its response address set, exported, served by PHP's own web
@@ -78,6 +79,15 @@ QList<Control> controlsOf(const QByteArray& html)
 struct Post {
     QList<QPair<QString, QString>> fields;
     QStringList expected;
+    // The control each expected text was posted in, in step with `expected`; empty for the further lines of
+    // a paragraph, which follow its first.
+    QStringList postedIn;
+
+    void expect(const QString& control, const QString& text)
+    {
+        expected << text;
+        postedIn << control;
+    }
 };
 
 Post everyFieldFilled(const QList<Control>& controls, const QStringList& emailFields)
@@ -98,26 +108,52 @@ Post everyFieldFilled(const QList<Control>& controls, const QStringList& emailFi
             }
             if (control.type == u"checkbox" && values.size() > 1) {
                 post.fields.append({control.name, values.first()});
-                post.expected << values.first() + QStringLiteral(", ") + values.last();
+                post.expect(control.name, values.first() + QStringLiteral(", ") + values.last());
             } else {
-                post.expected << values.last();
+                post.expect(control.name, values.last());
             }
             post.fields.append({control.name, values.last()});
         } else if (control.type == u"textarea") {
             post.fields.append({control.name, QStringLiteral("Grüße aus Köln %1,\nzweite Zeile ✓").arg(n)});
-            post.expected << QStringLiteral("Grüße aus Köln %1,").arg(n) << QStringLiteral("zweite Zeile ✓");
+            post.expect(control.name, QStringLiteral("Grüße aus Köln %1,").arg(n));
+            post.expect(QString(), QStringLiteral("zweite Zeile ✓"));
         } else if (emailFields.contains(control.name)) {
             post.fields.append({control.name, kSender});
-            post.expected << kSender;
+            post.expect(control.name, kSender);
         } else if (control.type == u"text") {
             const QString words = QStringLiteral("Zoë Ångström %1 — 北京").arg(n);
             post.fields.append({control.name, words});
-            post.expected << words;
+            post.expect(control.name, words);
         } else {
             post.fields.append({control.name, control.value});
         }
     }
     return post;
+}
+
+// The label the canvas shows for the control of the name ("form" and the form tag): the label of its field,
+// of its e-mail address field or of its choice group.
+QString labelOf(const SKTDocument& form, const QString& control)
+{
+    for (const auto& graphic : form.graphics()) {
+        if (graphic->formType() == u"textLabel" &&
+            QStringLiteral("form") + QString::number(graphic->formTag()) == control &&
+            (graphic->formOptionTag() == -99 || graphic->formOptionTag() == -11))
+            return graphic->textString().simplified();
+    }
+    return QStringLiteral("no label for ") + control;
+}
+
+// The mail's values under their labels: each "<b>label</b><p>value<p>", the label as a reader reads it.
+QList<QPair<QString, QString>> labelledValues(const QString& body)
+{
+    static const QRegularExpression heading(QStringLiteral("<b>(.*?)</b><p>(.*?)<p>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    QList<QPair<QString, QString>> values;
+    for (const QRegularExpressionMatch& match : heading.globalMatch(body))
+        values.append({QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText().simplified(),
+                       match.captured(2)});
+    return values;
 }
 
 // The inputs the page's check takes for e-mail addresses.
@@ -161,8 +197,10 @@ protected:
 
     void cancelChooser() { QTest::mouseClick(chooserWindow().cancelButton(), Qt::LeftButton); }
 
-    // A new form from the template, as New, the chooser and its Select button make it, kept in `folder`.
-    SKTDocument* newFormFrom(const QPair<QString, QString>& chosen, const QString& folder)
+    // A new form from the template, as New, the chooser and its Select button make it, kept in `folder` (a
+    // single document under the template's name, or `savedAs`).
+    SKTDocument* newFormFrom(const QPair<QString, QString>& chosen, const QString& folder,
+                             const QString& savedAs = QString())
     {
         const QList<SKTDocument*> before = delegate->documentController().documents();
         openChooser();
@@ -186,7 +224,7 @@ protected:
         // A single document starts untitled; its first save asks where to keep it, as a form document.
         if (made && single) {
             QDir().mkpath(folder);
-            panels.choose({QDir(folder).filePath(chosen.second)});
+            panels.choose({QDir(folder).filePath(savedAs.isEmpty() ? chosen.second : savedAs)});
             made->saveDocumentWithDelegate();
             EXPECT_EQ(panels.lastAllowedTypes(), QStringList{QStringLiteral("quarnel")});
             EXPECT_TRUE(panels.lastNameFieldValue().endsWith(QStringLiteral(".quarnel")))
@@ -311,9 +349,20 @@ protected:
         const FormMailServers::Mail& mail = mails.first();
         EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("To")), QStringList{kOwner});
         EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("Reply-To")), QStringList{kSender});
-        for (const QString& value : post.expected)
-            EXPECT_TRUE(mail.body.contains(escaped(value))) << value.toStdString() << "\n"
-                                                            << mail.body.toStdString();
+        // Each value under the label the visitor saw beside its field.
+        const QList<QPair<QString, QString>> labelled = labelledValues(mail.body);
+        for (qsizetype i = 0; i < post.expected.size(); ++i) {
+            const QString value = escaped(post.expected.at(i));
+            EXPECT_TRUE(mail.body.contains(value)) << value.toStdString() << "\n" << mail.body.toStdString();
+            if (post.postedIn.at(i).isEmpty())
+                continue;
+            const QString label = labelOf(*form, post.postedIn.at(i));
+            EXPECT_TRUE(std::any_of(
+                labelled.cbegin(), labelled.cend(),
+                [&](const auto& pair) { return pair.first == label && pair.second.startsWith(value); }))
+                << label.toStdString() << ": " << value.toStdString() << "\n"
+                << mail.body.toStdString();
+        }
     }
 
     // The form's SMTP account as the user types it into the form settings.
@@ -610,6 +659,86 @@ std::string productName(const ::testing::TestParamInfo<const char*>& info)
 
 INSTANTIATE_TEST_SUITE_P(FormDesigners, FormTemplatesTest,
                          ::testing::Values("Quarnel Pro", "Quarnel Pro 2", "Tazmir Responsive Form Designer"),
+                         productName);
+
+// A form kept as a document of its own leaves the program under one name in every session: exported as its
+// document's name from its first save on, however that name is written; the page's form and its mail subject
+// stay as they were, and the page posts to itself.
+class FormDocumentNameTest : public FormTemplatesTest {
+protected:
+    // What an export through the menu wrote into a new folder: the page file's name, its form's name and its
+    // mail subject.
+    struct Exported {
+        QString file;
+        QString form;
+        QString subject;
+        QString site;
+    };
+    Exported exported(SKTDocument& form)
+    {
+        const QString site = pathInHome(QStringLiteral("exported/%1").arg(++m_exports));
+        exportThroughMenu(form, site);
+        const QStringList pages = QDir(site).entryList({QStringLiteral("*.php")}, QDir::Files);
+        EXPECT_EQ(pages.size(), 1) << pages.join(u'|').toStdString();
+        const QString page = PageText::read(QDir(site).filePath(pages.value(0)));
+        static const QRegularExpression form(QStringLiteral("<form name=(\\S+)"));
+        static const QRegularExpression subject(QStringLiteral("\\$mail_subject=\"([^\"]*)\";"));
+        return {pages.value(0), form.match(page).captured(1), subject.match(page).captured(1), site};
+    }
+
+    // The document closed and opened again, as in the next session, and exported again: under the name, with
+    // the form and the subject, of the export before.
+    Exported exportedInNextSession(SKTDocument*& form, const Exported& before)
+    {
+        const QString location = form->fileLocation();
+        EXPECT_TRUE(delegate->documentController().closeDocument(form));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+        form = delegate->documentController().openDocumentWithContentsOfURL(location);
+        if (!form) {
+            ADD_FAILURE() << "the form opens again";
+            return {};
+        }
+        const Exported next = exported(*form);
+        EXPECT_EQ(next.file, before.file);
+        EXPECT_EQ(next.form, before.form);
+        EXPECT_EQ(next.subject, before.subject);
+        return next;
+    }
+
+private:
+    int m_exports = 0;
+};
+
+TEST_P(FormDocumentNameTest, AFormIsExportedUnderItsDocumentsNameInEverySession)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    const auto contact = std::find_if(offered.cbegin(), offered.cend(),
+                                      [](const auto& t) { return t.second == u"Contact.quarnel"; });
+    ASSERT_NE(contact, offered.cend());
+    const QString name = QStringLiteral("Kontakt \"T\u00fcr\" <b>");
+    SKTDocument* form =
+        newFormFrom(*contact, pathInHome(QStringLiteral("forms/named")), name + QStringLiteral(".quarnel"));
+    ASSERT_NE(form, nullptr);
+    setResponseAddress(*form);
+    ASSERT_TRUE(form->saveDocumentWithDelegate());
+    const Exported first = exported(*form);
+    EXPECT_EQ(first.file, name + QStringLiteral(".php"));
+    EXPECT_FALSE(first.form.isEmpty());
+    EXPECT_FALSE(first.subject.isEmpty());
+
+    const Exported next = exportedInNextSession(form, first);
+
+    // The page under that name posts to itself, and the visitor's post is mailed.
+    FormMailServers servers(next.site, pathInHome(QStringLiteral("mail/named")));
+    ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
+    const QString address = QString::fromLatin1(QUrl::toPercentEncoding(next.file));
+    const QString served = servers.get(address);
+    const Post post = everyFieldFilled(controlsOf(served.toUtf8()), emailFieldsOf(served));
+    servers.post(FormMailServers::formBody(post.fields), address);
+    EXPECT_EQ(servers.delivered(1).size(), 1) << servers.web().output().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDesigners, FormDocumentNameTest, ::testing::Values("Quarnel Pro 2"),
                          productName);
 
 // New Blank Form of the Add menu, in the products that offer it, starts a blank form page from the bundle.

@@ -160,7 +160,7 @@ TEST_F(FormMailTest, APostedFormArrivesAsOneMailWithEveryValueAsTyped)
     for (const char* value :
          {"<b>Name</b><p>Ann &quot;Annie&quot; O&#039;Neil &lt;script&gt;alert(1)&lt;/script&gt; &amp; "
           "&lt;b&gt;fett&lt;/b&gt; Grüße<p>",
-          "ann@example.com<p>", "<b>Message</b><p>Hello<br />\nBcc: x@example.com<p>",
+          "<b>E-mail</b><p>ann@example.com<p>", "<b>Message</b><p>Hello<br />\nBcc: x@example.com<p>",
           "<b>Fruit</b><p>Apple, Plum<p>", "<b>Reach me by</b><p>Mail<p>",
           "<b>Password</b><p>s3cret&#039;pw<p>"})
         EXPECT_TRUE(mail.body.contains(QString::fromUtf8(value))) << value << "\n" << mail.body.toStdString();
@@ -243,8 +243,8 @@ TEST_F(FormMailTest, AFormWithAnSmtpServerMailsThroughItOnAHostWithPhpAlone)
         EXPECT_EQ(part["type"].toString(), QStringLiteral("text/html"));
         EXPECT_EQ(part["charset"].toString(), QStringLiteral("utf-8"));
         const QString body = QString::fromUtf8(smtp.partContent(part["file"].toString()));
-        EXPECT_TRUE(body.contains(
-            QStringLiteral("<b>Name</b><p>Zoë &lt;i&gt;Ångström&lt;/i&gt; &amp; 北京<p>ann@example.com<p>")))
+        EXPECT_TRUE(body.contains(QStringLiteral(
+            "<b>Name</b><p>Zoë &lt;i&gt;Ångström&lt;/i&gt; &amp; 北京<p><b>E-mail</b><p>ann@example.com<p>")))
             << body.toStdString();
     }
 }
@@ -363,10 +363,16 @@ TEST_F(FormMailTest, OnlyAPostThatAnswersTheQuestionAskedIsMailed)
     EXPECT_TRUE(post(QStringLiteral("Bob"), right, signedAt(3600)).contains(kThanks));
     const QList<Mail> mails = servers.delivered(3);
     ASSERT_EQ(mails.size(), 2) << servers.web().output().toStdString();
-    EXPECT_TRUE(mails.at(0).body.contains(QStringLiteral("<b>Name</b><p>Ann<p>")))
-        << mails.at(0).body.toStdString();
-    EXPECT_TRUE(mails.at(1).body.contains(QStringLiteral("<b>Name</b><p>Bob<p>")))
-        << mails.at(1).body.toStdString();
+    // Every value under the label the visitor saw; the answer to the check is the server's, not the
+    // owner's to read.
+    for (const auto& [mail, name] : {std::pair(mails.at(0), "Ann"), std::pair(mails.at(1), "Bob")}) {
+        EXPECT_TRUE(mail.body.contains(QStringLiteral("<b>Name</b><p>%1<p><b>E-mail</b><p>ann@example.com<p>"
+                                                      "<b>Message</b><p>Hallo<p>")
+                                           .arg(QLatin1String(name))))
+            << mail.body.toStdString();
+        EXPECT_FALSE(mail.body.contains(u'>' + right + u'<')) << mail.body.toStdString();
+        EXPECT_FALSE(mail.body.contains(QStringLiteral("questionString"))) << mail.body.toStdString();
+    }
 }
 
 // The messages of the form reach the visitor as they were typed: shown as text, never taken for markup, and

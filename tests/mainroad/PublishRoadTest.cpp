@@ -7,8 +7,10 @@
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
+#include "window/sheets/AddNewPageViewController.h"
 
 #include <QDirIterator>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -71,9 +73,14 @@ protected:
         QStringList shown;
         for (qsizetype i = before; i < alerts.records().size(); ++i)
             shown << alerts.records().at(i).message + u'\n' + alerts.records().at(i).informative;
+        sharedText.clear();
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QStringLiteral("ShareWindowController"))
-                top->close();
+            if (top->objectName() != QStringLiteral("ShareWindowController"))
+                continue;
+            if (const auto* label = top->findChild<QLabel*>(QStringLiteral("labelTextField"));
+                label && top->isVisible())
+                sharedText = label->text();
+            top->close();
         }
         bringToFront(window);
         return shown;
@@ -121,6 +128,8 @@ protected:
     }
 
     FtpTestServer ftp;
+    // What the share window of the last publish said, before it was closed.
+    QString sharedText;
 };
 
 TEST_F(PublishRoadTest, APageWithALargePhotoIsPublishedWithEveryFileItNames)
@@ -158,6 +167,49 @@ TEST_F(PublishRoadTest, APhotoAddedAfterTheWebsiteWasPublishedIsWrittenAndPublis
         << "the save wrote the photo's copy; the folder holds "
         << QDir(folder).entryList(QDir::Files).join(u' ').toStdString();
     EXPECT_GE(expectEveryNamedFilePublished(*window, publishThisPage(*window)).size(), 2);
+}
+
+// The whole website published while its second page of four is edited: the window shows that page again
+// afterwards, and the share window offers its address, not the last page's.
+TEST_F(PublishRoadTest, PublishingTheWebsiteLeavesTheUserOnThePageBeingEdited)
+{
+    launchAs(QStringLiteral("Brevold Responsive Website Designer"));
+    storeAccount(QString(), QStringLiteral("http://example.test"));
+    // A website of four pages: the blank page it starts with and three added with the Add New Page sheet.
+    SKTWindowController* window = startNewWebsiteFromBlank(pathInHome(QStringLiteral("Sites/Four Pages")));
+    ASSERT_NE(window, nullptr);
+    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    while (window->siteIconArray().size() < 4) {
+        const qsizetype tiles = window->siteIconArray().size();
+        window->showAddNewPageWindow();
+        ASSERT_NE(window->addNewPageViewController(), nullptr);
+        QTest::mouseClick(window->addNewPageViewController()->addNewPageButton(), Qt::LeftButton);
+        ASSERT_EQ(window->siteIconArray().size(), tiles + 1) << alerts.messages().join(u'|').toStdString();
+    }
+    window->launchSelected(window->siteIconArray().at(1));
+    const QString edited = window->siteIconArray().at(1)->documentName();
+    ASSERT_EQ(QFileInfo(window->document()->fileLocation()).fileName().toStdString(), edited.toStdString());
+    ASSERT_NE(window->siteIconArray().last()->documentName(), edited);
+    const QString pageName = window->document()->pageName();
+
+    const QStringList failures = failuresIn(publish(*window, QStringLiteral("publishWebsiteWithImages")));
+    ASSERT_TRUE(failures.isEmpty()) << failures.join(u'|').toStdString();
+    EXPECT_EQ(QFileInfo(window->document()->fileLocation()).fileName().toStdString(), edited.toStdString());
+    EXPECT_EQ(window->document()->pageName().toStdString(), pageName.toStdString());
+    const VelkNSButton* marked = nullptr;
+    for (const VelkNSButton* tile : window->siteIconArray()) {
+        if (tile->borderFlag())
+            marked = tile;
+    }
+    ASSERT_NE(marked, nullptr);
+    EXPECT_EQ(marked->documentName().toStdString(), edited.toStdString());
+    EXPECT_EQ(
+        sharedText.toStdString(),
+        QStringLiteral("Successfully published!\n\nhttp://example.test/%1.html").arg(pageName).toStdString());
+    // Every page went to the server.
+    for (const VelkNSButton* tile : window->siteIconArray())
+        EXPECT_TRUE(QFileInfo(ftp.local(u'/' + tile->pagePublishFileName())).isFile())
+            << tile->pagePublishFileName().toStdString();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "document/writing/PageLibraries.h"
 #include "model/SKTLine.h"
 #include "model/drawing/DrawingView.h"
+#include "platform/transfer/ZipArchive.h"
 #include "profile/configurations/Configurations.h"
 #include "publish/WebPreviewWindow.h"
 #include "publish/mail/DocumentMailSending.h"
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTransform>
+#include <QUrl>
 
 #include <cctype>
 #include <limits>
@@ -309,15 +311,18 @@ protected:
         }
     }
 
-    void expectShownAsOnCanvas(const SKTDocument& document, const QString& pageFile, const std::string& what)
+    // `mail`: the page goes to a mail service, which takes pictures only.
+    void expectShownAsOnCanvas(const SKTDocument& document, const QString& pageFile, const std::string& what,
+                               bool mail = false)
     {
         SCOPED_TRACE(what + " " + pageFile.toStdString());
         const bool responsive = DataCentre::profile().responsiveDesign;
         // The responsive mail designer's pages are mails.
-        const bool picture = responsive && DataCentre::profile().inlineStyleCode;
+        const bool picture = mail || (responsive && DataCentre::profile().inlineStyleCode);
         // A responsive page's column is as wide as the canvas's: Bootstrap's row reaches 15 pixels past
         // either side of the window, a mail's cell keeps a pixel of padding.
-        const int width = responsive ? int(sectionWidth()) - (picture ? -2 : 30) : 1100;
+        const bool mailCells = responsive && DataCentre::profile().inlineStyleCode;
+        const int width = responsive ? int(sectionWidth()) - (mailCells ? -2 : 30) : 1100;
         HeadlessChromium::Evaluation evaluation = showPage(pageFile, QSize(width, 600), kMeasuring);
         // A window as wide as makes the column as wide as on the canvas.
         if (const QRectF column = shownFrom(evaluation).column; responsive && !column.isEmpty())
@@ -431,6 +436,58 @@ TEST_P(LinesInPagesTest, TheSentMailShowsEveryLineAsTheCanvasDrawsIt)
     ASSERT_TRUE(layout.measured) << layout.problem.toStdString();
     EXPECT_TRUE(layout.outsideTheirColumns.isEmpty()) << layout.outsideTheirColumns.join(u'\n').toStdString();
     expectShownAsOnCanvas(document, QDir(scratch).filePath(QStringLiteral("mail.html")), "the received mail");
+}
+
+// The page file keeps the editor's markers (the print sheet of a label or card among them) where a browser
+// shows none of them: the page of lines shows no text at all in Web Preview.
+TEST_P(LinesInPagesTest, TheWebPreviewShowsNoMarkerOfThePageFile)
+{
+    SKTDocument& document = pageWithLines();
+    document.showWebPreview();
+    VelkWebPreviewWindowController* preview = publishing(document).webPreviewWindowController();
+    ASSERT_NE(preview, nullptr) << alerts.messages().join(u'\n').toStdString();
+    const HeadlessChromium::Evaluation shown =
+        showPage(preview->webURLString(), QSize(1100, 600),
+                 QStringLiteral("Promise.resolve(document.body.innerText)"));
+    ASSERT_TRUE(shown.ok) << shown.problem.toStdString();
+    EXPECT_EQ(shown.value.trimmed().toStdString(), "")
+        << "sheet: " << document.canvasState().selectedPrintSheet.toStdString();
+}
+
+// Email > Export ZIP For Mail Service... packs the page as a mail service takes it: every line is a picture
+// file of the page's folder, carried in the archive as the page's photos are, never a data: address or inline
+// SVG, and the packed page shows each line as the canvas draws it.
+TEST_P(LinesInPagesTest, TheZipForAMailServiceCarriesEveryLineAsAPictureFile)
+{
+    if (!sendsMail())
+        GTEST_SKIP() << "the product has no Email menu";
+    SKTDocument& document = pageWithLines();
+    const QString zipped = pathInHome(QStringLiteral("zips/mail.zip"));
+    QDir().mkpath(QFileInfo(zipped).path());
+    panels.choose({zipped});
+    document.exportZip();
+    ASSERT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
+    const QDir unpacked(pathInHome(QStringLiteral("unpacked")));
+    ZipArchive archive;
+    ASSERT_TRUE(archive.openZip(zipped));
+    ASSERT_GE(archive.unzip(unpacked.path()), 0);
+    const QStringList pages =
+        unpacked.entryList({QStringLiteral("*.html"), QStringLiteral("*.php")}, QDir::Files);
+    ASSERT_EQ(pages.size(), 1) << unpacked.entryList().join(u' ').toStdString();
+    const QString page = unpacked.filePath(pages.first());
+    const QString text = PageText::read(page);
+    EXPECT_FALSE(text.contains(QStringLiteral("data:"))) << "no picture is written into the page";
+    EXPECT_FALSE(text.contains(QStringLiteral("<svg"), Qt::CaseInsensitive))
+        << "no drawing is written into it";
+    static const QRegularExpression source(QStringLiteral("<img[^>]*\\ssrc=\"([^\"]+)\""));
+    int pictures = 0;
+    for (const QRegularExpressionMatch& match : source.globalMatch(text)) {
+        const QString file = unpacked.filePath(QUrl::fromPercentEncoding(match.captured(1).toUtf8()));
+        EXPECT_GT(QFileInfo(file).size(), 0) << match.captured(1).toStdString() << " is in the archive";
+        ++pictures;
+    }
+    EXPECT_GE(pictures, int(std::size(kLines)));
+    expectShownAsOnCanvas(document, page, "the page of the mail service's archive", true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, LinesInPagesTest, ::testing::ValuesIn(editingProducts()), productName);

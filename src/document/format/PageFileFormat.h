@@ -259,12 +259,16 @@ inline constexpr ValueMarker pageSpecificHeight{Text{"<!--DOCSPECIFIC_HEIGHT=="}
 inline constexpr Text baseTemplateDuplicated{"<!--BASE TEMPLATE DUPLICATED-->"};
 inline constexpr ValueMarker canvasSizeType{Text{"CANVAS_SIZE_TYPE=="}, Text{"==CANVAS_SIZE_TYPE_END"},
                                             Text{"<!--"}, Text{"-->"}};
-// Label sheet of a label page, each line followed by a line feed after the background marker.
-inline constexpr ValueMarker labelBrand{Text{"//====LABEL_BRAND_START=="}, Text{"==LABEL_BRAND_END"}};
+// Label sheet of a label page, each line followed by a line feed after the background marker. Each is
+// written inside a comment, so a browser shows none of it; pages that wrote them bare read the same.
+inline constexpr ValueMarker labelBrand{Text{"//====LABEL_BRAND_START=="}, Text{"==LABEL_BRAND_END"},
+                                        Text{"<!--"}, Text{"-->"}};
 inline constexpr ValueMarker labelTemplateNumber{Text{"//====LABEL_TEMPLATENUMBER_START=="},
-                                                 Text{"==LABEL_TEMPLATENUMBER_END"}};
+                                                 Text{"==LABEL_TEMPLATENUMBER_END"}, Text{"<!--"},
+                                                 Text{"-->"}};
 inline constexpr ValueMarker labelTemplateDescription{Text{"//====LABEL_TEMPLATEDESCRIPTION_START=="},
-                                                      Text{"==LABEL_TEMPLATEDESCRIPTION_END"}};
+                                                      Text{"==LABEL_TEMPLATEDESCRIPTION_END"}, Text{"<!--"},
+                                                      Text{"-->"}};
 } // namespace Trailer
 
 // One profile field after the trailer: "<!====" + key + "STARTSTRING--" + value + "--" + key +

@@ -1,5 +1,6 @@
 #include "document/reading/PageOpening.h"
 
+#include "document/core/DocumentPageName.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/DocumentWindow.h"
 #include "document/core/PageCanvasState.h"
@@ -41,11 +42,6 @@ struct OpenedPage {
     QString pageFileName;   // F: the page file's name
     QString graphicsSource; // the file name the graphics are told they come from
 };
-
-QString trimmedBaseName(const QString& baseName)
-{
-    return baseName.trimmed();
-}
 
 QString workingFolder()
 {
@@ -222,7 +218,7 @@ DocumentResult PageOpening::refreshDocument()
         settings().setPageFileType(profile.documentExtension);
         settings().setPageFileExtension(QStringLiteral("html"));
     }
-    const QString trimmedBase = trimmedBaseName(page.baseName);
+    const QString trimmedBase = documentPageName(m_content.fileLocation());
     std::unique_ptr<QTemporaryDir> probe;
     if (profile.responsiveDesign) {
         probe = unpacked(m_content.fileLocation(), trimmedBase);

@@ -85,7 +85,7 @@ std::optional<QString> body(PageAssembly& page, SKTGraphic& box, int number, boo
                 : CodeText::bodyMarkup(TextBoxCode::plainText(box), box.indentFlag(), escape);
         const QString markup = format("<div class=text%d>%@</div>\n", {number, text});
         FormSortHelper field = record(box, markup);
-        if (box.formOptionTag() == FormFieldCode::kGroupOption) {
+        if (FormFieldCode::headsMailedValue(box)) {
             const QString label = PhpText::labelText(TextBoxCode::plainText(box));
             field.setFormMessageBody(format("<b>%@</b><p>", {PhpText::doubleQuoted(label)}));
             field.setFormMessageBody_quote(format("<b>%@</b><p>", {PhpText::singleQuoted(label)}));
@@ -98,7 +98,8 @@ std::optional<QString> body(PageAssembly& page, SKTGraphic& box, int number, boo
 
     const QString markup = inputMarkup(box, number, page.settings);
     FormSortHelper field = record(box, markup);
-    if (type != u"submit") {
+    // The server checks the bot-check answer; the mail carries only what the visitor tells the owner.
+    if (type != u"submit" && !FormFieldCode::isBotCheckAnswer(box)) {
         const QString quoted = format("'.$form%d.'<p>", {box.formTag()});
         const bool choice = type == u"radio" || type == u"checkbox";
         if (!choice || !groupAlreadyMailed(page, quoted)) {

@@ -1,6 +1,7 @@
 #include "document/writing/PageSaving.h"
 
 #include "codegen/ElementCodeParts.h"
+#include "document/core/DocumentPageName.h"
 #include "document/core/DocumentWindow.h"
 #include "document/reading/PageOpening.h"
 #include "document/writing/FileNameRules.h"
@@ -105,10 +106,10 @@ void movePageObjects(const GraphicList& graphics, const QString& from, const QSt
 
 void PageSaving::takeNameOfFirstSave(const QString& location)
 {
-    const QString newName = QFileInfo(location).completeBaseName().trimmed();
-    if (!m_content.fileLocation().isEmpty() || location.isEmpty() || settings().pageName().isEmpty() ||
-        newName == settings().pageName() || !settings().openWebsiteFolderTempPath().isEmpty() ||
-        settings().tempSavePathLocal().isEmpty() || FileNameRules::nameRefusal(newName))
+    const QString newName = documentPageName(location);
+    if (!m_content.fileLocation().isEmpty() || location.isEmpty() || newName.isEmpty() ||
+        settings().pageName().isEmpty() || newName == settings().pageName() ||
+        !settings().openWebsiteFolderTempPath().isEmpty() || settings().tempSavePathLocal().isEmpty())
         return;
     const WorkingCopy oldCopy(settings().tempSavePathLocal(), settings().pageName(),
                               settings().pageFileExtension());

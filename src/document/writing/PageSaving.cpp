@@ -1,6 +1,7 @@
 #include "document/writing/PageSaving.h"
 
 #include "document/core/DocumentWindow.h"
+#include "document/core/PublishVersionFile.h"
 #include "document/files/PageImageAssets.h"
 #include "document/files/PageScreenshots.h"
 #include "document/format/PageCharset.h"
@@ -99,11 +100,8 @@ QString PageSaving::publishPageFilePath() const
 {
     if (settings().tempSavePathLocal().isEmpty())
         return {};
-    // Hidden beside the working copy, so the page's relative image paths hold and no page list takes it
-    // for a page of its own.
     return QDir(settings().tempSavePathLocal())
-        .filePath(u'.' + settings().pageName() + QStringLiteral(".publish.") +
-                  settings().pageFileExtension());
+        .filePath(PublishVersionFile::fileName(settings().pageName(), settings().pageFileExtension()));
 }
 
 DocumentResult PageSaving::askPageToSaveItself()

@@ -69,9 +69,10 @@ private:
     // that no image uses any more go. False, with the reason in lastSaveError(), when the style sheet or a
     // picture could not be written.
     bool writePageFiles(const QString& pageName, bool storeImages);
-    // A single page never saved (opened from a template) takes the name of its first save: its working copy
-    // moves to that name, so the page document holds the page under the name it will have at every later
-    // save. Website pages keep the name their website gave them.
+    // A single page never saved (opened from a template) takes the name of its first save, whatever
+    // characters it holds, as opening names it: its working copy moves to that name, so the page document
+    // holds the page under the name every later session gives it. Website pages keep the name their website
+    // gave them.
     void takeNameOfFirstSave(const QString& location);
     PageSettings& settings() const { return m_content.settings(); }
 

@@ -279,6 +279,7 @@ void NewPages::loopThroughPages(bool force, const PublishVersionWritten& written
     QList<QPointer<VelkNSButton>> tiles;
     for (VelkNSButton* tile : m_pageList.siteIconArray())
         tiles.append(tile);
+    const QString editedPage = m_document ? QFileInfo(m_document->fileLocation()).fileName() : QString();
     const QString baseTemplate = QDir(m_pageList.openWebsiteFolderPath()).filePath(profile.baseTemplateFile);
     const int count = int(tiles.size());
     for (int i = 0; i < count; ++i) {
@@ -304,6 +305,9 @@ void NewPages::loopThroughPages(bool force, const PublishVersionWritten& written
         }
         DataCentre::updateProgressBar(i, count, pageName);
     }
+    // The user goes on with the page that was being edited, not the last one the loop visited.
+    if (m_document && QFileInfo(m_document->fileLocation()).fileName() != editedPage)
+        m_pageList.launchSelected(m_pageList.grabVelkButtonWithPageName(editedPage));
     if (m_document)
         m_document->setLoopThroughFlag(m_pageList.loopThroughFlag());
     m_pageList.saveOpenPage();

@@ -1,5 +1,6 @@
 #include "window/pages/SourceExport.h"
 
+#include "document/core/PublishVersionFile.h"
 #include "platform/FolderCopy.h"
 
 #include <QDir>
@@ -10,7 +11,11 @@ namespace SourceExport {
 
 QStringList run(const SourceExportJob& job)
 {
-    QStringList problems = FolderCopy::copy(job.workingCopyFolder, job.destination);
+    // The site's files only: the pages' publish versions in the working folder are the program's.
+    QStringList problems =
+        FolderCopy::copy(job.workingCopyFolder, job.destination, [](const QFileInfo& file) {
+            return PublishVersionFile::isPublishVersion(file.fileName());
+        });
     const QDir destination(job.destination);
     const QDir tempFiles(job.tempFilesFolder);
     for (const auto& [local, published] : job.pages) {
