@@ -87,30 +87,36 @@ struct BoxedText {
 
 } // namespace
 
-TEST_F(WindowPrintingTest, TextsWrapAndAreCutOffAtTheirBoxesAlikeOnTheCanvasTheTileAndThePrintedSheet)
+TEST_F(WindowPrintingTest, TextsWrapAtTheirBoxesAlikeOnTheCanvasTheTileAndThePrintedSheet)
 {
     TextEditingViewFactory::install();
     SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::white}}, kThirtyLabels);
     window.resize(1200, 800);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // Capitals without descenders, so the lines of a wrapped text never touch.
-    const QList<BoxedText> texts = {
+    // Capitals without descenders, so the lines of a wrapped text never touch. The text typed into a box of
+    // one line grows the box to hold its second line once the typing ends.
+    QList<BoxedText> texts = {
         {QStringLiteral("HI ANN"), QRectF(10, 10, 100, 30), 1},
         {QStringLiteral("HELLO WORLD"), QRectF(200, 10, 80, 60), 2},
-        {QStringLiteral("DEAR NAMELESS"), QRectF(10, 80, 90, 26), 1, true},
+        {QStringLiteral("DEAR NAMELESS"), QRectF(10, 80, 90, 26), 2, true},
     };
     SKTGraphicView& canvas = *window.graphicView();
-    for (const BoxedText& text : texts) {
+    for (BoxedText& text : texts) {
         window.addGraphicViewTextBox(text.typedInPlace ? QStringLiteral("X") : text.text, QString(), -99,
                                      text.box);
         if (!text.typedInPlace)
             continue;
-        canvas.startEditingGraphic(window.document()->graphics().first());
+        const std::shared_ptr<SKTGraphic> typed = window.document()->graphics().first();
+        canvas.startEditingGraphic(typed);
         ASSERT_NE(canvas.editingView(), nullptr);
         QTest::keyClick(canvas.editingView(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(canvas.editingView(), text.text);
+        canvas.stopEditing();
+        EXPECT_GT(typed->bounds().height(), text.box.height()) << "the box grows to hold its text";
+        text.box = typed->bounds();
     }
+    window.deSelectAllObjects();
     QCoreApplication::processEvents();
     const QImage tile = window.document()->generatePNG(false);
     WindowPrinting& printing = WindowPrinting::of(window);
@@ -126,10 +132,6 @@ TEST_F(WindowPrintingTest, TextsWrapAndAreCutOffAtTheirBoxesAlikeOnTheCanvasTheT
     const QRect spotPixels = QRectF(spot.topLeft() * dpi / 72, spot.size() * dpi / 72).toAlignedRect();
     const QImage sheet = sheetPdf->page(0)->renderToImage(dpi, dpi, spotPixels.x(), spotPixels.y(),
                                                           spotPixels.width(), spotPixels.height());
-    // The canvas as it shows the texts once the typing ends.
-    canvas.stopEditing();
-    window.deSelectAllObjects();
-    QCoreApplication::processEvents();
     const QImage shown = canvas.grab().toImage();
     const double zoom = canvas.canvasTransform().m11();
 
