@@ -268,6 +268,8 @@ void GalleryGrids::addSectionBackgroundImage()
             // opaque: the section's own opacity is what shows it see-through.
             const QRect placed(table->noMarginRect().topLeft().toPoint(), size.toSize());
             auto record = TransformView::initWithFrame(placed);
+            record->setOriginalWidth(placed.width());
+            record->setOriginalHeight(placed.height());
             record->setAlpha(1.0f);
             // Named while the old background is still on the page, so the new files never take its name.
             record->setImageName(m_images.getNextImageName());
