@@ -10,6 +10,8 @@
 #include "inspector/library/ObjectCatalogue.h"
 #include "inspector/panel/FloatWindowController.h"
 #include "inspector/panel/InspectorPanel.h"
+#include "model/SKTTable.h"
+#include "model/drawing/DrawingView.h"
 #include "profile/LaunchInitialisation.h"
 #include "window/SKTWindowController.h"
 
@@ -54,6 +56,12 @@ QStringList libraryCodes(const ProductProfile& profile, bool form)
     return codes;
 }
 
+// The responsive website and e-mail designers are not at their fixpoint yet: the first open of a page
+// changes the borders of their responsive tables' cells, whose style draws no border, and the e-mail
+// designer's web-font link loses a font.
+const QStringList kNotAtFixpointYet = {QStringLiteral("Brevold Responsive Website Designer"),
+                                       QStringLiteral("Brevold Responsive Email Designer")};
+
 // Every product that edits pages, with a plain page unless its pages are forms, and a form page where its
 // library offers form fields.
 std::vector<AddedPage> addedPages()
@@ -61,9 +69,7 @@ std::vector<AddedPage> addedPages()
     std::vector<AddedPage> pages;
     for (const QString& product : everyProductName()) {
         const ProductProfile profile = launchProfile(product);
-        // The responsive designers are not at their fixpoint yet: the first open of a page changes the
-        // borders of its sections' cells and drops a section's background picture.
-        if (profile.neverEdited || profile.responsiveDesign)
+        if (profile.neverEdited || kNotAtFixpointYet.contains(product))
             continue;
         std::string name;
         for (const QChar c : product) {
@@ -373,3 +379,77 @@ TEST_P(ObjectOpacityFixpointTest, ASeeThroughObjectIsWrittenAndPublishedTheSameI
 
 INSTANTIATE_TEST_SUITE_P(WebsiteDesigner, ObjectOpacityFixpointTest,
                          ::testing::Values(AddedPage{QStringLiteral("HTML Velk Pro"), false, "HTMLVelkPro"}));
+
+namespace {
+
+class SectionBackgroundFixpointTest : public AddedObjectsFixpointTest {};
+
+// The page's section that lies lowest: the one added last.
+SKTTable* lowestSection(const SKTDocument& document)
+{
+    SKTTable* lowest = nullptr;
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        auto* table = qobject_cast<SKTTable*>(graphic.get());
+        if (table && table->gridType() == u"section" &&
+            (!lowest || table->bounds().y() > lowest->bounds().y()))
+            lowest = table;
+    }
+    return lowest;
+}
+
+// The section drawn alone, at its place on the page.
+QImage drawnSection(SKTTable& section)
+{
+    const QRect box = section.bounds().toAlignedRect();
+    QImage image(box.right() + 1, box.bottom() + 1, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawingView view(painter);
+    section.drawContentsInView(view, false);
+    return image;
+}
+
+} // namespace
+
+// A picture the library puts behind a section is still there, in its file and on the canvas, after the page
+// is saved and opened, and again after it is saved once more.
+TEST_P(SectionBackgroundFixpointTest, ASectionBackgroundPictureSurvivesSaveAndOpen)
+{
+    newPage();
+    // An empty section, so that the picture lands on the free space of its cell.
+    const SKTTable* above = lowestSection(*m_document);
+    runLibraryDropCode(*m_window->graphicView(), QStringLiteral("velk_section1"),
+                       QPointF(20, above ? above->bounds().bottom() + 20 : 20));
+    SKTTable* section = lowestSection(*m_document);
+    ASSERT_TRUE(section && section != above) << "a section is added";
+    panels.choose({m_picture});
+    runLibraryDropCode(*m_window->graphicView(), QStringLiteral("velk_backgroundpattern"),
+                       section->bounds().center());
+    ASSERT_NE(section->tableBackgroundImage(), nullptr);
+    const QString imageName = section->tableBackgroundImage()->imageName();
+    const QPoint inside = section->noMarginRect().topLeft().toPoint() + QPoint(2, 2);
+    ASSERT_EQ(drawnSection(*section).pixelColor(inside), QColor(Qt::darkCyan));
+    const QString first = saveMade();
+    m_document.reset();
+
+    std::unique_ptr<SKTDocument> reopened = PageFixpoint::open(first);
+    SKTTable* read = lowestSection(*reopened);
+    ASSERT_NE(read, nullptr);
+    ASSERT_NE(read->tableBackgroundImage(), nullptr) << "the background picture is read back";
+    EXPECT_EQ(read->tableBackgroundImage()->imageName(), imageName);
+    EXPECT_EQ(drawnSection(*read).pixelColor(inside), QColor(Qt::darkCyan));
+
+    const QString again = pathInHome(QStringLiteral("again/") + QFileInfo(first).fileName());
+    QDir().mkpath(QFileInfo(again).path());
+    PageFixpoint::save(*reopened, again);
+    const QStringList files = PageFixpoint::entriesOf(again).keys();
+    EXPECT_TRUE(std::any_of(files.cbegin(), files.cend(),
+                            [&](const QString& file) { return QFileInfo(file).baseName() == imageName; }))
+        << "the picture's file is kept: " << files.join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Responsive, SectionBackgroundFixpointTest,
+    ::testing::Values(AddedPage{QStringLiteral("Brevold Responsive Website Designer"), false, "Website"},
+                      AddedPage{QStringLiteral("Brevold Responsive Email Designer"), false, "Email"},
+                      AddedPage{QStringLiteral("Tazmir Responsive Form Designer"), true, "Form"}));

@@ -9,6 +9,7 @@
 #include "window/SKTWindowController.h"
 
 #include <QImage>
+#include <QTextDocument>
 #include <QTest>
 
 // Undo inside a text being edited goes back to the text as the editing found it and no further: however often

@@ -262,14 +262,23 @@ void GalleryGrids::addSectionBackgroundImage()
             const QImage picture = PictureFile::readOrRefuse(paths.first(), m_canvas.canvasWidget().window());
             if (picture.isNull())
                 return;
-            auto record = std::make_shared<TransformView>();
-            // Named while the old background is still on the page, so the new files never take its name.
-            record->setImageName(m_images.getNextImageName());
             const QSizeF size = DataCentre::returnNewSizeMatchWidthRegardlessOfHeight(
                 picture.size(), int(table->bounds().width()));
+            // The page stores the picture at the size and place it is drawn, in whole pixels, and fully
+            // opaque: the section's own opacity is what shows it see-through.
+            const QRect placed(table->noMarginRect().topLeft().toPoint(), size.toSize());
+            auto record = TransformView::initWithFrame(placed);
+            record->setOriginalWidth(placed.width());
+            record->setOriginalHeight(placed.height());
+            record->setAlpha(1.0f);
+            // Named while the old background is still on the page, so the new files never take its name.
+            record->setImageName(m_images.getNextImageName());
             record->setImage(DataCentre::imageWithImage(picture, size));
             record->setImageEnlargeFlag(kNoNumber);
             record->setSlideShowNumber(kNoNumber);
+            // In no gallery and no group: the page reads a table's picture of a gallery as the gallery's.
+            record->setGalleryNumber(kNoNumber);
+            record->setGroupNumber(kNoNumber);
             record->setImageType(PictureFile::typeOfPath(paths.first()));
             record->setForceNonRetinaFlag(1);
             record->setRowSpot(kNoNumber);
