@@ -45,10 +45,6 @@ const FormField kFormFields[] = {
      &PageSettings::setFormSubmitButtonValue, true},
 };
 
-// The caption a submit button takes when the user leaves none: a button without a word sends nothing a
-// visitor would press.
-const QString kDefaultSubmitCaption = QStringLiteral("Submit");
-
 // Every submit button of the page shows the page's caption, as the page it is written into does.
 void showSubmitCaption(PageContent& content, const QString& caption)
 {
@@ -105,9 +101,9 @@ void FormSettingsWindow::saveFormPreferences()
     for (const FormField& field : kFormFields) {
         if (!field.savedBack)
             continue;
-        QString text = typed.text(field.setting);
-        if (field.setting == FormSetting::SubmitButtonValue && text.isEmpty())
-            text = kDefaultSubmitCaption;
+        // Taken as typed, an empty caption or message too: the page shows the visitor its default and keeps
+        // what the user left.
+        const QString text = typed.text(field.setting);
         changed = changed || text != (m_settings.*field.get)();
         (m_settings.*field.set)(text);
     }
