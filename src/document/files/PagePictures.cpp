@@ -4,7 +4,9 @@
 #include "document/files/PageLimits.h"
 #include "document/format/PageObjectRules.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
@@ -66,10 +68,9 @@ QSize screenPixels(const QSize& whole, const QSizeF& shown)
                  std::max(1, int(std::ceil(whole.height() * factor))));
 }
 
-// The picture in the file, whole, or, shown in a box of `shown` points, at its size for the screen.
-QImage decoded(const QString& path, bool turned, const QSizeF& shown = {})
+// The picture the reader reads, whole, or, shown in a box of `shown` points, at its size for the screen.
+QImage decodedBy(QImageReader& reader, bool turned, const QSizeF& shown)
 {
-    QImageReader reader(path);
     reader.setAutoTransform(turned);
     if (pixelsOf(reader.size()) > PageLimits::kPixelsPerPicture)
         return {};
@@ -78,6 +79,20 @@ QImage decoded(const QString& path, bool turned, const QSizeF& shown = {})
     if (screen.isValid())
         reader.setScaledSize(turnsAQuarter(reader) ? screen.transposed() : screen);
     return reader.read();
+}
+
+QImage decoded(const QString& path, bool turned, const QSizeF& shown = {})
+{
+    QImageReader reader(path);
+    return decodedBy(reader, turned, shown);
+}
+
+QImage decodedBytes(QByteArray bytes, const QSizeF& shown)
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    return decodedBy(reader, true, shown);
 }
 
 QString withoutExtension(const QString& path)
@@ -121,28 +136,58 @@ QImage PagePictures::firstDecoded(const QStringList& paths, const QSizeF& shown)
     return {};
 }
 
-PendingImage PagePictures::imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown)
+const PagePictures::ImageFiles& PagePictures::filesOf(const QString& imageName, const QString& imageType)
 {
-    const QStringList paths = imageFileCandidates(m_folder, imageName, imageType);
-    const QString key = QStringLiteral("shown ") + paths.join(u'\n');
-    if (const auto known = m_decodings.constFind(key); known != m_decodings.cend())
+    const QString key = imageName + u'.' + imageType;
+    if (const auto known = m_files.constFind(key); known != m_files.cend())
         return *known;
-    // The picture the page shows first is the first file whose header reads.
-    QSize whole;
-    for (const QString& path : paths) {
+    ImageFiles files{imageFileCandidates(m_folder, imageName, imageType), {}, {}};
+    // The picture the page shows first is the first file whose header reads. Its bytes are read now: the
+    // decoding may run after the page folder has changed (a website's working copy is made again while its
+    // page stays open), and the picture the page was read with is the one it shows.
+    for (const QString& path : std::as_const(files.paths)) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         if (reader.canRead()) {
-            whole = shownPixels(reader);
+            files.whole = shownPixels(reader);
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly))
+                files.firstBytes = file.readAll();
             break;
         }
     }
-    if (!screenPixels(whole, shown).isValid())
-        return decoding(paths, Orientation::Turned, true);
-    weigh(paths);
-    const PendingImage pending([paths] { return firstDecoded(paths); },
-                               QtConcurrent::run([paths, shown] { return firstDecoded(paths, shown); }),
-                               whole);
+    return *m_files.insert(key, files);
+}
+
+QImage PagePictures::firstDecoded(const ImageFiles& files, const QSizeF& shown)
+{
+    if (!files.firstBytes.isEmpty()) {
+        const QImage picture = decodedBytes(files.firstBytes, shown);
+        if (!picture.isNull())
+            return picture;
+    }
+    return firstDecoded(files.paths, shown);
+}
+
+PendingImage PagePictures::imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown)
+{
+    const ImageFiles& files = filesOf(imageName, imageType);
+    if (files.paths.isEmpty())
+        return PendingImage(QtFuture::makeReadyFuture(QImage()));
+    const bool forTheScreen = screenPixels(files.whole, shown).isValid();
+    const QString key =
+        (forTheScreen ? QStringLiteral("shown ") : QStringLiteral("whole ")) + files.paths.join(u'\n');
+    if (const auto known = m_decodings.constFind(key); known != m_decodings.cend())
+        return *known;
+    weigh(files.paths);
+    PendingImage pending;
+    if (forTheScreen) {
+        pending = PendingImage([files] { return firstDecoded(files); },
+                               QtConcurrent::run([files, shown] { return firstDecoded(files, shown); }),
+                               files.whole);
+    } else {
+        pending = PendingImage(QtConcurrent::run([files] { return firstDecoded(files); }));
+    }
     m_decodings.insert(key, pending);
     return pending;
 }
@@ -150,25 +195,15 @@ PendingImage PagePictures::imageFile(const QString& imageName, const QString& im
 QImage PagePictures::storedFile(const QString& fileName)
 {
     const QString path = PageFolderFiles::fileInside(m_folder, fileName);
-    return path.isEmpty() ? QImage() : decoding({path}, Orientation::Stored, false).image();
-}
-
-PendingImage PagePictures::decoding(const QStringList& paths, Orientation orientation, bool onPool)
-{
-    if (paths.isEmpty())
-        return PendingImage(QtFuture::makeReadyFuture(QImage()));
-    const QString key = QString::number(int(orientation)) + paths.join(u'\n');
+    if (path.isEmpty())
+        return {};
+    const QString key = QStringLiteral("stored ") + path;
     if (const auto known = m_decodings.constFind(key); known != m_decodings.cend())
-        return *known;
-    weigh(paths);
-    const bool turned = orientation == Orientation::Turned;
-    PendingImage pending;
-    if (onPool)
-        pending = PendingImage(QtConcurrent::run([paths] { return firstDecoded(paths); }));
-    else
-        pending = PendingImage(QtFuture::makeReadyFuture(decoded(paths.first(), turned)));
+        return known->image();
+    weigh({path});
+    const PendingImage pending(QtFuture::makeReadyFuture(decoded(path, false)));
     m_decodings.insert(key, pending);
-    return pending;
+    return pending.image();
 }
 
 qint64 PagePictures::storedPixels(const QString& folder)

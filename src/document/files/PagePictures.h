@@ -4,14 +4,15 @@
 
 #include <QSizeF>
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
 // The picture files one opening of a page decodes, from its page folder. However many rules or lines name
-// a file, it is decoded once and all of them share its pixels. Before a file is decoded its size is read
-// from its header and weighed against the limits of one picture and of the page's pictures together: a
-// file past either refuses the page (PageReadError naming the file and the limit).
+// a file, it is looked for and decoded once and all of them share its pixels. Before a file is decoded its
+// size is read from its header and weighed against the limits of one picture and of the page's pictures
+// together: a file past either refuses the page (PageReadError naming the file and the limit).
 class PagePictures {
 public:
     // The page folder is the page file's path without its extension.
@@ -22,7 +23,8 @@ public:
     // The picture of an image element, decoding on the pool: the first non-empty one of its unscaled
     // originals ("o.PNG", "o.JPG") and its double-size copy ("@2x." type) that decodes, else its plain file.
     // A picture much larger than the box of `shown` points it fills is decoded for the screen at the size
-    // shown, and whole only when first asked for.
+    // shown, and whole only when first asked for. The file's bytes are read at once, so whatever becomes of
+    // the page folder before a decoding runs, the picture decodes.
     PendingImage imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown = {});
     // The picture in one file of the page folder as it is stored (no turn by its orientation tag),
     // decoded on the asking thread; null when the file holds none.
@@ -41,11 +43,20 @@ public:
     static qint64 storedPixels(const QString& folder);
 
 private:
-    enum class Orientation { Stored, Turned };
-    PendingImage decoding(const QStringList& paths, Orientation orientation, bool onPool);
+    // What one look at the files of an image's name found: the files its picture is looked for in, the
+    // size the first whose header reads shows (invalid when none does) and that file's bytes.
+    struct ImageFiles {
+        QStringList paths;
+        QSize whole;
+        QByteArray firstBytes;
+    };
+    const ImageFiles& filesOf(const QString& imageName, const QString& imageType);
+    // The picture of the first file's bytes, else of the first of the files that decodes.
+    static QImage firstDecoded(const ImageFiles& files, const QSizeF& shown = {});
     void weigh(const QStringList& paths);
 
     QString m_folder;
+    QHash<QString, ImageFiles> m_files;
     QHash<QString, PendingImage> m_decodings;
     qint64 m_pixels = 0;
 };
