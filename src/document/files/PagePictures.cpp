@@ -4,9 +4,7 @@
 #include "document/files/PageLimits.h"
 #include "document/format/PageObjectRules.h"
 
-#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QtConcurrent/QtConcurrentRun>
@@ -68,9 +66,10 @@ QSize screenPixels(const QSize& whole, const QSizeF& shown)
                  std::max(1, int(std::ceil(whole.height() * factor))));
 }
 
-// The picture the reader reads, whole, or, shown in a box of `shown` points, at its size for the screen.
-QImage decodedBy(QImageReader& reader, bool turned, const QSizeF& shown)
+// The picture in the file, whole, or, shown in a box of `shown` points, at its size for the screen.
+QImage decoded(const QString& path, bool turned, const QSizeF& shown = {})
 {
+    QImageReader reader(path);
     reader.setAutoTransform(turned);
     if (pixelsOf(reader.size()) > PageLimits::kPixelsPerPicture)
         return {};
@@ -79,20 +78,6 @@ QImage decodedBy(QImageReader& reader, bool turned, const QSizeF& shown)
     if (screen.isValid())
         reader.setScaledSize(turnsAQuarter(reader) ? screen.transposed() : screen);
     return reader.read();
-}
-
-QImage decoded(const QString& path, bool turned, const QSizeF& shown = {})
-{
-    QImageReader reader(path);
-    return decodedBy(reader, turned, shown);
-}
-
-QImage decodedBytes(QByteArray bytes, const QSizeF& shown)
-{
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    return decodedBy(reader, true, shown);
 }
 
 QString withoutExtension(const QString& path)
@@ -141,32 +126,17 @@ const PagePictures::ImageFiles& PagePictures::filesOf(const QString& imageName, 
     const QString key = imageName + u'.' + imageType;
     if (const auto known = m_files.constFind(key); known != m_files.cend())
         return *known;
-    ImageFiles files{imageFileCandidates(m_folder, imageName, imageType), {}, {}};
-    // The picture the page shows first is the first file whose header reads. Its bytes are read now: the
-    // decoding may run after the page folder has changed (a website's working copy is made again while its
-    // page stays open), and the picture the page was read with is the one it shows.
+    ImageFiles files{imageFileCandidates(m_folder, imageName, imageType), {}};
+    // The picture the page shows first is the first file whose header reads.
     for (const QString& path : std::as_const(files.paths)) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         if (reader.canRead()) {
             files.whole = shownPixels(reader);
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly))
-                files.firstBytes = file.readAll();
             break;
         }
     }
     return *m_files.insert(key, files);
-}
-
-QImage PagePictures::firstDecoded(const ImageFiles& files, const QSizeF& shown)
-{
-    if (!files.firstBytes.isEmpty()) {
-        const QImage picture = decodedBytes(files.firstBytes, shown);
-        if (!picture.isNull())
-            return picture;
-    }
-    return firstDecoded(files.paths, shown);
 }
 
 PendingImage PagePictures::imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown)
@@ -180,13 +150,14 @@ PendingImage PagePictures::imageFile(const QString& imageName, const QString& im
     if (const auto known = m_decodings.constFind(key); known != m_decodings.cend())
         return *known;
     weigh(files.paths);
+    const QStringList paths = files.paths;
     PendingImage pending;
     if (forTheScreen) {
-        pending = PendingImage([files] { return firstDecoded(files); },
-                               QtConcurrent::run([files, shown] { return firstDecoded(files, shown); }),
+        pending = PendingImage([paths] { return firstDecoded(paths); },
+                               QtConcurrent::run([paths, shown] { return firstDecoded(paths, shown); }),
                                files.whole);
     } else {
-        pending = PendingImage(QtConcurrent::run([files] { return firstDecoded(files); }));
+        pending = PendingImage(QtConcurrent::run([paths] { return firstDecoded(paths); }));
     }
     m_decodings.insert(key, pending);
     return pending;

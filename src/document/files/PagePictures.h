@@ -4,7 +4,6 @@
 
 #include <QSizeF>
 
-#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -23,8 +22,7 @@ public:
     // The picture of an image element, decoding on the pool: the first non-empty one of its unscaled
     // originals ("o.PNG", "o.JPG") and its double-size copy ("@2x." type) that decodes, else its plain file.
     // A picture much larger than the box of `shown` points it fills is decoded for the screen at the size
-    // shown, and whole only when first asked for. The file's bytes are read at once, so whatever becomes of
-    // the page folder before a decoding runs, the picture decodes.
+    // shown, and whole only when first asked for.
     PendingImage imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown = {});
     // The picture in one file of the page folder as it is stored (no turn by its orientation tag),
     // decoded on the asking thread; null when the file holds none.
@@ -44,15 +42,12 @@ public:
 
 private:
     // What one look at the files of an image's name found: the files its picture is looked for in, the
-    // size the first whose header reads shows (invalid when none does) and that file's bytes.
+    // size the first whose header reads shows (invalid when none does).
     struct ImageFiles {
         QStringList paths;
         QSize whole;
-        QByteArray firstBytes;
     };
     const ImageFiles& filesOf(const QString& imageName, const QString& imageType);
-    // The picture of the first file's bytes, else of the first of the files that decodes.
-    static QImage firstDecoded(const ImageFiles& files, const QSizeF& shown = {});
     void weigh(const QStringList& paths);
 
     QString m_folder;
