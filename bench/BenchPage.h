@@ -25,17 +25,18 @@
 
 namespace BenchPage {
 
-// The page size and the number of timed runs: "BENCH [text boxes] [images] [runs] [photo WxH]". Pictures
-// are 1200 x 800 shown at 300 x 200; photos of a size given (a camera's "4000x3000") are shown 200 wide, as
-// the photo pages place them.
+// The page size and the number of timed runs: "BENCH [text boxes] [images] [runs] [photo WxH] [one]".
+// Pictures are 1200 x 800 shown at 300 x 200; photos of a size given (a camera's "4000x3000") are shown 200
+// wide, as the photo pages place them. With "one" every image shows the same picture at its own size.
 struct Size {
     int textBoxes = 500;
     int images = 50;
     int runs = 7;
     QSize picture{1200, 800};
     QSizeF shown{300, 200};
+    bool oneFile = false;
 
-    bool photos() const { return picture != QSize(1200, 800); }
+    bool photos() const { return picture != QSize(1200, 800) && !oneFile; }
 
     static Size fromArguments(int argc, char** argv)
     {
@@ -53,6 +54,10 @@ struct Size {
                 size.picture = photo;
                 size.shown = QSizeF(200, std::trunc(200.0 * photo.height() / photo.width()));
             }
+        }
+        if (argc > 5 && qstrcmp(argv[5], "one") == 0) {
+            size.oneFile = true;
+            size.shown = size.picture;
         }
         return size;
     }
@@ -134,7 +139,7 @@ inline std::vector<QImage> pictures(const Size& size)
 {
     std::vector<QImage> list;
     for (int i = 0; i < size.images; ++i)
-        list.push_back(photoLike(i + 1, size.picture));
+        list.push_back(size.oneFile && i > 0 ? list.front() : photoLike(i + 1, size.picture));
     return list;
 }
 
@@ -154,15 +159,20 @@ inline void build(SKTDocument& document, const Size& size, const std::vector<QIm
         box->initWithProperties(properties);
         graphics.append(box);
     }
+    // Many copies of one picture lie in rows of a hundred; other images one below the other.
+    const int perRow = size.oneFile ? 100 : 1;
     for (int i = 0; i < size.images; ++i) {
-        GraphicPropertyDictionary properties =
-            placed(QRectF(QPointF(820, 10 + i * (size.shown.height() + 10)), size.shown));
+        const QPointF place(820 + (i % perRow) * (size.shown.width() + 10),
+                            10 + (i / perRow) * (size.shown.height() + 10));
+        GraphicPropertyDictionary properties = placed(QRectF(place, size.shown));
         properties.insert(QStringLiteral("imageName"), QStringLiteral("image%1").arg(i + 1));
         const QString alternating = i % 2 ? QStringLiteral("JPG") : QStringLiteral("PNG");
         properties.insert(QStringLiteral("imageType"), imageType.isEmpty() ? alternating : imageType);
         auto image = std::make_shared<SKTImage>();
         image->initWithProperties(properties);
-        image->set_contents(pictures.at(i));
+        // Many copies of one picture need its pixels once: the page is made to name that one.
+        if (!size.oneFile || i == 0)
+            image->set_contents(pictures.at(i));
         graphics.append(image);
     }
     IndexSet indexes;

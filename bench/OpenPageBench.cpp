@@ -4,18 +4,22 @@
 // until the page is drawn once as the canvas shows it at 100 %, against `unzip` and then `vipsthumbnail`
 // making each original picture as large as the page shows it on a double-density screen.
 //
-//   OpenPageBench [text boxes] [images] [runs] [photo WxH]
+//   OpenPageBench [text boxes] [images] [runs] [photo WxH] [one]
 //
-// With a photo size ("4000x3000") the images are JPEG photos of that size, shown 200 wide.
+// With a photo size ("4000x3000") the images are JPEG photos of that size, shown 200 wide. With "one" after
+// it every image shows one PNG picture of that size at its own size ("0 10000 5 40x30 one").
 #include "BenchPage.h"
 
+#include "document/format/PageText.h"
 #include "model/SKTImage.h"
 #include "model/drawing/DrawingView.h"
 #include "model/rendering/SKTRenderingView.h"
+#include "platform/transfer/UploadFTPS.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 
 namespace {
 
@@ -44,6 +48,27 @@ double thumbnails(const QString& folder, const QSizeF& shown)
     return Bench::timedTool(QStringLiteral("vipsthumbnail"), arguments);
 }
 
+// The saved page made one whose image rules all name the first image's picture, as a page made by hand or
+// elsewhere may: the other images' files go and the page is packed again.
+bool nameOnePicture(const QString& pageFolder, const QString& location)
+{
+    const QString pageFile = pageFolder + QStringLiteral(".html");
+    QString text = PageText::read(pageFile);
+    text.replace(QRegularExpression(QStringLiteral("imagename:image\\d+")),
+                 QStringLiteral("imagename:image1"));
+    if (!PageText::write(pageFile, text))
+        return false;
+    const QRegularExpression firstImage(QStringLiteral("^image1[.@o]"));
+    QDirIterator files(pageFolder, {QStringLiteral("image*")}, QDir::Files);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (!firstImage.match(QFileInfo(file).fileName()).hasMatch())
+            QFile::remove(file);
+    }
+    QFile::remove(location);
+    return UploadFTPS().zipDocument(pageFolder, location);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,11 +85,17 @@ int main(int argc, char** argv)
         source.setTempSavePathLocal(process.filePath(QStringLiteral("source")));
         QDir().mkpath(source.tempSavePathLocal());
         source.setPageFileExtension(QStringLiteral("html"));
-        BenchPage::build(source, size, BenchPage::pictures(size),
-                         size.photos() ? QStringLiteral("JPG") : QString());
+        const QString imageType = size.oneFile    ? QStringLiteral("PNG")
+                                  : size.photos() ? QStringLiteral("JPG")
+                                                  : QString();
+        BenchPage::build(source, size, BenchPage::pictures(size), imageType);
         const DocumentResult saved = source.saveThisPage(location, 0);
         if (!saved) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(saved.error));
+            return 1;
+        }
+        if (size.oneFile && !nameOnePicture(source.pageFolderPath(), location)) {
+            std::fprintf(stderr, "could not make the page of one picture\n");
             return 1;
         }
     }

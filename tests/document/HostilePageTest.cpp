@@ -16,6 +16,9 @@
 
 #include <cmath>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 // Page documents made to harm whoever opens them: picture names that lead out of the page folder,
 // archives that inflate to gigabytes, numbers at the ends of the integers, and pages that ask for
 // unbounded time, memory or disk by naming pictures many times or naming huge ones.
@@ -273,6 +276,70 @@ TEST_F(HostilePageTest, ImageRulesNamingOnePictureShareItsPixelsAndItsBytesOnDis
     expectWithinBounds(opened.taken);
 }
 
+// Every time a file of the folder is opened while it is watched, by file name.
+class FileOpenings {
+public:
+    explicit FileOpenings(const QString& folder)
+        : m_watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(m_watch, 0);
+        // Closings are watched too: the kernel folds an event into the same one just before it, and only
+        // openings and closings taking turns keep every opening apart.
+        EXPECT_GE(::inotify_add_watch(m_watch, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE), 0);
+    }
+    ~FileOpenings() { ::close(m_watch); }
+    Q_DISABLE_COPY(FileOpenings)
+
+    QHash<QString, int> count() const
+    {
+        QHash<QString, int> openings;
+        alignas(inotify_event) char buffer[64 * 1024];
+        for (ssize_t got; (got = ::read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (char* at = buffer; at < buffer + got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && (event->mask & IN_OPEN))
+                    ++openings[QString::fromLocal8Bit(event->name)];
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return openings;
+    }
+
+private:
+    int m_watch;
+};
+
+TEST_F(HostilePageTest, APictureNamedByManyImageRulesIsLookedAtOnceNotOncePerRule)
+{
+    // Three hundred rules naming one picture with its double-size copy and its original: each rule read the
+    // headers of the picture's files again, and looked for each file anew.
+    const QString website = pathInHome(QStringLiteral("website"));
+    QDir().mkpath(website + QStringLiteral("/home"));
+    StoredPage page = twoBoxes();
+    page.rules << imageRules(300, "image7");
+    PageText::write(website + QStringLiteral("/home.html"), page.text());
+    const QStringList files = {"image7.png", "image7@2x.png", "image7o.PNG"};
+    for (const QString& file : files)
+        writeBytes(website + QStringLiteral("/home/") + file, noisePicture(QSize(40, 30)));
+
+    const FileOpenings openings(website + QStringLiteral("/home"));
+    SKTDocument document;
+    document.setOpeningWebsiteFolderPath(website);
+    document.setOpeningFromWebsiteFlag(true);
+    document.setFileLocation(pathInHome(QStringLiteral("site/home.velkpage")));
+    ASSERT_TRUE(document.refreshDocument());
+    ASSERT_EQ(document.images().size(), 300);
+    for (const auto& image : document.images())
+        EXPECT_EQ(std::dynamic_pointer_cast<SKTImage>(image)->_contents().size(), QSize(40, 30));
+    // Its header read, its pixels weighed and decoded: a few times each at most, whatever the rules.
+    const QHash<QString, int> opened = openings.count();
+    for (const QString& file : files)
+        EXPECT_LE(opened.value(file), 3) << file.toStdString();
+    // The other rules' names share the files' bytes.
+    EXPECT_EQ(readBytes(website + QStringLiteral("/home/image8@2x.png")),
+              readBytes(website + QStringLiteral("/home/image7@2x.png")));
+}
+
 TEST_F(HostilePageTest, CopiesTheDiskCannotShareCountAgainstTheLimitAndGoWithTheRefusal)
 {
     // A website page read where it lies, whose picture already has as many names as the disk allows: no
@@ -302,8 +369,9 @@ TEST_F(HostilePageTest, CopiesTheDiskCannotShareCountAgainstTheLimitAndGoWithThe
     document.setFileLocation(pathInHome(QStringLiteral("site/home.velkpage")));
     const DocumentResult opened = document.refreshDocument();
     EXPECT_EQ(opened.outcome, DocumentResult::NotOpened);
-    EXPECT_TRUE(opened.error.startsWith(QStringLiteral("Images sharing the picture \"image7.png\" need copies of "
-                                                       "it that come to ")))
+    EXPECT_TRUE(
+        opened.error.startsWith(QStringLiteral("Images sharing the picture \"image7.png\" need copies of "
+                                               "it that come to ")))
         << opened.error.toStdString();
     EXPECT_TRUE(opened.error.endsWith(QStringLiteral("may come to at most 536,870,912 bytes.")))
         << opened.error.toStdString();

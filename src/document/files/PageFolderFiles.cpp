@@ -30,21 +30,25 @@ bool isKnownImageType(const QString& type)
     return false;
 }
 
-QString fileInside(const QString& folder, const QString& fileName)
+QString pathInside(const QString& folder, const QString& fileName)
 {
     if (folder.isEmpty() || fileName.isEmpty() || fileName == u"." || fileName == u".." ||
         fileName.contains(u'/') || fileName.contains(u'\\') || fileName.contains(QChar(0)))
         return {};
-    const QString path = QDir(folder).filePath(fileName);
-    if (QFileInfo(path).isSymLink())
+    return QDir(folder).filePath(fileName);
+}
+
+QString fileInside(const QString& folder, const QString& fileName)
+{
+    const QString path = pathInside(folder, fileName);
+    if (path.isEmpty() || QFileInfo(path).isSymLink())
         return {};
     return path;
 }
 
 bool shareFile(const QString& from, const QString& to)
 {
-    if (QFileInfo::exists(to))
-        return false;
+    // Neither a link nor a file made exclusively replaces whatever stands at the target.
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
     if (::link(source.constData(), target.constData()) == 0)

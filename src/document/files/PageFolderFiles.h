@@ -15,6 +15,8 @@ bool isKnownImageType(const QString& type);
 // name (a separator, "." or "..", a NUL) or when the file there is a symbolic link, which could point
 // anywhere.
 QString fileInside(const QString& folder, const QString& fileName);
+// The same without looking at the file: for a caller that has looked at the folder's entries already.
+QString pathInside(const QString& folder, const QString& fileName);
 
 // A second name sharing the file's bytes: a hard link, or a reflink where the file system clones files.
 // Page folder files are only ever replaced whole (written beside and renamed), never rewritten in place, so

@@ -121,28 +121,44 @@ QImage PagePictures::firstDecoded(const QStringList& paths, const QSizeF& shown)
     return {};
 }
 
-PendingImage PagePictures::imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown)
+const PagePictures::ImageFiles& PagePictures::filesOf(const QString& imageName, const QString& imageType)
 {
-    const QStringList paths = imageFileCandidates(m_folder, imageName, imageType);
-    const QString key = QStringLiteral("shown ") + paths.join(u'\n');
-    if (const auto known = m_decodings.constFind(key); known != m_decodings.cend())
+    const QString key = imageName + u'.' + imageType;
+    if (const auto known = m_files.constFind(key); known != m_files.cend())
         return *known;
+    ImageFiles files{imageFileCandidates(m_folder, imageName, imageType), {}};
     // The picture the page shows first is the first file whose header reads.
-    QSize whole;
-    for (const QString& path : paths) {
+    for (const QString& path : std::as_const(files.paths)) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         if (reader.canRead()) {
-            whole = shownPixels(reader);
+            files.whole = shownPixels(reader);
             break;
         }
     }
-    if (!screenPixels(whole, shown).isValid())
-        return decoding(paths, Orientation::Turned, true);
-    weigh(paths);
-    const PendingImage pending([paths] { return firstDecoded(paths); },
+    return *m_files.insert(key, files);
+}
+
+PendingImage PagePictures::imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown)
+{
+    const ImageFiles& files = filesOf(imageName, imageType);
+    if (files.paths.isEmpty())
+        return PendingImage(QtFuture::makeReadyFuture(QImage()));
+    const bool forTheScreen = screenPixels(files.whole, shown).isValid();
+    const QString key =
+        (forTheScreen ? QStringLiteral("shown ") : QStringLiteral("whole ")) + files.paths.join(u'\n');
+    if (const auto known = m_decodings.constFind(key); known != m_decodings.cend())
+        return *known;
+    weigh(files.paths);
+    const QStringList paths = files.paths;
+    PendingImage pending;
+    if (forTheScreen) {
+        pending = PendingImage([paths] { return firstDecoded(paths); },
                                QtConcurrent::run([paths, shown] { return firstDecoded(paths, shown); }),
-                               whole);
+                               files.whole);
+    } else {
+        pending = PendingImage(QtConcurrent::run([paths] { return firstDecoded(paths); }));
+    }
     m_decodings.insert(key, pending);
     return pending;
 }
@@ -150,25 +166,15 @@ PendingImage PagePictures::imageFile(const QString& imageName, const QString& im
 QImage PagePictures::storedFile(const QString& fileName)
 {
     const QString path = PageFolderFiles::fileInside(m_folder, fileName);
-    return path.isEmpty() ? QImage() : decoding({path}, Orientation::Stored, false).image();
-}
-
-PendingImage PagePictures::decoding(const QStringList& paths, Orientation orientation, bool onPool)
-{
-    if (paths.isEmpty())
-        return PendingImage(QtFuture::makeReadyFuture(QImage()));
-    const QString key = QString::number(int(orientation)) + paths.join(u'\n');
+    if (path.isEmpty())
+        return {};
+    const QString key = QStringLiteral("stored ") + path;
     if (const auto known = m_decodings.constFind(key); known != m_decodings.cend())
-        return *known;
-    weigh(paths);
-    const bool turned = orientation == Orientation::Turned;
-    PendingImage pending;
-    if (onPool)
-        pending = PendingImage(QtConcurrent::run([paths] { return firstDecoded(paths); }));
-    else
-        pending = PendingImage(QtFuture::makeReadyFuture(decoded(paths.first(), turned)));
+        return known->image();
+    weigh({path});
+    const PendingImage pending(QtFuture::makeReadyFuture(decoded(path, false)));
     m_decodings.insert(key, pending);
-    return pending;
+    return pending.image();
 }
 
 qint64 PagePictures::storedPixels(const QString& folder)

@@ -9,9 +9,9 @@
 #include <QStringList>
 
 // The picture files one opening of a page decodes, from its page folder. However many rules or lines name
-// a file, it is decoded once and all of them share its pixels. Before a file is decoded its size is read
-// from its header and weighed against the limits of one picture and of the page's pictures together: a
-// file past either refuses the page (PageReadError naming the file and the limit).
+// a file, it is looked for and decoded once and all of them share its pixels. Before a file is decoded its
+// size is read from its header and weighed against the limits of one picture and of the page's pictures
+// together: a file past either refuses the page (PageReadError naming the file and the limit).
 class PagePictures {
 public:
     // The page folder is the page file's path without its extension.
@@ -41,11 +41,17 @@ public:
     static qint64 storedPixels(const QString& folder);
 
 private:
-    enum class Orientation { Stored, Turned };
-    PendingImage decoding(const QStringList& paths, Orientation orientation, bool onPool);
+    // What one look at the files of an image's name found: the files its picture is looked for in, the
+    // size the first whose header reads shows (invalid when none does).
+    struct ImageFiles {
+        QStringList paths;
+        QSize whole;
+    };
+    const ImageFiles& filesOf(const QString& imageName, const QString& imageType);
     void weigh(const QStringList& paths);
 
     QString m_folder;
+    QHash<QString, ImageFiles> m_files;
     QHash<QString, PendingImage> m_decodings;
     qint64 m_pixels = 0;
 };

@@ -14,6 +14,7 @@
 #include "profile/DataCentre.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -89,25 +90,33 @@ namespace {
 
 // Files an image's name gives to a new name. A file whose bytes the disk shares costs nothing; a file that
 // has to be copied whole counts against the page's limit, and past it the files given so far are taken back
-// before the page is refused.
+// before the page is refused. The folder is looked at once, however many names its files are given: a page
+// naming one picture ten thousand times asks the disk only to share it.
 class ImageFileTransfer {
 public:
     explicit ImageFileTransfer(QString folder, qint64 copyLimit)
         : m_folder(std::move(folder))
         , m_copyLimit(copyLimit)
-    {}
+    {
+        QDirIterator entries(m_folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            const QFileInfo entry = entries.nextFileInfo();
+            // A link could point anywhere: it is never given on, and never replaced.
+            m_entries.insert(entry.fileName(), !entry.isSymLink() && entry.isFile());
+        }
+    }
 
     void transfer(const QString& oldName, const QString& newName, const QString& extension)
     {
         for (const char* pattern : {"%1.%2", "%1@2x.%2", "%1o.%2"}) {
-            const QString from =
-                PageFolderFiles::fileInside(m_folder, QString::fromLatin1(pattern).arg(oldName, extension));
-            const QString to =
-                PageFolderFiles::fileInside(m_folder, QString::fromLatin1(pattern).arg(newName, extension));
-            if (from.isEmpty() || to.isEmpty() || !QFileInfo::exists(from) || QFileInfo::exists(to))
+            const QString fromName = QString::fromLatin1(pattern).arg(oldName, extension);
+            const QString toName = QString::fromLatin1(pattern).arg(newName, extension);
+            const QString from = PageFolderFiles::pathInside(m_folder, fromName);
+            const QString to = PageFolderFiles::pathInside(m_folder, toName);
+            if (from.isEmpty() || to.isEmpty() || !m_entries.value(fromName) || m_entries.contains(toName))
                 continue;
             if (PageFolderFiles::shareFile(from, to)) {
-                m_made << to;
+                made(toName, to);
                 continue;
             }
             m_copied += QFileInfo(from).size();
@@ -118,19 +127,26 @@ public:
                     QStringLiteral(
                         "Images sharing the picture \"%1\" need copies of it that come to %2 bytes; "
                         "the pictures copied for images sharing a name may come to at most %3 bytes.")
-                        .arg(QFileInfo(from).fileName(), PageLimits::grouped(m_copied),
-                             PageLimits::grouped(m_copyLimit))
+                        .arg(fromName, PageLimits::grouped(m_copied), PageLimits::grouped(m_copyLimit))
                         .toStdString());
             }
             if (QFile::copy(from, to))
-                m_made << to;
+                made(toName, to);
         }
     }
 
 private:
+    void made(const QString& name, const QString& path)
+    {
+        m_entries.insert(name, true);
+        m_made << path;
+    }
+
     QString m_folder;
     qint64 m_copyLimit;
     qint64 m_copied = 0;
+    // Every entry of the folder by name: whether it is a plain file, one that may be given on.
+    QHash<QString, bool> m_entries;
     QStringList m_made;
 };
 

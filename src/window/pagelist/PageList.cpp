@@ -259,12 +259,12 @@ void PageList::followWebsiteOf(const PageList& other)
     refreshWebsite(OpenPage::Keep);
 }
 
-QString PageList::resetAndGrabCurrentWebsiteFolderPath()
+QString PageList::resetAndGrabCurrentWebsiteFolderPath(const QString& keptPageFileName)
 {
     m_openWebsiteFolder = ProjectFolder::folderNameWithoutBlanks(m_openWebsiteFolderPath);
     m_openWebsiteFolderTempPath = ProjectFolder::workingFolderFor(m_openWebsiteFolderPath);
     if (!m_openWebsiteFolder.isEmpty() && !m_openWebsiteFolderTempPath.isEmpty())
-        ProjectFolder::resetFolder(m_openWebsiteFolderTempPath);
+        ProjectFolder::resetFolder(m_openWebsiteFolderTempPath, keptPageFileName);
     return m_openWebsiteFolderPath;
 }
 
@@ -278,7 +278,7 @@ QString PageList::grabPageWidth(const QString& text)
     return ProjectFolder::grabPageWidth(text);
 }
 
-void PageList::pickUpFileList(const QString& projectPath)
+void PageList::pickUpFileList(const QString& projectPath, const ProjectFolder::KeptPage& kept)
 {
     // The old tiles may be the sender of what led here: they go once the event is handled.
     for (VelkNSButton* tile : siteIconArray()) {
@@ -289,7 +289,7 @@ void PageList::pickUpFileList(const QString& projectPath)
     m_siteIconArray.clear();
     m_siteIconArrayLocal.clear();
     QList<PageTileRecord> records =
-        ProjectFolder::scan(projectPath, m_openWebsiteFolderTempPath, m_sortListingBy);
+        ProjectFolder::scan(projectPath, m_openWebsiteFolderTempPath, m_sortListingBy, kept);
     // Unless the user sorts the list, a card shows its sides in the order the card opens.
     if (m_sortListingBy.isEmpty() && DataCentre::profile().productDisplayName == kGreetingCardProduct) {
         std::stable_sort(
@@ -355,9 +355,16 @@ void PageList::writePageOrderIndexFile() const
 
 void PageList::refreshWebsite(OpenPage openPage)
 {
-    const QString projectPath = resetAndGrabCurrentWebsiteFolderPath();
+    // The page kept open goes on decoding its pictures from its working copy, which the rescan leaves as it
+    // is; the scan reads the page's tile from it.
+    ProjectFolder::KeptPage kept;
+    if (openPage == OpenPage::Keep && m_document && QFileInfo(m_document->fileLocation()).isFile()) {
+        kept.documentName = QFileInfo(m_document->fileLocation()).fileName();
+        kept.pageFileName = websitePageFileName(kept.documentName);
+    }
+    const QString projectPath = resetAndGrabCurrentWebsiteFolderPath(kept.pageFileName);
     ProjectFolder::removeAbandonedDrafts(projectPath);
-    pickUpFileList(projectPath);
+    pickUpFileList(projectPath, kept);
     refreshPageListingDisplay();
     if (m_document && !projectPath.isEmpty()) {
         const QString current = QFileInfo(m_document->fileLocation()).fileName();

@@ -2,6 +2,7 @@
 
 #include "document/core/DocumentResult.h"
 #include "document/core/SitePage.h"
+#include "window/pages/ProjectFolder.h"
 
 #include <QImage>
 #include <QList>
@@ -115,9 +116,10 @@ public:
     QString generateDefaultPageName() const;
 
     // ---- Scan, order file, layout, opening a page
-    // Makes the project's working folder afresh; answers the project folder.
-    QString resetAndGrabCurrentWebsiteFolderPath();
-    void pickUpFileList(const QString& projectPath);
+    // Makes the project's working folder afresh, but for the kept page's working copy; answers the project
+    // folder.
+    QString resetAndGrabCurrentWebsiteFolderPath(const QString& keptPageFileName = {});
+    void pickUpFileList(const QString& projectPath, const ProjectFolder::KeptPage& kept = {});
     QString migratePage(const QString& documentPath) const;
     static QString grabPageWidth(const QString& text);
     void grabPageOrderIndexFile();

@@ -74,11 +74,27 @@ QString workingFolderFor(const QString& projectPath)
         .filePath(name + u'-' + key);
 }
 
-bool resetFolder(const QString& path)
+bool resetFolder(const QString& path, const QString& keptPageFileName)
 {
     if (path.isEmpty())
         return false;
-    QDir(path).removeRecursively();
+    if (keptPageFileName.isEmpty()) {
+        QDir(path).removeRecursively();
+        return QDir().mkpath(path);
+    }
+    const QString stem = QFileInfo(keptPageFileName).completeBaseName();
+    const QStringList kept = {keptPageFileName, stem, stem + QStringLiteral(".png"),
+                              stem + kRetina + QStringLiteral(".png")};
+    const QDir folder(path);
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (kept.contains(entry.fileName()))
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
     return QDir().mkpath(path);
 }
 
@@ -154,7 +170,8 @@ QString grabPageWidth(const QString& text)
     return width;
 }
 
-PageTileRecord readPage(const QString& projectPath, const QString& workingFolder, const QString& documentName)
+PageTileRecord readPage(const QString& projectPath, const QString& workingFolder, const QString& documentName,
+                        const KeptPage& kept)
 {
     const ProductProfile& profile = DataCentre::profile();
     const QString documentPath = QDir(projectPath).filePath(documentName);
@@ -163,7 +180,13 @@ PageTileRecord readPage(const QString& projectPath, const QString& workingFolder
     record.documentName = documentName;
     record.modified = document.lastModified();
     record.fileTime = fileTimeText(record.modified);
-    record.imagePath = migratePage(documentPath, workingFolder);
+    if (documentName == kept.documentName && !kept.pageFileName.isEmpty()) {
+        const QString stem = QDir(workingFolder).filePath(QFileInfo(kept.pageFileName).completeBaseName());
+        const QString retina = stem + kRetina + QStringLiteral(".png");
+        record.imagePath = QFileInfo::exists(retina) ? retina : stem + QStringLiteral(".png");
+    } else {
+        record.imagePath = migratePage(documentPath, workingFolder);
+    }
 
     QString sourceExtension = sourceExtensionOf(documentName);
     const QString stem = pageStem(record.imagePath);
@@ -201,12 +224,13 @@ PageTileRecord readPage(const QString& projectPath, const QString& workingFolder
     return record;
 }
 
-QList<PageTileRecord> scan(const QString& projectPath, const QString& workingFolder, const QString& sortBy)
+QList<PageTileRecord> scan(const QString& projectPath, const QString& workingFolder, const QString& sortBy,
+                           const KeptPage& kept)
 {
     QList<PageTileRecord> records;
     const QStringList names = listPageDocuments(projectPath, sortBy);
     for (const QString& name : names) {
-        records.append(readPage(projectPath, workingFolder, name));
+        records.append(readPage(projectPath, workingFolder, name, kept));
         records.last().pageNumber = int(records.size() - 1);
     }
     return records;

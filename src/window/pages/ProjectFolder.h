@@ -48,8 +48,10 @@ QString folderNameWithoutBlanks(const QString& projectPath);
 // The project's working folder under the received-pages folder: the blank-less folder name followed by a
 // key of the full project path, so two projects never share one ("My Site" and "MySite" differ).
 QString workingFolderFor(const QString& projectPath);
-// Deletes the folder and makes it again, empty; false when it cannot be made.
-bool resetFolder(const QString& path);
+// Deletes the folder and makes it again, empty but for the working copy of the page file named, if any
+// (the page file, its folder and its thumbnails), which the window showing that page goes on reading its
+// pictures from; false when the folder cannot be made.
+bool resetFolder(const QString& path, const QString& keptPageFileName = {});
 
 // Whether the file name is a page document of the product: its extension or the form-page one.
 bool isPageDocumentName(const QString& fileName);
@@ -68,12 +70,18 @@ QString grabPathOfFirstFile(const QString& projectPath);
 QString migratePage(const QString& documentPath, const QString& workingFolder);
 // The width of the last "<meta name='viewport' content='width=" line, as decimal digits; empty without one.
 QString grabPageWidth(const QString& text);
-// The tile record of one page document of the project, its working copy made in the working folder.
-PageTileRecord readPage(const QString& projectPath, const QString& workingFolder,
-                        const QString& documentName);
+// A page whose working copy a scan leaves as it is: the document's name and its working copy's page file.
+struct KeptPage {
+    QString documentName;
+    QString pageFileName;
+};
+// The tile record of one page document of the project, its working copy made in the working folder, or,
+// for the kept page, read from the working copy it has.
+PageTileRecord readPage(const QString& projectPath, const QString& workingFolder, const QString& documentName,
+                        const KeptPage& kept = {});
 // Every page of the project in scan order (`sortBy` as above), numbered by its scan position.
 QList<PageTileRecord> scan(const QString& projectPath, const QString& workingFolder,
-                           const QString& sortBy = {});
+                           const QString& sortBy = {}, const KeptPage& kept = {});
 
 // The text of "order.index" for the page names in order: "name,position\n" per page.
 QString orderIndexText(const QStringList& documentNames);
