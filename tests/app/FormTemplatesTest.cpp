@@ -135,9 +135,11 @@ Post everyFieldFilled(const QList<Control>& controls, const QStringList& emailFi
 // of its e-mail address field or of its choice group.
 QString labelOf(const SKTDocument& form, const QString& control)
 {
+    // Check boxes post their ticks under the group's name with "[]" added.
+    const QString name = control.endsWith(QStringLiteral("[]")) ? control.chopped(2) : control;
     for (const auto& graphic : form.graphics()) {
         if (graphic->formType() == u"textLabel" &&
-            QStringLiteral("form") + QString::number(graphic->formTag()) == control &&
+            QStringLiteral("form") + QString::number(graphic->formTag()) == name &&
             (graphic->formOptionTag() == -99 || graphic->formOptionTag() == -11))
             return graphic->textString().simplified();
     }
@@ -437,7 +439,10 @@ protected:
         }
         ASSERT_TRUE(post.expected.contains(kMarkup));
 
-        const QString thanks = QStringLiteral("<script>alert('%1');</script>").arg(form->formSentResponse());
+        // A form whose thank-you is left empty thanks the visitor in the default words.
+        const QString sent = form->formSentResponse().isEmpty() ? QStringLiteral("Thank you for submitting this form.")
+                                                                : form->formSentResponse();
+        const QString thanks = QStringLiteral("<script>alert('%1');</script>").arg(sent);
         const QString answer = servers.post(FormMailServers::formBody(post.fields), page);
         EXPECT_TRUE(answer.contains(thanks)) << answer.toStdString() << servers.web().output().toStdString();
         EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();

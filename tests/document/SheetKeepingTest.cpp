@@ -19,7 +19,7 @@ QStringList sheetLines(const QString& page)
 {
     QStringList lines;
     for (const QString& line : page.split(u'\n')) {
-        if (line.startsWith(QLatin1String("//====LABEL_")))
+        if (line.contains(QLatin1String("//====LABEL_")))
             lines << line;
     }
     return lines;

@@ -185,14 +185,16 @@ TEST_F(NewPagesTest, ThePageLoopReopensThePagesThatFollowANewerBaseTemplate)
             reopened.append(QFileInfo(window.document()->fileLocation()).fileName());
         });
     window.loopThroughPages(false);
-    EXPECT_EQ(reopened, QStringList({"follows.velkpage"}));
+    // The loop ends where it began, on the page being edited.
+    EXPECT_EQ(reopened, QStringList({"follows.velkpage", "own.velkpage"}));
     EXPECT_FALSE(window.loopThroughFlag());
     // The open page is edited on: its saves write its pictures again.
     EXPECT_FALSE(window.document()->settings().loopThroughFlag());
 
     reopened.clear();
     window.loopThroughPages(true);
-    EXPECT_EQ(reopened.size(), 4);
+    EXPECT_EQ(reopened.size(), 5);
+    EXPECT_EQ(reopened.value(4), QStringLiteral("own.velkpage"));
     NotificationCenter::defaultCenter().removeObserver(&observer);
     // Every page was saved again, with the style sheets of the product.
     window.refreshWebsite();

@@ -163,6 +163,11 @@ bool holdsAPicture(const GraphicList& graphics)
     });
 }
 
+bool hasItsKindsSize(const SKTGraphic& graphic)
+{
+    return graphic.formType() == u"checkbox" || graphic.formType() == u"radio";
+}
+
 // Objects the section rules place: sections and the objects in their cells.
 bool placedBySections(const SKTGraphic& graphic, const SectionLayout& sections)
 {
@@ -220,7 +225,12 @@ void NewObjectPlacement::placeAddedGraphics()
     }
     frames = cascaded(frames, holdsAPicture(added), older, page);
     for (qsizetype i = 0; i < added.size(); ++i) {
-        if (frames.at(i) != added.at(i)->bounds())
-            added.at(i)->setBounds(frames.at(i));
+        QRectF frame = frames.at(i);
+        // A check box or a choice button has the size of its kind, which its page keeps for it: it moves
+        // with its question but never shrinks.
+        if (hasItsKindsSize(*added.at(i)))
+            frame.setSize(added.at(i)->bounds().size());
+        if (frame != added.at(i)->bounds())
+            added.at(i)->setBounds(frame);
     }
 }
