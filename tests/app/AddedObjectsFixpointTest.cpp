@@ -7,7 +7,6 @@
 #include "app/menus/ResponderChain.h"
 #include "canvas/drop/LibraryDropCodes.h"
 #include "canvas/view/SKTGraphicView.h"
-#include "document/core/FormSettingsPanel.h"
 #include "inspector/library/ObjectCatalogue.h"
 #include "inspector/panel/FloatWindowController.h"
 #include "inspector/panel/InspectorPanel.h"
@@ -15,11 +14,9 @@
 #include "model/drawing/DrawingView.h"
 #include "profile/LaunchInitialisation.h"
 #include "window/SKTWindowController.h"
-#include "window/sheets/FormSettingsWindowController.h"
 
 #include <QCryptographicHash>
 #include <QImage>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
@@ -412,65 +409,6 @@ QImage drawnSection(SKTTable& section)
     return image;
 }
 
-class ClearedFormTextsTest : public AddedObjectsFixpointTest {
-protected:
-    void SetUp() override
-    {
-        AddedObjectsFixpointTest::SetUp();
-        FormSettingsWindowController::install();
-    }
-    void TearDown() override
-    {
-        SKTDocument::setFormSettingsPanelFactory({});
-        AddedObjectsFixpointTest::TearDown();
-    }
-
-    static FormSettingsWindowController& show(SKTDocument& document)
-    {
-        document.showFormPreferences();
-        auto* settings = dynamic_cast<FormSettingsWindowController*>(document.formSettingsWindowController());
-        EXPECT_NE(settings, nullptr);
-        return *settings;
-    }
-};
-
-// The texts of the form settings a user may clear, each with what the page shows the visitor for it.
-const struct {
-    FormSetting setting;
-    QString (SKTDocument::*stored)() const;
-    const char* shown;
-} kClearableTexts[] = {
-    {FormSetting::SubmissionResponse, &SKTDocument::formSentResponse,
-     "alert('Thank you for submitting this form.')"},
-    {FormSetting::MissingFieldResponse, &SKTDocument::formRequiredResponse,
-     "alert('Missing required form fields, please complete and submit again.')"},
-    {FormSetting::EmailVerificationMsg, &SKTDocument::formEmailVerificationMsg,
-     "alert('Email address entered is invalid, please check and submit again.')"},
-    {FormSetting::BotCheckerMsg, &SKTDocument::formBotCheckerResponse,
-     "alert('Bot checker answer incorrect, please try again.')"},
-    {FormSetting::SubmitButtonValue, &SKTDocument::formSubmitButtonValue, "type=\"submit\" value=\"Submit\""},
-};
-
-QStringList submitCaptions(const SKTDocument& document)
-{
-    QStringList captions;
-    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
-        if (graphic->formType() == u"submit")
-            captions << graphic->textString();
-    }
-    return captions;
-}
-
-QString formPageOf(const QString& document)
-{
-    const PageFixpoint::Entries entries = PageFixpoint::entriesOf(document);
-    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
-        if (it.key().endsWith(QStringLiteral(".php")))
-            return QString::fromUtf8(it.value());
-    }
-    return {};
-}
-
 } // namespace
 
 // A picture the library puts behind a section is still there, in its file and on the canvas, after the page
@@ -515,57 +453,3 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AddedPage{QStringLiteral("Brevold Responsive Website Designer"), false, "Website"},
                       AddedPage{QStringLiteral("Brevold Responsive Email Designer"), false, "Email"},
                       AddedPage{QStringLiteral("Tazmir Responsive Form Designer"), true, "Form"}));
-
-// Messages and the submit caption the user cleared stay empty in the page, in its settings and on its
-// buttons in every later session, and the page is not written again for them; the visitor is shown the
-// defaults in their place.
-TEST_P(ClearedFormTextsTest, ClearedFormTextsStayEmptyAndTheVisitorIsShownTheirDefaults)
-{
-    newPage();
-    runLibraryDropCode(*m_window->graphicView(), QStringLiteral("velk_submitbutton"), nextPoint());
-    FormSettingsWindowController& settings = show(*m_document);
-    for (const auto& text : kClearableTexts) {
-        QLineEdit* field = settings.field(text.setting);
-        ASSERT_FALSE(field->text().isEmpty()) << int(text.setting);
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Delete);
-    }
-    QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
-    for (const QString& caption : submitCaptions(*m_document))
-        EXPECT_EQ(caption, QString());
-    const QString first = saveMade();
-    m_document.reset();
-
-    const QByteArray checksum = checksumOf(first);
-    {
-        std::unique_ptr<SKTDocument> reopened = PageFixpoint::open(first);
-        const QStringList captions = submitCaptions(*reopened);
-        EXPECT_FALSE(captions.isEmpty());
-        for (const QString& caption : captions)
-            EXPECT_EQ(caption, QString());
-        FormSettingsWindowController& shown = show(*reopened);
-        for (const auto& text : kClearableTexts) {
-            EXPECT_EQ(((*reopened).*text.stored)(), QString()) << int(text.setting);
-            EXPECT_EQ(shown.field(text.setting)->text(), QString()) << int(text.setting);
-        }
-        // Saving the window as it shows the page changes nothing.
-        QTest::mouseClick(shown.saveButton(), Qt::LeftButton);
-        EXPECT_FALSE(reopened->isDocumentEdited());
-    }
-    EXPECT_EQ(checksumOf(first), checksum) << "an unedited page is not written again";
-
-    const QString page = formPageOf(first);
-    for (const auto& text : kClearableTexts)
-        EXPECT_TRUE(page.contains(QString::fromUtf8(text.shown))) << text.shown;
-    PageFixpoint::expectFixpoint(first, pathInHome(QStringLiteral("fix/x")).chopped(2),
-                                 [](const SKTDocument& saved) {
-                                     for (const auto& text : kClearableTexts)
-                                         EXPECT_EQ((saved.*text.stored)(), QString()) << int(text.setting);
-                                 });
-}
-
-INSTANTIATE_TEST_SUITE_P(FormProducts, ClearedFormTextsTest,
-                         ::testing::Values(AddedPage{QStringLiteral("Quarnel Pro"), true, "QuarnelPro"},
-                                           AddedPage{QStringLiteral("Quarnel Pro 2"), true, "QuarnelPro2"},
-                                           AddedPage{QStringLiteral("HTML Velk Pro"), true, "HTMLVelkPro"}),
-                         [](const ::testing::TestParamInfo<AddedPage>& info) { return info.param.name; });

@@ -127,7 +127,7 @@ TEST_F(FormSettingsTest, TheWindowShowsThePagesFormSettingsWithEmptyAddressesAsP
     EXPECT_FALSE(again.isVisible());
 }
 
-TEST_F(FormSettingsTest, SavedSettingsReachThePageFileAndAClearedMessageStaysEmpty)
+TEST_F(FormSettingsTest, SavedSettingsReachThePageFileAndAClearedMessageComesBackAsTheDefault)
 {
     const QString location = formDocument();
     SKTDocument& document = openFormPage(location);
@@ -177,7 +177,7 @@ TEST_F(FormSettingsTest, SavedSettingsReachThePageFileAndAClearedMessageStaysEmp
         {&SKTDocument::formRequiredResponse, QStringLiteral("Fill everything in.")},
         {&SKTDocument::formEmailVerificationMsg, QStringLiteral("That address looks wrong.")},
         {&SKTDocument::formBotCheckerResponse, QStringLiteral("Count again.")},
-        {&SKTDocument::formSentResponse, QStringLiteral("")},
+        {&SKTDocument::formSentResponse, kThankYou},
         {&SKTDocument::formSubmitButtonValue, QStringLiteral("Submit")},
     };
     for (const auto& field : stored)
@@ -187,7 +187,6 @@ TEST_F(FormSettingsTest, SavedSettingsReachThePageFileAndAClearedMessageStaysEmp
     FormSettingsWindowController& shown = show(reopened);
     EXPECT_TRUE(shown.formSubmitterIPCheckbox()->isChecked());
     EXPECT_EQ(shown.selectedDisplayColumn(), 1);
-    EXPECT_EQ(shown.field(FormSetting::SubmissionResponse)->text(), QStringLiteral(""));
 }
 
 TEST_F(FormSettingsTest, EveryPartOfAnSmtpAccountIsKeptThroughSaveAndReopenEvenWhenIncomplete)

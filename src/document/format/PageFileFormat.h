@@ -238,13 +238,6 @@ inline constexpr ValueMarker botCheckerMessage{Text{"FORMBOTCHECKERMSG"}, Text{"
 inline constexpr ValueMarker missingMessage{Text{"FORMMISSINGMSG"}, Text{"FORMMISSINGMSGEND"}, Text{"//"}};
 inline constexpr ValueMarker responseMessage{Text{"FORMRESPONSEMSG"}, Text{"FORMRESPONSEMSGEND"}, Text{"//"}};
 inline constexpr Text defaultSubmitCaption{"Submit"};
-// The messages a visitor gets where the page has none of its own.
-inline constexpr Text defaultSentResponse{"Thank you for submitting this form."};
-inline constexpr Text defaultRequiredResponse{
-    "Missing required form fields, please complete and submit again."};
-inline constexpr Text defaultEmailVerificationMsg{
-    "Email address entered is invalid, please check and submit again."};
-inline constexpr Text defaultBotCheckerResponse{"Bot checker answer incorrect, please try again."};
 inline constexpr Text hiddenEmailValue{"email"};
 } // namespace Form
 

@@ -183,8 +183,6 @@ std::shared_ptr<myTextView> readFormField(PageReading& reading, const PageObject
         applyChoice(*field, rule, f);
     } else if (type == u"submit") {
         field = document.createSubmitButton(f.left, f.top);
-        // The page keeps no caption of the button's own: it shows the page's, even one the user cleared.
-        field->textView()->setString(reading.settings().formSubmitButtonValue());
         field->setTag(f.tag);
         field->setFormTag(f.formTag);
         field->setFormOptionTag(f.formOptionTag);

@@ -3,10 +3,10 @@
 #include "codegen/PhpText.h"
 #include "document/core/DocumentWindow.h"
 #include "document/core/FormElementRecords.h"
-#include "document/core/FormSettingsBlock.h"
 #include "document/core/PageCanvasState.h"
 #include "document/core/PageContent.h"
 #include "document/core/PrintSheetCanvas.h"
+#include "document/core/FormSettingsBlock.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/PageObjectRules.h"
@@ -194,25 +194,47 @@ void readFormSettings(PageSettings& d, const QString& stylePart)
     d.setSiteCCFeedbackEmail(formValue(stylePart, Form::responseEmailCc).value_or(QStringLiteral("")));
     d.setFormSubmitButtonValue(
         scriptValue(stylePart, Form::submitCaption).value_or(QString(Form::defaultSubmitCaption)));
-    // A message only where the page names both words and holds a text between them; these pages kept no
-    // other sign of a message left to its default.
+    // The messages only where the page names both words.
     const struct {
         const ValueMarker& marker;
         void (PageSettings::*set)(QString);
-        Text fallback;
     } messages[] = {
-        {Form::responseMessage, &PageSettings::setFormSentResponse, Form::defaultSentResponse},
-        {Form::missingMessage, &PageSettings::setFormRequiredResponse, Form::defaultRequiredResponse},
-        {Form::emailVerification, &PageSettings::setFormEmailVerificationMsg,
-         Form::defaultEmailVerificationMsg},
-        {Form::botCheckerMessage, &PageSettings::setFormBotCheckerResponse, Form::defaultBotCheckerResponse},
+        {Form::responseMessage, &PageSettings::setFormSentResponse},
+        {Form::missingMessage, &PageSettings::setFormRequiredResponse},
+        {Form::emailVerification, &PageSettings::setFormEmailVerificationMsg},
+        {Form::botCheckerMessage, &PageSettings::setFormBotCheckerResponse},
     };
     for (const auto& message : messages) {
-        QString text;
         if (stylePart.contains(message.marker.start) && stylePart.contains(message.marker.end))
-            text = PhpText::unescapedScriptText(
-                grabMiddleString(message.marker.start, message.marker.end, stylePart));
-        (d.*message.set)(text.isEmpty() ? QString(message.fallback) : text);
+            (d.*message.set)(PhpText::unescapedScriptText(
+                grabMiddleString(message.marker.start, message.marker.end, stylePart)));
+    }
+}
+
+void settleFormDefaults(PageSettings& d)
+{
+    const struct {
+        QString (PageSettings::*get)() const;
+        void (PageSettings::*set)(QString);
+        const char* fallback;
+    } defaults[] = {
+        {&PageSettings::formSentResponse, &PageSettings::setFormSentResponse,
+         "Thank you for submitting this form."},
+        {&PageSettings::formRequiredResponse, &PageSettings::setFormRequiredResponse,
+         "Missing required form fields, please complete and submit again."},
+        {&PageSettings::formEmailVerificationMsg, &PageSettings::setFormEmailVerificationMsg,
+         "Email address entered is invalid, please check and submit again."},
+        {&PageSettings::formBotCheckerResponse, &PageSettings::setFormBotCheckerResponse,
+         "Bot checker answer incorrect, please try again."},
+        // A submit button without a word is none a visitor would press.
+        {&PageSettings::formSubmitButtonValue, &PageSettings::setFormSubmitButtonValue, "Submit"},
+        {&PageSettings::formRedirectURL, &PageSettings::setFormRedirectURL, ""},
+        {&PageSettings::siteFeedbackEmail, &PageSettings::setSiteFeedbackEmail, ""},
+        {&PageSettings::siteCCFeedbackEmail, &PageSettings::setSiteCCFeedbackEmail, ""},
+    };
+    for (const auto& field : defaults) {
+        if ((d.*field.get)().isEmpty())
+            (d.*field.set)(QString::fromUtf8(field.fallback));
     }
 }
 
@@ -330,8 +352,10 @@ ElementRecordList PageReading::presentObjects(const QString& source, const QStri
     const auto galleries = pageOwnRecords(records.galleryArray, pageName, duplicated);
     const auto tables = pageOwnRecords(records.tableArray, pageName, duplicated);
     const auto drawnLines = pageOwnRecords(records.lineArray, pageName, duplicated);
-    if (load.formPage)
+    if (load.formPage) {
         m_formElements.syncAllOptionForms();
+        settleFormDefaults(m_settings);
+    }
     settleImageNames(images);
 
     ElementRecordList all;

@@ -150,23 +150,19 @@ QString sending(const PageSettings& d)
                                  PhpText::headerValue(d.siteFeedbackEmail())});
 }
 
-// The message a visitor is shown: the page's own, or the default where the user left it empty.
-QString alertLiteral(const QString& message, PageFile::Text fallback)
+// A message shown to the visitor from the handler, as typed; nothing for an empty one.
+QString visitorAlert(const QString& message)
 {
-    return PhpText::scriptLiteral(message.isEmpty() ? QString(fallback) : message);
-}
-
-// A message shown to the visitor from the handler.
-QString visitorAlert(const QString& message, PageFile::Text fallback)
-{
-    return format("?><script>alert('%@');</script><?php\n", {alertLiteral(message, fallback)});
+    return message.isEmpty()
+               ? QStringLiteral("")
+               : format("?><script>alert('%@');</script><?php\n", {PhpText::scriptLiteral(message)});
 }
 
 // What the visitor is answered: the thank-you (and the page to go on to) once the mail was accepted, and
 // a plain page saying it was not sent otherwise.
 QString answer(const PageSettings& d)
 {
-    const QString thanks = visitorAlert(d.formSentResponse(), Form::defaultSentResponse);
+    const QString thanks = visitorAlert(d.formSentResponse());
     const QString redirect =
         d.formRedirectURL().isEmpty()
             ? QStringLiteral("")
@@ -186,11 +182,9 @@ QString handler(const PageSettings& d, const QString& pageName, const GraphicLis
     }
     const QString handling = format(
         "%@\n%@\n%@%@", {reads, mailLines(d, pageName, fields, mail.singleQuoted), sending(d), answer(d)});
-    return format(
-        "<?php\n%@if (isset($_REQUEST['email']))\n{\n%@%@\n}\n?>\n",
-        {FormBotCheck::setup(), FormMailSending::phpFunctions(),
-         FormBotCheck::guarded(fields, handling,
-                               visitorAlert(d.formBotCheckerResponse(), Form::defaultBotCheckerResponse))});
+    return format("<?php\n%@if (isset($_REQUEST['email']))\n{\n%@%@\n}\n?>\n",
+                  {FormBotCheck::setup(), FormMailSending::phpFunctions(),
+                   FormBotCheck::guarded(fields, handling, visitorAlert(d.formBotCheckerResponse()))});
 }
 
 struct Checks {
@@ -226,19 +220,20 @@ Checks checksOf(const GraphicList& fields, const QString& formName)
 
 QString validationScript(const PageSettings& d, const GraphicList& fields, const QString& formName)
 {
-    // The alerts show the messages as typed, or their defaults where they are empty; the comment lines
-    // keep them as the user left them, for the page loader as it has always read them.
+    // The alerts show the messages as typed; the comment lines keep them for the page loader as it has
+    // always read them.
     const QString required = scriptMessage(d.formRequiredResponse());
     const QString emailMessage = scriptMessage(d.formEmailVerificationMsg());
     const QString botMessage = scriptMessage(d.formBotCheckerResponse());
     const QString sent = scriptMessage(d.formSentResponse());
     const Checks c = checksOf(fields, formName);
+    using PhpText::scriptLiteral;
     return format(kValidationScript,
                   {kValidateEmail, scriptUrl(d.formRedirectURL()), scriptMessage(d.formSubmitButtonValue()),
                    emailMessage, botMessage, c.required, c.email, c.botCheck,
-                   alertLiteral(d.formRequiredResponse(), Form::defaultRequiredResponse), required,
-                   alertLiteral(d.formEmailVerificationMsg(), Form::defaultEmailVerificationMsg),
-                   alertLiteral(d.formBotCheckerResponse(), Form::defaultBotCheckerResponse), sent});
+                   scriptLiteral(d.formRequiredResponse()), required,
+                   scriptLiteral(d.formEmailVerificationMsg()), scriptLiteral(d.formBotCheckerResponse()),
+                   sent});
 }
 
 } // namespace
@@ -248,9 +243,9 @@ namespace FormMailCode {
 QString formCode(const PageSettings& document, const GraphicList& fields, const QString& pageName,
                  const Mail& mail)
 {
-    return format("%@\n\n%@\n\n%@\n", {handler(document, pageName, fields, mail),
-                                       validationScript(document, fields, formName(pageName)),
-                                       FormSettingsBlock::written(document)});
+    return format("%@\n\n%@\n\n%@\n",
+                  {handler(document, pageName, fields, mail),
+                   validationScript(document, fields, formName(pageName)), FormSettingsBlock::written(document)});
 }
 
 QString formName(const QString& pageName)

@@ -45,6 +45,10 @@ const FormField kFormFields[] = {
      &PageSettings::setFormSubmitButtonValue, true},
 };
 
+// The caption a submit button takes when the user leaves none: a button without a word sends nothing a
+// visitor would press.
+const QString kDefaultSubmitCaption = QStringLiteral("Submit");
+
 // Every submit button of the page shows the page's caption, as the page it is written into does.
 void showSubmitCaption(PageContent& content, const QString& caption)
 {
@@ -101,9 +105,9 @@ void FormSettingsWindow::saveFormPreferences()
     for (const FormField& field : kFormFields) {
         if (!field.savedBack)
             continue;
-        // Taken as typed, an empty caption or message too: the page shows the visitor its default and keeps
-        // what the user left.
-        const QString text = typed.text(field.setting);
+        QString text = typed.text(field.setting);
+        if (field.setting == FormSetting::SubmitButtonValue && text.isEmpty())
+            text = kDefaultSubmitCaption;
         changed = changed || text != (m_settings.*field.get)();
         (m_settings.*field.set)(text);
     }
