@@ -65,7 +65,9 @@ bool composeWithDesktop(const QString& program, const MailDraft& draft, QWidget*
     QObject::connect(composer, &QProcess::finished, composer,
                      [composer, window = QPointer<QWidget>(parent)](int code, QProcess::ExitStatus status) {
                          composer->deleteLater();
-                         if (status == QProcess::NormalExit && code == 0)
+                         // A mail program still running when the application quits is ended with it, which
+                         // is no failure to tell of, and there is no window left to tell it in.
+                         if (QCoreApplication::closingDown() || (status == QProcess::NormalExit && code == 0))
                              return;
                          tellNoMailProgram(window, lastLine(composer->readAllStandardError()));
                      });
