@@ -32,11 +32,22 @@ PendingImage::PendingImage(std::function<QImage()> wholeDecoding, QFuture<QImage
     m_whole->size = wholeSize;
 }
 
+PendingImage::PendingImage(QFuture<QImage> decoding, std::function<QImage()> again)
+    : m_decoding(std::move(decoding))
+    , m_again(std::make_shared<Whole>())
+{
+    m_again->decode = std::move(again);
+}
+
 QImage PendingImage::image() const
 {
     if (m_whole)
         return m_whole->decoded();
-    return m_decoding.isValid() ? m_decoding.result() : QImage();
+    if (!m_decoding.isValid())
+        return {};
+    const QImage picture = m_decoding.result();
+    // However many images share the picture, it is tried once more at most.
+    return picture.isNull() && m_again ? m_again->decoded() : picture;
 }
 
 void PendingImage::startDecodingWhole() const

@@ -20,6 +20,9 @@ public:
     explicit PendingImage(QFuture<QImage> decoding)
         : m_decoding(std::move(decoding))
     {}
+    // A decoding that found no picture is made once more by `again` when the picture is asked for: its file
+    // may have been away for a moment while the decoding ran.
+    PendingImage(QFuture<QImage> decoding, std::function<QImage()> again);
     // `wholeSize` is the whole picture's size as its file's header tells it.
     PendingImage(std::function<QImage()> wholeDecoding, QFuture<QImage> screenDecoding, QSize wholeSize);
 
@@ -38,6 +41,7 @@ public:
 private:
     struct Whole;
     QFuture<QImage> m_decoding;
+    std::shared_ptr<Whole> m_again;
     std::shared_ptr<Whole> m_whole;
     QFuture<QImage> m_screen;
 };

@@ -10,6 +10,9 @@
 #include "model/records/TransformView.h"
 #include "model/records/myTextView.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 namespace {
 
 using namespace ObjectRuleReaders;
@@ -240,6 +243,28 @@ TEST_F(ImageRuleTest, PictureAndMaskComeFromThePageFolder)
     EXPECT_EQ(record->maskImage().size(), QSize(2, 2));
     EXPECT_THROW(readImage(rule(".image3", {{"position", "absolute"}, {"left", "1px"}}), pictures()),
                  PageReadError);
+}
+
+TEST_F(ImageRuleTest, APictureWhoseFileWasAwayWhileItDecodedIsReadAgainWhenAskedFor)
+{
+    // A website's working copy made again while its open page's pictures wait on a busy pool: the decoding
+    // runs while the file is away and finds nothing, and the picture is there again when it is drawn.
+    const QString file = pageFolder() + "/image3.png";
+    const QString aside = pathInHome(QStringLiteral("image3-aside.png"));
+    writePicture(file, QSize(4, 3), Qt::red, "PNG");
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    QSemaphore release;
+    for (int i = 0; i < pool.maxThreadCount(); ++i) {
+        // Let go after a while whatever happens, so the test fails rather than hangs.
+        pool.start([&release] { release.tryAcquire(1, 10000); });
+    }
+    const PendingImage pending = pictures().imageFile(QStringLiteral("image3"), QStringLiteral("png"));
+    ASSERT_TRUE(QFile::rename(file, aside));
+    release.release(pool.maxThreadCount());
+    pool.waitForDone();
+    ASSERT_TRUE(QFile::rename(aside, file));
+    EXPECT_EQ(pending.image().size(), QSize(4, 3));
+    EXPECT_EQ(pending.image().pixelColor(1, 1), QColor(Qt::red));
 }
 
 TEST_F(ObjectRuleReadersTest, PlainSnippetsAreGreyBoxesOfCode)

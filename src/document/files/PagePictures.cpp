@@ -157,7 +157,8 @@ PendingImage PagePictures::imageFile(const QString& imageName, const QString& im
                                QtConcurrent::run([paths, shown] { return firstDecoded(paths, shown); }),
                                files.whole);
     } else {
-        pending = PendingImage(QtConcurrent::run([paths] { return firstDecoded(paths); }));
+        const auto decoding = [paths] { return firstDecoded(paths); };
+        pending = PendingImage(QtConcurrent::run(decoding), decoding);
     }
     m_decodings.insert(key, pending);
     return pending;

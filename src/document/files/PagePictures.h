@@ -22,7 +22,8 @@ public:
     // The picture of an image element, decoding on the pool: the first non-empty one of its unscaled
     // originals ("o.PNG", "o.JPG") and its double-size copy ("@2x." type) that decodes, else its plain file.
     // A picture much larger than the box of `shown` points it fills is decoded for the screen at the size
-    // shown, and whole only when first asked for.
+    // shown, and whole only when first asked for. A decoding that found no picture (its file away while a
+    // website's working copy was made again) reads the files once more when the picture is asked for.
     PendingImage imageFile(const QString& imageName, const QString& imageType, const QSizeF& shown = {});
     // The picture in one file of the page folder as it is stored (no turn by its orientation tag),
     // decoded on the asking thread; null when the file holds none.
