@@ -666,6 +666,16 @@ INSTANTIATE_TEST_SUITE_P(FormDesigners, FormTemplatesTest,
                          ::testing::Values("Quarnel Pro", "Quarnel Pro 2", "Tazmir Responsive Form Designer"),
                          productName);
 
+// A website's sign-up page, a form page among the site's pages, mails its fields as the form designers' do.
+class WebsiteFormMailTest : public FormTemplatesTest {};
+
+TEST_P(WebsiteFormMailTest, TheSignUpPageMailsEveryFieldUnderItsLabel)
+{
+    expectEveryFieldMailed({QStringLiteral("forms"), QStringLiteral("Signup.quarnel")}, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(WebsiteDesigners, WebsiteFormMailTest, ::testing::Values("HTML Velk Pro"), productName);
+
 // A form kept as a document of its own leaves the program under one name in every session: exported as its
 // document's name from its first save on, however that name is written; the page's form and its mail subject
 // stay as they were, and the page posts to itself.
