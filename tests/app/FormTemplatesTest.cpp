@@ -753,6 +753,31 @@ TEST_P(FormDocumentNameTest, AFormIsExportedUnderItsDocumentsNameInEverySession)
     EXPECT_EQ(servers.delivered(1).size(), 1) << servers.web().output().toStdString();
 }
 
+// Save As under another name renames the exported page in this session as the next session names it.
+TEST_P(FormDocumentNameTest, AFormSavedAsAnotherNameIsExportedUnderThatNameInEverySession)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    SKTDocument* form = newFormFrom(offered.first(), pathInHome(QStringLiteral("forms/renamed")),
+                                    QStringLiteral("First.quarnel"));
+    ASSERT_NE(form, nullptr);
+    setResponseAddress(*form);
+    ASSERT_TRUE(form->saveDocumentWithDelegate());
+    EXPECT_EQ(exported(*form).file, QStringLiteral("First.php"));
+
+    SKTWindowController* window = delegate->documentController().windowForDocument(form);
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    panels.choose({pathInHome(QStringLiteral("forms/renamed/Second.quarnel"))});
+    delegate->sendActionNamed(QStringLiteral("saveDocumentAs"));
+    ASSERT_TRUE(form->fileLocation().endsWith(QStringLiteral("Second.quarnel")))
+        << form->fileLocation().toStdString() << alerts.messages().join(u'|').toStdString();
+    const Exported renamed = exported(*form);
+    EXPECT_EQ(renamed.file, QStringLiteral("Second.php"));
+    exportedInNextSession(form, renamed);
+}
+
 INSTANTIATE_TEST_SUITE_P(FormDesigners, FormDocumentNameTest, ::testing::Values("Quarnel Pro 2"),
                          productName);
 

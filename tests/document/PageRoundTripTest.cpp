@@ -213,7 +213,7 @@ TEST_F(PageRoundTripTest, ASavedPageOpensAsItWasAndSavesTheSameText)
 
     // Saved again, the reopened page writes the text it was read from.
     EXPECT_EQ(opened.generateSourceCode(opened.pageName(), 0), saved);
-    const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
+    const QString copy = pathInHome(QStringLiteral("copies/home.velk"));
     ASSERT_TRUE(opened.saveThisPage(copy, 0));
     EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved);
 }
@@ -233,7 +233,7 @@ TEST_F(PageRoundTripTest, ATextBoxBetweenWholePixelsKeepsItsPaddingThroughOpenin
     SKTDocument opened;
     opened.setFileLocation(location);
     ASSERT_TRUE(opened.refreshDocument());
-    const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
+    const QString copy = pathInHome(QStringLiteral("copies/home.velk"));
     ASSERT_TRUE(opened.saveThisPage(copy, 0));
     EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved);
 }
@@ -490,7 +490,7 @@ TEST_F(PageRoundTripTest, ARichPageOpensAsItWasAndSavesTheSameText)
     EXPECT_FALSE(opened.backgroundImage().isNull());
 
     // Saved again, the reopened page writes the text it was read from.
-    const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
+    const QString copy = pathInHome(QStringLiteral("copies/home.velk"));
     ASSERT_TRUE(opened.saveThisPage(copy, 0));
     const QString difference = firstDifference(pageTextIn(copy, QStringLiteral("home.html")), saved);
     EXPECT_TRUE(difference.isEmpty()) << difference.toStdString();

@@ -245,11 +245,19 @@ TEST_F(PageSavingTest, SavingToANewPlaceWritesThePackageAndTellsTheWebsite)
     NotificationCenter::defaultCenter().addObserver(
         &observer, QStringLiteral("websiteUpdated"),
         [&](const Notification& n) { heard += n.object == &document; });
-    const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
+    const QString copy = pathInHome(QStringLiteral("copies/home.velk"));
     ASSERT_TRUE(document.saveThisPage(copy, 0));
     EXPECT_EQ(heard, 1);
     EXPECT_EQ(zipEntries(copy), zipEntries(location));
     EXPECT_EQ(document.fileLocation(), copy);
+
+    // Under another name the page takes that name, as the document's next opening names it.
+    const QString renamed = pathInHome(QStringLiteral("documents/Second.velk"));
+    ASSERT_TRUE(document.saveThisPage(renamed, 0));
+    EXPECT_EQ(document.pageName(), QStringLiteral("Second"));
+    EXPECT_EQ(zipEntries(renamed), zipEntries(location).replaceInStrings(QStringLiteral("home"),
+                                                                         QStringLiteral("Second")));
+    EXPECT_TRUE(pageTextIn(renamed, QStringLiteral("Second.html")).contains(QStringLiteral("Second/image1")));
 }
 
 TEST_F(PageSavingTest, AFailedPageFileWriteIsReportedAndKeepsTheStoredPage)

@@ -267,7 +267,7 @@ TEST_F(ResponsivePageTest, ThePageRoundTrips)
     EXPECT_EQ(opened.graphics().at(0)->textString(), QStringLiteral("Kept <as> typed & more"));
     EXPECT_EQ(opened.graphics().at(0)->textHexColorString(), QStringLiteral("000000"));
     EXPECT_EQ(opened.generateSourceCode(opened.pageName(), 1), published);
-    const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
+    const QString copy = pathInHome(QStringLiteral("copies/home.velk"));
     ASSERT_TRUE(opened.saveThisPage(copy, 0));
     EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved);
 }
@@ -287,7 +287,7 @@ TEST_F(ResponsivePageTest, APageOfSectionsRoundTrips)
     EXPECT_TRUE(opened.savingRefusal().isEmpty());
     ASSERT_EQ(opened.graphics().size(), document.graphics().size());
     EXPECT_EQ(opened.generateSourceCode(opened.pageName(), 1), published);
-    const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
+    const QString copy = pathInHome(QStringLiteral("copies/home.velk"));
     ASSERT_TRUE(opened.saveThisPage(copy, 0));
     const QStringList again = pageTextIn(copy, QStringLiteral("home.html")).split(QLatin1Char('\n'));
     const QStringList first = saved.split(QLatin1Char('\n'));

@@ -84,7 +84,7 @@ TEST_F(TableRoundTripTest, ATableOpensWithItsCellsAndPictureAndSavesTheSameText)
     EXPECT_EQ(picture->image().pixelColor(5, 5), QColor(Qt::blue));
 
     EXPECT_EQ(opened.generateSourceCode(opened.pageName(), 0), saved);
-    const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
+    const QString copy = pathInHome(QStringLiteral("copies/home.velk"));
     ASSERT_TRUE(opened.saveThisPage(copy, 0));
     EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved);
     EXPECT_TRUE(alerts.records().isEmpty());

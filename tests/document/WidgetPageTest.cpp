@@ -265,7 +265,7 @@ TEST_F(WidgetPageTest, APageWithWebComponentsOpensEditableAndWritesTheSamePages)
         EXPECT_EQ(after->imageArray().size(), before->imageArray().size()) << i;
     }
     EXPECT_EQ(opened.generateSourceCode(opened.pageName(), 1), published);
-    const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
+    const QString copy = pathInHome(QStringLiteral("copies/home.velk"));
     ASSERT_TRUE(opened.saveThisPage(copy, 0));
     EXPECT_EQ(pageTextIn(copy, QStringLiteral("home.html")), saved)
         << PageFixpoint::firstDifferingLine(pageTextIn(copy, QStringLiteral("home.html")).toUtf8(), saved.toUtf8()).toStdString();

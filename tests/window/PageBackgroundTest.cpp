@@ -66,8 +66,8 @@ TEST_F(PageBackgroundTest, AReopenedPageKeepsItsBackgroundPictureThroughTheNextS
     const QString copy = pathInHome(QStringLiteral("documents/copy.velk"));
     ASSERT_TRUE(document.saveThisPage(copy, 0));
     EXPECT_EQ(document.backgroundImageFlag(), 2);
-    // The copy keeps the page's own name inside.
-    EXPECT_TRUE(pageTextIn(copy, QStringLiteral("home.html")).contains(QStringLiteral("background.PNG")));
+    // The copy holds the page under the copy's name, as its next opening names it.
+    EXPECT_TRUE(pageTextIn(copy, QStringLiteral("copy.html")).contains(QStringLiteral("background.PNG")));
 }
 
 } // namespace

@@ -104,10 +104,13 @@ void movePageObjects(const GraphicList& graphics, const QString& from, const QSt
 
 } // namespace
 
-void PageSaving::takeNameOfFirstSave(const QString& location)
+void PageSaving::takeNameOfNewPlace(const QString& location)
 {
     const QString newName = documentPageName(location);
-    if (!m_content.fileLocation().isEmpty() || location.isEmpty() || newName.isEmpty() ||
+    const QString current = m_content.fileLocation();
+    if (location.isEmpty() ||
+        (!current.isEmpty() && QFileInfo(location).absoluteFilePath() == QFileInfo(current).absoluteFilePath()) ||
+        newName.isEmpty() ||
         settings().pageName().isEmpty() || newName == settings().pageName() ||
         !settings().openWebsiteFolderTempPath().isEmpty() || settings().tempSavePathLocal().isEmpty())
         return;

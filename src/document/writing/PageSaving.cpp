@@ -142,7 +142,7 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
     // in the page folder that is packed.
     if (settings().pageName().isEmpty() && !location.isEmpty())
         settings().setPageName(QFileInfo(location).completeBaseName());
-    takeNameOfFirstSave(location);
+    takeNameOfNewPlace(location);
     const QString source = m_generation.generateSourceCode(settings().pageName(), mode);
     const bool unchanged = compareSource(source);
     const bool sameLocation = absolutePath(location) == absolutePath(m_content.fileLocation());
