@@ -8,7 +8,7 @@
 #include <QTextDocument>
 
 // Tables as the factories of the responsive products make them are written the same before and after the
-// page is opened again.
+// page is opened again: a border whose style strokes nothing, and the font of a table whose cells are empty.
 
 namespace {
 
@@ -110,6 +110,39 @@ TEST_F(TableFixpointTest, ABorderThatStrokesNothingTakesNoRoomAndThePageIsWritte
         EXPECT_EQ(read->grabSelectedTableCellHelper(0, 1)->originX(), 260);
         EXPECT_EQ(read->grabSelectedTableCellHelper(0, 1)->width(), 200);
         EXPECT_FALSE(saved.contains(QStringLiteral("border-width:15px")));
+    }
+}
+
+// A table whose cells' text views are set in the "Actor" web font while the cells name another font, as the
+// standard cells of sections and web components are: the page links "Actor" while a cell is empty and
+// written so, and not for cells whose text is written in the other font; either way the page opened again
+// links the same fonts.
+TEST_F(TableFixpointTest, ATablesWebFontIsLinkedAlikeBeforeAndAfterThePageIsOpened)
+{
+    const struct {
+        const char* product;
+        const char* text;
+        bool linked;
+    } cases[] = {{"Brevold Responsive Email Designer", "", true},
+                 {"Brevold Responsive Website Designer", "", true},
+                 {"Brevold Responsive Website Designer", "Item", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.product) + ", text \"" + c.text + '"');
+        launchFreshAs(QString::fromLatin1(c.product));
+        const QString folder = QString::fromLatin1(c.product).split(u' ').join(QString()) + c.text;
+        const std::unique_ptr<SKTDocument> page = newPage(folder);
+        QFont actor(QStringLiteral("Actor"));
+        actor.setPointSize(14);
+        const std::shared_ptr<SKTTable> table = tableOfTwo(QStringLiteral("solid"), 1, actor);
+        for (const std::shared_ptr<myTextView>& cell : table->cellHelperArray())
+            cell->textStorage()->setPlainText(QString::fromLatin1(c.text));
+        page->insertGraphics({table}, {0});
+
+        SKTDocument opened;
+        const QString saved = saveOpenAndSaveAgain(*page, folder, opened);
+        EXPECT_EQ(saved.contains(QStringLiteral("css?family=Actor|")), c.linked);
+        ASSERT_EQ(opened.graphics().size(), 1);
+        EXPECT_EQ(opened.graphics().first()->fontFamily() == u"Actor", c.linked);
     }
 }
 
