@@ -125,4 +125,9 @@ inline constexpr Text formOptionTag{"formOptionTag"};
 inline constexpr Text formRequiredFlag{"formRequiredFlag"};
 } // namespace Css
 
+// Values a reader takes for a property the rule leaves out.
+namespace Default {
+inline constexpr Text fontFamily{"Helvetica Neue"};
+} // namespace Default
+
 } // namespace CodeVocabulary

@@ -39,6 +39,8 @@ struct ElementFacts {
     double opacity = 1.0;
     // None for a record without text.
     const QTextDocument* text = nullptr;
+    // The family named for an element without text, whose text has no font of its own to give.
+    QString familyWithoutText;
     // -1 when the element is not one of the page's graphics.
     int indexInGraphics = -1;
 };
@@ -62,7 +64,7 @@ CodeWidgetHelper generate(Element& e, const ElementFacts& facts, int number, con
         fontSize = int(TextStorage::fontSize(*font));
         padding = int(std::min(10.0, 0.11 * facts.boundsHeight));
     }
-    const QString family = font ? font->family() : QString();
+    const QString family = font ? font->family() : facts.familyWithoutText;
     markWebFontUsed(family);
 
     const int indent = e.indentFlag() == 1 || e.indentFlag() == 2 ? 40 : 0;
@@ -244,6 +246,11 @@ CodeWidgetHelper TextElementCode::generateTextViewCodeStatic(myTextView& cell, i
     facts.cornerRadius = cell.tableCellCornerRadius();
     facts.opacity = cell.alphaValue();
     facts.text = cell.textStorage().get();
+    // The family of the cell's text view, which a page read back gives it from this rule: its table takes
+    // its font from there, and so keeps the font, and the page its web font, while the cell is empty. The
+    // family a rule without one is read in goes unnamed, as pages have always had it.
+    if (cell.textView() && cell.textView()->font().family() != Default::fontFamily)
+        facts.familyWithoutText = cell.textView()->font().family();
     return generate(cell, facts, elementNumber, page);
 }
 

@@ -372,6 +372,8 @@ public:
     virtual QRectF drawingBounds();
     // Recomputes the margins and paddings in points and the five box rectangles; draws nothing.
     void drawBoxModel();
+    // The border width the box model takes off the bounds: the graphic's own, unless its kind counts less.
+    virtual int countedBorderWidth() const { return borderWidth(); }
     virtual void drawContentsInView(DrawingView& view, bool beingCreatedOrEdited);
     // The outline of the graphic; a kind that draws while building it does so into `view` when given.
     // The base class has no outline and throws std::logic_error.

@@ -1,6 +1,7 @@
 #include "model/SKTTable.h"
 
 #include "model/GraphicPropertyTable.h"
+#include "model/drawing/BorderStroke.h"
 #include "model/geometry/BoxModel.h"
 #include "model/sections/SectionLayout.h"
 #include "model/text/SharedTextLayout.h"
@@ -188,7 +189,7 @@ int SKTTable::grabRowHeight(int row) const
 
 QRect SKTTable::grabSelectedCellRect(int row, int column) const
 {
-    const int gap = padding() + borderWidth();
+    const int gap = padding() + countedBorderWidth();
     const QRectF content = contentRect();
     int x = int(content.x());
     for (int k = 0; k < column; ++k)
@@ -279,9 +280,14 @@ QRect SKTTable::grabOverLappingSectionCell(const GraphicList& graphics, const QP
 
 // ---- Geometry
 
+int SKTTable::countedBorderWidth() const
+{
+    return BorderStroke::styleNamed(borderStyle()) ? borderWidth() : 0;
+}
+
 int SKTTable::tableTotalCellWidth() const
 {
-    float total = float((numOfColumns() + 1) * (padding() + borderWidth()));
+    float total = float((numOfColumns() + 1) * (padding() + countedBorderWidth()));
     total += leftPaddingInPx();
     total += rightPaddingInPx();
     total += leftMarginInPx();
@@ -294,7 +300,7 @@ int SKTTable::tableTotalCellWidth() const
 
 int SKTTable::tableTotalCellHeight() const
 {
-    float total = float((numOfRows() + 1) * (padding() + borderWidth()));
+    float total = float((numOfRows() + 1) * (padding() + countedBorderWidth()));
     total += topPaddingInPx();
     total += bottomPaddingInPx();
     total += topMarginInPx();

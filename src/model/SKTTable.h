@@ -80,6 +80,9 @@ public:
     static QRect grabOverLappingSectionCell(const GraphicList& graphics, const QPointF& point);
 
     // ---- Geometry
+    // The border the cells are spaced, inset and handed: the table's own width for a style that strokes a
+    // line, none for a style that strokes nothing, as a page read back has it.
+    int countedBorderWidth() const override;
     // The width of all columns with the gaps and the box paddings and margins; the same for the rows.
     int tableTotalCellWidth() const;
     int tableTotalCellHeight() const;

@@ -155,7 +155,7 @@ BezierPath SKTTable::bezierPathForDrawing(DrawingView* view)
     if (section && !GraphicProperties::isClearColor(fillColor()))
         view->fillPath(rectanglePath(noMarginRect()), withAlpha(fillColor(), opacity()));
 
-    const int b = borderWidth();
+    const int b = countedBorderWidth();
     // A section's columns without a border are outlined on the canvas only: the page shows no border there.
     const BorderStroke::Style* style =
         section && b == 0 && !view->showsEditorMarks() ? nullptr : BorderStroke::styleNamed(borderStyle());
@@ -224,7 +224,7 @@ void SKTTable::layOutCell(myTextView& cell, int x, int y) const
     cell.setSectionRowSpot(sectionRowSpot());
     cell.setSectionColumnSpot(sectionColumnSpot());
     cell.setPartOfTableFlag(1);
-    cell.setBorderWidth(borderWidth());
+    cell.setBorderWidth(countedBorderWidth());
     cell.setBorderStyle(borderStyle());
     if (cell.textView())
         cell.textView()->setBorderLine(borderStyle());
@@ -235,7 +235,7 @@ void SKTTable::layOutCell(myTextView& cell, int x, int y) const
 
 SharedTextLayout& SKTTable::attachCellText(myTextView& cell) const
 {
-    const int b = borderWidth();
+    const int b = countedBorderWidth();
     SharedTextLayout& layout = sharedLayoutManager();
     layout.setContainerSize(QSizeF(cell.width() - 2 * b, cell.height() - 2 * b));
     layout.attach(*cell.textStorage());
@@ -256,7 +256,7 @@ void SKTTable::drawCellText(DrawingView& view, myTextView& cell, int x, int y)
     if (cell.textStorage()->isEmpty())
         return;
 
-    const int b = borderWidth();
+    const int b = countedBorderWidth();
     const int h = cell.height();
     SharedTextLayout& layout = attachCellText(cell);
     if (layout.hasGlyphs()) {
@@ -368,7 +368,7 @@ void SKTTable::layOutCells()
     drawBoxModel();
     setBounds(bounds());
     drawBoxModel();
-    const int gap = padding() + borderWidth();
+    const int gap = padding() + countedBorderWidth();
     const bool pictures = DataCentre::profile().tableImages;
     if (pictures)
         shareSettingsWithPictures();

@@ -261,7 +261,7 @@ void SKTTable::refreshStyle()
             c.textView()->setFont(font);
         }
         c.setBorderStyle(borderStyle());
-        c.setBorderWidth(borderWidth());
+        c.setBorderWidth(countedBorderWidth());
         c.setBorderHexColorString(borderHexColorString());
         c.setTemplateName(templateName());
         c.setCornerRadius(float(cornerRadius()));

@@ -56,12 +56,6 @@ QStringList libraryCodes(const ProductProfile& profile, bool form)
     return codes;
 }
 
-// The responsive website and e-mail designers are not at their fixpoint yet: the first open of a page
-// changes the borders of their responsive tables' cells, whose style draws no border, and the e-mail
-// designer's web-font link loses a font.
-const QStringList kNotAtFixpointYet = {QStringLiteral("Brevold Responsive Website Designer"),
-                                       QStringLiteral("Brevold Responsive Email Designer")};
-
 // Every product that edits pages, with a plain page unless its pages are forms, and a form page where its
 // library offers form fields.
 std::vector<AddedPage> addedPages()
@@ -69,7 +63,7 @@ std::vector<AddedPage> addedPages()
     std::vector<AddedPage> pages;
     for (const QString& product : everyProductName()) {
         const ProductProfile profile = launchProfile(product);
-        if (profile.neverEdited || kNotAtFixpointYet.contains(product))
+        if (profile.neverEdited)
             continue;
         std::string name;
         for (const QChar c : product) {

@@ -11,12 +11,13 @@
 // Generated pages as libxml2's HTML parser reads them.
 
 // The elements of HTML5 that libxml2's HTML 4 parser does not know and reports as invalid tags, though the
-// pages that use them are HTML5 pages (Bootstrap's navigation bars are <nav> elements), and those of the
-// inline SVG that draws a page's lines, which browsers read in every page.
+// pages that use them are HTML5 pages (Bootstrap's navigation bars are <nav> elements, a background video is
+// a <video> with its <source>), and those of the inline SVG that draws a page's lines, which browsers read in
+// every page.
 inline bool isHtml5Element(const xmlError& error)
 {
-    static const QStringList elements = {"nav",   "section", "header", "footer", "article",
-                                         "aside", "main",    "svg",    "line",   "polygon"};
+    static const QStringList elements = {"nav",  "section", "header", "footer", "article", "aside",
+                                         "main", "video",   "source", "svg",    "line",    "polygon"};
     return error.code == XML_HTML_UNKNOWN_TAG && error.str1 &&
            elements.contains(QString::fromUtf8(error.str1));
 }

@@ -30,7 +30,8 @@ std::shared_ptr<myTextView> cell(int row, int column, int width, int height)
     return record;
 }
 
-// A table of rows x columns cells of one size, placed at `origin` with no box padding or margin.
+// A table of rows x columns cells of one size with a solid border of `border` (none for 0), placed at
+// `origin` with no box padding or margin.
 std::shared_ptr<SKTTable> table(int rows, int columns, int width, int height, int padding, int border,
                                 const QPointF& origin = {})
 {
@@ -48,6 +49,8 @@ std::shared_ptr<SKTTable> table(int rows, int columns, int width, int height, in
                                        {QStringLiteral("numOfRows"), QString::number(rows)},
                                        {QStringLiteral("padding"), QString::number(padding)},
                                        {QStringLiteral("cellArray"), QVariant::fromValue(cells)}}));
+    if (border > 0)
+        t->setBorderStyle(QStringLiteral("solid"));
     t->setBorderWidth(border);
     t->drawBoxModel();
     return t;
@@ -71,6 +74,8 @@ TEST(SKTTableTest, TotalsCountTheGapsOnBothSidesOfEveryColumn)
     t->setLeftPaddingInPx(2.5f);
     t->setRightMarginInPx(2.6f);
     EXPECT_EQ(t->tableTotalCellWidth(), 329) << "the box paddings and margins are summed before truncating";
+    t->setBorderStyle(QStringLiteral("none"));
+    EXPECT_EQ(t->tableTotalCellWidth(), 325) << "a border that strokes nothing takes no room";
 }
 
 TEST(SKTTableTest, ResizingSharesTheChangeAmongColumnsThatAreNotFixed)

@@ -22,9 +22,11 @@ const QString kSnippetFill = QStringLiteral("DCDCDC");
 const QString kSnippetText = QStringLiteral("4F4C4C");
 const QString kHelveticaNeue = QStringLiteral("Helvetica Neue");
 
+// A box of code is made as a page read back gives it: the page keeps its look, not its line spacing nor the
+// units of its paddings and margins.
 GraphicPropertyDictionary snippetProperties(const QString& html, const QRectF& rect)
 {
-    return {
+    GraphicPropertyDictionary properties = {
         {QStringLiteral("bounds"), Format::rect(rect)},
         {QStringLiteral("fontAlignment"), QStringLiteral("0")},
         {QStringLiteral("cornerRadius"), Format::decimal(0)},
@@ -42,7 +44,13 @@ GraphicPropertyDictionary snippetProperties(const QString& html, const QRectF& r
         {QStringLiteral("textHexColorString"), kSnippetText},
         {QStringLiteral("backgroundHexColorString"), kSnippetFill},
         {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
+        {QStringLiteral("lineSpacing"), Format::decimal(0)},
     };
+    for (const char* side : {"top", "bottom", "left", "right"}) {
+        properties.insert(QLatin1String(side) + QStringLiteral("PaddingType"), QStringLiteral("pixel"));
+        properties.insert(QLatin1String(side) + QStringLiteral("MarginType"), QStringLiteral("pixel"));
+    }
+    return properties;
 }
 
 GraphicPropertyDictionary slideshowProperties(const QRectF& rect)

@@ -257,8 +257,9 @@ void TableGridEditor::updateTableSameWidth()
 {
     SKTTable& t = *m_table;
     if (!t.cellHelperArray().isEmpty() && t.numOfColumns() > 0) {
-        const int width = int((t.bounds().width() - (t.numOfColumns() + 1) * (t.borderWidth() + t.padding())) /
-                              t.numOfColumns());
+        const int width =
+            int((t.bounds().width() - (t.numOfColumns() + 1) * (t.countedBorderWidth() + t.padding())) /
+                t.numOfColumns());
         for (const std::shared_ptr<myTextView>& cell : t.cellHelperArray())
             cell->setWidth(width);
     }
@@ -270,7 +271,8 @@ void TableGridEditor::updateTableSameHeight()
     SKTTable& t = *m_table;
     if (!t.cellHelperArray().isEmpty() && t.numOfRows() > 0) {
         const int height =
-            int((t.bounds().height() - (t.numOfRows() + 1) * (t.borderWidth() + t.padding())) / t.numOfRows());
+            int((t.bounds().height() - (t.numOfRows() + 1) * (t.countedBorderWidth() + t.padding())) /
+                t.numOfRows());
         for (const std::shared_ptr<myTextView>& cell : t.cellHelperArray())
             cell->setHeight(height);
     }

@@ -59,7 +59,7 @@ bool isDrawnBorderStyle(const QString& style)
 
 QString defaultFontFamily()
 {
-    return QStringLiteral("Helvetica Neue");
+    return QString(CodeVocabulary::Default::fontFamily);
 }
 
 QFont displayFont(PageSettings& settings, const QString& family, int size)

@@ -1,4 +1,3 @@
-#include "codegen/ElementCodeParts.h"
 #include "codegen/PageCodeContext.h"
 #include "codegen/RuleWriter.h"
 #include "codegen/TableGridCode.h"
@@ -175,7 +174,9 @@ void writeTables(PageAssembly& page)
         // The background picture is written with the page's images.
         if (table->tableBackgroundImage() && table->selectable())
             page.lists.imageViewArray.append(PageImage(table->tableBackgroundImage()));
-        ElementCodeParts::markWebFontUsed(table->fontFamily());
+        // The table's web font is linked by the cells written in it, not by the table: a page read back
+        // gives the table the font of its first cell, so a font no cell is written in would be linked by
+        // the session that made the table only.
         page.pieces.tableCss += tableGridRule(page, *table, number);
 
         const myTextViewList cells = table->cellHelperArray();

@@ -113,8 +113,8 @@ void SKTGraphic::drawBoxModel()
 {
     BoxModel::storePointValues(*this, bounds().size());
     const QRectF b = bounds();
-    const double bw = borderWidth();
-    const double halfBorder = borderWidth() / 2; // whole points, as the border is drawn
+    const double bw = countedBorderWidth();
+    const double halfBorder = countedBorderWidth() / 2; // whole points, as the border is drawn
     const double lm = leftMarginInPx(), rm = rightMarginInPx(), tm = topMarginInPx(), bm = bottomMarginInPx();
     const double lp = leftPaddingInPx(), rp = rightPaddingInPx(), tp = topPaddingInPx(),
                  bp = bottomPaddingInPx();
@@ -154,7 +154,7 @@ void SKTGraphic::applyPaddingAndMargin()
     // levels.
     const QRectF b = bounds();
     const double height = topMarginInPx() + topPaddingInPx() + contentHeight + bottomMarginInPx() +
-                          bottomPaddingInPx() + 2.0 * borderWidth();
+                          bottomPaddingInPx() + 2.0 * countedBorderWidth();
     const int growth = int((b.y() + height) - (b.y() + b.height()));
     GraphicContext* context = graphicContext();
     if (growth > 0 && isSectionContainer() && context)

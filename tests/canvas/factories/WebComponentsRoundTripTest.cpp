@@ -35,6 +35,19 @@ protected:
         return PageText::read(QDir(unpacked.path()).filePath(QStringLiteral("home.html")));
     }
 
+    // Opens the page document at `location` as the next session does and saves it at `copy`, a path in the
+    // test's home: the page file that save writes.
+    QString pageSavedAfterOpening(const QString& location, const QString& copy)
+    {
+        SKTDocument opened;
+        opened.setFileLocation(location);
+        EXPECT_TRUE(opened.refreshDocument());
+        QCoreApplication::processEvents();
+        const QString path = pathInHome(copy);
+        EXPECT_TRUE(opened.saveThisPage(path, 0));
+        return pageTextIn(path);
+    }
+
     static QStringList cellTexts(const SKTTable& table)
     {
         QStringList texts;
@@ -103,14 +116,26 @@ TEST_F(WebComponentsRoundTripTest, APageOfEveryComponentAndASlideshowWritesTheSa
 
     const QString copy = pathInHome(QStringLiteral("copy/home.velk"));
     ASSERT_TRUE(opened.saveThisPage(copy, 0));
-    const QString saved = pageTextIn(copy);
-    SKTDocument again;
-    again.setFileLocation(copy);
-    ASSERT_TRUE(again.refreshDocument());
-    QCoreApplication::processEvents();
-    const QString last = pathInHome(QStringLiteral("last/home.velk"));
-    ASSERT_TRUE(again.saveThisPage(last, 0));
-    EXPECT_EQ(pageTextIn(last), saved);
+    EXPECT_EQ(pageSavedAfterOpening(copy, QStringLiteral("last/home.velk")), pageTextIn(copy));
+}
+
+// Boxes of code from the object library are written alike by the session that made them and by the next:
+// the page reads back their look, and they are made with it.
+TEST_F(WebComponentsRoundTripTest, BoxesOfCodeAreWrittenTheSameByTheSessionThatMadeThemAndTheNext)
+{
+    const char* const codes[] = {"velk_htmlsnippet", "velk_video", "velk_buynowbutton",
+                                 "velk_backgroundpattern_video"};
+    int y = 0;
+    for (const char* code : codes) {
+        view->concludeDragOperation({QString::fromLatin1(code)}, QPointF(100, y));
+        y += 800;
+    }
+    ASSERT_EQ(document.graphics().size(), 4);
+    const QString location = pathInHome(QStringLiteral("documents/home.velk"));
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    const QString saved = pageTextIn(location);
+    ASSERT_TRUE(saved.contains(QStringLiteral("REPLACE_WITH_VIDEO_URL")));
+    EXPECT_EQ(pageSavedAfterOpening(location, QStringLiteral("copy/home.velk")), saved);
 }
 
 } // namespace
