@@ -162,7 +162,11 @@ TEST_F(CatalogueRoadTest, AScanIntoAFolderOfAnEarlierCatalogueReplacesItWholeAnd
     const auto photos = [this](const QString& name, int count, const char* extension) {
         const QString folder = pathInHome(name);
         for (int n = 0; n < count; ++n)
-            writeBytes(QStringLiteral("%1/p%2.%3").arg(folder).arg(n, 2, 10, QChar(u'0')).arg(QLatin1String(extension)), 50 + n);
+            writeBytes(QStringLiteral("%1/p%2.%3")
+                           .arg(folder)
+                           .arg(n, 2, 10, QChar(u'0'))
+                           .arg(QLatin1String(extension)),
+                       50 + n);
         return folder;
     };
     const QString catalogue = pathInHome(QStringLiteral("grid"));
@@ -200,17 +204,22 @@ TEST_F(CatalogueRoadTest, AScanIntoAFolderOfAnEarlierCatalogueReplacesItWholeAnd
     };
 
     // Fourteen at ten a page, then thirty-five at thirty a page: the same two page names, other copies.
-    EXPECT_EQ(run(photos(QStringLiteral("first"), 14, "png"), 0), QStringLiteral("Saved at selected path:\n ") + firstPage);
+    EXPECT_EQ(run(photos(QStringLiteral("first"), 14, "png"), 0),
+              QStringLiteral("Saved at selected path:\n ") + firstPage);
     const QString replaced = run(photos(QStringLiteral("second"), 35, "jpg"), 2);
-    EXPECT_EQ(replaced, QStringLiteral("Saved at selected path:\n %1\n\nIt replaced the catalogue that was in this "
-                                       "folder: 2 page(s) and 14 copied file(s).")
-                            .arg(firstPage));
-    EXPECT_EQ(listing(), sorted(copies(35, "jpg") + QStringList{QStringLiteral("notes.txt"), QStringLiteral("photo/cover.png"),
-                                                                QStringLiteral("photo1.html"), QStringLiteral("photo2.html")}));
+    EXPECT_EQ(replaced,
+              QStringLiteral("Saved at selected path:\n %1\n\nIt replaced the catalogue that was in this "
+                             "folder: 2 page(s) and 14 copied file(s).")
+                  .arg(firstPage));
+    EXPECT_EQ(listing(), sorted(copies(35, "jpg") +
+                                QStringList{QStringLiteral("notes.txt"), QStringLiteral("photo/cover.png"),
+                                            QStringLiteral("photo1.html"), QStringLiteral("photo2.html")}));
 
     // A shorter catalogue leaves none of the longer one's pages or copies.
-    EXPECT_TRUE(run(photos(QStringLiteral("third"), 5, "jpg"), 2).contains(QStringLiteral("2 page(s) and 35 copied file(s)")));
-    EXPECT_EQ(listing(), sorted(copies(5, "jpg") + QStringList{QStringLiteral("notes.txt"), QStringLiteral("photo/cover.png"),
+    EXPECT_TRUE(run(photos(QStringLiteral("third"), 5, "jpg"), 2)
+                    .contains(QStringLiteral("2 page(s) and 35 copied file(s)")));
+    EXPECT_EQ(listing(), sorted(copies(5, "jpg") + QStringList{QStringLiteral("notes.txt"),
+                                                               QStringLiteral("photo/cover.png"),
                                                                QStringLiteral("photo1.html")}));
     const ParsedPage page(firstPage);
     EXPECT_EQ(page.texts("//li/img/@src").size(), 5);

@@ -440,8 +440,9 @@ protected:
         ASSERT_TRUE(post.expected.contains(kMarkup));
 
         // A form whose thank-you is left empty thanks the visitor in the default words.
-        const QString sent = form->formSentResponse().isEmpty() ? QStringLiteral("Thank you for submitting this form.")
-                                                                : form->formSentResponse();
+        const QString sent = form->formSentResponse().isEmpty()
+                                 ? QStringLiteral("Thank you for submitting this form.")
+                                 : form->formSentResponse();
         const QString thanks = QStringLiteral("<script>alert('%1');</script>").arg(sent);
         const QString answer = servers.post(FormMailServers::formBody(post.fields), page);
         EXPECT_TRUE(answer.contains(thanks)) << answer.toStdString() << servers.web().output().toStdString();
@@ -674,7 +675,8 @@ TEST_P(WebsiteFormMailTest, TheSignUpPageMailsEveryFieldUnderItsLabel)
     expectEveryFieldMailed({QStringLiteral("forms"), QStringLiteral("Signup.quarnel")}, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(WebsiteDesigners, WebsiteFormMailTest, ::testing::Values("HTML Velk Pro"), productName);
+INSTANTIATE_TEST_SUITE_P(WebsiteDesigners, WebsiteFormMailTest, ::testing::Values("HTML Velk Pro"),
+                         productName);
 
 // A form kept as a document of its own leaves the program under one name in every session: exported as its
 // document's name from its first save on, however that name is written; the page's form and its mail subject

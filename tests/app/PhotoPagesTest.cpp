@@ -24,7 +24,6 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QTest>
 #include <QTextDocument>
 

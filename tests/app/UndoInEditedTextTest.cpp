@@ -9,8 +9,8 @@
 #include "window/SKTWindowController.h"
 
 #include <QImage>
-#include <QTextDocument>
 #include <QTest>
+#include <QTextDocument>
 
 // Undo inside a text being edited goes back to the text as the editing found it and no further: however often
 // the user presses it, a text box of any style keeps its colour, font, alignment and spacing, on the canvas

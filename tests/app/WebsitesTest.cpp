@@ -433,7 +433,8 @@ TEST_F(WebsitesTest, TwoWebsiteFoldersOfOneNameKeepTheirOwnPages)
     const QString one = pathInHome(QStringLiteral("one/Site"));
     const QString two = pathInHome(QStringLiteral("two/Site"));
     for (const auto& [folder, page, source] :
-         {std::tuple{one, pageName, "classic/Bakery.velkpage"}, std::tuple{one, QStringLiteral("about.velkpage"), "modern/Studio.velkpage"},
+         {std::tuple{one, pageName, "classic/Bakery.velkpage"},
+          std::tuple{one, QStringLiteral("about.velkpage"), "modern/Studio.velkpage"},
           std::tuple{two, pageName, "modern/Studio.velkpage"}}) {
         QDir().mkpath(folder);
         ASSERT_TRUE(QFile::copy(shippedTemplate(QString::fromLatin1(source)), QDir(folder).filePath(page)));

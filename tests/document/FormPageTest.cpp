@@ -30,7 +30,8 @@ TEST_F(AssembledFormTest, EachFieldIsReadOnceAndMailedFromTheTopOfTheFormDown)
     // Three check boxes of one question: one read, which joins the ticked values.
     EXPECT_EQ(occurrences(page, QStringLiteral("$form4 = formMailValue('form4');\n")), 1);
     EXPECT_TRUE(page.contains(QStringLiteral(
-        "<body><b>Name</b><p>'.$form3.'<p><b>E-mail</b><p>'.$form5.'<p><b>Message</b><p>'.$form6.'<p><b>Fruit</b><p>'.$form4."
+        "<body><b>Name</b><p>'.$form3.'<p><b>E-mail</b><p>'.$form5.'<p>"
+        "<b>Message</b><p>'.$form6.'<p><b>Fruit</b><p>'.$form4."
         "'<p></body></html>'));")));
     EXPECT_TRUE(page.contains(
         QStringLiteral("$mail_sent=mail('owner@example.com', $mail_subject, $mail_body, $mail_headers);\n")));
@@ -42,7 +43,8 @@ TEST_F(AssembledFormTest, EachFieldIsReadOnceAndMailedFromTheTopOfTheFormDown)
     document.setGrabIPFlag(1);
     const QString listed = storedPage(QStringLiteral("contact"));
     EXPECT_TRUE(listed.contains(QStringLiteral(
-        "<body><b>Name</b><p>'.$form3.'<p><b>E-mail</b><p>'.$form5.'<p><b>Message</b><p>'.$form6.'<p><b>Fruit</b><p>'.$form4."
+        "<body><b>Name</b><p>'.$form3.'<p><b>E-mail</b><p>'.$form5.'<p>"
+        "<b>Message</b><p>'.$form6.'<p><b>Fruit</b><p>'.$form4."
         "'<p><p><br>Message sent from IP: '.$ip.'<p></body>")));
     EXPECT_TRUE(listed.contains(QStringLiteral("\n$ip=$_SERVER['REMOTE_ADDR'];")));
 }

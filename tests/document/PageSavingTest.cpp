@@ -255,8 +255,8 @@ TEST_F(PageSavingTest, SavingToANewPlaceWritesThePackageAndTellsTheWebsite)
     const QString renamed = pathInHome(QStringLiteral("documents/Second.velk"));
     ASSERT_TRUE(document.saveThisPage(renamed, 0));
     EXPECT_EQ(document.pageName(), QStringLiteral("Second"));
-    EXPECT_EQ(zipEntries(renamed), zipEntries(location).replaceInStrings(QStringLiteral("home"),
-                                                                         QStringLiteral("Second")));
+    EXPECT_EQ(zipEntries(renamed),
+              zipEntries(location).replaceInStrings(QStringLiteral("home"), QStringLiteral("Second")));
     EXPECT_TRUE(pageTextIn(renamed, QStringLiteral("Second.html")).contains(QStringLiteral("Second/image1")));
 }
 

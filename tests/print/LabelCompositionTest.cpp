@@ -87,7 +87,8 @@ TEST_F(LabelCompositionTest, SheetsFillFromTheStartSpot)
         {4, {2, 4}, false, {4}, {0, 2}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.labels << " labels from " << c.start.row << ", " << c.start.column);
+        SCOPED_TRACE(testing::Message()
+                     << c.labels << " labels from " << c.start.row << ", " << c.start.column);
         const QList<QList<QPoint>> sheets = LabelComposition::sheetSpots(grid, c.labels, c.start, c.same);
         ASSERT_EQ(sheets.size(), c.placedPerSheet.size());
         for (qsizetype index = 0; index < sheets.size(); ++index) {

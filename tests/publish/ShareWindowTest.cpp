@@ -133,7 +133,8 @@ TEST_F(ShareWindowTest, OnlyWebAddressesAreOpenedAndTheUserIsToldWhyAnotherIsNot
         QTest::mouseClick(share.launchInSafariButton(), Qt::LeftButton);
         ASSERT_EQ(alerts.records().size(), 1);
         EXPECT_EQ(alerts.records().first().message, QStringLiteral("The page could not be opened"));
-        EXPECT_EQ(alerts.records().first().informative, u'"' + QString::fromLatin1(link) + "\" is not a web address.");
+        EXPECT_EQ(alerts.records().first().informative,
+                  u'"' + QString::fromLatin1(link) + "\" is not a web address.");
     }
     EXPECT_TRUE(opened.isEmpty());
 

@@ -435,7 +435,8 @@ protected:
         const SKTDocument& document = *window.document();
         const PageCanvasState& canvas = document.canvasState();
         return {canvas.selectedPrintSheet,
-                document.labelTemplateHelper() ? document.labelTemplateHelper()->templateDescription() : QString(),
+                document.labelTemplateHelper() ? document.labelTemplateHelper()->templateDescription()
+                                               : QString(),
                 canvas.canvasRotation,
                 QSizeF(canvas.canvasWidth, canvas.canvasHeight),
                 window.graphicView()->canvasSize(),
@@ -489,7 +490,8 @@ TEST_F(PageSizeUndoTest, APageSizeChangeIsOneUndoStepAndTheNextSaveWritesTheSize
         EXPECT_EQ(document.isDocumentEdited(), c.saved);
         ASSERT_TRUE(document.askPageToSaveItself().ok());
         const QString text = pageFileOf(path);
-        EXPECT_TRUE(text.contains(QStringLiteral("//====LABEL_TEMPLATEDESCRIPTION_START==US Letter - Portrait")));
+        EXPECT_TRUE(
+            text.contains(QStringLiteral("//====LABEL_TEMPLATEDESCRIPTION_START==US Letter - Portrait")));
         EXPECT_FALSE(text.contains(QStringLiteral("A4 - Portrait")));
 
         undo.redo();

@@ -22,8 +22,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
 #include <QPushButton>
+#include <QSet>
 #include <QThread>
 
 #include <algorithm>
@@ -36,8 +36,8 @@ const QString kSummaryText = QStringLiteral("Total count: %1\nEarliest date: %2\
 const QString kDone = QStringLiteral("Done!");
 const QString kSavedAt = QStringLiteral("Saved at selected path:\n %1");
 const QString kNotWritten = QStringLiteral("\n\n%1 file(s) could not be written or copied, the first:\n %2");
-const QString kReplaced =
-    QStringLiteral("\n\nIt replaced the catalogue that was in this folder: %1 page(s) and %2 copied file(s).");
+const QString kReplaced = QStringLiteral(
+    "\n\nIt replaced the catalogue that was in this folder: %1 page(s) and %2 copied file(s).");
 
 const QString kFolderSizeProduct = QStringLiteral("Folder Size Ombrel");
 const QString kPhotoTimelineProduct = QStringLiteral("My Photos Drimble");
@@ -236,16 +236,17 @@ void CatalogueRoad::finishCatalogue(const QString& firstPage, const EarlierCatal
     for (const auto& record : std::as_const(DataCentre::catalogFileList()))
         scanned << absolute(record->filePath());
     failures.add(earlier.removeAllBut(kept, scanned));
-    const QString replaced =
-        earlier.isEmpty() ? QString()
-                          : kReplaced.arg(QString::number(earlier.pageCount()), QString::number(earlier.copyCount()));
+    const QString replaced = earlier.isEmpty() ? QString()
+                                               : kReplaced.arg(QString::number(earlier.pageCount()),
+                                                               QString::number(earlier.copyCount()));
     DataCentre::dismissProgressIndicator();
     QMetaObject::invokeMethod(
         this, [this, firstPage, failures, replaced] { launchGallery(firstPage, failures, replaced); },
         Qt::QueuedConnection);
 }
 
-void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& failures, const QString& replaced)
+void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& failures,
+                                  const QString& replaced)
 {
     QString text = kSavedAt.arg(firstPagePath) + replaced;
     if (failures.count > 0)

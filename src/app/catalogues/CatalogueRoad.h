@@ -68,8 +68,8 @@ private:
     void startJob(std::function<void()> work);
     // Takes away what the catalogue folder's earlier catalogue left beside the pages just written and opens
     // the closing alert, saying what was replaced.
-    void finishCatalogue(const QString& firstPage, const EarlierCatalogue& earlier, const QStringList& written,
-                         Failures failures);
+    void finishCatalogue(const QString& firstPage, const EarlierCatalogue& earlier,
+                         const QStringList& written, Failures failures);
 
     SKTAppDelegate& m_delegate;
     QUrl m_catalogueInputFolder;

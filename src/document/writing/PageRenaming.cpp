@@ -107,12 +107,9 @@ void movePageObjects(const GraphicList& graphics, const QString& from, const QSt
 void PageSaving::takeNameOfNewPlace(const QString& location)
 {
     const QString newName = documentPageName(location);
-    const QString current = m_content.fileLocation();
-    if (location.isEmpty() ||
-        (!current.isEmpty() && QFileInfo(location).absoluteFilePath() == QFileInfo(current).absoluteFilePath()) ||
-        newName.isEmpty() ||
-        settings().pageName().isEmpty() || newName == settings().pageName() ||
-        !settings().openWebsiteFolderTempPath().isEmpty() || settings().tempSavePathLocal().isEmpty())
+    if (location.isEmpty() || newName.isEmpty() || settings().pageName().isEmpty() ||
+        newName == settings().pageName() || !settings().openWebsiteFolderTempPath().isEmpty() ||
+        settings().tempSavePathLocal().isEmpty())
         return;
     const WorkingCopy oldCopy(settings().tempSavePathLocal(), settings().pageName(),
                               settings().pageFileExtension());

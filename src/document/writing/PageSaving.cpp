@@ -142,10 +142,11 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
     // in the page folder that is packed.
     if (settings().pageName().isEmpty() && !location.isEmpty())
         settings().setPageName(QFileInfo(location).completeBaseName());
-    takeNameOfNewPlace(location);
+    const bool sameLocation = absolutePath(location) == absolutePath(m_content.fileLocation());
+    if (!sameLocation)
+        takeNameOfNewPlace(location);
     const QString source = m_generation.generateSourceCode(settings().pageName(), mode);
     const bool unchanged = compareSource(source);
-    const bool sameLocation = absolutePath(location) == absolutePath(m_content.fileLocation());
     DocumentResult result;
     const bool current = unchanged && sameLocation && settings().documentChangedCounter() < 1 &&
                          !PageScreenshots::missing(m_content);

@@ -69,10 +69,10 @@ private:
     // that no image uses any more go. False, with the reason in lastSaveError(), when the style sheet or a
     // picture could not be written.
     bool writePageFiles(const QString& pageName, bool storeImages);
-    // A single page saved to a new place (its first save, or Save As) takes the name of that document,
-    // whatever characters it holds, as opening names it: its working copy moves to that name, so the page
-    // document holds the page under the name every later session gives it, and this session exports it under
-    // that name too. Website pages keep the name their website gave them.
+    // A single page saved to a new place (its first save, or Save As; called for no other save) takes the
+    // name of that document, whatever characters it holds, as opening names it: its working copy moves to
+    // that name, so the page document holds the page under the name every later session gives it, and this
+    // session exports it under that name too. Website pages keep the name their website gave them.
     void takeNameOfNewPlace(const QString& location);
     PageSettings& settings() const { return m_content.settings(); }
 

@@ -88,7 +88,8 @@ TEST_F(FormPublishingTest, AFormBuiltOnTheCanvasMailsWhatAVisitorPosts)
     EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("Reply-To")), QStringList{"ann@example.com"});
     // The fields in the mail from the top of the form down.
     EXPECT_TRUE(mail.body.contains(QStringLiteral(
-        "<b>Your name</b><p>Ann<p><b>Email Address Text Field Label</b><p>ann@example.com<p><b>Paragraph Label</b><p>Hello from the canvas<p>"
+        "<b>Your name</b><p>Ann<p><b>Email Address Text Field Label</b><p>ann@example.com<p>"
+        "<b>Paragraph Label</b><p>Hello from the canvas<p>"
         "<b>Checkboxes Label</b><p>Checkbox Option 2, Checkbox Option 4<p>"
         "<b>Multiple Choice Label</b><p>Multiple Choice Option 3<p>")))
         << mail.body.toStdString();
