@@ -102,5 +102,32 @@ TEST_P(NudgeInEveryProductTest, TheArrowKeysNudgeAfterAClickAPasteAndAnAddNew)
     expectTenNudges("an Add New");
 }
 
+// After a click beside the page, on the scroller's free space or on a ruler, what is pasted is nudged by the
+// arrows; the page does not scroll.
+TEST_P(NudgeInEveryProductTest, TheArrowKeysNudgeWhatIsPastedAfterAClickBesideThePage)
+{
+    auto* scroller = window->findChild<SKTZoomingScrollView*>();
+    ASSERT_NE(scroller, nullptr);
+    // A page narrower and taller than the window: there is free space beside it, and a page that took
+    // the arrows would scroll.
+    canvas().setCanvasSize(QSizeF(200, 4000));
+    ASSERT_LT(canvas().width() + 40, scroller->viewport()->width());
+    const std::shared_ptr<SKTText> box = addBox(QRectF(60, 60, 120, 40));
+    clickPage(QPointF(100, 80));
+    canvas().copy();
+
+    const QWidget* viewport = scroller->viewport();
+    const QWidget* ruler = scroller->findChild<QWidget*>(QStringLiteral("verticalRuler"));
+    ASSERT_NE(ruler, nullptr);
+    const std::pair<const QWidget*, QPoint> clicks[] = {{viewport, QPoint(viewport->width() - 20, 100)},
+                                                        {ruler, ruler->rect().center()}};
+    for (const auto& [widget, at] : clicks) {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, at));
+        canvas().paste();
+        ASSERT_EQ(canvas().selectedGraphics().size(), 1);
+        expectTenNudges(widget->objectName().toStdString());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Products, NudgeInEveryProductTest, ::testing::ValuesIn(productsThatChangePages()),
                          productTestName);

@@ -47,6 +47,9 @@ void SKTZoomingScrollView::setGraphicView(SKTGraphicView* view)
 {
     m_graphicView = view;
     setWidget(view);
+    // The keyboard stays with the canvas: a click beside the page or on a ruler would otherwise give the
+    // arrow keys to the scroller, which scrolls the page instead of nudging what is selected.
+    setFocusProxy(view);
     view->setCanvasScale(m_factor);
     // The canvas moves inside the viewport when it scrolls and resizes when it zooms.
     view->installEventFilter(this);
