@@ -2,6 +2,7 @@
 
 #include "support/LogCapture.h"
 
+#include "window/pages/ElidedLabel.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 #include <QAction>
 #include <QLabel>
@@ -248,6 +249,30 @@ TEST_F(PageListTest, ColumnsFollowTheColumnCountAction)
     EXPECT_GT(cells[3]->x(), 0);
     EXPECT_EQ(cells[3]->y(), cells[0]->y());
     EXPECT_EQ(cells[4]->x(), cells[3]->x());
+}
+
+// In three narrow columns a long title or file name ends with an ellipsis inside its own cell, readable as the
+// start of its page's name, rather than cut at both sides and run into the next cell's; the label still holds
+// the whole name.
+TEST_F(PageListTest, ALongTitleInANarrowColumnEndsWithAnEllipsisInItsCell)
+{
+    const QString title = QStringLiteral("Northline Partners and Associates");
+    for (int i = 1; i <= 3; ++i)
+        page(QStringLiteral("northline-partners-%1").arg(i), title);
+    SKTWindowController& window = openWebsite();
+    window.view3Column();
+    ASSERT_EQ(window.pageListingIconViews().size(), 3);
+    for (const VelkNSButton* tile : window.siteIconArray()) {
+        for (const QLabel* label : {tile->pageTitleLabel(), tile->pageNameLabel()}) {
+            SCOPED_TRACE(label->text().toStdString());
+            const auto* shown = dynamic_cast<const ElidedLabel*>(label);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->shownText().endsWith(QChar(0x2026)));
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown->shownText()), label->contentsRect().width());
+            EXPECT_LE(label->width(), label->parentWidget()->width());
+        }
+        EXPECT_EQ(tile->pageTitleLabel()->text(), title);
+    }
 }
 
 // A page that was not read whole is not saved over; an edit made to it must not vanish when another tile

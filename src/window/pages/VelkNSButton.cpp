@@ -1,6 +1,7 @@
 #include "window/pages/VelkNSButton.h"
 
 #include "profile/services/HexColor.h"
+#include "window/pages/ElidedLabel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,9 +13,10 @@ VelkNSButton::VelkNSButton(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
     // Made with the tile, so the page list can always place them, however the tile reached it.
-    m_pageNameLabel = new QLabel;
-    m_pageTitleLabel = new QLabel;
-    m_fileTimeLabel = new QLabel;
+    // A narrow list column ends a long title or name with an ellipsis rather than running it into the next.
+    m_pageNameLabel = new ElidedLabel;
+    m_pageTitleLabel = new ElidedLabel;
+    m_fileTimeLabel = new ElidedLabel;
     // Titles and names are the user's text: shown as typed, never read as markup.
     for (QLabel* label : {m_pageNameLabel, m_pageTitleLabel, m_fileTimeLabel})
         label->setTextFormat(Qt::PlainText);
