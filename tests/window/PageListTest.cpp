@@ -251,9 +251,9 @@ TEST_F(PageListTest, ColumnsFollowTheColumnCountAction)
     EXPECT_EQ(cells[4]->x(), cells[3]->x());
 }
 
-// In three narrow columns a long title or file name ends with an ellipsis inside its own cell, readable as the
-// start of its page's name, rather than cut at both sides and run into the next cell's; the label still holds
-// the whole name.
+// In three narrow columns a long title or file name ends with an ellipsis inside its own cell, readable as
+// the start of its page's name, rather than cut at both sides and run into the next cell's; the label still
+// holds the whole name.
 TEST_F(PageListTest, ALongTitleInANarrowColumnEndsWithAnEllipsisInItsCell)
 {
     const QString title = QStringLiteral("Northline Partners and Associates");
@@ -268,7 +268,8 @@ TEST_F(PageListTest, ALongTitleInANarrowColumnEndsWithAnEllipsisInItsCell)
             const auto* shown = dynamic_cast<const ElidedLabel*>(label);
             ASSERT_NE(shown, nullptr);
             EXPECT_TRUE(shown->shownText().endsWith(QChar(0x2026)));
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown->shownText()), label->contentsRect().width());
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(shown->shownText()),
+                      label->contentsRect().width());
             EXPECT_LE(label->width(), label->parentWidget()->width());
         }
         EXPECT_EQ(tile->pageTitleLabel()->text(), title);
