@@ -1,11 +1,16 @@
 #include "platform/Alert.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
+
+// The least width of an alert's texts, in pixels.
+constexpr int kReadingWidth = 420;
+
 Alert::Responder& responder()
 {
     static Alert::Responder installed;
@@ -47,7 +52,8 @@ int Alert::runModal(QWidget* parent) const
                 : style == Informational ? QMessageBox::Information
                                          : QMessageBox::Warning);
     if (!icon.isNull())
-        box.setIconPixmap(QPixmap::fromImage(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        box.setIconPixmap(
+            QPixmap::fromImage(icon.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     // Alert texts carry file names, font names and server answers: shown as they stand, never as markup
     // (a name holding a link would otherwise show a live link).
     box.setTextFormat(Qt::PlainText);
@@ -55,6 +61,11 @@ int Alert::runModal(QWidget* parent) const
     box.setInformativeText(informativeText);
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+    // A box as wide as its short message would wrap the informative text into a narrow column of lines, the
+    // window's title cut to a few letters: alerts keep a reading width, as the platform's own do.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(kReadingWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     QList<QPushButton*> pushButtons;
     for (const QString& title : titles)
         pushButtons.append(box.addButton(title, QMessageBox::ActionRole));

@@ -2,8 +2,13 @@
 #include "platform/FilePanel.h"
 #include "support/VelkTest.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -46,6 +51,35 @@ TEST_F(AlertTest, FilePanelsAreAnsweredByTheScript)
     EXPECT_TRUE(FilePanel::runSave(request).isNull());
     EXPECT_TRUE(FilePanel::runOpen(request).isEmpty()); // nothing scripted: cancelled
     EXPECT_EQ(panels.requestCount(), 3);
+}
+
+// The box the user meets: a short message over a long informative text reads in a few wide lines, not a
+// narrow column, and the button pressed is the answer.
+TEST_F(AlertTest, TheBoxShownKeepsAReadingWidthAndAnswersTheButtonPressed)
+{
+    Alert::setResponder({});
+    QRect shown;
+    int informativeLines = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shown = box->geometry();
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QLatin1String("Sorry")))
+                informativeLines = label->height() / label->fontMetrics().lineSpacing();
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QLatin1String("Cancel"))
+                button->click();
+        }
+    });
+    const Alert conflict(QStringLiteral("File Name Conflict"),
+                         QStringLiteral("Sorry a file named \"pageCopy\" already exists at this location."),
+                         {QStringLiteral("OK"), QStringLiteral("Cancel")});
+    EXPECT_EQ(conflict.runModal(), Alert::SecondButton);
+    EXPECT_GE(shown.width(), 420);
+    EXPECT_GE(informativeLines, 1);
+    EXPECT_LE(informativeLines, 2);
 }
 
 TEST_F(AlertTest, APanelWithoutAFolderStartsAtHomeThenWhereTheUserLastChose)
