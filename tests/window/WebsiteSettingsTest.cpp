@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -78,6 +79,13 @@ TEST_F(WebsiteSettingsTest, TheSheetShowsTheSiteAndOneRowPerPage)
               QStringList({"Select", "Icon", "Page", "Publishing Ext", "Base Template", "Metadata",
                            "Custom Header Code", "Page Width"}));
     EXPECT_EQ(sheet.tableView()->horizontalHeaderItem(2)->text(), QStringLiteral("Title"));
+    // Every heading reads whole.
+    const QHeaderView& header = *sheet.tableView()->horizontalHeader();
+    for (int column = 0; column < header.count(); ++column) {
+        const QString heading = sheet.tableView()->horizontalHeaderItem(column)->text();
+        EXPECT_GT(header.sectionSize(column), header.fontMetrics().horizontalAdvance(heading))
+            << heading.toStdString();
+    }
     ASSERT_EQ(sheet.tableView()->rowCount(), 2);
     EXPECT_EQ(sheet.tableView()->rowHeight(0), 100);
     // The base template's row has no switches; the page's row has three, on.

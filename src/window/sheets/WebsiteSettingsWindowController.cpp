@@ -156,21 +156,22 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
             control->hide();
     }
 
-    int tableWidth = 0;
     for (const Column& c : kColumns) {
-        if (c.fullSettingsOnly && !profile.fullWebsiteSettings)
-            continue;
-        m_columns.append(c.identifier);
-        tableWidth += c.width;
+        if (!c.fullSettingsOnly || profile.fullWebsiteSettings)
+            m_columns.append(c.identifier);
     }
     m_tableView->setColumnCount(int(m_columns.size()));
+    int tableWidth = 0;
     for (int i = 0; i < m_columns.size(); ++i) {
         const Column& c = *std::find_if(std::begin(kColumns), std::end(kColumns),
                                         [&](const Column& k) { return k.identifier == m_columns[i]; });
         auto* header = new QTableWidgetItem(tr(c.header));
         header->setData(Qt::UserRole, c.identifier);
         m_tableView->setHorizontalHeaderItem(i, header);
-        m_tableView->setColumnWidth(i, c.width);
+        // A column is at least as wide as its heading, which the fonts here draw wider than the widths given.
+        const int width = std::max(c.width, m_tableView->horizontalHeader()->sectionSizeHint(i));
+        m_tableView->setColumnWidth(i, width);
+        tableWidth += width;
     }
     m_tableView->verticalHeader()->hide();
     m_tableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
