@@ -1,6 +1,7 @@
 #include "PageRecipes.h"
 
 #include <QJsonArray>
+#include <QLineF>
 #include <algorithm>
 #include <cmath>
 
@@ -382,10 +383,36 @@ PageDesign card(const Texts& t, const Colours& c, const QList<QColor>& palette, 
     return page;
 }
 
+// A chart's node: its shape and the labels on it, the pieces from `first` on, are one group that moves as
+// one.
+void groupFrom(PageDesign& page, qsizetype first, int group)
+{
+    for (qsizetype i = first; i < page.pieces.size(); ++i)
+        page.pieces[i].group = group;
+}
+
+// The lines joining nodes end a little inside the nodes' shapes, which lie in front of them: on the shape and
+// clear of its labels, so that a line keeps joining the nodes wherever either is moved.
+constexpr double kLineEndInset = 2;
+
+QPointF wholePoint(const QPointF& point)
+{
+    return QPointF(std::round(point.x()), std::round(point.y()));
+}
+
+// The end, on a round node of the radius, of a line towards `other`.
+QPointF rimEnd(const QPointF& centre, double radius, const QPointF& other)
+{
+    QLineF ray(centre, other);
+    ray.setLength(radius - kLineEndInset);
+    return wholePoint(ray.p2());
+}
+
 // A person's box of an organisation chart: the name over the role.
 void personBox(PageDesign& page, const QRectF& frame, const QString& name, const QString& role,
-               const QColor& fill, const QColor& ink)
+               const QColor& fill, const QColor& ink, int group)
 {
+    const qsizetype first = page.pieces.size();
     page.pieces << box(frame, fill, 10);
     page.pieces << text(name, QRectF(frame.x() + 6, frame.y() + 8, frame.width() - 12, frame.height() * 0.45),
                         frame.width() > 200 ? 18 : 15, ink, QStringLiteral("center"),
@@ -394,19 +421,16 @@ void personBox(PageDesign& page, const QRectF& frame, const QString& name, const
         role,
         QRectF(frame.x() + 6, frame.y() + frame.height() * 0.52, frame.width() - 12, frame.height() * 0.42),
         12, ink, QStringLiteral("center"));
+    groupFrom(page, first, group);
 }
 
-// Elbow connectors from the bottom of a box to the tops of the boxes under it.
+// A line from the bottom of a box to the top of each box under it, ending on the boxes below and above
+// their labels.
 void connect(PageDesign& page, const QRectF& parent, const QList<QRectF>& children, const QColor& colour)
 {
-    const double bar = (parent.bottom() + children.first().top()) / 2;
-    page.pieces << line(QPointF(parent.center().x(), parent.bottom()), QPointF(parent.center().x(), bar),
-                        colour);
-    page.pieces << line(QPointF(children.first().center().x(), bar),
-                        QPointF(children.last().center().x(), bar), colour);
+    const QPointF from(parent.center().x(), parent.bottom() - kLineEndInset);
     for (const QRectF& child : children)
-        page.pieces << line(QPointF(child.center().x(), bar), QPointF(child.center().x(), child.top()),
-                            colour);
+        page.pieces << line(from, QPointF(child.center().x(), child.top() + kLineEndInset), colour);
 }
 
 // A chart's page: its size, and its title and subtitle centred at the top.
@@ -427,23 +451,24 @@ PageDesign team(const Texts& t, const Colours& c, const QSizeF& size)
 {
     PageDesign page = chartPage(t, c, size);
     const double w = size.width();
-    const QRectF lead(w / 2 - 130, 170, 260, 90);
+    const QRectF lead(w / 2 - 130, 180, 260, 90);
     QList<QRectF> leads;
     QList<QList<QRectF>> members;
     for (int i = 0; i < 3; ++i) {
-        const double centre = w * (1 + 2 * i) / 6;
+        const double centre = std::round(w * (1 + 2 * i) / 6);
         leads << QRectF(centre - 120, 350, 240, 84);
         members << QList<QRectF>{QRectF(centre - 155, 540, 145, 84), QRectF(centre + 10, 540, 145, 84)};
     }
     connect(page, lead, leads, c.secondary);
     for (int i = 0; i < 3; ++i)
         connect(page, leads.at(i), members.at(i), c.secondary);
-    personBox(page, lead, item(t, 0), item(t, 1), c.primary, Qt::white);
+    int group = 0;
+    personBox(page, lead, item(t, 0), item(t, 1), c.primary, Qt::white, ++group);
     for (int i = 0; i < 3; ++i) {
-        personBox(page, leads.at(i), item(t, 2 + 2 * i), item(t, 3 + 2 * i), c.accent, Qt::white);
+        personBox(page, leads.at(i), item(t, 2 + 2 * i), item(t, 3 + 2 * i), c.accent, Qt::white, ++group);
         for (int j = 0; j < 2; ++j)
             personBox(page, members.at(i).at(j), item(t, 8 + 4 * i + 2 * j), item(t, 9 + 4 * i + 2 * j),
-                      c.light, c.text);
+                      c.light, c.text, ++group);
     }
     page.pieces << text(t.body, QRectF(50, 700, w - 100, 60), 13, c.text, QStringLiteral("center"));
     return page;
@@ -453,29 +478,46 @@ PageDesign team(const Texts& t, const Colours& c, const QSizeF& size)
 // hub's name and then each node's name and note in turn.
 PageDesign network(const Texts& t, const Colours& c, const QSizeF& size)
 {
+    constexpr double kHubRadius = 95;
+    constexpr double kNodeRadius = 70;
+    // The node's labels are narrower than its circle, so the lines' ends beside them stay clear of them.
+    constexpr double kLabelWidth = 110;
     PageDesign page = chartPage(t, c, size);
     const double w = size.width();
-    const QPointF hub(w / 2, 470);
+    const QPointF hub(w / 2, 505);
     const double radius = 290;
     QList<QPointF> nodes;
     for (int i = 0; i < 6; ++i) {
         const double angle = (-90 + 60 * i) * M_PI / 180;
-        nodes << hub + QPointF(std::cos(angle) * radius, std::sin(angle) * radius * 0.95);
+        nodes << wholePoint(hub + QPointF(std::cos(angle) * radius, std::sin(angle) * radius * 0.88));
     }
-    for (int i = 0; i < 6; ++i)
-        page.pieces << line(nodes.at(i), nodes.at((i + 1) % 6), c.light.darker(115));
+    for (int i = 0; i < 6; ++i) {
+        const QPointF from = nodes.at(i);
+        const QPointF to = nodes.at((i + 1) % 6);
+        page.pieces << line(rimEnd(from, kNodeRadius, to), rimEnd(to, kNodeRadius, from),
+                            c.light.darker(115));
+    }
     for (const QPointF& node : nodes)
-        page.pieces << line(hub, node, c.secondary);
-    page.pieces << oval(QRectF(hub - QPointF(95, 95), QSizeF(190, 190)), c.primary);
+        page.pieces << line(rimEnd(hub, kHubRadius, node), rimEnd(node, kNodeRadius, hub), c.secondary);
+    int group = 0;
+    const qsizetype hubFirst = page.pieces.size();
+    page.pieces << oval(QRectF(hub - QPointF(kHubRadius, kHubRadius), QSizeF(2 * kHubRadius, 2 * kHubRadius)),
+                        c.primary);
     page.pieces << text(item(t, 0), QRectF(hub.x() - 85, hub.y() - 18, 170, 40), 20, Qt::white,
                         QStringLiteral("center"), QStringLiteral("Cabin"));
+    groupFrom(page, hubFirst, ++group);
     for (int i = 0; i < 6; ++i) {
         const QPointF node = nodes.at(i);
-        page.pieces << oval(QRectF(node - QPointF(70, 70), QSizeF(140, 140)), i % 2 ? c.accent : c.secondary);
-        page.pieces << text(item(t, 1 + 2 * i), QRectF(node.x() - 62, node.y() - 30, 124, 28), 15, Qt::white,
+        const qsizetype first = page.pieces.size();
+        const double left = node.x() - kLabelWidth / 2;
+        page.pieces << oval(
+            QRectF(node - QPointF(kNodeRadius, kNodeRadius), QSizeF(2 * kNodeRadius, 2 * kNodeRadius)),
+            i % 2 ? c.accent : c.secondary);
+        page.pieces << text(item(t, 1 + 2 * i), QRectF(left, node.y() - 30, kLabelWidth, 28), 15, Qt::white,
                             QStringLiteral("center"), QStringLiteral("Cabin"));
-        page.pieces << text(item(t, 2 + 2 * i), QRectF(node.x() - 62, node.y(), 124, 40), 11, Qt::white,
+        page.pieces << text(item(t, 2 + 2 * i), QRectF(left, node.y(), kLabelWidth, 40), 11, Qt::white,
                             QStringLiteral("center"));
+        groupFrom(page, first, ++group);
     }
     page.pieces << text(t.body, QRectF(50, 850, w - 100, 60), 13, c.text, QStringLiteral("center"));
     return page;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/NoNumber.h"
+
 #include <QColor>
 #include <QJsonObject>
 #include <QList>
@@ -31,6 +33,8 @@ struct Piece {
     // A section of a responsive page (Section): its number of columns of equal width, filled with `fill`.
     // The pieces after it whose top left corner lies in one of its columns go into that column.
     int columns = 1;
+    // The group the piece moves with (a chart's node: its shape and the labels on it), or none.
+    int group = kNoNumber;
 };
 
 struct PageDesign {

@@ -66,6 +66,7 @@ TextBoxArguments shape(const Piece& piece)
 {
     TextBoxArguments box;
     box.frame = piece.frame;
+    box.groupNumber = piece.group;
     box.fillColor = hex(piece.fill);
     box.cornerRadius = piece.kind == Piece::Oval
                            ? int(std::min(piece.frame.width(), piece.frame.height()) / 2)
@@ -342,6 +343,7 @@ void writePage(const QString& target, const PageDesign& design, const QString& t
                 TextBoxArguments text;
                 text.text = piece.text;
                 text.frame = piece.frame;
+                text.groupNumber = piece.group;
                 text.textColor = hex(piece.color);
                 text.font = QFont(piece.font);
                 text.font.setPointSize(piece.size);
