@@ -13,8 +13,8 @@
 namespace {
 
 const QStringList kStandardTags = {"[FIRST_NAME]", "[LAST_NAME]", "[TITLE]", "[JOB_TITLE]",
-                                "[STREET]",     "[CITY]",      "[STATE]", "[ZIPCODE]",
-                                "[COUNTRY]",    "[EMAIL]",     "[PHONE]", "[COMPANY_NAME]"};
+                                   "[STREET]",     "[CITY]",      "[STATE]", "[ZIPCODE]",
+                                   "[COUNTRY]",    "[EMAIL]",     "[PHONE]", "[COMPANY_NAME]"};
 const QString kAddressBlock = QStringLiteral(
     "[TITLE] [FIRST_NAME] [LAST_NAME]\n[JOB_TITLE]\n[COMPANY_NAME]\n[STREET]\n[CITY] [STATE] [ZIPCODE]");
 
@@ -191,10 +191,9 @@ TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)
          {"FirstLast42_0.velkpage", "FirstLast42_0_2.velkpage", "card.velkpage"},
          firstRunText,
          QStringLiteral("FirstLast42_0_2.velkpage")},
-        {QStringLiteral("Replace"),
-         {"FirstLast42_0.velkpage", "FirstLast42_0_2.velkpage", "card.velkpage"},
-         secondRunText,
-         {}},
+        // The copy kept beside the earlier one is not made by this merge: it goes, so the contact is not
+        // printed twice.
+        {QStringLiteral("Replace"), {"FirstLast42_0.velkpage", "card.velkpage"}, secondRunText, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
