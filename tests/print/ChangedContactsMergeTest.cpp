@@ -149,9 +149,12 @@ TEST_F(ChangedContactsMergeTest, ReplacingAfterTheListChangedLeavesExactlyTheCop
         << qPrintable(question);
     EXPECT_TRUE(question.contains(QStringLiteral("First7Last7"))) << qPrintable(question);
 
-    EXPECT_EQ(copiesInFolder(), copiesOfRecords());
+    const QSet<QString> copies = copiesInFolder();
+    EXPECT_EQ(copies.size(), 110);
+    EXPECT_TRUE(copies == copiesOfRecords())
+        << qPrintable(QStringList(copies.cbegin(), copies.cend()).join(u' '));
     EXPECT_EQ(window.siteIconArray().size(), 111);
-    for (const QString& copy : copiesInFolder())
+    for (const QString& copy : copies)
         EXPECT_FALSE(pageFileOf(QDir(site).filePath(copy)).contains(QStringLiteral("20 Oak St")));
 
     // "Print Different Labels" without the design: one label per copy, on sheets of thirty.
