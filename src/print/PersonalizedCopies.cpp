@@ -289,12 +289,13 @@ void PersonalizedCopies::populatePersonalizedDocuments()
                     failures.append(failureLine(names.at(i), why));
             }
             progress.show(int(records.size()), QString());
+            const QString folder = m_window.openWebsiteFolderPath();
+            for (const QString& name : copies.outdated)
+                QFile::remove(QDir(folder).filePath(name));
+            // Copies that could not be removed stay listed, and are offered again at the next merge.
+            PersonalizedCopyList::keep(folder, source,
+                                       PersonalizedCopyList::copiesOf(folder, source) + names);
         }
-        const QString folder = m_window.openWebsiteFolderPath();
-        for (const QString& name : copies.outdated)
-            QFile::remove(QDir(folder).filePath(name));
-        // Copies that could not be removed stay listed, and are offered again at the next merge.
-        PersonalizedCopyList::keep(folder, source, PersonalizedCopyList::copiesOf(folder, source) + names);
     }
     NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), document);
     if (!failures.isEmpty()) {

@@ -212,6 +212,39 @@ TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)
     }
 }
 
+// The list of a design's earlier copies lies in the project folder, where it may be edited: only page
+// documents right in the folder, never the design itself, are taken for copies, asked about and removed.
+TEST_F(PersonalizedCopiesTest, AnEditedListOfEarlierCopiesRemovesNothingButPageDocumentsOfTheFolder)
+{
+    page(QStringLiteral("other"), QStringLiteral("Other"));
+    SKTWindowController& window = siteWithCard({kAddressBlock});
+    const QString outside = QDir(site).filePath(QStringLiteral("../outside.velkpage"));
+    for (const QString& path : {outside, sitePath(QStringLiteral("notes.txt"))}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    QFile list(sitePath(QStringLiteral(".personalized-copies")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(R"({"card.velkpage": ["../outside.velkpage", "card.velkpage", "notes.txt", "other.velkpage",
+                "gone.velkpage"]})");
+    list.close();
+    selectedContactRecords() = {record(QStringLiteral("1 Main St"), "0")};
+    alerts.answer(QStringLiteral("Replace"));
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Replace Earlier Designs?")});
+    EXPECT_EQ(
+        alerts.records().first().informative,
+        QStringLiteral("Designs of earlier merges that this merge does not make (contacts no longer chosen): "
+                       "1\n\nReplace the earlier designs with the new ones and remove those this merge does "
+                       "not make, or keep them all and give the new designs other names?\n\nNot made by "
+                       "this merge:\nother.velkpage"));
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QFileInfo::exists(sitePath(QStringLiteral("notes.txt"))));
+    EXPECT_EQ(documentsOfSite(), QStringList({"FirstLast42_0.velkpage", "card.velkpage"}));
+}
+
 TEST_F(PersonalizedCopiesTest, AProductWithoutTagsMakesPlainDuplicates)
 {
     DataCentre::mutableProfile().personalizedTagList.clear();
