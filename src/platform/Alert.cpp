@@ -5,6 +5,9 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -16,6 +19,34 @@ Alert::Responder& responder()
     static Alert::Responder installed;
     return installed;
 }
+
+// An informative text taller than half the screen (a long list of file names) would push the box and its
+// buttons past the screen's edge: it scrolls in an area of that height, as wide as its longest line allows,
+// which leaves the other half to the message, the buttons and the window's frame.
+void scrollLongInformativeText(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+    if (!label || !box.layout())
+        return;
+    const QRect available = box.screen()->availableGeometry();
+    int widest = 0;
+    for (const QString& line : label->text().split(u'\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    const int width = std::clamp(widest + label->fontMetrics().averageCharWidth(), kReadingWidth,
+                                 std::max(kReadingWidth, available.width() / 2));
+    const int highest = available.height() / 2;
+    if (label->heightForWidth(width) <= highest)
+        return;
+    auto* area = new QScrollArea(&box);
+    area->setObjectName(QStringLiteral("informativeTextArea"));
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    delete box.layout()->replaceWidget(label, area);
+    area->setWidget(label);
+    area->setFixedSize(width + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth(),
+                       highest);
+}
+
 } // namespace
 
 Alert::Alert(QString message, QString informative, QStringList buttonTitles)
@@ -70,6 +101,7 @@ int Alert::runModal(QWidget* parent) const
     for (const QString& title : titles)
         pushButtons.append(box.addButton(title, QMessageBox::ActionRole));
     box.setDefaultButton(pushButtons.first());
+    scrollLongInformativeText(box);
     box.exec();
     const auto chosen = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     return chosen < 0 ? int(titles.size()) - 1 : int(chosen); // closing the box counts as the last button

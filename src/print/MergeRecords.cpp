@@ -45,7 +45,6 @@ QList<MergeRecord> recordsFor(const Person& person, const QStringList& addressId
 {
     const MergeRecord shared = personPart(person);
     QList<MergeRecord> records;
-    int position = 0;
     for (const QString& identifier : addressIdentifiers) {
         const auto address = std::find_if(person.addresses.cbegin(), person.addresses.cend(),
                                           [&](const PostalAddress& a) { return a.identifier == identifier; });
@@ -57,7 +56,7 @@ QList<MergeRecord> recordsFor(const Person& person, const QStringList& addressId
         putPart(record, QStringLiteral("[CITY]"), address->city);
         putPart(record, QStringLiteral("[ZIPCODE]"), address->zip);
         putPart(record, QStringLiteral("[COUNTRY]"), address->country);
-        record.insert(kAddressNumber, QString::number(position++));
+        record.insert(kAddressNumber, address->identifier);
         records.append(record);
     }
     return records;

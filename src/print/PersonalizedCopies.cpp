@@ -6,6 +6,7 @@
 #include "model/SKTText.h"
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
+#include "print/PersonalizedCopyList.h"
 #include "print/PersonalizedTags.h"
 #include "print/WindowPrinting.h"
 #include "profile/DataCentre.h"
@@ -36,9 +37,17 @@ const QString kNotRead = QStringLiteral("the copy could not be read: %1");
 const QString kNotSaved = QStringLiteral("the copy could not be saved: %1");
 const QString kBaseTemplateStem = QStringLiteral("basetemplate");
 const QString kReplaceCopies = QStringLiteral("Replace Earlier Designs?");
-const QString kReplaceCopiesText = QStringLiteral(
-    "These personalized designs are already in the project:\n\n%1\n\nReplace them with the new "
-    "designs, or keep them and give the new designs other names?");
+const QString kAlreadyThereCount =
+    QStringLiteral("Designs already in the project for the chosen contacts: %1");
+const QString kLeftOutCount =
+    QStringLiteral("Designs of earlier merges that this merge does not make (contacts no longer chosen): %1");
+const QString kReplaceQuestion =
+    QStringLiteral("Replace them with the new designs, or keep them and give the new designs other names?");
+const QString kReplaceAndRemoveQuestion =
+    QStringLiteral("Replace the earlier designs with the new ones and remove those this merge does not make, "
+                   "or keep them all and give the new designs other names?");
+const QString kAlreadyThereList = QStringLiteral("Already in the project:\n%1");
+const QString kLeftOutList = QStringLiteral("Not made by this merge:\n%1");
 const QString kReplace = QStringLiteral("Replace");
 const QString kKeepBoth = QStringLiteral("Keep Both");
 
@@ -110,6 +119,24 @@ QString failureLine(const QString& name, const QString& why)
     return QStringLiteral("%1: %2").arg(name, why);
 }
 
+// The counts and the question first, then the names: however many there are, the box shows what it asks.
+QString replaceQuestionText(const QStringList& alreadyThere, const QStringList& leftOut)
+{
+    QStringList counts;
+    QStringList lists;
+    if (!alreadyThere.isEmpty()) {
+        counts.append(kAlreadyThereCount.arg(alreadyThere.size()));
+        lists.append(kAlreadyThereList.arg(alreadyThere.join(u'\n')));
+    }
+    if (!leftOut.isEmpty()) {
+        counts.append(kLeftOutCount.arg(leftOut.size()));
+        lists.append(kLeftOutList.arg(leftOut.join(u'\n')));
+    }
+    const QString question = leftOut.isEmpty() ? kReplaceQuestion : kReplaceAndRemoveQuestion;
+    return QStringList({counts.join(u'\n'), question, lists.join(QStringLiteral("\n\n"))})
+        .join(QStringLiteral("\n\n"));
+}
+
 } // namespace
 
 PersonalizedCopies& PersonalizedCopies::of(SKTWindowController& window)
@@ -162,8 +189,8 @@ void PersonalizedCopies::replacePersonalizedTags(const MergeRecord& record)
     }
 }
 
-QStringList PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeRecord>& records,
-                                                           const QString& source)
+PersonalizedCopies::CopyNames
+PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeRecord>& records, const QString& source)
 {
     const QDir folder(m_window.openWebsiteFolderPath());
     QStringList names;
@@ -173,13 +200,18 @@ QStringList PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeReco
         if (QFileInfo(folder.filePath(names.last())).isFile())
             existing.append(names.last());
     }
-    if (existing.isEmpty())
-        return names;
-    const Alert alert(kReplaceCopies, kReplaceCopiesText.arg(existing.join(u'\n')),
+    QStringList leftOut;
+    for (const QString& earlier : PersonalizedCopyList::copiesOf(folder.path(), source)) {
+        if (!names.contains(earlier))
+            leftOut.append(earlier);
+    }
+    if (existing.isEmpty() && leftOut.isEmpty())
+        return {names, {}};
+    const Alert alert(kReplaceCopies, replaceQuestionText(existing, leftOut),
                       {kReplace, kKeepBoth, QStringLiteral("Cancel")});
     switch (alert.runModal(&m_window)) {
     case Alert::FirstButton:
-        return names;
+        return {names, leftOut};
     case Alert::SecondButton:
         break;
     default:
@@ -197,7 +229,7 @@ QStringList PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeReco
         } while (QFileInfo::exists(folder.filePath(renamed)) || names.contains(renamed));
         name = renamed;
     }
-    return names;
+    return {names, {}};
 }
 
 QString PersonalizedCopies::makeCopy(const QString& source, const QString& pageExtension, const QString& copy,
@@ -234,7 +266,8 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         return;
     }
     const QString source = QFileInfo(document->fileLocation()).fileName();
-    const QStringList names = namesAskingBeforeReplacing(records, source);
+    const CopyNames copies = namesAskingBeforeReplacing(records, source);
+    const QStringList& names = copies.names;
     if (names.isEmpty())
         return;
     QStringList failures;
@@ -256,6 +289,12 @@ void PersonalizedCopies::populatePersonalizedDocuments()
                     failures.append(failureLine(names.at(i), why));
             }
             progress.show(int(records.size()), QString());
+            const QString folder = m_window.openWebsiteFolderPath();
+            for (const QString& name : copies.outdated)
+                QFile::remove(QDir(folder).filePath(name));
+            // Copies that could not be removed stay listed, and are offered again at the next merge.
+            PersonalizedCopyList::keep(folder, source,
+                                       PersonalizedCopyList::copiesOf(folder, source) + names);
         }
     }
     NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), document);

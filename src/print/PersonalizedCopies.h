@@ -36,9 +36,15 @@ public Q_SLOTS:
 private:
     explicit PersonalizedCopies(SKTWindowController& window);
 
-    // The copies' names, one per record. Names of designs already in the project are given to new copies
-    // only when the user lets them be replaced; "Keep Both" names those copies anew. Empty when cancelled.
-    QStringList namesAskingBeforeReplacing(const QList<MergeRecord>& records, const QString& source);
+    struct CopyNames {
+        QStringList names;    // one per record; none when the user cancelled
+        QStringList outdated; // earlier copies of the design that go once the new ones are made
+    };
+    // Names of designs already in the project are given to new copies only when the user lets them be
+    // replaced, and the earlier copies of the design this merge does not make then go with them, so the
+    // project holds the copies of the chosen contacts as they are now. "Keep Both" names the new copies
+    // that would replace one anew and keeps every earlier copy.
+    CopyNames namesAskingBeforeReplacing(const QList<MergeRecord>& records, const QString& source);
     // Opens the source page (the working copy of whose page file has the extension) under the copy's name,
     // fills its tags and saves it as the copy. Answers why the copy was not made; empty when it was.
     QString makeCopy(const QString& source, const QString& pageExtension, const QString& copy,

@@ -8,6 +8,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -80,6 +83,50 @@ TEST_F(AlertTest, TheBoxShownKeepsAReadingWidthAndAnswersTheButtonPressed)
     EXPECT_GE(shown.width(), 420);
     EXPECT_GE(informativeLines, 1);
     EXPECT_LE(informativeLines, 2);
+}
+
+// An informative text taller than the screen scrolls inside the box: the box stays within the screen's
+// available area, its message and buttons in sight, and every line of the text can be scrolled to.
+TEST_F(AlertTest, AnAlertWithMoreLinesThanTheScreenHoldsFitsAndScrollsItsText)
+{
+    Alert::setResponder({});
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names.append(QStringLiteral("FirstLast%1_0.velkpage").arg(i));
+    QRect available;
+    QRect shown;
+    QList<QRect> buttons;
+    QString scrolled;
+    int scrollRange = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        available = box->screen()->availableGeometry();
+        shown = box->frameGeometry();
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->isVisible())
+                buttons.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+        }
+        if (const auto* area = box->findChild<QScrollArea*>()) {
+            scrollRange = area->verticalScrollBar()->maximum();
+            if (const auto* label = qobject_cast<const QLabel*>(area->widget()))
+                scrolled = label->text();
+        }
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == QLatin1String("Keep Both"))
+                button->click();
+        }
+    });
+    const QString text = QStringLiteral("300 designs:\n\n") + names.join(u'\n');
+    const Alert tall(QStringLiteral("Replace Earlier Designs?"), text,
+                     {QStringLiteral("Replace"), QStringLiteral("Keep Both"), QStringLiteral("Cancel")});
+    EXPECT_EQ(tall.runModal(), Alert::SecondButton);
+    EXPECT_TRUE(available.contains(shown)) << shown.height() << " in " << available.height();
+    ASSERT_EQ(buttons.size(), 3);
+    for (const QRect& button : buttons)
+        EXPECT_TRUE(available.contains(button));
+    EXPECT_TRUE(scrolled == text) << qPrintable(scrolled.left(80));
+    EXPECT_GT(scrollRange, 0);
 }
 
 TEST_F(AlertTest, APanelWithoutAFolderStartsAtHomeThenWhereTheUserLastChose)

@@ -127,6 +127,19 @@ TEST_F(ContactViewControllerTest, TwoChosenAddressesGiveTwoNumberedRecordsOfTheP
     EXPECT_TRUE(sent.isEmpty());
 }
 
+// An address keeps its number, its place on the card, whichever other addresses of the person are chosen:
+// its copy keeps its name from one merge to the next.
+TEST_F(ContactViewControllerTest, AnAddressIsNumberedByItsPlaceOnTheCard)
+{
+    ContactViewController& contacts = openSheet();
+    contacts.peoplePickerView()->setValueSelected(0, 1, true);
+    alerts.answer(QStringLiteral("Dismiss"));
+    save();
+    ASSERT_EQ(selectedContactRecords().size(), 1);
+    EXPECT_EQ(selectedContactRecords()[0].value("[CITY]"), "Shelbyville");
+    EXPECT_EQ(selectedContactRecords()[0].value("Address_Number"), "1");
+}
+
 TEST_F(ContactViewControllerTest, GenerateSendsTheGenerationAlongTheResponderChain)
 {
     ContactViewController& contacts = openSheet();

@@ -13,8 +13,8 @@
 namespace {
 
 const QStringList kStandardTags = {"[FIRST_NAME]", "[LAST_NAME]", "[TITLE]", "[JOB_TITLE]",
-                                "[STREET]",     "[CITY]",      "[STATE]", "[ZIPCODE]",
-                                "[COUNTRY]",    "[EMAIL]",     "[PHONE]", "[COMPANY_NAME]"};
+                                   "[STREET]",     "[CITY]",      "[STATE]", "[ZIPCODE]",
+                                   "[COUNTRY]",    "[EMAIL]",     "[PHONE]", "[COMPANY_NAME]"};
 const QString kAddressBlock = QStringLiteral(
     "[TITLE] [FIRST_NAME] [LAST_NAME]\n[JOB_TITLE]\n[COMPANY_NAME]\n[STREET]\n[CITY] [STATE] [ZIPCODE]");
 
@@ -191,10 +191,9 @@ TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)
          {"FirstLast42_0.velkpage", "FirstLast42_0_2.velkpage", "card.velkpage"},
          firstRunText,
          QStringLiteral("FirstLast42_0_2.velkpage")},
-        {QStringLiteral("Replace"),
-         {"FirstLast42_0.velkpage", "FirstLast42_0_2.velkpage", "card.velkpage"},
-         secondRunText,
-         {}},
+        // The copy kept beside the earlier one is not made by this merge: it goes, so the contact is not
+        // printed twice.
+        {QStringLiteral("Replace"), {"FirstLast42_0.velkpage", "card.velkpage"}, secondRunText, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer.toStdString());
@@ -211,6 +210,39 @@ TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)
             EXPECT_EQ(textsOf(window, sitePath(c.newCopy)), QStringList{secondRunText});
         }
     }
+}
+
+// The list of a design's earlier copies lies in the project folder, where it may be edited: only page
+// documents right in the folder, never the design itself, are taken for copies, asked about and removed.
+TEST_F(PersonalizedCopiesTest, AnEditedListOfEarlierCopiesRemovesNothingButPageDocumentsOfTheFolder)
+{
+    page(QStringLiteral("other"), QStringLiteral("Other"));
+    SKTWindowController& window = siteWithCard({kAddressBlock});
+    const QString outside = QDir(site).filePath(QStringLiteral("../outside.velkpage"));
+    for (const QString& path : {outside, sitePath(QStringLiteral("notes.txt"))}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    QFile list(sitePath(QStringLiteral(".personalized-copies")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(R"({"card.velkpage": ["../outside.velkpage", "card.velkpage", "notes.txt", "other.velkpage",
+                "gone.velkpage"]})");
+    list.close();
+    selectedContactRecords() = {record(QStringLiteral("1 Main St"), "0")};
+    alerts.answer(QStringLiteral("Replace"));
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Replace Earlier Designs?")});
+    EXPECT_EQ(
+        alerts.records().first().informative,
+        QStringLiteral("Designs of earlier merges that this merge does not make (contacts no longer chosen): "
+                       "1\n\nReplace the earlier designs with the new ones and remove those this merge does "
+                       "not make, or keep them all and give the new designs other names?\n\nNot made by "
+                       "this merge:\nother.velkpage"));
+    EXPECT_TRUE(QFileInfo::exists(outside));
+    EXPECT_TRUE(QFileInfo::exists(sitePath(QStringLiteral("notes.txt"))));
+    EXPECT_EQ(documentsOfSite(), QStringList({"FirstLast42_0.velkpage", "card.velkpage"}));
 }
 
 TEST_F(PersonalizedCopiesTest, AProductWithoutTagsMakesPlainDuplicates)

@@ -1,6 +1,7 @@
 #include "platform/contacts/ContactStore.h"
 
 #include "platform/BoundedRead.h"
+#include "platform/contacts/ContactKeys.h"
 #include "platform/contacts/VCardReader.h"
 
 #include <QDir>
@@ -72,6 +73,7 @@ void ContactStore::reload()
         read.append(id);
         readFile(path);
     }
+    ContactKeys::assign(m_people);
 }
 
 void ContactStore::readFile(const QString& path)

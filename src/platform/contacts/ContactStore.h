@@ -24,7 +24,8 @@ public:
     void addFile(const QString& path);
     QStringList addedFiles() const { return m_addedFiles; }
 
-    // Reads the ".vcf" and ".vcard" files of the folder (and its subfolders) by name, then the added files.
+    // Reads the ".vcf" and ".vcard" files of the folder (and its subfolders) by name, then the added files;
+    // a card without a UID is given an id from what names the person (ContactKeys).
     void reload();
     const QList<Person>& people() const { return m_people; }
     // One line per file left out at the last reload, naming the file and why.

@@ -23,7 +23,7 @@ struct LabeledValue {
 
 // A person of the contact files, with every list in the order the card stores it.
 struct Person {
-    QString uniqueId; // the card's UID, else an id made from its file and place in it
+    QString uniqueId; // the card's UID, else an id made from its name (ContactKeys)
     QString formattedName;
     QString firstName;
     QString lastName;

@@ -1,6 +1,5 @@
 #include "platform/contacts/VCardReader.h"
 
-#include <QCryptographicHash>
 #include <QStringDecoder>
 
 #include <optional>
@@ -274,12 +273,6 @@ void take(Person& person, const Property& property)
     }
 }
 
-QString madeUpId(const QString& sourceFile, int position)
-{
-    const QByteArray key = (sourceFile + u'#' + QString::number(position)).toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
-}
-
 } // namespace
 
 namespace VCardReader {
@@ -303,8 +296,6 @@ QList<Person> read(const QByteArray& data, const QString& sourceFile)
             if (--depth == 0) {
                 current.sourceFile = sourceFile;
                 current.cardIndex = int(people.size());
-                if (current.uniqueId.isEmpty())
-                    current.uniqueId = madeUpId(sourceFile, int(people.size()));
                 people.append(current);
             }
             continue;

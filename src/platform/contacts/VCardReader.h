@@ -11,8 +11,8 @@
 // of one line (names, titles, e-mail addresses, phone numbers) hold no line breaks.
 namespace VCardReader {
 
-// Every card of the data, in order. A card without a UID takes an id made from `sourceFile` and its place
-// in the data, so that it stays the same from one reading to the next.
+// Every card of the data, in order, each knowing `sourceFile` and its place in the data. A card without a
+// UID is left without an id: it is made from the other cards read with it (ContactKeys).
 QList<Person> read(const QByteArray& data, const QString& sourceFile);
 
 } // namespace VCardReader

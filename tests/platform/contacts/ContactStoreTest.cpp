@@ -93,3 +93,58 @@ TEST_F(ContactStoreTest, AHugeFileIsRefusedByNameAndTheOthersAreStillRead)
     EXPECT_EQ(problems.filter(empty).size(), 1);
     EXPECT_EQ(problems.filter(QStringLiteral("missing.vcf")).size(), 1);
 }
+
+// A card without a UID is known by the name on it, and by its e-mail or phone only beside a card of the same
+// name: a person keeps the id from one reading to the next whatever the list around the card does.
+TEST_F(ContactStoreTest, ACardWithoutUidKeepsItsIdWhateverTheListAroundItDoes)
+{
+    const QString folder = pathInHome(QStringLiteral("contacts"));
+    const auto cardOf = [](const QString& name, const QString& extra) {
+        return QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:%1\n%2END:VCARD\n").arg(name, extra);
+    };
+    const QString ann = cardOf("Ann Lee", "ADR;TYPE=home:;;1 Oak St;Ayr;;1000;\n");
+    const QString annMoved = cardOf("Ann Lee", "ADR;TYPE=home:;;9 Elm Rd;Troon;;2000;\n");
+    const QString bo = cardOf("Bo Ray", "TEL:555 01\n");
+    const QString twinMail = cardOf("Cy Tan", "EMAIL:cy@one.example\n");
+    const QString twinPhone = cardOf("Cy Tan", "TEL:+44 555 02\n");
+    const QString withUid = cardOf("Di Fox", "UID:card-7\n");
+    const auto idsOf = [&](const QStringList& files) {
+        QDir(folder).removeRecursively();
+        for (int i = 0; i < files.size(); ++i)
+            writeFile(QDir(folder).filePath(QStringLiteral("f%1.vcf").arg(i)), files[i].toUtf8());
+        ContactStore store(folder);
+        store.reload();
+        QMap<QString, QString> ids; // by name and first e-mail or phone
+        for (const Person& person : store.people()) {
+            const QString key =
+                person.displayName() + u'|' + person.emails.value(0).value + person.phones.value(0).value;
+            EXPECT_FALSE(ids.contains(key)) << qPrintable(key);
+            EXPECT_FALSE(ids.values().contains(person.uniqueId)) << qPrintable(key);
+            ids.insert(key, person.uniqueId);
+        }
+        return ids;
+    };
+
+    const QMap<QString, QString> first = idsOf({bo + ann + twinMail + twinPhone + withUid});
+    ASSERT_EQ(first.size(), 5);
+    EXPECT_EQ(first.value("Di Fox|"), QStringLiteral("card-7"));
+    const struct {
+        const char* change;
+        QStringList files;
+    } changes[] = {
+        {"the same file read again", {bo + ann + twinMail + twinPhone + withUid}},
+        {"a card before them deleted", {ann + twinMail + twinPhone + withUid}},
+        {"a card added before them", {cardOf("Al New", {}) + bo + ann + twinPhone + twinMail + withUid}},
+        {"the street changed", {bo + annMoved + twinMail + twinPhone + withUid}},
+        {"the cards spread over files", {withUid + twinPhone, twinMail + ann, bo}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const QMap<QString, QString> again = idsOf(c.files);
+        for (auto it = again.cbegin(); it != again.cend(); ++it) {
+            if (first.contains(it.key()))
+                EXPECT_EQ(it.value().toStdString(), first.value(it.key()).toStdString())
+                    << qPrintable(it.key());
+        }
+    }
+}

@@ -80,19 +80,17 @@ TEST(VCardReaderTest, AVersion21CardDecodesQuotedPrintableInItsCharacterSet)
     EXPECT_TRUE(p.emails[0].label.isEmpty());
 }
 
-TEST(VCardReaderTest, CardsWithoutUidKeepAnIdOfTheirFileAndPlace)
+// The id of a card without a UID depends on the other cards of every file read (ContactStore gives it).
+TEST(VCardReaderTest, OnlyAUidGivesACardItsIdAndEveryCardKnowsItsPlace)
 {
     const QByteArray data = "BEGIN:VCARD\nVERSION:4.0\nFN:A\nN:A;;;;\nEND:VCARD\n"
-                            "BEGIN:VCARD\nVERSION:4.0\nFN:B\nN:B;;;;\nEND:VCARD\n";
-    const QList<Person> first = VCardReader::read(data, kFile);
-    const QList<Person> again = VCardReader::read(data, kFile);
-    const QList<Person> elsewhere = VCardReader::read(data, QStringLiteral("/other.vcf"));
-    ASSERT_EQ(first.size(), 2);
-    EXPECT_FALSE(first[0].uniqueId.isEmpty());
-    EXPECT_EQ(first[0].uniqueId, again[0].uniqueId);
-    EXPECT_NE(first[0].uniqueId, first[1].uniqueId);
-    EXPECT_NE(first[0].uniqueId, elsewhere[0].uniqueId);
-    EXPECT_EQ(first[1].cardIndex, 1);
+                            "BEGIN:VCARD\nVERSION:4.0\nUID:urn:uuid:7\nFN:B\nN:B;;;;\nEND:VCARD\n";
+    const QList<Person> people = VCardReader::read(data, kFile);
+    ASSERT_EQ(people.size(), 2);
+    EXPECT_TRUE(people[0].uniqueId.isEmpty());
+    EXPECT_EQ(people[1].uniqueId, QStringLiteral("urn:uuid:7"));
+    EXPECT_EQ(people[1].cardIndex, 1);
+    EXPECT_EQ(people[1].sourceFile, kFile);
 }
 
 TEST(VCardReaderTest, HostileValuesArePlainTextOfOneLine)

@@ -1,0 +1,167 @@
+#include "WindowPrintingSupport.h"
+
+#include "platform/contacts/ContactStore.h"
+#include "platform/contacts/PeoplePickerView.h"
+#include "print/ContactViewController.h"
+#include "print/MergeRecords.h"
+#include "print/PersonalizedCopies.h"
+#include "support/PageDocumentText.h"
+
+#include <QSet>
+
+using namespace PrintTestSupport;
+
+// A contact list that changes between two merges of a label design: the second merge, answered with
+// "Replace", leaves the project holding one copy per chosen address of the list as it is now.
+
+namespace {
+
+const QStringList kTags = {QStringLiteral("[FIRST_NAME]"), QStringLiteral("[LAST_NAME]"),
+                           QStringLiteral("[STREET]"), QStringLiteral("[CITY]"), QStringLiteral("[ZIPCODE]")};
+
+struct Contact {
+    int number;
+    QStringList streets;
+};
+
+// Cards without a UID, as many address books export them.
+QByteArray vCards(const QList<Contact>& contacts)
+{
+    QByteArray cards;
+    for (const Contact& contact : contacts) {
+        cards += QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:First%1 Last%1\nN:Last%1;First%1;;;\n")
+                     .arg(contact.number)
+                     .toUtf8();
+        for (const QString& street : contact.streets)
+            cards += QStringLiteral("ADR:;;%1;Town%2;;%3;\n")
+                         .arg(street)
+                         .arg(contact.number)
+                         .arg(10000 + contact.number)
+                         .toUtf8();
+        cards += "END:VCARD\n";
+    }
+    return cards;
+}
+
+// A hundred people, every tenth with a second address.
+QList<Contact> hundredPeople()
+{
+    QList<Contact> contacts;
+    for (int i = 0; i < 100; ++i) {
+        contacts.append({i, {QStringLiteral("%1 Oak St").arg(i)}});
+        if (i % 10 == 0)
+            contacts.last().streets.append(QStringLiteral("%1 Mill Rd").arg(i));
+    }
+    return contacts;
+}
+
+} // namespace
+
+class ChangedContactsMergeTest : public WindowPrintingTest {
+protected:
+    void SetUp() override
+    {
+        WindowPrintingTest::SetUp();
+        DataCentre::mutableProfile().personalizedTagList = kTags;
+        selectedContactRecords().clear();
+    }
+    void TearDown() override
+    {
+        selectedContactRecords().clear();
+        WindowPrintingTest::TearDown();
+    }
+
+    // Writes the contact file, ticks every address in the contacts sheet, saves, and generates from the
+    // design, answering the questions on the way.
+    void merge(SKTWindowController& window, const QList<Contact>& contacts, const QString& answer = {})
+    {
+        const QString folder = pathInHome(QStringLiteral("contacts"));
+        QDir().mkpath(folder);
+        QFile file(QDir(folder).filePath(QStringLiteral("people.vcf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(vCards(contacts));
+        file.close();
+        ContactStore store(folder);
+        ContactViewController sheet(store, &window);
+        sheet.reloadContacts();
+        PeoplePickerView& picker = *sheet.peoplePickerView();
+        for (int person = 0; person < picker.topLevelItemCount(); ++person) {
+            for (int address = 0; address < picker.topLevelItem(person)->childCount(); ++address)
+                picker.setValueSelected(person, address, true);
+        }
+        alerts.answer(QStringLiteral("Dismiss"));
+        sheet.saveSelectedContacts();
+        ASSERT_EQ(alerts.messages(),
+                  QStringList{QStringLiteral("%1 records selected").arg(selectedContactRecords().size())});
+        alerts.clear();
+        ASSERT_TRUE(window.openWebsitePage(QDir(site).filePath(QStringLiteral("card.velkpage"))).ok());
+        if (!answer.isEmpty())
+            alerts.answer(answer);
+        PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    }
+
+    QSet<QString> copiesInFolder() const
+    {
+        QStringList names = QDir(site).entryList({QStringLiteral("*.") + kExtension}, QDir::Files);
+        names.removeOne(QStringLiteral("card.velkpage"));
+        return QSet<QString>(names.cbegin(), names.cend());
+    }
+
+    // The copy of every record of the last save, each with the record's street.
+    QSet<QString> copiesOfRecords() const
+    {
+        QSet<QString> names;
+        for (int i = 0; i < selectedContactRecords().size(); ++i) {
+            const MergeRecord& record = selectedContactRecords()[i];
+            const QString name = PersonalizedCopies::copyFileName(record, i, QStringLiteral("card.velkpage"));
+            names.insert(name);
+            EXPECT_TRUE(pageFileOf(QDir(site).filePath(name)).contains(record.value("[STREET]")))
+                << qPrintable(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(ChangedContactsMergeTest, ReplacingAfterTheListChangedLeavesExactlyTheCopiesOfTheListAsItIsNow)
+{
+    SKTWindowController& window = openDesigns({{QStringLiteral("card"), Qt::white}}, kThirtyLabels);
+    window.launchSelected(window.grabVelkButtonWithPageName(QStringLiteral("card.velkpage")));
+    window.addGraphicViewTextBox(QStringLiteral("[FIRST_NAME] [LAST_NAME]\n[STREET]\n[ZIPCODE] [CITY]"),
+                                 QString(), -99, QRectF(10, 10, 400, 120));
+    ASSERT_TRUE(window.document()->askPageToSaveItself().ok());
+
+    QList<Contact> contacts = hundredPeople();
+    merge(window, contacts);
+    ASSERT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    ASSERT_EQ(copiesInFolder().size(), 110);
+
+    // A day later: one person gone, one moved, one new.
+    contacts.removeAt(7);
+    contacts[19].streets[0] = QStringLiteral("20 New Way");
+    contacts.append({100, {QStringLiteral("100 Oak St")}});
+    merge(window, contacts, QStringLiteral("Replace"));
+    ASSERT_EQ(selectedContactRecords().size(), 110);
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Replace Earlier Designs?")});
+    const QString question = alerts.records().first().informative;
+    EXPECT_TRUE(question.startsWith(QStringLiteral(
+        "Designs already in the project for the chosen contacts: 109\nDesigns of earlier merges "
+        "that this merge does not make (contacts no longer chosen): 1\n\n")))
+        << qPrintable(question);
+    EXPECT_TRUE(question.contains(QStringLiteral("First7Last7"))) << qPrintable(question);
+
+    const QSet<QString> copies = copiesInFolder();
+    EXPECT_EQ(copies.size(), 110);
+    EXPECT_TRUE(copies == copiesOfRecords())
+        << qPrintable(QStringList(copies.cbegin(), copies.cend()).join(u' '));
+    EXPECT_EQ(window.siteIconArray().size(), 111);
+    for (const QString& copy : copies)
+        EXPECT_FALSE(pageFileOf(QDir(site).filePath(copy)).contains(QStringLiteral("20 Oak St")));
+
+    // "Print Different Labels" without the design: one label per copy, on sheets of thirty.
+    alerts.clear();
+    alerts.answer(QStringLiteral("Leave Out"));
+    WindowPrinting& printing = WindowPrinting::of(window);
+    compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Leave out the designs with unfilled tags?")});
+    EXPECT_EQ((printing.printPDFView().pageCount() - 1) * 30 + printing.printView().imageViewCount(), 110);
+}
