@@ -174,6 +174,7 @@ public:
     struct Paint {
         qsizetype tiles;
         QString summary;
+        bool summaryShown;
     };
 
     PaintsOfDocumentWindows() { qApp->installEventFilter(this); }
@@ -185,9 +186,11 @@ protected:
     {
         const auto* widget = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
         if (const auto* window =
-                widget ? qobject_cast<const SKTWindowController*>(widget->window()) : nullptr)
-            m_paints.append({window->pageList().siteIconArray().size(),
-                             window->pageList().websiteSummaryLabel()->text()});
+                widget ? qobject_cast<const SKTWindowController*>(widget->window()) : nullptr) {
+            const QLabel& summary = *window->pageList().websiteSummaryLabel();
+            m_paints.append({window->pageList().siteIconArray().size(), summary.text(),
+                             summary.isVisible() && !summary.geometry().isEmpty()});
+        }
         return false;
     }
 
@@ -219,6 +222,7 @@ TEST_F(LabelProjectTest, AProjectOfManyPagesPaintsItsWindowWhileItsListFills)
     ASSERT_NE(whileFilling, watch.paints().end()) << "the window was painted before its list was read";
     EXPECT_TRUE(whileFilling->summary.endsWith(QStringLiteral(" of 60 Documents\nmerged")))
         << whileFilling->summary.toStdString();
+    EXPECT_TRUE(whileFilling->summaryShown);
     const SKTWindowController* window = delegate->documentController().windowForDocument(document);
     ASSERT_NE(window, nullptr);
     QStringList listed;

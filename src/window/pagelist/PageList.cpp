@@ -538,6 +538,15 @@ void PageList::showListPanes(bool listed)
         m_panes.searchField->show();
         m_websiteSummaryLabel->show();
     }
+    placeTopBar();
+}
+
+void PageList::placeTopBar()
+{
+    const int searchX = DataCentre::profile().hideRemoveTablePattern ? 0 : kSettingsButtonFrame.right() + 1;
+    m_panes.searchField->setGeometry(searchX, kSearchFieldY, m_panes.pageListingView->width() - searchX,
+                                     m_panes.searchField->height());
+    m_websiteSummaryLabel->setGeometry(0, kSummaryY, m_panes.pageListingView->width(), kSummaryHeight);
 }
 
 void PageList::refreshPageListingDisplay()
@@ -649,10 +658,7 @@ void PageList::refreshPageIcons(const QString& searchText)
     }
     m_panes.pageListingClipView->setMinimumHeight(listHeight);
     m_panes.pageListingClipView->setMaximumHeight(std::max(listHeight, 1));
-    const int searchX = DataCentre::profile().hideRemoveTablePattern ? 0 : kSettingsButtonFrame.right() + 1;
-    m_panes.searchField->setGeometry(searchX, kSearchFieldY, m_panes.pageListingView->width() - searchX,
-                                     m_panes.searchField->height());
-    m_websiteSummaryLabel->setGeometry(0, kSummaryY, m_panes.pageListingView->width(), kSummaryHeight);
+    placeTopBar();
     m_window.pageIconsPlaced(searchText);
 }
 

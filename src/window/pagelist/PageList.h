@@ -152,6 +152,8 @@ private:
     void buildTopBar();
     // The list pane and its top bar as they stand for a website with pages, or without.
     void showListPanes(bool listed);
+    // The search field and the summary across the top bar, as wide as the list.
+    void placeTopBar();
     VelkNSButton* makeTile(const PageTileRecord& record);
     void refreshWebsiteNow(OpenPage openPage);
 
