@@ -2,8 +2,8 @@
 
 #include "app/catalogues/FolderCatalogue.h"
 #include "app/catalogues/GridCatalogue.h"
-#include "profile/DataCentre.h"
 #include "document/Chromium.h"
+#include "profile/DataCentre.h"
 #include "support/VelkTest.h"
 
 #include <QRegularExpression>
@@ -63,11 +63,10 @@ protected:
 
 TEST_F(CatalogueGeneratorsTest, FoldersAtOrBelowTheThresholdAreSkippedAndRowsCountListedOnes)
 {
-    const VelkFileHelperList folders = {record(QStringLiteral("/data/large"), 5000000),
-                                        record(QStringLiteral("/data/just over"), 1000001),
-                                        record(QStringLiteral("/data/exact"), 1000000),
-                                        record(QStringLiteral("/data/tiny"), 10),
-                                        record(QStringLiteral("/data/empty"), 0)};
+    const VelkFileHelperList folders = {
+        record(QStringLiteral("/data/large"), 5000000), record(QStringLiteral("/data/just over"), 1000001),
+        record(QStringLiteral("/data/exact"), 1000000), record(QStringLiteral("/data/tiny"), 10),
+        record(QStringLiteral("/data/empty"), 0)};
     const struct {
         int segment;
         QStringList listed;
@@ -100,8 +99,8 @@ TEST_F(CatalogueGeneratorsTest, FoldersAtOrBelowTheThresholdAreSkippedAndRowsCou
 TEST_F(CatalogueGeneratorsTest, ANameWithMarkupShowsAsWrittenAndLinksToItself)
 {
     const QString odd = QStringLiteral("/data/a <b> & \"c\" #1 %3");
-    const FolderCatalogue::Report report =
-        FolderCatalogue::page({record(odd, 2000000)}, 0, QStringLiteral("/data/<scan> %2"), QDateTime::currentDateTime());
+    const FolderCatalogue::Report report = FolderCatalogue::page(
+        {record(odd, 2000000)}, 0, QStringLiteral("/data/<scan> %2"), QDateTime::currentDateTime());
     const QString path = pathInHome(QStringLiteral("catalog1.html"));
     ASSERT_TRUE(PageText::write(path, report.page));
     const ParsedPage page(path);
@@ -111,7 +110,8 @@ TEST_F(CatalogueGeneratorsTest, ANameWithMarkupShowsAsWrittenAndLinksToItself)
     EXPECT_FALSE(links.first().contains(u' '));
     EXPECT_TRUE(links.first().contains(QStringLiteral("a%20%3Cb%3E")));
     EXPECT_EQ(QUrl::fromPercentEncoding(links.first().toUtf8()), odd);
-    EXPECT_TRUE(page.texts("//div[@class='jumbotron']/ul/li").contains(QStringLiteral("Path: /data/<scan> %2")));
+    EXPECT_TRUE(
+        page.texts("//div[@class='jumbotron']/ul/li").contains(QStringLiteral("Path: /data/<scan> %2")));
 }
 
 TEST_F(CatalogueGeneratorsTest, TheLibrariesComeOverHttps)
@@ -140,12 +140,14 @@ TEST_F(CatalogueGeneratorsTest, PhotosArePagedWithAPaginationMarkingItsOwnPage)
     for (const auto& c : cases) {
         GridCatalogue::Choices choices;
         choices.perPageSegment = c.segment;
-        const QList<GridCatalogue::Page> pages = GridCatalogue::pages(photos(c.photos), choices, QStringLiteral("photo"));
+        const QList<GridCatalogue::Page> pages =
+            GridCatalogue::pages(photos(c.photos), choices, QStringLiteral("photo"));
         ASSERT_EQ(pages.size(), c.perPage.size()) << c.photos;
         const auto parsed = written(pages);
         for (int p = 0; p < pages.size(); ++p) {
             EXPECT_EQ(pages[p].fileName, QStringLiteral("photo%1.html").arg(p + 1));
-            EXPECT_EQ(parsed[p]->texts("//ul[@class='row']/li").size(), c.perPage[p]) << c.photos << " page " << p;
+            EXPECT_EQ(parsed[p]->texts("//ul[@class='row']/li").size(), c.perPage[p])
+                << c.photos << " page " << p;
             if (pages.size() == 1) {
                 EXPECT_FALSE(pages[p].text.contains(QStringLiteral("pagination")));
                 continue;
@@ -169,8 +171,9 @@ TEST_F(CatalogueGeneratorsTest, SourcesAreTheCopiesOrThePercentEncodedPlaces)
 
     choices.linkCopies = false;
     parsed = written(GridCatalogue::pages(photos(2), choices, QStringLiteral("photo")));
-    EXPECT_EQ(parsed[0]->texts("//li/img/@src"), QStringList({QStringLiteral("/home/me/my%20photos/p0.jpg"),
-                                                              QStringLiteral("/home/me/my%20photos/p1.jpg")}));
+    EXPECT_EQ(parsed[0]->texts("//li/img/@src"),
+              QStringList({QStringLiteral("/home/me/my%20photos/p0.jpg"),
+                           QStringLiteral("/home/me/my%20photos/p1.jpg")}));
 }
 
 TEST_F(CatalogueGeneratorsTest, AVideoNamedWithBlanksIsLinkedEncodedAndShownAsNamed)
@@ -185,7 +188,8 @@ TEST_F(CatalogueGeneratorsTest, AVideoNamedWithBlanksIsLinkedEncodedAndShownAsNa
     const auto parsed = written(GridCatalogue::pages({record(video)}, choices, QStringLiteral("video")));
     const ParsedPage& page = *parsed[0];
     EXPECT_EQ(page.texts("//video/source/@src"), QStringList{QStringLiteral("/films/summer%20trip.mp4")});
-    EXPECT_EQ(page.texts("//li/center"), QStringList({QStringLiteral("summer trip.mp4"), QStringLiteral("Mar 01 2021")}));
+    EXPECT_EQ(page.texts("//li/center"),
+              QStringList({QStringLiteral("summer trip.mp4"), QStringLiteral("Mar 01 2021")}));
     EXPECT_EQ(page.texts("//li/button/@title"), QStringList{QStringLiteral("summer trip.mp4")});
     EXPECT_EQ(page.texts("//li/button/@data-content"), QStringList{video});
     EXPECT_EQ(page.texts("//title"), QStringList{choices.title});
@@ -200,7 +204,8 @@ TEST_F(CatalogueGeneratorsTest, EachVideoSourceDeclaresItsFilesType)
         const char* type;
     } cases[] = {{"/films/a.webm", "video/webm"},     {"/films/b.ogg", "video/ogg"},
                  {"/films/c.MOV", "video/quicktime"}, {"/films/d.avi", "video/x-msvideo"},
-                 {"/films/e.mp4", "video/mp4"},       {"/films/f.WEBM", "video/webm"}};
+                 {"/films/e.mp4", "video/mp4"},       {"/films/f.WEBM", "video/webm"},
+                 {"/films/g.ogv", "video/ogg"},       {"/films/h.OGV", "video/ogg"}};
     VelkFileHelperList videos;
     QStringList expected;
     for (const auto& c : cases) {
@@ -240,7 +245,8 @@ TEST_F(CatalogueGeneratorsTest, ThemeAndAlignmentShapeTheHeading)
 // The probe's ready handler runs after the page's own.
 TEST_F(CatalogueGeneratorsTest, TheDialogStepsThroughThePhotosOfThePage)
 {
-    QString text = GridCatalogue::pages(photos(3), GridCatalogue::Choices(), QStringLiteral("photo")).first().text;
+    QString text =
+        GridCatalogue::pages(photos(3), GridCatalogue::Choices(), QStringLiteral("photo")).first().text;
     const QRegularExpression libraries(QStringLiteral("https://[^\"]*/(jquery|bootstrap)\\.min\\.js"));
     text.replace(libraries, QStringLiteral("file:///usr/share/javascript/\\1/\\1.min.js"));
     text.replace(QStringLiteral("file:///usr/share/javascript/bootstrap/bootstrap.min.js"),
@@ -259,12 +265,16 @@ document.body.setAttribute('data-probe', probe);
     const QString path = pathInHome(QStringLiteral("lightbox/photo1.html"));
     QDir().mkpath(QFileInfo(path).path());
     ASSERT_TRUE(PageText::write(path, text));
-    const QString dom = QString::fromUtf8(Chromium::run(pathInHome(QStringLiteral("chromium/x")).chopped(2),
-                                                        {QStringLiteral("--dump-dom"), QStringLiteral("--virtual-time-budget=5000"),
-                                                         QUrl::fromLocalFile(path).toString()}));
-    const QRegularExpressionMatch probe = QRegularExpression(QStringLiteral("data-probe=\"([^\"]*)\"")).match(dom);
+    const QString dom = QString::fromUtf8(
+        Chromium::run(pathInHome(QStringLiteral("chromium/x")).chopped(2),
+                      {QStringLiteral("--dump-dom"), QStringLiteral("--virtual-time-budget=5000"),
+                       QUrl::fromLocalFile(path).toString()}));
+    const QRegularExpressionMatch probe =
+        QRegularExpression(QStringLiteral("data-probe=\"([^\"]*)\"")).match(dom);
     ASSERT_TRUE(probe.hasMatch()) << dom.toStdString();
-    EXPECT_EQ(probe.captured(1), QStringLiteral("/home/me/my%20photos/p2.jpg,none,block;/home/me/my%20photos/p1.jpg,block,block"));
+    EXPECT_EQ(
+        probe.captured(1),
+        QStringLiteral("/home/me/my%20photos/p2.jpg,none,block;/home/me/my%20photos/p1.jpg,block,block"));
 }
 
 } // namespace

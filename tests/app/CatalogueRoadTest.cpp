@@ -4,9 +4,9 @@
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/FileCatalogSettingsWindowController.h"
 #include "app/catalogues/PhotoCatalogSettingsWindowController.h"
+#include "app/templates/TemplateLibrary.h"
 #include "platform/SegmentedControl.h"
 #include "profile/services/FolderScan.h"
-#include "app/templates/TemplateLibrary.h"
 #include "window/SKTWindowController.h"
 
 #include <QAction>
@@ -89,18 +89,106 @@ TEST_F(CatalogueRoadTest, TheFolderCatalogueListsFoldersAboveTheThresholdAndLaun
     alerts.answer(QStringLiteral("Launch Now"));
     scan(settings, scanned, QStringLiteral("Done!"));
 
-    EXPECT_TRUE(alertNamed(QStringLiteral("Summary")).informative.startsWith(QStringLiteral("Total count: 4\n")));
+    EXPECT_TRUE(
+        alertNamed(QStringLiteral("Summary")).informative.startsWith(QStringLiteral("Total count: 4\n")));
     const QString page = QDir(catalogue).filePath(QStringLiteral("catalog1.html"));
-    EXPECT_EQ(alertNamed(QStringLiteral("Done!")).informative, QStringLiteral("Saved at selected path:\n ") + page);
+    EXPECT_EQ(alertNamed(QStringLiteral("Done!")).informative,
+              QStringLiteral("Saved at selected path:\n ") + page);
     EXPECT_EQ(openedURLs, QList<QUrl>{QUrl::fromLocalFile(page)});
     const ParsedPage parsed(page);
     EXPECT_EQ(parsed.texts("//tbody/tr/td[1]"), QStringList({QStringLiteral("1"), QStringLiteral("2")}));
-    EXPECT_EQ(parsed.texts("//tbody/tr/td[3]"),
-              QStringList({scanned + QStringLiteral("/a <b> & \"c\" #1"), scanned + QStringLiteral("/over")}));
+    EXPECT_EQ(parsed.texts("//tbody/tr/td[3]"), QStringList({scanned + QStringLiteral("/a <b> & \"c\" #1"),
+                                                             scanned + QStringLiteral("/over")}));
     const QStringList summary = parsed.texts("//div[@class='jumbotron']/ul/li");
-    for (const char* line : {"Total: 4 folders", "Indexed: 2 folders", "Skipped: 2 folders", "Skip criteria selected: 1 MB"})
+    for (const char* line :
+         {"Total: 4 folders", "Indexed: 2 folders", "Skipped: 2 folders", "Skip criteria selected: 1 MB"})
         EXPECT_TRUE(summary.contains(QString::fromLatin1(line))) << line;
     EXPECT_EQ(parsed.texts("//title"), QStringList{QStringLiteral("Folder Size Ombrel")});
+}
+
+// "Subfolders are not included": a folder is as large as the files directly inside it.
+TEST_F(CatalogueRoadTest, AFolderIsAsLargeAsTheFilesDirectlyInsideIt)
+{
+    launchAs(QStringLiteral("Folder Size Ombrel"));
+    const QString scanned = pathInHome(QStringLiteral("drive"));
+    writeBytes(scanned + QStringLiteral("/c/d/a.bin"), 1500);
+    writeBytes(scanned + QStringLiteral("/e/b.bin"), 700);
+    QDir().mkpath(scanned + QStringLiteral("/e/f"));
+    const QString catalogue = pathInHome(QStringLiteral("catalogue"));
+    QDir().mkpath(catalogue);
+    delegate->launchSimplifiedWindowController(catalogue);
+    FileCatalogSettingsWindowController& settings = *road().fileCatalogSettingsWindowController();
+    SegmentedControl& skip = *settings.skipFolderSizeSegmentedControl();
+    skip.setSelectedSegment(skip.segmentCount() - 1);
+    ASSERT_EQ(skip.segmentLabel(skip.selectedSegment()), QStringLiteral("Empty folders only"));
+
+    alerts.answer(QStringLiteral("Next"));
+    alerts.answer(QStringLiteral("Dismiss"));
+    scan(settings, scanned, QStringLiteral("Done!"));
+
+    QHash<QString, quint64> sizes;
+    for (const auto& record : std::as_const(DataCentre::catalogFileList()))
+        sizes.insert(QDir(scanned).relativeFilePath(record->filePath()), record->fileSizeBytes());
+    EXPECT_EQ(sizes, (QHash<QString, quint64>{{"c", 0}, {"c/d", 1500}, {"e", 700}, {"e/f", 0}}));
+    const ParsedPage parsed(QDir(catalogue).filePath(QStringLiteral("catalog1.html")));
+    EXPECT_EQ(parsed.texts("//tbody/tr/td[3]"),
+              QStringList({scanned + QStringLiteral("/c/d"), scanned + QStringLiteral("/e")}));
+    EXPECT_EQ(parsed.texts("//tbody/tr/td[2]"),
+              QStringList({QStringLiteral("2 KB"), QStringLiteral("700 bytes")}));
+    const QStringList summary = parsed.texts("//div[@class='jumbotron']/ul/li");
+    EXPECT_TRUE(summary.contains(QStringLiteral("Skipped: 2 folders")));
+}
+
+// A video grid takes every video the window names, and the summary says what the scan left out.
+TEST_F(CatalogueRoadTest, AVideoScanTakesTheExtensionsTheWindowNamesAndCountsTheFilesLeftOut)
+{
+    launchAs(QStringLiteral("Kestrand Video Grid"));
+    const QString scanned = pathInHome(QStringLiteral("films"));
+    const QStringList videos = {"clip1.mp4", "clip2.MOV",  "clip3.ogv",
+                                "clip4.ogg", "clip5.webm", "more/clip6.AVI"};
+    for (const QString& name : videos)
+        writeBytes(scanned + u'/' + name, 10);
+    for (const char* name : {"notes.txt", "more/list.txt", "clip7.mkv", "README"})
+        writeBytes(scanned + u'/' + QLatin1String(name), 10);
+    const QString catalogue = pathInHome(QStringLiteral("grid"));
+    QDir().mkpath(catalogue);
+    delegate->launchSimplifiedWindowController(catalogue);
+    PhotoCatalogSettingsWindowController& settings = *road().photoCatalogSettingsWindowController();
+    const auto* label = settings.findChild<QLabel*>(QStringLiteral("supportedExtensionsLabel"));
+    ASSERT_NE(label, nullptr);
+    const QString named = label->text();
+    for (const QString& name : videos)
+        EXPECT_TRUE(named.contains(u'.' + QFileInfo(name).suffix().toLower())) << name.toStdString();
+
+    alerts.answer(QStringLiteral("Next"));
+    alerts.answer(QStringLiteral("Dismiss"));
+    scan(settings, scanned, QStringLiteral("Done!"));
+
+    EXPECT_TRUE(
+        alertNamed(QStringLiteral("Summary")).informative.startsWith(QStringLiteral("Total count: 6\n")));
+    EXPECT_TRUE(alertNamed(QStringLiteral("Summary"))
+                    .informative.endsWith(QStringLiteral(
+                        "\n\nLeft out: 4 file(s) of other kinds (2 .txt, 1 without extension, 1 .mkv).")));
+    const ParsedPage page(QDir(catalogue).filePath(QStringLiteral("video1.html")));
+    const QStringList sources = page.texts("//video/source/@src");
+    EXPECT_EQ(sources.size(), 6);
+    const qsizetype ogv = sources.indexOf(scanned + QStringLiteral("/clip3.ogv"));
+    ASSERT_GE(ogv, 0);
+    EXPECT_EQ(page.texts("//video/source/@type").value(ogv), QStringLiteral("video/ogg"));
+}
+
+TEST_F(CatalogueRoadTest, AScanThatTakesNothingSaysWhatItLeftOut)
+{
+    launchAs(QStringLiteral("Kestrand Photo Grid"));
+    const QString scanned = pathInHome(QStringLiteral("documents"));
+    for (const char* name : {"a.pdf", "b.pdf", "c.Jpg"})
+        writeBytes(scanned + u'/' + QLatin1String(name), 10);
+    delegate->launchSimplifiedWindowController(pathInHome(QStringLiteral("grid")));
+    scan(*road().photoCatalogSettingsWindowController(), scanned, QStringLiteral("Summary"));
+    EXPECT_EQ(
+        alertNamed(QStringLiteral("Summary")).informative,
+        QStringLiteral("Did not find any supported files in this folder\n\nLeft out: 3 file(s) of other "
+                       "kinds (2 .pdf, 1 .Jpg)."));
 }
 
 TEST_F(CatalogueRoadTest, AnEmptyScanEndsAtTheSummaryAndWritesNothing)
@@ -115,7 +203,8 @@ TEST_F(CatalogueRoadTest, AnEmptyScanEndsAtTheSummaryAndWritesNothing)
     QTest::qWait(50);
 
     ASSERT_EQ(alerts.records().size(), 1);
-    EXPECT_EQ(alerts.records().first().informative, QStringLiteral("Did not find any supported files in this folder"));
+    EXPECT_EQ(alerts.records().first().informative,
+              QStringLiteral("Did not find any supported files in this folder"));
     EXPECT_EQ(alerts.records().first().buttons, QStringList{QStringLiteral("Cancel")});
     EXPECT_TRUE(QDir(catalogue).isEmpty());
 }
@@ -234,7 +323,8 @@ TEST_F(CatalogueRoadTest, PagesThatCannotBeWrittenAreNamedInTheClosingAlert)
     delegate->launchSimplifiedWindowController(missing);
     PhotoCatalogSettingsWindowController& settings = *road().photoCatalogSettingsWindowController();
     EXPECT_TRUE(settings.filePathCheckbox()->isVisibleTo(&settings));
-    EXPECT_TRUE(settings.supportedFileTypeLabel()->text().endsWith(QStringLiteral("MP4, MOV, AVI, OGG and WEBM.")));
+    EXPECT_TRUE(
+        settings.supportedFileTypeLabel()->text().endsWith(QStringLiteral("MP4, MOV, AVI, OGG and WEBM.")));
 
     alerts.answer(QStringLiteral("Next"));
     alerts.answer(QStringLiteral("Launch Now"));
@@ -242,7 +332,8 @@ TEST_F(CatalogueRoadTest, PagesThatCannotBeWrittenAreNamedInTheClosingAlert)
 
     const QString page = QDir(missing).filePath(QStringLiteral("video1.html"));
     EXPECT_EQ(alertNamed(QStringLiteral("Done!")).informative,
-              QStringLiteral("Saved at selected path:\n %1\n\n1 file(s) could not be written or copied, the first:\n %1")
+              QStringLiteral(
+                  "Saved at selected path:\n %1\n\n1 file(s) could not be written or copied, the first:\n %1")
                   .arg(page));
 }
 

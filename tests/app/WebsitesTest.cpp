@@ -10,10 +10,13 @@
 #include "print/ProfileRecords.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/ListingIconView.h"
+#include "window/pages/ProjectFolder.h"
+#include "window/pages/VelkNSButton.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -163,6 +166,75 @@ protected:
         ASSERT_TRUE(zip.writeZipAndClose());
     }
 };
+
+// What the document window shows each time one of its widgets is painted: the page tiles made so far and the
+// page list's summary.
+class PaintsOfDocumentWindows : public QObject {
+public:
+    struct Paint {
+        qsizetype tiles;
+        QString summary;
+        bool summaryShown;
+    };
+
+    PaintsOfDocumentWindows() { qApp->installEventFilter(this); }
+    ~PaintsOfDocumentWindows() override { qApp->removeEventFilter(this); }
+    const QList<Paint>& paints() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const auto* widget = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(watched) : nullptr;
+        if (const auto* window =
+                widget ? qobject_cast<const SKTWindowController*>(widget->window()) : nullptr) {
+            const QLabel& summary = *window->pageList().websiteSummaryLabel();
+            m_paints.append({window->pageList().siteIconArray().size(), summary.text(),
+                             summary.isVisible() && !summary.geometry().isEmpty()});
+        }
+        return false;
+    }
+
+private:
+    QList<Paint> m_paints;
+};
+
+// A project of many merge copies opened by one of its pages, as from the command line: the window paints
+// while its page list is read, counting the pages, and the list then holds every page in the folder's order,
+// each with its picture.
+TEST_F(LabelProjectTest, AProjectOfManyPagesPaintsItsWindowWhileItsListFills)
+{
+    constexpr int pages = 60;
+    const QString site = pathInHome(QStringLiteral("sites/merged"));
+    QDir().mkpath(site);
+    const QString label =
+        QDir(Bundle::defaultResourcesPath()).filePath(QStringLiteral("labels_templates/labels/Jam.vintrosk"));
+    for (int n = 0; n < pages; ++n)
+        ASSERT_TRUE(QFile::copy(label, QDir(site).filePath(QStringLiteral("Contact%1.vintrosk").arg(n))));
+
+    const PaintsOfDocumentWindows watch;
+    SKTDocument* document = delegate->documentController().openNamedDocument(
+        QDir(site).filePath(QStringLiteral("Contact7.vintrosk")));
+    ASSERT_NE(document, nullptr);
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
+
+    const auto whileFilling = std::find_if(watch.paints().begin(), watch.paints().end(),
+                                           [](const auto& paint) { return paint.tiles < pages; });
+    ASSERT_NE(whileFilling, watch.paints().end()) << "the window was painted before its list was read";
+    EXPECT_TRUE(whileFilling->summary.endsWith(QStringLiteral(" of 60 Documents\nmerged")))
+        << whileFilling->summary.toStdString();
+    EXPECT_TRUE(whileFilling->summaryShown);
+    const SKTWindowController* window = delegate->documentController().windowForDocument(document);
+    ASSERT_NE(window, nullptr);
+    QStringList listed;
+    for (const VelkNSButton* tile : window->pageList().siteIconArray()) {
+        listed << tile->pageName();
+        EXPECT_FALSE(tile->image().isNull()) << tile->pageName().toStdString();
+    }
+    EXPECT_EQ(listed, ProjectFolder::listPageDocuments(site));
+    EXPECT_EQ(window->pageList().pageListingIconViews().size(), pages);
+    EXPECT_EQ(window->pageList().websiteSummaryLabel()->text(), QStringLiteral("60 Documents\nmerged"));
+    EXPECT_EQ(QFileInfo(document->fileLocation()).fileName(), QStringLiteral("Contact7.vintrosk"));
+}
 
 TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsThePage)
 {
@@ -365,7 +437,8 @@ TEST_F(WebsitesTest, APageThatCannotBeOpenedIsToldAndThePageShownStays)
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write("PK\x03\x04 not a whole archive");
         // Older than the good page, so the folder opens on the good one.
-        ASSERT_TRUE(damaged.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            damaged.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
     }
     panels.choose({site});
     delegate->openWebsite();

@@ -8,8 +8,6 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include <sys/stat.h>
-
 namespace {
 
 class FileServicesTest : public VelkTest {
@@ -25,12 +23,6 @@ protected:
         VelkTest::TearDown();
     }
 };
-
-qint64 ownEntrySize(const QString& path)
-{
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? qint64(status.st_size) : -1;
-}
 
 TEST_F(FileServicesTest, UploadRule)
 {
@@ -79,16 +71,18 @@ TEST_F(FileServicesTest, SubmitImagesAreNeverRemoved)
     }
 }
 
-TEST_F(FileServicesTest, FolderSizeCountsDirectEntriesOnly)
+TEST_F(FileServicesTest, FolderSizeCountsTheFilesDirectlyInsideOnly)
 {
     const QString folder = pathInHome("catalogue/holiday");
     writeFile(folder + "/a.jpg", 1000);
     writeFile(folder + "/b.jpg", 2000);
     writeFile(folder + "/.hidden", 7);
     writeFile(folder + "/big/inner.bin", 1000000);
-    const qint64 subFolderEntry = ownEntrySize(folder + "/big");
-    ASSERT_GE(subFolderEntry, 0);
-    EXPECT_EQ(DataCentre::sizeOfFolder(folder), quint64(3007 + subFolderEntry));
+    ASSERT_TRUE(QFile::link(folder + "/big", folder + "/to-big"));
+    EXPECT_EQ(DataCentre::sizeOfFolder(folder), 3007u);
+    // Folders within folders, but no file: nothing to measure.
+    QDir().mkpath(pathInHome("catalogue/c/d"));
+    EXPECT_EQ(DataCentre::sizeOfFolder(pathInHome("catalogue/c")), 0u);
     EXPECT_EQ(DataCentre::sizeOfFolder(pathInHome("catalogue/missing")), 0u);
 }
 

@@ -81,16 +81,42 @@ TEST_F(FolderScanTest, PhotoModeTakesOnlyTheListedExtensions)
 TEST_F(FolderScanTest, VideoModeTakesVideosAndReportsEveryOne)
 {
     const QString root = pathInHome("videos");
-    for (const char* name : {"a.mp4", "b.MOV", "c.Mp4", "d.jpg", "e.webm", "f.avi"})
+    for (const char* name : {"a.mp4", "b.MOV", "c.Mp4", "d.jpg", "e.webm", "f.avi", "g.ogv", "h.OGG"})
         writeFile(root + '/' + name, 10);
     setMode(Mode::Videos);
     DataCentre::showProgressIndicator();
     ProgressSteps progress;
-    scan(root);
-    EXPECT_EQ(catalogued(root), QSet<QString>({"a.mp4", "b.MOV", "e.webm", "f.avi"}));
-    EXPECT_EQ(progress.steps().size(), 4);
-    EXPECT_EQ(DataCentre::sharedProgressWindow()->levelIndicator()->maxValue(), 6.0);
-    EXPECT_EQ(fileLine(), "Found 4 supported files");
+    const DataCentre::LeftOutFiles leftOut = DataCentre::countNumberOfFiles(QUrl::fromLocalFile(root));
+    EXPECT_EQ(catalogued(root), QSet<QString>({"a.mp4", "b.MOV", "e.webm", "f.avi", "g.ogv", "h.OGG"}));
+    EXPECT_EQ(progress.steps().size(), 6);
+    EXPECT_EQ(DataCentre::sharedProgressWindow()->levelIndicator()->maxValue(), 8.0);
+    EXPECT_EQ(fileLine(), "Found 6 supported files");
+    EXPECT_EQ(leftOut.count, 2);
+    EXPECT_EQ(leftOut.byExtension, (QMap<QString, int>{{"Mp4", 1}, {"jpg", 1}}));
+}
+
+// What a scan leaves out are the files of other kinds at every depth; folders, and links to them, are no
+// files.
+TEST_F(FolderScanTest, TheFilesLeftOutAreCountedByExtension)
+{
+    const QString root = pathInHome("mixed");
+    for (const char* name : {"a.jpg", "b.txt", "deep/c.txt", "deep/d.PNG", "deep/README", "e.tar.gz"})
+        writeFile(root + '/' + name, 10);
+    ASSERT_TRUE(QFile::link(root + "/deep", root + "/link-to-deep"));
+    ASSERT_TRUE(QFile::link(root + "/b.txt", root + "/link-to-b.txt"));
+    const struct {
+        Mode mode;
+        int count;
+        QMap<QString, int> byExtension;
+    } cases[] = {{Mode::Photos, 5, {{"txt", 3}, {"", 1}, {"gz", 1}}},
+                 {Mode::Videos, 7, {{"txt", 3}, {"", 1}, {"gz", 1}, {"jpg", 1}, {"PNG", 1}}},
+                 {Mode::Folders, 0, {}}};
+    for (const auto& c : cases) {
+        setMode(c.mode);
+        const DataCentre::LeftOutFiles leftOut = DataCentre::countNumberOfFiles(QUrl::fromLocalFile(root));
+        EXPECT_EQ(leftOut.count, c.count) << int(c.mode);
+        EXPECT_EQ(leftOut.byExtension, c.byExtension) << int(c.mode);
+    }
 }
 
 TEST_F(FolderScanTest, FolderModeTakesFoldersAtEveryDepth)
@@ -147,7 +173,8 @@ TEST_F(FolderScanTest, TheWalkFindsWhatTheDirectoryIteratorFindsInItsOrder)
     QStringList found;
     for (const auto& record : catalogFileList()) {
         found << record->filePath();
-        EXPECT_EQ(record->fileSizeBytes(), DataCentre::sizeOfFolder(record->filePath())) << record->filePath().toStdString();
+        EXPECT_EQ(record->fileSizeBytes(), DataCentre::sizeOfFolder(record->filePath()))
+            << record->filePath().toStdString();
     }
     EXPECT_EQ(found, expected);
     EXPECT_EQ(found.size(), 4 + 4 * 6);

@@ -33,6 +33,11 @@ namespace {
 const QString kSummary = QStringLiteral("Summary");
 const QString kNothingFound = QStringLiteral("Did not find any supported files in this folder");
 const QString kSummaryText = QStringLiteral("Total count: %1\nEarliest date: %2\nLatest date: %3");
+const QString kLeftOut = QStringLiteral("\n\nLeft out: %1 file(s) of other kinds (%2).");
+const QString kKindCount = QStringLiteral("%1 .%2");
+const QString kKindWithoutExtension = QStringLiteral("%1 without extension");
+const QString kMoreKinds = QStringLiteral("%1 more kinds");
+constexpr qsizetype kKindsNamed = 8;
 const QString kDone = QStringLiteral("Done!");
 const QString kSavedAt = QStringLiteral("Saved at selected path:\n %1");
 const QString kNotWritten = QStringLiteral("\n\n%1 file(s) could not be written or copied, the first:\n %2");
@@ -41,8 +46,28 @@ const QString kReplaced = QStringLiteral(
 
 const QString kFolderSizeProduct = QStringLiteral("Folder Size Ombrel");
 const QString kPhotoTimelineProduct = QStringLiteral("My Photos Drimble");
-const QStringList kGridProducts = {QStringLiteral("Kestrand Photo Grid"), QStringLiteral("Kestrand Video Grid"),
-                                   kFolderSizeProduct};
+const QStringList kGridProducts = {QStringLiteral("Kestrand Photo Grid"),
+                                   QStringLiteral("Kestrand Video Grid"), kFolderSizeProduct};
+
+// What the scan passed over, most frequent kind first; empty when it took every file.
+QString leftOutText(const DataCentre::LeftOutFiles& leftOut)
+{
+    if (leftOut.count == 0)
+        return {};
+    QList<std::pair<QString, int>> kinds(leftOut.byExtension.keyValueBegin(),
+                                         leftOut.byExtension.keyValueEnd());
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    QStringList named;
+    for (qsizetype k = 0; k < std::min(kinds.size(), kKindsNamed); ++k) {
+        const auto& [extension, count] = kinds.at(k);
+        named << (extension.isEmpty() ? kKindWithoutExtension.arg(count)
+                                      : kKindCount.arg(count).arg(extension));
+    }
+    if (kinds.size() > kKindsNamed)
+        named << kMoreKinds.arg(kinds.size() - kKindsNamed);
+    return kLeftOut.arg(leftOut.count).arg(named.join(QStringLiteral(", ")));
+}
 
 } // namespace
 
@@ -67,8 +92,7 @@ void CatalogueRoad::Failures::add(const QStringList& paths)
 CatalogueRoad::CatalogueRoad(SKTAppDelegate& delegate)
     : m_delegate(delegate)
     , m_photoPages(std::make_unique<PhotoPages>())
-{
-}
+{}
 
 CatalogueRoad::~CatalogueRoad()
 {
@@ -141,29 +165,32 @@ void CatalogueRoad::selectInputPhotoFolder()
 
 void CatalogueRoad::retrievePhotoFiles()
 {
-    DataCentre::countNumberOfFiles(m_catalogueInputFolder);
+    const DataCentre::LeftOutFiles leftOut = DataCentre::countNumberOfFiles(m_catalogueInputFolder);
     const ProductProfile& profile = DataCentre::profile();
     VelkFileHelperList& list = DataCentre::catalogFileList();
     if (profile.photoCatalogMode)
         list = DataCentre::sortArray(list, QStringLiteral("fileModDate"), true);
     else if (profile.fileCatalogMode)
         list = DataCentre::sortArray(list, QStringLiteral("fileSizeBytes"), false);
-    QMetaObject::invokeMethod(this, [this] { doneCountingPhotos(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, &leftOut] { doneCountingPhotos(leftOut); }, Qt::BlockingQueuedConnection);
 }
 
-void CatalogueRoad::doneCountingPhotos()
+void CatalogueRoad::doneCountingPhotos(const DataCentre::LeftOutFiles& leftOut)
 {
     DataCentre::dismissProgressIndicator();
     const VelkFileHelperList& list = DataCentre::catalogFileList();
     if (list.isEmpty()) {
-        Alert(kSummary, kNothingFound, {QStringLiteral("Cancel")}).runModal();
+        Alert(kSummary, kNothingFound + leftOutText(leftOut), {QStringLiteral("Cancel")}).runModal();
         return;
     }
     const auto byDate = [](const auto& a, const auto& b) { return a->fileModDate() < b->fileModDate(); };
     const auto [earliest, latest] = std::minmax_element(list.begin(), list.end(), byDate);
     const QString text = kSummaryText.arg(QString::number(list.size()), (*earliest)->fileModDateString(),
-                                          (*latest)->fileModDateString());
-    if (Alert(kSummary, text, {QStringLiteral("Next"), QStringLiteral("Cancel")}).runModal() != Alert::FirstButton)
+                                          (*latest)->fileModDateString()) +
+                         leftOutText(leftOut);
+    if (Alert(kSummary, text, {QStringLiteral("Next"), QStringLiteral("Cancel")}).runModal() !=
+        Alert::FirstButton)
         return;
     const QString product = DataCentre::profile().productDisplayName;
     if (product == kPhotoTimelineProduct)
@@ -196,10 +223,11 @@ void CatalogueRoad::generateGallery()
 void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outputFolder)
 {
     const FolderCatalogue::Report report =
-        FolderCatalogue::page(DataCentre::catalogFileList(), skipSegment, m_catalogueInputFolder.toLocalFile(),
-                              QDateTime::currentDateTime());
+        FolderCatalogue::page(DataCentre::catalogFileList(), skipSegment,
+                              m_catalogueInputFolder.toLocalFile(), QDateTime::currentDateTime());
     const EarlierCatalogue earlier(outputFolder, DataCentre::profile().pageNoun);
-    const QString path = QDir(outputFolder).filePath(DataCentre::profile().pageNoun + QStringLiteral("1.html"));
+    const QString path =
+        QDir(outputFolder).filePath(DataCentre::profile().pageNoun + QStringLiteral("1.html"));
     Failures failures;
     if (!PageText::write(path, report.page))
         failures.add(path);
@@ -217,7 +245,8 @@ void CatalogueRoad::generateGridCode(const GridJob& job)
         for (const auto& record : std::as_const(DataCentre::catalogFileList()))
             written << folder.filePath(record->updatedFilePath());
     }
-    for (const GridCatalogue::Page& page : GridCatalogue::pages(DataCentre::catalogFileList(), job.choices, job.pageNoun)) {
+    for (const GridCatalogue::Page& page :
+         GridCatalogue::pages(DataCentre::catalogFileList(), job.choices, job.pageNoun)) {
         written << folder.filePath(page.fileName);
         if (!PageText::write(written.last(), page.text))
             failures.add(written.last());
@@ -251,7 +280,8 @@ void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& 
     QString text = kSavedAt.arg(firstPagePath) + replaced;
     if (failures.count > 0)
         text += kNotWritten.arg(QString::number(failures.count), failures.firstPath);
-    if (Alert(kDone, text, {QStringLiteral("Launch Now"), QStringLiteral("Dismiss")}).runModal() == Alert::FirstButton)
+    if (Alert(kDone, text, {QStringLiteral("Launch Now"), QStringLiteral("Dismiss")}).runModal() ==
+        Alert::FirstButton)
         Workspace::openURL(QUrl::fromLocalFile(firstPagePath));
 }
 
@@ -262,7 +292,8 @@ void CatalogueRoad::showAddPhotoSettings()
     // Like a button without a target: the action travels the responder chain to whoever answers it.
     QPushButton* add = m_addPhotoSettings->addButton();
     add->disconnect(this);
-    connect(add, &QPushButton::clicked, this, [this] { m_delegate.sendActionNamed(QStringLiteral("generatePhotoPages")); });
+    connect(add, &QPushButton::clicked, this,
+            [this] { m_delegate.sendActionNamed(QStringLiteral("generatePhotoPages")); });
     m_addPhotoSettings->show();
     m_addPhotoSettings->raise();
 }

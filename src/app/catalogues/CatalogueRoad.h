@@ -16,6 +16,9 @@ class PhotoCatalogSettingsWindowController;
 class PhotoPages;
 class QThread;
 class SKTAppDelegate;
+namespace DataCentre {
+struct LeftOutFiles;
+}
 class SKTWindowController;
 
 // The road of the catalogue products: the settings window of a new catalogue folder, the choice of the
@@ -38,12 +41,18 @@ public:
     };
 
     QUrl catalogueInputFolder() const { return m_catalogueInputFolder; }
-    FileCatalogSettingsWindowController* fileCatalogSettingsWindowController() const { return m_fileSettings.get(); }
+    FileCatalogSettingsWindowController* fileCatalogSettingsWindowController() const
+    {
+        return m_fileSettings.get();
+    }
     PhotoCatalogSettingsWindowController* photoCatalogSettingsWindowController() const
     {
         return m_photoSettings.get();
     }
-    AddPhotoSettingsWindowController* sharedAddPhotoSettingsWindowController() const { return m_addPhotoSettings.get(); }
+    AddPhotoSettingsWindowController* sharedAddPhotoSettingsWindowController() const
+    {
+        return m_addPhotoSettings.get();
+    }
     PhotoPages& photoPages() const { return *m_photoPages; }
 
     // A fresh settings window for the new catalogue folder, as the product's mode says.
@@ -61,7 +70,8 @@ public:
 private:
     struct GridJob;
     void retrievePhotoFiles();
-    void doneCountingPhotos();
+    // The summary of the scan, saying what it left out.
+    void doneCountingPhotos(const DataCentre::LeftOutFiles& leftOut);
     void generateFileGalleryCode(int skipSegment, const QString& outputFolder);
     void generateGridCode(const GridJob& job);
     // Runs the work on a thread of its own, which goes when the work is done.

@@ -79,25 +79,27 @@ return false;
 });
 </script>)");
 
-const QString kPopoverScript =
-    QStringLiteral("<script>\n$(document).ready(function(){\n$('[data-toggle=\"popover\"]').popover();\n});\n</script>");
+const QString kPopoverScript = QStringLiteral(
+    "<script>\n$(document).ready(function(){\n$('[data-toggle=\"popover\"]').popover();\n});\n</script>");
 
 } // namespace
 
 const KindTemplates& photo()
 {
     static const KindTemplates templates{
-        QStringLiteral("<li class=\"col-lg-2 col-md-2 col-sm-3 col-xs-4\"><img class=\"img-responsive\" src=\"%1\">"),
-        rules({kList,
-               kListItem,
-               {"ul li img", {"cursor: pointer;"}},
-               {".modal img",
-                {"text-align:center;", "margin:0 auto;", "box-shadow: 0 5px 15px rgba(0, 0, 0, .5);"}},
-               {".modal", {"overflow-y: auto;", "padding:20px;"}},
-               {".modal-backdrop", {"background-color: white;"}},
-               {".controls",
-                {"width:50px;", "display:block;", "font-size:11px;", "padding-top:8px;", "font-weight:bold;"}},
-               {".next", {"float:right;", "text-align:right;"}}}),
+        QStringLiteral(
+            "<li class=\"col-lg-2 col-md-2 col-sm-3 col-xs-4\"><img class=\"img-responsive\" src=\"%1\">"),
+        rules(
+            {kList,
+             kListItem,
+             {"ul li img", {"cursor: pointer;"}},
+             {".modal img",
+              {"text-align:center;", "margin:0 auto;", "box-shadow: 0 5px 15px rgba(0, 0, 0, .5);"}},
+             {".modal", {"overflow-y: auto;", "padding:20px;"}},
+             {".modal-backdrop", {"background-color: white;"}},
+             {".controls",
+              {"width:50px;", "display:block;", "font-size:11px;", "padding-top:8px;", "font-weight:bold;"}},
+             {".next", {"float:right;", "text-align:right;"}}}),
         QString(),
         kResizeScript,
         QStringLiteral("<div class=\"modal fade\" id=\"myModal\" tabindex=\"-1\" role=\"dialog\" "
@@ -127,6 +129,7 @@ QString videoType(const QString& fileName)
     // A browser skips a source whose declared type it cannot play, so the type names the file's own format.
     static const QHash<QString, QString> types{{QStringLiteral("webm"), QStringLiteral("video/webm")},
                                                {QStringLiteral("ogg"), QStringLiteral("video/ogg")},
+                                               {QStringLiteral("ogv"), QStringLiteral("video/ogg")},
                                                {QStringLiteral("mov"), QStringLiteral("video/quicktime")},
                                                {QStringLiteral("avi"), QStringLiteral("video/x-msvideo")}};
     return types.value(QFileInfo(fileName).suffix().toLower(), QStringLiteral("video/mp4"));

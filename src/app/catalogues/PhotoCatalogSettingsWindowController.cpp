@@ -2,6 +2,7 @@
 
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
+#include "profile/services/FolderScan.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,12 +12,23 @@
 
 namespace {
 
-const QString kPhotoFormats = QStringLiteral("App will search through selected folder for all supported file types.  "
-                                             "Accepted file formats are JPEG, PNG and GIF.");
-const QString kVideoFormats = QStringLiteral("App will search through selected folder for all supported file types.  "
-                                             "Accepted file formats are MP4, MOV, AVI, OGG and WEBM.");
+const QString kPhotoFormats =
+    QStringLiteral("App will search through selected folder for all supported file types.  "
+                   "Accepted file formats are JPEG, PNG and GIF.");
+const QString kVideoFormats =
+    QStringLiteral("App will search through selected folder for all supported file types.  "
+                   "Accepted file formats are MP4, MOV, AVI, OGG and WEBM.");
+const QString kExtensionsTaken = QStringLiteral("Extensions taken, in small or capital letters: %1");
 constexpr int kPerPageSegments = 12;
 constexpr int kPerPageSegmentWidth = 50;
+
+QString extensionsTaken()
+{
+    QStringList extensions;
+    for (const QString& extension : DataCentre::catalogExtensions())
+        extensions << u'.' + extension;
+    return kExtensionsTaken.arg(extensions.join(QStringLiteral(", ")));
+}
 
 QStringList perPageTitles()
 {
@@ -34,25 +46,31 @@ template <typename Control> Control* named(Control* control, const char* name)
 
 } // namespace
 
-PhotoCatalogSettingsWindowController::PhotoCatalogSettingsWindowController(FolderChoice selectInputPhotoFolder)
-    : CatalogueSettingsWindow(QStringLiteral("PhotoCatalogSettingsWindowController"), std::move(selectInputPhotoFolder))
+PhotoCatalogSettingsWindowController::PhotoCatalogSettingsWindowController(
+    FolderChoice selectInputPhotoFolder)
+    : CatalogueSettingsWindow(QStringLiteral("PhotoCatalogSettingsWindowController"),
+                              std::move(selectInputPhotoFolder))
     , m_kind(DataCentre::profile().photoCatalogMode ? GridCatalogue::Kind::Photo : GridCatalogue::Kind::Video)
     , m_photoCatalogTitleTextField(named(new QLineEdit(this), "photoCatalogTitleTextField"))
-    , m_photosPerPageSegmentedControl(named(new SegmentedControl(perPageTitles(), this), "photosPerPageSegmentedControl"))
+    , m_photosPerPageSegmentedControl(
+          named(new SegmentedControl(perPageTitles(), this), "photosPerPageSegmentedControl"))
     , m_filenameCheckbox(named(new QCheckBox(tr("File name"), this), "filenameCheckbox"))
     , m_timestampCheckbox(named(new QCheckBox(tr("Date"), this), "timestampCheckbox"))
     , m_filePathCheckbox(named(new QCheckBox(tr("Path button"), this), "filePathCheckbox"))
     , m_duplicateOptionSegmentedControl(named(
           new SegmentedControl({tr("Link files where they are"), tr("Copy files into catalogue")}, this),
           "duplicateOptionSegmentedControl"))
-    , m_themeSegmentedControl(named(new SegmentedControl({tr("Light"), tr("Dark")}, this), "themeSegmentedControl"))
+    , m_themeSegmentedControl(
+          named(new SegmentedControl({tr("Light"), tr("Dark")}, this), "themeSegmentedControl"))
     , m_alignmentSegmentedControl(
           named(new SegmentedControl({tr("Left"), tr("Centre")}, this), "alignmentSegmentedControl"))
     , m_supportedFileTypeLabel(named(new QLabel(this), "supportedFileTypeLabel"))
+    , m_supportedExtensionsLabel(named(new QLabel(extensionsTaken(), this), "supportedExtensionsLabel"))
 {
     const bool photos = m_kind == GridCatalogue::Kind::Photo;
     m_supportedFileTypeLabel->setText(photos ? kPhotoFormats : kVideoFormats);
     m_supportedFileTypeLabel->setWordWrap(true);
+    m_supportedExtensionsLabel->setWordWrap(true);
     m_photosPerPageSegmentedControl->setSelectedSegment(2);
     for (QAbstractButton* segment : m_photosPerPageSegmentedControl->findChildren<QAbstractButton*>())
         segment->setFixedWidth(kPerPageSegmentWidth);
@@ -73,6 +91,7 @@ PhotoCatalogSettingsWindowController::PhotoCatalogSettingsWindowController(Folde
     form()->addRow(tr("Theme:"), m_themeSegmentedControl);
     form()->addRow(tr("Heading:"), m_alignmentSegmentedControl);
     form()->addRow(m_supportedFileTypeLabel);
+    form()->addRow(m_supportedExtensionsLabel);
 }
 
 GridCatalogue::Choices PhotoCatalogSettingsWindowController::choices() const

@@ -24,6 +24,8 @@ public:
     SegmentedControl* themeSegmentedControl() const { return m_themeSegmentedControl; }
     SegmentedControl* alignmentSegmentedControl() const { return m_alignmentSegmentedControl; }
     QLabel* supportedFileTypeLabel() const { return m_supportedFileTypeLabel; }
+    // Names the extensions the scan takes; other files are counted in its summary.
+    QLabel* supportedExtensionsLabel() const { return m_supportedExtensionsLabel; }
 
     // The choices as they stand now, for a generator about to start.
     GridCatalogue::Choices choices() const;
@@ -39,4 +41,5 @@ private:
     SegmentedControl* m_themeSegmentedControl;
     SegmentedControl* m_alignmentSegmentedControl;
     QLabel* m_supportedFileTypeLabel;
+    QLabel* m_supportedExtensionsLabel;
 };

@@ -33,7 +33,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -377,15 +376,10 @@ void WebsiteLauncher::openWebsite()
 SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, bool addStarterPages,
                                                     const QString& pagePath)
 {
-    // The listing's previews are read from copies unpacked for this launch alone: two websites of one folder
-    // name never share them, and the window keeps the pages it shows in a working folder of its own.
-    QDir().mkpath(TemplateLibrary::receivedPagesFolder());
-    const QTemporaryDir working(
-        QDir(TemplateLibrary::receivedPagesFolder()).filePath(QStringLiteral("listing-XXXXXX")));
     // A project made from a template opens on the template's page, whatever pages were added beside it:
     // the folded cards take its sheet for their other sides from the page shown.
     const QString templatePage = addStarterPages ? addStarterBlankPage(websitePath) : QString();
-    pickUpFileList(websitePath, working.path());
+    pickUpFileList(websitePath);
     if (m_delegate.pageListing().pageNameArray.isEmpty()) {
         const Alert alert(
             QStringLiteral("No compatible files found"),
@@ -401,13 +395,14 @@ SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, 
         shown = ProjectFolder::grabPathOfFirstFile(websitePath);
     SKTDocument* document = documents.openDocumentWithContentsOfURL(shown);
     SKTWindowController* window = document ? documents.windowForDocument(document) : nullptr;
+    // The other windows rescan their websites; this one reads its website once, below.
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    center.post(QStringLiteral("websiteUpdated"), &m_delegate);
     if (window) {
         // The window keeps the website's pages in a working folder of its own and reads the page from there.
         window->pageList().setOpenWebsiteFolderPath(websitePath);
         window->pageList().refreshWebsite();
     }
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    center.post(QStringLiteral("websiteUpdated"), &m_delegate);
     // The card's sides take the sheet of the card just opened; the cards of the other windows, and their
     // pages in hand, stay as they are.
     if (document &&
@@ -420,7 +415,7 @@ SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, 
     return document;
 }
 
-void WebsiteLauncher::pickUpFileList(const QString& websitePath, const QString& workingPath)
+void WebsiteLauncher::pickUpFileList(const QString& websitePath)
 {
     PageListing& listing = m_delegate.pageListing();
     listing.clear(m_chooser.selectedTemplateButton());
@@ -439,23 +434,20 @@ void WebsiteLauncher::pickUpFileList(const QString& websitePath, const QString& 
         listing.pageNameArray << record.path;
         listing.pageTitleArray << QFileInfo(record.path).completeBaseName();
     }
+    // The pages' own pictures are read once, by the page list of the window that opens: the listing, never
+    // shown, neither unpacks every page nor decodes its screenshot a second time. Its tiles show the product.
     const QImage productIcon = DataCentre::profile().productIcon.image();
+    const QIcon icon =
+        productIcon.isNull() ? QIcon() : QIcon(QPixmap::fromImage(productIcon.scaled(kTileSize, kTileSize)));
     for (const Record& record : records) {
         listing.fileTimeArray << QLocale::c().toString(record.lastModDate, kFileTimeFormat);
-        const QString preview = DataCentre::migrateWebsitePage(
-            QDir(websitePath).filePath(record.path),
-            QDir(workingPath).filePath(QFileInfo(record.path).completeBaseName()));
-        QImage image(preview);
-        if (image.isNull())
-            image = productIcon;
         auto* tile = new QPushButton;
         tile->setObjectName(QStringLiteral("websitePageTile"));
         tile->setFlat(true);
         tile->setStyleSheet(QStringLiteral("QPushButton { background-color: white; border: none; }"));
         tile->setGeometry(0, 0, kTileSize, kTileSize);
         tile->setIconSize(QSize(kTileSize, kTileSize));
-        if (!image.isNull())
-            tile->setIcon(QIcon(QPixmap::fromImage(image.scaled(kTileSize, kTileSize))));
+        tile->setIcon(icon);
         listing.siteIconArray << tile;
     }
 }

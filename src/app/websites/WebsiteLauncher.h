@@ -47,7 +47,8 @@ public:
     // Opens the website folder in a document window that lists its pages, showing `pagePath` when given
     // (a page document of the folder), else the page made from the chosen template, else the folder's
     // first page. Answers the document shown; none when the folder holds no page or the page cannot be read.
-    SKTDocument* launchSelectedWebsite(const QString& websitePath, bool addStarterPages, const QString& pagePath = {});
+    SKTDocument* launchSelectedWebsite(const QString& websitePath, bool addStarterPages,
+                                       const QString& pagePath = {});
     // Opens a page document named by the user (the command line, Open Page, Open Recent): a page of a website
     // folder opens as that website showing that page, in the window that shows the website already when
     // there is one; a page of the program's own folders, or of a product that keeps no websites, opens
@@ -55,7 +56,8 @@ public:
     SKTDocument* openPageDocument(const QString& path);
     // Whether a page document in the folder belongs to a website the product opens with its page list.
     static bool isWebsiteFolder(const QString& folder);
-    void pickUpFileList(const QString& websitePath, const QString& workingPath);
+    // The website's page names, titles and times, newest first, in the delegate's page listing.
+    void pickUpFileList(const QString& websitePath);
     void launchUsingBaseTemplate();
 
 private:

@@ -88,8 +88,11 @@ quint64 sizeOfFolder(const QString& folderPath)
     quint64 total = 0;
     const QStringList entries = folder.entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QString& entry : entries)
-        total += quint64(entrySize(folder.filePath(entry)));
+    for (const QString& entry : entries) {
+        const QString path = folder.filePath(entry);
+        if (!QFileInfo(path).isDir())
+            total += quint64(entrySize(path));
+    }
     return total;
 }
 

@@ -18,8 +18,9 @@ qint64 grabFileSize(const QString& path);
 QString grabFileSizeStr(const QString& path);
 // File-style byte-count text: decimal units, KB whole, MB with one decimal, larger units with two.
 QString byteCountString(qint64 bytes);
-// Sum of the sizes of the folder's direct entries, hidden ones included; a sub-folder adds the size of its
-// own entry, not its content. 0 when the folder cannot be listed.
+// Sum of the sizes of the files directly inside the folder, hidden ones included (a link counts as itself);
+// a sub-folder, or a link to one, adds nothing: it is measured as a folder of its own. 0 when the folder
+// cannot be listed.
 quint64 sizeOfFolder(const QString& folderPath);
 
 // Whether a page image is uploaded on publishing: never the submit button images, always the twins,

@@ -4,8 +4,8 @@
 #include "profile/services/FileServices.h"
 #include "profile/services/ProgressWindow.h"
 
-#include <QDebug>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,9 +22,16 @@ namespace DataCentre {
 
 namespace {
 
-const QStringList kPhotoExtensions = {"jpg", "JPG", "jpeg", "JPEG", "png", "PNG", "gif", "GIF"};
-const QStringList kVideoExtensions = {"mp4", "MP4", "ogg", "OGG", "webm", "WEBM", "MOV", "mov", "AVI", "avi"};
+const QStringList kPhotoExtensions = {"jpg", "jpeg", "png", "gif"};
+// "ogv" is the name Ogg video files are given.
+const QStringList kVideoExtensions = {"mp4", "mov", "avi", "ogg", "ogv", "webm"};
 
+// Small letters or capitals, not a mix: "JPG" and "jpg" are taken, "Jpg" is not.
+bool isTaken(const QString& extension, const QStringList& taken)
+{
+    const QString small = extension.toLower();
+    return taken.contains(small) && (extension == small || extension == small.toUpper());
+}
 
 constexpr qint64 kNoTime = std::numeric_limits<qint64>::min();
 
@@ -55,6 +62,7 @@ void setDates(VelkFileHelper& record, const QDateTime& date)
 struct Entry {
     QString path;
     bool folder = false; // a real folder, not a link to one
+    bool file = false;   // neither a folder nor a link to one
     quint64 size = 0;
     qint64 modified = kNoTime; // milliseconds since the epoch
     qint64 born = kNoTime;
@@ -97,14 +105,17 @@ void walk(int folderDescriptor, QString folderPath, qsizetype folderEntry, QList
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
         struct statx status {};
-        if (::statx(folderDescriptor, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &status) != 0)
+        if (::statx(folderDescriptor, name, AT_SYMLINK_NOFOLLOW, STATX_BASIC_STATS | STATX_BTIME, &status) !=
+            0)
             continue; // gone or unreadable since it was listed
         Entry entry;
         entry.path = folderPath + u'/' + QFile::decodeName(name);
         entry.folder = S_ISDIR(status.stx_mode);
         entry.size = status.stx_size;
+        entry.file = !entry.folder;
         if (S_ISLNK(status.stx_mode)) {
             const QFileInfo target(entry.path);
+            entry.file = !target.isDir();
             entry.modified = millisecondsOf(target.lastModified());
             entry.born = millisecondsOf(target.birthTime());
         } else {
@@ -113,12 +124,14 @@ void walk(int folderDescriptor, QString folderPath, qsizetype folderEntry, QList
                 entry.born = millisecondsOf(status.stx_btime);
         }
         const qsizetype at = entries.size();
-        if (folderEntry >= 0)
+        // A folder's size is that of the files directly inside; its subfolders are measured on their own.
+        if (folderEntry >= 0 && entry.file)
             entries[folderEntry].contentSize += entry.size;
         const bool folder = entry.folder;
         entries.append(std::move(entry));
         if (folder) {
-            const int inner = ::openat(folderDescriptor, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            const int inner =
+                ::openat(folderDescriptor, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (inner >= 0)
                 walk(inner, entries[at].path, at, entries);
         }
@@ -163,7 +176,8 @@ bool copyReplacing(const QString& source, const QString& target)
     QFile file(source);
     if (file.copy(target))
         return true;
-    qWarning().noquote() << QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, file.errorString());
+    qWarning().noquote()
+        << QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, file.errorString());
     return false;
 }
 
@@ -175,12 +189,21 @@ VelkFileHelperList& catalogFileList()
     return list;
 }
 
-void countNumberOfFiles(const QUrl& folder)
+QStringList catalogExtensions()
+{
+    const ProductProfile& settings = profile();
+    if (settings.photoCatalogMode)
+        return kPhotoExtensions;
+    return settings.videoCatalogMode ? kVideoExtensions : QStringList();
+}
+
+LeftOutFiles countNumberOfFiles(const QUrl& folder)
 {
     VelkFileHelperList& list = catalogFileList();
     list = {};
+    LeftOutFiles leftOut;
     if (!folder.isLocalFile())
-        return;
+        return leftOut;
     const QString root = QDir::cleanPath(folder.toLocalFile());
 
     QList<Entry> entries;
@@ -191,6 +214,7 @@ void countNumberOfFiles(const QUrl& folder)
     const int total = int(entries.size());
     const int interval = progressInterval(total);
     const ProductProfile& settings = profile();
+    const QStringList taken = catalogExtensions();
     int item = 0;
     for (const Entry& entry : std::as_const(entries)) {
         ++item;
@@ -200,19 +224,20 @@ void countNumberOfFiles(const QUrl& folder)
             list.append(folderRecord(entry));
             if (item % interval == 0)
                 updateProgressBar(item, total, foundText("folders", list.size()));
-        } else if (settings.photoCatalogMode) {
-            if (!kPhotoExtensions.contains(suffixOf(entry.path)))
+        } else if (!taken.isEmpty() && entry.file) {
+            const QString extension = suffixOf(entry.path);
+            if (!isTaken(extension, taken)) {
+                ++leftOut.count;
+                ++leftOut.byExtension[extension];
                 continue;
+            }
             list.append(mediaRecord(entry));
-            if (item % interval == 0)
+            // Videos are few: each one found is told.
+            if (!settings.photoCatalogMode || item % interval == 0)
                 updateProgressBar(item, total, foundText("supported files", list.size()));
-        } else if (settings.videoCatalogMode) {
-            if (!kVideoExtensions.contains(suffixOf(entry.path)))
-                continue;
-            list.append(mediaRecord(entry));
-            updateProgressBar(item, total, foundText("supported files", list.size()));
         }
     }
+    return leftOut;
 }
 
 QStringList duplicatePhotoRepository(const QString& outputFolder)

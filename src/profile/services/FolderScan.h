@@ -2,6 +2,7 @@
 
 #include "profile/VelkFileHelper.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -15,8 +16,18 @@ namespace DataCentre {
 // thread hands the list over before anyone else reads it.
 VelkFileHelperList& catalogFileList();
 
-// Replaces catalogFileList by the records of the folder's entries.
-void countNumberOfFiles(const QUrl& folder);
+// The extensions the profile's photo or video mode takes, in small letters; each is taken in capitals too.
+QStringList catalogExtensions();
+
+// The files a scan of photos or videos passed over, at every depth: how many, and how many of each
+// extension as written ("" for a name without one).
+struct LeftOutFiles {
+    int count = 0;
+    QMap<QString, int> byExtension;
+};
+
+// Replaces catalogFileList by the records of the folder's entries and answers the files it left out.
+LeftOutFiles countNumberOfFiles(const QUrl& folder);
 // Copies every catalogued file into "<outputFolder>/<pageNoun>" as "<pageNoun><index>.<extension>",
 // replacing stale copies, and sets each record's updatedFilePath to the copy's relative path (also for a
 // file that could not be copied). Answers the files that could not be copied.

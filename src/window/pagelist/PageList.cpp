@@ -7,6 +7,7 @@
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ImageGeometry.h"
+#include "window/pagelist/PageListFilling.h"
 #include "window/pages/CardSides.h"
 #include "window/pages/ListingIconView.h"
 #include "window/pages/ProjectFolder.h"
@@ -17,14 +18,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QFuture>
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -81,11 +85,19 @@ int placeLabel(QLabel* label, QWidget& cell, int y, int width, bool shown)
 // A tile shows its page's screenshot at most kThumbnailSide wide, on screens of up to twice the density, so
 // it keeps the picture at that size: a screenshot at its own size runs to megabytes (a label's to 15), and a
 // project may hold hundreds of pages.
-QImage tilePicture(const QString& path)
+QImage tilePicture(QString path)
 {
+    const int widest = 2 * kThumbnailSide;
+    // The single-resolution screenshot decodes in a quarter of the time, and is enough when it is as wide.
+    if (path.endsWith(kTwoTimesSuffix + QStringLiteral(".png"))) {
+        QString single = path;
+        single.chop(kTwoTimesSuffix.size() + 4);
+        single += QStringLiteral(".png");
+        if (QImageReader(single).size().width() >= widest)
+            path = single;
+    }
     QImageReader reader(path);
     const QSize size = reader.size();
-    const int widest = 2 * kThumbnailSide;
     if (size.width() > widest)
         reader.setScaledSize(QSize(widest, std::max(1, int(qint64(size.height()) * widest / size.width()))));
     return reader.read();
@@ -288,41 +300,67 @@ void PageList::pickUpFileList(const QString& projectPath, const ProjectFolder::K
     m_pageNameArray.clear();
     m_siteIconArray.clear();
     m_siteIconArrayLocal.clear();
-    QList<PageTileRecord> records =
-        ProjectFolder::scan(projectPath, m_openWebsiteFolderTempPath, m_sortListingBy, kept);
+    QStringList names = ProjectFolder::listPageDocuments(projectPath, m_sortListingBy);
     // Unless the user sorts the list, a card shows its sides in the order the card opens.
-    if (m_sortListingBy.isEmpty() && DataCentre::profile().productDisplayName == kGreetingCardProduct) {
-        std::stable_sort(
-            records.begin(), records.end(), [](const PageTileRecord& a, const PageTileRecord& b) {
-                return CardSides::listPosition(a.documentName) < CardSides::listPosition(b.documentName);
-            });
-        for (qsizetype position = 0; position < records.size(); ++position)
-            records[position].pageNumber = int(position);
-    }
-    for (const PageTileRecord& record : records) {
+    if (m_sortListingBy.isEmpty() && DataCentre::profile().productDisplayName == kGreetingCardProduct)
+        std::stable_sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+            return CardSides::listPosition(a) < CardSides::listPosition(b);
+        });
+    if (names.isEmpty())
+        return;
+    // A large project takes a while to read: the window shows itself and the count meanwhile.
+    showListPanes(true);
+    m_websiteSummaryLabel->setText(ProjectFolder::readingSummaryText(0, int(names.size()), projectPath));
+    PageListFilling filling(*m_panes.splitView->window(), *m_websiteSummaryLabel, int(names.size()),
+                            projectPath);
+    // The screenshots decode on worker threads while the pages are unpacked here; a tile takes its picture
+    // in turn, before the list is shown.
+    const QScopedValueRollback reading(m_readingPages, true);
+    QList<QFuture<QImage>> pictures;
+    qsizetype ready = 0;
+    const auto takeDecodedPictures = [&] {
+        for (; ready < pictures.size() && pictures[ready].isFinished(); ++ready) {
+            if (VelkNSButton* tile = m_siteIconArray[ready])
+                tile->setImage(pictures[ready].result());
+        }
+        filling.pagesRead(int(ready));
+    };
+    for (const QString& name : std::as_const(names)) {
+        PageTileRecord record = ProjectFolder::readPage(projectPath, m_openWebsiteFolderTempPath, name, kept);
+        record.pageNumber = int(m_siteIconArray.size());
         m_pageNameArray.append(record.documentName);
-        auto* tile = new VelkNSButton(m_panes.pageListingClipView);
-        tile->hide();
-        tile->setObjectName(QStringLiteral("velkButton"));
-        tile->setPageName(record.documentName);
-        tile->setDocumentName(record.documentName);
-        tile->setFileTime(record.fileTime);
-        tile->setImagePath(record.imagePath);
-        tile->setImage(tilePicture(record.imagePath));
-        tile->setPageTitle(record.pageTitle);
-        tile->setPageWidth(record.pageWidth);
-        tile->setUseBaseTemplateFlag(record.useBaseTemplateFlag);
-        tile->setInheritMetadataFlag(record.inheritMetadataFlag);
-        tile->setInheritCustomHeaderCodeFlag(record.inheritCustomHeaderCodeFlag);
-        tile->setOldDovrinprofileFlag(record.oldDovrinprofileFlag);
-        tile->setPagePublishFileName(record.pagePublishFileName);
-        tile->setPageLocalFileName(record.pageLocalFileName);
-        tile->setPageNumber(record.pageNumber);
-        connect(tile, &QAbstractButton::clicked, this, [this, tile] { launchSelected(tile); });
-        m_siteIconArray.append(tile);
+        m_siteIconArray.append(makeTile(record));
+        pictures.append(QtConcurrent::run(tilePicture, record.imagePath));
+        takeDecodedPictures();
+    }
+    while (ready < pictures.size()) {
+        pictures[ready].waitForFinished();
+        takeDecodedPictures();
     }
     if (DataCentre::profile().usePageOrderIndex)
         grabPageOrderIndexFile();
+}
+
+VelkNSButton* PageList::makeTile(const PageTileRecord& record)
+{
+    auto* tile = new VelkNSButton(m_panes.pageListingClipView);
+    tile->hide();
+    tile->setObjectName(QStringLiteral("velkButton"));
+    tile->setPageName(record.documentName);
+    tile->setDocumentName(record.documentName);
+    tile->setFileTime(record.fileTime);
+    tile->setImagePath(record.imagePath);
+    tile->setPageTitle(record.pageTitle);
+    tile->setPageWidth(record.pageWidth);
+    tile->setUseBaseTemplateFlag(record.useBaseTemplateFlag);
+    tile->setInheritMetadataFlag(record.inheritMetadataFlag);
+    tile->setInheritCustomHeaderCodeFlag(record.inheritCustomHeaderCodeFlag);
+    tile->setOldDovrinprofileFlag(record.oldDovrinprofileFlag);
+    tile->setPagePublishFileName(record.pagePublishFileName);
+    tile->setPageLocalFileName(record.pageLocalFileName);
+    tile->setPageNumber(record.pageNumber);
+    connect(tile, &QAbstractButton::clicked, this, [this, tile] { launchSelected(tile); });
+    return tile;
 }
 
 void PageList::grabPageOrderIndexFile()
@@ -354,6 +392,21 @@ void PageList::writePageOrderIndexFile() const
 // ---- Rescan
 
 void PageList::refreshWebsite(OpenPage openPage)
+{
+    // What the window system was let in for while the pages are read may ask for a rescan: it follows this
+    // one, reloading the page if any of them asked to.
+    if (m_refreshing) {
+        m_rescanAfterwards = m_rescanAfterwards == OpenPage::Reload ? OpenPage::Reload : openPage;
+        return;
+    }
+    m_refreshing = true;
+    refreshWebsiteNow(openPage);
+    m_refreshing = false;
+    if (const std::optional<OpenPage> again = std::exchange(m_rescanAfterwards, std::nullopt))
+        refreshWebsite(*again);
+}
+
+void PageList::refreshWebsiteNow(OpenPage openPage)
 {
     // The page kept open goes on decoding its pictures from its working copy, which the rescan leaves as it
     // is; the scan reads the page's tile from it.
@@ -454,26 +507,53 @@ void PageList::buildTopBar()
     m_settingsButton->hide();
 }
 
-void PageList::refreshPageListingDisplay()
+void PageList::showListPanes(bool listed)
 {
     const ProductProfile& profile = DataCentre::profile();
-    const QList<VelkNSButton*> tiles = siteIconArray();
     m_panes.searchField->hide();
     m_websiteSummaryLabel->hide();
     m_panes.refreshButton->hide();
 
-    m_panes.sidebarSplitView->setVisible(!tiles.isEmpty());
+    m_panes.sidebarSplitView->setVisible(listed);
     // A window that showed a single page had its list pane closed: a website opens it again.
     QList<int> sizes = m_panes.splitView->sizes();
-    if (!tiles.isEmpty() && sizes[0] < profile.pageListMinWidth) {
+    if (listed && sizes[0] < profile.pageListMinWidth) {
         sizes[1] = std::max(sizes[1] - (profile.pageListMinWidth - sizes[0]), 1);
         sizes[0] = profile.pageListMinWidth;
         m_panes.splitView->setSizes(sizes);
     }
-    m_panes.pageListingView->setVisible(!tiles.isEmpty());
+    m_panes.pageListingView->setVisible(listed);
     m_panes.pageListingView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_panes.pageListingView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_panes.pageListingView->verticalScrollBar()->setValue(0);
+    if (!listed)
+        return;
+    // The website settings are one click away, but for products that keep them out of the list, and for
+    // those that only read the folder the settings are saved into.
+    m_settingsButton->setVisible(!profile.hideRemoveTablePattern && !profile.neverEdited);
+    if (profile.hidePageSearchField) {
+        m_panes.topSidebarView->setFixedHeight(0);
+    } else {
+        m_panes.topSidebarView->setFixedHeight(topSidebarHeight);
+        m_panes.searchField->show();
+        m_websiteSummaryLabel->show();
+    }
+    placeTopBar();
+}
+
+void PageList::placeTopBar()
+{
+    const int searchX = DataCentre::profile().hideRemoveTablePattern ? 0 : kSettingsButtonFrame.right() + 1;
+    m_panes.searchField->setGeometry(searchX, kSearchFieldY, m_panes.pageListingView->width() - searchX,
+                                     m_panes.searchField->height());
+    m_websiteSummaryLabel->setGeometry(0, kSummaryY, m_panes.pageListingView->width(), kSummaryHeight);
+}
+
+void PageList::refreshPageListingDisplay()
+{
+    const ProductProfile& profile = DataCentre::profile();
+    const QList<VelkNSButton*> tiles = siteIconArray();
+    showListPanes(!tiles.isEmpty());
 
     for (VelkNSButton* tile : tiles) {
         tile->pageNameLabel()->setText(profile.showPageExtensionInList
@@ -488,25 +568,15 @@ void PageList::refreshPageListingDisplay()
         styleLabel(*tile->fileTimeLabel(), 10);
     }
     m_websiteSummaryLabel->setText(ProjectFolder::summaryText(int(tiles.size()), m_openWebsiteFolderPath));
-
-    if (!tiles.isEmpty()) {
-        // The website settings are one click away, but for products that keep them out of the list, and for
-        // those that only read the folder the settings are saved into.
-        m_settingsButton->setVisible(!profile.hideRemoveTablePattern && !profile.neverEdited);
-        if (profile.hidePageSearchField) {
-            m_panes.topSidebarView->setFixedHeight(0);
-        } else {
-            m_panes.topSidebarView->setFixedHeight(topSidebarHeight);
-            m_panes.searchField->show();
-            m_websiteSummaryLabel->show();
-        }
-    }
     m_window.resetZoomScrollViewSize();
     refreshPageIcons(m_panes.searchField->text());
 }
 
 void PageList::refreshPageIcons(const QString& searchText)
 {
+    // The tiles are placed once the pages are read, not half-made in a turn the reading gives the window.
+    if (m_readingPages)
+        return;
     const ProductProfile& profile = DataCentre::profile();
     // Tiles and labels leave their cells before the cells go.
     for (VelkNSButton* tile : siteIconArray()) {
@@ -588,10 +658,7 @@ void PageList::refreshPageIcons(const QString& searchText)
     }
     m_panes.pageListingClipView->setMinimumHeight(listHeight);
     m_panes.pageListingClipView->setMaximumHeight(std::max(listHeight, 1));
-    const int searchX = DataCentre::profile().hideRemoveTablePattern ? 0 : kSettingsButtonFrame.right() + 1;
-    m_panes.searchField->setGeometry(searchX, kSearchFieldY, m_panes.pageListingView->width() - searchX,
-                                     m_panes.searchField->height());
-    m_websiteSummaryLabel->setGeometry(0, kSummaryY, m_panes.pageListingView->width(), kSummaryHeight);
+    placeTopBar();
     m_window.pageIconsPlaced(searchText);
 }
 

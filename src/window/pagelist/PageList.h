@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class FlippedNSView;
 class ListingIconView;
@@ -149,6 +150,12 @@ public:
 
 private:
     void buildTopBar();
+    // The list pane and its top bar as they stand for a website with pages, or without.
+    void showListPanes(bool listed);
+    // The search field and the summary across the top bar, as wide as the list.
+    void placeTopBar();
+    VelkNSButton* makeTile(const PageTileRecord& record);
+    void refreshWebsiteNow(OpenPage openPage);
 
     SKTDocument* const& m_document;
     const PageListPanes m_panes;
@@ -166,6 +173,10 @@ private:
     QPointer<VelkNSButton> m_selectedVelkPageButton;
     QString m_selectedPageName;
     bool m_loopThroughFlag = false;
+    bool m_refreshing = false;
+    bool m_readingPages = false;
+    // A rescan asked for while one ran.
+    std::optional<OpenPage> m_rescanAfterwards;
     bool m_baseTemplateExistFlag = false;
     // Where the pages visited for a site export write their publish versions; empty outside an export.
     QString m_publishVersionFolder;

@@ -352,13 +352,25 @@ QList<TileSlot> layoutTiles(int count, int columns, int listWidth)
     return slots;
 }
 
+namespace {
+
+QString projectName(const QString& projectPath)
+{
+    return projectPath.isEmpty() ? QString() : QFileInfo(QDir::cleanPath(projectPath)).fileName();
+}
+
+} // namespace
+
 QString summaryText(int count, const QString& projectPath)
 {
-    const QString folder =
-        projectPath.isEmpty() ? QString() : QFileInfo(QDir::cleanPath(projectPath)).fileName();
     return (count == 1 ? QStringLiteral("%1 Document\n%2") : QStringLiteral("%1 Documents\n%2"))
         .arg(count)
-        .arg(folder);
+        .arg(projectName(projectPath));
+}
+
+QString readingSummaryText(int read, int total, const QString& projectPath)
+{
+    return QStringLiteral("%1 of %2 Documents\n%3").arg(read).arg(total).arg(projectName(projectPath));
 }
 
 QString generateDefaultPageName(const QString& projectPath, int pageCount, const QString& prefix,

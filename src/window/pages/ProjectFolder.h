@@ -115,6 +115,8 @@ int columnCount(int userColumns, int productColumns);
 QList<TileSlot> layoutTiles(int count, int columns, int listWidth);
 // "%d Documents\n%@" ("%d Document" for one) with the project folder's name.
 QString summaryText(int count, const QString& projectPath);
+// While the pages are read: "<read> of <total> Documents" and the project folder's name.
+QString readingSummaryText(int read, int total, const QString& projectPath);
 
 // A free name (without extension) for a new page: prefix + noun + number, trying pageCount + 1, then
 // pageCount, pageCount + 1, ... while the folder holds the name as a page document.

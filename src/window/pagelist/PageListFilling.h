@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+// The turns a page list gives the window system while it reads the pages of a website folder: between two
+// pages, now and then, the windows paint and the list's summary counts the pages read so far, as a merge
+// counts its copies. What the user types or clicks waits for the end of the reading, and the
+// window is not closed from under it.
+class PageListFilling : public QObject {
+public:
+    PageListFilling(QWidget& window, QLabel& summary, int total, const QString& projectPath);
+    ~PageListFilling() override;
+    PageListFilling(const PageListFilling&) = delete;
+    PageListFilling& operator=(const PageListFilling&) = delete;
+
+    // So many pages are read whole by now.
+    void pagesRead(int read);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& m_window;
+    QLabel& m_summary;
+    const int m_total;
+    const QString m_projectPath;
+    bool m_turnNow;
+    QElapsedTimer m_sinceTurn;
+};
