@@ -2,10 +2,12 @@
 
 #include "platform/FolderEmptying.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -20,6 +22,7 @@ namespace {
 
 const QString kCopyPrefix = QStringLiteral("copy-");
 const QString kLaunchLockName = QStringLiteral(".launch.lock");
+const QString kOpenFoldersName = QStringLiteral("open");
 
 QByteArray native(const QString& path)
 {
@@ -102,6 +105,20 @@ Claim& claim()
 void warnAbout(const QString& what, const QString& path, int error)
 {
     qWarning().noquote() << what << path << ':' << qt_error_string(error);
+}
+
+// The name of an open folder's mark: the same for every spelling of the folder's path.
+QString markName(const QString& folder)
+{
+    const QByteArray path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(path, QCryptographicHash::Sha256).toHex());
+}
+
+// The marks this copy holds, by mark file, with their counts.
+QHash<QString, int>& heldMarks()
+{
+    static QHash<QString, int> marks;
+    return marks;
 }
 
 } // namespace
@@ -189,6 +206,48 @@ bool isHeld(const QString& copyFolder)
     const Descriptor folder(
         ::open(native(copyFolder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     return folder.valid() && ::flock(folder.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+OpenFolderMark::OpenFolderMark(const QString& folder)
+{
+    const QString copyFolder = claim().copyFolder;
+    if (folder.isEmpty() || copyFolder.isEmpty())
+        return;
+    const QDir marks(QDir(copyFolder).filePath(kOpenFoldersName));
+    m_markFile = marks.filePath(markName(folder));
+    if (heldMarks()[m_markFile]++ > 0)
+        return;
+    QFile mark(m_markFile);
+    if (!QDir().mkpath(marks.path()) || !mark.open(QIODevice::WriteOnly))
+        qWarning().noquote() << "Could not mark the folder" << folder << "open:" << mark.errorString();
+}
+
+OpenFolderMark::~OpenFolderMark()
+{
+    if (m_markFile.isEmpty() || --heldMarks()[m_markFile] > 0)
+        return;
+    heldMarks().remove(m_markFile);
+    QFile::remove(m_markFile);
+}
+
+bool isOpenInAnotherCopy(const QString& folder)
+{
+    const Claim& held = claim();
+    if (folder.isEmpty() || held.productFolder.isEmpty())
+        return false;
+    const QString name = markName(folder);
+    const QFileInfoList copies =
+        QDir(held.productFolder)
+            .entryInfoList({kCopyPrefix + u'*'},
+                           QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& copy : copies) {
+        // A copy that ended, crashed ones included, has nothing open whatever its folder still holds.
+        if (copy.absoluteFilePath() != QFileInfo(held.copyFolder).absoluteFilePath() &&
+            QFileInfo::exists(QDir(copy.filePath()).filePath(kOpenFoldersName + u'/' + name)) &&
+            isHeld(copy.filePath()))
+            return true;
+    }
+    return false;
 }
 
 } // namespace RunningCopies

@@ -23,4 +23,21 @@ void removeEndedCopies();
 // Whether a running copy, this one included, holds the folder.
 bool isHeld(const QString& copyFolder);
 
+// A folder (a website) that this copy has open, marked in this copy's own folder for as long as a mark of it
+// lives, so that another copy opening it learns it. Marks of one folder are counted: the last to go takes
+// the mark away; a copy that ends, however it ends, holds none.
+class OpenFolderMark {
+public:
+    explicit OpenFolderMark(const QString& folder);
+    ~OpenFolderMark();
+    OpenFolderMark(const OpenFolderMark&) = delete;
+    OpenFolderMark& operator=(const OpenFolderMark&) = delete;
+
+private:
+    QString m_markFile;
+};
+
+// Whether another running copy of this product has the folder open.
+bool isOpenInAnotherCopy(const QString& folder);
+
 } // namespace RunningCopies

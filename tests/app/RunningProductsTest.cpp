@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QStringEncoder>
+#include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/stat.h>
@@ -357,6 +358,59 @@ TEST_F(RunningProductsTest, EachLaunchLeavesTheRunningCopiesOfEveryProductTheirP
             EXPECT_TRUE(listed.contains(saved)) << recent.join(u'\n').toStdString();
     }
     EXPECT_EQ(fileBytes(shared), sharedSettings);
+}
+
+// Two copies of one product on one website: the second is told that the first has it open, and the first,
+// whose page the second stored since, asks before it saves over it.
+TEST_F(RunningProductsTest, ACopyAsksBeforeSavingOverAPageAnotherCopyStored)
+{
+    OpenSite first;
+    makeSite(first, QStringLiteral("Shared"));
+    ASSERT_FALSE(HasFatalFailure());
+    launch(first, kVelkPro);
+    const QString page = first.pages.first();
+
+    VelkProcess second(kVelkPro, pathInHome(QStringLiteral("logs/Shared-second.log")));
+    ASSERT_EQ(second.waitFor(QStringLiteral("ready")), QStringLiteral("ready"));
+    EXPECT_EQ(second.command({QStringLiteral("choose"), first.folder}), "done\tchoose");
+    EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("openWebsite")}), "done\taction");
+    ASSERT_EQ(second.alerts.size(), 1);
+    EXPECT_TRUE(second.alerts.first().startsWith(QStringLiteral("This website is open in another copy\t")))
+        << second.alerts.first().toStdString();
+    EXPECT_EQ(second.command({QStringLiteral("click"), QStringLiteral("velkButton"),
+                              QStringLiteral("pageName"), page + QStringLiteral(".velkpage")}),
+              "done\tclick");
+    second.alerts.clear();
+    EXPECT_EQ(second.command({QStringLiteral("text"), QStringLiteral("Stored by the second")}), "done\ttext");
+    EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
+    EXPECT_EQ(second.alerts.join(u'\n').toStdString(), "");
+    ASSERT_TRUE(holds(savedPageFiles(first, page), QStringLiteral("Stored by the second")));
+
+    // The first copy's save is asked about; its answer here keeps the other version and writes its own
+    // elsewhere.
+    VelkProcess& process = *first.process;
+    const QString elsewhere = pathInHome(QStringLiteral("Kept/Mine.velkpage"));
+    QDir().mkpath(QFileInfo(elsewhere).path());
+    EXPECT_EQ(process.command({QStringLiteral("text"), QStringLiteral("Written by the first")}),
+              "done\ttext");
+    EXPECT_EQ(process.command({QStringLiteral("answer"), QStringLiteral("Save As...")}), "done\tanswer");
+    EXPECT_EQ(process.command({QStringLiteral("choose"), elsewhere}), "done\tchoose");
+    EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
+    ASSERT_EQ(process.alerts.size(), 1) << process.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(
+        process.alerts.first().startsWith(QStringLiteral("This page was changed by another program\t")))
+        << process.alerts.first().toStdString();
+    const QByteArray stored = savedPageFiles(first, page);
+    EXPECT_TRUE(holds(stored, QStringLiteral("Stored by the second")));
+    EXPECT_FALSE(holds(stored, QStringLiteral("Written by the first")));
+    QTemporaryDir unpacked;
+    ASSERT_TRUE(UploadFTPS().unzipDocument(elsewhere, unpacked.path()));
+    QByteArray kept;
+    QDirIterator pages(unpacked.path(), {QStringLiteral("*.html")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (pages.hasNext())
+        kept += fileBytes(pages.next());
+    EXPECT_TRUE(holds(kept, QStringLiteral("Written by the first")));
 }
 
 } // namespace

@@ -282,7 +282,11 @@ TEST_F(LabelProjectTest, ARevertedTemplateProjectComesBackAndAFailedRevertKeepsT
     EXPECT_EQ(pictures(document), shown);
     EXPECT_FALSE(document.pageLoadFailed());
 
+    // The document was replaced behind the window's back: the save asks first, and writes the page over it.
+    alerts.answer(QStringLiteral("Replace Stored Version"));
     delegate->sendActionNamed(QStringLiteral("saveDocument"));
+    ASSERT_EQ(alerts.records().size(), 4) << alerts.messages().join(u'\n').toStdString();
+    EXPECT_EQ(alerts.records().last().message, QStringLiteral("This page was changed by another program"));
     SKTDocument reopened;
     reopened.setFileLocation(page);
     ASSERT_TRUE(reopened.refreshDocument().ok());

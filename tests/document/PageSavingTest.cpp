@@ -4,6 +4,7 @@
 #include "model/text/TextStorage.h"
 #include "platform/NotificationCenter.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
@@ -16,6 +17,22 @@
 namespace {
 
 using namespace PageObjects;
+
+// A time long past, given to a stored document to see whether a save writes it again; unlike other bytes
+// written over it, it leaves the document the one the page was saved to.
+const QDateTime kLongAgo(QDate(2001, 1, 1), QTime(12, 0), Qt::UTC);
+
+void backdate(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(kLongAgo, QFileDevice::FileModificationTime));
+}
+
+bool writtenSinceBackdated(const QString& path)
+{
+    return QFileInfo(path).lastModified() != kLongAgo;
+}
 
 class PageSavingTest : public PageDocumentTest {
 protected:
@@ -162,35 +179,61 @@ TEST_F(PageSavingTest, ASaveThatLeavesOnlyEmptyImageFilesSaysSoAndTryingAgainWri
     EXPECT_TRUE(result.imagesMayBeUnsaved);
     EXPECT_TRUE(alerts.records().isEmpty());
 
-    writeBytes(location, "untouched");
+    backdate(location);
     alerts.answer(QStringLiteral("Try again"));
     DocumentAlerts::showSaveResult(document, result);
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_TRUE(document.saveThisPage(location, 0));
-    EXPECT_NE(readBytes(location), QByteArray("untouched"));
+    EXPECT_TRUE(writtenSinceBackdated(location));
 }
 
 TEST_F(PageSavingTest, SavingAgainWithoutChangesWritesNothing)
 {
     buildPage();
     ASSERT_TRUE(document.saveThisPage(location, 0));
-    writeBytes(location, "untouched");
+    backdate(location);
     EXPECT_TRUE(document.saveThisPage(location, 0));
-    EXPECT_EQ(readBytes(location), QByteArray("untouched"));
+    EXPECT_FALSE(writtenSinceBackdated(location));
     EXPECT_FALSE(document.isDocumentEdited());
 
     // A page stored beyond ASCII is as unchanged as an ASCII one.
     add(textBox(QStringLiteral("Caf\u00e9 \u65e5\u672c"), QRectF(10, 300, 100, 20)));
     ASSERT_TRUE(document.saveThisPage(location, 0));
     ASSERT_FALSE(PageText::isAscii(QString::fromLatin1(readBytes(pageFile()))));
-    writeBytes(location, "untouched");
+    backdate(location);
     EXPECT_TRUE(document.saveThisPage(location, 0));
-    EXPECT_EQ(readBytes(location), QByteArray("untouched"));
+    EXPECT_FALSE(writtenSinceBackdated(location));
 
     edit();
     EXPECT_TRUE(document.saveThisPage(location, 0));
-    EXPECT_NE(readBytes(location), QByteArray("untouched"));
+    EXPECT_TRUE(writtenSinceBackdated(location));
     EXPECT_TRUE(PageText::read(pageFile()).contains(QStringLiteral("more")));
+}
+
+TEST_F(PageSavingTest, APageDocumentAnotherProgramStoredIsNotSavedOverWhereNobodyCanBeAsked)
+{
+    buildPage();
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    // The page's own saves follow one another without a question.
+    edit();
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+
+    writeBytes(location, "stored by another program");
+    add(textBox(QStringLiteral("mine"), QRectF(10, 240, 100, 20)));
+    const DocumentResult refused = document.saveThisPage(location, 0);
+    EXPECT_EQ(refused.outcome, DocumentResult::NotSaved);
+    EXPECT_EQ(refused.error, QStringLiteral("The page document \"home.velk\" was changed by another program "
+                                            "since this page was read, so it is not saved over."));
+    EXPECT_EQ(readBytes(location), QByteArray("stored by another program"));
+    EXPECT_TRUE(document.isDocumentEdited());
+    EXPECT_TRUE(alerts.records().isEmpty());
+
+    // Saved elsewhere, it goes on from there.
+    const QString elsewhere = pathInHome(QStringLiteral("documents/kept.velk"));
+    ASSERT_TRUE(document.saveThisPage(elsewhere, 0));
+    add(textBox(QStringLiteral("again"), QRectF(10, 280, 100, 20)));
+    EXPECT_TRUE(document.saveThisPage(elsewhere, 0));
+    EXPECT_EQ(readBytes(location), QByteArray("stored by another program"));
 }
 
 TEST_F(PageSavingTest, ASaveAfterATextEditRewritesThePageButNoImageFile)

@@ -5,6 +5,7 @@
 #include "publish/ftp/FTPAccount.h"
 #include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
+#include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
 #include "support/WaitUntil.h"
 
@@ -195,6 +196,28 @@ TEST_F(WebsitePublishTest, AResponsivePageWhosePublishVersionWasNotWrittenStopsT
     EXPECT_EQ(alerts.records().last().informative,
               QStringLiteral("The page %1 could not be written for publishing.")
                   .arg(QFileInfo(pageFiles(window).first()).completeBaseName() + QStringLiteral(".html")));
+    EXPECT_TRUE(QDir(ftp.home()).isEmpty());
+}
+
+// The open page, edited here, whose document another copy of the program stored since: publishing the
+// website saves the page first and so asks; with no file chosen for Save As, nothing is written or sent.
+TEST_F(WebsitePublishTest, APageAnotherCopyStoredIsAskedAboutBeforeTheWebsiteIsSent)
+{
+    SKTWindowController& window = threePageSite();
+    const QString stored = window.document()->fileLocation();
+    window.addGraphicViewTextBox(QStringLiteral("Edited here"), {}, -99, QRectF(40, 40, 300, 40));
+    QFile document(stored);
+    ASSERT_TRUE(document.open(QIODevice::Append));
+    document.write("stored by another copy");
+    document.close();
+    const QByteArray theirs = fileBytes(stored);
+
+    alerts.answer(QStringLiteral("Save As..."));
+    panels.cancel();
+    publish(window).publishWebsiteWithImages();
+    EXPECT_FALSE(upload(window).isUploading());
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("This page was changed by another program")});
+    EXPECT_EQ(fileBytes(stored), theirs);
     EXPECT_TRUE(QDir(ftp.home()).isEmpty());
 }
 

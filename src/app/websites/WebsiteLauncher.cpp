@@ -15,6 +15,7 @@
 #include "platform/Bundle.h"
 #include "platform/FilePanel.h"
 #include "platform/NotificationCenter.h"
+#include "platform/RunningCopies.h"
 #include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
@@ -47,6 +48,10 @@ constexpr int kTileSize = 190;
 constexpr int kSiteRowHeight = 300;
 constexpr int kSitePreviewSize = 200;
 const QSize kSiteListSize(1000, 1850);
+const QString kOpenInAnotherCopy = QStringLiteral("This website is open in another copy");
+const QString kOpenInAnotherCopyText = QStringLiteral(
+    "\"%1\" is open in another running copy of %2 as well. Each copy asks before it saves over a "
+    "page that the other stored since; edit each page in one copy only.");
 
 QLabel* themeText(QWidget* parent, const QString& text, const QRect& frame, int size)
 {
@@ -412,6 +417,12 @@ SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, 
         window->addPlaceHolder();
     if (TemplateWindowController* chooser = m_chooser.window())
         chooser->hide();
+    if (window && RunningCopies::isOpenInAnotherCopy(websitePath)) {
+        Alert alert(kOpenInAnotherCopy, kOpenInAnotherCopyText.arg(QDir::toNativeSeparators(websitePath),
+                                                                   DataCentre::profile().productDisplayName));
+        alert.style = Alert::Informational;
+        alert.runModal(window);
+    }
     return document;
 }
 

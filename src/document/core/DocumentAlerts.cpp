@@ -5,7 +5,21 @@
 #include "platform/Alert.h"
 #include "platform/ReadableFonts.h"
 
+#include <QLocale>
+
 namespace {
+
+const QString kStoredPageChanged = QStringLiteral("This page was changed by another program");
+const QString kStoredPageChangedText = QStringLiteral(
+    "\"%1\" was stored again at %2, by another program or another running copy, after this window read it. "
+    "Saving here would replace that version.\n\nSave this version under another name, keep the stored "
+    "version and show it (the changes made here are dropped), or replace the stored version with this one?");
+// In the order of the answers they give; the first, which loses nothing, is the default.
+const QStringList kStoredPageChangedButtons = {QStringLiteral("Save As..."),
+                                               QStringLiteral("Reopen Stored Version"),
+                                               QStringLiteral("Replace Stored Version")};
+constexpr StoredPageAnswer kStoredPageAnswers[] = {StoredPageAnswer::SaveAs, StoredPageAnswer::Reopen,
+                                                   StoredPageAnswer::SaveOver};
 
 // The family a page's text takes in place of one the machine lacks.
 const QString kReplacingFamily = QStringLiteral("Helvetica Neue");
@@ -75,6 +89,17 @@ void showSaveResult(PageContent& document, const DocumentResult& result)
     }
     if (result.imagesMayBeUnsaved)
         askToSaveImagesAgain(document.settings());
+}
+
+StoredPageAnswer askAboutChangedStoredPage(const QString& documentName, const StoredPageSignature& stored,
+                                           QWidget* window)
+{
+    Alert alert(
+        kStoredPageChanged,
+        kStoredPageChangedText.arg(documentName, QLocale().toString(stored.modified, QLocale::ShortFormat)),
+        kStoredPageChangedButtons);
+    alert.style = Alert::Warning;
+    return kStoredPageAnswers[alert.runModal(window)];
 }
 
 } // namespace DocumentAlerts

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "document/files/StoredPageSignature.h"
+
 #include <QString>
 
 struct DocumentResult;
 class PageContent;
+class QWidget;
 
 // The window layer's side of DocumentResult: the alerts that tell the user what opening or saving a page
 // document came to. Code that runs without a window never calls these, so it never shows anything.
@@ -20,5 +23,10 @@ QString drawMissingFonts(const DocumentResult& result);
 // Why the page was not saved, when there is something to tell; and, when the page folder's images look
 // unsaved, the question whether to try again, whose answer goes to the document.
 void showSaveResult(PageContent& document, const DocumentResult& result);
+
+// Asks, over the window, what to do with a page whose stored document (named) another program changed since
+// the page was read: save it under another name, keep the stored version, or replace that.
+StoredPageAnswer askAboutChangedStoredPage(const QString& documentName, const StoredPageSignature& stored,
+                                           QWidget* window);
 
 } // namespace DocumentAlerts

@@ -16,6 +16,7 @@
 #include "profile/DataCentre.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <QWidget>
 
 namespace {
@@ -202,7 +203,17 @@ bool SKTDocument::saveDocumentWithDelegate(const std::function<void(SKTDocument&
 
 PageSaving::Hooks SKTDocument::savingHooks()
 {
-    return {[this] { updateWindowTitle(); }};
+    // Only a page in a window is asked about, on the thread its window lives on; any other save of a page
+    // another program changed writes nothing.
+    const auto storedPageChanged = [this](const StoredPageSignature& stored) {
+        QWidget* window = documentWindow();
+        if (!window || QThread::currentThread() != window->thread())
+            return StoredPageAnswer::Unanswered;
+        window->raise();
+        return DocumentAlerts::askAboutChangedStoredPage(QFileInfo(m_fileLocation).fileName(), stored,
+                                                         window);
+    };
+    return {[this] { updateWindowTitle(); }, storedPageChanged};
 }
 
 PageOpening::Hooks SKTDocument::openingHooks()

@@ -6,6 +6,7 @@
 #include "document/core/PageCanvasState.h"
 #include "document/files/PagePackaging.h"
 #include "document/files/ReceivedPages.h"
+#include "document/files/StoredPageSignature.h"
 #include "document/files/WorkingCopyRepair.h"
 #include "document/format/PageFileFormat.h"
 #include "document/format/PageMarkers.h"
@@ -177,6 +178,9 @@ PageOpening::PageOpening(PageContent& content, DocumentUndoManager& undoManager,
 DocumentResult PageOpening::refreshDocument()
 {
     const ProductProfile& profile = DataCentre::profile();
+    // Signed before anything of it is read: a document stored again while it is read is taken for changed
+    // by the next save, never the other way round.
+    const std::optional<StoredPageSignature> stored = StoredPageSignature::of(m_content.fileLocation());
     // The flag says where this one open comes from; it is spent here, so that nothing after the open (the
     // page settings' file name above all) reads it as a lasting state of the page.
     const bool fromWebsite = settings().openingFromWebsiteFlag();
@@ -240,6 +244,9 @@ DocumentResult PageOpening::refreshDocument()
     // A page of the website stays read where it lies on every reload, however the reload was asked for.
     const bool inPlace = !website.isEmpty() && (fromWebsite || WebsitePage::isReadInPlace(m_content));
     bool located = false;
+    // Whether the page read is unpacked from its document by this open, or read from a working copy made
+    // before.
+    bool unpackedNow = !inPlace;
     if (inPlace) {
         // The working copy may carry another name than the document when two documents share one.
         const QString listed = m_content.windowController()
@@ -251,7 +258,8 @@ DocumentResult PageOpening::refreshDocument()
         // The website's working copy may have been removed while its window was open: the page is unpacked
         // into it again from its document.
         if (!QFileInfo(settings().pagePath()).isFile())
-            WorkingCopyRepair::restoreWebsitePage(m_content.fileLocation(), website, page.pageFileName);
+            unpackedNow =
+                WorkingCopyRepair::restoreWebsitePage(m_content.fileLocation(), website, page.pageFileName);
         settings().setTempSavePathLocal(website);
         settings().setPageName(QFileInfo(page.pageFileName).completeBaseName());
         page.graphicsSource = page.pageFileName;
@@ -344,6 +352,9 @@ DocumentResult PageOpening::refreshDocument()
     m_content.setDocumentEdited(false);
     m_pageLoadFailed = false;
     m_readLocation = QFileInfo(m_content.fileLocation()).absoluteFilePath();
+    // A working copy of a website's page was unpacked with the others and signed then.
+    if (unpackedNow || !StoredPageSignatures::remembered(settings().pagePath()))
+        StoredPageSignatures::remember(settings().pagePath(), stored);
 
     if (profile.showProfilePopoverOnOpen)
         postNotification(m_poster, settings().pageName() == DataCentre::kBaseTemplateName
@@ -352,6 +363,23 @@ DocumentResult PageOpening::refreshDocument()
     if (profile.dragInspector)
         postNotification(m_poster, "refreshInspectorPanel");
     return result;
+}
+
+DocumentResult PageOpening::reopenStoredPage()
+{
+    // A website's page is read from its working copy, which is unpacked again from the document first.
+    if (WebsitePage::isReadInPlace(m_content)) {
+        const std::optional<StoredPageSignature> stored = StoredPageSignature::of(m_content.fileLocation());
+        if (!WorkingCopyRepair::restoreWebsitePage(m_content.fileLocation(), settings().tempSavePathLocal(),
+                                                   QFileInfo(settings().pagePath()).fileName())) {
+            DocumentResult result = DocumentResult::failed(
+                DocumentResult::NotOpened, QStringLiteral("The stored page document could not be unpacked."));
+            result.fileName = QFileInfo(m_content.fileLocation()).fileName();
+            return result;
+        }
+        StoredPageSignatures::remember(settings().pagePath(), stored);
+    }
+    return refreshDocument();
 }
 
 DocumentResult PageOpening::updateMobileView(int selectedSegment)

@@ -32,6 +32,9 @@ public:
     // Opens or reloads the page from the document's file and answers what it came to; it shows no alert.
     // A page that cannot be read leaves the document empty, with the reader's words in the result.
     DocumentResult refreshDocument();
+    // Reads the page again from its stored document, in place of what the window holds and of the working
+    // copy.
+    DocumentResult reopenStoredPage();
     DocumentResult updateMobileView(int selectedSegment);
     // A website page that uses the base template takes the base template's graphics first.
     void applyAutoBaseTemplate();

@@ -33,6 +33,10 @@ const QString kTempFilesFolder = QStringLiteral("tempFiles");
 const QString kReadOnlyDocument =
     QStringLiteral("The page document \"%1\" is read-only, so it is not saved over. Make it writable to save the "
                    "changes there, or save the page under another name.");
+const QString kStoredElsewhere = QStringLiteral(
+    "The page document \"%1\" was changed by another program since this page was read, so it is "
+    "not saved over.");
+const QString kNotReopened = QStringLiteral("The stored page could not be read again: ");
 
 // The page text in the charset its head declares, or, where it declares none, the one its encoding setting
 // chooses; none when the text has characters that charset lacks, so nothing is written in place of them.
@@ -79,7 +83,7 @@ bool isLockedDocument(const QString& location)
 } // namespace
 
 PageSaving::PageSaving(PageContent& content, PageGeneration& generation, PageImageAssets& imageAssets,
-                       const PageOpening& opening, QObject& poster, Hooks hooks)
+                       PageOpening& opening, QObject& poster, Hooks hooks)
     : m_content(content)
     , m_generation(generation)
     , m_imageAssets(imageAssets)
@@ -129,15 +133,54 @@ DocumentResult PageSaving::saveThisPage(const QString& location, int mode)
         settings().setDocumentChangedCounter(std::max(settings().documentChangedCounter(), 1));
         result = DocumentResult::failed(DocumentResult::NotSaved, QString::fromUtf8(error.what()));
     }
+    if (const std::optional<StoredPageSignature> stored = std::exchange(m_storedPageChange, std::nullopt))
+        return answerStoredPageChange(*stored, location, mode);
     m_content.setDocumentEdited(!result.ok());
     m_hooks.updateWindowTitle();
     return result;
+}
+
+DocumentResult PageSaving::answerStoredPageChange(const StoredPageSignature& stored, const QString& location,
+                                                  int mode)
+{
+    switch (m_hooks.storedPageChanged ? m_hooks.storedPageChanged(stored) : StoredPageAnswer::Unanswered) {
+    case StoredPageAnswer::SaveOver:
+        // Over the document as the user was shown it: one stored again meanwhile is asked about again.
+        StoredPageSignatures::remember(workingCopyPageFile(), stored);
+        return saveThisPage(location, mode);
+    case StoredPageAnswer::Reopen: {
+        const DocumentResult reopened = m_opening.reopenStoredPage();
+        if (!reopened.ok())
+            return DocumentResult::failed(DocumentResult::NotSaved, kNotReopened + reopened.error);
+        return reopened;
+    }
+    case StoredPageAnswer::SaveAs: {
+        const DocumentResult saved = saveToChosenFile();
+        if (saved.outcome != DocumentResult::Cancelled)
+            return saved;
+        // No file chosen: the page stays as it is, unsaved, and the stored one too.
+        m_content.setDocumentEdited(true);
+        return saved;
+    }
+    case StoredPageAnswer::Unanswered:
+        break;
+    }
+    m_content.setDocumentEdited(true);
+    m_hooks.updateWindowTitle();
+    return DocumentResult::failed(DocumentResult::NotSaved,
+                                  kStoredElsewhere.arg(QFileInfo(location).fileName()));
+}
+
+QString PageSaving::workingCopyPageFile() const
+{
+    return settings().pagePath().isEmpty() ? storedPageFilePath() : settings().pagePath();
 }
 
 DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
 {
     const ProductProfile& profile = DataCentre::profile();
     m_lastSaveError.clear();
+    m_storedPageChange.reset();
     // An unnamed page takes the name the save gives it before the page is generated, so its images land
     // in the page folder that is packed.
     if (settings().pageName().isEmpty() && !location.isEmpty())
@@ -154,6 +197,15 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
         m_lastSaveError = kReadOnlyDocument.arg(QFileInfo(location).fileName());
         settings().setDocumentChangedCounter(std::max(settings().documentChangedCounter(), 1));
         return DocumentResult::failed(DocumentResult::NotSaved, m_lastSaveError);
+    }
+    if (!profile.neverEdited && !current && sameLocation) {
+        const std::optional<StoredPageSignature> read =
+            StoredPageSignatures::remembered(workingCopyPageFile());
+        const std::optional<StoredPageSignature> stored = StoredPageSignature::of(location);
+        if (read && stored && !stored->sameDocumentAs(*read)) {
+            m_storedPageChange = stored;
+            return DocumentResult::failed(DocumentResult::NotSaved, {});
+        }
     }
     if (!profile.neverEdited && !current) {
         const QString previousLocation = m_content.fileLocation();
@@ -194,6 +246,8 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
         // unsaved.
         const bool saved = m_lastSaveError.isEmpty() && !location.isEmpty();
         if (saved) {
+            // What this save wrote is what the next one may write over without asking.
+            StoredPageSignatures::remember(workingCopyPageFile(), StoredPageSignature::of(location));
             m_hooks.updateWindowTitle();
             settings().setDocumentChangedCounter(0);
             if (!sameLocation)
@@ -322,22 +376,24 @@ bool PageSaving::exportPublishVersion(const QString& path)
 
 DocumentResult PageSaving::savePageDocument()
 {
-    DocumentResult result = DocumentResult::failed(DocumentResult::Cancelled, {});
-    if (!m_content.fileLocation().isEmpty()) {
-        result = saveToURL(m_content.fileLocation());
-    } else {
-        const QString extension = settings().documentExtension();
-        FilePanelRequest request;
-        request.kind = FilePanelRequest::Save;
-        request.nameFieldValue = m_content.createFileName() + u'.' + extension;
-        if (!extension.isEmpty())
-            request.allowedFileTypes = {extension};
-        const QString path = FilePanel::runSave(request);
-        if (!path.isNull())
-            result = saveToURL(path);
-    }
+    const DocumentResult result =
+        m_content.fileLocation().isEmpty() ? saveToChosenFile() : saveToURL(m_content.fileLocation());
     m_hooks.updateWindowTitle();
     return result;
+}
+
+DocumentResult PageSaving::saveToChosenFile()
+{
+    const QString extension = settings().documentExtension();
+    FilePanelRequest request;
+    request.kind = FilePanelRequest::Save;
+    request.nameFieldValue = m_content.createFileName() + u'.' + extension;
+    if (!extension.isEmpty())
+        request.allowedFileTypes = {extension};
+    const QString path = FilePanel::runSave(request);
+    if (path.isNull())
+        return DocumentResult::failed(DocumentResult::Cancelled, {});
+    return saveToURL(path);
 }
 
 DocumentResult PageSaving::saveDocument()

@@ -2,6 +2,7 @@
 
 #include "document/core/DocumentResult.h"
 #include "document/core/PageContent.h"
+#include "document/files/StoredPageSignature.h"
 
 #include <QString>
 
@@ -23,11 +24,15 @@ public:
     struct Hooks {
         // The window's title follows the document's file and the page's name.
         std::function<void()> updateWindowTitle;
+        // The stored page document is not the one the page was last read from or written to: another
+        // program stored it since (its state now is given). The user chooses; nothing is written before.
+        std::function<StoredPageAnswer(const StoredPageSignature& stored)> storedPageChanged;
     };
     // `poster` is the object the save's notifications come from.
-    // Every save asks `opening` first whether it may write over the page.
+    // Every save asks `opening` first whether it may write over the page; `opening` reads the page again
+    // when the user keeps a stored page another program changed.
     PageSaving(PageContent& content, PageGeneration& generation, PageImageAssets& imageAssets,
-               const PageOpening& opening, QObject& poster, Hooks hooks);
+               PageOpening& opening, QObject& poster, Hooks hooks);
 
     // The Save command's work: the installed save step, which answers whether the page was saved; without
     // one the page is saved to its file, or to a file chosen in a save panel.
@@ -36,6 +41,8 @@ public:
 
     DocumentResult askPageToSaveItself();
     DocumentResult saveToURL(const QString& location);
+    // Saves the page to the location. Over the document it was read from, only while that document is
+    // still the one it was read from or last written to, or after the user chose what to do.
     DocumentResult saveThisPage(const QString& location, int mode);
     // Whether the generated page text equals the page file it would be written to.
     bool compareSource(const QString& source) const;
@@ -62,8 +69,15 @@ public:
 private:
     // The save without an installed save step: to the document's file, or to one chosen in a save panel.
     DocumentResult savePageDocument();
-    // The body of saveThisPage, which may break off with an exception.
+    DocumentResult saveToChosenFile();
+    // The body of saveThisPage, which may break off with an exception. It writes nothing, and sets
+    // m_storedPageChange, when the stored document it would write over was changed by another program.
     DocumentResult writePageDocument(const QString& location, int mode);
+    // Carries out the user's answer about a stored document another program changed.
+    DocumentResult answerStoredPageChange(const StoredPageSignature& stored, const QString& location,
+                                          int mode);
+    // The working copy's page file, by which the stored document's signature is remembered.
+    QString workingCopyPageFile() const;
     // The files the last generated page refers to, into the page folder: with `storeImages` its image files,
     // and the style sheet, the local scripts and the background picture; files of the website's page folder
     // that no image uses any more go. False, with the reason in lastSaveError(), when the style sheet or a
@@ -79,7 +93,7 @@ private:
     PageContent& m_content;
     PageGeneration& m_generation;
     PageImageAssets& m_imageAssets;
-    const PageOpening& m_opening;
+    PageOpening& m_opening;
     QObject& m_poster;
     Hooks m_hooks;
     std::function<bool()> m_saveStep;
@@ -91,4 +105,6 @@ private:
         QString source;
     };
     std::optional<GeneratedPage> m_generatedForSave;
+    // The stored document as the last save attempt found it, when another program had changed it.
+    std::optional<StoredPageSignature> m_storedPageChange;
 };

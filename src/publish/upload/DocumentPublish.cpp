@@ -280,7 +280,10 @@ bool DocumentPublish::publishAllPages()
     SKTWindowController* shown = window();
     if (!shown)
         return false;
-    m_document.saving().askPageToSaveItself();
+    // A page kept from its stored document, where another program changed that, goes unsent when the user
+    // chose to save it elsewhere and then chose no file: it would differ from every stored version.
+    if (m_document.saving().askPageToSaveItself().outcome == DocumentResult::Cancelled)
+        return false;
     m_document.setUploadDocumentsFlag(false);
     m_document.setUploadAllPagesFlag(true);
     const ProductProfile& profile = DataCentre::profile();

@@ -257,6 +257,8 @@ QString PageList::generateDefaultPageName() const
 void PageList::setOpenWebsiteFolderPath(const QString& path)
 {
     m_openWebsiteFolderPath = path;
+    m_openWebsiteMark =
+        path.isEmpty() ? nullptr : std::make_unique<RunningCopies::OpenFolderMark>(QDir::cleanPath(path));
     m_openWebsiteFolder = ProjectFolder::folderNameWithoutBlanks(path);
     m_openWebsiteFolderTempPath = ProjectFolder::workingFolderFor(path);
     m_window.resetZoomScrollViewSize();

@@ -2,6 +2,7 @@
 
 #include "document/core/DocumentResult.h"
 #include "document/core/SitePage.h"
+#include "platform/RunningCopies.h"
 #include "window/pages/ProjectFolder.h"
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class FlippedNSView;
@@ -164,6 +166,8 @@ private:
     QString m_openWebsiteFolderPath;
     QString m_openWebsiteFolder;
     QString m_openWebsiteFolderTempPath;
+    // Tells the other running copies that this one has the website open.
+    std::unique_ptr<RunningCopies::OpenFolderMark> m_openWebsiteMark;
     QStringList m_pageNameArray;
     QList<QPointer<VelkNSButton>> m_siteIconArray;
     QList<QPointer<VelkNSButton>> m_siteIconArrayLocal;

@@ -3,6 +3,7 @@
 #include "window/pages/PageNames.h"
 
 #include "document/files/PagePackaging.h"
+#include "document/files/StoredPageSignature.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/PageText.h"
 #include "document/reading/ProfileDataMigration.h"
@@ -177,6 +178,7 @@ PageTileRecord readPage(const QString& projectPath, const QString& workingFolder
     const QString documentPath = QDir(projectPath).filePath(documentName);
     const QFileInfo document(documentPath);
     PageTileRecord record;
+    std::optional<StoredPageSignature> unpackedFrom;
     record.documentName = documentName;
     record.modified = document.lastModified();
     record.fileTime = fileTimeText(record.modified);
@@ -185,6 +187,9 @@ PageTileRecord readPage(const QString& projectPath, const QString& workingFolder
         const QString retina = stem + kRetina + QStringLiteral(".png");
         record.imagePath = QFileInfo::exists(retina) ? retina : stem + QStringLiteral(".png");
     } else {
+        // Signed before it is unpacked: the page read from this working copy is saved over the document
+        // only while the document is still this one.
+        unpackedFrom = StoredPageSignature::of(documentPath);
         record.imagePath = migratePage(documentPath, workingFolder);
     }
 
@@ -199,6 +204,8 @@ PageTileRecord readPage(const QString& projectPath, const QString& workingFolder
     if (!record.imagePath.isEmpty()) {
         const QString sourcePath = stem + u'.' + sourceExtension;
         record.pageLocalFileName = QFileInfo(sourcePath).fileName();
+        if (unpackedFrom)
+            StoredPageSignatures::remember(sourcePath, unpackedFrom);
         const QString text = PageText::read(sourcePath);
         if (!text.isNull()) {
             if (DataCentre::oldDovrinprofileFlag(text)) {

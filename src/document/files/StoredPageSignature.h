@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// One state of a stored page document: its size, its time and a checksum of its bytes. A save compares the
+// document with the state its page was last read from or written to, so that it never writes over a page
+// that another program, another running copy above all, stored since.
+struct StoredPageSignature {
+    qint64 size = 0;
+    QDateTime modified;
+    QByteArray checksum;
+
+    // The signature of the file; none when there is no file to read.
+    static std::optional<StoredPageSignature> of(const QString& path);
+    // Whether the file holds the bytes signed here. Its time moving alone (a touch, a copy put back) is no
+    // change of the page.
+    bool sameDocumentAs(const StoredPageSignature& other) const;
+};
+
+// What the user chose when a save found its stored page document changed by another program.
+enum class StoredPageAnswer {
+    Unanswered, // nobody could be asked: nothing is written
+    SaveAs,     // this version goes into another file; the stored one stays
+    Reopen,     // the stored version is kept and shown; this version's edits go
+    SaveOver,   // this version replaces the stored one
+};
+
+// The stored document each working copy of a page was last unpacked from or packed into, by the working
+// copy's page file, for this running copy: a page read from its working copy later (a website's pages are
+// unpacked all at once) is compared with the document as it was when the working copy was made.
+namespace StoredPageSignatures {
+
+void remember(const QString& workingCopy, const std::optional<StoredPageSignature>& signature);
+std::optional<StoredPageSignature> remembered(const QString& workingCopy);
+
+} // namespace StoredPageSignatures
