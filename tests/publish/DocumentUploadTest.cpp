@@ -160,8 +160,8 @@ TEST_F(DocumentUploadTest, FourFilesShowTheirProgressAndEndInTheShareWindow)
     ShareWindowController* share = publishing(document).sharing().shareWindowController();
     ASSERT_NE(share, nullptr);
     EXPECT_TRUE(share->isVisible());
-    EXPECT_EQ(share->labelTextField()->text(), QStringLiteral("Successfully published!\n\n") + kSiteBaseURL +
-                                                   QStringLiteral("/P.html"));
+    EXPECT_EQ(share->labelTextField()->text(),
+              QStringLiteral("Successfully published!\n\n") + kSiteBaseURL + QStringLiteral("/P.html"));
     EXPECT_EQ(document.shareLink(), kSiteBaseURL + QStringLiteral("/P.html"));
     // The page took its extension for publishing.
     EXPECT_EQ(document.publishExt(), QStringLiteral("html"));
@@ -196,13 +196,19 @@ TEST_F(DocumentUploadTest, EveryFailureEndsInTheAlertWithTheJobsLog)
         FtpTestServer::Options options;
         bool stopServerFirst;
         const char* password;
-        int stopAfterFiles; // the server goes once this many files were reported (the third one stalls); -1 never
+        int stopAfterFiles; // the server goes once this many files were reported (the third one stalls); -1
+                            // never
         const char* logHolds;
     };
     const Case cases[] = {
         {"no server", {}, true, "Pw-7hZq-secret", -1, "Not able to connect"},
         {"wrong password", {}, false, "not-the-password", -1, "Not able to connect"},
-        {"server stopped after two files", {.stallAfter = kStallAfter}, false, "Pw-7hZq-secret", 2, "Raw Log"},
+        {"server stopped after two files",
+         {.stallAfter = kStallAfter},
+         false,
+         "Pw-7hZq-secret",
+         2,
+         "Raw Log"},
         {"452 store", {.refuseAfter = 1000}, false, "Pw-7hZq-secret", -1, "Not able to upload file a.png"},
     };
     for (const Case& c : cases) {
@@ -335,7 +341,8 @@ TEST_F(DocumentUploadTest, LinksAreTheBaseURLAsTypedAndTheNamesAsPathSegmentsPer
         {"http://b.test/a%20b", "c.pdf", "http://b.test/a%20b/P/c.pdf"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FTPAccount::webAddress(QString::fromUtf8(c.base), {QStringLiteral("P"), QString::fromUtf8(c.name)}),
+        EXPECT_EQ(FTPAccount::webAddress(QString::fromUtf8(c.base),
+                                         {QStringLiteral("P"), QString::fromUtf8(c.name)}),
                   QString::fromLatin1(c.address))
             << c.base;
 }
