@@ -353,9 +353,13 @@ TEST_F(DocumentUndoTest, WorkLeftForLaterJoinsItsStepWhileThatStepIsDone)
     undo().checkpoint();
     const int steps = undo().stack()->count();
 
-    // The work joins its step, below the newer one.
+    // The work joins its step, below the newer one, under that step's name.
+    const QString name = undo().stack()->text(steps - 2);
+    const QString newest = undo().undoActionName();
     undo().continueStep(step, [this] { first->setFillColor(Qt::red); });
     EXPECT_EQ(undo().stack()->count(), steps);
+    EXPECT_EQ(undo().stack()->text(steps - 2), name);
+    EXPECT_EQ(undo().undoActionName(), newest);
     undo().undo();
     EXPECT_EQ(first->fillColor(), QColor(Qt::red));
     EXPECT_EQ(second->strokeWidth(), 1);

@@ -54,6 +54,7 @@ TEST_P(AddNewUndoStepTest, TheWorkLeftByAMoveBeforeItDoesNotBecomeAStepAfterIt)
     document().undoManager().checkpoint();
 
     ASSERT_EQ(stack.count(), steps + 1) << "the newest step: " << stack.text(stack.count() - 1).toStdString();
+    EXPECT_EQ(stack.text(steps - 1), QStringLiteral("Nudge"));
     // One undo takes back the whole Add New and nothing else; the next one the move with its check.
     const QRectF checked = moved->bounds();
     document().undoManager().undo();

@@ -169,8 +169,14 @@ void DocumentUndoManager::continueStep(quint64 step, const std::function<void()>
     closeGroup();
     m_openGroup = group;
     m_openGroupIndex = m_stack.index();
+    const QString name = group->text();
     work();
     closeGroup();
+    // The step keeps the name of the command it is; the window's actions show the newest step's again.
+    if (!name.isEmpty() && group->text() != name) {
+        group->setText(name);
+        Q_EMIT m_stack.undoTextChanged(m_stack.undoText());
+    }
 }
 
 DocumentUndoManager::Group* DocumentUndoManager::doneGroup(quint64 serial) const

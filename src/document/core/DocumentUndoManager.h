@@ -58,8 +58,9 @@ public:
 
     // Work a command leaves for later (the overlap check after a move) belongs to the command's step, however
     // late it runs and whatever steps came meanwhile. openStep names the group open now (0 for none);
-    // continueStep runs the work with its registrations added to that group, as long as the group is still
-    // done (not undone, not dropped). Otherwise, and within a grouping, the work registers as any other.
+    // continueStep runs the work with its registrations added to that group, which keeps its name, as long as
+    // the group is still done (not undone, not dropped). Otherwise, and within a grouping, the work registers
+    // as any other.
     quint64 openStep() const;
     void continueStep(quint64 step, const std::function<void()>& work);
     // Drops every group, the open one included.
