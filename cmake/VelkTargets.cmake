@@ -28,10 +28,13 @@ function(velk_test_code target)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
-# One test executable per tested folder, discovered by CTest; its tests share the run's headless browser. WEB_ENGINE_TESTS is the Google Test filter of
-# the tests that run QtWebEngine: in a sanitized build AddressSanitizer does not check their deletions' sizes,
-# because Chromium inside QtWebEngine deletes some of its own objects by a base of another size. EXCLUDE names
-# sources of the folder that belong to other programs (helpers the tests start).
+# One test executable per tested folder, discovered by CTest; its tests share the run's headless browser.
+# WEB_ENGINE_TESTS is the Google Test filter of the tests that end web pages of QtWebEngine: in a sanitized build
+# AddressSanitizer does not check their deletions' sizes, because Chromium inside QtWebEngine deletes some of
+# its own objects, as it ends a page, by a base of another size. The check can be turned off only for a whole
+# process (its suppressions cover reports of intercepted calls and of global definitions, not this one), so
+# it stays on for every other test. EXCLUDE names sources of the folder that belong to other programs
+# (helpers the tests start).
 function(velk_tests name)
     cmake_parse_arguments(ARG "" "WEB_ENGINE_TESTS" "DEPS;EXCLUDE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class SectionLayout;
@@ -62,6 +63,11 @@ public:
     virtual void reAlignFormOptions();
     // Places the section's members in their section cells again.
     virtual void reAlignSectionObjects(SKTGraphic& section);
+
+    // ---- Undo steps of work left for later: the undo step open now (0 for none), and work run as part of
+    // such a step (see DocumentUndoManager::continueStep). A context without undo just runs the work.
+    virtual quint64 openUndoStep() const;
+    virtual void continueUndoStep(quint64 step, const std::function<void()>& work);
 
     // ---- Colours of the selection, shown by the inspector's colour buttons; nothing without an inspector
     virtual void setSelectedTextColor(const QColor& color);

@@ -70,6 +70,16 @@ void GraphicContext::reAlignSectionObjects(SKTGraphic& section)
 
 void GraphicContext::reAlignFormOptions() {}
 
+quint64 GraphicContext::openUndoStep() const
+{
+    return 0;
+}
+
+void GraphicContext::continueUndoStep(quint64, const std::function<void()>& work)
+{
+    work();
+}
+
 void GraphicContext::setSelectedTextColor(const QColor&) {}
 void GraphicContext::setSelectedShapeColor(const QColor&) {}
 void GraphicContext::setSelectedHoverColor(const QColor&) {}

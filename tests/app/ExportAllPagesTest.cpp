@@ -2,17 +2,23 @@
 #include "TemplateTestSupport.h"
 
 #include "document/facade/SKTDocument.h"
+#include "publish/PagePublishing.h"
+#include "publish/WebPreviewWindow.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QSignalSpy>
 #include <QTest>
 
 // File > Export's item for the whole website, in the products whose menus show it: it writes the source
 // files of every page into a folder the user chooses.
 
 namespace {
+
+// Far above what any machine takes to show a small local page.
+constexpr int kPreviewLoadsWithinMs = 120000;
 
 struct ExportAllCase {
     const char* product;
@@ -59,12 +65,17 @@ TEST_P(ExportAllPagesTest, TheMenuItemWritesEveryPageOfTheWebsite)
         delegate->documentController().windowForDocument(delegate->documentController().documents().last());
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->siteIconArray().size(), c.pages.size());
-    // Each page looked at in Web Preview first, as a user checks a site before handing it on.
+    // Each page looked at in Web Preview first, as a user checks a site before handing it on: shown to the
+    // end of its load, however long the engine takes.
     for (VelkNSButton* tile : window->siteIconArray()) {
         window->launchSelected(tile);
         window->document()->showWebPreview();
+        auto* publishing = dynamic_cast<PagePublishing*>(window->document()->publishing());
+        ASSERT_TRUE(publishing && publishing->webPreviewWindowController());
+        QSignalSpy loaded(publishing->webPreviewWindowController(), &WebPreviewWindow::pageLoaded);
+        ASSERT_TRUE(loaded.wait(kPreviewLoadsWithinMs))
+            << publishing->webPreviewWindowController()->webURLString().toStdString();
     }
-    QTest::qWait(500);
     for (QWidget* shown : QApplication::topLevelWidgets()) {
         if (shown != window && shown->isVisible())
             shown->close();

@@ -342,6 +342,48 @@ TEST_F(DocumentUndoTest, UndoThroughTheStackClosesTheOpenGroup)
     EXPECT_EQ(first->strokeWidth(), 1.0);
 }
 
+TEST_F(DocumentUndoTest, WorkLeftForLaterJoinsItsStepWhileThatStepIsDone)
+{
+    insertTwo();
+    first->setStrokeWidth(2);
+    const quint64 step = undo().openStep();
+    ASSERT_NE(step, 0u);
+    undo().checkpoint();
+    second->setStrokeWidth(3);
+    undo().checkpoint();
+    const int steps = undo().stack()->count();
+
+    // The work joins its step, below the newer one, under that step's name.
+    const QString name = undo().stack()->text(steps - 2);
+    const QString newest = undo().undoActionName();
+    undo().continueStep(step, [this] { first->setFillColor(Qt::red); });
+    EXPECT_EQ(undo().stack()->count(), steps);
+    EXPECT_EQ(undo().stack()->text(steps - 2), name);
+    EXPECT_EQ(undo().undoActionName(), newest);
+    undo().undo();
+    EXPECT_EQ(first->fillColor(), QColor(Qt::red));
+    EXPECT_EQ(second->strokeWidth(), 1);
+    undo().undo();
+    EXPECT_EQ(first->fillColor(), QColor(Qt::transparent));
+    EXPECT_EQ(first->strokeWidth(), 1);
+    undo().redo();
+    EXPECT_EQ(first->fillColor(), QColor(Qt::red));
+    EXPECT_EQ(first->strokeWidth(), 2);
+
+    // Once its step is undone, work left for it is a step of its own; so is a later change.
+    undo().undo();
+    undo().continueStep(step, [this] { first->setFillColor(Qt::blue); });
+    undo().checkpoint();
+    EXPECT_EQ(undo().stack()->count(), steps - 1);
+    second->setStrokeWidth(7);
+    undo().checkpoint();
+    EXPECT_EQ(undo().stack()->count(), steps);
+    undo().undo();
+    undo().undo();
+    EXPECT_EQ(first->fillColor(), QColor(Qt::transparent));
+    EXPECT_EQ(first->strokeWidth(), 1);
+}
+
 TEST_F(DocumentUndoTest, BadIndexSetsChangeNothing)
 {
     insertTwo();

@@ -57,6 +57,10 @@ protected:
             QTest::keyClick(window->windowHandle(), key);
             document().undoManager().checkpoint();
         }
+        // The moves' own work (the overlap check of the products that keep objects apart) ends before the
+        // steps are counted, however slow the machine.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !anyOverlapCheckPending(document()); },
+                                    kDeferredWorkEndsWithinMs));
         for (qsizetype i = 0; i < selection.size(); ++i)
             EXPECT_EQ(selection.at(i)->bounds(), before.at(i).translated(by));
         EXPECT_EQ(QPoint(scroller->horizontalScrollBar()->value(), scroller->verticalScrollBar()->value()),
@@ -75,17 +79,19 @@ TEST_P(NudgeInEveryProductTest, TheArrowKeysNudgeAfterAClickAPasteAndAnAddNew)
 {
     // A page wider than the window, so that an arrow key the page took would scroll it.
     canvas().setCanvasSize(QSizeF(4000, 4000));
-    const std::shared_ptr<SKTText> box = addBox(QRectF(60, 60, 120, 40));
+    // Everything the test nudges stays clear of the others and of what Add New puts in the top left, so that
+    // no move ends on another object, which the products that keep objects apart would undo.
+    const std::shared_ptr<SKTText> box = addBox(QRectF(800, 400, 120, 40));
 
-    clickPage(QPointF(100, 80));
+    clickPage(QPointF(840, 420));
     ASSERT_EQ(canvas().selectedGraphics(), GraphicList{box});
     expectTenNudges("a click on a text box");
 
-    canvas().addTrueLine(QPointF(300, 300), QPointF(500, 300), QStringLiteral("555555"),
+    canvas().addTrueLine(QPointF(300, 600), QPointF(500, 600), QStringLiteral("555555"),
                          QStringLiteral("solid"), 4, QStringLiteral("0"), QStringLiteral("0"), -99);
     const std::shared_ptr<SKTGraphic> line = document().graphics().first();
     document().undoManager().checkpoint();
-    clickPage(QPointF(400, 300));
+    clickPage(QPointF(400, 600));
     ASSERT_EQ(canvas().selectedGraphics(), GraphicList{line});
     expectTenNudges("a click on a line");
 

@@ -6,6 +6,7 @@
 #include "platform/Bundle.h"
 #include "profile/LabelTemplateHelper.h"
 #include "profile/LaunchInitialisation.h"
+#include "profile/ProductSelection.h"
 #include "profile/ShapeSelectionView.h"
 #include "profile/configurations/Configurations.h"
 #include "profile/print/PrintSheetCatalogue.h"

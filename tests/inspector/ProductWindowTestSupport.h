@@ -12,8 +12,10 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QToolBar>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -27,6 +29,21 @@ inline QStringList productsThatChangePages()
             products << product;
     }
     return products;
+}
+
+// Far above what any machine takes for the work a command leaves for later.
+constexpr int kDeferredWorkEndsWithinMs = 60000;
+
+// Whether a graphic of the page still waits for the overlap check that follows its last move (the products
+// that keep objects apart check 0.2 s after it).
+inline bool anyOverlapCheckPending(const SKTDocument& document)
+{
+    const GraphicList graphics = document.graphics();
+    return std::any_of(graphics.cbegin(), graphics.cend(), [](const std::shared_ptr<SKTGraphic>& graphic) {
+        const QList<QTimer*> timers = graphic->findChildren<QTimer*>();
+        return std::any_of(timers.cbegin(), timers.cend(),
+                           [](const QTimer* timer) { return timer->isActive(); });
+    });
 }
 
 // The product's name as a test's name: its letters and digits.

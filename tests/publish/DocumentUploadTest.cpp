@@ -28,6 +28,10 @@ constexpr int kFileSize = 2000;
 // A third file the server stops reading part way.
 constexpr int kBigFileSize = 300 * 1024;
 constexpr int kStallAfter = 64 * 1024;
+// Far above what any machine takes for a few small files over the loopback.
+constexpr int kUploadEndsWithinMs = 10 * 60 * 1000;
+// The limits of the jobs that are to fail: a server that stalls or is gone fails them within seconds.
+const TransferTimeouts kFailingSoon{std::chrono::milliseconds(5000), std::chrono::milliseconds(3000)};
 
 QByteArray fileBytes(char fill, int size = kFileSize)
 {
@@ -79,7 +83,6 @@ protected:
             items << item;
         }
         upload(document).setUploadItemArray(items);
-        upload(document).setTransferTimeouts({std::chrono::milliseconds(5000), std::chrono::milliseconds(3000)});
         return document;
     }
 
@@ -98,9 +101,33 @@ protected:
                              snapshots.append({level, window->progressStatusTextfield()->text(),
                                                window->progressFileTextField()->text()});
                          });
-        EXPECT_TRUE(waitUntil([&job] { return !job.isUploading(); }));
+        EXPECT_TRUE(waitForTheEnd(document)) << whereTheJobStands(document);
         EXPECT_FALSE(window->isVisible());
         return snapshots;
+    }
+
+    // The job's own end, however slow the machine: the bound only keeps a job that never ends from hanging
+    // the run.
+    static bool waitForTheEnd(SKTDocument& document)
+    {
+        return waitUntil([&document] { return !upload(document).isUploading(); }, kUploadEndsWithinMs);
+    }
+
+    // Whether the job still runs, how far it came and what it showed: what a failed wait is told.
+    std::string whereTheJobStands(SKTDocument& document) const
+    {
+        QStringList shown;
+        for (const auto& record : alerts.records())
+            shown << record.message;
+        ProgressIndicatorWindowController* window = upload(document).progressIndicatorWindowController();
+        return QStringLiteral("the upload %1 after %2 of %3 files, the progress window reading \"%4\"; "
+                              "alerts: [%5]; connection log: %6")
+            .arg(upload(document).isUploading() ? QStringLiteral("still runs") : QStringLiteral("ended"))
+            .arg(document.uploadCounter())
+            .arg(upload(document).uploadItemArray().size())
+            .arg(window ? window->progressStatusTextfield()->text() : QString())
+            .arg(shown.join(QStringLiteral(", ")), document.connectionLog())
+            .toStdString();
     }
 
     void expectFailureAlert()
@@ -121,7 +148,7 @@ TEST_F(DocumentUploadTest, FourFilesShowTheirProgressAndEndInTheShareWindow)
     SKTDocument& document = pageWithFourItems();
     const QList<ProgressSnapshot> snapshots = runUpload(document);
 
-    ASSERT_EQ(snapshots.size(), 4);
+    ASSERT_EQ(snapshots.size(), 4) << whereTheJobStands(document);
     EXPECT_EQ(snapshots.at(0).level, 1.0);
     EXPECT_EQ(snapshots.at(0).status, QStringLiteral("Please wait: 1/4 completed"));
     EXPECT_EQ(snapshots.at(0).file, QStringLiteral("Uploading: /P/b.png"));
@@ -133,8 +160,8 @@ TEST_F(DocumentUploadTest, FourFilesShowTheirProgressAndEndInTheShareWindow)
     ShareWindowController* share = publishing(document).sharing().shareWindowController();
     ASSERT_NE(share, nullptr);
     EXPECT_TRUE(share->isVisible());
-    EXPECT_EQ(share->labelTextField()->text(), QStringLiteral("Successfully published!\n\n") + kSiteBaseURL +
-                                                   QStringLiteral("/P.html"));
+    EXPECT_EQ(share->labelTextField()->text(),
+              QStringLiteral("Successfully published!\n\n") + kSiteBaseURL + QStringLiteral("/P.html"));
     EXPECT_EQ(document.shareLink(), kSiteBaseURL + QStringLiteral("/P.html"));
     // The page took its extension for publishing.
     EXPECT_EQ(document.publishExt(), QStringLiteral("html"));
@@ -154,7 +181,7 @@ TEST_F(DocumentUploadTest, TheEmailDesignerGoesOnToTheMailStepWithoutAlertOrShar
     SKTDocument& document = pageWithFourItems();
     const QList<ProgressSnapshot> snapshots = runUpload(document);
 
-    ASSERT_EQ(snapshots.size(), 4);
+    ASSERT_EQ(snapshots.size(), 4) << whereTheJobStands(document);
     for (const ProgressSnapshot& snapshot : snapshots)
         EXPECT_EQ(snapshot.status, QStringLiteral("Please wait..."));
     EXPECT_EQ(mailed, QList<SKTDocument*>{&document});
@@ -169,13 +196,19 @@ TEST_F(DocumentUploadTest, EveryFailureEndsInTheAlertWithTheJobsLog)
         FtpTestServer::Options options;
         bool stopServerFirst;
         const char* password;
-        int stopAfterFiles; // the server goes once this many files were reported (the third one stalls); -1 never
+        int stopAfterFiles; // the server goes once this many files were reported (the third one stalls); -1
+                            // never
         const char* logHolds;
     };
     const Case cases[] = {
         {"no server", {}, true, "Pw-7hZq-secret", -1, "Not able to connect"},
         {"wrong password", {}, false, "not-the-password", -1, "Not able to connect"},
-        {"server stopped after two files", {.stallAfter = kStallAfter}, false, "Pw-7hZq-secret", 2, "Raw Log"},
+        {"server stopped after two files",
+         {.stallAfter = kStallAfter},
+         false,
+         "Pw-7hZq-secret",
+         2,
+         "Raw Log"},
         {"452 store", {.refuseAfter = 1000}, false, "Pw-7hZq-secret", -1, "Not able to upload file a.png"},
     };
     for (const Case& c : cases) {
@@ -188,13 +221,16 @@ TEST_F(DocumentUploadTest, EveryFailureEndsInTheAlertWithTheJobsLog)
         storeAccount(ftp.port(), QString::fromLatin1(c.password));
         SKTDocument& document = pageWithFourItems(c.stopAfterFiles > 0 ? kBigFileSize : kFileSize);
         DocumentUpload& job = upload(document);
+        job.setTransferTimeouts(kFailingSoon);
         alerts.answer(QStringLiteral("View Connection Log"));
         ASSERT_TRUE(job.startUpload());
         if (c.stopAfterFiles > 0) {
-            ASSERT_TRUE(waitUntil([&document, &c] { return document.uploadCounter() >= c.stopAfterFiles; }));
+            ASSERT_TRUE(waitUntil([&document, &c] { return document.uploadCounter() >= c.stopAfterFiles; },
+                                  kUploadEndsWithinMs))
+                << whereTheJobStands(document);
             ftp.stop();
         }
-        ASSERT_TRUE(waitUntil([&job] { return !job.isUploading(); }));
+        ASSERT_TRUE(waitForTheEnd(document)) << whereTheJobStands(document);
         EXPECT_FALSE(job.progressIndicatorWindowController()->isVisible());
         expectFailureAlert();
         EXPECT_EQ(publishing(document).sharing().shareWindowController(), nullptr);
@@ -305,7 +341,8 @@ TEST_F(DocumentUploadTest, LinksAreTheBaseURLAsTypedAndTheNamesAsPathSegmentsPer
         {"http://b.test/a%20b", "c.pdf", "http://b.test/a%20b/P/c.pdf"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FTPAccount::webAddress(QString::fromUtf8(c.base), {QStringLiteral("P"), QString::fromUtf8(c.name)}),
+        EXPECT_EQ(FTPAccount::webAddress(QString::fromUtf8(c.base),
+                                         {QStringLiteral("P"), QString::fromUtf8(c.name)}),
                   QString::fromLatin1(c.address))
             << c.base;
 }

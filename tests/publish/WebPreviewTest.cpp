@@ -1,12 +1,15 @@
 #include "PublishTestSupport.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/format/PageText.h"
+#include "platform/BrowserView.h"
 #include "publish/PagePreparation.h"
 #include "publish/PreviewCopy.h"
 #include "publish/WebPreviewWindow.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -28,11 +31,11 @@ QString bodyColour(WebPreviewWindow& window)
 {
     QString colour;
     bool answered = false;
-    engineView(window).page()->runJavaScript(QStringLiteral("getComputedStyle(document.body).backgroundColor"),
-                               [&](const QVariant& result) {
-                                   colour = result.toString();
-                                   answered = true;
-                               });
+    engineView(window).page()->runJavaScript(
+        QStringLiteral("getComputedStyle(document.body).backgroundColor"), [&](const QVariant& result) {
+            colour = result.toString();
+            answered = true;
+        });
     EXPECT_TRUE(QTest::qWaitFor([&] { return answered; }, kLoadTimeout));
     return colour;
 }
@@ -54,13 +57,52 @@ protected:
     }
 };
 
+TEST_F(WebPreviewTest, AViewEndedWhileItsPageLoadsLetsTheEngineEndTheLoadFirst)
+{
+    // A server that takes every connection and never answers: the page stays loading.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    QWidget window;
+    QString error;
+    std::unique_ptr<BrowserView> browser = BrowserViews::make(&window, &error);
+    ASSERT_NE(browser, nullptr) << error.toStdString();
+    auto* engine = qobject_cast<QWebEngineView*>(browser->widget());
+    ASSERT_NE(engine, nullptr);
+    QSignalSpy started(engine, &QWebEngineView::loadStarted);
+    browser->load(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())));
+    ASSERT_TRUE(started.wait(kLoadTimeout));
+
+    // Ended while loading: the view leaves its window at once, and goes once the engine has stopped the load.
+    const QPointer<QWidget> loading = browser->widget();
+    browser.reset();
+    ASSERT_FALSE(loading.isNull()) << "the page went while it was still loading";
+    EXPECT_EQ(loading->parent(), nullptr);
+    EXPECT_FALSE(loading->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return loading.isNull(); }, kLoadTimeout));
+
+    // Ended after its load: it goes at once.
+    const QString page = pathInHome(QStringLiteral("page.html"));
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body>shown</body></html>");
+    file.close();
+    browser = BrowserViews::make(&window, &error);
+    QSignalSpy finished(browser->widget(), SIGNAL(loadFinished(bool)));
+    browser->load(QUrl::fromLocalFile(page));
+    ASSERT_TRUE(finished.wait(kLoadTimeout));
+    const QPointer<QWidget> loaded = browser->widget();
+    browser.reset();
+    EXPECT_TRUE(loaded.isNull());
+}
+
 TEST_F(WebPreviewTest, APageWithoutNameTakesTheTemplatesOrUntitled)
 {
     struct Case {
         QString templateName;
         QString expected;
     };
-    for (const Case& c : {Case{{}, QStringLiteral("untitled")}, Case{QStringLiteral("Promo"), QStringLiteral("Promo")}}) {
+    for (const Case& c :
+         {Case{{}, QStringLiteral("untitled")}, Case{QStringLiteral("Promo"), QStringLiteral("Promo")}}) {
         SKTDocument& document = newDocument(QStringLiteral("page-") + c.expected, false);
         document.setMainTemplateName(c.templateName);
         QString error;
@@ -95,7 +137,8 @@ TEST_F(WebPreviewTest, EveryDesktopPreviewShowsItsOwnFreshCopy)
     waitForLoad(*first);
     EXPECT_EQ(bodyColour(*first), QStringLiteral("rgb(255, 0, 0)"));
     const QString firstCopy = publishing(document).webPreviewCopyPath();
-    EXPECT_TRUE(firstCopy.startsWith(DataCentre::profile().workingFolderPath + QStringLiteral("/tempFiles/")));
+    EXPECT_TRUE(
+        firstCopy.startsWith(DataCentre::profile().workingFolderPath + QStringLiteral("/tempFiles/")));
 
     // Within the same second: a copy of its own, and the new colour.
     recolour(document, QStringLiteral("0000FF"));
@@ -151,9 +194,10 @@ TEST_F(WebPreviewTest, AFormPageWarnsInBothWindows)
     QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().size() == 2, kLoadTimeout);
     for (const auto& record : alerts.records()) {
         EXPECT_EQ(record.message, QStringLiteral("Web Forms Do Not Show In Preview"));
-        EXPECT_EQ(record.informative,
-                  QStringLiteral("Web forms need to be published to a web host with PHP support in order to load "
-                                 "properly.\nWhen previewed locally, only the raw source code will be visible."));
+        EXPECT_EQ(
+            record.informative,
+            QStringLiteral("Web forms need to be published to a web host with PHP support in order to load "
+                           "properly.\nWhen previewed locally, only the raw source code will be visible."));
         EXPECT_EQ(record.buttons, QStringList({"OK"}));
     }
 }
@@ -211,6 +255,8 @@ TEST_F(WebPreviewTest, ObjectsOutsideEverySectionAreNamedBeforeThePreview)
 TEST(PreviewCopyStamp, MinutesDayWeekYearHourMinutesSeconds)
 {
     // 1 January 2027 is a Friday of week 53 of 2026.
-    EXPECT_EQ(PreviewCopy::stamp(QDateTime(QDate(2027, 1, 1), QTime(15, 4, 5))), QStringLiteral("040126030405"));
-    EXPECT_EQ(PreviewCopy::stamp(QDateTime(QDate(2026, 7, 9), QTime(0, 30, 59))), QStringLiteral("300926123059"));
+    EXPECT_EQ(PreviewCopy::stamp(QDateTime(QDate(2027, 1, 1), QTime(15, 4, 5))),
+              QStringLiteral("040126030405"));
+    EXPECT_EQ(PreviewCopy::stamp(QDateTime(QDate(2026, 7, 9), QTime(0, 30, 59))),
+              QStringLiteral("300926123059"));
 }

@@ -26,9 +26,13 @@ private:
 
 class DocumentUndoManager::Group : public QUndoCommand {
 public:
-    explicit Group(DocumentUndoManager& manager)
+    Group(DocumentUndoManager& manager, quint64 serial)
         : m_manager(manager)
+        , m_serial(serial)
     {}
+
+    // Unique within the manager, unlike an address, which a later group may take over.
+    quint64 serial() const { return m_serial; }
 
     void add(std::function<void()> undoAction, std::function<void()> redoAction)
     {
@@ -56,6 +60,7 @@ public:
 
 private:
     DocumentUndoManager& m_manager;
+    const quint64 m_serial;
     std::vector<std::pair<std::function<void()>, std::function<void()>>> m_actions;
     bool m_pushed = false;
 };
@@ -77,7 +82,7 @@ void DocumentUndoManager::registerUndo(std::function<void()> undoAction, std::fu
     if (!isUndoRegistrationEnabled() || m_undoing || m_redoing)
         return;
     if (!m_openGroup) {
-        auto* group = new Group(*this);
+        auto* group = new Group(*this, ++m_groupsMade);
         m_stack.push(group);
         m_openGroup = group;
         m_openGroupIndex = m_stack.index();
@@ -146,6 +151,45 @@ void DocumentUndoManager::endUndoGrouping()
     }
     if (--m_groupingLevel == 0)
         closeGroup();
+}
+
+quint64 DocumentUndoManager::openStep() const
+{
+    return m_openGroup ? m_openGroup->serial() : 0;
+}
+
+void DocumentUndoManager::continueStep(quint64 step, const std::function<void()>& work)
+{
+    Group* group = m_groupingLevel == 0 ? doneGroup(step) : nullptr;
+    if (!group) {
+        work();
+        return;
+    }
+    // What an earlier command left open ends here; the work's registrations go to its own step alone.
+    closeGroup();
+    m_openGroup = group;
+    m_openGroupIndex = m_stack.index();
+    const QString name = group->text();
+    work();
+    closeGroup();
+    // The step keeps the name of the command it is; the window's actions show the newest step's again.
+    if (!name.isEmpty() && group->text() != name) {
+        group->setText(name);
+        Q_EMIT m_stack.undoTextChanged(m_stack.undoText());
+    }
+}
+
+DocumentUndoManager::Group* DocumentUndoManager::doneGroup(quint64 serial) const
+{
+    if (serial == 0)
+        return nullptr;
+    for (int i = m_stack.index() - 1; i >= 0; --i) {
+        // Every command on the stack is a group of this manager.
+        auto* group = static_cast<Group*>(const_cast<QUndoCommand*>(m_stack.command(i)));
+        if (group->serial() == serial)
+            return group;
+    }
+    return nullptr;
 }
 
 void DocumentUndoManager::checkpoint()

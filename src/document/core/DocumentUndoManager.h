@@ -55,6 +55,14 @@ public:
 
     // Closes the open group, unless a grouping keeps it open, and tells the observers of checkpointReached.
     void checkpoint();
+
+    // Work a command leaves for later (the overlap check after a move) belongs to the command's step, however
+    // late it runs and whatever steps came meanwhile. openStep names the group open now (0 for none);
+    // continueStep runs the work with its registrations added to that group, which keeps its name, as long as
+    // the group is still done (not undone, not dropped). Otherwise, and within a grouping, the work registers
+    // as any other.
+    quint64 openStep() const;
+    void continueStep(quint64 step, const std::function<void()>& work);
     // Drops every group, the open one included.
     void removeAllActions();
 
@@ -66,6 +74,7 @@ private:
     friend class Group;
 
     void closeGroup();
+    Group* doneGroup(quint64 serial) const;
 
     QUndoStack m_stack;
     Group* m_openGroup = nullptr;
@@ -74,4 +83,5 @@ private:
     int m_groupingLevel = 0;
     bool m_undoing = false;
     bool m_redoing = false;
+    quint64 m_groupsMade = 0;
 };

@@ -239,6 +239,11 @@ public:
     void refreshInspectorPanel() override;
     // The window's canvas lines the option buttons of the page's choices up with their labels again.
     void reAlignFormOptions() override;
+    quint64 openUndoStep() const override { return m_undoManager.openStep(); }
+    void continueUndoStep(quint64 step, const std::function<void()>& work) override
+    {
+        m_undoManager.continueStep(step, work);
+    }
     void setHandleScale(float scale) { m_handleScale = scale; }
 
     // ---- Page geometry, in whole canvas points

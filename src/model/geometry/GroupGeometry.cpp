@@ -11,6 +11,8 @@ namespace {
 
 const QString kOverlapCheckTimer = QStringLiteral("checkforOverlap");
 constexpr int kOverlapCheckDelayMs = 200;
+// The undo step of the move a pending check follows.
+const char* const kMoveStep = "moveStep";
 
 template <class Extent> QRectF unionOf(const GraphicList& graphics, Extent extent)
 {
@@ -24,8 +26,9 @@ template <class Extent> QRectF unionOf(const GraphicList& graphics, Extent exten
 
 // One pending check per graphic: a further move restarts it, so the check runs 0.2 s after the last move.
 // While a mouse button is held the move is not over, however long the hand rests: the check waits for the
-// release, which leaves the touch point where the move ended. The timer belongs to the graphic and goes
-// away with it.
+// release, which leaves the touch point where the move ended. What the check changes is part of the last
+// move's undo step, however late the check runs on a busy machine and whatever the user did meanwhile: an
+// undo of the move undoes the check too. The timer belongs to the graphic and goes away with it.
 void scheduleOverlapCheck(SKTGraphic& graphic)
 {
     auto* timer = graphic.findChild<QTimer*>(kOverlapCheckTimer, Qt::FindDirectChildrenOnly);
@@ -36,12 +39,19 @@ void scheduleOverlapCheck(SKTGraphic& graphic)
         timer->setInterval(kOverlapCheckDelayMs);
         SKTGraphic* target = &graphic;
         QObject::connect(timer, &QTimer::timeout, target, [target, timer] {
-            if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            if (QGuiApplication::mouseButtons() != Qt::NoButton) {
                 timer->start();
+                return;
+            }
+            const auto check = [target] { SKTGraphic::checkforOverlap(*target); };
+            if (GraphicContext* context = target->graphicContext())
+                context->continueUndoStep(timer->property(kMoveStep).toULongLong(), check);
             else
-                SKTGraphic::checkforOverlap(*target);
+                check();
         });
     }
+    const GraphicContext* context = graphic.graphicContext();
+    timer->setProperty(kMoveStep, QVariant::fromValue(context ? context->openUndoStep() : quint64(0)));
     timer->start();
 }
 
