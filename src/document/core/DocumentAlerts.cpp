@@ -5,6 +5,7 @@
 #include "platform/Alert.h"
 #include "platform/ReadableFonts.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 namespace {
@@ -91,13 +92,12 @@ void showSaveResult(PageContent& document, const DocumentResult& result)
         askToSaveImagesAgain(document.settings());
 }
 
-StoredPageAnswer askAboutChangedStoredPage(const QString& documentName, const StoredPageSignature& stored,
+StoredPageAnswer askAboutChangedStoredPage(const QString& documentName, const QDateTime& storedAt,
                                            QWidget* window)
 {
-    Alert alert(
-        kStoredPageChanged,
-        kStoredPageChangedText.arg(documentName, QLocale().toString(stored.modified, QLocale::ShortFormat)),
-        kStoredPageChangedButtons);
+    Alert alert(kStoredPageChanged,
+                kStoredPageChangedText.arg(documentName, QLocale().toString(storedAt, QLocale::ShortFormat)),
+                kStoredPageChangedButtons);
     alert.style = Alert::Warning;
     return kStoredPageAnswers[alert.runModal(window)];
 }

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "document/files/StoredPageSignature.h"
+#include "document/core/StoredPageAnswer.h"
 
 #include <QString>
 
 struct DocumentResult;
 class PageContent;
+class QDateTime;
 class QWidget;
 
 // The window layer's side of DocumentResult: the alerts that tell the user what opening or saving a page
@@ -24,9 +25,10 @@ QString drawMissingFonts(const DocumentResult& result);
 // unsaved, the question whether to try again, whose answer goes to the document.
 void showSaveResult(PageContent& document, const DocumentResult& result);
 
-// Asks, over the window, what to do with a page whose stored document (named) another program changed since
-// the page was read: save it under another name, keep the stored version, or replace that.
-StoredPageAnswer askAboutChangedStoredPage(const QString& documentName, const StoredPageSignature& stored,
+// Asks, over the window, what to do with a page whose stored document (named, stored at the time given)
+// another program changed since the page was read: save it under another name, keep the stored version, or
+// replace that.
+StoredPageAnswer askAboutChangedStoredPage(const QString& documentName, const QDateTime& storedAt,
                                            QWidget* window);
 
 } // namespace DocumentAlerts

@@ -210,8 +210,8 @@ PageSaving::Hooks SKTDocument::savingHooks()
         if (!window || QThread::currentThread() != window->thread())
             return StoredPageAnswer::Unanswered;
         window->raise();
-        return DocumentAlerts::askAboutChangedStoredPage(QFileInfo(m_fileLocation).fileName(), stored,
-                                                         window);
+        return DocumentAlerts::askAboutChangedStoredPage(QFileInfo(m_fileLocation).fileName(),
+                                                         stored.modified, window);
     };
     return {[this] { updateWindowTitle(); }, storedPageChanged};
 }

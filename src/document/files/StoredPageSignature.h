@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/core/StoredPageAnswer.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -19,14 +21,6 @@ struct StoredPageSignature {
     // Whether the file holds the bytes signed here. Its time moving alone (a touch, a copy put back) is no
     // change of the page.
     bool sameDocumentAs(const StoredPageSignature& other) const;
-};
-
-// What the user chose when a save found its stored page document changed by another program.
-enum class StoredPageAnswer {
-    Unanswered, // nobody could be asked: nothing is written
-    SaveAs,     // this version goes into another file; the stored one stays
-    Reopen,     // the stored version is kept and shown; this version's edits go
-    SaveOver,   // this version replaces the stored one
 };
 
 // The stored document each working copy of a page was last unpacked from or packed into, by the working

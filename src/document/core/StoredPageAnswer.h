@@ -1,0 +1,9 @@
+#pragma once
+
+// What the user chose when a save found its stored page document changed by another program.
+enum class StoredPageAnswer {
+    Unanswered, // nobody could be asked: nothing is written
+    SaveAs,     // this version goes into another file; the stored one stays
+    Reopen,     // the stored version is kept and shown; this version's edits go
+    SaveOver,   // this version replaces the stored one
+};
