@@ -37,7 +37,8 @@ public:
     // The product's first pages in the new project's folder; answers the page made from the chosen template,
     // or none.
     QString addStarterBlankPage(const QString& folder);
-    void addGettingStartedPage(const QString& folder);
+    // Copies the getting-started page into the folder; answers the copy's path.
+    QString addGettingStartedPage(const QString& folder);
     void launchGettingStartedGuide();
     void presentAddStarterPageAlert();
 
@@ -47,7 +48,8 @@ public:
     // Opens the website folder in a document window that lists its pages, showing `pagePath` when given
     // (a page document of the folder), else the page made from the chosen template, else the folder's
     // first page. Answers the document shown; none when the folder holds no page or the page cannot be read.
-    SKTDocument* launchSelectedWebsite(const QString& websitePath, bool addStarterPages, const QString& pagePath = {});
+    SKTDocument* launchSelectedWebsite(const QString& websitePath, bool addStarterPages,
+                                       const QString& pagePath = {});
     // Opens a page document named by the user (the command line, Open Page, Open Recent): a page of a website
     // folder opens as that website showing that page, in the window that shows the website already when
     // there is one; a page of the program's own folders, or of a product that keeps no websites, opens
