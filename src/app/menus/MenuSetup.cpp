@@ -7,6 +7,7 @@
 #include "app/websites/WebsiteLauncher.h"
 #include "platform/Bundle.h"
 #include "profile/ProductProfile.h"
+#include "publish/share/ShareWindowController.h"
 #include "window/menu/WindowMenuValidation.h"
 
 #include <QAction>
@@ -129,6 +130,9 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
         for (const char* outlet : kProfileWritingItems)
             hideShownItem(outlet);
     }
+    // A share window without a button would offer nothing to share.
+    if (ShareWindowController::shareButtonNames(profile.productDisplayName).isEmpty())
+        hideShownItem("shareMenuItem");
     if (!pagesLieOnASheet(profile)) {
         for (const char* outlet : kLabelSheetItems)
             hideShownItem(outlet);
