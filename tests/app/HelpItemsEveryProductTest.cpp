@@ -1,6 +1,8 @@
 #include "MenuOpening.h"
 #include "TemplateTestSupport.h"
 
+#include <poppler-qt6.h>
+
 // The Help menu's User Guide and Getting Started, chosen in every product that offers them: the guide the
 // desktop is handed is the product's own and reads as one, the getting-started page opens in a window.
 
@@ -24,6 +26,34 @@ protected:
 };
 
 } // namespace
+
+TEST_P(HelpItemsEveryProductTest, UserGuideHandsTheDesktopTheProductsOwnGuide)
+{
+    launchAs(GetParam());
+    const QString product = DataCentre::profile().productDisplayName;
+    QAction* item = offeredHelpItem(QStringLiteral("launchUserGuide"));
+    // Every product that names a guide has it, and offers it; one that names none does not offer the item.
+    ASSERT_EQ(item != nullptr, !DataCentre::profile().userGuideFile.isEmpty());
+    if (!item)
+        return;
+    item->trigger();
+    ASSERT_EQ(openedURLs.size(), 1);
+    ASSERT_TRUE(openedURLs.first().isLocalFile()) << openedURLs.first().toString().toStdString();
+    const QString path = openedURLs.first().toLocalFile();
+    EXPECT_EQ(QFileInfo(path).fileName(), DataCentre::profile().userGuideFile);
+    const std::unique_ptr<Poppler::Document> guide = Poppler::Document::load(path);
+    ASSERT_TRUE(guide && !guide->isLocked()) << path.toStdString();
+    ASSERT_GE(guide->numPages(), 1);
+    QString text;
+    for (int page = 0; page < guide->numPages(); ++page)
+        text += guide->page(page)->text(QRectF());
+    text.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+    EXPECT_TRUE(text.contains(product)) << text.left(200).toStdString();
+    // It tells of the product's menus as the product shows them.
+    const QString fileMenu = delegate->mainMenu().menu(QStringLiteral("fileMenu"))->title();
+    EXPECT_TRUE(text.contains(fileMenu)) << text.left(400).toStdString();
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+}
 
 TEST_P(HelpItemsEveryProductTest, GettingStartedOpensTheStarterPageUntitled)
 {

@@ -120,6 +120,11 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
                                  menu.item(QStringLiteral("sourcecodeMenuItem"))->isVisible());
     if (profile.videoTutorialsURL.isEmpty())
         menu.item(QStringLiteral("videoTutorialMenuItem"))->setVisible(false);
+    // A product that names no guide of its own has none to open.
+    if (profile.userGuideFile.isEmpty())
+        menu.menu(QStringLiteral("helpMenu"))
+            ->findChild<QAction*>(QStringLiteral("launchUserGuide"))
+            ->setVisible(false);
     // Beyond the tables only items the user could reach are hidden; the rest stay as the tables leave them.
     const auto hideShownItem = [&menu](const char* outlet) {
         QAction* item = menu.item(QString::fromLatin1(outlet));
