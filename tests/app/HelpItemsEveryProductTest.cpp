@@ -1,10 +1,16 @@
 #include "MenuOpening.h"
 #include "TemplateTestSupport.h"
 
+#include "support/TestMailProgram.h"
+#include "support/WaitUntil.h"
+
+#include <QUrlQuery>
+
 #include <poppler-qt6.h>
 
-// The Help menu's User Guide and Getting Started, chosen in every product that offers them: the guide the
-// desktop is handed is the product's own and reads as one, the getting-started page opens in a window.
+// The Help menu's items, chosen in every product that offers them: Contact Support's mail reaches the mail
+// program or the user hears there is none, the guide the desktop is handed is the product's own and reads as
+// one, the getting-started page opens in a window.
 
 namespace {
 
@@ -74,6 +80,35 @@ TEST_P(HelpItemsEveryProductTest, GettingStartedOpensTheStarterPageUntitled)
     item->trigger();
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
     EXPECT_EQ(delegate->documentController().documents().size(), 2);
+}
+
+TEST_P(HelpItemsEveryProductTest, ContactSupportMailsOrSaysThereIsNoMailProgram)
+{
+    launchAs(GetParam());
+    QAction* item = offeredHelpItem(QStringLiteral("showHelpAlert"));
+    ASSERT_NE(item, nullptr);
+    const ProductProfile& profile = DataCentre::profile();
+    {
+        TestMailProgram desktop(pathInHome(QStringLiteral("no-mail/x")).chopped(2),
+                                TestMailProgram::Desktop::WithoutMailProgram);
+        alerts.answer(QStringLiteral("Email"));
+        item->trigger();
+        ASSERT_TRUE(waitUntil([this] { return alerts.records().size() > 1; }, 20000))
+            << alerts.messages().join(u'|').toStdString();
+        EXPECT_EQ(alerts.messages(), (QStringList{QStringLiteral("Need help with this App?"),
+                                                  QStringLiteral("No mail program")}));
+    }
+    alerts.clear();
+    TestMailProgram desktop(pathInHome(QStringLiteral("mail/x")).chopped(2),
+                            TestMailProgram::Desktop::WithMailProgram);
+    alerts.answer(QStringLiteral("Email"));
+    item->trigger();
+    const QUrl address(desktop.receivedAddress(20000));
+    EXPECT_EQ(address.scheme(), QStringLiteral("mailto"));
+    EXPECT_EQ(address.path(), profile.supportEmail);
+    EXPECT_EQ(QUrlQuery(address).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Help with %1 %2").arg(profile.productDisplayName, profile.appVersion));
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Need help with this App?")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, HelpItemsEveryProductTest, testing::ValuesIn(everyProductName()),

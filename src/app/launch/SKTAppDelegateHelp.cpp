@@ -50,7 +50,8 @@ void SKTAppDelegate::showHelpAlert()
         openAddress(DataCentre::profile().productWebsiteURL);
         break;
     case Alert::SecondButton:
-        Workspace::openURL(QUrl(helpMailAddress(DataCentre::profile()), QUrl::TolerantMode));
+        // As the other mails do: without a mail program to take it the user is told so.
+        MailComposer::compose(helpMailDraft(DataCentre::profile()));
         break;
     default:
         break;
