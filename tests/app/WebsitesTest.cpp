@@ -65,14 +65,17 @@ TEST_F(WebsitesTest, ANewWebsiteStartsWithTheStarterPagesAndOpens)
     EXPECT_FALSE(delegate->welcomeWindow()->isVisible());
     EXPECT_TRUE(alerts.records().isEmpty());
     // Save As stays enabled but is hidden while the window lists the website's pages, shown when
-    // no website window is in front.
+    // another window is in front.
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QAction saveAs;
     MainMenu::setActionName(&saveAs, QStringLiteral("saveDocumentAs"));
     EXPECT_TRUE(delegate->documentController().validateMenuItem(&saveAs));
     EXPECT_FALSE(saveAs.isVisible());
-    QApplication::setActiveWindow(nullptr);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     delegate->documentController().validateMenuItem(&saveAs);
     EXPECT_TRUE(saveAs.isVisible());
 }
@@ -365,7 +368,8 @@ TEST_F(WebsitesTest, APageThatCannotBeOpenedIsToldAndThePageShownStays)
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write("PK\x03\x04 not a whole archive");
         // Older than the good page, so the folder opens on the good one.
-        ASSERT_TRUE(damaged.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            damaged.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
     }
     panels.choose({site});
     delegate->openWebsite();
