@@ -102,6 +102,8 @@ int Alert::runModal(QWidget* parent) const
         pushButtons.append(box.addButton(title, QMessageBox::ActionRole));
     box.setDefaultButton(pushButtons.first());
     scrollLongInformativeText(box);
+    // Escape answers as closing the box does.
+    box.setEscapeButton(pushButtons.last());
     box.exec();
     const auto chosen = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     return chosen < 0 ? int(titles.size()) - 1 : int(chosen); // closing the box counts as the last button

@@ -9,7 +9,8 @@ class SKTDocument;
 // What the exports tell the user.
 namespace ExportAlerts {
 
-// The file exports start only from a saved document; otherwise "Document Not Saved" offers the save.
+// The file exports and the publish start only from a saved document; otherwise "Document Not Saved" offers
+// the save.
 bool ensureSaved(SKTDocument& document);
 // Every file that could not be written, by name; an export that shows this is not complete.
 void showFailure(const QStringList& problems, QWidget* parent);

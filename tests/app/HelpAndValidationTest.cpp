@@ -10,7 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QUrlQuery>
 
 // The delegate's menu validation, help and information actions, and the update menu.
 
@@ -72,34 +74,46 @@ TEST_F(HelpAndValidationTest, AnItemIsEnabledOnlyWhenSomethingAlongTheChainTakes
               delegate.get());
 }
 
-TEST_F(HelpAndValidationTest, TheHelpMailNamesProductAndVersionWithBlanksWrittenAsPercentTwenty)
+TEST_F(HelpAndValidationTest, TheHelpMailNamesProductAndVersion)
 {
-    const QString address = helpMailAddress(DataCentre::profile());
-    EXPECT_EQ(address,
-              QStringLiteral("mailto:support@velk.app?Subject=Help%20with%20HTML%20Velk%20Pro%201.0&body="
-                             "Hello!%20%20I'm%20using%20HTML%20Velk%20Pro,%20version%201.0.%20%20Please%20"
-                             "help%20me%20with%20the%20following%20questions%20/%20feedback:"));
+    const MailDraft draft = helpMailDraft(DataCentre::profile());
+    EXPECT_EQ(draft.to, QStringList{QStringLiteral("support@velk.app")});
+    EXPECT_EQ(draft.subject, QStringLiteral("Help with HTML Velk Pro 1.0"));
+    EXPECT_EQ(draft.body,
+              QStringLiteral("Hello!  I'm using HTML Velk Pro, version 1.0.  Please help me with the "
+                             "following questions / feedback:"));
+    EXPECT_TRUE(MailComposer::mailtoAddress(draft)
+                    .toString(QUrl::FullyEncoded)
+                    .contains(QStringLiteral("subject=Help%20with%20HTML%20Velk%20Pro%201.0&")));
 
+    // A version holding a character of the address's own is kept whole, not cut at it.
     ProductProfile other = DataCentre::profile();
-    other.supportEmail = QStringLiteral("help+mac@velk.app");
     other.appVersion = QStringLiteral("2.0&beta#1");
-    EXPECT_TRUE(helpMailAddress(other).startsWith(QStringLiteral(
-        "mailto:help+mac@velk.app?Subject=Help%20with%20HTML%20Velk%20Pro%202.0&beta#1&body=")));
+    const QUrl address = MailComposer::mailtoAddress(helpMailDraft(other));
+    EXPECT_EQ(QUrlQuery(address).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+              QStringLiteral("Help with HTML Velk Pro 2.0&beta#1"));
 }
 
 TEST_F(HelpAndValidationTest, TheHelpAlertOpensTheWebsiteTheMailOrNothing)
 {
+    QList<MailDraft> drafts;
+    MailComposer::setResponder([&drafts](const MailDraft& draft) {
+        drafts << draft;
+        return true;
+    });
+    const auto restore = qScopeGuard([] { MailComposer::setResponder({}); });
     const struct {
         const char* answer;
         QString opened;
+        QString mailedTo;
     } cases[] = {
-        {"Support Website", QStringLiteral("https://www.velk.app/html-velk-pro")},
-        {"Email",
-         QStringLiteral("mailto:support@velk.app?Subject=Help%20with%20HTML%20Velk%20Pro%201.0&body=")},
-        {"Cancel", QString()},
+        {"Support Website", QStringLiteral("https://www.velk.app/html-velk-pro"), QString()},
+        {"Email", QString(), QStringLiteral("support@velk.app")},
+        {"Cancel", QString(), QString()},
     };
     for (const auto& expected : cases) {
         openedURLs.clear();
+        drafts.clear();
         alerts.clear();
         alerts.answer(QString::fromLatin1(expected.answer));
         item("helpMenuItem")->trigger();
@@ -112,12 +126,11 @@ TEST_F(HelpAndValidationTest, TheHelpAlertOpensTheWebsiteTheMailOrNothing)
         EXPECT_EQ(alerts.records().first().buttons,
                   (QStringList{QStringLiteral("Support Website"), QStringLiteral("Email"),
                                QStringLiteral("Cancel")}));
-        if (expected.opened.isNull()) {
-            EXPECT_TRUE(openedURLs.isEmpty());
-        } else {
-            ASSERT_EQ(openedURLs.size(), 1);
-            EXPECT_TRUE(openedURLs.first().toString(QUrl::FullyEncoded).startsWith(expected.opened))
-                << openedURLs.first().toString().toStdString();
+        EXPECT_EQ(openedURLs, expected.opened.isNull() ? QList<QUrl>{} : QList<QUrl>{QUrl(expected.opened)});
+        ASSERT_EQ(drafts.size(), expected.mailedTo.isNull() ? 0 : 1);
+        if (!drafts.isEmpty()) {
+            EXPECT_EQ(drafts.first().to, QStringList{expected.mailedTo});
+            EXPECT_EQ(drafts.first().subject, QStringLiteral("Help with HTML Velk Pro 1.0"));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "canvas/view/SKTGraphicView.h"
 #include "model/SKTText.h"
 #include "model/text/LaidOutText.h"
+#include "profile/LaunchInitialisation.h"
 #include "window/SKTWindowController.h"
 
 #include <QJsonArray>

@@ -90,27 +90,35 @@ TEST_F(ProductMenusTest, TheMenuHoldsTheNinetyNineItemsOfTheSetUpEachFoundByItsO
     EXPECT_EQ(menu.item(QStringLiteral("saveMenuItem"))->objectName(), QStringLiteral("saveDocument"));
 }
 
-TEST_F(ProductMenusTest, FolderSizeOmbrelHidesSixtyItemsAndRetitlesNew)
+TEST_F(ProductMenusTest, FolderSizeOmbrelHidesSixtyOneItemsAndRetitlesNew)
 {
     const MenuState state = fittedMenu(11);
     const QStringList hidden = hiddenIn(state);
-    EXPECT_EQ(hidden.size(), 60);
-    for (const char* outlet :
-         {"saveMenuItem", "saveAsMenuItem", "openMenuItem", "formatMenuItem", "printPageMenuItem"})
+    // The sixty of the tables, and Share..., whose window would have no button.
+    EXPECT_EQ(hidden.size(), 61);
+    for (const char* outlet : {"saveMenuItem", "saveAsMenuItem", "openMenuItem", "formatMenuItem",
+                               "printPageMenuItem", "shareMenuItem"})
         EXPECT_TRUE(hidden.contains(QString::fromLatin1(outlet))) << outlet;
     EXPECT_EQ(state.value(QStringLiteral("addNewBlankGroupMenuItem")).title, QStringLiteral("New"));
     // Without tutorials the video item goes too.
-    EXPECT_EQ(hiddenIn(fittedMenu(11, QString())).size(), 61);
+    EXPECT_EQ(hiddenIn(fittedMenu(11, QString())).size(), 62);
 }
 
 TEST_F(ProductMenusTest, ProductsOfOneSharedCaseGetIdenticalMenus)
 {
     const QList<QList<int>> sharedCases = {{9, 10, 11}, {5, 6}, {27, 28}};
+    // Share... goes with the share window's buttons, which the second chart designer has none of.
+    const auto withoutShare = [](MenuState state) {
+        state.remove(QStringLiteral("shareMenuItem"));
+        return state;
+    };
     for (const QList<int>& sharedCase : sharedCases) {
-        const MenuState first = fittedMenu(sharedCase.first());
+        const MenuState first = withoutShare(fittedMenu(sharedCase.first()));
         for (int configuration : sharedCase)
-            EXPECT_EQ(fittedMenu(configuration), first) << configuration;
+            EXPECT_EQ(withoutShare(fittedMenu(configuration)), first) << configuration;
     }
+    EXPECT_TRUE(fittedMenu(5).value(QStringLiteral("shareMenuItem")).visible);
+    EXPECT_FALSE(fittedMenu(6).value(QStringLiteral("shareMenuItem")).visible);
     EXPECT_NE(fittedMenu(27), fittedMenu(29));
 }
 
@@ -129,17 +137,18 @@ TEST_F(ProductMenusTest, ItemsKeptByOneProductAreHiddenInEveryOther)
             << expected.outlet;
 }
 
-TEST_F(ProductMenusTest, ProductsWithoutACaseKeepTheMenuAsBuiltButForTheProfileAndLabelSheetCommands)
+TEST_F(ProductMenusTest, ProductsWithoutACaseKeepTheMenuAsBuiltButForTheProfileLabelSheetAndShareCommands)
 {
     const MainMenu plain(QStringLiteral("Water Snibbet"));
     // Their pages hold no profile and lie on no sheet of labels: the Profile menu's commands would have
-    // nothing to write, the label sheet commands nothing to print.
+    // nothing to write, the label sheet commands nothing to print; their share window would have no button.
     QStringList unoffered = {QStringLiteral("addNewPatientMenuItem"),
                              QStringLiteral("exportDifferentLabelMenuItem"),
                              QStringLiteral("exportSingleLabelMenuItem"),
                              QStringLiteral("exportSingleLabelRepeatMenuItem"),
                              QStringLiteral("printMenuItem"),
                              QStringLiteral("profileMenuItem"),
+                             QStringLiteral("shareMenuItem"),
                              QStringLiteral("updateProfileMenuItem")};
     for (int configuration : {12, 36}) {
         const MenuState state = fittedMenu(configuration);

@@ -10,6 +10,7 @@
 #include "support/WaitUntil.h"
 
 #include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -154,6 +155,9 @@ void ShareButtonsTest::pressEmail()
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
 }
 
+// File > Share... in every product.
+class ShareItemTest : public ShareButtonsTest {};
+
 } // namespace
 
 TEST_P(ShareButtonsTest, EachButtonDoesWhatItNamesOrSaysWhyItCannot)
@@ -169,3 +173,43 @@ TEST_P(ShareButtonsTest, EachButtonDoesWhatItNamesOrSaysWhyItCannot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, ShareButtonsTest, testing::ValuesIn(productsSharing()), productTestName);
+
+// Where File > Share... is offered its window has the product's buttons to press, and it says "Successfully
+// published!" only when it comes after a publish of the page.
+TEST_P(ShareItemTest, ShareIsOfferedWithButtonsAndTellsOfAPublishOnlyAfterOne)
+{
+    launchAs(GetParam());
+    window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    document = window->document();
+    QApplication::setActiveWindow(window);
+    QAction* item = delegate->mainMenu().item(QStringLiteral("shareMenuItem"));
+    if (!delegate->mainMenu().isReachable(item))
+        return;
+    const auto shownButtons = [this] {
+        QStringList shown;
+        for (const QToolButton* button :
+             sharing().shareWindowController()->mainView()->findChildren<QToolButton*>()) {
+            if (button->isVisible())
+                shown << button->objectName();
+        }
+        return shown;
+    };
+    const QString published = DocumentSharing::kPublishedText.arg(kLink);
+    ShareWindowController* share = showShareWindow();
+    ASSERT_NE(share, nullptr);
+    EXPECT_FALSE(shownButtons().isEmpty());
+    EXPECT_EQ(shownButtons().size(), ShareWindowController::shareButtonNames(GetParam()).size());
+    EXPECT_TRUE(share->labelTextField()->text().isEmpty()) << share->labelTextField()->text().toStdString();
+    sharing().hideShareWindowControllerPanel();
+
+    document->setShareLink(kLink);
+    sharing().showPublished(kLink);
+    EXPECT_EQ(share->labelTextField()->text(), published);
+    sharing().hideShareWindowControllerPanel();
+    showShareWindow();
+    EXPECT_TRUE(share->labelTextField()->text().isEmpty()) << share->labelTextField()->text().toStdString();
+    sharing().hideShareWindowControllerPanel();
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, ShareItemTest, testing::ValuesIn(everyProductName()), productTestName);

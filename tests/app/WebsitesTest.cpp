@@ -68,14 +68,17 @@ TEST_F(WebsitesTest, ANewWebsiteStartsWithTheStarterPagesAndOpens)
     EXPECT_FALSE(delegate->welcomeWindow()->isVisible());
     EXPECT_TRUE(alerts.records().isEmpty());
     // Save As stays enabled but is hidden while the window lists the website's pages, shown when
-    // no website window is in front.
+    // another window is in front.
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QAction saveAs;
     MainMenu::setActionName(&saveAs, QStringLiteral("saveDocumentAs"));
     EXPECT_TRUE(delegate->documentController().validateMenuItem(&saveAs));
     EXPECT_FALSE(saveAs.isVisible());
-    QApplication::setActiveWindow(nullptr);
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     delegate->documentController().validateMenuItem(&saveAs);
     EXPECT_TRUE(saveAs.isVisible());
 }

@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -127,6 +129,30 @@ TEST_F(AlertTest, AnAlertWithMoreLinesThanTheScreenHoldsFitsAndScrollsItsText)
         EXPECT_TRUE(available.contains(button));
     EXPECT_TRUE(scrolled == text) << qPrintable(scrolled.left(80));
     EXPECT_GT(scrollRange, 0);
+}
+
+// Escape closes a box of any number of buttons, answering its last button.
+TEST_F(AlertTest, EscapeClosesTheBoxAnsweringTheLastButton)
+{
+    Alert::setResponder({});
+    const QList<QStringList> buttonSets = {
+        {QStringLiteral("Support Website"), QStringLiteral("Email"), QStringLiteral("Cancel")},
+        {QStringLiteral("Save"), QStringLiteral("Cancel")},
+        {},
+    };
+    for (const QStringList& buttons : buttonSets) {
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::keyClick(box, Qt::Key_Escape);
+            // A box Escape left open is closed by its default button, so the answer tells.
+            if (box->isVisible())
+                box->defaultButton()->click();
+        });
+        const Alert question(QStringLiteral("Need help with this App?"), QString(), buttons);
+        EXPECT_EQ(question.runModal(), int(question.effectiveButtons().size()) - 1)
+            << buttons.join(u'|').toStdString();
+    }
 }
 
 TEST_F(AlertTest, APanelWithoutAFolderStartsAtHomeThenWhereTheUserLastChose)

@@ -171,7 +171,7 @@ SKTWindowController* DocumentController::windowForDocument(const SKTDocument* do
 
 SKTDocument* DocumentController::currentDocument() const
 {
-    return documentForWindow(QApplication::activeWindow());
+    return documentForWindow(m_keyWindowSource ? m_keyWindowSource() : QApplication::activeWindow());
 }
 
 bool DocumentController::closeDocument(SKTDocument* document)

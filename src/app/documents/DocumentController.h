@@ -54,7 +54,12 @@ public:
     // The document the window shows: the document's own window or a further window on it.
     SKTDocument* documentForWindow(const QWidget* window) const;
     SKTWindowController* windowForDocument(const SKTDocument* document) const;
-    // The document of the active window; null when the active window shows none.
+    // The window the user's commands are for, as the application tells it; without a source, the active
+    // window. Right after an alert closed no window is active yet, though its Save is for the window under
+    // it.
+    using KeyWindowSource = std::function<QWidget*()>;
+    void setKeyWindowSource(KeyWindowSource source) { m_keyWindowSource = std::move(source); }
+    // The document of the key window; null when that window shows none.
     SKTDocument* currentDocument() const;
 
     // Asks the document whether it may close and, when it may, closes its window and the document.
@@ -90,5 +95,6 @@ private:
 
     WindowMaker m_windowMaker;
     NamedDocumentOpener m_namedDocumentOpener;
+    KeyWindowSource m_keyWindowSource;
     std::vector<std::unique_ptr<Entry>> m_entries;
 };

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "platform/MailComposer.h"
 
 struct ProductProfile;
 
-// The address that starts a support message in the user's mail program: the support address, a subject
-// naming the product and version, and a body the user goes on from. Every blank is written "%20"; no other
-// character is escaped.
-QString helpMailAddress(const ProductProfile& profile);
+// The support message the user goes on from in the mail program: to the support address, a subject naming the
+// product and version, and a body that starts the question.
+MailDraft helpMailDraft(const ProductProfile& profile);

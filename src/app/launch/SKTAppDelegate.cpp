@@ -92,6 +92,8 @@ SKTAppDelegate::SKTAppDelegate(QObject* parent)
         return m_websiteLauncher ? m_websiteLauncher->openPageDocument(path)
                                  : m_documentController->openDocumentWithContentsOfURL(path);
     });
+    // The document commands are for the window the menus follow, also while no window is active yet.
+    m_documentController->setKeyWindowSource([this] { return keyWindow(); });
     // The mail's contact picker lists the same contact files as the contacts sheet, added ones included.
     MailListWindowController::setSharedAddressBook(m_contactStore.get());
     connect(m_mainMenu.get(), &MainMenu::itemTriggered, this, &SKTAppDelegate::sendAction);
@@ -126,6 +128,7 @@ SKTAppDelegate::~SKTAppDelegate()
     // Closing windows moves the focus; nothing of the delegate answers that any more.
     disconnect(qApp, nullptr, this, nullptr);
     qApp->removeEventFilter(this);
+    m_documentController->setKeyWindowSource({});
     // Further windows opened from now on get neither the delegate's menus nor its documents.
     FurtherWindows::setDresser({});
     FurtherWindows::setDocumentKeeper({});

@@ -13,6 +13,8 @@
 
 namespace {
 
+// The guides are written into this folder of the resources by the build.
+const QString kGuideFolder = QStringLiteral("guides");
 const QString kVetEditionURL = QStringLiteral("https://velk.app/allmywendrils-vet");
 const QString kPatientRecordsURL = QStringLiteral("https://velk.app/allmywendrils");
 
@@ -48,7 +50,8 @@ void SKTAppDelegate::showHelpAlert()
         openAddress(DataCentre::profile().productWebsiteURL);
         break;
     case Alert::SecondButton:
-        Workspace::openURL(QUrl(helpMailAddress(DataCentre::profile()), QUrl::TolerantMode));
+        // As the other mails do: without a mail program to take it the user is told so.
+        MailComposer::compose(helpMailDraft(DataCentre::profile()));
         break;
     default:
         break;
@@ -69,7 +72,8 @@ void SKTAppDelegate::showiPhoneAlert()
 void SKTAppDelegate::launchUserGuide()
 {
     const QFileInfo guide(DataCentre::profile().userGuideFile);
-    const QString path = Bundle::main().pathForResource(guide.completeBaseName(), guide.suffix());
+    const QString path =
+        Bundle::main().pathForResource(guide.completeBaseName(), guide.suffix(), kGuideFolder);
     // A product without its guide among the resources opens nothing.
     if (path.isNull()) {
         qInfo("The user guide %s is not among the resources", qPrintable(guide.fileName()));

@@ -7,6 +7,7 @@
 #include "app/websites/WebsiteLauncher.h"
 #include "platform/Bundle.h"
 #include "profile/ProductProfile.h"
+#include "publish/share/ShareWindowController.h"
 #include "window/menu/WindowMenuValidation.h"
 
 #include <QAction>
@@ -119,6 +120,11 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
                                  menu.item(QStringLiteral("sourcecodeMenuItem"))->isVisible());
     if (profile.videoTutorialsURL.isEmpty())
         menu.item(QStringLiteral("videoTutorialMenuItem"))->setVisible(false);
+    // A product that names no guide of its own has none to open.
+    if (profile.userGuideFile.isEmpty())
+        menu.menu(QStringLiteral("helpMenu"))
+            ->findChild<QAction*>(QStringLiteral("launchUserGuide"))
+            ->setVisible(false);
     // Beyond the tables only items the user could reach are hidden; the rest stay as the tables leave them.
     const auto hideShownItem = [&menu](const char* outlet) {
         QAction* item = menu.item(QString::fromLatin1(outlet));
@@ -129,6 +135,9 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
         for (const char* outlet : kProfileWritingItems)
             hideShownItem(outlet);
     }
+    // A share window without a button would offer nothing to share.
+    if (ShareWindowController::shareButtonNames(profile.productDisplayName).isEmpty())
+        hideShownItem("shareMenuItem");
     if (!pagesLieOnASheet(profile)) {
         for (const char* outlet : kLabelSheetItems)
             hideShownItem(outlet);

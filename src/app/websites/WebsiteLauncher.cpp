@@ -272,24 +272,30 @@ QString WebsiteLauncher::addStarterBlankPage(const QString& folder)
     return templatePage;
 }
 
-void WebsiteLauncher::addGettingStartedPage(const QString& folder)
+QString WebsiteLauncher::addGettingStartedPage(const QString& folder)
 {
     const ProductProfile& profile = DataCentre::profile();
-    const QString name = kGettingStartedName + profile.documentExtension;
-    QString source = QDir(TemplateLibrary::bundleTemplateFolder()).filePath(name);
+    const QDir templates(TemplateLibrary::bundleTemplateFolder());
+    QString source = templates.filePath(kGettingStartedName + profile.documentExtension);
+    // A product whose bundle holds no getting-started page starts from its own starter page.
+    if (!QFileInfo::exists(source))
+        source = templates.filePath(profile.gettingStartedFile);
     if (TemplateIconButton* selected = m_chooser.selectedTemplateButton())
         source = TemplateLibrary::bundleTemplatePath(selected->categoryFolder(), selected->fileName());
-    DataCentre::copyPageDocument(source, QDir(folder).filePath(name));
     m_chooser.setSelectedTemplateButton(nullptr);
+    // The copy keeps the kind of document it was made from: a form stays a form.
+    const QString page = QDir(folder).filePath(kGettingStartedName + QFileInfo(source).suffix());
+    DataCentre::copyPageDocument(source, page);
+    return page;
 }
 
 void WebsiteLauncher::launchGettingStartedGuide()
 {
     const QString folder = QDir(DataCentre::profile().workingFolderPath).filePath(kStarterFolder);
     ProjectFolder::resetFolder(folder);
-    addGettingStartedPage(folder);
-    SKTDocument* document = m_delegate.documentController().openDocumentWithContentsOfURL(
-        QDir(folder).filePath(kGettingStartedName + QStringLiteral("velkpage")));
+    // A copy that failed is told of by the opening.
+    SKTDocument* document =
+        m_delegate.documentController().openDocumentWithContentsOfURL(addGettingStartedPage(folder));
     if (document) {
         document->setFileLocation({});
         document->updateWindowTitle();

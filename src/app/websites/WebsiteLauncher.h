@@ -37,7 +37,8 @@ public:
     // The product's first pages in the new project's folder; answers the page made from the chosen template,
     // or none.
     QString addStarterBlankPage(const QString& folder);
-    void addGettingStartedPage(const QString& folder);
+    // Copies the getting-started page into the folder; answers the copy's path.
+    QString addGettingStartedPage(const QString& folder);
     void launchGettingStartedGuide();
     void presentAddStarterPageAlert();
 

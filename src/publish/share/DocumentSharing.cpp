@@ -49,6 +49,17 @@ DocumentSharing::~DocumentSharing() = default;
 
 void DocumentSharing::showShareWindowController()
 {
+    // What an earlier publish said is not news when the user opens the window again.
+    showWithLabel(QString());
+}
+
+void DocumentSharing::showPublished(const QString& link)
+{
+    showWithLabel(kPublishedText.arg(link));
+}
+
+void DocumentSharing::showWithLabel(const QString& label)
+{
     QWidget* window = m_document.documentWindow();
     if (!m_shareWindowController) {
         m_shareWindowController = std::make_unique<ShareWindowController>(window);
@@ -57,17 +68,12 @@ void DocumentSharing::showShareWindowController()
     if (window && !window->isVisible()) {
         WindowFront::bringToFront(*window);
     }
+    m_shareWindowController->labelTextField()->setText(label);
     m_shareWindowController->placeButtons();
     m_shareWindowController->adjustSize();
     if (window)
         m_shareWindowController->move(window->geometry().center() - m_shareWindowController->rect().center());
     m_shareWindowController->open();
-}
-
-void DocumentSharing::showPublished(const QString& link)
-{
-    showShareWindowController();
-    m_shareWindowController->labelTextField()->setText(kPublishedText.arg(link));
 }
 
 void DocumentSharing::hideShareWindowControllerPanel()

@@ -46,6 +46,8 @@ public Q_SLOTS:
     void exportAllPDFFast();
 
 private:
+    // Shows the share window with the label given.
+    void showWithLabel(const QString& label);
     // Over the share window while it shows, else over the document's window.
     QWidget* alertParent() const;
     // False (after telling the user) when the page has not been published, so it has no link to share.

@@ -6,6 +6,7 @@
 #include "platform/StringsTable.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
+#include "publish/ExportAlerts.h"
 #include "publish/LeftOutObjects.h"
 #include "publish/PagePreparation.h"
 #include "publish/ftp/FTPAccount.h"
@@ -26,10 +27,6 @@ const QString kStringsTable = QStringLiteral("Localizable");
 const QString kConfirmUpload = QStringLiteral("Confirm Upload");
 const QString kProceed = QStringLiteral("Proceed");
 const QString kCancel = QStringLiteral("Cancel");
-const QString kNotSaved = QStringLiteral("Document Not Saved");
-const QString kNotSavedText = QStringLiteral("Please save this document first and then try this action again.");
-const QString kSave = QStringLiteral("Save");
-const QString kSaveAsAction = QStringLiteral("saveDocumentAs");
 const QString kNotPublished = QStringLiteral("Not Published");
 const QString kBusy = QStringLiteral("An upload of this page is still running; please wait for it to end.");
 const QString kNothingToSend = QStringLiteral("The website has no page and no icon to upload.");
@@ -48,19 +45,19 @@ const QString kUploadPanelTitle = QStringLiteral("Please select one or multiple 
 const QString kTempFiles = QStringLiteral("tempFiles");
 const QString kResponsiveVersion = QStringLiteral("responsiveVersion");
 
-const QString kSettings = QStringLiteral(
-    "\n\nCurrent FTP Settings:\nServer: %1\nUsername: %2\nRemote Path: %3\nBase URL: %4");
+const QString kSettings =
+    QStringLiteral("\n\nCurrent FTP Settings:\nServer: %1\nUsername: %2\nRemote Path: %3\nBase URL: %4");
 const QString kQuickRefreshLead =
     QStringLiteral("Quick Refresh Mode selected, only text and layout changes will be updated.\n\n");
-const QString kPageText =
-    QStringLiteral("%1 and related files will be uploaded, this will update files with the same names on the server.");
+const QString kPageText = QStringLiteral(
+    "%1 and related files will be uploaded, this will update files with the same names on the server.");
 const QString kPageQuickText =
     QStringLiteral("Proceed will upload %1. This will update files with the same names on the server.");
 const QString kFormText = QStringLiteral(
     "This form (%1) will be published.\n\nResponse will be sent to %2 (can be updated under Settings > Form "
     "Preferences).");
-const QString kSiteText =
-    QStringLiteral("Proceed will upload all files. This will update files with the same names on the server.");
+const QString kSiteText = QStringLiteral(
+    "Proceed will upload all files. This will update files with the same names on the server.");
 const QString kChosenText = QStringLiteral(
     "All selected files will be uploaded to %1, this will update files with the same names on the "
     "server.\n\nFiles will be uploaded into folder: %2");
@@ -94,13 +91,15 @@ const char* const kActionProperty = "action";
 
 bool isWebsiteAction(const QString& action)
 {
-    return action == QLatin1String("publishWebsiteWithImages") || action == QLatin1String("publishWebsiteNoImages");
+    return action == QLatin1String("publishWebsiteWithImages") ||
+           action == QLatin1String("publishWebsiteNoImages");
 }
 
 } // namespace
 
 DocumentPublish::DocumentPublish(SKTDocument& document, DocumentUpload& upload)
-    : m_document(document), m_upload(upload)
+    : m_document(document)
+    , m_upload(upload)
 {}
 
 DocumentPublish::~DocumentPublish() = default;
@@ -183,21 +182,18 @@ bool DocumentPublish::prepforUpload()
     // The form check: a form page needs a response address.
     if (!m_document.prepforUpload())
         return false;
-    if (m_document.fileLocation().isEmpty()) {
-        if (Alert(kNotSaved, kNotSavedText, {kSave, kCancel}).runModal(m_document.documentWindow()) ==
-            Alert::FirstButton)
-            SKTWindowController::sendAction(kSaveAsAction);
+    if (!ExportAlerts::ensureSaved(m_document))
         return false;
-    }
     if (m_document.pageName().isEmpty())
         m_document.setPageName(m_document.createFileName());
     const Account account = Account::stored();
     QString text;
     if (m_document.isFormPage()) {
-        const QString recipients = m_document.siteCCFeedbackEmail().isEmpty()
-                                       ? m_document.siteFeedbackEmail()
-                                       : QStringLiteral("%1 and %2").arg(m_document.siteFeedbackEmail(),
-                                                                         m_document.siteCCFeedbackEmail());
+        const QString recipients =
+            m_document.siteCCFeedbackEmail().isEmpty()
+                ? m_document.siteFeedbackEmail()
+                : QStringLiteral("%1 and %2")
+                      .arg(m_document.siteFeedbackEmail(), m_document.siteCCFeedbackEmail());
         text = Account::localized(kFormText).arg(m_document.pageName() + QStringLiteral(".php"), recipients);
     } else {
         const QString extension =
@@ -228,7 +224,8 @@ bool DocumentPublish::prepforUpload()
         return false;
     const QString copy = QDir(folder).filePath(m_document.pageName() + u'.' + m_document.pageFileExtension());
     // The page names its encoding, UTF-8 when it names none; the publish write wrote the file in it.
-    const QString charset = m_document.encodingType().isEmpty() ? QStringLiteral("UTF-8") : m_document.encodingType();
+    const QString charset =
+        m_document.encodingType().isEmpty() ? QStringLiteral("UTF-8") : m_document.encodingType();
     error = PublishCopy::write(written, copy, charset);
     if (!error.isEmpty()) {
         showPublishFailure(error);
@@ -239,7 +236,8 @@ bool DocumentPublish::prepforUpload()
     // A file the page names but this computer lacks is this computer's fault, not the server's: said before
     // anything is sent, rather than as a failed upload blamed on the FTP settings.
     if (const QString missing = PublishItems::firstMissingFile(items); !missing.isEmpty()) {
-        showPublishFailure(kFileMissing.arg(QFileInfo(missing).fileName(), QDir::toNativeSeparators(missing)));
+        showPublishFailure(
+            kFileMissing.arg(QFileInfo(missing).fileName(), QDir::toNativeSeparators(missing)));
         return false;
     }
     m_upload.setUploadItemArray(items);
@@ -265,7 +263,8 @@ void DocumentPublish::publishWebsiteNoImages()
     bool withImages = false;
     if (shown && shown->needToForceRefresh()) {
         shown->forceRefreshWebsite();
-        const Alert alert(kRecommendPublishAll, kRecommendPublishAllText, {kPublishAll, kQuickRefresh, kCancel});
+        const Alert alert(kRecommendPublishAll, kRecommendPublishAllText,
+                          {kPublishAll, kQuickRefresh, kCancel});
         const int answer = alert.runModal(m_document.documentWindow());
         if (answer == Alert::ThirdButton)
             return;
@@ -346,7 +345,8 @@ bool DocumentPublish::publishAllPages()
         pages << page;
     }
     m_document.transferJquery();
-    m_upload.setUploadItemArray(PublishItems::websiteItems(pages, m_document.uploadImageFlag(), websiteFolder));
+    m_upload.setUploadItemArray(
+        PublishItems::websiteItems(pages, m_document.uploadImageFlag(), websiteFolder));
     return m_upload.startUpload();
 }
 
@@ -365,8 +365,9 @@ void DocumentPublish::selectDocumentsToUpload()
         return;
     m_upload.setUploadItemArray(PublishItems::chosenFileItems(files, m_document.pageName()));
     const QString server = Account::stored().server;
-    const QString text = server.isEmpty() ? Account::localized(kChosenNoServerText).arg(m_document.pageName())
-                                          : Account::localized(kChosenText).arg(server, m_document.pageName());
+    const QString text = server.isEmpty()
+                             ? Account::localized(kChosenNoServerText).arg(m_document.pageName())
+                             : Account::localized(kChosenText).arg(server, m_document.pageName());
     if (!confirmUpload(text))
         return;
     m_document.setUploadDocumentsFlag(true);

@@ -1,0 +1,191 @@
+// Writes the user guide of every product that names one, as the PDF file its profile names: the guide's own
+// text (what the product is for and its main road, from TEXTS/<guide name>.md), then the product's windows
+// and menus as the product itself shows them, so the guide cannot tell of an item the product lacks.
+#include "app/launch/CommandLine.h"
+#include "app/menus/MainMenu.h"
+#include "app/menus/MenuSetup.h"
+#include "platform/Bundle.h"
+#include "profile/DataCentre.h"
+#include "profile/ProductSelection.h"
+#include "profile/configurations/Configurations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QMenu>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void fail(const QString& message)
+{
+    std::fprintf(stderr, "velk-guides: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+QString itemTitle(const QAction* item)
+{
+    return item->text().remove(u'&');
+}
+
+// The items the user sees in the menu, a submenu's own items after its title.
+QStringList shownItems(const QMenu& menu)
+{
+    QStringList items;
+    for (const QAction* item : menu.actions()) {
+        if (item->isSeparator() || !item->isVisible())
+            continue;
+        QString entry = itemTitle(item);
+        if (const QMenu* submenu = item->menu()) {
+            const QStringList inside = shownItems(*submenu);
+            if (!inside.isEmpty())
+                entry += QStringLiteral(" (") + inside.join(QStringLiteral(", ")) + u')';
+        }
+        items << entry;
+    }
+    return items;
+}
+
+// "Menu > Item" for the item sending the action where the user can reach it; empty where the product hides
+// it.
+QString menuPath(const MainMenu& menu, const QString& action)
+{
+    for (const QMenu* holder : menu.menus()) {
+        for (const QAction* item : holder->actions()) {
+            if (MainMenu::actionName(item) != action || !menu.isReachable(item))
+                continue;
+            QString path = itemTitle(item);
+            for (const QMenu* up = holder; up && up != menu.overAllTopMenu();) {
+                path = up->title().remove(u'&') + QStringLiteral(" > ") + path;
+                const QAction* opener = up->menuAction();
+                up = opener && !opener->associatedObjects().isEmpty()
+                         ? qobject_cast<const QMenu*>(opener->associatedObjects().constFirst())
+                         : nullptr;
+            }
+            return path;
+        }
+    }
+    return {};
+}
+
+QString windowsSection(const MainMenu& menu, const ProductProfile& profile, const QString& ofProduct)
+{
+    const QString noun = profile.pageNoun.isEmpty() || profile.pageNoun.front().isDigit()
+                             ? QStringLiteral("page")
+                             : profile.pageNoun;
+    QStringList lines = {
+        QStringLiteral("## Windows") + ofProduct,
+        QStringLiteral("- The welcome window comes at launch, and again whenever no other window is open: it "
+                       "starts a new project from the product's templates or opens one you made before."),
+        QStringLiteral("- The template chooser shows the product's templates by category: click one, then "
+                       "Choose."),
+        QStringLiteral("- The document window holds one %1 on its canvas, in the middle: click an object to "
+                       "select it, drag it to move it, drag its handles to size it.")
+            .arg(noun),
+    };
+    const struct {
+        const char* action;
+        const char* says;
+    } panes[] = {
+        {"toggleListingPanel",
+         "- The list of the project's {noun}s is on the left ({path} shows or hides it): "
+         "click a {noun} to open it."},
+        {"toggleInspector",
+         "- The inspector is on the right ({path} shows or hides it): the selected objects' "
+         "colours, borders, fonts, shadow and layers."},
+        {"showShareWindowController",
+         "- The share window ({path}) passes the finished {noun} on: one button "
+         "for each way the product offers (a picture file, the clipboard, mail)."},
+    };
+    for (const auto& pane : panes) {
+        const QString path = menuPath(menu, QString::fromLatin1(pane.action));
+        if (!path.isEmpty())
+            lines << QString::fromLatin1(pane.says)
+                         .replace(QLatin1String("{noun}"), noun)
+                         .replace(QLatin1String("{path}"), path);
+    }
+    return lines.join(u'\n');
+}
+
+QString menusSection(const MainMenu& menu, const QString& ofProduct)
+{
+    QStringList lines = {QStringLiteral("## Menus") + ofProduct};
+    for (const QAction* top : menu.overAllTopMenu()->actions()) {
+        if (!top->isVisible() || !top->menu())
+            continue;
+        const QStringList items = shownItems(*top->menu());
+        if (!items.isEmpty())
+            lines << QStringLiteral("- **%1**: %2").arg(itemTitle(top), items.join(QStringLiteral("; ")));
+    }
+    return lines.join(u'\n');
+}
+
+void writeGuide(const QString& markdown, const QString& path)
+{
+    QTextDocument guide;
+    guide.setMarkdown(markdown);
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(300);
+    writer.setTitle(guide.toPlainText().section(u'\n', 0, 0));
+    guide.print(&writer);
+    if (!QFileInfo(path).size())
+        fail(QStringLiteral("cannot write %1").arg(path));
+}
+
+void launchAs(const QString& product)
+{
+    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), product);
+    DataCentre::resetProfile();
+    DataCentre::runAppSpecificSetups();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    if (argc != 3)
+        fail(QStringLiteral("usage: velk-guides <guide texts> <guide folder>"));
+    const QDir texts(QString::fromLocal8Bit(argv[1]));
+    const QDir guides(QString::fromLocal8Bit(argv[2]));
+    if (!guides.mkpath(QStringLiteral(".")))
+        fail(QStringLiteral("cannot make %1").arg(guides.path()));
+
+    // The products naming each guide.
+    const QStringList products =
+        Configurations::productChain() + QStringList{CommandLine::defaultProductName};
+    QMap<QString, QStringList> productsOfGuide;
+    for (const QString& product : products) {
+        launchAs(product);
+        if (!DataCentre::profile().userGuideFile.isEmpty())
+            productsOfGuide[DataCentre::profile().userGuideFile] << product;
+    }
+    for (auto guide = productsOfGuide.cbegin(); guide != productsOfGuide.cend(); ++guide) {
+        const QString name = QFileInfo(guide.key()).completeBaseName();
+        QFile text(texts.filePath(name + QStringLiteral(".md")));
+        if (!text.open(QIODevice::ReadOnly | QIODevice::Text))
+            fail(QStringLiteral("%1 names the guide %2, but %3 is missing")
+                     .arg(guide.value().join(QStringLiteral(", ")), guide.key(), text.fileName()));
+        QStringList sections = {QString::fromUtf8(text.readAll())};
+        // Products sharing a guide each get their windows and menus, under their names.
+        for (const QString& product : guide.value()) {
+            launchAs(product);
+            ProductProfile& profile = DataCentre::mutableProfile();
+            MainMenu menu(product);
+            MenuSetup::runAppSpecificMenuSetups(menu, profile);
+            const QString ofProduct = guide.value().size() > 1 ? QStringLiteral(" of ") + product : QString();
+            sections << windowsSection(menu, profile, ofProduct) << menusSection(menu, ofProduct);
+        }
+        writeGuide(sections.join(QStringLiteral("\n\n")), guides.filePath(guide.key()));
+    }
+    return 0;
+}
