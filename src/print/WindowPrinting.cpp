@@ -263,7 +263,7 @@ void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool
         exportPDF();
 }
 
-void WindowPrinting::printLabelPage()
+SheetPrinting::Settings WindowPrinting::labelSheetSettings() const
 {
     SheetPrinting::Settings settings;
     settings.paperName = paperName();
@@ -272,7 +272,12 @@ void WindowPrinting::printLabelPage()
     // cards this is the landscape of the sheets whose description holds one of "Vertical" and "Quarter".
     const SheetGrid sheet = grid();
     settings.orientation = sheet.width > sheet.height ? QPageLayout::Landscape : QPageLayout::Portrait;
-    print(m_printPDFView, settings);
+    return settings;
+}
+
+void WindowPrinting::printLabelPage()
+{
+    print(m_printPDFView, labelSheetSettings());
 }
 
 void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Settings& settings)
@@ -593,18 +598,10 @@ void WindowPrinting::startPrinting()
 {
     if (!hasComposedSheet())
         return;
-    const PageCanvasState& canvas = document().canvasState();
-    constexpr double pointsPerInch = 72.0;
-    SheetPrinting::Settings settings;
-    settings.fit = SheetPrinting::Settings::Fit::Width;
-    settings.margins = QMarginsF(canvas.printLeftMarginInch, canvas.printTopMarginInch,
-                                 canvas.printRightMarginInch, canvas.printBottomMarginInch) *
-                       pointsPerInch;
-    const auto& entry = document().labelTemplateHelper();
-    if (entry)
-        settings.paperName = entry->paperSize();
     DataCentre::updateProgressBar(10, 10, QString());
-    print(m_printView.dataWithPDFInsideBounds(), settings);
+    // The sheet goes on its paper as a label sheet is printed: at full size, the grid centred on the labels
+    // of the stock. Fitted between the sheet's margins it would come out a little smaller and lower.
+    print(m_printView.dataWithPDFInsideBounds(), labelSheetSettings());
 }
 
 // ---- PDF files of the project
