@@ -11,6 +11,7 @@
 #include "print/SheetOnPaper.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
+#include "profile/print/PrintCanvas.h"
 #include "profile/print/PrintSheetCatalogue.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/PageSnapshot.h"
@@ -724,15 +725,18 @@ void WindowPrinting::generateTruePDFFileFast()
 void WindowPrinting::putTogetherPDFFiles()
 {
     const ProductProfile& profile = DataCentre::profile();
+    // A card designer may design on the sheet it chose at launch without marking its pages with their
+    // sheet: its pages are cards of that sheet all the same.
+    const bool onSheet = DataCentre::pagesLieOnASheet(profile);
     // A folded card's sheets are the ones it prints on, each side on its panel, turned as printed.
-    if (profile.printSheetDesign && isFoldedCard()) {
+    if (onSheet && isFoldedCard()) {
         exportCardSheets();
         return;
     }
     // Where a page is a label of a sheet, the sheet is what the user asked for: the pages' labels composed
     // on it, one per page. A page on its own, without a page list, is the project's one design: it fills
     // the sheet, as a full sheet of it prints.
-    if (profile.printSheetDesign) {
+    if (onSheet) {
         m_exportName = profile.productDisplayName;
         putTogetherPrintView(m_window.siteIconArray().isEmpty(), false);
         if (!m_composing)

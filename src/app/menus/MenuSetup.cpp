@@ -7,6 +7,7 @@
 #include "app/websites/WebsiteLauncher.h"
 #include "platform/Bundle.h"
 #include "profile/ProductProfile.h"
+#include "profile/print/PrintCanvas.h"
 #include "window/menu/WindowMenuValidation.h"
 
 #include <QAction>
@@ -52,11 +53,6 @@ const char* const kLabelSheetItems[] = {"printMenuItem", "exportSingleLabelMenuI
 
 // The actions of the Print... item that print on such a sheet; a page on none prints as the page it is.
 const char* const kSheetPrintActions[] = {"printCard", "printSheetWithSameLabels"};
-
-bool pagesLieOnASheet(const ProductProfile& profile)
-{
-    return profile.printSheetDesign || profile.printRowsPerSheet * profile.printColumnsPerSheet > 0;
-}
 
 // Hides every item whose submenu is left with nothing to show, deepest first; answers whether the menu
 // still shows an item. The recent documents are listed only as their menu opens.
@@ -129,7 +125,7 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
         for (const char* outlet : kProfileWritingItems)
             hideShownItem(outlet);
     }
-    if (!pagesLieOnASheet(profile)) {
+    if (!DataCentre::pagesLieOnASheet(profile)) {
         for (const char* outlet : kLabelSheetItems)
             hideShownItem(outlet);
         QAction* print = menu.item(QStringLiteral("printPageMenuItem"));
