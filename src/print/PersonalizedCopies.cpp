@@ -193,7 +193,7 @@ bool PersonalizedCopies::replacePersonalizedTags(const MergeRecord& record)
         if (after == before)
             continue;
         text->updateTextString(after);
-        // A name longer than the one designed with would run over what lies below its box.
+        // A name longer than the one the design was made with may need more room than its box has.
         setSmaller = TextToBox::fit(*text) || setSmaller;
     }
     return setSmaller;
