@@ -8,6 +8,7 @@
 #include "platform/NotificationCenter.h"
 #include "print/PersonalizedCopyList.h"
 #include "print/PersonalizedTags.h"
+#include "print/TextToBox.h"
 #include "print/WindowPrinting.h"
 #include "profile/DataCentre.h"
 #include "publish/PagePublishing.h"
@@ -35,6 +36,10 @@ const QString kSourceNotSaved = QStringLiteral("the page could not be saved befo
 const QString kNotCopied = QStringLiteral("the page could not be copied");
 const QString kNotRead = QStringLiteral("the copy could not be read: %1");
 const QString kNotSaved = QStringLiteral("the copy could not be saved: %1");
+const QString kTextSetSmaller = QStringLiteral("Some filled-in text was set smaller");
+const QString kTextSetSmallerText = QStringLiteral(
+    "In %1 of %2 designs a filled-in text needed more room than its text box. Each box kept its place and "
+    "size, and its text was set in smaller type to fit it:\n\n%3");
 const QString kBaseTemplateStem = QStringLiteral("basetemplate");
 const QString kReplaceCopies = QStringLiteral("Replace Earlier Designs?");
 const QString kAlreadyThereCount =
@@ -173,20 +178,25 @@ QString PersonalizedCopies::copyFileName(const MergeRecord& record, int index, c
     return stem + u'.' + DataCentre::profile().documentExtension;
 }
 
-void PersonalizedCopies::replacePersonalizedTags(const MergeRecord& record)
+bool PersonalizedCopies::replacePersonalizedTags(const MergeRecord& record)
 {
     const QStringList& tags = DataCentre::profile().personalizedTagList;
     if (tags.isEmpty() || !m_window.document())
-        return;
+        return false;
+    bool setSmaller = false;
     for (const std::shared_ptr<SKTGraphic>& graphic : m_window.document()->textAreas()) {
         auto* text = dynamic_cast<SKTText*>(graphic.get());
         if (!text)
             continue;
         const QString before = text->textString();
         const QString after = PersonalizedTags::fill(before, record, tags);
-        if (after != before)
-            text->updateTextString(after);
+        if (after == before)
+            continue;
+        text->updateTextString(after);
+        // A name longer than the one the design was made with may need more room than its box has.
+        setSmaller = TextToBox::fit(*text) || setSmaller;
     }
+    return setSmaller;
 }
 
 PersonalizedCopies::CopyNames
@@ -232,8 +242,9 @@ PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeRecord>& records
     return {names, {}};
 }
 
-QString PersonalizedCopies::makeCopy(const QString& source, const QString& pageExtension, const QString& copy,
-                                     const MergeRecord& record)
+PersonalizedCopies::CopyOutcome PersonalizedCopies::makeCopy(const QString& source,
+                                                             const QString& pageExtension,
+                                                             const QString& copy, const MergeRecord& record)
 {
     const QString path = QDir(m_window.openWebsiteFolderPath()).filePath(copy);
     // The copy's working copy is the source page's, under the copy's name; one left by an earlier copy of
@@ -241,16 +252,18 @@ QString PersonalizedCopies::makeCopy(const QString& source, const QString& pageE
     if (!WorkingCopyRepair::restoreWebsitePage(QDir(m_window.openWebsiteFolderPath()).filePath(source),
                                                m_window.openWebsiteFolderTempPath(),
                                                PageNames::stem(copy) + u'.' + pageExtension))
-        return kNotCopied;
+        return {kNotCopied};
     const DocumentResult opened = m_window.openWebsitePage(path);
     if (!opened.ok())
-        return kNotRead.arg(opened.error);
-    replacePersonalizedTags(record);
+        return {kNotRead.arg(opened.error)};
+    const bool textSetSmaller = replacePersonalizedTags(record);
     // A copy whose tags filled nothing is still a new document of its own.
     SKTDocument& document = *m_window.document();
     document.settings().setDocumentChangedCounter(std::max(document.settings().documentChangedCounter(), 1));
     const DocumentResult written = document.saving().askPageToSaveItself();
-    return written.ok() ? QString() : kNotSaved.arg(written.error);
+    if (!written.ok())
+        return {kNotSaved.arg(written.error)};
+    return {QString(), textSetSmaller};
 }
 
 void PersonalizedCopies::populatePersonalizedDocuments()
@@ -272,6 +285,7 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         return;
     QStringList failures;
     int failed = 0;
+    QStringList setSmaller;
     {
         WindowDuringCopies hidden(m_window);
         CopiesProgress progress(*document, int(records.size()));
@@ -284,9 +298,11 @@ void PersonalizedCopies::populatePersonalizedDocuments()
             const QString pageExtension = QFileInfo(document->settings().pagePath()).suffix();
             for (int i = 0; i < records.size(); ++i) {
                 progress.show(i, names.at(i));
-                const QString why = makeCopy(source, pageExtension, names.at(i), records[i]);
-                if (!why.isEmpty())
-                    failures.append(failureLine(names.at(i), why));
+                const CopyOutcome made = makeCopy(source, pageExtension, names.at(i), records[i]);
+                if (!made.failure.isEmpty())
+                    failures.append(failureLine(names.at(i), made.failure));
+                else if (made.textSetSmaller)
+                    setSmaller.append(names.at(i));
             }
             progress.show(int(records.size()), QString());
             const QString folder = m_window.openWebsiteFolderPath();
@@ -298,12 +314,21 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         }
     }
     NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), document);
+    const QString smaller =
+        setSmaller.isEmpty()
+            ? QString()
+            : kTextSetSmallerText.arg(setSmaller.size()).arg(records.size()).arg(setSmaller.join(u'\n'));
     if (!failures.isEmpty()) {
-        Alert alert(kCopiesFailed,
-                    kCopiesFailedText.arg(std::max(failed, int(failures.size())))
-                        .arg(records.size())
-                        .arg(failures.join(u'\n')),
-                    {QStringLiteral("OK")});
+        QString text = kCopiesFailedText.arg(std::max(failed, int(failures.size())))
+                           .arg(records.size())
+                           .arg(failures.join(u'\n'));
+        if (!smaller.isEmpty())
+            text += QStringLiteral("\n\n") + smaller;
+        Alert alert(kCopiesFailed, text, {QStringLiteral("OK")});
+        alert.runModal(&m_window);
+    } else if (!smaller.isEmpty()) {
+        Alert alert(kTextSetSmaller, smaller, {QStringLiteral("OK")});
+        alert.style = Alert::Informational;
         alert.runModal(&m_window);
     }
 }

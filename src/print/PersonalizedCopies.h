@@ -24,13 +24,15 @@ public:
     // unsafe, the source page's own or the base template's.
     static QString copyFileName(const MergeRecord& record, int index, const QString& sourceFileName);
 
-    // Fills the product's personalisation tags of every text box of the page from the record.
-    void replacePersonalizedTags(const MergeRecord& record);
+    // Fills the product's personalisation tags of every text box of the page from the record. A filled text
+    // that needs more room than its box is set smaller to fit it; answers whether any was.
+    bool replacePersonalizedTags(const MergeRecord& record);
 
 public Q_SLOTS:
     // Copies for every record of selectedContactRecords, counted in the document's progress window; the page
     // list is read again once, at the end. A copy appears in the project only whole: copies that could not
-    // be made, read or saved are not there, and are named in an alert at the end.
+    // be made, read or saved are not there, and are named in an alert at the end, as are the copies whose
+    // filled text was set smaller to fit its box.
     void populatePersonalizedDocuments();
 
 private:
@@ -45,10 +47,15 @@ private:
     // project holds the copies of the chosen contacts as they are now. "Keep Both" names the new copies
     // that would replace one anew and keeps every earlier copy.
     CopyNames namesAskingBeforeReplacing(const QList<MergeRecord>& records, const QString& source);
+    struct CopyOutcome {
+        // Why the copy was not made; empty when it was.
+        QString failure;
+        bool textSetSmaller = false;
+    };
     // Opens the source page (the working copy of whose page file has the extension) under the copy's name,
-    // fills its tags and saves it as the copy. Answers why the copy was not made; empty when it was.
-    QString makeCopy(const QString& source, const QString& pageExtension, const QString& copy,
-                     const MergeRecord& record);
+    // fills its tags and saves it as the copy.
+    CopyOutcome makeCopy(const QString& source, const QString& pageExtension, const QString& copy,
+                         const MergeRecord& record);
 
     SKTWindowController& m_window;
 };

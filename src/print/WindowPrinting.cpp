@@ -11,6 +11,7 @@
 #include "print/SheetOnPaper.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
+#include "profile/print/PrintCanvas.h"
 #include "profile/print/PrintSheetCatalogue.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/PageSnapshot.h"
@@ -263,7 +264,7 @@ void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool
         exportPDF();
 }
 
-void WindowPrinting::printLabelPage()
+SheetPrinting::Settings WindowPrinting::labelSheetSettings() const
 {
     SheetPrinting::Settings settings;
     settings.paperName = paperName();
@@ -272,7 +273,12 @@ void WindowPrinting::printLabelPage()
     // cards this is the landscape of the sheets whose description holds one of "Vertical" and "Quarter".
     const SheetGrid sheet = grid();
     settings.orientation = sheet.width > sheet.height ? QPageLayout::Landscape : QPageLayout::Portrait;
-    print(m_printPDFView, settings);
+    return settings;
+}
+
+void WindowPrinting::printLabelPage()
+{
+    print(m_printPDFView, labelSheetSettings());
 }
 
 void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Settings& settings)
@@ -593,18 +599,10 @@ void WindowPrinting::startPrinting()
 {
     if (!hasComposedSheet())
         return;
-    const PageCanvasState& canvas = document().canvasState();
-    constexpr double pointsPerInch = 72.0;
-    SheetPrinting::Settings settings;
-    settings.fit = SheetPrinting::Settings::Fit::Width;
-    settings.margins = QMarginsF(canvas.printLeftMarginInch, canvas.printTopMarginInch,
-                                 canvas.printRightMarginInch, canvas.printBottomMarginInch) *
-                       pointsPerInch;
-    const auto& entry = document().labelTemplateHelper();
-    if (entry)
-        settings.paperName = entry->paperSize();
     DataCentre::updateProgressBar(10, 10, QString());
-    print(m_printView.dataWithPDFInsideBounds(), settings);
+    // The sheet goes on its paper as a label sheet is printed: at full size, the grid centred on the labels
+    // of the stock. Fitted between the sheet's margins it would come out a little smaller and lower.
+    print(m_printView.dataWithPDFInsideBounds(), labelSheetSettings());
 }
 
 // ---- PDF files of the project
@@ -727,15 +725,18 @@ void WindowPrinting::generateTruePDFFileFast()
 void WindowPrinting::putTogetherPDFFiles()
 {
     const ProductProfile& profile = DataCentre::profile();
+    // A card designer may design on the sheet it chose at launch without marking its pages with their
+    // sheet: its pages are cards of that sheet all the same.
+    const bool onSheet = DataCentre::pagesLieOnASheet(profile);
     // A folded card's sheets are the ones it prints on, each side on its panel, turned as printed.
-    if (profile.printSheetDesign && isFoldedCard()) {
+    if (onSheet && isFoldedCard()) {
         exportCardSheets();
         return;
     }
     // Where a page is a label of a sheet, the sheet is what the user asked for: the pages' labels composed
     // on it, one per page. A page on its own, without a page list, is the project's one design: it fills
     // the sheet, as a full sheet of it prints.
-    if (profile.printSheetDesign) {
+    if (onSheet) {
         m_exportName = profile.productDisplayName;
         putTogetherPrintView(m_window.siteIconArray().isEmpty(), false);
         if (!m_composing)

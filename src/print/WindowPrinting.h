@@ -68,6 +68,7 @@ public Q_SLOTS:
     void exportSingleLabelSheet();
     void printCard();
     void printPage();
+    // The last composed sheet, printed as a label sheet is: the preview's print button runs it.
     void startPrinting();
     // The last composed sheet in the preview sheet; its print button prints it (startPrinting).
     void showPrintPreview();
@@ -141,6 +142,8 @@ private:
     PDFDocument renderOpenedPages(PageForm form);
     PDFDocument pagesFromStoredImages();
     void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
+    // A composed label sheet on the page template's paper at full size, centred.
+    SheetPrinting::Settings labelSheetSettings() const;
     // The page image over the sheets of the paper the settings name, fitted to its width.
     PDFDocument pageOverSheets(const QImage& image, const SheetPrinting::Settings& settings) const;
 

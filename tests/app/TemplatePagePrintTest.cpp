@@ -2,8 +2,11 @@
 
 #include "app/menus/ProductMenuTable.h"
 #include "print/FontOrnamentWindowController.h"
+#include "print/PaperSizes.h"
 #include "print/PrintPanel.h"
 #include "print/WindowPrinting.h"
+#include "profile/print/LabelHelper.h"
+#include "profile/print/PrintCanvas.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -99,6 +102,15 @@ protected:
         return inked;
     }
 
+    static QSizeF firstPageSize(const QString& path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const auto document = Poppler::Document::loadFromData(file.readAll());
+        return document && document->numPages() > 0 ? document->page(0)->pageSizeF() : QSizeF();
+    }
+
     int printJobs = 0;
 };
 
@@ -121,6 +133,18 @@ TEST_P(PdfSheetItemTest, ThePdfSheetOfThePageIsWrittenWithTheDesignOnIt)
     const QList<bool> pages = inkedPages(saved);
     ASSERT_FALSE(pages.isEmpty()) << "no PDF file was written";
     EXPECT_TRUE(pages.first()) << "the first page is blank";
+    // In a product whose pages are labels or cards of a sheet, the page puts out its sheet: a page of its
+    // paper.
+    const auto sheet = DataCentre::grabLabelHelper(window->document()->canvasState().selectedPrintSheet);
+    if (DataCentre::pagesLieOnASheet(DataCentre::profile()) && sheet &&
+        sheet->printNumOfRowsPerSheet() * sheet->printNumOfColumnsPerSheet() > 0) {
+        const QSizeF paper = pageSizeForPaperName(sheet->paperSize()).size(QPageSize::Point);
+        const QSizeF page = firstPageSize(saved);
+        EXPECT_NEAR(std::min(page.width(), page.height()), std::min(paper.width(), paper.height()), 1)
+            << qPrintable(sheet->printDescription());
+        EXPECT_NEAR(std::max(page.width(), page.height()), std::max(paper.width(), paper.height()), 1)
+            << qPrintable(sheet->printDescription());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, PdfSheetItemTest,

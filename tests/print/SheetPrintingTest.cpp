@@ -473,24 +473,59 @@ TEST_F(WindowPrintingTest, BusinessCardsAskForASingleCardOrAFullSheet)
     EXPECT_EQ(printJobs, 1);
 }
 
-TEST_F(WindowPrintingTest, TheLastComposedSheetPrintsWithinTheSheetsMargins)
+namespace {
+
+// Where the design's ink lies on the page, in points, read at 144 dots per inch.
+QRectF inkOn(const Poppler::Document& document)
+{
+    const std::unique_ptr<Poppler::Page> page = document.page(0);
+    const QImage image = page ? page->renderToImage(144, 144) : QImage();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 200)
+                ink |= QRect(x, y, 1, 1);
+    return QRectF(ink.topLeft() / 2.0, ink.size() / 2.0);
+}
+
+} // namespace
+
+// Print Preview > Print... prints the sheet it shows as Print Same Labels prints it: the same paper, the
+// labels at full size on the same spots.
+TEST_F(WindowPrintingTest, ThePreviewsPrintIsTheSheetThePrintGives)
 {
     SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red}}, kThirtyLabels);
     WindowPrinting& printing = WindowPrinting::of(window);
-    panels.cancel();
-    compose(printing, &WindowPrinting::exportSheetSameLabel);
-    EXPECT_EQ(printJobs, 0);
-    printing.startPrinting();
-    ASSERT_EQ(printJobs, 1);
-    const auto printed = readPdf(printedPath());
-    ASSERT_TRUE(printed);
-    const QImage paper = renderPage(*printed, 0);
-    const PageCanvasState& canvas = window.document()->canvasState();
-    // Fitted to the width between the side margins, centred.
-    const double left = canvas.printLeftMarginInch * 72;
-    EXPECT_TRUE(near(colourAt(paper, {left + 3, 396}), Qt::red));
-    EXPECT_TRUE(near(colourAt(paper, {612 - left - 3, 396}), Qt::red));
-    EXPECT_TRUE(near(colourAt(paper, {left - 4, 396}), Qt::white));
+    for (const QString& sheet : {kThirtyLabels, kTenBusinessCards}) {
+        SCOPED_TRACE(sheet.toStdString());
+        window.document()->canvasState().selectedPrintSheet = sheet;
+        compose(printing, &WindowPrinting::printSheetWithSameLabels);
+        const auto printed = readPdf(printedPath());
+        ASSERT_TRUE(printed);
+        QFile::remove(printedPath());
+
+        printing.showPrintPreview();
+        ASSERT_NE(printing.printPreviewWindowController(), nullptr);
+        QTest::mouseClick(printing.printPreviewWindowController()->printPreviewButton(), Qt::LeftButton);
+        QTRY_VERIFY(!printing.printPreviewWindowController());
+        const auto previewed = readPdf(printedPath());
+        ASSERT_TRUE(previewed);
+
+        ASSERT_EQ(previewed->numPages(), printed->numPages());
+        EXPECT_EQ(previewed->page(0)->pageSizeF(), printed->page(0)->pageSizeF());
+        const QRectF ink = inkOn(*printed);
+        const QRectF previewInk = inkOn(*previewed);
+        // Half of the grid's print points, centred on the letter paper.
+        const SheetGrid grid = gridOfSheet(sheet);
+        EXPECT_NEAR(ink.width(), grid.width / 2, 1);
+        EXPECT_NEAR(ink.height(), grid.height / 2, 1);
+        EXPECT_NEAR(ink.center().y(), 396, 1);
+        for (const auto& [edge, previewEdge] : {std::pair{ink.left(), previewInk.left()},
+                                                {ink.top(), previewInk.top()},
+                                                {ink.right(), previewInk.right()},
+                                                {ink.bottom(), previewInk.bottom()}})
+            EXPECT_NEAR(previewEdge, edge, 1);
+    }
 }
 
 TEST_F(WindowPrintingTest, ThePageImagePrintsOnThePaperOfItsTemplate)

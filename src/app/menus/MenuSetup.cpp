@@ -7,6 +7,7 @@
 #include "app/websites/WebsiteLauncher.h"
 #include "platform/Bundle.h"
 #include "profile/ProductProfile.h"
+#include "profile/print/PrintCanvas.h"
 #include "publish/share/ShareWindowController.h"
 #include "window/menu/WindowMenuValidation.h"
 
@@ -53,11 +54,6 @@ const char* const kLabelSheetItems[] = {"printMenuItem", "exportSingleLabelMenuI
 
 // The actions of the Print... item that print on such a sheet; a page on none prints as the page it is.
 const char* const kSheetPrintActions[] = {"printCard", "printSheetWithSameLabels"};
-
-bool pagesLieOnASheet(const ProductProfile& profile)
-{
-    return profile.printSheetDesign || profile.printRowsPerSheet * profile.printColumnsPerSheet > 0;
-}
 
 // Hides every item whose submenu is left with nothing to show, deepest first; answers whether the menu
 // still shows an item. The recent documents are listed only as their menu opens.
@@ -138,7 +134,7 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
     // A share window without a button would offer nothing to share.
     if (ShareWindowController::shareButtonNames(profile.productDisplayName).isEmpty())
         hideShownItem("shareMenuItem");
-    if (!pagesLieOnASheet(profile)) {
+    if (!DataCentre::pagesLieOnASheet(profile)) {
         for (const char* outlet : kLabelSheetItems)
             hideShownItem(outlet);
         QAction* print = menu.item(QStringLiteral("printPageMenuItem"));

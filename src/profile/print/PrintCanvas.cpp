@@ -110,6 +110,11 @@ PrintCanvas printCanvasOf(const ProductProfile& profile)
     return c;
 }
 
+bool pagesLieOnASheet(const ProductProfile& profile)
+{
+    return profile.printSheetDesign || profile.printRowsPerSheet * profile.printColumnsPerSheet > 0;
+}
+
 void resetPrintCanvas(const std::shared_ptr<const LabelHelper>& sheet)
 {
     if (!sheet)

@@ -59,6 +59,10 @@ PrintCanvas printCanvasOfSheet(const LabelHelper& sheet, int rotation, float poi
 // The profile's print fields and canvas.
 PrintCanvas printCanvasOf(const ProductProfile& profile);
 
+// Whether the product's pages are labels or cards of a print sheet: its pages carry their sheet, or it
+// designs on the sheet it chose at launch.
+bool pagesLieOnASheet(const ProductProfile& profile);
+
 // At launch: copies the sheet's print canvas, never turned, into the profile. A null sheet changes nothing.
 void resetPrintCanvas(const std::shared_ptr<const LabelHelper>& sheet);
 
