@@ -92,11 +92,12 @@ TEST_F(CanvasMenuItemsTest, TheEditMenuCopiesPastesAndDuplicatesOnTheCanvas)
     EXPECT_FALSE(validated("copy")->isVisible()) << "nothing to copy";
     EXPECT_FALSE(validated("duplicate")->isVisible());
     view.selectAll();
-    for (const char* action : {"cut", "copy", "paste", "duplicate"}) {
+    for (const char* action : {"cut", "copy", "duplicate"}) {
         QAction* item = validated(action);
         EXPECT_TRUE(item->isVisible() && item->isEnabled()) << action;
     }
     ResponderChain::sendAction({&view}, QStringLiteral("copy"));
+    EXPECT_TRUE(validated("paste")->isEnabled());
     ResponderChain::sendAction({&view}, QStringLiteral("paste"));
     EXPECT_EQ(document.graphics().size(), 4);
     EXPECT_EQ(view.selectionIndexes(), IndexSet({0, 1}));

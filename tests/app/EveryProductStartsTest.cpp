@@ -84,7 +84,8 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
     EXPECT_TRUE(alerts.records().isEmpty());
 
     // A page whose name has letters beyond ASCII is named in its window as the user wrote it.
-    const QString chosenTemplate = TemplateLibrary::bundleTemplatePath(shown.first()->categoryFolder(), fileName);
+    const QString chosenTemplate =
+        TemplateLibrary::bundleTemplatePath(shown.first()->categoryFolder(), fileName);
     const QString named = pathInHome(QStringLiteral("documents/Karte Zoë.") + QFileInfo(fileName).suffix());
     ASSERT_TRUE(QFile::copy(chosenTemplate, named)) << chosenTemplate.toStdString();
     SKTDocument* other = delegate->documentController().openDocumentWithContentsOfURL(named);
@@ -106,7 +107,9 @@ QStringList menusOfferingNothing(const MainMenu& menu, const QMenu* current)
     QStringList offeringNothing;
     for (QAction* item : current->actions()) {
         QMenu* submenu = item->menu();
-        if (!submenu || !menu.isReachable(item) || !item->isEnabled())
+        // The Edit menu offers what the selection and the clipboard allow: on a page with nothing selected
+        // and nothing to paste it may rightly offer nothing.
+        if (!submenu || !menu.isReachable(item) || !item->isEnabled() || submenu->objectName() == u"editMenu")
             continue;
         Q_EMIT submenu->aboutToShow();
         const QList<QAction*> inside = submenu->actions();

@@ -185,6 +185,24 @@ void CanvasClipboard::duplicate()
 
 // ---- Paste
 
+bool CanvasClipboard::canPaste() const
+{
+    if (Pasteboard::changeCount() == s_copiedTablesChangeCount && !copiedTables().isEmpty())
+        return true;
+    const QMimeData* data = Pasteboard::contents();
+    if (!data)
+        return false;
+    switch (GraphicsPasteboard::contentsOf(*data)) {
+    case GraphicsPasteboard::Contents::Graphics:
+        return true;
+    case GraphicsPasteboard::Contents::FileNames:
+        return GraphicsPasteboard::fileNames(*data).size() == 1;
+    case GraphicsPasteboard::Contents::Other:
+        return GraphicsPasteboard::offersImage(*data);
+    }
+    return false;
+}
+
 void CanvasClipboard::paste()
 {
     SKTDocument& document = m_canvas.mutableGraphics();

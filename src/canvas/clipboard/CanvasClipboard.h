@@ -27,6 +27,8 @@ public:
     void copy();
     void cut();
     void paste();
+    // Whether paste has something to insert: graphics or tables this program copied, one file, or a picture.
+    bool canPaste() const;
     // A table first in the selection is duplicated alone; anything else is copied and pasted.
     void duplicate();
 

@@ -269,6 +269,11 @@ std::optional<CanvasMenuDecision> specialRule(const QString& action, const State
     }
     if (isOneOf(action, {"alignTopEdges", "alignBottomEdges", "makeSameHeight", "alignVerticalSpacing"}))
         return enabledWhen(count >= 2);
+    if (action == u"deselectAll")
+        return enabledWhen(count >= 1);
+    // Nothing on the clipboard that the canvas takes: choosing Paste would do nothing.
+    if (action == u"paste")
+        return enabledWhen(CanvasMenuValidation::answer(QStringLiteral("canPaste"), s));
     if (isOneOf(action, {"undo", "redo"})) {
         CanvasMenuDecision d;
         d.windowDecides = true;

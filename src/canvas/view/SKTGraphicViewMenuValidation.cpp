@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/clipboard/CanvasClipboard.h"
 #include "canvas/commands/CanvasCentring.h"
 #include "canvas/commands/CanvasFormOptions.h"
 #include "canvas/commands/CanvasGroups.h"
@@ -132,6 +133,7 @@ CanvasMenuState SKTGraphicView::menuState()
         {"linkShown", m_popovers->linkShown()},
         {"grabCopyStyleShown", m_style->grabCopyStyleShown()},
         {"applyPasteStyleShown", m_style->applyPasteStyleShown()},
+        {"canPaste", m_clipboard->canPaste()},
         // The slide commands act on the slideshow these pick, whose scrolling titles its item.
         {"slideShowOptionsShown", slideShowOptionsShown()},
         {"slideShowImageEditingOptionsShown", slideShowImageEditingOptionsShown()},

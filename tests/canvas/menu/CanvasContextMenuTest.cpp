@@ -3,6 +3,8 @@
 #include "model/SKTTable.h"
 #include "platform/Format.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 
 // The canvas's context menu as it opens: each item validated by its action's name, on the real canvas.
@@ -36,6 +38,27 @@ TEST_F(CanvasContextMenuTest, NothingSelectedHidesDeleteAndDisablesTheAlignItems
     EXPECT_TRUE(item("alignTopEdges")->isVisible());
     EXPECT_FALSE(item("alignTopEdges")->isEnabled());
     EXPECT_FALSE(item("alignOptionsShown")->isVisible());
+}
+
+// Paste is offered for what the canvas takes (its own objects, a picture, one file), not for plain text.
+TEST_F(CanvasContextMenuTest, PasteIsEnabledOnlyForWhatTheCanvasTakes)
+{
+    const auto a = addShape(QStringLiteral("a"), QRectF(10, 10, 50, 50));
+    QApplication::clipboard()->setText(QStringLiteral("some words"));
+    view->menuForEvent(QPointF(200, 200));
+    EXPECT_FALSE(item("paste")->isEnabled());
+
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QApplication::clipboard()->setImage(picture);
+    view->menuForEvent(QPointF(200, 200));
+    EXPECT_TRUE(item("paste")->isEnabled());
+
+    QApplication::clipboard()->clear();
+    selection.setSelectedGraphics({a});
+    view->copy();
+    view->menuForEvent(QPointF(200, 200));
+    EXPECT_TRUE(item("paste")->isEnabled());
 }
 
 TEST_F(CanvasContextMenuTest, TwoSelectedEnableAlignmentAndDisableTheOneStepLayerItems)

@@ -155,7 +155,11 @@ const Case kCases[] = {
     {"RulersShown", "showOrHideRulers", [](CanvasMenuState& s) { s.rulersShown = true; }, true, std::nullopt, QStringLiteral("Hide Ruler")},
     {"RulersHidden", "showOrHideRulers", nothing, true, std::nullopt, QStringLiteral("Show Ruler")},
     {"AddTable", "addTable", nothing, true, std::nullopt},
-    {"Paste", "paste", nothing, true, std::nullopt},
+    // Paste and Deselect All are offered only where they have something to act on
+    {"PasteNothing", "paste", nothing, false, std::nullopt},
+    {"Paste", "paste", [](CanvasMenuState& s) { s.predicates.insert(QStringLiteral("canPaste"), true); }, true, std::nullopt},
+    {"DeselectNothing", "deselectAll", nothing, false, std::nullopt},
+    {"Deselect", "deselectAll", oneShape, true, std::nullopt},
 };
 // clang-format on
 
