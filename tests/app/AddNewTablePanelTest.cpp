@@ -1,6 +1,7 @@
 #include "MenuOpening.h"
 #include "TemplateTestSupport.h"
 
+#include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "document/facade/SKTDocument.h"
 #include "window/SKTWindowController.h"
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QTest>
 
 // Add New > Table in the chart designer, on its team chart, with the style inspector shown: the window's
 // right-hand panel keeps its controls and the canvas its zoom, after the command and after its Undo.
@@ -57,4 +59,22 @@ TEST_F(AddNewTablePanelTest, ThePanelAndTheZoomStayThroughTheTableAndItsUndo)
     EXPECT_EQ(window->document()->graphics().size(), objects);
     EXPECT_TRUE(window->isInspectorShown());
     EXPECT_EQ(panelAndZoom(*window), before);
+}
+
+TEST_F(AddNewTablePanelTest, TypingAtTheSelectedNewTableLeavesTheZoom)
+{
+    launchAs(QStringLiteral("Tamble Chart Designer Pro"));
+    SKTWindowController* window = designFromTemplateNamed(QStringLiteral("Team.vintrosk"));
+    ASSERT_NE(window, nullptr);
+    QAction* table =
+        offeredItem(delegate->mainMenu(), {"insertMenu", "tableMenu"}, QStringLiteral("addNewTableMenuItem"));
+    ASSERT_NE(table, nullptr);
+    table->trigger();
+    window->graphicView()->manuallySelectObject(0);
+    ASSERT_EQ(window->graphicView()->selectedGraphics().size(), 1);
+
+    // A new user types a cell's words at the table before opening the cell for editing.
+    QTest::keyClicks(window->graphicView(), QStringLiteral("Design - Build - Care"));
+    EXPECT_EQ(window->zoomingScrollView()->factorPopUpButton()->currentText(), QStringLiteral("100%"));
+    EXPECT_EQ(window->zoomFactor(), 1.0);
 }

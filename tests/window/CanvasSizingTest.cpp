@@ -49,22 +49,29 @@ TEST_F(CanvasSizingTest, TheZoomKeysStepWithinTheTwentySixSteps)
     SKTWindowController& window = openWindow();
     SKTZoomingScrollView& scrollView = *window.zoomingScrollView();
     QComboBox& popUp = *scrollView.factorPopUpButton();
+    constexpr Qt::KeyboardModifiers command = Qt::ControlModifier;
     const struct {
         const char* from;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         const char* to;
         bool handled;
     } cases[] = {
-        {"100%", Qt::Key_Equal, "125%", true},  {"100%", Qt::Key_Minus, "90%", true},
-        {"600%", Qt::Key_Equal, "600%", false}, {"5%", Qt::Key_Minus, "5%", false},
-        {"100%", Qt::Key_A, "100%", false},
+        {"100%", Qt::Key_Equal, command, "125%", true},
+        {"100%", Qt::Key_Minus, command, "90%", true},
+        {"600%", Qt::Key_Equal, command, "600%", false},
+        {"5%", Qt::Key_Minus, command, "5%", false},
+        {"100%", Qt::Key_A, command, "100%", false},
+        // Typed without the command key, as the words of a selected table's cell are: no zoom.
+        {"100%", Qt::Key_Minus, Qt::NoModifier, "100%", false},
+        {"100%", Qt::Key_Equal, Qt::NoModifier, "100%", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " " + c.to);
         const QString from = QString::fromLatin1(c.from);
         scrollView.updateScale(from, popUp.itemData(popUp.findText(from)).toDouble());
         const double before = window.zoomFactor();
-        QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+        QKeyEvent press(QEvent::KeyPress, c.key, c.modifiers);
         EXPECT_EQ(scrollView.performKeyEquivalent(&press), c.handled);
         EXPECT_EQ(popUp.currentText(), QString::fromLatin1(c.to));
         if (!c.handled) {
@@ -72,7 +79,7 @@ TEST_F(CanvasSizingTest, TheZoomKeysStepWithinTheTwentySixSteps)
         }
     }
     scrollView.updateScale(QStringLiteral("100%"), 1.0);
-    QTest::keyClick(&scrollView, Qt::Key_Equal);
+    QTest::keyClick(&scrollView, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(window.zoomFactor(), 1.25);
 }
 
@@ -86,11 +93,11 @@ TEST_F(CanvasSizingTest, AScaleBetweenTheStepsShowsTheNearestStepAndTheKeysStepO
     EXPECT_EQ(popUp.currentText(), QStringLiteral("60%"));
     EXPECT_EQ(window.zoomFactor(), 0.6);
 
-    QTest::keyClick(&scrollView, Qt::Key_Equal);
+    QTest::keyClick(&scrollView, Qt::Key_Equal, Qt::ControlModifier);
     EXPECT_EQ(popUp.currentText(), QStringLiteral("65%"));
     EXPECT_NEAR(window.zoomFactor(), 0.65, 1e-6);
-    QTest::keyClick(&scrollView, Qt::Key_Minus);
-    QTest::keyClick(&scrollView, Qt::Key_Minus);
+    QTest::keyClick(&scrollView, Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(&scrollView, Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_EQ(popUp.currentText(), QStringLiteral("55%"));
 
     // A factor of no step, as a label sheet sets it, shows the step nearest it.

@@ -128,6 +128,10 @@ void SKTZoomingScrollView::updateScale(const QString& title, double factor)
 
 bool SKTZoomingScrollView::performKeyEquivalent(QKeyEvent* event)
 {
+    // Zoom keys go with the command key: a minus or equals typed at a selected object, such as the words of a
+    // new table's cell, is typing and leaves the zoom as it is.
+    if (!(event->modifiers() & Qt::ControlModifier))
+        return false;
     const int selected = m_factorPopUpButton->currentIndex();
     const int last = m_factorPopUpButton->count() - 1;
     int step;
