@@ -12,6 +12,7 @@
 #include "inspector/panel/InspectorPanel.h"
 #include "model/SKTTable.h"
 #include "model/drawing/DrawingView.h"
+#include "platform/NotificationCenter.h"
 #include "profile/LaunchInitialisation.h"
 #include "window/SKTWindowController.h"
 
@@ -21,6 +22,7 @@
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 // Every object a product lets the user add, from its Add New menu (with the text styles and shapes its
 // pickers offer) and from its object library, is saved, opened and saved again byte for byte; and the page
@@ -277,6 +279,15 @@ void expectSameFiles(const PageFixpoint::Entries& expected, const PageFixpoint::
     }
 }
 
+// Runs what is left to run: queued calls and timers due now, and the work handed to other threads.
+void settle()
+{
+    QCoreApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 QByteArray checksumOf(const QString& path)
 {
     QFile file(path);
@@ -298,19 +309,46 @@ TEST_P(AddedObjectsFixpointTest, EveryAddableObjectSurvivesSaveOpenAndSaveAndAnO
     ASSERT_FALSE(made.isEmpty());
     m_document.reset();
 
-    // The next session opens the page and leaves it: its window losing the focus saves nothing new.
-    const QDateTime written = QFileInfo(first).lastModified();
-    const QByteArray checksum = checksumOf(first);
-    {
-        std::unique_ptr<SKTDocument> reopened = PageFixpoint::open(first);
+    // The next session opens the page and leaves it: its window losing the focus saves nothing new, nor does
+    // it after the open's later work has run (text heights settling, pictures decoding, layouts made on other
+    // threads), after the page's tile picture is refreshed, or after its page list is read again; nor for a
+    // copy of the page document under another name, which reads the page under that name.
+    const QString copy =
+        QFileInfo(first).dir().filePath(QStringLiteral("Renamed copy.") + QFileInfo(first).suffix());
+    ASSERT_TRUE(QFile::copy(first, copy));
+    for (const QString& document : {first, copy}) {
+        SCOPED_TRACE(QFileInfo(document).fileName().toStdString());
+        const QDateTime written = QFileInfo(document).lastModified();
+        const QByteArray checksum = checksumOf(document);
+        std::unique_ptr<SKTDocument> reopened = PageFixpoint::open(document);
         auto* window = static_cast<SKTWindowController*>(reopened->windowController());
         ASSERT_NE(window, nullptr);
         window->show();
-        QEvent resigned(QEvent::ActivationChange);
-        QApplication::sendEvent(window, &resigned);
-        EXPECT_EQ(QFileInfo(first).lastModified(), written) << "an unedited page is not written again";
-        EXPECT_EQ(checksumOf(first), checksum);
-        expectSameFiles(made, PageFixpoint::entriesOf(first), true);
+        const auto leaveWindow = [window] {
+            QEvent resigned(QEvent::ActivationChange);
+            QApplication::sendEvent(window, &resigned);
+        };
+        const std::pair<const char*, std::function<void()>> paths[] = {
+            {"the window left", [] {}},
+            {"the open's later work run", settle},
+            {"the tile picture refreshed",
+             [&reopened] {
+                 NotificationCenter::defaultCenter().post(QStringLiteral("refreshDocIcon"), reopened.get());
+             }},
+            {"the page list read again",
+             [window] {
+                 window->refreshWebsiteKeepingOpenPage();
+                 settle();
+             }},
+        };
+        for (const auto& [path, run] : paths) {
+            run();
+            leaveWindow();
+            EXPECT_EQ(QFileInfo(document).lastModified(), written)
+                << "an unedited page is written again: " << path;
+            EXPECT_EQ(checksumOf(document), checksum) << path;
+        }
+        expectSameFiles(made, PageFixpoint::entriesOf(document), true);
     }
 
     // Saved again in other sessions, it stays the same bytes, and so do its objects.

@@ -122,6 +122,18 @@ TEST_F(PresetPickersTest, ThePrintLayoutSheetLendsTheProductsPopUpAndShowsTheCur
     EXPECT_EQ(envelope->parentWidget(), &window);
     EXPECT_EQ(cards->parentWidget(), &window);
     EXPECT_EQ(window.templatePopups().size(), 7);
+
+    // Opened again, the sheet lends the pop-up again: the sheet that ended keeps nothing of it.
+    Q_EMIT window.setupPrintLayoutView();
+    FloatWindowController* again = panel(window).floatWindowController();
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(again));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(envelope->parentWidget(),
+              again->mainView()->findChild<QWidget*>(QStringLiteral("printLayoutView")));
+    EXPECT_TRUE(envelope->isVisible());
+    QTest::mouseClick(again->cancelButton(), Qt::LeftButton);
+    EXPECT_EQ(envelope->parentWidget(), &window);
 }
 
 TEST_F(PresetPickersTest, BorderStylesDashTheOutline)

@@ -10,6 +10,7 @@
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintCanvas.h"
 #include "publish/PageSnapshot.h"
+#include "support/PageDocumentText.h"
 
 #include <poppler-qt6.h>
 
@@ -683,6 +684,80 @@ TEST_F(MainRoadTest, AFoldedCardFromATemplateKeepsTheTemplatesSheetOnEverySide)
                 << "nothing is cut off: " << rectText(bounds);
         }
     }
+}
+
+// A card's print layout changed in the Print Layout picker is stored as it changes, and so are its undo and
+// redo: a user who undoes the change and quits without saving finds the card on the sheet it was on.
+TEST_F(MainRoadTest, AnUndonePrintLayoutIsTheOneTheCardKeepsAfterQuittingWithoutSaving)
+{
+    const QString product = QStringLiteral("Blue Skellow Business Card Designer");
+    launchAs(product);
+    SKTWindowController* window =
+        startNewWebsiteFrom({}, QStringLiteral("85 × 55 mm (3.35 × 2.17 in)"), QStringLiteral("Classic."));
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(DataCentre::profile().singleDocumentMode) << "a card is a document of its own";
+    const QString ten = QStringLiteral("Business Card - 10 Per A4 Sheet");
+    const QString eight = QStringLiteral("Business Card - 8 Per A4 Sheet");
+    ASSERT_EQ(window->document()->canvasState().selectedPrintSheet.toStdString(), ten.toStdString());
+    const auto tenSheet = DataCentre::grabLabelHelper(ten);
+    ASSERT_NE(tenSheet, nullptr);
+    const QSizeF tenCanvas(tenSheet->canvasWidth(), tenSheet->canvasHeight());
+    const QString card = pathInHome(QStringLiteral("Card.") + DataCentre::profile().documentExtension);
+    panels.choose({card});
+    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    const auto storedSheet = [&card] {
+        const QString text = pageFileOf(card);
+        const QString start = QStringLiteral("//====LABEL_TEMPLATEDESCRIPTION_START==");
+        const qsizetype from = text.indexOf(start) + start.size();
+        return text.mid(from, text.indexOf(QStringLiteral("==LABEL_TEMPLATEDESCRIPTION_END"), from) - from)
+            .toStdString();
+    };
+    ASSERT_EQ(storedSheet(), ten.toStdString()) << "the card is saved";
+
+    // Print Layout: the business card sheets in a picker.
+    clickToolbarItem(*window, QStringLiteral("printLayoutToolbarItem"));
+    QComboBox* popup = nullptr;
+    for (auto* candidate :
+         window->findChildren<QComboBox*>(QStringLiteral("quorvikBusinessCardDesignerPopupButton")))
+        popup = candidate->isVisible() ? candidate : popup;
+    ASSERT_NE(popup, nullptr) << "the picker shows the business card sheets";
+    const int index = popup->findText(eight);
+    ASSERT_GE(index, 0);
+    alerts.answer(QStringLiteral("Change"));
+    popup->setCurrentIndex(index);
+    Q_EMIT popup->activated(index);
+    EXPECT_EQ(alerts.messages(), QStringList({"Template Selection Changed"}));
+    EXPECT_EQ(storedSheet(), eight.toStdString()) << "the change is stored as it is made";
+    click(control<QPushButton>(popup->window(), QStringLiteral("cancelButton")));
+
+    // The keys go where the user's keys go: to the window's focus, the canvas.
+    bringToFront(*window);
+    QWidget* keys = QApplication::focusWidget();
+    ASSERT_NE(keys, nullptr);
+    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->document()->canvasState().selectedPrintSheet.toStdString(), ten.toStdString());
+    EXPECT_EQ(window->graphicView()->canvasSize(), tenCanvas);
+    EXPECT_EQ(storedSheet(), ten.toStdString()) << "its undo is stored as the change was";
+    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(storedSheet(), eight.toStdString()) << "and so is its redo";
+    QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(storedSheet(), ten.toStdString());
+
+    // Quit, declining to save should the window ask; the next launch opens the card on its sheet.
+    alerts.clear();
+    alerts.answer(QStringLiteral("No"));
+    QTest::keyClick(keys, Qt::Key_Q, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([this] { return delegate->documentController().documents().isEmpty(); }));
+    EXPECT_EQ(storedSheet(), ten.toStdString());
+    delegate.reset();
+    DataCentre::resetProfile();
+    launchAs(product);
+    panels.choose({card});
+    delegate->sendActionNamed(QStringLiteral("openDocument"));
+    SKTWindowController* reopened = delegate->mainDocumentWindow();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->document()->canvasState().selectedPrintSheet.toStdString(), ten.toStdString());
+    EXPECT_EQ(reopened->graphicView()->canvasSize(), tenCanvas);
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintProducts, PrintRoadTest, ::testing::ValuesIn(kProducts),

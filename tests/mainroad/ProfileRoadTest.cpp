@@ -9,6 +9,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -432,6 +434,63 @@ TEST_P(ProfileRoadTest, ANewProfileIsTitledByItsNames)
     typeText(cell, QStringLiteral("07700 900999"));
     click(control<QPushButton>(sheet, QStringLiteral("saveButton")));
     expectTitled();
+}
+
+// A record is titled by the names in its profile, written at every save: the Page Title sheet shows the title
+// without taking a typed one, says where the names are changed, and the names changed there title the page.
+TEST_P(ProfileRoadTest, ThePageTitleSheetShowsTheRecordsTitleAndSendsTheUserToUpdateProfile)
+{
+    SKTWindowController* window = addFilledProfile();
+    ASSERT_NE(window, nullptr);
+    const QByteArray saved = fileBytes(document);
+    const QString title = window->document()->settings().pageOfficialName();
+    const auto openTitleSheet = [window]() -> QDialog* {
+        chooseMenuItem(*window, QStringLiteral("showAdjustPageNumberSheet"));
+        for (auto* sheet : window->findChildren<QDialog*>(QStringLiteral("PageNumberWindowController"))) {
+            if (sheet->isVisible())
+                return sheet;
+        }
+        return nullptr;
+    };
+
+    QDialog* sheet = openTitleSheet();
+    ASSERT_NE(sheet, nullptr) << "Settings > Page Title... shows its sheet";
+    auto* field = control<QLineEdit>(sheet, QStringLiteral("pageTitleTextField"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), title);
+    auto* note = sheet->findChild<QLabel*>(QStringLiteral("pageTitleNoteLabel"));
+    ASSERT_NE(note, nullptr) << "the sheet says where the title comes from";
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->text().contains(QStringLiteral("Profile > Update Profile")))
+        << note->text().toStdString();
+    field->setFocus();
+    field->selectAll();
+    typeText(field, QStringLiteral("Benjamin X"));
+    EXPECT_EQ(field->text(), title) << "the title is not typed over";
+    click(control<QPushButton>(sheet, QStringLiteral("saveButton")));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(fileBytes(document) == saved) << "nothing was changed, nothing is written";
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u'|').toStdString();
+
+    // The names changed in Update Profile title the page, and the sheet shows that title.
+    chooseMenuItem(*window, updateAction());
+    QWidget* profileSheet = openSheet(*window);
+    ASSERT_NE(profileSheet, nullptr);
+    for (const auto& [name, value] :
+         {std::pair{"firstNameTextField", "Benjamin"}, {"lastNameTextField", "X"}}) {
+        auto* names = control<QLineEdit>(profileSheet, QString::fromLatin1(name));
+        ASSERT_NE(names, nullptr);
+        names->setFocus();
+        names->selectAll();
+        typeText(names, QString::fromLatin1(value));
+    }
+    click(control<QPushButton>(profileSheet, QStringLiteral("saveButton")));
+    const QString renamed =
+        human() ? QStringLiteral("Benjamin X") : QStringLiteral("Benjamin X Émile Bichon Frisé");
+    EXPECT_TRUE(unpacked(document).source.contains(PageFile::Trailer::pageTitle.written(renamed)));
+    sheet = openTitleSheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(control<QLineEdit>(sheet, QStringLiteral("pageTitleTextField"))->text(), renamed);
 }
 
 // The profile sheet keeps what was typed while the user clicks in another window (to look something up, or

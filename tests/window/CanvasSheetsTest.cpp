@@ -4,6 +4,7 @@
 #include "window/sheets/AdjustCanvasSizeWindowController.h"
 #include "window/sheets/PageNumberWindowController.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -111,6 +112,9 @@ TEST_F(CanvasSheetsTest, ThePageTitleSheetChangesOnlyTheTitle)
     EXPECT_EQ(sheet->pageTitleTextField()->text(), QStringLiteral("Welcome"));
     EXPECT_EQ(sheet->pageFileNameTextField()->text(), QStringLiteral("index"));
     EXPECT_TRUE(sheet->pageFileNameTextField()->isReadOnly());
+    // A page that is no record takes the title typed here.
+    EXPECT_FALSE(sheet->pageTitleTextField()->isReadOnly());
+    EXPECT_FALSE(sheet->pageTitleNoteLabel()->isVisible());
 
     // Unchanged: nothing is saved.
     QTest::mouseClick(sheet->saveButton(), Qt::LeftButton);

@@ -446,12 +446,12 @@ protected:
 
 } // namespace
 
-TEST_F(PageSizeUndoTest, APageSizeChangeIsOneUndoStepAndTheNextSaveWritesTheSizeThePageThenHas)
+TEST_F(PageSizeUndoTest, APageSizeChangeIsOneUndoStepAndTheStoredPageFollowsItsUndoAndRedo)
 {
     const struct {
         const char* change;
         std::function<void(SKTWindowController&)> make;
-        // A paper chosen is saved at once, so the page back as it was differs from its file.
+        // A paper chosen is stored at once, and so is its undo and redo.
         bool saved;
     } cases[] = {
         {"another paper in the size box",
@@ -483,19 +483,26 @@ TEST_F(PageSizeUndoTest, APageSizeChangeIsOneUndoStepAndTheNextSaveWritesTheSize
             undo.checkpoint();
         }
 
+        const auto stored = [&path](const QString& sheet) {
+            return pageFileOf(path).contains(QStringLiteral("//====LABEL_TEMPLATEDESCRIPTION_START==") +
+                                             sheet);
+        };
         while (undo.canUndo())
             undo.undo();
         EXPECT_EQ(pageSizeOf(window), before);
         EXPECT_TRUE(document.graphics().isEmpty());
-        EXPECT_EQ(document.isDocumentEdited(), c.saved);
+        // The page is as its file holds it: as it was opened, or as the undone paper stored it back.
+        EXPECT_FALSE(document.isDocumentEdited());
+        EXPECT_TRUE(stored(QStringLiteral("US Letter - Portrait")));
+        EXPECT_FALSE(pageFileOf(path).contains(QStringLiteral("A4 - Portrait")));
         ASSERT_TRUE(document.askPageToSaveItself().ok());
-        const QString text = pageFileOf(path);
-        EXPECT_TRUE(
-            text.contains(QStringLiteral("//====LABEL_TEMPLATEDESCRIPTION_START==US Letter - Portrait")));
-        EXPECT_FALSE(text.contains(QStringLiteral("A4 - Portrait")));
+        EXPECT_TRUE(stored(QStringLiteral("US Letter - Portrait")));
 
         undo.redo();
         EXPECT_EQ(pageSizeOf(window), after);
+        // The paper comes back stored; a turned canvas waits for the next save.
+        EXPECT_EQ(stored(QStringLiteral("A4 - Portrait")), c.saved);
+        EXPECT_EQ(document.isDocumentEdited(), !c.saved);
         while (undo.canRedo())
             undo.redo();
         EXPECT_EQ(document.graphics().size(), 3);

@@ -4,7 +4,6 @@
 #include <QtGlobal>
 
 #include <utility>
-#include <vector>
 
 namespace {
 
@@ -72,6 +71,9 @@ DocumentUndoManager::DocumentUndoManager(QObject* parent)
     connect(&m_stack, &QUndoStack::indexChanged, this, [this](int index) {
         if (m_openGroup && index != m_openGroupIndex)
             closeGroup();
+        // The stack stands on its new step; the clean state is taken from there.
+        for (const std::function<void()>& action : std::exchange(m_afterStep, {}))
+            action();
     });
 }
 
@@ -196,6 +198,14 @@ void DocumentUndoManager::checkpoint()
 {
     if (m_groupingLevel == 0)
         closeGroup();
+}
+
+void DocumentUndoManager::afterStep(std::function<void()> action)
+{
+    if (m_undoing || m_redoing)
+        m_afterStep.push_back(std::move(action));
+    else
+        action();
 }
 
 void DocumentUndoManager::closeGroup()

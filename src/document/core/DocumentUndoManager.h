@@ -5,6 +5,7 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <vector>
 
 // The document's undo manager over a QUndoStack. Everything registered between two checkpoints forms one
 // undo group, one command on the stack: undoing it runs the group's undo actions last first, redoing runs
@@ -63,6 +64,11 @@ public:
     // as any other.
     quint64 openStep() const;
     void continueStep(quint64 step, const std::function<void()>& work);
+
+    // Runs `action` once the undo or redo under way has moved the stack onto its new step, so that what it
+    // does from there (a save that marks the page unedited) counts from that step; at once when none is under
+    // way.
+    void afterStep(std::function<void()> action);
     // Drops every group, the open one included.
     void removeAllActions();
 
@@ -78,6 +84,7 @@ private:
 
     QUndoStack m_stack;
     Group* m_openGroup = nullptr;
+    std::vector<std::function<void()>> m_afterStep;
     int m_openGroupIndex = -1;
     int m_disableCount = 0;
     int m_groupingLevel = 0;

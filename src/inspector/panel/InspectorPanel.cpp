@@ -242,8 +242,10 @@ void InspectorPanel::closeVelkPopOver()
 FloatWindowController* InspectorPanel::runFloatSheet(QWidget* content)
 {
     if (m_floatWindowController) {
-        // A sheet still running ends first, so that what it borrowed goes back.
-        m_floatWindowController->reject();
+        // A sheet still running ends first, so that what it borrowed goes back; one that has ended is not
+        // ended again, which would take back what the new sheet has just borrowed.
+        if (m_floatWindowController->isVisible())
+            m_floatWindowController->reject();
         m_floatWindowController->deleteLater();
     }
     m_floatWindowController = new FloatWindowController(&m_window);

@@ -66,12 +66,15 @@ void PageSizeUndo::record(SKTDocument& document, QObject* window, const std::fun
     if (after == m_before)
         return;
     const QPointer<QObject> watched(window);
-    const auto apply = [&document, watched, shown](const State& state) {
-        state.restore(document);
-        if (watched && shown)
-            shown();
-    };
     DocumentUndoManager& undo = document.undoManager();
+    const auto apply = [&document, &undo, watched, shown](const State& state) {
+        state.restore(document);
+        if (shown)
+            undo.afterStep([watched, shown] {
+                if (watched)
+                    shown();
+            });
+    };
     // Whatever was done before is a step of its own, and so is this change.
     undo.checkpoint();
     undo.registerUndo([apply, before = m_before] { apply(before); }, [apply, after] { apply(after); });

@@ -18,8 +18,9 @@ public:
     explicit PageSizeUndo(const SKTDocument& document);
 
     // Records the step from the state taken at construction to the page's state now, a step of its own;
-    // nothing when the two are alike. After each undo and redo `shown` brings the window in line with the
-    // page, as long as `window` lives.
+    // nothing when the two are alike. After each undo and redo, once the stack stands on the step it moved
+    // to, `shown` brings the window in line with the page (and stores it where the change was stored when
+    // made), as long as `window` lives.
     void record(SKTDocument& document, QObject* window, const std::function<void()>& shown) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "window/sheets/CanvasSheets.h"
 
 #include "document/core/DocumentAlerts.h"
+#include "document/core/DocumentTitle.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/SegmentedControl.h"
@@ -131,6 +132,9 @@ void CanvasSheets::showAdjustPageNumberSheet()
             &CanvasSheets::saveAdjustPageNumberWindowControllerSheet);
     sheet->pageTitleTextField()->setText(m_document->pageOfficialName());
     sheet->pageFileNameTextField()->setText(m_document->pageName());
+    // A record's page takes its title from the record at every save: a title typed here would not last.
+    if (!DocumentTitle::recordName(m_document->settings()).isNull())
+        sheet->showTitleOfRecord();
     sheet->open();
 }
 

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -16,10 +17,16 @@ public:
     QLineEdit* pageFileNameTextField() const { return m_pageFileNameTextField; }
     QPushButton* saveButton() const { return m_saveButton; }
     QPushButton* cancelButton() const { return m_cancelButton; }
+    QLabel* pageTitleNoteLabel() const { return m_pageTitleNoteLabel; }
+
+    // A page whose title is written from its record's names at every save: the title is shown only, and
+    // the sheet says where those names are changed.
+    void showTitleOfRecord();
 
 private:
     QLineEdit* m_pageTitleTextField;
     QLineEdit* m_pageFileNameTextField;
     QPushButton* m_saveButton;
     QPushButton* m_cancelButton;
+    QLabel* m_pageTitleNoteLabel;
 };

@@ -208,8 +208,12 @@ void PrintTemplates::changePrintTemplate(const QComboBox& popup, TemplateFlow fl
             m_document->setLabelTemplateHelper(chosenEntry);
         // Recorded before the save, which the step is then part of.
         sizeChange.record(*m_document, &m_window, [this, flow, document = m_document] {
-            if (m_document == document)
-                showPageSize(flow);
+            if (m_document != document)
+                return;
+            showPageSize(flow);
+            // The change was stored as it was made: its undo and redo store the page as it then is, so the
+            // stored page never holds a layout the window no longer shows.
+            savePageForTemplate();
         });
         savePageForTemplate();
         askToRefreshOtherPages(flow, chosenEntry, sheet);
