@@ -8,8 +8,8 @@
 //
 //   MergeBench [people...=100 400] [--seconds 300] [--megabytes 4096]
 #include "BenchPage.h"
-#include "WebsiteWindow.h"
 #include "BenchTiming.h"
+#include "WebsiteWindow.h"
 
 #include "platform/Alert.h"
 #include "platform/contacts/VCardReader.h"
@@ -112,17 +112,8 @@ int runMerge(int argc, char** argv, int people, const QString& work)
     const BenchPage::OffscreenPlatform platform;
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), kProduct);
-    ProductProfile& profile = DataCentre::mutableProfile();
-    profile.printLineScale = 2.0f;
-    profile.printPointsPerInch = 144.0f;
-    DataCentre::runAppSpecificSetups();
-    profile.workingFolderPath = QDir(work).filePath(QStringLiteral("work"));
-    profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
-    profile.tempSaveFolder = QDir(work).filePath(QStringLiteral("work/tempSave000000"));
-    QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
-    SKTWindowController::installAsWindowMaker();
-    PagePublishing::install();
+    BenchPage::useLabelProductWithWindows(kProduct, QDir(work).filePath(QStringLiteral("work")));
+    const ProductProfile& profile = DataCentre::profile();
     Alert::setResponder([](const Alert& alert) {
         std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
                      qPrintable(alert.informativeText));

@@ -125,17 +125,8 @@ int openFromCommandLine(int argc, char** argv)
 // A label page and its copies under merge-copy names in the folder; answers the path of the first.
 QString makeLabelProject(const QString& work, int pages)
 {
-    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), kLabelProduct);
-    ProductProfile& profile = DataCentre::mutableProfile();
-    profile.printLineScale = 2.0f;
-    profile.printPointsPerInch = 144.0f;
-    DataCentre::runAppSpecificSetups();
-    profile.workingFolderPath = QDir(work).filePath(QStringLiteral("maker"));
-    profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
-    profile.tempSaveFolder = QDir(work).filePath(QStringLiteral("maker/tempSave000000"));
-    QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
-    SKTWindowController::installAsWindowMaker();
-    PagePublishing::install();
+    BenchPage::useLabelProductWithWindows(kLabelProduct, QDir(work).filePath(QStringLiteral("maker")));
+    const ProductProfile& profile = DataCentre::profile();
 
     const QString site = QDir(work).filePath(QStringLiteral("Labels"));
     QDir().mkpath(site);

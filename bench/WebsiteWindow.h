@@ -2,7 +2,12 @@
 
 // The document window the website benchmarks show their project folder in.
 #include "document/facade/SKTDocument.h"
+#include "platform/Bundle.h"
+#include "profile/DataCentre.h"
+#include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
+
+#include <QDir>
 
 namespace BenchPage {
 
@@ -16,6 +21,23 @@ inline SKTWindowController& websiteWindow(SKTDocument& document, const QString& 
     window->show();
     window->setOpenWebsiteFolderPath(site);
     return *window;
+}
+
+// The label product set up as at launch, drawing its page pictures as a print does, its working folders in
+// `working`, with document windows and page publishing as the application has them.
+inline void useLabelProductWithWindows(const QString& product, const QString& working)
+{
+    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), product);
+    ProductProfile& profile = DataCentre::mutableProfile();
+    profile.printLineScale = 2.0f;
+    profile.printPointsPerInch = 144.0f;
+    DataCentre::runAppSpecificSetups();
+    profile.workingFolderPath = working;
+    profile.receivedPagesFolderName = QStringLiteral("0000Received_Pages");
+    profile.tempSaveFolder = QDir(working).filePath(QStringLiteral("tempSave000000"));
+    QDir().mkpath(QDir(profile.workingFolderPath).filePath(profile.receivedPagesFolderName));
+    SKTWindowController::installAsWindowMaker();
+    PagePublishing::install();
 }
 
 } // namespace BenchPage
