@@ -2,6 +2,8 @@
 #include "NamedPageAppTest.h"
 #include "TextBoxTyping.h"
 
+#include "support/PageDocumentText.h"
+
 #include "canvas/view/SKTGraphicView.h"
 #include "document/facade/SKTDocument.h"
 #include "window/SKTWindowController.h"
@@ -11,8 +13,9 @@
 #include <QUndoStack>
 
 // File > Open of another file, one that opens and one of the wrong kind, in every product that offers it:
-// the page in front keeps what the user typed into it, its undo steps and its unsaved state, and Quit still
-// asks about it.
+// the page in front keeps what the user typed into it and its undo steps. Where the other file opens in a
+// window of its own, the page left behind is written as the product writes a page whose window is left;
+// otherwise it stays unsaved and Quit still asks about it.
 
 namespace {
 
@@ -112,6 +115,12 @@ TEST_P(OpenLeavesOpenDocumentsTest, TheOpenPageKeepsItsEditsItsUndoAndTheQuestio
         EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
         EXPECT_EQ(delegate->documentController().documents().size(), 2)
             << "the file opens in a window of its own";
+        // The new window takes the activation as the desktop hands it over, whenever that comes: the page
+        // left behind is then written where the product writes pages on leaving their window.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QWidget* active = QApplication::activeWindow();
+            return active && active != window;
+        }));
     } else {
         EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Not able to open")});
         EXPECT_EQ(delegate->documentController().documents().size(), 1);
@@ -125,13 +134,18 @@ TEST_P(OpenLeavesOpenDocumentsTest, TheOpenPageKeepsItsEditsItsUndoAndTheQuestio
     if (!edits)
         return;
     EXPECT_EQ(box->textString(), kTyped);
-    EXPECT_TRUE(document.isDocumentEdited());
-
-    alerts.clear();
-    alerts.answer(QStringLiteral("Cancel"));
-    delegate->sendActionNamed(QStringLiteral("terminate"));
-    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("This file has changed")});
-    EXPECT_TRUE(delegate->documentController().documents().contains(&document));
+    const bool writtenOnLeaving = other == OtherFile::Readable && !DataCentre::profile().singleDocumentMode;
+    if (writtenOnLeaving) {
+        EXPECT_FALSE(document.isDocumentEdited());
+        EXPECT_TRUE(pageFileOf(document.fileLocation()).contains(kTyped)) << "the typed words are on disk";
+    } else {
+        EXPECT_TRUE(document.isDocumentEdited());
+        alerts.clear();
+        alerts.answer(QStringLiteral("Cancel"));
+        delegate->sendActionNamed(QStringLiteral("terminate"));
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("This file has changed")});
+        EXPECT_TRUE(delegate->documentController().documents().contains(&document));
+    }
 
     window->undo();
     EXPECT_EQ(box->textString(), before);
