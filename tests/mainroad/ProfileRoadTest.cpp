@@ -244,6 +244,9 @@ protected:
 
     void quitAndRelaunch(SKTWindowController* window)
     {
+        // The user closes the window in front: a sheet just ended hands the activation back to it late on a
+        // busy machine.
+        bringToFront(*window);
         chooseMenuItem(*window, QStringLiteral("performClose"));
         EXPECT_TRUE(waitUntil([this] { return delegate->documentController().documents().isEmpty(); }))
             << "nothing is left to save";
