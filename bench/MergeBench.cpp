@@ -123,21 +123,9 @@ int runMerge(int argc, char** argv, int people, const QString& work)
     const QString site = QDir(work).filePath(QStringLiteral("Labels"));
     QDir().mkpath(site);
     const QString source = QStringLiteral("label.") + profile.documentExtension;
-    {
-        SKTDocument page;
-        page.makeWindowControllers();
-        page.setTempSavePathLocal(QDir(work).filePath(QStringLiteral("source")));
-        QDir().mkpath(page.tempSavePathLocal());
-        page.setPageFileExtension(QStringLiteral("html"));
-        auto* window = dynamic_cast<SKTWindowController*>(page.windowController());
-        int top = 20;
-        for (const QString& text : kTexts) {
-            window->addGraphicViewTextBox(text, QString(), -99, QRectF(20, top, 360, 40));
-            top += 50;
-        }
-        if (!page.saveThisPage(QDir(site).filePath(source), 0))
-            fail(QStringLiteral("the label page could not be saved"));
-    }
+    if (!BenchPage::saveLabelPage(kTexts, QDir(work).filePath(QStringLiteral("source")),
+                                  QDir(site).filePath(source)))
+        fail(QStringLiteral("the label page could not be saved"));
     const QString cardsFile = QDir(work).filePath(QStringLiteral("people.vcf"));
     const QByteArray cards = peopleCards(people);
     writeFile(cardsFile, cards);

@@ -131,18 +131,9 @@ QString makeLabelProject(const QString& work, int pages)
     const QString site = QDir(work).filePath(QStringLiteral("Labels"));
     QDir().mkpath(site);
     const QString source = QDir(site).filePath(QStringLiteral("label.") + profile.documentExtension);
-    SKTDocument page;
-    page.makeWindowControllers();
-    page.setTempSavePathLocal(QDir(work).filePath(QStringLiteral("source")));
-    QDir().mkpath(page.tempSavePathLocal());
-    page.setPageFileExtension(QStringLiteral("html"));
-    auto* window = dynamic_cast<SKTWindowController*>(page.windowController());
-    int top = 20;
-    for (const char* text : {"[FIRST_NAME] [LAST_NAME]", "[STREET]", "[CITY] [ZIPCODE]"}) {
-        window->addGraphicViewTextBox(QString::fromLatin1(text), QString(), -99, QRectF(20, top, 360, 40));
-        top += 50;
-    }
-    if (!page.saveThisPage(source, 0)) {
+    const QStringList lines = {QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QStringLiteral("[STREET]"),
+                               QStringLiteral("[CITY] [ZIPCODE]")};
+    if (!BenchPage::saveLabelPage(lines, QDir(work).filePath(QStringLiteral("source")), source)) {
         std::fprintf(stderr, "the label page could not be saved\n");
         std::exit(1);
     }

@@ -40,4 +40,22 @@ inline void useLabelProductWithWindows(const QString& product, const QString& wo
     PagePublishing::install();
 }
 
+// A label page of one text box per line, one below the other, saved as a page document at `path`; its
+// working copy goes into `workingCopy`. Answers whether it was saved.
+inline bool saveLabelPage(const QStringList& lines, const QString& workingCopy, const QString& path)
+{
+    SKTDocument page;
+    page.makeWindowControllers();
+    page.setTempSavePathLocal(workingCopy);
+    QDir().mkpath(page.tempSavePathLocal());
+    page.setPageFileExtension(QStringLiteral("html"));
+    auto* window = dynamic_cast<SKTWindowController*>(page.windowController());
+    int top = 20;
+    for (const QString& line : lines) {
+        window->addGraphicViewTextBox(line, QString(), -99, QRectF(20, top, 360, 40));
+        top += 50;
+    }
+    return page.saveThisPage(path, 0).ok();
+}
+
 } // namespace BenchPage
