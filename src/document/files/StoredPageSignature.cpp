@@ -47,6 +47,17 @@ bool StoredPageSignature::sameDocumentAs(const StoredPageSignature& other) const
     return size == other.size && checksum == other.checksum;
 }
 
+std::optional<StoredPageSignature> StoredPageSignature::changedIn(const QString& path) const
+{
+    const QFileInfo file(path);
+    if (file.exists() && file.size() == size && file.lastModified() == modified)
+        return std::nullopt;
+    std::optional<StoredPageSignature> now = of(path);
+    if (now && now->sameDocumentAs(*this))
+        return std::nullopt;
+    return now;
+}
+
 namespace StoredPageSignatures {
 
 void remember(const QString& workingCopy, const std::optional<StoredPageSignature>& signature)

@@ -21,6 +21,10 @@ struct StoredPageSignature {
     // Whether the file holds the bytes signed here. Its time moving alone (a touch, a copy put back) is no
     // change of the page.
     bool sameDocumentAs(const StoredPageSignature& other) const;
+    // The file's signature when it holds other bytes than the ones signed here; none when it holds the same
+    // or is gone. A file of the signed size and time is taken as unchanged without being read, so a save
+    // that finds its document as it left it reads it no further.
+    std::optional<StoredPageSignature> changedIn(const QString& path) const;
 };
 
 // The stored document each working copy of a page was last unpacked from or packed into, by the working

@@ -30,9 +30,9 @@ const QString kNoPageFolder = QStringLiteral("The page has no folder to save int
 const QString kNoPageFolderMade = QStringLiteral("The page's folder could not be made: ");
 const QString kNotWritten = QStringLiteral("The page could not be written into ");
 const QString kTempFilesFolder = QStringLiteral("tempFiles");
-const QString kReadOnlyDocument =
-    QStringLiteral("The page document \"%1\" is read-only, so it is not saved over. Make it writable to save the "
-                   "changes there, or save the page under another name.");
+const QString kReadOnlyDocument = QStringLiteral(
+    "The page document \"%1\" is read-only, so it is not saved over. Make it writable to save the "
+    "changes there, or save the page under another name.");
 const QString kStoredElsewhere = QStringLiteral(
     "The page document \"%1\" was changed by another program since this page was read, so it is "
     "not saved over.");
@@ -201,9 +201,8 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
     if (!profile.neverEdited && !current && sameLocation) {
         const std::optional<StoredPageSignature> read =
             StoredPageSignatures::remembered(workingCopyPageFile());
-        const std::optional<StoredPageSignature> stored = StoredPageSignature::of(location);
-        if (read && stored && !stored->sameDocumentAs(*read)) {
-            m_storedPageChange = stored;
+        if (std::optional<StoredPageSignature> stored = read ? read->changedIn(location) : std::nullopt) {
+            m_storedPageChange = std::move(stored);
             return DocumentResult::failed(DocumentResult::NotSaved, {});
         }
     }
