@@ -96,8 +96,11 @@ CatalogueRoad::CatalogueRoad(SKTAppDelegate& delegate)
 
 CatalogueRoad::~CatalogueRoad()
 {
-    for (QThread* job : std::as_const(m_jobs))
+    // A job whose end the event loop has not yet handed back is ended here, as its own clean-up goes with us.
+    for (QThread* job : std::as_const(m_jobs)) {
         job->wait();
+        delete job;
+    }
 }
 
 void CatalogueRoad::startJob(std::function<void()> work)

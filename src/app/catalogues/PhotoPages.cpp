@@ -226,8 +226,11 @@ PhotoPages::PhotoPages() = default;
 
 PhotoPages::~PhotoPages()
 {
-    if (m_thread)
+    // A preparation whose end the event loop has not yet handed back is ended here, as its clean-up goes with us.
+    if (m_thread) {
         m_thread->wait();
+        delete m_thread;
+    }
 }
 
 void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& choices)
