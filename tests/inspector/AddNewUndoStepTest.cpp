@@ -44,11 +44,17 @@ TEST_P(AddNewUndoStepTest, TheWorkLeftByAMoveBeforeItDoesNotBecomeAStepAfterIt)
     const int steps = stack.count();
     ASSERT_EQ(stack.text(steps - 1), QStringLiteral("Nudge"));
 
-    // The Add New comes before the check has run, as on a machine too busy to run it within its 0.2 s; the
-    // events go on only once the command has returned.
+    // The Add New comes before the check has run, as on a machine too busy to run it within its 0.2 s: the
+    // check is held back on purpose while the command runs, and let go once it has returned.
+    auto* check = moved->findChild<QTimer*>(QStringLiteral("checkforOverlap"), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(check && check->isActive(), anyOverlapCheckPending(document()));
+    if (check)
+        check->stop();
     const qsizetype objects = document().graphics().size();
     addFirstPreset("addNewTextboxToolbarItem");
     ASSERT_EQ(document().graphics().size(), objects + 1);
+    if (check)
+        check->start();
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return !anyOverlapCheckPending(document()); }, kDeferredWorkEndsWithinMs));
     document().undoManager().checkpoint();
