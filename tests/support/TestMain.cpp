@@ -5,9 +5,40 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <clocale>
+
+namespace {
+
+bool poolThreadsAlive()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return std::any_of(ids.cbegin(), ids.cend(), [&tasks](const QString& id) {
+        QFile name(tasks.filePath(id + QStringLiteral("/comm")));
+        return name.open(QIODevice::ReadOnly) && name.readAll().startsWith("Thread (pooled)");
+    });
+}
+
+// The sanitized run's leak check scans the storage of every thread as the process ends. Left to themselves, the
+// pool's threads are ended by the pool's own end at exit, and one still on its way out then (its thread-local
+// storage half taken down) makes the scan itself crash. So the pool's work is waited for and its threads are
+// ended here, and gone from the process, before the program returns.
+void endPoolThreads()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    const QDeadlineTimer deadline(10000);
+    while (poolThreadsAlive() && !deadline.hasExpired())
+        QThread::msleep(1);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -20,5 +51,7 @@ int main(int argc, char** argv)
     FontFolders::finishAdding();
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    endPoolThreads();
+    return result;
 }
