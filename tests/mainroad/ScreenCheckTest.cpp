@@ -1,6 +1,7 @@
 #include "support/VelkTest.h"
 
 #include "platform/Bundle.h"
+#include "support/ProcessFigures.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -102,6 +103,12 @@ ScreenStats statsOf(const QImage& screen)
     return stats;
 }
 
+// A document window on the screen with its page drawn on the canvas.
+bool shownIn(const ScreenStats& stats)
+{
+    return stats.colors > 16 && !stats.canvasUniform && stats.windows.width() > 600;
+}
+
 class ScreenCheckTest : public VelkTest {};
 
 TEST_F(ScreenCheckTest, TheDocumentWindowReachesARealScreenWithItsPageDrawn)
@@ -144,17 +151,20 @@ TEST_F(ScreenCheckTest, TheDocumentWindowReachesARealScreenWithItsPageDrawn)
         ASSERT_TRUE(grab.exitStatus() == QProcess::NormalExit && grab.exitCode() == 0)
             << grab.readAllStandardError().toStdString();
         stats = statsOf(QImage(shot));
-        if (stats.colors > 16 && !stats.canvasUniform && stats.windows.width() > 600)
+        if (shownIn(stats))
             break;
         QTest::qWait(500);
     }
     const bool running = velk.state() == QProcess::Running;
+    const bool shown = shownIn(stats);
+    const QString stillRunning = running && !shown ? ProcessFigures::processTree(velk.processId()) : QString();
     velk.terminate();
     if (!velk.waitForFinished(10000)) {
         velk.kill();
         velk.waitForFinished();
     }
     ASSERT_TRUE(running) << "velk ended early: " << velk.readAllStandardOutput().toStdString();
+    EXPECT_TRUE(shown) << "what was running when the wait ended:\n" << stillRunning.toStdString();
     EXPECT_GT(stats.colors, 16) << "a blank screen";
     EXPECT_GT(stats.windows.width(), 600) << "no document window on the screen";
     EXPECT_FALSE(stats.canvasUniform) << "the canvas shows nothing of the page";

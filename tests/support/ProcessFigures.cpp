@@ -1,6 +1,8 @@
 #include "support/ProcessFigures.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QMultiHash>
 #include <QFile>
 #include <QSet>
 
@@ -42,6 +44,52 @@ qint64 diskBytesBelow(const QString& folder)
         }
     }
     return bytes;
+}
+
+namespace {
+
+QByteArray procFile(qint64 pid, const char* name)
+{
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+}
+
+} // namespace
+
+QString processTree(qint64 root)
+{
+    // Each process's parent, from its stat line: "id (name) state parent ...", where the name may hold spaces
+    // and brackets of its own, so the fields are read after the last closing bracket.
+    QMultiHash<qint64, qint64> children;
+    const QStringList ids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& id : ids) {
+        bool number = false;
+        const qint64 pid = id.toLongLong(&number);
+        if (!number)
+            continue;
+        const QByteArray stat = procFile(pid, "stat");
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children.insert(fields[1].toLongLong(), pid);
+    }
+    QString tree;
+    QList<QPair<qint64, int>> pending{{root, 0}};
+    while (!pending.isEmpty()) {
+        const auto [pid, depth] = pending.takeLast();
+        const QByteArray stat = procFile(pid, "stat");
+        if (stat.isEmpty())
+            continue;
+        const QByteArray name = stat.mid(stat.indexOf('(') + 1, stat.lastIndexOf(')') - stat.indexOf('(') - 1);
+        tree += QStringLiteral("%1%2 %3, state %4, waiting in %5\n")
+                    .arg(QString(depth * 2, u' '))
+                    .arg(pid)
+                    .arg(QString::fromUtf8(name))
+                    .arg(QChar::fromLatin1(stat.at(stat.lastIndexOf(')') + 2)))
+                    .arg(QString::fromLatin1(procFile(pid, "wchan")));
+        for (const qint64 child : children.values(pid))
+            pending.append({child, depth + 1});
+    }
+    return tree;
 }
 
 } // namespace ProcessFigures
