@@ -129,6 +129,12 @@ TEST_F(ScreenCheckTest, TheDocumentWindowReachesARealScreenWithItsPageDrawn)
     environment.insert(QStringLiteral("HOME"), homePath());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), pathInHome(QStringLiteral("config/x")).chopped(2));
     environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    // The test machine has no session bus. Without an address, the D-Bus library of the platform plugin
+    // starts one by forking the program, and the forked copy of a sanitized program can hang for good in
+    // the sanitizer's allocator before it gets as far as starting anything, holding up the program that
+    // waits for it. An address that leads nowhere is answered at once.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + pathInHome(QStringLiteral("no-session-bus")));
 
     QProcess velk;
     velk.setProcessEnvironment(environment);
