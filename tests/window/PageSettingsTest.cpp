@@ -98,6 +98,27 @@ protected:
     {
         return QDir(site).filePath(name + QStringLiteral(".velkpage"));
     }
+
+    // The page "about", saved here, then stored by another program, renamed "contact" in the product that
+    // edits file names; the question about the changed page gets the answer, and a save panel is cancelled.
+    SKTDocument& renameAfterAnotherProgramStored(const QByteArray& theirs, const QString& answer)
+    {
+        page(QStringLiteral("about"), QStringLiteral("About"));
+        SKTDocument& document = *openPage(QStringLiteral("about")).document();
+        EXPECT_TRUE(document.askPageToSaveItself().ok());
+        QFile stored(documentIn(QStringLiteral("about")));
+        EXPECT_TRUE(stored.open(QIODevice::WriteOnly | QIODevice::Truncate) && stored.write(theirs) == theirs.size());
+        stored.close();
+        DataCentre::mutableProfile().productDisplayName = QStringLiteral("Quarnel Pro 2");
+        PageSettingsWindowController& settings = show(document);
+        settings.pageFileNameTextField()->setText(QStringLiteral("contact"));
+        alerts.clear();
+        alerts.answer(answer);
+        panels.cancel();
+        save(settings);
+        EXPECT_EQ(alerts.messages().value(0), QStringLiteral("This page was changed by another program"));
+        return document;
+    }
 };
 
 TEST_F(PageSettingsTest, TheMenuItemOpensANewNonModalWindowEachTimeWithItsOutlets)
@@ -509,6 +530,26 @@ TEST_F(PageSettingsTest, APageThatCannotBeWrittenUnderTheNewNameKeepsItsNameAndF
     EXPECT_EQ(document.fileLocation(), documentIn(QStringLiteral("about")));
     EXPECT_EQ(fileBytes(documentIn(QStringLiteral("about"))), aboutBytes);
     EXPECT_FALSE(QFileInfo::exists(documentIn(QStringLiteral("contact"))));
+}
+
+// The rename writes this window's page under the new name and removes the stored document: what another
+// program stored there meanwhile would be lost unless the user is asked first, as before a save over it.
+TEST_F(PageSettingsTest, ARenameOverAPageAnotherProgramStoredAsksFirstAndStopsUnlessItIsReplaced)
+{
+    const QByteArray theirs("stored by another program");
+    SKTDocument& document = renameAfterAnotherProgramStored(theirs, QStringLiteral("Save As..."));
+    EXPECT_EQ(document.pageName(), QStringLiteral("about"));
+    EXPECT_EQ(fileBytes(documentIn(QStringLiteral("about"))), theirs);
+    EXPECT_FALSE(QFileInfo::exists(documentIn(QStringLiteral("contact"))));
+}
+
+TEST_F(PageSettingsTest, ARenameOverAPageAnotherProgramStoredGoesOnWhenTheUserReplacesIt)
+{
+    SKTDocument& document = renameAfterAnotherProgramStored("stored by another program",
+                                                            QStringLiteral("Replace Stored Version"));
+    EXPECT_EQ(document.pageName(), QStringLiteral("contact"));
+    EXPECT_FALSE(QFileInfo::exists(documentIn(QStringLiteral("about"))));
+    EXPECT_TRUE(QFileInfo::exists(documentIn(QStringLiteral("contact"))));
 }
 
 TEST_F(PageSettingsTest, TheFileNameHelpNamesThePagesRealExtensions)

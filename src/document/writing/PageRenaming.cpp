@@ -130,6 +130,22 @@ void PageSaving::takeNameOfNewPlace(const QString& location)
     settings().setPagePath(newCopy.pageFile);
 }
 
+bool PageSaving::mayGoOnFromStoredPage()
+{
+    const QString location = m_content.fileLocation();
+    const std::optional<StoredPageSignature> read = StoredPageSignatures::remembered(workingCopyPageFile());
+    const std::optional<StoredPageSignature> stored = read ? read->changedIn(location) : std::nullopt;
+    if (!stored)
+        return true;
+    // The user's answer is carried out as a save's would be: replaced, the stored document now holds this
+    // page; reopened, this page is the stored one. Either way nothing of the other program's is lost.
+    const DocumentResult answered = answerStoredPageChange(*stored, location, 0);
+    if (!answered.ok() || m_content.fileLocation() != location)
+        return false;
+    const std::optional<StoredPageSignature> now = StoredPageSignatures::remembered(workingCopyPageFile());
+    return !(now ? now->changedIn(location) : std::nullopt);
+}
+
 bool PageSaving::renameFileName(const QString& newName)
 {
     if (newName == settings().pageName())
@@ -140,6 +156,8 @@ bool PageSaving::renameFileName(const QString& newName)
     }
     // A page never saved has no file to rename; it takes its name when it is first saved.
     if (m_content.fileLocation().isEmpty() || settings().tempSavePathLocal().isEmpty())
+        return false;
+    if (!mayGoOnFromStoredPage())
         return false;
 
     const QFileInfo oldDocument(m_content.fileLocation());

@@ -76,6 +76,10 @@ private:
     // Carries out the user's answer about a stored document another program changed.
     DocumentResult answerStoredPageChange(const StoredPageSignature& stored, const QString& location,
                                           int mode);
+    // Whether the page may go on from its stored document: true when no other program changed that document
+    // since this page read or wrote it, or when the user, asked, replaced it or reopened it. A rename, which
+    // writes the page under its new name and removes the stored document, asks this first.
+    bool mayGoOnFromStoredPage();
     // The working copy's page file, by which the stored document's signature is remembered.
     QString workingCopyPageFile() const;
     // The files the last generated page refers to, into the page folder: with `storeImages` its image files,
