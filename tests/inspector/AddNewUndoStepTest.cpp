@@ -1,28 +1,12 @@
 #include "ProductWindowTestSupport.h"
 
-#include "model/SKTText.h"
-#include "platform/Format.h"
-
 // An Add New is one undo step, in every product that changes its pages, however late the work left from
 // what the user did before it runs: on a busy machine the overlap check after a move comes after the next
 // command, and belongs to the move, not to a step of its own among the user's next edits.
 
 namespace {
 
-class AddNewUndoStepTest : public ProductWindowTest {
-protected:
-    std::shared_ptr<SKTText> addBox(const QRectF& bounds)
-    {
-        auto box = std::make_shared<SKTText>();
-        box->initWithProperties({{QStringLiteral("bounds"), Format::rect(bounds)},
-                                 {QStringLiteral("textString"), QStringLiteral("box")},
-                                 {QStringLiteral("textType"), QStringLiteral("Text")}});
-        box->setSelectable(true);
-        document().insertGraphics({box}, {0});
-        document().undoManager().checkpoint();
-        return box;
-    }
-};
+class AddNewUndoStepTest : public ProductWindowTest {};
 
 } // namespace
 
@@ -33,8 +17,9 @@ TEST_P(AddNewUndoStepTest, TheWorkLeftByAMoveBeforeItDoesNotBecomeAStepAfterIt)
     canvas().setCanvasSize(QSizeF(4000, 4000));
     const bool responsive = DataCentre::profile().responsiveDesign;
     const QRectF start(800, 400, 120, 40);
-    const std::shared_ptr<SKTText> moved = addBox(start);
-    addBox(responsive ? start.translated(0, start.height()) : start.translated(start.width(), 0));
+    const std::shared_ptr<SKTText> moved = addBox(start, QStringLiteral("box"));
+    addBox(responsive ? start.translated(0, start.height()) : start.translated(start.width(), 0),
+           QStringLiteral("box"));
     const QPoint at = canvas().canvasTransform().map(start.center()).toPoint();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, canvas().mapTo(window, at));
     ASSERT_EQ(canvas().selectedGraphics(), GraphicList{moved});

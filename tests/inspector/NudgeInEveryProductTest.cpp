@@ -1,7 +1,6 @@
 #include "ProductWindowTestSupport.h"
 
 #include "model/SKTText.h"
-#include "platform/Format.h"
 
 #include <QScrollBar>
 
@@ -15,18 +14,6 @@ constexpr int kPresses = 10;
 
 class NudgeInEveryProductTest : public ProductWindowTest {
 protected:
-    std::shared_ptr<SKTText> addBox(const QRectF& bounds)
-    {
-        auto box = std::make_shared<SKTText>();
-        box->initWithProperties({{QStringLiteral("bounds"), Format::rect(bounds)},
-                                 {QStringLiteral("textString"), QStringLiteral("nudge me")},
-                                 {QStringLiteral("textType"), QStringLiteral("Text")}});
-        box->setSelectable(true);
-        document().insertGraphics({box}, {0});
-        document().undoManager().checkpoint();
-        return box;
-    }
-
     // A click on the page, as the mouse delivers it to whatever lies under the point in the window.
     void clickPage(const QPointF& point)
     {
@@ -81,7 +68,7 @@ TEST_P(NudgeInEveryProductTest, TheArrowKeysNudgeAfterAClickAPasteAndAnAddNew)
     canvas().setCanvasSize(QSizeF(4000, 4000));
     // Everything the test nudges stays clear of the others and of what Add New puts in the top left, so that
     // no move ends on another object, which the products that keep objects apart would undo.
-    const std::shared_ptr<SKTText> box = addBox(QRectF(800, 400, 120, 40));
+    const std::shared_ptr<SKTText> box = addBox(QRectF(800, 400, 120, 40), QStringLiteral("nudge me"));
 
     clickPage(QPointF(840, 420));
     ASSERT_EQ(canvas().selectedGraphics(), GraphicList{box});
@@ -118,7 +105,7 @@ TEST_P(NudgeInEveryProductTest, TheArrowKeysNudgeWhatIsPastedAfterAClickBesideTh
     // the arrows would scroll.
     canvas().setCanvasSize(QSizeF(200, 4000));
     ASSERT_LT(canvas().width() + 40, scroller->viewport()->width());
-    const std::shared_ptr<SKTText> box = addBox(QRectF(60, 60, 120, 40));
+    const std::shared_ptr<SKTText> box = addBox(QRectF(60, 60, 120, 40), QStringLiteral("nudge me"));
     clickPage(QPointF(100, 80));
     canvas().copy();
 

@@ -3,7 +3,9 @@
 #include "InspectorTestSupport.h"
 
 #include "inspector/panel/FloatWindowController.h"
+#include "model/SKTText.h"
 #include "platform/Bundle.h"
+#include "platform/Format.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/configurations/Configurations.h"
 #include "support/QtPrinters.h"
@@ -94,6 +96,19 @@ protected:
         auto* first = sheet->mainView()->findChild<QPushButton*>(QStringLiteral("preset0"));
         ASSERT_NE(first, nullptr);
         QTest::mouseClick(first, Qt::LeftButton);
+    }
+
+    // A selectable text box holding the text, in front of the page, as one undo step of its own.
+    std::shared_ptr<SKTText> addBox(const QRectF& bounds, const QString& text)
+    {
+        auto box = std::make_shared<SKTText>();
+        box->initWithProperties({{QStringLiteral("bounds"), Format::rect(bounds)},
+                                 {QStringLiteral("textString"), text},
+                                 {QStringLiteral("textType"), QStringLiteral("Text")}});
+        box->setSelectable(true);
+        document().insertGraphics({box}, {0});
+        document().undoManager().checkpoint();
+        return box;
     }
 
     SKTWindowController* window = nullptr;

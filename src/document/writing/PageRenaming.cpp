@@ -133,17 +133,13 @@ void PageSaving::takeNameOfNewPlace(const QString& location)
 bool PageSaving::mayGoOnFromStoredPage()
 {
     const QString location = m_content.fileLocation();
-    const std::optional<StoredPageSignature> read = StoredPageSignatures::remembered(workingCopyPageFile());
-    const std::optional<StoredPageSignature> stored = read ? read->changedIn(location) : std::nullopt;
+    const std::optional<StoredPageSignature> stored = storedChangeAt(location);
     if (!stored)
         return true;
     // The user's answer is carried out as a save's would be: replaced, the stored document now holds this
     // page; reopened, this page is the stored one. Either way nothing of the other program's is lost.
     const DocumentResult answered = answerStoredPageChange(*stored, location, 0);
-    if (!answered.ok() || m_content.fileLocation() != location)
-        return false;
-    const std::optional<StoredPageSignature> now = StoredPageSignatures::remembered(workingCopyPageFile());
-    return !(now ? now->changedIn(location) : std::nullopt);
+    return answered.ok() && m_content.fileLocation() == location && !storedChangeAt(location);
 }
 
 bool PageSaving::renameFileName(const QString& newName)

@@ -171,6 +171,12 @@ DocumentResult PageSaving::answerStoredPageChange(const StoredPageSignature& sto
                                   kStoredElsewhere.arg(QFileInfo(location).fileName()));
 }
 
+std::optional<StoredPageSignature> PageSaving::storedChangeAt(const QString& location) const
+{
+    const std::optional<StoredPageSignature> read = StoredPageSignatures::remembered(workingCopyPageFile());
+    return read ? read->changedIn(location) : std::nullopt;
+}
+
 QString PageSaving::workingCopyPageFile() const
 {
     return settings().pagePath().isEmpty() ? storedPageFilePath() : settings().pagePath();
@@ -199,9 +205,7 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
         return DocumentResult::failed(DocumentResult::NotSaved, m_lastSaveError);
     }
     if (!profile.neverEdited && !current && sameLocation) {
-        const std::optional<StoredPageSignature> read =
-            StoredPageSignatures::remembered(workingCopyPageFile());
-        if (std::optional<StoredPageSignature> stored = read ? read->changedIn(location) : std::nullopt) {
+        if (std::optional<StoredPageSignature> stored = storedChangeAt(location)) {
             m_storedPageChange = std::move(stored);
             return DocumentResult::failed(DocumentResult::NotSaved, {});
         }

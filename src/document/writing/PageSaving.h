@@ -80,6 +80,9 @@ private:
     // since this page read or wrote it, or when the user, asked, replaced it or reopened it. A rename, which
     // writes the page under its new name and removes the stored document, asks this first.
     bool mayGoOnFromStoredPage();
+    // The stored document at the location as another program left it, when it is no longer the one this page
+    // was last read from or written to; none when it is, or when nothing was remembered of it.
+    std::optional<StoredPageSignature> storedChangeAt(const QString& location) const;
     // The working copy's page file, by which the stored document's signature is remembered.
     QString workingCopyPageFile() const;
     // The files the last generated page refers to, into the page folder: with `storeImages` its image files,
