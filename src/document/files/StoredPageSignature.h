@@ -8,13 +8,30 @@
 
 #include <optional>
 
+// Where a stored page document lies on the disk and when it was last written, as the file system tells it.
+struct StoredFileIdentity {
+    qint64 size = 0;
+    qint64 modifiedNanoseconds = 0;
+    quint64 inode = 0;
+    quint64 device = 0;
+
+    static std::optional<StoredFileIdentity> of(const QString& path);
+    bool operator==(const StoredFileIdentity&) const = default;
+};
+
 // One state of a stored page document: its size, its time and a checksum of its bytes. A save compares the
 // document with the state its page was last read from or written to, so that it never writes over a page
 // that another program, another running copy above all, stored since.
+//
+// A page document is a ZIP archive, whose central directory lists every entry with its name, sizes, time
+// and CRC-32: the checksum is taken of that directory and the archive's end record, a few kilobytes at the
+// end of the file, so that opening and saving a large page never wait for a read of the whole document.
+// Only a file that is no such archive is read whole.
 struct StoredPageSignature {
     qint64 size = 0;
     QDateTime modified;
     QByteArray checksum;
+    StoredFileIdentity identity;
 
     // The signature of the file; none when there is no file to read.
     static std::optional<StoredPageSignature> of(const QString& path);
@@ -22,8 +39,8 @@ struct StoredPageSignature {
     // change of the page.
     bool sameDocumentAs(const StoredPageSignature& other) const;
     // The file's signature when it holds other bytes than the ones signed here; none when it holds the same
-    // or is gone. A file of the signed size and time is taken as unchanged without being read, so a save
-    // that finds its document as it left it reads it no further.
+    // or is gone. A file of the signed size, time and place is taken as unchanged without being read, so a
+    // save that finds its document as it left it reads it no further.
     std::optional<StoredPageSignature> changedIn(const QString& path) const;
 };
 
