@@ -20,12 +20,11 @@ QImage readPicture(const QString& path, const QSize& most)
     return reader.read();
 }
 
-// One label picture as a sheet keeps it: read, made no finer than its spot needs and stored as PNG data.
-// Empty when the file cannot be read.
-QByteArray printPicture(const LabelSheetJob::Label& label, int rotation, const QSize& spotPixels)
+// One label picture as a sheet keeps it: read, made no finer than its spot needs (`upright`, before the
+// turn) and stored as PNG data. Empty when the file cannot be read.
+QByteArray printPicture(const LabelSheetJob::Label& label, int rotation, const QSize& upright)
 {
     // Made smaller before it is turned, so the turn works on the few pixels kept.
-    const QSize upright = rotation % 180 == 0 ? spotPixels : spotPixels.transposed();
     QImage image = label.path.isEmpty() ? label.image : readPicture(label.path, upright);
     if (image.isNull())
         return {};
@@ -55,12 +54,18 @@ QImage labelImage(const QImage& image, int rotation)
     return DataCentre::rotateImage(image, static_cast<float>(rotation));
 }
 
+QSize LabelSheetJob::pictureSize() const
+{
+    const QSize spotPixels =
+        (QSizeF(grid.labelWidth, grid.labelHeight) * pixelsPerPoint).toSize().expandedTo(QSize(1, 1));
+    return rotation % 180 == 0 ? spotPixels : spotPixels.transposed();
+}
+
 LabelSheetJob::Result LabelSheetJob::run() const
 {
     Result result;
     const QList<QList<QPoint>> sheets = LabelComposition::sheetSpots(grid, labels.size(), start, sameLabels);
-    const QSize spotPixels =
-        (QSizeF(grid.labelWidth, grid.labelHeight) * pixelsPerPoint).toSize().expandedTo(QSize(1, 1));
+    const QSize upright = pictureSize();
     // Pictures of the sheet before: a design on many labels (a sheet of same labels names one file thirty
     // times) is read and stored once, and the written PDF holds it once.
     QHash<QString, QByteArray> pictures;
@@ -82,10 +87,8 @@ LabelSheetJob::Result LabelSheetJob::run() const
             kept.insert(key, {});
             toRead.append(label);
         }
-        const QList<QByteArray> read =
-            QtConcurrent::blockingMapped(toRead, [this, spotPixels](const Label& label) {
-                return printPicture(label, rotation, spotPixels);
-            });
+        const QList<QByteArray> read = QtConcurrent::blockingMapped(
+            toRead, [this, upright](const Label& label) { return printPicture(label, rotation, upright); });
         for (qsizetype at = 0; at < toRead.size(); ++at) {
             kept.insert(keyOf(toRead.at(at)), read.at(at));
             const QString& path = toRead.at(at).path;

@@ -33,6 +33,9 @@ struct LabelSheetJob {
     // Told, on the job's thread, as each sheet is begun: its number from 1 and the number of sheets.
     std::function<void(int sheet, int sheets)> sheetBegun;
 
+    // The pixels a label's picture keeps, before it is turned: its spot's at pixelsPerPoint.
+    QSize pictureSize() const;
+
     struct Result {
         QList<PrintRenderingView> sheets;
         // Every page of every sheet, in order.

@@ -15,6 +15,7 @@
 #include "publish/upload/DocumentUpload.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/PageNames.h"
+#include "window/pages/VelkNSButton.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +54,12 @@ const QString kReplaceAndRemoveQuestion =
                    "or keep them all and give the new designs other names?");
 const QString kAlreadyThereList = QStringLiteral("Already in the project:\n%1");
 const QString kLeftOutList = QStringLiteral("Not made by this merge:\n%1");
+const QString kNoTags = QStringLiteral("Nothing to personalize");
+const QString kNoTagsText =
+    QStringLiteral("This page has no tags such as %1 to fill: every copy would be the same");
+const QString kUseDesignText = QStringLiteral(
+    "%1\n\nIt is the copy made for one contact from the design \"%2\". Make the copies from that design?");
+const QString kUseDesign = QStringLiteral("Use Design");
 const QString kReplace = QStringLiteral("Replace");
 const QString kKeepBoth = QStringLiteral("Keep Both");
 
@@ -199,6 +206,43 @@ bool PersonalizedCopies::replacePersonalizedTags(const MergeRecord& record)
     return setSmaller;
 }
 
+bool PersonalizedCopies::showsPageWithTags()
+{
+    const QStringList& tags = DataCentre::profile().personalizedTagList;
+    const auto holdsTag = [&] {
+        const GraphicList texts = m_window.document()->textAreas();
+        return std::any_of(texts.cbegin(), texts.cend(), [&](const std::shared_ptr<SKTGraphic>& text) {
+            return std::any_of(tags.cbegin(), tags.cend(), [&](const QString& tag) {
+                return !tag.isEmpty() && text->textString().contains(tag);
+            });
+        });
+    };
+    // Without a tag list a product's copies are plain duplicates under the contacts' names.
+    if (tags.isEmpty() || holdsTag())
+        return true;
+    const QString noTags = kNoTagsText.arg(tags.first());
+    const auto tellNoTags = [&] {
+        Alert alert(kNoTags, noTags, {QStringLiteral("OK")});
+        alert.style = Alert::Informational;
+        alert.runModal(&m_window);
+        return false;
+    };
+    const QString page = QFileInfo(m_window.document()->fileLocation()).fileName();
+    const QString design = PersonalizedCopyList::designOf(m_window.openWebsiteFolderPath(), page);
+    VelkNSButton* designTile = design.isNull() ? nullptr : m_window.grabVelkButtonWithPageName(design);
+    if (!designTile)
+        return tellNoTags();
+    const Alert alert(kNoTags, kUseDesignText.arg(noTags, design), {kUseDesign, QStringLiteral("Cancel")});
+    if (alert.runModal(&m_window) != Alert::FirstButton)
+        return false;
+    // The copy is left as any page is when another one is opened: a change that cannot be saved keeps it
+    // open, and nothing is made.
+    m_window.launchSelected(designTile);
+    if (QFileInfo(m_window.document()->fileLocation()).fileName() != design)
+        return false;
+    return holdsTag() || tellNoTags();
+}
+
 PersonalizedCopies::CopyNames
 PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeRecord>& records, const QString& source)
 {
@@ -278,6 +322,9 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         alert.runModal(&m_window);
         return;
     }
+    if (!showsPageWithTags())
+        return;
+    document = m_window.document();
     const QString source = QFileInfo(document->fileLocation()).fileName();
     const CopyNames copies = namesAskingBeforeReplacing(records, source);
     const QStringList& names = copies.names;

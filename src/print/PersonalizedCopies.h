@@ -47,6 +47,10 @@ private:
     // project holds the copies of the chosen contacts as they are now. "Keep Both" names the new copies
     // that would replace one anew and keeps every earlier copy.
     CopyNames namesAskingBeforeReplacing(const QList<MergeRecord>& records, const QString& source);
+    // Whether the window's page holds a tag to fill; copies of a page without one would all be alike. A
+    // merge copy, whose tags were filled, offers to open its design in its place. False (after telling the
+    // user) when no page with tags is shown.
+    bool showsPageWithTags();
     struct CopyOutcome {
         // Why the copy was not made; empty when it was.
         QString failure;

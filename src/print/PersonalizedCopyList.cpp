@@ -63,4 +63,16 @@ bool keep(const QString& projectPath, const QString& design, const QStringList& 
     return FileReplacement::write(QDir(projectPath).filePath(kFileName), QJsonDocument(list).toJson());
 }
 
+QString designOf(const QString& projectPath, const QString& copy)
+{
+    const QJsonObject list = readList(projectPath);
+    for (auto design = list.constBegin(); design != list.constEnd(); ++design) {
+        // The design, too, is a page document of the folder, and not the copy itself.
+        if (isCopyOfDesign(projectPath, copy, design.key()) &&
+            copiesOf(projectPath, design.key()).contains(copy))
+            return design.key();
+    }
+    return {};
+}
+
 } // namespace PersonalizedCopyList

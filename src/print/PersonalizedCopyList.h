@@ -14,5 +14,8 @@ inline const QString kFileName = QStringLiteral(".personalized-copies");
 QStringList copiesOf(const QString& projectPath, const QString& design);
 // Keeps the copies as those of the design, in place of the ones kept before. False when not written.
 bool keep(const QString& projectPath, const QString& design, const QStringList& copies);
+// The design (a page document of the folder) a merge made the copy from; a null string when the page is no
+// copy the list knows, or its design is gone.
+QString designOf(const QString& projectPath, const QString& copy);
 
 } // namespace PersonalizedCopyList

@@ -4,6 +4,7 @@
 #include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/SegmentedControl.h"
+#include "print/LabelPictures.h"
 #include "print/MergeSources.h"
 #include "print/PaperSizes.h"
 #include "print/PdfOutput.h"
@@ -34,6 +35,7 @@ namespace {
 const QString kBaseTemplatePage = QStringLiteral("basetemplate.html");
 const QString kLabelSheetName = QStringLiteral("LabelSheet");
 const QString kFoldedCardType = QStringLiteral("Cards");
+const QStringList kCardSheetTypes = {QStringLiteral("Business Card"), QStringLiteral("Post Card")};
 constexpr double kPrintDotsPerInch = 300;
 constexpr double kPaperPointsPerInch = 72;
 const QString kSheetCount = QStringLiteral("sheet %1 of %2");
@@ -41,6 +43,20 @@ const QString kSheetCount = QStringLiteral("sheet %1 of %2");
 bool isBaseTemplate(const VelkNSButton& tile)
 {
     return tile.pagePublishFileName() == kBaseTemplatePage;
+}
+
+// Each label over a sheet of its own: the first from the start spot, every later one whole.
+QList<LabelSheetJob::Label> sheetOfEach(const QList<LabelSheetJob::Label>& labels, const SheetGrid& grid,
+                                        const LabelComposition::StartSpot& start)
+{
+    QList<LabelSheetJob::Label> filled;
+    for (const LabelSheetJob::Label& label : labels) {
+        const auto spots =
+            LabelComposition::spotsFrom(grid, filled.isEmpty() ? start : LabelComposition::StartSpot{})
+                .size();
+        filled.insert(filled.size(), spots, label);
+    }
+    return filled;
 }
 
 } // namespace
@@ -104,11 +120,17 @@ VelkNSButton* WindowPrinting::currentTile() const
     return m_window.findCurrentlySelectedVelkButton(QFileInfo(document().fileLocation()).fileName());
 }
 
-LabelSheetJob::Label WindowPrinting::currentLabel() const
+QList<LabelSheetJob::Label> WindowPrinting::labelsOf(const LabelSheetJob& job,
+                                                     const QList<VelkNSButton*>& tiles)
 {
-    if (const VelkNSButton* tile = currentTile())
-        return {tile->imagePath(), {}};
-    return {{}, document().generatePNG(false)};
+    // A page is drawn at its canvas's pixels, the sheet's own resolution: no finer picture is asked for.
+    const QSize canvas = PageSnapshot::snapshotSize(document());
+    return LabelPictures(m_window, job.pictureSize().boundedTo(canvas)).labelsOf(tiles);
+}
+
+LabelSheetJob::Label WindowPrinting::currentLabel()
+{
+    return labelsOf(prepareJob(true), {currentTile()}).constFirst();
 }
 
 LabelSheetJob WindowPrinting::prepareJob(bool sameLabels) const
@@ -124,31 +146,31 @@ LabelSheetJob WindowPrinting::prepareJob(bool sameLabels) const
     return job;
 }
 
-std::optional<QList<LabelSheetJob::Label>> WindowPrinting::differentLabels() const
+std::optional<QList<VelkNSButton*>> WindowPrinting::differentPages() const
 {
     const QStringList& tags = DataCentre::profile().personalizedTagList;
-    QList<LabelSheetJob::Label> labels;
-    QList<LabelSheetJob::Label> copies;
+    QList<VelkNSButton*> pages;
+    QList<VelkNSButton*> copies;
     QString tag;
-    for (const VelkNSButton* tile : m_window.siteIconArray()) {
-        labels.append({tile->imagePath(), {}});
+    for (VelkNSButton* tile : m_window.siteIconArray()) {
+        pages.append(tile);
         const QString pageSource =
             QDir(QFileInfo(tile->imagePath()).path()).filePath(tile->pageLocalFileName());
         const QString unfilled = MergeSources::unfilledTagIn(pageSource, tags);
         if (unfilled.isNull())
-            copies.append(labels.last());
+            copies.append(tile);
         else if (tag.isNull())
             tag = unfilled;
     }
     // Only beside copies is a design with tags the source of a merge; alone it is printed as it is.
     if (tag.isNull() || copies.isEmpty())
-        return labels;
-    switch (PrintAlerts::askLeaveOutMergeSources(int(labels.size() - copies.size()), int(labels.size()), tag,
+        return pages;
+    switch (PrintAlerts::askLeaveOutMergeSources(int(pages.size() - copies.size()), int(pages.size()), tag,
                                                  &m_window)) {
     case PrintAlerts::MergeSourceChoice::LeaveOut:
         return copies;
     case PrintAlerts::MergeSourceChoice::PrintAll:
-        return labels;
+        return pages;
     case PrintAlerts::MergeSourceChoice::Cancel:
         break;
     }
@@ -193,7 +215,7 @@ bool WindowPrinting::isEditorInMultiDocMode()
 void WindowPrinting::printSheetWithSameLabels()
 {
     document().saving().askPageToSaveItself();
-    putTogetherPrintView(true, true);
+    putTogetherPrintView(SheetLabels::SamePage, true);
 }
 
 void WindowPrinting::printSheetWithDifferentLabels()
@@ -201,34 +223,36 @@ void WindowPrinting::printSheetWithDifferentLabels()
     if (!isEditorInMultiDocMode())
         return;
     document().saving().askPageToSaveItself();
-    putTogetherPrintView(false, true);
+    putTogetherPrintView(SheetLabels::OnePerPage, true);
 }
 
 void WindowPrinting::exportSheetSameLabel()
 {
-    putTogetherPrintView(true, false);
+    putTogetherPrintView(SheetLabels::SamePage, false);
 }
 
 void WindowPrinting::exportSheetDifferentLabels()
 {
-    putTogetherPrintView(false, false);
+    putTogetherPrintView(SheetLabels::OnePerPage, false);
 }
 
-void WindowPrinting::putTogetherPrintView(bool sameLabels, bool print)
+void WindowPrinting::putTogetherPrintView(SheetLabels labels, bool print)
 {
     if (m_composing)
         return;
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
-    LabelSheetJob job = prepareJob(sameLabels);
-    if (sameLabels) {
+    LabelSheetJob job = prepareJob(labels == SheetLabels::SamePage);
+    if (labels == SheetLabels::SamePage) {
         job.labels.fill(currentLabel(), job.grid.spotCount());
     } else {
-        const std::optional<QList<LabelSheetJob::Label>> labels = differentLabels();
-        if (!labels)
+        const std::optional<QList<VelkNSButton*>> pages = differentPages();
+        if (!pages)
             return;
-        job.labels = *labels;
+        job.labels = labelsOf(job, *pages);
+        if (labels == SheetLabels::SheetPerPage)
+            job.labels = sheetOfEach(job.labels, job.grid, job.start);
     }
     if (job.labels.isEmpty()) {
         PrintAlerts::nothingToExport(&m_window);
@@ -358,14 +382,24 @@ void WindowPrinting::printQuarterFoldCard()
     printCardPages(quarterFoldSheet());
 }
 
-bool WindowPrinting::isFoldedCard() const
+QString WindowPrinting::sheetType() const
 {
     const QString sheet = document().canvasState().selectedPrintSheet;
     for (const std::shared_ptr<const LabelHelper>& entry : DataCentre::printSheetCatalogue()) {
         if (entry->printDescription() == sheet)
-            return entry->printObjectType() == kFoldedCardType;
+            return entry->printObjectType();
     }
-    return false;
+    return {};
+}
+
+bool WindowPrinting::isFoldedCard() const
+{
+    return sheetType() == kFoldedCardType;
+}
+
+bool WindowPrinting::isCardSheet() const
+{
+    return kCardSheetTypes.contains(sheetType());
 }
 
 void WindowPrinting::printCardPages(const CardSheet& sheet)
@@ -403,25 +437,32 @@ void WindowPrinting::exportCardSheets()
     finishComposition(joined, false);
 }
 
-LabelSheetJob WindowPrinting::cardJob(const CardSheet& sheet) const
+LabelSheetJob WindowPrinting::cardJob(const CardSheet& sheet)
 {
-    const QList<CardSides::Side>& panels = sheet.panels;
-    const QList<CardSides::Side>& upsideDown = sheet.upsideDown;
     LabelSheetJob job = prepareJob(false);
+    // The sides are turned here, those a panel shows upside down; the canvas rotation turns none of them.
+    job.rotation = 0;
     // Each side goes on its own panel by its page, the one the page list labels as that side, wherever the
     // list shows it.
     const QList<VelkNSButton*> tiles = m_window.siteIconArray();
-    for (const CardSides::Side panel : panels) {
+    QList<VelkNSButton*> sides;
+    QList<bool> turned;
+    for (const CardSides::Side panel : sheet.panels) {
         const auto tile = std::find_if(tiles.begin(), tiles.end(), [panel](const VelkNSButton* t) {
             return CardSides::sideOfPage(t->pageName()) == panel;
         });
         if (tile == tiles.end())
             continue;
-        const QImage image((*tile)->imagePath());
-        job.labels.append({image.isNull() ? (*tile)->imagePath() : QString(),
-                           upsideDown.contains(panel) ? labelImage(image, 180) : image});
+        sides.append(*tile);
+        turned.append(sheet.upsideDown.contains(panel));
     }
-    job.rotation = 0;
+    const QList<LabelSheetJob::Label> pictures = labelsOf(job, sides);
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        const LabelSheetJob::Label& picture = pictures.at(i);
+        const QImage image = picture.path.isEmpty() ? picture.image : QImage(picture.path);
+        job.labels.append(
+            {image.isNull() ? picture.path : QString(), turned.at(i) ? labelImage(image, 180) : image});
+    }
     return job;
 }
 
@@ -734,11 +775,15 @@ void WindowPrinting::putTogetherPDFFiles()
         return;
     }
     // Where a page is a label of a sheet, the sheet is what the user asked for: the pages' labels composed
-    // on it, one per page. A page on its own, without a page list, is the project's one design: it fills
-    // the sheet, as a full sheet of it prints.
+    // on it, one per page. A card is printed a full sheet at a time, so each card of the project fills a
+    // sheet of its own. A page on its own, without a page list, is the project's one design: it fills the
+    // sheet, as a full sheet of it prints.
     if (onSheet) {
         m_exportName = profile.productDisplayName;
-        putTogetherPrintView(m_window.siteIconArray().isEmpty(), false);
+        putTogetherPrintView(m_window.siteIconArray().isEmpty() ? SheetLabels::SamePage
+                             : isCardSheet()                    ? SheetLabels::SheetPerPage
+                                                                : SheetLabels::OnePerPage,
+                             false);
         if (!m_composing)
             m_exportName.clear();
         return;

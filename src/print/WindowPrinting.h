@@ -95,20 +95,29 @@ private:
     QString paperName() const;
     QString templateDescription() const;
     VelkNSButton* currentTile() const;
-    // The current page's tile image file, or the page image rendered now when it has no tile.
-    LabelSheetJob::Label currentLabel() const;
     // A composition's settings, without its labels.
     LabelSheetJob prepareJob(bool sameLabels) const;
-    // One label per page, in page-list order. Designs that still show a personalisation tag beside copies
-    // made from them go on the sheets only when the user says so. None when the user cancelled.
-    std::optional<QList<LabelSheetJob::Label>> differentLabels() const;
+    // The labels of the pages at the job's resolution; no tile is the page the window shows.
+    QList<LabelSheetJob::Label> labelsOf(const LabelSheetJob& job, const QList<VelkNSButton*>& tiles);
+    // The current page's label: its tile's picture, or the page drawn now.
+    LabelSheetJob::Label currentLabel();
+    // Every page of the list, in page-list order. Designs that still show a personalisation tag beside
+    // copies made from them are kept only when the user says so. None when the user cancelled.
+    std::optional<QList<VelkNSButton*>> differentPages() const;
+    // Whether the page lies on a sheet of business or post cards.
+    bool isCardSheet() const;
+    // The printObjectType of the page's sheet; empty when the catalogue has no such sheet.
+    QString sheetType() const;
     // False (after telling the user) when the design lies on no sheet of labels or cards.
     bool hasPrintSheet() const;
     // False (after telling the user) when there is no sheet or the start spot lies beyond it.
     bool startSpotPlacesLabels() const;
 
-    // Same or different labels on a background thread; `print` or export at the end.
-    void putTogetherPrintView(bool sameLabels, bool print);
+    // What the sheets hold: the current page on every spot of one sheet, one label per page, or a full
+    // sheet of each page.
+    enum class SheetLabels { SamePage, OnePerPage, SheetPerPage };
+    // The sheets composed on a background thread; `print` or export at the end.
+    void putTogetherPrintView(SheetLabels labels, bool print);
     void finishComposition(const LabelSheetJob::Result& result, bool print);
     // One sheet of a folded card: its sides, one per panel in order; those in `upsideDown` turned.
     struct CardSheet {
@@ -120,7 +129,7 @@ private:
     static CardSheet quarterFoldSheet();
     // Whether the page lies on a folded card's sheet.
     bool isFoldedCard() const;
-    LabelSheetJob cardJob(const CardSheet& sheet) const;
+    LabelSheetJob cardJob(const CardSheet& sheet);
     void printCardPages(const CardSheet& sheet);
     // Every sheet the card prints on, into one PDF file.
     void exportCardSheets();

@@ -5,14 +5,16 @@
 #include "print/ContactViewController.h"
 #include "print/MergeRecords.h"
 #include "print/PersonalizedCopies.h"
+#include "support/FileBytes.h"
 #include "support/PageDocumentText.h"
 
 #include <QSet>
 
 using namespace PrintTestSupport;
 
-// A contact list that changes between two merges of a label design: the second merge, answered with
-// "Replace", leaves the project holding one copy per chosen address of the list as it is now.
+// Merges of a label design from a contact file: a list that changes between two merges, answered with
+// "Replace", leaves the project holding one copy per chosen address of the list as it is now; and a merge
+// asked of a page without tags makes no copies all alike.
 
 namespace {
 
@@ -72,8 +74,9 @@ protected:
     }
 
     // Writes the contact file, ticks every address in the contacts sheet, saves, and generates from the
-    // design, answering the questions on the way.
-    void merge(SKTWindowController& window, const QList<Contact>& contacts, const QString& answer = {})
+    // page (the design unless named), answering the questions on the way.
+    void merge(SKTWindowController& window, const QList<Contact>& contacts, const QStringList& answers = {},
+               const QString& page = QStringLiteral("card.velkpage"))
     {
         const QString folder = pathInHome(QStringLiteral("contacts"));
         QDir().mkpath(folder);
@@ -94,8 +97,9 @@ protected:
         ASSERT_EQ(alerts.messages(),
                   QStringList{QStringLiteral("%1 records selected").arg(selectedContactRecords().size())});
         alerts.clear();
-        ASSERT_TRUE(window.openWebsitePage(QDir(site).filePath(QStringLiteral("card.velkpage"))).ok());
-        if (!answer.isEmpty())
+        window.launchSelected(window.grabVelkButtonWithPageName(page));
+        ASSERT_EQ(QFileInfo(window.document()->fileLocation()).fileName(), page);
+        for (const QString& answer : answers)
             alerts.answer(answer);
         PersonalizedCopies::of(window).populatePersonalizedDocuments();
     }
@@ -104,7 +108,27 @@ protected:
     {
         QStringList names = QDir(site).entryList({QStringLiteral("*.") + kExtension}, QDir::Files);
         names.removeOne(QStringLiteral("card.velkpage"));
+        names.removeOne(QStringLiteral("plain.velkpage"));
         return QSet<QString>(names.cbegin(), names.cend());
+    }
+
+    // The label design with the address tags, saved, in a project whose other page holds text only.
+    SKTWindowController& designWithTags()
+    {
+        SKTWindowController& window = openDesigns(
+            {{QStringLiteral("card"), Qt::white}, {QStringLiteral("plain"), Qt::white}}, kThirtyLabels);
+        const struct {
+            const char* page;
+            const char* text;
+        } pages[] = {{"card.velkpage", "[FIRST_NAME] [LAST_NAME]\n[STREET]\n[ZIPCODE] [CITY]"},
+                     {"plain.velkpage", "Ann Lee\n1 Elm St"}};
+        for (const auto& page : pages) {
+            window.launchSelected(window.grabVelkButtonWithPageName(QString::fromLatin1(page.page)));
+            window.addGraphicViewTextBox(QString::fromLatin1(page.text), QString(), -99,
+                                         QRectF(10, 10, 400, 120));
+            EXPECT_TRUE(window.document()->askPageToSaveItself().ok());
+        }
+        return window;
     }
 
     // The copy of every record of the last save, each with the record's street.
@@ -139,7 +163,7 @@ TEST_F(ChangedContactsMergeTest, ReplacingAfterTheListChangedLeavesExactlyTheCop
     contacts.removeAt(7);
     contacts[19].streets[0] = QStringLiteral("20 New Way");
     contacts.append({100, {QStringLiteral("100 Oak St")}});
-    merge(window, contacts, QStringLiteral("Replace"));
+    merge(window, contacts, {QStringLiteral("Replace")});
     ASSERT_EQ(selectedContactRecords().size(), 110);
     ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Replace Earlier Designs?")});
     const QString question = alerts.records().first().informative;
@@ -164,4 +188,65 @@ TEST_F(ChangedContactsMergeTest, ReplacingAfterTheListChangedLeavesExactlyTheCop
     compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
     ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Leave out the designs with unfilled tags?")});
     EXPECT_EQ((printing.printPDFView().pageCount() - 1) * 30 + printing.printView().imageViewCount(), 110);
+}
+
+// A copy's tags were filled for its contact: copies of it would all read that contact's name and street.
+TEST_F(ChangedContactsMergeTest, APageWithoutTagsMakesNoCopiesAndAMergeCopyOffersItsDesign)
+{
+    SKTWindowController& window = designWithTags();
+    QList<Contact> contacts;
+    for (int i = 0; i < 6; ++i)
+        contacts.append({i, {QStringLiteral("%1 Oak St").arg(i)}});
+    merge(window, contacts);
+    ASSERT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    ASSERT_EQ(copiesInFolder().size(), 6);
+    const QString copy = PersonalizedCopies::copyFileName(selectedContactRecords()[2], 2, "card.velkpage");
+    ASSERT_TRUE(copiesInFolder().contains(copy)) << qPrintable(copy);
+    const QString noTags =
+        QStringLiteral("This page has no tags such as [FIRST_NAME] to fill: every copy would be the same");
+    const QString useDesign =
+        noTags + QStringLiteral("\n\nIt is the copy made for one contact from the design "
+                                "\"card.velkpage\". Make the copies from that design?");
+
+    contacts.append({6, {QStringLiteral("6 Oak St")}});
+    const struct {
+        QString page;
+        QStringList answers;
+        QString informative;
+        QStringList buttons;
+        int copies; // made anew from the design, one per contact; 0: none made
+    } cases[] = {
+        {QStringLiteral("plain.velkpage"), {}, noTags, {"OK"}, 0},
+        {copy, {"Cancel"}, useDesign, {"Use Design", "Cancel"}, 0},
+        {copy, {"Use Design", "Replace"}, useDesign, {"Use Design", "Cancel"}, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.page + u' ' + c.answers.join(u',')));
+        alerts.clear();
+        QMap<QString, QByteArray> before;
+        for (const QString& name : QDir(site).entryList({QStringLiteral("*.") + kExtension}, QDir::Files))
+            before.insert(name, fileBytes(QDir(site).filePath(name)));
+        merge(window, contacts, c.answers, c.page);
+        ASSERT_FALSE(alerts.records().isEmpty());
+        EXPECT_EQ(alerts.records().first().message, QStringLiteral("Nothing to personalize"));
+        EXPECT_EQ(alerts.records().first().informative, c.informative);
+        EXPECT_EQ(alerts.records().first().buttons, c.buttons);
+        if (c.copies == 0) {
+            EXPECT_EQ(alerts.records().size(), 1);
+            QMap<QString, QByteArray> after;
+            for (const QString& name : QDir(site).entryList({QStringLiteral("*.") + kExtension}, QDir::Files))
+                after.insert(name, fileBytes(QDir(site).filePath(name)));
+            EXPECT_TRUE(after == before);
+            continue;
+        }
+        // The design's merge goes on as any does: it asks before replacing the earlier copies.
+        EXPECT_EQ(alerts.messages(), QStringList({QStringLiteral("Nothing to personalize"),
+                                                  QStringLiteral("Replace Earlier Designs?")}));
+        const QSet<QString> copies = copiesInFolder();
+        EXPECT_EQ(copies.size(), c.copies);
+        EXPECT_TRUE(copies == copiesOfRecords())
+            << qPrintable(QStringList(copies.cbegin(), copies.cend()).join(u' '));
+        EXPECT_EQ(fileBytes(QDir(site).filePath(QStringLiteral("card.velkpage"))),
+                  before.value("card.velkpage"));
+    }
 }

@@ -232,3 +232,100 @@ TEST_F(PdfOutputTest, TheManualPrintsEveryPageButTheBaseTemplateFittedToThePaper
     EXPECT_EQ(printed->numPages(), 3);
     EXPECT_TRUE(window.updatesEnabled());
 }
+
+namespace {
+
+// Business cards whose stored pictures are still a template's small preview, as those of a card made from
+// a template are until the card is saved again.
+class CardSheetTest : public PdfOutputTest {
+protected:
+    SKTWindowController& openCards(const QList<std::pair<QString, QColor>>& cards)
+    {
+        ProductProfile& profile = DataCentre::mutableProfile();
+        profile.productDisplayName = QStringLiteral("VirAvivu Gondrel");
+        profile.snapshotFullCanvas = true;
+        // The card designer's launch sheet, which its pages lie on.
+        profile.selectedPrintSheet = kTenBusinessCards;
+        DataCentre::resetPrintCanvas(DataCentre::grabLabelHelper(kTenBusinessCards));
+        SKTWindowController& window = openDesigns(cards, kTenBusinessCards);
+        storeTemplatePreviews(window);
+        window.launchSelected(window.grabVelkButtonWithPageName(cards.first().first + u'.' + kExtension));
+        return window;
+    }
+
+    static void storeTemplatePreviews(const SKTWindowController& window)
+    {
+        for (const VelkNSButton* tile : window.siteIconArray())
+            EXPECT_TRUE(filled(Qt::gray, QSize(400, 228)).save(tile->imagePath()));
+    }
+
+    // Each page of the file a full Letter sheet of "Business Card - 10 Per Letter Sheet" in its colour, and
+    // every card of the sheets composed last a picture of 3.5 x 2 inches at 300 pixels per inch.
+    void expectFullSheets(const WindowPrinting& printing, const QString& file, const QList<QColor>& sheets)
+    {
+        const auto written = readPdf(saved(file));
+        ASSERT_TRUE(written) << qPrintable(file);
+        ASSERT_EQ(written->numPages(), sheets.size());
+        for (int sheet = 0; sheet < sheets.size(); ++sheet) {
+            SCOPED_TRACE(sheet);
+            EXPECT_NEAR(written->page(sheet)->pageSizeF().width(), 612, 0.01);
+            EXPECT_NEAR(written->page(sheet)->pageSizeF().height(), 792, 0.01);
+            const QImage page = renderPage(*written, sheet);
+            for (int spot = 0; spot < 10; ++spot) {
+                const QPointF centre(0.75 * 72 + (spot % 2 + 0.5) * 3.5 * 72,
+                                     0.5 * 72 + (spot / 2 + 0.5) * 2 * 72);
+                EXPECT_TRUE(near(colourAt(page, centre), sheets.at(sheet)))
+                    << spot << ": " << qPrintable(colourAt(page, centre).name());
+            }
+        }
+        ASSERT_EQ(printing.printView().imageViewCount(), 10);
+        for (const PlacedPicture& card : printing.printView().imageViews())
+            EXPECT_EQ(card.picture().size(), QSize(1050, 600));
+    }
+};
+
+} // namespace
+
+TEST_F(CardSheetTest, ACardMadeFromATemplateIsExportedAtTheSheetsResolution)
+{
+    SKTWindowController& window = openCards({{QStringLiteral("card"), Qt::red}});
+    WindowPrinting& printing = WindowPrinting::of(window);
+    const struct {
+        void (WindowPrinting::*action)();
+        QString file;
+    } cases[] = {{&WindowPrinting::exportSheetSameLabel, QStringLiteral("same.pdf")},
+                 {&WindowPrinting::putTogetherPDFFiles, QStringLiteral("sheet.pdf")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(qPrintable(c.file));
+        panels.choose({saved(c.file)});
+        compose(printing, c.action);
+        expectFullSheets(printing, c.file, {Qt::red});
+    }
+    EXPECT_TRUE(alerts.records().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+}
+
+// A card is printed a full sheet at a time, each card of a project on its own.
+TEST_F(CardSheetTest, ThePdfSheetGivesEveryCardAFullSheetOfItsOwn)
+{
+    SKTWindowController& window =
+        openCards({{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}});
+    WindowPrinting& printing = WindowPrinting::of(window);
+    panels.choose({saved(QStringLiteral("cards.pdf"))});
+    compose(printing, &WindowPrinting::putTogetherPDFFiles);
+    expectFullSheets(printing, QStringLiteral("cards.pdf"), {Qt::red, Qt::blue});
+    EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("VirAvivu Gondrel"));
+    // The window shows the card it showed, drawn as it was.
+    EXPECT_EQ(QFileInfo(window.document()->fileLocation()).fileName(), QStringLiteral("a.velkpage"));
+    EXPECT_TRUE(window.updatesEnabled());
+    EXPECT_TRUE(alerts.records().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+
+    // An untitled page, which the list does not hold, is never left for another page to be drawn.
+    window.document()->setFileLocation({});
+    storeTemplatePreviews(window);
+    const qsizetype graphics = window.document()->graphics().size();
+    window.addGraphicViewTextBox(QStringLiteral("Not saved"), QString(), -99, QRectF(10, 10, 200, 40));
+    panels.choose({saved(QStringLiteral("untitled.pdf"))});
+    compose(printing, &WindowPrinting::putTogetherPDFFiles);
+    EXPECT_TRUE(window.document()->fileLocation().isEmpty());
+    EXPECT_EQ(window.document()->graphics().size(), graphics + 1);
+}

@@ -1,0 +1,73 @@
+#include "print/LabelPictures.h"
+
+#include "document/facade/SKTDocument.h"
+#include "window/SKTWindowController.h"
+#include "window/pages/VelkNSButton.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <utility>
+
+namespace {
+
+// A stored picture is scaled from the page, so either side may come out a pixel short.
+constexpr int kRoundingPixels = 2;
+
+QString shownPage(const SKTWindowController& window)
+{
+    return QFileInfo(window.document()->fileLocation()).fileName();
+}
+
+} // namespace
+
+LabelPictures::LabelPictures(SKTWindowController& window, const QSize& needed)
+    : m_window(window)
+    , m_needed(needed)
+{}
+
+bool LabelPictures::fineEnough(const QString& picturePath) const
+{
+    const QSize size = QImageReader(picturePath).size();
+    return size.isValid() && size.width() + kRoundingPixels >= m_needed.width() &&
+           size.height() + kRoundingPixels >= m_needed.height();
+}
+
+LabelSheetJob::Label LabelPictures::drawnPage() const
+{
+    return {{}, m_window.document()->generatePNG(false)};
+}
+
+QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& tiles)
+{
+    const QString shown = shownPage(m_window);
+    QList<LabelSheetJob::Label> labels;
+    // Pages to open, by place and name: opening a page may make the tiles anew.
+    QList<std::pair<qsizetype, QString>> toDraw;
+    for (const VelkNSButton* tile : tiles) {
+        if (!tile) {
+            labels.append(drawnPage());
+        } else if (fineEnough(tile->imagePath())) {
+            labels.append({tile->imagePath(), {}});
+        } else if (tile->pageName() == shown) {
+            labels.append(drawnPage());
+        } else {
+            // Stays the stored picture when the page cannot be opened.
+            labels.append({tile->imagePath(), {}});
+            toDraw.append({labels.size() - 1, tile->pageName()});
+        }
+    }
+    // Only a page the window can show again leaves its place to other pages: an untitled one would be lost.
+    if (toDraw.isEmpty() || !m_window.grabVelkButtonWithPageName(shown))
+        return labels;
+    m_window.setUpdatesEnabled(false);
+    for (const auto& [place, page] : toDraw) {
+        m_window.launchSelected(m_window.grabVelkButtonWithPageName(page));
+        if (shownPage(m_window) == page)
+            labels[place] = drawnPage();
+    }
+    if (shownPage(m_window) != shown)
+        m_window.launchSelected(m_window.grabVelkButtonWithPageName(shown));
+    m_window.setUpdatesEnabled(true);
+    return labels;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "print/LabelSheetJob.h"
+
+#include <QList>
+#include <QSize>
+
+class SKTWindowController;
+class VelkNSButton;
+
+// The pictures the labels of a sheet are drawn from, each as fine as the sheet prints it: a page's stored
+// picture where it is that fine, else the page drawn now. A page made from a template keeps the template's
+// small preview as its stored picture until it is saved again, whichever session made it.
+class LabelPictures {
+public:
+    // `needed`: the pixels a label's picture should have, before it is turned.
+    LabelPictures(SKTWindowController& window, const QSize& needed);
+
+    // The label of each page, in order; no page is the page the window shows. A page other than the one
+    // shown whose stored picture is too small is opened in the window and drawn there, unseen, and the
+    // window then shows again the page it showed; a window whose page is not in its list opens none.
+    QList<LabelSheetJob::Label> labelsOf(const QList<VelkNSButton*>& tiles);
+
+private:
+    bool fineEnough(const QString& picturePath) const;
+    LabelSheetJob::Label drawnPage() const;
+
+    SKTWindowController& m_window;
+    QSize m_needed;
+};
