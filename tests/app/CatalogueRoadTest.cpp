@@ -215,7 +215,7 @@ TEST_F(CatalogueRoadTest, APhotoGridCopiesThePhotosAndPagesThem)
     const QString scanned = pathInHome(QStringLiteral("album"));
     for (int n = 0; n < 31; ++n) {
         const QString path = QStringLiteral("%1/p%2.jpg").arg(scanned).arg(n, 2, 10, QChar(u'0'));
-        writeBytes(path, 100 + n);
+        writePhoto(path, n);
         setModified(path, QDateTime(QDate(2020, 1, 1).addDays(n), QTime(9, 0)));
     }
     const QString catalogue = pathInHome(QStringLiteral("grid"));
@@ -241,8 +241,43 @@ TEST_F(CatalogueRoadTest, APhotoGridCopiesThePhotosAndPagesThem)
     EXPECT_EQ(sources.first(), QStringLiteral("photo/photo0.jpg"));
     EXPECT_EQ(second.texts("//li/img/@src"), QStringList{QStringLiteral("photo/photo30.jpg")});
     // Oldest first: the copy numbered 30 is the last day's photo.
-    EXPECT_EQ(QFileInfo(QDir(catalogue).filePath(QStringLiteral("photo/photo30.jpg"))).size(), 130);
+    EXPECT_EQ(QFileInfo(QDir(catalogue).filePath(QStringLiteral("photo/photo30.jpg"))).size(),
+              QFileInfo(scanned + QStringLiteral("/p30.jpg")).size());
     EXPECT_EQ(first.texts("//h1"), QStringList{QStringLiteral("Our year")});
+}
+
+// A file named as a photo that holds no picture would be shown as a broken one: the scan leaves it out, and
+// its summary names it.
+TEST_F(CatalogueRoadTest, AFileNamedAsAPhotoThatHoldsNoPictureIsLeftOutAndNamed)
+{
+    launchAs(QStringLiteral("Kestrand Photo Grid"));
+    const QString scanned = pathInHome(QStringLiteral("album"));
+    writePhoto(scanned + QStringLiteral("/beach.jpg"));
+    writePhoto(scanned + QStringLiteral("/hill.png"));
+    const QString note = scanned + QStringLiteral("/photo.jpg");
+    QFile text(note);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("A list of the shots, not a shot.\n");
+    text.close();
+    const QString catalogue = pathInHome(QStringLiteral("grid"));
+    QDir().mkpath(catalogue);
+    delegate->launchSimplifiedWindowController(catalogue);
+    PhotoCatalogSettingsWindowController& settings = *road().photoCatalogSettingsWindowController();
+    settings.duplicateOptionSegmentedControl()->setSelectedSegment(1);
+
+    alerts.answer(QStringLiteral("Next"));
+    alerts.answer(QStringLiteral("Dismiss"));
+    scan(settings, scanned, QStringLiteral("Done!"));
+
+    const QString summary = alertNamed(QStringLiteral("Summary")).informative;
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Total count: 2\n"))) << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith(
+        QStringLiteral("\n\n1 file(s) could not be read as pictures and were left out, the first:\n ") +
+        note))
+        << summary.toStdString();
+    EXPECT_EQ(
+        ParsedPage(QDir(catalogue).filePath(QStringLiteral("photo1.html"))).texts("//li/img/@src").size(), 2);
+    EXPECT_EQ(QDir(QDir(catalogue).filePath(QStringLiteral("photo"))).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(CatalogueRoadTest, AScanIntoAFolderOfAnEarlierCatalogueReplacesItWholeAndSaysSo)
@@ -251,11 +286,11 @@ TEST_F(CatalogueRoadTest, AScanIntoAFolderOfAnEarlierCatalogueReplacesItWholeAnd
     const auto photos = [this](const QString& name, int count, const char* extension) {
         const QString folder = pathInHome(name);
         for (int n = 0; n < count; ++n)
-            writeBytes(QStringLiteral("%1/p%2.%3")
+            writePhoto(QStringLiteral("%1/p%2.%3")
                            .arg(folder)
                            .arg(n, 2, 10, QChar(u'0'))
                            .arg(QLatin1String(extension)),
-                       50 + n);
+                       n);
         return folder;
     };
     const QString catalogue = pathInHome(QStringLiteral("grid"));
@@ -383,7 +418,7 @@ TEST_F(CatalogueRoadTest, TheDocumentWindowsOwnCatalogueSettingsWriteTheCatalogu
     EXPECT_TRUE(settings->isVisible());
 
     const QString scanned = pathInHome(QStringLiteral("album"));
-    writeBytes(scanned + QStringLiteral("/p1.jpg"), 100);
+    writePhoto(scanned + QStringLiteral("/p1.jpg"));
     settings->photoCatalogTitleTextField()->setText(QStringLiteral("Our trip"));
     alerts.answer(QStringLiteral("Next"));
     alerts.answer(QStringLiteral("Dismiss"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/format/PageText.h"
+#include "support/HandMadePicture.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -59,6 +60,16 @@ inline void writeBytes(const QString& path, qint64 size)
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.resize(size);
+}
+
+// A photo of the format its extension names, `padding` bytes longer than the smallest so that the photos
+// of a folder differ.
+inline void writePhoto(const QString& path, qint64 padding = 0)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(HandMadePicture::onePixelPhoto(path) + QByteArray(padding, '\0'));
 }
 
 inline void setModified(const QString& path, const QDateTime& time)

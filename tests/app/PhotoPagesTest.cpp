@@ -491,8 +491,15 @@ TEST_F(PhotoPagesTest, AnUnreadablePhotoIsLeftOutAndNamed)
     EXPECT_TRUE(QFileInfo::exists(page(QStringLiteral("20210501"))));
     EXPECT_FALSE(QFileInfo::exists(page(QStringLiteral("20210502"))));
     EXPECT_FALSE(QFileInfo::exists(page(QStringLiteral("20210503"))));
+    // The file that holds no picture at all is left out by the scan, and named in its summary; the photo cut
+    // short reads as one until it is decoded.
+    const qsizetype summary = alerts.messages().indexOf(QStringLiteral("Summary"));
+    ASSERT_GE(summary, 0);
+    EXPECT_TRUE(alerts.records().at(summary).informative.endsWith(
+        QStringLiteral("\n\n1 file(s) could not be read as pictures and were left out, the first:\n ") +
+        noise));
     EXPECT_TRUE(alerts.records().last().informative.endsWith(
-        QStringLiteral("\n\n2 photo(s) could not be read and were left out, the first:\n ") + whole));
+        QStringLiteral("\n\n1 photo(s) could not be read and were left out, the first:\n ") + whole));
 }
 
 TEST_F(PhotoPagesTest, ASecondRunAppendsBelowTheDaysPhotos)

@@ -140,6 +140,15 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
 
+    // Chooses the File menu's item that saves or closes the window, with the window in front as the user has
+    // it: a sheet, alert or popover just ended hands the activation back to its window late on a busy
+    // machine, and Close acts on the active window.
+    static void chooseFileMenuItemInFront(SKTWindowController& window, const QString& action)
+    {
+        bringToFront(window);
+        chooseMenuItem(window, action);
+    }
+
     // The first step of every product: the welcome window's "New" opens the template chooser; the blank
     // template of the "Blank" category is chosen, and the website folder is given in the save panel. Answers
     // the document window that opens on the new page.
@@ -212,10 +221,10 @@ protected:
         const QString file = site + u'.' + DataCentre::profile().documentExtension;
         if (single)
             panels.choose({file});
-        chooseMenuItem(*window, QStringLiteral("saveDocument"));
+        chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
         EXPECT_FALSE(document->isDocumentEdited()) << "the page is saved";
         const QString pageFile = QFileInfo(document->fileLocation()).fileName();
-        chooseMenuItem(*window, QStringLiteral("performClose"));
+        chooseFileMenuItemInFront(*window, QStringLiteral("performClose"));
         EXPECT_TRUE(waitUntil([this] { return delegate->documentController().documents().isEmpty(); }))
             << "the window closes without asking, as everything is saved";
 

@@ -582,7 +582,6 @@ TEST_P(PrintRoadTest, EachSheetPrintsTheDesignOnEveryLabelAndThePageKeepsItsShee
     }
 
     // Saved and opened again: the same sheet and canvas.
-    bringToFront(*window);
     SKTWindowController* reopened = saveCloseAndReopen(window, site);
     ASSERT_NE(reopened, nullptr);
     if (!onSheets)
@@ -704,7 +703,7 @@ TEST_F(MainRoadTest, AnUndonePrintLayoutIsTheOneTheCardKeepsAfterQuittingWithout
     const QSizeF tenCanvas(tenSheet->canvasWidth(), tenSheet->canvasHeight());
     const QString card = pathInHome(QStringLiteral("Card.") + DataCentre::profile().documentExtension);
     panels.choose({card});
-    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
     const auto storedSheet = [&card] {
         const QString text = pageFileOf(card);
         const QString start = QStringLiteral("//====LABEL_TEMPLATEDESCRIPTION_START==");

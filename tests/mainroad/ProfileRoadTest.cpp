@@ -244,10 +244,7 @@ protected:
 
     void quitAndRelaunch(SKTWindowController* window)
     {
-        // The user closes the window in front: a sheet just ended hands the activation back to it late on a
-        // busy machine.
-        bringToFront(*window);
-        chooseMenuItem(*window, QStringLiteral("performClose"));
+        chooseFileMenuItemInFront(*window, QStringLiteral("performClose"));
         EXPECT_TRUE(waitUntil([this] { return delegate->documentController().documents().isEmpty(); }))
             << "nothing is left to save";
         delegate.reset();
@@ -338,7 +335,7 @@ TEST_P(ProfileRoadTest, EveryTypedFieldAndThePhotoSurviveClicksARelaunchAndUpdat
     selectEveryTile(*window);
     EXPECT_EQ(unpacked(document).source.toStdString(), savedSource.toStdString());
     EXPECT_TRUE(fileBytes(document) == saved) << "selecting pages rewrote the profile";
-    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
     EXPECT_TRUE(fileBytes(document) == saved) << "File > Save of the unchanged profile rewrote it";
 
     window = quitRelaunchAndOpen(window);
@@ -561,9 +558,8 @@ TEST_F(ProfileRoad, TheViewerReadsARecordAndNeverWritesIt)
     window = delegate->mainDocumentWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->document()->fileLocation(), document) << alerts.messages().join(u'|').toStdString();
-    bringToFront(*window);
     expectTheTypedProfileIn(*window->document());
-    chooseMenuItem(*window, QStringLiteral("performClose"));
+    chooseFileMenuItemInFront(*window, QStringLiteral("performClose"));
     EXPECT_TRUE(waitUntil([this] { return delegate->documentController().documents().isEmpty(); }));
     EXPECT_TRUE(fileBytes(document) == saved) << "the viewer wrote the record";
 }

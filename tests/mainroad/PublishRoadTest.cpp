@@ -139,7 +139,7 @@ TEST_F(PublishRoadTest, APageWithALargePhotoIsPublishedWithEveryFileItNames)
     const QString site = pathInHome(QStringLiteral("Sites/Photo Site"));
     SKTWindowController* window = startNewWebsiteFromBlank(site);
     ASSERT_NE(window, nullptr);
-    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
     addPhoto(*window, QSize(300, 200), QStringLiteral("small.jpg"));
     addPhoto(*window, QSize(1500, 1500), QStringLiteral("large.jpg"));
 
@@ -155,12 +155,12 @@ TEST_F(PublishRoadTest, APhotoAddedAfterTheWebsiteWasPublishedIsWrittenAndPublis
     SKTWindowController* window = startNewWebsiteFromBlank(pathInHome(QStringLiteral("Sites/Photo Site")));
     ASSERT_NE(window, nullptr);
     addPhoto(*window, QSize(300, 200), QStringLiteral("small.jpg"));
-    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
     const QStringList failures = failuresIn(publish(*window, QStringLiteral("publishWebsiteWithImages")));
     ASSERT_TRUE(failures.isEmpty()) << failures.join(u'|').toStdString();
 
     addPhoto(*window, QSize(1500, 1500), QStringLiteral("large.JPG"));
-    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
     const QString folder =
         QDir(window->document()->tempSavePathLocal()).filePath(window->document()->pageName());
     EXPECT_GT(QFileInfo(QDir(folder).filePath(QStringLiteral("image1@2x.JPG"))).size(), 0)
@@ -178,7 +178,7 @@ TEST_F(PublishRoadTest, PublishingTheWebsiteLeavesTheUserOnThePageBeingEdited)
     // A website of four pages: the blank page it starts with and three added with the Add New Page sheet.
     SKTWindowController* window = startNewWebsiteFromBlank(pathInHome(QStringLiteral("Sites/Four Pages")));
     ASSERT_NE(window, nullptr);
-    chooseMenuItem(*window, QStringLiteral("saveDocument"));
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
     while (window->siteIconArray().size() < 4) {
         const qsizetype tiles = window->siteIconArray().size();
         window->showAddNewPageWindow();

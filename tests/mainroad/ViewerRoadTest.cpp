@@ -80,7 +80,7 @@ protected:
         } else {
             window->directlyAddBlankPage();
         }
-        chooseMenuItem(*window, QStringLiteral("performClose"));
+        chooseFileMenuItemInFront(*window, QStringLiteral("performClose"));
         ASSERT_TRUE(waitUntil([this] { return delegate->documentController().documents().isEmpty(); }));
         delegate.reset();
         DataCentre::resetProfile();

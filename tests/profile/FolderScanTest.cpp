@@ -4,6 +4,7 @@
 #include "profile/services/FileServices.h"
 #include "profile/services/FolderScan.h"
 #include "profile/services/ProgressWindow.h"
+#include "support/HandMadePicture.h"
 #include "support/VelkTest.h"
 
 #include <QDirIterator>
@@ -48,6 +49,9 @@ protected:
 
     void scan(const QString& folder) { DataCentre::countNumberOfFiles(QUrl::fromLocalFile(folder)); }
 
+    // A photo of the format its extension names.
+    static void writePhoto(const QString& path) { writeFile(path, HandMadePicture::onePixelPhoto(path)); }
+
     // Relative paths of the records, as a set.
     static QSet<QString> catalogued(const QString& root)
     {
@@ -65,7 +69,7 @@ TEST_F(FolderScanTest, PhotoModeTakesOnlyTheListedExtensions)
 {
     const QString root = pathInHome("photos");
     for (const char* name : {"a.JPG", "b.Jpg", "c.png", "d.txt", "trip/e.jpeg", "trip/.f.GIF", "trip/g.mp4"})
-        writeFile(root + '/' + name, 10);
+        writePhoto(root + '/' + name);
     setMode(Mode::Photos);
     scan(root);
     EXPECT_EQ(catalogued(root), QSet<QString>({"a.JPG", "c.png", "trip/e.jpeg", "trip/.f.GIF"}));
@@ -117,6 +121,45 @@ TEST_F(FolderScanTest, TheFilesLeftOutAreCountedByExtension)
         EXPECT_EQ(leftOut.count, c.count) << int(c.mode);
         EXPECT_EQ(leftOut.byExtension, c.byExtension) << int(c.mode);
     }
+}
+
+// A photo is what its bytes are: a file only named as one is left out and named, whatever it holds; a photo
+// of one format named as another is a photo all the same. Videos are taken by their names.
+TEST_F(FolderScanTest, AFileNamedAsAPhotoIsTakenOnlyWhenItHoldsAPicture)
+{
+    const QString root = pathInHome("named");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool taken;
+    } cases[] = {
+        {"note.jpg", "A list of the shots, not a shot.\n", false},
+        {"empty.png", {}, false},
+        {"cut.gif", HandMadePicture::onePixelPhoto("x.gif").left(6), false},
+        {"png-named.jpg", HandMadePicture::onePixelPhoto("x.png"), true},
+        {"sea.JPEG", HandMadePicture::onePixelPhoto("x.jpg"), true},
+        {"sky.gif", HandMadePicture::onePixelPhoto("x.gif"), true},
+    };
+    QSet<QString> taken;
+    QStringList notPictures;
+    for (const auto& c : cases) {
+        writeFile(root + '/' + c.name, c.bytes);
+        if (c.taken)
+            taken << c.name;
+    }
+    setMode(Mode::Photos);
+    const DataCentre::LeftOutFiles leftOut = DataCentre::countNumberOfFiles(QUrl::fromLocalFile(root));
+    EXPECT_EQ(catalogued(root), taken);
+    for (const QString& path : leftOut.notPictures)
+        notPictures << QDir(root).relativeFilePath(path);
+    notPictures.sort();
+    EXPECT_EQ(notPictures, QStringList({"cut.gif", "empty.png", "note.jpg"}));
+    EXPECT_EQ(leftOut.count, 0) << "no file of another kind";
+
+    writeFile(root + "/clip.mp4", QByteArray("not decoded"));
+    setMode(Mode::Videos);
+    EXPECT_TRUE(DataCentre::countNumberOfFiles(QUrl::fromLocalFile(root)).notPictures.isEmpty());
+    EXPECT_EQ(catalogued(root), QSet<QString>{"clip.mp4"});
 }
 
 TEST_F(FolderScanTest, FolderModeTakesFoldersAtEveryDepth)
@@ -183,7 +226,7 @@ TEST_F(FolderScanTest, TheWalkFindsWhatTheDirectoryIteratorFindsInItsOrder)
 TEST_F(FolderScanTest, NewScanReplacesTheList)
 {
     const QString root = pathInHome("photos");
-    writeFile(root + "/a.jpg", 10);
+    writePhoto(root + "/a.jpg");
     setMode(Mode::Photos);
     scan(root);
     scan(root);
@@ -195,7 +238,7 @@ TEST_F(FolderScanTest, NewScanReplacesTheList)
 TEST_F(FolderScanTest, PhotoDateIsTheEarlierOfCreationAndModification)
 {
     const QString root = pathInHome("photos");
-    writeFile(root + "/old.jpg", 10);
+    writePhoto(root + "/old.jpg");
     const QDateTime taken(QDate(2001, 1, 1), QTime(8, 0));
     ASSERT_TRUE(setModificationTime(root + "/old.jpg", taken));
     setMode(Mode::Photos);
@@ -215,7 +258,7 @@ TEST_F(FolderScanTest, ProgressIsThrottledByTheNumberOfEntries)
     for (const auto& c : cases) {
         const QString root = pathInHome(QStringLiteral("many%1").arg(c.entries));
         for (int n = 0; n < c.entries; ++n)
-            writeFile(QStringLiteral("%1/p%2.jpg").arg(root).arg(n), QByteArray());
+            writePhoto(QStringLiteral("%1/p%2.jpg").arg(root).arg(n));
         DataCentre::showProgressIndicator();
         ProgressSteps progress;
         scan(root);
@@ -312,7 +355,7 @@ TEST_F(FolderScanTest, ScanOnAWorkerThreadReportsInOrder)
     const QString root = pathInHome("album");
     for (int n = 0; n < 30; ++n) {
         const QString path = QStringLiteral("%1/p%2.jpg").arg(root).arg(n);
-        writeFile(path, QByteArray());
+        writePhoto(path);
         setModificationTime(path, QDateTime(QDate(2010, 1, 1).addDays((n * 7) % 30), QTime(9, 0)));
     }
     setMode(Mode::Photos);

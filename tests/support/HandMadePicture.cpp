@@ -1,10 +1,17 @@
 #include "support/HandMadePicture.h"
 
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImage>
 #include <QtEndian>
 
 #include <zlib.h>
 
 namespace {
+
+// GIF89a, one pixel of a two-colour palette, its image data and the trailer.
+const QByteArray kOnePixelGif = QByteArray::fromHex(
+    "47494638396101000100800000ffffff00000021f90401000000002c00000000010001000002024401003b");
 
 QByteArray bigEndian(quint32 value)
 {
@@ -38,6 +45,20 @@ QByteArray pngDeclaring(QSize size)
     packed.truncate(qsizetype(packedSize));
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", packed) +
            chunk("IEND", {});
+}
+
+QByteArray onePixelPhoto(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix == QLatin1String("gif"))
+        return kOnePixelGif;
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    pixel.save(&buffer, suffix == QLatin1String("png") ? "PNG" : "JPEG");
+    return bytes;
 }
 
 } // namespace HandMadePicture

@@ -1,6 +1,7 @@
 // Writes the user guide of every product that names one, as the PDF file its profile names: the guide's own
 // text (what the product is for and its main road, from TEXTS/<guide name>.md), then the product's windows
-// and menus as the product itself shows them, so the guide cannot tell of an item the product lacks.
+// and menus as the product itself shows them, so the guide cannot tell of an item the product lacks. A guide
+// that several products open tells of what each of them offers, and of nothing only one of them does.
 #include "app/launch/CommandLine.h"
 #include "app/menus/MainMenu.h"
 #include "app/menus/MenuSetup.h"
@@ -22,6 +23,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -76,13 +79,26 @@ QString menuPath(const MainMenu& menu, const QString& action)
     return {};
 }
 
-QString windowsSection(const MainMenu& menu, const ProductProfile& profile, const QString& ofProduct)
+// One product as its guide tells of it: its menus after its own set-up, and its page noun.
+struct GuideProduct {
+    std::unique_ptr<MainMenu> menu;
+    QString noun;
+};
+
+// The entries all the products show, in the first one's order.
+QStringList sharedEntries(const std::vector<QStringList>& ofEachProduct)
 {
-    const QString noun = profile.pageNoun.isEmpty() || profile.pageNoun.front().isDigit()
-                             ? QStringLiteral("page")
-                             : profile.pageNoun;
+    QStringList shared = ofEachProduct.front();
+    for (const QStringList& entries : ofEachProduct)
+        shared.removeIf([&entries](const QString& entry) { return !entries.contains(entry); });
+    return shared;
+}
+
+QString windowsSection(const std::vector<GuideProduct>& products)
+{
+    const QString& noun = products.front().noun;
     QStringList lines = {
-        QStringLiteral("## Windows") + ofProduct,
+        QStringLiteral("## Windows"),
         QStringLiteral("- The welcome window comes at launch, and again whenever no other window is open: it "
                        "starts a new project from the product's templates or opens one you made before."),
         QStringLiteral("- The template chooser shows the product's templates by category: click one, then "
@@ -91,13 +107,14 @@ QString windowsSection(const MainMenu& menu, const ProductProfile& profile, cons
                        "select it, drag it to move it, drag its handles to size it.")
             .arg(noun),
     };
+    // A pane is told of where every product's menus show the item for it, with that item where it shows or
+    // hides the pane; the page list's item cannot, so it only tells that the product has the list.
     const struct {
         const char* action;
         const char* says;
     } panes[] = {
         {"toggleListingPanel",
-         "- The list of the project's {noun}s is on the left ({path} shows or hides it): "
-         "click a {noun} to open it."},
+         "- The list of the project's {noun}s is on the left: click a {noun} to open it."},
         {"toggleInspector",
          "- The inspector is on the right ({path} shows or hides it): the selected objects' "
          "colours, borders, fonts, shadow and layers."},
@@ -106,24 +123,42 @@ QString windowsSection(const MainMenu& menu, const ProductProfile& profile, cons
          "for each way the product offers (a picture file, the clipboard, mail)."},
     };
     for (const auto& pane : panes) {
-        const QString path = menuPath(menu, QString::fromLatin1(pane.action));
-        if (!path.isEmpty())
+        std::vector<QStringList> paths;
+        for (const GuideProduct& product : products)
+            paths.push_back({menuPath(*product.menu, QString::fromLatin1(pane.action))});
+        const QStringList path = sharedEntries(paths);
+        if (!path.isEmpty() && !path.front().isEmpty())
             lines << QString::fromLatin1(pane.says)
                          .replace(QLatin1String("{noun}"), noun)
-                         .replace(QLatin1String("{path}"), path);
+                         .replace(QLatin1String("{path}"), path.front());
     }
     return lines.join(u'\n');
 }
 
-QString menusSection(const MainMenu& menu, const QString& ofProduct)
+QString menusSection(const std::vector<GuideProduct>& products)
 {
-    QStringList lines = {QStringLiteral("## Menus") + ofProduct};
-    for (const QAction* top : menu.overAllTopMenu()->actions()) {
+    QStringList lines = {
+        QStringLiteral("## Menus"),
+        QStringLiteral(
+            "Some items show only where they apply: the commands for a project's pages in the window "
+            "of a project, a form's settings on a form page, the commands for objects while objects "
+            "are selected."),
+    };
+    for (const QAction* top : products.front().menu->overAllTopMenu()->actions()) {
         if (!top->isVisible() || !top->menu())
             continue;
-        const QStringList items = shownItems(*top->menu());
-        if (!items.isEmpty())
-            lines << QStringLiteral("- **%1**: %2").arg(itemTitle(top), items.join(QStringLiteral("; ")));
+        std::vector<QStringList> items;
+        for (const GuideProduct& product : products) {
+            QStringList shown;
+            for (const QAction* other : product.menu->overAllTopMenu()->actions()) {
+                if (other->isVisible() && other->menu() && itemTitle(other) == itemTitle(top))
+                    shown = shownItems(*other->menu());
+            }
+            items.push_back(shown);
+        }
+        const QStringList shared = sharedEntries(items);
+        if (!shared.isEmpty())
+            lines << QStringLiteral("- **%1**: %2").arg(itemTitle(top), shared.join(QStringLiteral("; ")));
     }
     return lines.join(u'\n');
 }
@@ -175,16 +210,19 @@ int main(int argc, char* argv[])
         if (!text.open(QIODevice::ReadOnly | QIODevice::Text))
             fail(QStringLiteral("%1 names the guide %2, but %3 is missing")
                      .arg(guide.value().join(QStringLiteral(", ")), guide.key(), text.fileName()));
-        QStringList sections = {QString::fromUtf8(text.readAll())};
-        // Products sharing a guide each get their windows and menus, under their names.
+        std::vector<GuideProduct> shown;
         for (const QString& product : guide.value()) {
             launchAs(product);
             ProductProfile& profile = DataCentre::mutableProfile();
-            MainMenu menu(product);
-            MenuSetup::runAppSpecificMenuSetups(menu, profile);
-            const QString ofProduct = guide.value().size() > 1 ? QStringLiteral(" of ") + product : QString();
-            sections << windowsSection(menu, profile, ofProduct) << menusSection(menu, ofProduct);
+            auto menu = std::make_unique<MainMenu>(product);
+            MenuSetup::runAppSpecificMenuSetups(*menu, profile);
+            const QString noun = profile.pageNoun.isEmpty() || profile.pageNoun.front().isDigit()
+                                     ? QStringLiteral("page")
+                                     : profile.pageNoun;
+            shown.push_back({std::move(menu), noun});
         }
+        const QStringList sections = {QString::fromUtf8(text.readAll()), windowsSection(shown),
+                                      menusSection(shown)};
         writeGuide(sections.join(QStringLiteral("\n\n")), guides.filePath(guide.key()));
     }
     return 0;

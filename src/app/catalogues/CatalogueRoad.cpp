@@ -38,6 +38,8 @@ const QString kKindCount = QStringLiteral("%1 .%2");
 const QString kKindWithoutExtension = QStringLiteral("%1 without extension");
 const QString kMoreKinds = QStringLiteral("%1 more kinds");
 constexpr qsizetype kKindsNamed = 8;
+const QString kNotPictures =
+    QStringLiteral("\n\n%1 file(s) could not be read as pictures and were left out, the first:\n %2");
 const QString kDone = QStringLiteral("Done!");
 const QString kSavedAt = QStringLiteral("Saved at selected path:\n %1");
 const QString kNotWritten = QStringLiteral("\n\n%1 file(s) could not be written or copied, the first:\n %2");
@@ -49,11 +51,16 @@ const QString kPhotoTimelineProduct = QStringLiteral("My Photos Drimble");
 const QStringList kGridProducts = {QStringLiteral("Kestrand Photo Grid"),
                                    QStringLiteral("Kestrand Video Grid"), kFolderSizeProduct};
 
-// What the scan passed over, most frequent kind first; empty when it took every file.
+// What the scan passed over: the files of other kinds, most frequent kind first, then those named as photos
+// that hold no picture; empty when it took every file.
 QString leftOutText(const DataCentre::LeftOutFiles& leftOut)
 {
+    const QString notPictures =
+        leftOut.notPictures.isEmpty()
+            ? QString()
+            : kNotPictures.arg(QString::number(leftOut.notPictures.size()), leftOut.notPictures.first());
     if (leftOut.count == 0)
-        return {};
+        return notPictures;
     QList<std::pair<QString, int>> kinds(leftOut.byExtension.keyValueBegin(),
                                          leftOut.byExtension.keyValueEnd());
     std::stable_sort(kinds.begin(), kinds.end(),
@@ -66,7 +73,7 @@ QString leftOutText(const DataCentre::LeftOutFiles& leftOut)
     }
     if (kinds.size() > kKindsNamed)
         named << kMoreKinds.arg(kinds.size() - kKindsNamed);
-    return kLeftOut.arg(leftOut.count).arg(named.join(QStringLiteral(", ")));
+    return kLeftOut.arg(leftOut.count).arg(named.join(QStringLiteral(", "))) + notPictures;
 }
 
 } // namespace

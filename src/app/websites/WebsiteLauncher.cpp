@@ -298,6 +298,9 @@ void WebsiteLauncher::launchGettingStartedGuide()
         m_delegate.documentController().openDocumentWithContentsOfURL(addGettingStartedPage(folder));
     if (document) {
         document->setFileLocation({});
+        // The title the starter page carries is the name of the bundle's file it was made from ("2",
+        // "basetemplate"): the new page has none until the user gives it one.
+        document->settings().setPageOfficialName({});
         document->updateWindowTitle();
     }
 }

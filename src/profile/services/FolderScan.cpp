@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLocale>
 
 #include <limits>
@@ -25,6 +26,19 @@ namespace {
 const QStringList kPhotoExtensions = {"jpg", "jpeg", "png", "gif"};
 // "ogv" is the name Ogg video files are given.
 const QStringList kVideoExtensions = {"mp4", "mov", "avi", "ogg", "ogv", "webm"};
+
+// What the photo extensions stand for, read from the file's own bytes.
+const QList<QByteArray> kPhotoFormats = {"jpeg", "png", "gif"};
+
+// Whether the file holds a picture of a photo format, as its header says: a file only named as one would
+// be shown as a broken picture. The header is all that is read, so a scan of many photos stays quick.
+bool holdsPhoto(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    return kPhotoFormats.contains(reader.format()) && size.isValid() && !size.isEmpty();
+}
 
 // Small letters or capitals, not a mix: "JPG" and "jpg" are taken, "Jpg" is not.
 bool isTaken(const QString& extension, const QStringList& taken)
@@ -229,6 +243,10 @@ LeftOutFiles countNumberOfFiles(const QUrl& folder)
             if (!isTaken(extension, taken)) {
                 ++leftOut.count;
                 ++leftOut.byExtension[extension];
+                continue;
+            }
+            if (settings.photoCatalogMode && !holdsPhoto(entry.path)) {
+                leftOut.notPictures << entry.path;
                 continue;
             }
             list.append(mediaRecord(entry));

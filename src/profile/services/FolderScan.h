@@ -20,10 +20,12 @@ VelkFileHelperList& catalogFileList();
 QStringList catalogExtensions();
 
 // The files a scan of photos or videos passed over, at every depth: how many, and how many of each
-// extension as written ("" for a name without one).
+// extension as written ("" for a name without one); and the files named as photos that hold no picture
+// the photo formats read, in scan order.
 struct LeftOutFiles {
     int count = 0;
     QMap<QString, int> byExtension;
+    QStringList notPictures;
 };
 
 // Replaces catalogFileList by the records of the folder's entries and answers the files it left out.
