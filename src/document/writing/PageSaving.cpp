@@ -129,6 +129,20 @@ DocumentResult PageSaving::askPageToSaveItself()
     return saveThisPage(m_content.fileLocation(), 0);
 }
 
+DocumentResult PageSaving::savePageForPublishing()
+{
+    const DocumentResult saved = askPageToSaveItself();
+    // A page left unsaved may hold edits: it is never read again over them.
+    if (!saved.ok())
+        return saved;
+    const std::optional<StoredPageChange> change = storedChangeAt(m_content.fileLocation());
+    // The save would have asked about a page edited here: this one holds no edit, and the stored version
+    // is what goes out.
+    if (change && change->stored)
+        return m_opening.reopenStoredPage();
+    return saved;
+}
+
 DocumentResult PageSaving::saveToURL(const QString& location)
 {
     return saveThisPage(location, 0);

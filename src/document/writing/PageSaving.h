@@ -41,6 +41,13 @@ public:
     DocumentResult saveDocument();
 
     DocumentResult askPageToSaveItself();
+    // The page as a publish sends it: saved when edited here, asking first where a save asks; read again
+    // from its stored document when not edited here and another program stored that since. Failed when
+    // the page stays unsaved, by the user's choice or a failed save, or could not be read again.
+    DocumentResult savePageForPublishing();
+    // Whether another program stored, renamed or removed the page's document since this page read or wrote
+    // it.
+    bool storedPageChangedElsewhere() const { return storedChangeAt(m_content.fileLocation()).has_value(); }
     DocumentResult saveToURL(const QString& location);
     // Saves the page to the location. Over the document it was read from, only while that document is
     // still the one it was read from or last written to, or after the user chose what to do.
@@ -117,6 +124,6 @@ private:
         QString source;
     };
     std::optional<GeneratedPage> m_generatedForSave;
-    // The stored document as the last save attempt found it, when another program had changed it.
+    // The stored document as the last save attempt found it, when another program had changed or taken it.
     std::optional<StoredPageChange> m_storedPageChange;
 };
