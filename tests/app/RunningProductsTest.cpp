@@ -413,4 +413,107 @@ TEST_F(RunningProductsTest, ACopyAsksBeforeSavingOverAPageAnotherCopyStored)
     EXPECT_TRUE(holds(kept, QStringLiteral("Written by the first")));
 }
 
+// Two copies of one product on one website, each changing pages the other shows: a publish sends every page
+// as stored, asking first, before anything is sent, where this copy holds edits of a page the other stored;
+// and a save asks before it brings back a page the other renamed.
+TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBeforeUndoingARename)
+{
+    OpenSite first;
+    makeSite(first, QStringLiteral("Shared"));
+    ASSERT_FALSE(HasFatalFailure());
+    // The website's icon is sent last: once it is on the server, so is every page.
+    QFile icon(QDir(first.folder).filePath(QStringLiteral("favicon.ico")));
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly) && icon.write("icon") == 4);
+    icon.close();
+    launch(first, kVelkPro);
+    VelkProcess& process = *first.process;
+    const QString about = first.pages.at(1);
+    const QString sentAbout = ftp.local(u'/' + about + QStringLiteral(".html"));
+
+    VelkProcess second(kVelkPro, pathInHome(QStringLiteral("logs/Shared-second.log")));
+    ASSERT_EQ(second.waitFor(QStringLiteral("ready")), QStringLiteral("ready"));
+    EXPECT_EQ(second.command({QStringLiteral("choose"), first.folder}), "done\tchoose");
+    EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("openWebsite")}), "done\taction");
+    EXPECT_EQ(second.command({QStringLiteral("click"), QStringLiteral("velkButton"),
+                              QStringLiteral("pageName"), about + QStringLiteral(".velkpage")}),
+              "done\tclick");
+    const auto storeInSecond = [&second](const QString& text) {
+        second.alerts.clear();
+        EXPECT_EQ(second.command({QStringLiteral("text"), text}), "done\ttext");
+        EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
+        EXPECT_EQ(second.alerts.join(u'\n').toStdString(), "");
+    };
+
+    // The first read the website before the second stored About: Publish All Pages sends About as stored.
+    storeInSecond(QStringLiteral("About as the second stored it"));
+    process.alerts.clear();
+    EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("publishWebsiteWithImages")}),
+              "done\taction");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            process.readAvailable();
+            return QFileInfo::exists(ftp.local(QStringLiteral("/favicon.ico"))) || process.alerts.size() > 1;
+        },
+        60000));
+    EXPECT_EQ(process.alerts.size(), 1) << process.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(holds(fileBytes(sentAbout), QStringLiteral("About as the second stored it")));
+
+    // The first edits About and leaves it unsaved; the second stores it again. Publish This Page asks, before
+    // anything is sent; kept as stored, About goes as the second stored it.
+    EXPECT_EQ(process.command({QStringLiteral("click"), QStringLiteral("velkButton"),
+                               QStringLiteral("pageName"), about + QStringLiteral(".velkpage")}),
+              "done\tclick");
+    const QString unsaved = QStringLiteral("About as the first has it, unsaved");
+    const QString storedAgain = QStringLiteral("About stored again by the second");
+    EXPECT_EQ(process.command({QStringLiteral("text"), unsaved}), "done\ttext");
+    storeInSecond(storedAgain);
+    process.alerts.clear();
+    for (const char* answer : {"Proceed", "Reopen Stored Version"})
+        EXPECT_EQ(process.command({QStringLiteral("answer"), QString::fromLatin1(answer)}), "done\tanswer");
+    EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("publishSinglePageWithImages")}),
+              "done\taction");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            process.readAvailable();
+            const QByteArray page = fileBytes(sentAbout);
+            return holds(page, storedAgain) || holds(page, unsaved);
+        },
+        60000));
+    EXPECT_EQ(process.alerts.size(), 2) << process.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(process.alerts.value(0).startsWith(QStringLiteral("Confirm Upload\t")));
+    EXPECT_TRUE(
+        process.alerts.value(1).startsWith(QStringLiteral("This page was changed by another program\t")));
+    EXPECT_TRUE(holds(fileBytes(sentAbout), storedAgain));
+    EXPECT_FALSE(holds(fileBytes(sentAbout), unsaved));
+
+    // Another copy renames About, as a rename in its Website Settings does. The first, showing About, asks
+    // before its save brings About back under its old name: kept unsaved, nothing is written; saved under
+    // its old name, About is there again with the first's text.
+    const QString renamed = about + QStringLiteral("Us");
+    {
+        SKTDocument renaming;
+        renaming.setFileLocation(document(first, about));
+        ASSERT_TRUE(renaming.refreshDocument().ok());
+        ASSERT_TRUE(renaming.saving().renameFileName(renamed));
+    }
+    ASSERT_TRUE(QFileInfo(document(first, renamed)).isFile());
+    ASSERT_FALSE(QFileInfo::exists(document(first, about)));
+    const QString added = QStringLiteral("Added after the rename");
+    EXPECT_EQ(process.command({QStringLiteral("text"), added}), "done\ttext");
+    const QString gone = QStringLiteral("This page was renamed or removed by another program\t");
+    process.alerts.clear();
+    EXPECT_EQ(process.command({QStringLiteral("answer"), QStringLiteral("Keep Unsaved")}), "done\tanswer");
+    EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
+    EXPECT_EQ(process.alerts.size(), 1) << process.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(process.alerts.value(0).startsWith(gone));
+    EXPECT_FALSE(QFileInfo::exists(document(first, about)));
+    process.alerts.clear();
+    EXPECT_EQ(process.command({QStringLiteral("answer"), QStringLiteral("Save Under Old Name")}),
+              "done\tanswer");
+    EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
+    EXPECT_EQ(process.alerts.size(), 1) << process.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(process.alerts.value(0).startsWith(gone));
+    EXPECT_TRUE(holds(savedPageFiles(first, about), added));
+}
+
 } // namespace

@@ -9,9 +9,9 @@
 #include <QFile>
 #include <QTest>
 
-// Another copy of the program stores the page while this window has it open: a save, and the write of the
-// page when its window is left, ask before they write over that, and do what the user chose. The window's
-// own writes never make it ask.
+// Another copy of the program stores, or renames, the page while this window has it open: a save, and the
+// write of the page when its window is left, ask before they write over that or bring the page back under its
+// old name, and do what the user chose. The window's own writes never make it ask.
 
 namespace {
 
@@ -19,6 +19,11 @@ const QString kChangedMessage = QStringLiteral("This page was changed by another
 const QString kReopen = QStringLiteral("Reopen Stored Version");
 const QString kReplace = QStringLiteral("Replace Stored Version");
 const QString kSaveAs = QStringLiteral("Save As...");
+const QStringList kChangedButtons = {kSaveAs, kReopen, kReplace};
+const QString kGoneMessage = QStringLiteral("This page was renamed or removed by another program");
+const QString kKeepUnsaved = QStringLiteral("Keep Unsaved");
+const QString kSaveUnderOldName = QStringLiteral("Save Under Old Name");
+const QStringList kGoneButtons = {kSaveAs, kKeepUnsaved, kSaveUnderOldName};
 
 class StoredPageChangedTest : public NamedPageAppTest, public ::testing::WithParamInterface<QString> {
 protected:
@@ -44,12 +49,7 @@ protected:
     // The other copy writes its version of the page document, later than this window's last writing.
     static void storeFromAnotherCopy(const QString& path, const QByteArray& bytes)
     {
-        const QDateTime later = QFileInfo(path).lastModified().addSecs(2);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-        ASSERT_TRUE(file.flush());
-        ASSERT_TRUE(file.setFileTime(later, QFileDevice::FileModificationTime));
+        ASSERT_TRUE(storeAsAnotherProgram(path, bytes));
     }
     bool shows(const QString& text) const
     {
@@ -60,14 +60,15 @@ protected:
         }
         return false;
     }
-    // The one alert since the last look was the question about the changed page; it is forgotten.
-    void expectAskedOnce()
+    // The one alert since the last look was the question about the changed (or gone) page; it is forgotten.
+    void expectAskedOnce(const QString& message = kChangedMessage,
+                         const QStringList& buttons = kChangedButtons)
     {
-        ASSERT_EQ(alerts.messages(), QStringList{kChangedMessage});
+        ASSERT_EQ(alerts.messages(), QStringList{message});
         const ScriptedAlerts::Record& asked = alerts.records().first();
         EXPECT_TRUE(asked.informative.startsWith(u'"' + QFileInfo(document).fileName() + u'"'))
             << asked.informative.toStdString();
-        EXPECT_EQ(asked.buttons, (QStringList{kSaveAs, kReopen, kReplace}));
+        EXPECT_EQ(asked.buttons, buttons);
         alerts.clear();
     }
     void expectNotAsked()
@@ -151,12 +152,38 @@ TEST_P(StoredPageChangedTest, SavesAndLeavingWritesAskBeforeWritingOverAPageAnot
     EXPECT_EQ(fileBytes(document), othersVersion);
     EXPECT_TRUE(pageFileOf(elsewhere).contains(QStringLiteral("Elsewhere")));
     EXPECT_FALSE(window->document()->isDocumentEdited());
+    // The panel opened beside the page's document, offering a name no file there has.
+    const QFileInfo kept(document);
+    EXPECT_EQ(panels.lastRequest().directory, kept.absolutePath());
+    EXPECT_EQ(panels.lastRequest().nameFieldValue,
+              kept.completeBaseName() + QStringLiteral(" 2.") + kept.suffix());
 
     // Its own writes after the question ask nothing.
     type(QStringLiteral("Plain"));
     save();
     type(QStringLiteral("Plain again"));
     leave();
+    expectNotAsked();
+
+    // Renamed by the other copy: a save asks before the page is stored under its old name again. Kept
+    // unsaved, nothing is written; stored under its old name, it is there again with its edits. (A website's
+    // window shows a page of its website again after the Save As.)
+    document = window->document()->fileLocation();
+    ASSERT_TRUE(QFile::rename(document, QFileInfo(document).dir().filePath(QStringLiteral("Renamed.") +
+                                                                           QFileInfo(document).suffix())));
+    type(QStringLiteral("Kept here"));
+    alerts.answer(kKeepUnsaved);
+    save();
+    expectAskedOnce(kGoneMessage, kGoneButtons);
+    EXPECT_FALSE(QFileInfo::exists(document));
+    EXPECT_TRUE(window->document()->isDocumentEdited());
+    alerts.answer(kSaveUnderOldName);
+    save();
+    expectAskedOnce(kGoneMessage, kGoneButtons);
+    EXPECT_TRUE(pageFileOf(document).contains(QStringLiteral("Kept here")));
+    EXPECT_FALSE(window->document()->isDocumentEdited());
+    type(QStringLiteral("Plain at last"));
+    save();
     expectNotAsked();
 }
 

@@ -1,5 +1,6 @@
 #include "PublishTestSupport.h"
 #include "support/FileBytes.h"
+#include "support/PageDocumentText.h"
 
 #include "canvas/view/SKTGraphicView.h"
 #include "document/Chromium.h"
@@ -557,6 +558,63 @@ TEST_F(PagePublishTest, AFolderWithSpacesAndAccentsIsPublishedIntoAndAnnouncedAs
     EXPECT_TRUE(fileBytes(ftp.local(QStringLiteral("/café site/P.html"))).contains("Hello page"));
     EXPECT_EQ(document.shareLink(), QStringLiteral("http://example.test/caf%C3%A9%20site/P.html"));
     EXPECT_EQ(QUrl(document.shareLink()).path(), QStringLiteral("/café site/P.html"));
+}
+
+// The open page, edited here, whose document another copy of the program stored since: Publish This Page asks
+// as a save does, after Proceed and before anything is written or sent, and sends what the answer leaves.
+TEST_F(PagePublishTest, APageAnotherCopyStoredIsAskedAboutBeforeAnythingIsSent)
+{
+    const QString changed = QStringLiteral("This page was changed by another program");
+    const struct {
+        const char* answer;
+        const char* sent; // the text the server's page holds; null: nothing is sent
+        bool storedIsMine;
+    } cases[] = {
+        {"Reopen Stored Version", "Stored there", false},
+        {"Replace Stored Version", "Unsaved here", true},
+        {"Save As...", nullptr, false}, // and no file chosen
+    };
+    ASSERT_TRUE(QDir().mkpath(pathInHome(QStringLiteral("Site"))));
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ASSERT_TRUE(QDir(ftp.home()).removeRecursively() && QDir().mkpath(ftp.home()));
+        SKTDocument& document = newDocument(QStringLiteral("page%1").arg(++round));
+        document.setPageName(QStringLiteral("P"));
+        const QString stored = document.fileLocation();
+        window(document).addGraphicViewTextBox(QStringLiteral("Stored there"), {}, -99,
+                                               QRectF(20, 20, 300, 40));
+        ASSERT_TRUE(document.saveThisPage(stored, 0));
+        const QByteArray theirs = fileBytes(stored);
+        window(document).addGraphicViewTextBox(QStringLiteral("Saved here"), {}, -99,
+                                               QRectF(20, 80, 300, 40));
+        ASSERT_TRUE(document.saveThisPage(stored, 0));
+        window(document).addGraphicViewTextBox(QStringLiteral("Unsaved here"), {}, -99,
+                                               QRectF(20, 140, 300, 40));
+        ASSERT_TRUE(storeAsAnotherProgram(stored, theirs));
+
+        alerts.clear();
+        alerts.answer(kProceed);
+        alerts.answer(QString::fromLatin1(c.answer));
+        panels.cancel();
+        publish(document).publishSinglePageWithImages();
+        waitForJob(document);
+
+        ASSERT_GE(alerts.records().size(), 2) << alerts.messages().join(u',').toStdString();
+        EXPECT_EQ(alerts.messages().mid(0, 2), (QStringList{kConfirm, changed}));
+        const QByteArray sent = fileBytes(ftp.local(QStringLiteral("/P.html")));
+        if (c.sent) {
+            EXPECT_TRUE(sent.contains(c.sent));
+            EXPECT_EQ(sent.contains("Unsaved here"), c.storedIsMine);
+        } else {
+            EXPECT_TRUE(listing(ftp.home()).isEmpty());
+            EXPECT_TRUE(document.isDocumentEdited());
+        }
+        if (c.storedIsMine)
+            EXPECT_TRUE(pageFileOf(stored).contains(QStringLiteral("Unsaved here")));
+        else
+            EXPECT_EQ(fileBytes(stored), theirs);
+    }
 }
 
 } // namespace

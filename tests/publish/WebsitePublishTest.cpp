@@ -221,6 +221,36 @@ TEST_F(WebsitePublishTest, APageAnotherCopyStoredIsAskedAboutBeforeTheWebsiteIsS
     EXPECT_TRUE(QDir(ftp.home()).isEmpty());
 }
 
+// Another copy of the program stored two pages of the website since this window read them, the open one among
+// them, neither edited here: the publish sends both as stored, and the window shows the open one so.
+TEST_F(WebsitePublishTest, PagesAnotherCopyStoredSinceAreSentAsStored)
+{
+    SKTWindowController& window = threePageSite();
+    // The open page as this window writes it, so that only another program's writing can change it.
+    ASSERT_TRUE(window.document()->saving().askPageToSaveItself().ok());
+    const QString open = QFileInfo(window.document()->fileLocation()).completeBaseName();
+    const QString other = open == QLatin1String("p2") ? QStringLiteral("p3") : QStringLiteral("p2");
+    const QString elsewhere = pathInHome(QStringLiteral("other copy"));
+    for (const QString& name : {open, other}) {
+        const QString theirs =
+            makePageDocument(elsewhere, name, name + QStringLiteral(" as stored"), {kBootstrapped});
+        ASSERT_TRUE(storeAsAnotherProgram(QDir(site).filePath(name + QStringLiteral(".velkpage")),
+                                          fileBytes(theirs)));
+    }
+
+    alerts.answer(kProceed);
+    publish(window).publishWebsiteWithImages();
+    ASSERT_TRUE(waitUntil([&window] { return !upload(window).isUploading(); }));
+
+    EXPECT_EQ(alerts.messages().value(0), QStringLiteral("Confirm Upload"));
+    EXPECT_FALSE(alerts.messages().contains(QStringLiteral("This page was changed by another program")));
+    for (const QString& name : {open, other})
+        EXPECT_TRUE(PageText::read(ftp.local(u'/' + name + QStringLiteral(".html")))
+                        .contains(QStringLiteral("<title>%1 as stored</title>").arg(name)))
+            << name.toStdString();
+    EXPECT_EQ(window.document()->settings().pageOfficialName(), open + QStringLiteral(" as stored"));
+}
+
 // The objects a responsive site's pages leave out are named with their pages in one alert, before
 // anything is sent.
 TEST_F(WebsitePublishTest, ObjectsOutsideEverySectionAreNamedWithTheirPage)

@@ -21,6 +21,16 @@ const QStringList kStoredPageChangedButtons = {QStringLiteral("Save As..."),
                                                QStringLiteral("Replace Stored Version")};
 constexpr StoredPageAnswer kStoredPageAnswers[] = {StoredPageAnswer::SaveAs, StoredPageAnswer::Reopen,
                                                    StoredPageAnswer::SaveOver};
+const QString kStoredPageGone = QStringLiteral("This page was renamed or removed by another program");
+const QString kStoredPageGoneText = QStringLiteral(
+    "\"%1\" is no longer where this window read it: another program or another running copy renamed or "
+    "removed it. Saving here would store the page under its old name again.\n\nSave this version under "
+    "another name, keep it here unsaved, or store it under its old name?");
+// As for a changed page, the first loses nothing and is the default.
+const QStringList kStoredPageGoneButtons = {QStringLiteral("Save As..."), QStringLiteral("Keep Unsaved"),
+                                            QStringLiteral("Save Under Old Name")};
+constexpr StoredPageAnswer kStoredPageGoneAnswers[] = {
+    StoredPageAnswer::SaveAs, StoredPageAnswer::KeepUnsaved, StoredPageAnswer::SaveOver};
 
 // The family a page's text takes in place of one the machine lacks.
 const QString kReplacingFamily = QStringLiteral("Helvetica Neue");
@@ -100,6 +110,13 @@ StoredPageAnswer askAboutChangedStoredPage(const QString& documentName, const QD
                 kStoredPageChangedButtons);
     alert.style = Alert::Warning;
     return kStoredPageAnswers[alert.runModal(window)];
+}
+
+StoredPageAnswer askAboutGoneStoredPage(const QString& documentName, QWidget* window)
+{
+    Alert alert(kStoredPageGone, kStoredPageGoneText.arg(documentName), kStoredPageGoneButtons);
+    alert.style = Alert::Warning;
+    return kStoredPageGoneAnswers[alert.runModal(window)];
 }
 
 } // namespace DocumentAlerts

@@ -31,4 +31,9 @@ void showSaveResult(PageContent& document, const DocumentResult& result);
 StoredPageAnswer askAboutChangedStoredPage(const QString& documentName, const QDateTime& storedAt,
                                            QWidget* window);
 
+// Asks, over the window, what to do with a page whose stored document (named) another program renamed or
+// removed since the page was read: save it under another name, keep it unsaved, or store it under its old
+// name again.
+StoredPageAnswer askAboutGoneStoredPage(const QString& documentName, QWidget* window);
+
 } // namespace DocumentAlerts

@@ -205,13 +205,14 @@ PageSaving::Hooks SKTDocument::savingHooks()
 {
     // Only a page in a window is asked about, on the thread its window lives on; any other save of a page
     // another program changed writes nothing.
-    const auto storedPageChanged = [this](const StoredPageSignature& stored) {
+    const auto storedPageChanged = [this](const std::optional<StoredPageSignature>& stored) {
         QWidget* window = documentWindow();
         if (!window || QThread::currentThread() != window->thread())
             return StoredPageAnswer::Unanswered;
         window->raise();
-        return DocumentAlerts::askAboutChangedStoredPage(QFileInfo(m_fileLocation).fileName(),
-                                                         stored.modified, window);
+        const QString name = QFileInfo(m_fileLocation).fileName();
+        return stored ? DocumentAlerts::askAboutChangedStoredPage(name, stored->modified, window)
+                      : DocumentAlerts::askAboutGoneStoredPage(name, window);
     };
     return {[this] { updateWindowTitle(); }, storedPageChanged};
 }

@@ -2,6 +2,7 @@
 
 #include "document/files/PageFolderFiles.h"
 #include "document/files/PagePackaging.h"
+#include "document/files/StoredPageSignature.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
 
@@ -99,6 +100,22 @@ bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolde
         unpacked->setAutoRemove(true);
         return false;
     }
+    return true;
+}
+
+bool takeStoredVersion(const QString& documentPath, const QString& websiteFolder, const QString& pageFileName)
+{
+    const QString workingCopy = QDir(websiteFolder).filePath(pageFileName);
+    const std::optional<StoredPageSignature> unpackedFrom = StoredPageSignatures::remembered(workingCopy);
+    if (!unpackedFrom)
+        return true;
+    // Signed before it is unpacked, as a website's pages are when they are read.
+    const std::optional<StoredPageSignature> stored = unpackedFrom->changedIn(documentPath);
+    if (!stored)
+        return true;
+    if (!restoreWebsitePage(documentPath, websiteFolder, pageFileName))
+        return false;
+    StoredPageSignatures::remember(workingCopy, stored);
     return true;
 }
 

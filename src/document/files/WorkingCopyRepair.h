@@ -24,4 +24,11 @@ QStringList restoreFiles(const QString& documentPath, const QString& pageName, c
 bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolder,
                         const QString& pageFileName);
 
+// Unpacks a website page again, as restoreWebsitePage does, when another program stored its document since
+// the working copy was unpacked from it or packed into it, so that what is read from the working copy is
+// what is stored. True when the working copy holds the stored version now, or nothing is known of where it
+// came from; false when the changed document could not be unpacked.
+bool takeStoredVersion(const QString& documentPath, const QString& websiteFolder,
+                       const QString& pageFileName);
+
 } // namespace WorkingCopyRepair

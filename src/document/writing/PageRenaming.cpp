@@ -133,12 +133,12 @@ void PageSaving::takeNameOfNewPlace(const QString& location)
 bool PageSaving::mayGoOnFromStoredPage()
 {
     const QString location = m_content.fileLocation();
-    const std::optional<StoredPageSignature> stored = storedChangeAt(location);
-    if (!stored)
+    const std::optional<StoredPageChange> change = storedChangeAt(location);
+    if (!change)
         return true;
     // The user's answer is carried out as a save's would be: replaced, the stored document now holds this
     // page; reopened, this page is the stored one. Either way nothing of the other program's is lost.
-    const DocumentResult answered = answerStoredPageChange(*stored, location, 0);
+    const DocumentResult answered = answerStoredPageChange(*change, location, 0);
     return answered.ok() && m_content.fileLocation() == location && !storedChangeAt(location);
 }
 
@@ -195,6 +195,9 @@ bool PageSaving::renameFileName(const QString& newName)
     settings().setPageName(newName);
     m_content.setFileLocation(newLocation);
     settings().setPagePath(newCopy.pageFile);
+    // The new document is this page's own from the start: whatever was once read under the new name (a
+    // page removed earlier) is no stored document this save writes over.
+    StoredPageSignatures::remember(newCopy.pageFile, std::nullopt);
     settings().setDocumentChangedCounter(settings().documentChangedCounter() + 1);
     const bool written = folderReady && m_opening.savingRefusal().isEmpty() &&
                          directlySavePageFile(m_generation.generateSourceCode(newName, 0));

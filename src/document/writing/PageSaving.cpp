@@ -36,6 +36,9 @@ const QString kReadOnlyDocument = QStringLiteral(
 const QString kStoredElsewhere = QStringLiteral(
     "The page document \"%1\" was changed by another program since this page was read, so it is "
     "not saved over.");
+const QString kStoredGone = QStringLiteral(
+    "The page document \"%1\" was renamed or removed by another program since this page was read, so the "
+    "page is not stored under its old name again.");
 const QString kNotReopened = QStringLiteral("The stored page could not be read again: ");
 
 // The page text in the charset its head declares, or, where it declares none, the one its encoding setting
@@ -65,6 +68,19 @@ bool writePublished(const QString& path, const QString& text, const PageSettings
         return false;
     }
     return true;
+}
+
+// The name a Save As offers beside the stored document: its own followed by the first free number from 2
+// ("Prices 2.velkpage"), so that accepting the panel as it opens replaces nothing.
+QString freeNameBeside(const QString& stored, const QString& extension)
+{
+    const QFileInfo document(stored);
+    const QDir folder = document.absoluteDir();
+    const QString suffix = extension.isEmpty() ? QString() : u'.' + extension;
+    QString name;
+    for (int number = 2; name.isEmpty() || folder.exists(name); ++number)
+        name = document.completeBaseName() + u' ' + QString::number(number) + suffix;
+    return name;
 }
 
 QString absolutePath(const QString& path)
@@ -113,6 +129,20 @@ DocumentResult PageSaving::askPageToSaveItself()
     return saveThisPage(m_content.fileLocation(), 0);
 }
 
+DocumentResult PageSaving::savePageForPublishing()
+{
+    const DocumentResult saved = askPageToSaveItself();
+    // A page left unsaved may hold edits: it is never read again over them.
+    if (!saved.ok())
+        return saved;
+    const std::optional<StoredPageChange> change = storedChangeAt(m_content.fileLocation());
+    // The save would have asked about a page edited here: this one holds no edit, and the stored version
+    // is what goes out.
+    if (change && change->stored)
+        return m_opening.reopenStoredPage();
+    return saved;
+}
+
 DocumentResult PageSaving::saveToURL(const QString& location)
 {
     return saveThisPage(location, 0);
@@ -133,20 +163,22 @@ DocumentResult PageSaving::saveThisPage(const QString& location, int mode)
         settings().setDocumentChangedCounter(std::max(settings().documentChangedCounter(), 1));
         result = DocumentResult::failed(DocumentResult::NotSaved, QString::fromUtf8(error.what()));
     }
-    if (const std::optional<StoredPageSignature> stored = std::exchange(m_storedPageChange, std::nullopt))
-        return answerStoredPageChange(*stored, location, mode);
+    if (const std::optional<StoredPageChange> change = std::exchange(m_storedPageChange, std::nullopt))
+        return answerStoredPageChange(*change, location, mode);
     m_content.setDocumentEdited(!result.ok());
     m_hooks.updateWindowTitle();
     return result;
 }
 
-DocumentResult PageSaving::answerStoredPageChange(const StoredPageSignature& stored, const QString& location,
+DocumentResult PageSaving::answerStoredPageChange(const StoredPageChange& change, const QString& location,
                                                   int mode)
 {
-    switch (m_hooks.storedPageChanged ? m_hooks.storedPageChanged(stored) : StoredPageAnswer::Unanswered) {
+    switch (m_hooks.storedPageChanged ? m_hooks.storedPageChanged(change.stored)
+                                      : StoredPageAnswer::Unanswered) {
     case StoredPageAnswer::SaveOver:
-        // Over the document as the user was shown it: one stored again meanwhile is asked about again.
-        StoredPageSignatures::remember(workingCopyPageFile(), stored);
+        // Over the document as the user was shown it: one stored again meanwhile is asked about again. One
+        // that was gone is stored anew under its old name.
+        StoredPageSignatures::remember(workingCopyPageFile(), change.stored);
         return saveThisPage(location, mode);
     case StoredPageAnswer::Reopen: {
         const DocumentResult reopened = m_opening.reopenStoredPage();
@@ -162,19 +194,32 @@ DocumentResult PageSaving::answerStoredPageChange(const StoredPageSignature& sto
         m_content.setDocumentEdited(true);
         return saved;
     }
+    case StoredPageAnswer::KeepUnsaved:
+        // The user's own choice: nothing further to tell, and the page stays where it is, unsaved.
+        m_content.setDocumentEdited(true);
+        m_hooks.updateWindowTitle();
+        return DocumentResult::failed(DocumentResult::NotSaved, {});
     case StoredPageAnswer::Unanswered:
         break;
     }
     m_content.setDocumentEdited(true);
     m_hooks.updateWindowTitle();
-    return DocumentResult::failed(DocumentResult::NotSaved,
-                                  kStoredElsewhere.arg(QFileInfo(location).fileName()));
+    const QString& why = change.stored ? kStoredElsewhere : kStoredGone;
+    return DocumentResult::failed(DocumentResult::NotSaved, why.arg(QFileInfo(location).fileName()));
 }
 
-std::optional<StoredPageSignature> PageSaving::storedChangeAt(const QString& location) const
+std::optional<PageSaving::StoredPageChange> PageSaving::storedChangeAt(const QString& location) const
 {
     const std::optional<StoredPageSignature> read = StoredPageSignatures::remembered(workingCopyPageFile());
-    return read ? read->changedIn(location) : std::nullopt;
+    if (!read || location.isEmpty())
+        return std::nullopt;
+    // A document read or written here that is no longer there was renamed or removed since: saving would
+    // bring it back under its old name, beside whatever it became.
+    if (!QFileInfo::exists(location))
+        return StoredPageChange{};
+    if (std::optional<StoredPageSignature> now = read->changedIn(location))
+        return StoredPageChange{std::move(now)};
+    return std::nullopt;
 }
 
 QString PageSaving::workingCopyPageFile() const
@@ -205,8 +250,8 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
         return DocumentResult::failed(DocumentResult::NotSaved, m_lastSaveError);
     }
     if (!profile.neverEdited && !current && sameLocation) {
-        if (std::optional<StoredPageSignature> stored = storedChangeAt(location)) {
-            m_storedPageChange = std::move(stored);
+        if (std::optional<StoredPageChange> change = storedChangeAt(location)) {
+            m_storedPageChange = std::move(change);
             return DocumentResult::failed(DocumentResult::NotSaved, {});
         }
     }
@@ -390,7 +435,14 @@ DocumentResult PageSaving::saveToChosenFile()
     const QString extension = settings().documentExtension();
     FilePanelRequest request;
     request.kind = FilePanelRequest::Save;
-    request.nameFieldValue = m_content.createFileName() + u'.' + extension;
+    // A page stored before is saved beside its document, where its website lists it, under a free name.
+    const QString stored = m_content.fileLocation();
+    if (stored.isEmpty()) {
+        request.nameFieldValue = m_content.createFileName() + u'.' + extension;
+    } else {
+        request.directory = QFileInfo(stored).absolutePath();
+        request.nameFieldValue = freeNameBeside(stored, extension);
+    }
     if (!extension.isEmpty())
         request.allowedFileTypes = {extension};
     const QString path = FilePanel::runSave(request);

@@ -25,8 +25,9 @@ public:
         // The window's title follows the document's file and the page's name.
         std::function<void()> updateWindowTitle;
         // The stored page document is not the one the page was last read from or written to: another
-        // program stored it since (its state now is given). The user chooses; nothing is written before.
-        std::function<StoredPageAnswer(const StoredPageSignature& stored)> storedPageChanged;
+        // program stored it since (its state now is given), or renamed or removed it (none is given). The
+        // user chooses; nothing is written before.
+        std::function<StoredPageAnswer(const std::optional<StoredPageSignature>& stored)> storedPageChanged;
     };
     // `poster` is the object the save's notifications come from.
     // Every save asks `opening` first whether it may write over the page; `opening` reads the page again
@@ -40,6 +41,13 @@ public:
     DocumentResult saveDocument();
 
     DocumentResult askPageToSaveItself();
+    // The page as a publish sends it: saved when edited here, asking first where a save asks; read again
+    // from its stored document when not edited here and another program stored that since. Failed when
+    // the page stays unsaved, by the user's choice or a failed save, or could not be read again.
+    DocumentResult savePageForPublishing();
+    // Whether another program stored, renamed or removed the page's document since this page read or wrote
+    // it.
+    bool storedPageChangedElsewhere() const { return storedChangeAt(m_content.fileLocation()).has_value(); }
     DocumentResult saveToURL(const QString& location);
     // Saves the page to the location. Over the document it was read from, only while that document is
     // still the one it was read from or last written to, or after the user chose what to do.
@@ -73,16 +81,20 @@ private:
     // The body of saveThisPage, which may break off with an exception. It writes nothing, and sets
     // m_storedPageChange, when the stored document it would write over was changed by another program.
     DocumentResult writePageDocument(const QString& location, int mode);
-    // Carries out the user's answer about a stored document another program changed.
-    DocumentResult answerStoredPageChange(const StoredPageSignature& stored, const QString& location,
-                                          int mode);
+    // What another program did to the stored document since this page read or wrote it.
+    struct StoredPageChange {
+        // The document as that program left it; none when it is gone (renamed or removed).
+        std::optional<StoredPageSignature> stored;
+    };
+    // Carries out the user's answer about a stored document another program changed or took away.
+    DocumentResult answerStoredPageChange(const StoredPageChange& change, const QString& location, int mode);
     // Whether the page may go on from its stored document: true when no other program changed that document
     // since this page read or wrote it, or when the user, asked, replaced it or reopened it. A rename, which
     // writes the page under its new name and removes the stored document, asks this first.
     bool mayGoOnFromStoredPage();
     // The stored document at the location as another program left it, when it is no longer the one this page
-    // was last read from or written to; none when it is, or when nothing was remembered of it.
-    std::optional<StoredPageSignature> storedChangeAt(const QString& location) const;
+    // was last read from or written to, or is gone; none when it is, or when nothing was remembered of it.
+    std::optional<StoredPageChange> storedChangeAt(const QString& location) const;
     // The working copy's page file, by which the stored document's signature is remembered.
     QString workingCopyPageFile() const;
     // The files the last generated page refers to, into the page folder: with `storeImages` its image files,
@@ -112,6 +124,6 @@ private:
         QString source;
     };
     std::optional<GeneratedPage> m_generatedForSave;
-    // The stored document as the last save attempt found it, when another program had changed it.
-    std::optional<StoredPageSignature> m_storedPageChange;
+    // The stored document as the last save attempt found it, when another program had changed or taken it.
+    std::optional<StoredPageChange> m_storedPageChange;
 };

@@ -45,6 +45,13 @@ private:
     bool refuseWhileUploading() const;
     SKTWindowController* window() const;
     bool publishAllPages();
+    // The open page as the publish sends it: saved, asking first where a save asks, or read again from its
+    // document where another program stored that and this window holds no edit. False, after telling the
+    // user why when there is something to tell, when it is not to be sent.
+    bool openPageReadyToSend();
+    // The website's other pages, each unpacked again from its document where another program stored that
+    // since this window unpacked it. False, after telling the user, when one could not be.
+    bool takeStoredVersionsOfOtherPages(const SKTWindowController& shown);
     void showPublishFailure(const QString& reason) const;
 
     SKTDocument& m_document;
