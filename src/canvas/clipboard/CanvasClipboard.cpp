@@ -10,6 +10,7 @@
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
 #include "document/core/DocumentUndoManager.h"
+#include "document/core/FormElementRecords.h"
 #include "document/core/GraphicClasses.h"
 #include "document/facade/SKTDocument.h"
 #include "model/GraphicError.h"
@@ -273,6 +274,8 @@ void CanvasClipboard::pasteGraphics(GraphicList pasted, bool sectionsRecreated)
     }
     if (pasted.isEmpty())
         return;
+    // A pasted field posts under a name of its own, never one a field of this form already posts under.
+    document.formElements().giveFreeFormTags(pasted);
     const std::shared_ptr<SKTGraphic> firstColumn =
         sortedByKey(pasted, &SKTGraphic::sectionColumnSpot, true).first();
     // The copied tables themselves stay where they are: their copies take the offset once made.

@@ -10,6 +10,9 @@
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 
 // The records that stand for form controls on a form page, each with its kind's fixed look, and the
@@ -82,6 +85,13 @@ std::shared_ptr<myTextView> labelRecord(const QRectF& frame)
     view.setFont(fontOf("Actor", 14));
     view.setBorderLine(QStringLiteral("none"));
     return record;
+}
+
+// A piece of a form field: a label, an input or a button that posts under "form" and its tag.
+bool isFieldPiece(const SKTGraphic& graphic)
+{
+    return GraphicClasses::isKindOfClass(graphic, GraphicClasses::text) && graphic.textType() == u"Text" &&
+           !graphic.formType().isEmpty() && graphic.formTag() > 0;
 }
 
 } // namespace
@@ -169,6 +179,29 @@ int FormElementRecords::findNextFormTag() const
         any = true;
     }
     return any && highest >= 0 ? highest + 1 : 1;
+}
+
+void FormElementRecords::giveFreeFormTags(const GraphicList& arriving) const
+{
+    QSet<int> taken;
+    for (const std::shared_ptr<SKTGraphic>& graphic : m_content.graphics()) {
+        if (isFieldPiece(*graphic) && !arriving.contains(graphic))
+            taken.insert(graphic->formTag());
+    }
+    int next = findNextFormTag();
+    for (const std::shared_ptr<SKTGraphic>& graphic : arriving) {
+        if (isFieldPiece(*graphic))
+            next = std::max(next, graphic->formTag() + 1);
+    }
+    QHash<int, int> renamed;
+    for (const std::shared_ptr<SKTGraphic>& graphic : arriving) {
+        if (!isFieldPiece(*graphic) || !taken.contains(graphic->formTag()))
+            continue;
+        auto tag = renamed.find(graphic->formTag());
+        if (tag == renamed.end())
+            tag = renamed.insert(graphic->formTag(), next++);
+        graphic->setFormTag(*tag);
+    }
 }
 
 int FormElementRecords::findNextGroupNumber() const

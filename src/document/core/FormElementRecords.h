@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 #include <memory>
 
 class PageContent;
@@ -7,6 +9,7 @@ class PageSettings;
 class SKTGraphic;
 class myTextView;
 struct PageRecords;
+using GraphicList = QList<std::shared_ptr<SKTGraphic>>;
 
 // The records that stand for form controls on a form page, each with its kind's fixed look (not inserted
 // anywhere), and the numbering of form fields and choice options over the page's graphics and the element
@@ -26,6 +29,10 @@ public:
     std::shared_ptr<myTextView> createNewBotCheckerTextLabel(int x, int y);
     int findNextFormTag() const;
     int findNextGroupNumber() const;
+    // Fields about to come onto the page (pasted or duplicated) take form tags that no field of the page
+    // uses, so each posts under a name of its own; the pieces of one arriving field (its label and input,
+    // the buttons and labels of a choice group) keep sharing one tag. A tag no field of the page uses stays.
+    void giveFreeFormTags(const GraphicList& arriving) const;
     // Copies every option label's text of the last read page into the option it labels.
     void syncAllOptionForms();
     void updateFormOption2(const std::shared_ptr<myTextView>& label);

@@ -277,6 +277,51 @@ TEST_F(CopyPasteTest, DuplicateCopiesAndPastesAnythingButATableAndTheMenuOffersI
     EXPECT_EQ(view->selectedGraphics(), GraphicList({front()}));
 }
 
+// Pasted fields take form tags no field of the page uses, the pieces of one field (a label and its input, a
+// choice group's label, buttons and option labels) sharing theirs; a field cut and pasted back keeps its tag.
+TEST_F(CopyPasteTest, PastedFormFieldsTakeTagsOfTheirOwnAndAFieldPastedBackKeepsItsTag)
+{
+    view->addTextField_drag(QPointF(20, 20));
+    view->addMultipleChoice_drag(QPointF(60, 150));
+    const GraphicList fields = document.graphics();
+    const auto sortedTags = [](const GraphicList& graphics) {
+        QList<int> tags;
+        for (const std::shared_ptr<SKTGraphic>& graphic : graphics)
+            tags << graphic->formTag();
+        std::sort(tags.begin(), tags.end());
+        return tags;
+    };
+    selection.setSelectedGraphics(fields);
+    view->copy();
+    view->paste();
+    const GraphicList pasted = view->selectedGraphics();
+    ASSERT_EQ(pasted.size(), fields.size());
+
+    // Each copy lies one cascade step from the piece it was copied from.
+    QMap<int, QSet<int>> newTagsByOwn;
+    for (const std::shared_ptr<SKTGraphic>& copy : pasted) {
+        const auto own = std::find_if(fields.cbegin(), fields.cend(), [&](const auto& field) {
+            return field->bounds().translated(10, 10) == copy->bounds() &&
+                   field->formOptionTag() == copy->formOptionTag() && field->formType() == copy->formType();
+        });
+        ASSERT_NE(own, fields.cend()) << copy->textString().toStdString();
+        newTagsByOwn[(*own)->formTag()].insert(copy->formTag());
+    }
+    ASSERT_EQ(newTagsByOwn.size(), 2);
+    QSet<int> newTags;
+    for (const QSet<int>& tags : std::as_const(newTagsByOwn)) {
+        EXPECT_EQ(tags.size(), 1);
+        newTags.unite(tags);
+    }
+    EXPECT_EQ(newTags.size(), 2);
+    EXPECT_FALSE(newTags.intersects(QSet<int>(newTagsByOwn.keyBegin(), newTagsByOwn.keyEnd())));
+
+    const QList<int> pastedTags = sortedTags(pasted);
+    view->cut();
+    view->paste();
+    EXPECT_EQ(sortedTags(view->selectedGraphics()), pastedTags);
+}
+
 // A responsive page that pastes in place: copied sections come back one below the other from the last
 // touch point, for as long as the clipboard holds the copy they came with.
 class SectionPasteTest : public CopyPasteTest {
