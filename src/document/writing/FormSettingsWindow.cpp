@@ -4,6 +4,7 @@
 #include "document/core/PageContent.h"
 #include "model/SKTText.h"
 #include "platform/Alert.h"
+#include "platform/NumberField.h"
 
 namespace {
 
@@ -13,6 +14,9 @@ const QString kCheckResponseEmailText = QStringLiteral(
     "Settings).\n\nResponse email is important as form responses will be sent to this email.");
 const QString kFormSettingsButton = QStringLiteral("Form Settings");
 const QString kCancelButton = QStringLiteral("Cancel");
+
+// An empty port field sends to the server's usual port.
+const NumberRange kPortRange = NumberField::portRange(QStringLiteral("SMTP Port"));
 
 // A page field the window shows; `savedBack` fields take the window's text on save.
 struct FormField {
@@ -101,6 +105,9 @@ void FormSettingsWindow::saveFormPreferences()
         return;
     m_formSettingsWindowController->endEditing();
     const FormSettingsValues typed = m_formSettingsWindowController->values();
+    // A port no mail can go through is refused before any value reaches the page; the window stays open.
+    if (!NumberField::accepted(typed.text(FormSetting::EmailPort), kPortRange))
+        return;
     bool changed = false;
     for (const FormField& field : kFormFields) {
         if (!field.savedBack)

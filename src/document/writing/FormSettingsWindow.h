@@ -21,7 +21,8 @@ public:
     FormSettingsValues formPreferencesValues() const;
     void showFormPreferences();
     // The save button: the window's texts, submitter-IP box and display option into the page (not its
-    // file: the next save writes them); a change marks the page edited.
+    // file: the next save writes them); a change marks the page edited. An SMTP port that is no port is
+    // refused with an alert and the window stays open.
     void saveFormPreferences();
     void hideFormPreferencesPanel();
     // Asked before a page is published: a form page without a response address (one holding "@") is not
