@@ -142,7 +142,8 @@ namespace FolderExport {
 
 void exportFileTo(SKTDocument& document)
 {
-    if (!ExportAlerts::ensureSaved(document))
+    // An exported form goes onto a server as a published one does: not without an address for its answers.
+    if (!document.formSettingsWindow().prepforUpload() || !ExportAlerts::ensureSaved(document))
         return;
     FilePanelRequest request;
     request.title = kExportTitle;

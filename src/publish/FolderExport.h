@@ -3,7 +3,8 @@
 class SKTDocument;
 
 // The page exported into a folder the user picks: its source under the publish extension, its page folder,
-// and the four script files pages may load from beside them.
+// and the four script files pages may load from beside them. A form page without a response address is not
+// exported: the alert offers its form settings.
 namespace FolderExport {
 
 void exportFileTo(SKTDocument& document);

@@ -1,5 +1,6 @@
 #include "FormMailServers.h"
 #include "FormTemplateTestSupport.h"
+#include "MenuOpening.h"
 
 #include "app/menus/MainMenu.h"
 #include "support/SmtpTestServer.h"
@@ -410,6 +411,68 @@ TEST_P(FormTemplatesTest, EveryFormOfTheChooserMailsEveryFieldAVisitorFillsIn)
     EXPECT_TRUE(std::none_of(alerts.records().cbegin(), alerts.records().cend(), [](const auto& r) {
         return r.message != u"Export Complete";
     })) << alerts.messages().join(u'|').toStdString();
+}
+
+// A form without a response address would mail its answers to no one: File > Save keeps it and says so,
+// Export This Form and Publish This Form do not let it go out; each offers the form settings.
+TEST_P(FormTemplatesTest, AFormWithoutAResponseAddressIsSavedButNotSentOutAndEachCommandSaysSo)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    SKTDocument* form = newFormFrom(offered.first(), pathInHome(QStringLiteral("forms/unaddressed")));
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->siteFeedbackEmail().isEmpty());
+    SKTWindowController* window = delegate->documentController().windowForDocument(form);
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList kSave{QStringLiteral("fileMenu")};
+    const struct {
+        QStringList menus;
+        const char* outlet;
+        QStringList buttons;
+    } commands[] = {
+        {kSave, "saveMenuItem", {"OK", "Form Settings"}},
+        {{"fileMenu", "exportPDFMenu", "exportSourceFilesMenu"},
+         "exportToRawFilesMenuItem",
+         {"Form Settings", "Cancel"}},
+        {{"publishMenu"}, "publishThisPageMenuItem", {"Form Settings", "Cancel"}},
+    };
+    // The item as the user finds it; not every form designer offers Export and Publish.
+    const auto menuItem = [this](const QStringList& menus, const char* outlet) {
+        delegate->validateAllMenuItems();
+        return offeredItem(delegate->mainMenu(), menus, QString::fromLatin1(outlet));
+    };
+    for (const auto& command : commands) {
+        SCOPED_TRACE(command.outlet);
+        form->setDocumentEdited(true);
+        QAction* item = menuItem(command.menus, command.outlet);
+        if (!item && command.menus != kSave)
+            continue;
+        ASSERT_NE(item, nullptr);
+        alerts.clear();
+        alerts.answer(QStringLiteral("Form Settings"));
+        const int panelsBefore = panels.requestCount();
+        item->trigger();
+        ASSERT_EQ(alerts.messages(), QStringList{"Check Form Response Email"});
+        EXPECT_EQ(alerts.records()[0].buttons, command.buttons);
+        EXPECT_EQ(panels.requestCount(), panelsBefore);
+        // Saved all the same; nothing else went out.
+        EXPECT_EQ(form->isDocumentEdited(), command.outlet != std::string("saveMenuItem"));
+        auto* settings = dynamic_cast<QWidget*>(form->formSettingsWindowController());
+        ASSERT_TRUE(settings && settings->isVisible());
+        form->hideAllDocPanels();
+    }
+
+    // With an address, a save says nothing more.
+    setResponseAddress(*form);
+    form->setDocumentEdited(true);
+    alerts.clear();
+    QAction* save = menuItem(kSave, "saveMenuItem");
+    ASSERT_NE(save, nullptr);
+    save->trigger();
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+    EXPECT_FALSE(form->isDocumentEdited());
 }
 
 // A form kept as its own document opens again through File > Open, whose panel offers form documents.

@@ -104,14 +104,18 @@ TEST_F(MailSettingsSheetTest, OpeningShowsTheStoredAccountAndStoresNothing)
         {"mailName", "mailName"},         {"mailAddress", "mailAddress"},
         {"mailServer", "mailSMTPServer"}, {"mailUsername", "mailSMTPUsername"},
         {"mailPassword", "mailPassword"}, {"mailServerPortNumber", "mailPortnumber"}};
+    // The port is a port, as saving asks.
+    const auto storedValue = [](const char* key) {
+        return qstrcmp(key, "mailPortnumber") == 0
+                   ? QStringLiteral("2525")
+                   : QStringLiteral("stored %1").arg(QString::fromLatin1(key));
+    };
     for (const auto& [outlet, key] : keys)
-        UserDefaults::standard().setObject(QStringLiteral("stored %1").arg(QString::fromLatin1(key)),
-                                           QString::fromLatin1(key));
+        UserDefaults::standard().setObject(storedValue(key), QString::fromLatin1(key));
     MailSettingWindowController& sheet = openSheet();
     EXPECT_EQ(sheet.windowModality(), Qt::WindowModal);
     for (const auto& [outlet, key] : keys)
-        EXPECT_EQ(field(sheet, outlet)->text(), QStringLiteral("stored %1").arg(QString::fromLatin1(key)))
-            << outlet;
+        EXPECT_EQ(field(sheet, outlet)->text(), storedValue(key)) << outlet;
     EXPECT_EQ(sheet.connectionSegmentedControl()->selectedSegment(), 0);
     EXPECT_FALSE(isStored("connectionType"));
 
@@ -119,7 +123,7 @@ TEST_F(MailSettingsSheetTest, OpeningShowsTheStoredAccountAndStoresNothing)
     QTest::mouseClick(sheet.saveAndCloseButton(), Qt::LeftButton);
     EXPECT_FALSE(sheet.isVisible());
     for (const auto& [outlet, key] : keys)
-        EXPECT_EQ(stored(key), QStringLiteral("stored %1").arg(QString::fromLatin1(key)));
+        EXPECT_EQ(stored(key), storedValue(key));
 
     const struct {
         const char* type;

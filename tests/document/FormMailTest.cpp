@@ -250,17 +250,28 @@ TEST_F(FormMailTest, AFormWithAnSmtpServerMailsThroughItOnAHostWithPhpAlone)
 }
 
 // Where the mail does not go, the visitor is told so in plain words, and the reason is in the server's log.
+// A form without a response address (none, or one that is no address, as a page saved before the form
+// settings checked it may hold) hands its mail to no one, even where a mail program or server would take it.
 struct NotSentCase {
     const char* name;
-    enum { MailProgramAbsent, Refused, NoServer, WrongPassword } fault;
+    enum { MailProgramAbsent, Refused, NoServer, WrongPassword, NoAddress, NoAddressBySmtp } fault;
+    const char* address;
 };
 
 TEST_F(FormMailTest, AVisitorIsToldPlainlyWhenTheMailWasNotSent)
 {
-    const NotSentCase cases[] = {{"mail() without a mail program", NotSentCase::MailProgramAbsent},
-                                 {"the server refuses the owner's address", NotSentCase::Refused},
-                                 {"no server at the address", NotSentCase::NoServer},
-                                 {"the password is wrong", NotSentCase::WrongPassword}};
+    const NotSentCase cases[] = {
+        {"mail() without a mail program", NotSentCase::MailProgramAbsent, "owner@example.com"},
+        {"the server refuses the owner's address", NotSentCase::Refused, "owner@example.com"},
+        {"no server at the address", NotSentCase::NoServer, "owner@example.com"},
+        {"the password is wrong", NotSentCase::WrongPassword, "owner@example.com"},
+        {"no response address, mail() with a mail program", NotSentCase::NoAddress, ""},
+        {"a response address that is none, mail() with a mail program", NotSentCase::NoAddress,
+         "not an email"},
+        {"a response address that is none, through a server taking any", NotSentCase::NoAddressBySmtp,
+         "not an email"},
+        {"no response address, through a server", NotSentCase::NoAddressBySmtp, ""},
+    };
     for (const NotSentCase& c : cases) {
         SCOPED_TRACE(c.name);
         SmtpTestServer::Options options;
@@ -269,14 +280,18 @@ TEST_F(FormMailTest, AVisitorIsToldPlainlyWhenTheMailWasNotSent)
         SmtpTestServer smtp(options);
         ASSERT_TRUE(smtp.listening()) << smtp.output().toStdString();
         const quint16 port = c.fault == NotSentCase::NoServer ? LocalServers::freePort() : smtp.port();
-        if (c.fault == NotSentCase::MailProgramAbsent)
+        const bool byMail = c.fault == NotSentCase::MailProgramAbsent || c.fault == NotSentCase::NoAddress;
+        if (byMail)
             sendThrough(QString(), false);
         else
             sendThrough(QStringLiteral("127.0.0.1:%1").arg(port), c.fault != NotSentCase::Refused);
         if (c.fault == NotSentCase::WrongPassword)
             document.setFormEmailPassword(QStringLiteral("not the password"));
+        document.setSiteFeedbackEmail(QString::fromLatin1(c.address));
         ASSERT_TRUE(published());
-        FormMailServers servers(siteFolder, mailbox, FormMailServers::MailProgram::Absent);
+        FormMailServers servers(siteFolder, mailbox,
+                                c.fault == NotSentCase::NoAddress ? FormMailServers::MailProgram::Present
+                                                                  : FormMailServers::MailProgram::Absent);
         ASSERT_TRUE(servers.web().listening()) << servers.web().output().toStdString();
 
         const QString answer = servers.post(shortPost(QStringLiteral("Ann")));
@@ -285,6 +300,8 @@ TEST_F(FormMailTest, AVisitorIsToldPlainlyWhenTheMailWasNotSent)
         EXPECT_FALSE(answer.contains(QStringLiteral("validateForm()"))) << answer.toStdString();
         EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
         EXPECT_TRUE(smtp.messages(0).isEmpty());
+        if (c.fault == NotSentCase::NoAddress)
+            EXPECT_TRUE(servers.delivered(0).isEmpty());
         if (c.fault != NotSentCase::MailProgramAbsent)
             EXPECT_TRUE(servers.web().output().contains(QStringLiteral("Form mail not sent")))
                 << servers.web().output().toStdString();

@@ -2,6 +2,7 @@
 #include "LaunchTestSupport.h"
 #include "platform/Bundle.h"
 #include "profile/DataCentre.h"
+#include "profile/PageSizeLimits.h"
 #include "profile/Palettes.h"
 #include "profile/ProductSelection.h"
 
@@ -51,6 +52,23 @@ TEST_F(ConfigurationsTest, EveryCellOfEveryTableFitsItsField)
             }
         }
     }
+}
+
+// A page size the user types may be as large as the largest canvas a product starts with, and no larger.
+TEST_F(ConfigurationsTest, TheLargestCanvasOfTheProductsIsThePageSizeLimit)
+{
+    QSize largest;
+    for (const ConfigurationTable* table : allConfigurationTables()) {
+        for (const ConfigurationRow& row : table->rows) {
+            for (const ProfileCell& cell : row.cells) {
+                if (row.field == u"canvasWidth")
+                    largest.setWidth(std::max(largest.width(), int(cell.integer)));
+                if (row.field == u"canvasHeight")
+                    largest.setHeight(std::max(largest.height(), int(cell.integer)));
+            }
+        }
+    }
+    EXPECT_EQ(largest, QSize(PageSizeLimits::kLargestWidth, PageSizeLimits::kLargestHeight));
 }
 
 TEST_F(ConfigurationsTest, EveryNameOfTheChainHasExactlyOneColumn)

@@ -93,7 +93,7 @@ TEST_F(FTPSettingsSheetTest, FieldsStoreTheirKeysAsTheyAreEdited)
 
 TEST_F(FTPSettingsSheetTest, SaveChecksTheValuesStoresThemAndSavesTheAccount)
 {
-    fillAccount(QStringLiteral("2a1 b"));
+    fillAccount(QStringLiteral(" 21 "));
     click("saveAndCloseButton");
     EXPECT_TRUE(alerts.records().isEmpty());
     EXPECT_FALSE(sheet->isVisible());
@@ -122,11 +122,24 @@ TEST_F(FTPSettingsSheetTest, FolderAndAddressKeepTheirNamesAsTyped)
     EXPECT_EQ(stored(kServer), "ftp.example.com");
 }
 
-TEST_F(FTPSettingsSheetTest, APortOfLettersIsStoredEmpty)
+TEST_F(FTPSettingsSheetTest, APortThatIsNoPortIsRefusedAndTheSheetStaysOpen)
 {
-    fillAccount(QStringLiteral("abc"));
-    click("saveAndCloseButton");
-    EXPECT_EQ(stored(kPortNumber), "");
+    for (const char* port : {"abc", "2a1 b", "99999"}) {
+        SCOPED_TRACE(port);
+        fillAccount(QString::fromLatin1(port));
+        alerts.clear();
+        click("saveAndCloseButton");
+        ASSERT_EQ(alerts.messages(), QStringList{"Invalid Port"});
+        EXPECT_EQ(alerts.records()[0].informative,
+                  "Port must be a whole number from 1 to 65535, or empty for the usual one.");
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_EQ(field("FTPServer")->text(), "/ftp.example.com/");
+        EXPECT_TRUE(savedAccounts().isEmpty());
+        // Nor is a test run with it.
+        alerts.clear();
+        click("testButton");
+        EXPECT_EQ(alerts.messages(), QStringList{"Invalid Port"});
+    }
 }
 
 TEST_F(FTPSettingsSheetTest, SavingOneAccountTwiceKeepsOneRecordAnotherPortASecond)

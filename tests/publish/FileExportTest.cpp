@@ -172,6 +172,38 @@ TEST_F(FileExportTest, AnUnsavedPageIsNotExportedAndSaveAsksForAFile)
     EXPECT_EQ(panels.requestCount(), 0);
 }
 
+// An exported form goes onto a server as a published one does: not without an address for its answers.
+TEST_F(FileExportTest, AFormWithoutAResponseAddressIsNotExported)
+{
+    const struct {
+        const char* address;
+        bool exported;
+    } cases[] = {{"", false}, {"not an email", false}, {"owner@example.com", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        SKTDocument& document = page();
+        document.setPageFileType(QStringLiteral("quarnel"));
+        document.setSiteFeedbackEmail(QString::fromLatin1(c.address));
+        alerts.clear();
+        if (c.exported)
+            panels.choose({chosen});
+        else
+            alerts.answer(QStringLiteral("Cancel"));
+        const int panelsBefore = panels.requestCount();
+        document.exportFileTo();
+        if (c.exported) {
+            EXPECT_EQ(panels.requestCount(), panelsBefore + 1);
+            EXPECT_TRUE(QFileInfo::exists(exported(QStringLiteral("P.php"))));
+            EXPECT_EQ(alerts.messages(), QStringList({"Export Complete"}));
+            continue;
+        }
+        ASSERT_EQ(alerts.messages(), QStringList({"Check Form Response Email"}));
+        EXPECT_EQ(alerts.records()[0].buttons, QStringList({"Form Settings", "Cancel"}));
+        EXPECT_EQ(panels.requestCount(), panelsBefore);
+        EXPECT_TRUE(QDir(chosen).isEmpty());
+    }
+}
+
 TEST_F(FileExportTest, TheZipHoldsThePageFolderUnderTheSuggestedName)
 {
     SKTDocument& document = page();

@@ -90,7 +90,7 @@ TEST_F(CanvasSheetsTest, ASizeThatIsNoWholeNumberAboveZeroIsRefused)
         sheet.heightTextField()->setText(QStringLiteral("480"));
         alerts.clear();
         window.saveAdjustCanvasWindowControllerSheet();
-        EXPECT_EQ(alerts.messages(), QStringList({"Invalid canvas size"}));
+        EXPECT_EQ(alerts.messages(), QStringList({"Invalid Width"}));
         EXPECT_TRUE(sheet.isVisible());
         EXPECT_EQ(window.document()->docSpecificFixedCanvasFlag(), 0);
         EXPECT_EQ(window.graphicView()->canvasSize(), QSizeF(kCanvasWidth, kCanvasHeight));

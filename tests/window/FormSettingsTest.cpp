@@ -249,14 +249,21 @@ TEST_F(FormSettingsTest, EveryTypedSettingComesBackExactlyAndNoneBreaksThePage)
         FormSetting::EmailVerificationMsg, FormSetting::BotCheckerMsg,
         FormSetting::SubmitButtonValue,
     };
+    // The addresses are addresses, with every character of PHP's and the page's own that an address may hold.
+    const auto typed = [](const QString& value, FormSetting setting) {
+        if (setting == FormSetting::PrimaryResponseEmail || setting == FormSetting::SecondaryResponseEmail)
+            return QStringLiteral("it's.{$v%1}+q?#&*/=^`|~!%-_@mail.example.org").arg(int(setting));
+        return value + QString::number(int(setting));
+    };
     for (const QString& value : values) {
         SCOPED_TRACE(value.toStdString());
         const QString location = formDocument();
         SKTDocument& document = openFormPage(location);
         FormSettingsWindowController& settings = show(document);
         for (const FormSetting setting : texts)
-            type(settings, setting, value + QString::number(int(setting)));
+            type(settings, setting, typed(value, setting));
         QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
+        EXPECT_FALSE(settings.isVisible());
         ASSERT_TRUE(document.saveDocumentWithDelegate());
         const QString pageFile =
             QDir(document.tempSavePathLocal()).filePath(document.pageName() + QStringLiteral(".php"));
@@ -265,8 +272,64 @@ TEST_F(FormSettingsTest, EveryTypedSettingComesBackExactlyAndNoneBreaksThePage)
         SKTDocument& reopened = openFormPage(location);
         FormSettingsWindowController& shown = show(reopened);
         for (const FormSetting setting : texts)
-            EXPECT_EQ(shown.field(setting)->text(), value + QString::number(int(setting))) << int(setting);
+            EXPECT_EQ(shown.field(setting)->text(), typed(value, setting)) << int(setting);
         reopened.hideAllDocPanels();
+        document.hideAllDocPanels();
+    }
+}
+
+// What no mail can go with is refused as it is saved, naming the field; the window stays open and the page
+// keeps its settings.
+TEST_F(FormSettingsTest, AnAddressThatIsNoneOrAPortThatIsNoPortIsRefusedAndTheWindowStaysOpen)
+{
+    const QString kNoAddress = QStringLiteral(
+        "\"%1\" is not an email address. Please enter an address such as name@example.com (several are "
+        "separated by commas).");
+    const struct {
+        FormSetting setting;
+        QString typed;
+        QString message; // empty: taken
+        QString informative;
+    } cases[] = {
+        {FormSetting::PrimaryResponseEmail, QStringLiteral("not an email"),
+         QStringLiteral("Invalid Primary Response Email"), kNoAddress.arg(QStringLiteral("not an email"))},
+        {FormSetting::PrimaryResponseEmail, QStringLiteral("owner@example.org, someone"),
+         QStringLiteral("Invalid Primary Response Email"),
+         kNoAddress.arg(QStringLiteral("owner@example.org, someone"))},
+        {FormSetting::PrimaryResponseEmail, QStringLiteral("owner@example"),
+         QStringLiteral("Invalid Primary Response Email"), kNoAddress.arg(QStringLiteral("owner@example"))},
+        {FormSetting::SecondaryResponseEmail, QStringLiteral("copy at example.org"),
+         QStringLiteral("Invalid Secondary Response Email"),
+         kNoAddress.arg(QStringLiteral("copy at example.org"))},
+        {FormSetting::EmailPort, QStringLiteral("abc"), QStringLiteral("Invalid SMTP Port"),
+         QStringLiteral("SMTP Port must be a whole number from 1 to 65535, or empty for the usual one.")},
+        {FormSetting::EmailPort, QStringLiteral("99999"), QStringLiteral("Invalid SMTP Port"),
+         QStringLiteral("SMTP Port must be a whole number from 1 to 65535, or empty for the usual one.")},
+        {FormSetting::PrimaryResponseEmail,
+         QStringLiteral("Owner <owner@example.org>, o'neil+forms@mail.example.co.uk"), QString(), QString()},
+        {FormSetting::SecondaryResponseEmail, QStringLiteral(""), QString(), QString()},
+        {FormSetting::EmailPort, QStringLiteral("587"), QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        SKTDocument& document = openFormPage(formDocument());
+        FormSettingsWindowController& settings = show(document);
+        type(settings, c.setting, c.typed);
+        alerts.clear();
+        QTest::mouseClick(settings.saveButton(), Qt::LeftButton);
+        const FormSettingsValues stored = document.formPreferencesValues();
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+            EXPECT_FALSE(settings.isVisible());
+            EXPECT_EQ(stored.text(c.setting), c.typed);
+            continue;
+        }
+        ASSERT_EQ(alerts.records().size(), 1);
+        EXPECT_EQ(alerts.records()[0].message, c.message);
+        EXPECT_EQ(alerts.records()[0].informative, c.informative);
+        EXPECT_TRUE(settings.isVisible());
+        EXPECT_EQ(stored.text(c.setting), QString());
+        EXPECT_FALSE(document.isDocumentEdited());
         document.hideAllDocPanels();
     }
 }
@@ -321,6 +384,9 @@ TEST_F(FormSettingsTest, AFormPageWithoutAValidResponseAddressIsNotPublished)
     const Case cases[] = {
         {QStringLiteral("php"), QStringLiteral(""), QStringLiteral("Form Settings"), false, true},
         {QStringLiteral("php"), QStringLiteral("abc"), QStringLiteral("Cancel"), false, false},
+        {QStringLiteral("php"), QStringLiteral("owner@example.org, not an email"), QStringLiteral("Cancel"),
+         false, false},
+        {QStringLiteral("php"), QStringLiteral("not@n email"), QStringLiteral("Cancel"), false, false},
         {QStringLiteral("php"), QStringLiteral("owner@example.org"), QString(), true, false},
         {QStringLiteral("html"), QStringLiteral(""), QString(), true, false},
     };

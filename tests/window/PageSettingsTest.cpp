@@ -194,9 +194,9 @@ TEST_F(PageSettingsTest, StoredImageSettingsShowTheirSegmentAndSaveTheSegmentsVa
         int savedWidth;
     };
     const Case cases[] = {
-        {0.8, 3000, QStringLiteral("12a0"), true, 0, 4, 1.0, 5000, 120},
-        {0.75, 1500, QStringLiteral(""), false, 1, 2, 0.75, 1500, 0},
-        {QVariant(), 500, QStringLiteral("-7x"), true, 0, 0, 1.0, 500, 7},
+        {0.8, 3000, QStringLiteral("1200"), true, 0, 4, 1.0, 5000, 1200},
+        {0.75, 1500, QStringLiteral("980"), false, 1, 2, 0.75, 1500, 980},
+        {QVariant(), 500, QStringLiteral(" 7 "), true, 0, 0, 1.0, 500, 7},
     };
     page(QStringLiteral("index"), QStringLiteral("Home"));
     SKTWindowController& window = openPage(QStringLiteral("index"));

@@ -221,7 +221,15 @@ void DocumentController::saveDocument()
 {
     SKTDocument* document = currentDocument();
     if (document && document->saveDocumentWithDelegate())
-        RecentDocuments::noteDocument(document->fileLocation());
+        saved(*document);
+}
+
+void DocumentController::saved(SKTDocument& document)
+{
+    RecentDocuments::noteDocument(document.fileLocation());
+    // A form without a response address is kept as it is, and the user hears that its answers would go
+    // nowhere before the form goes out.
+    document.formSettingsWindow().remindOfResponseAddress();
 }
 
 void DocumentController::saveDocumentAs()
@@ -243,7 +251,7 @@ void DocumentController::saveDocumentAs()
     const DocumentResult result = document->saving().saveToURL(path);
     DocumentAlerts::showSaveResult(*document, result);
     if (result.ok())
-        RecentDocuments::noteDocument(document->fileLocation());
+        saved(*document);
 }
 
 void DocumentController::revertDocumentToSaved()

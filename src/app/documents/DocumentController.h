@@ -92,6 +92,8 @@ private:
     SKTDocument* keep(std::unique_ptr<Entry> entry);
     void showWindow(QWidget* window);
     void discard(SKTDocument* document);
+    // What follows the Save and Save As commands' save: the recent list, and the form's response address.
+    static void saved(SKTDocument& document);
 
     WindowMaker m_windowMaker;
     NamedDocumentOpener m_namedDocumentOpener;

@@ -33,6 +33,11 @@ const char* const kSmtpSending =
 
 const char* const kMailSending = "$mail_sent=mail('%@', $mail_subject, $mail_body, $mail_headers);\n";
 
+// A form without a response address would mail no one, or whoever a mangled address happens to name: its
+// mail is never handed on, and the visitor hears so.
+const char* const kNoAddress =
+    "error_log('Form mail not sent: the form has no response address');\n$mail_sent=false;\n";
+
 const char* const kValidateEmail =
     R"JS(function validateEmail(email)
 { var re = /^(([^<>()[\]\\.,;:\s@\"]+(\.[^<>()[\]\.,;:\s@\"]+)*)|(".+"))@(([[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\])|(([a-zA-Z\-0-9]+\.)+[a-zA-Z]{2,}))$/;
@@ -137,6 +142,8 @@ QString mailLines(const PageSettings& d, const QString& pageName, const GraphicL
 
 QString sending(const PageSettings& d)
 {
+    if (!FormMailSending::isAddressList(d.siteFeedbackEmail()))
+        return QString::fromLatin1(kNoAddress);
     const std::optional<FormMailSending::SmtpServer> server = smtpServerOf(d);
     if (!server)
         return format(kMailSending, {quotedAddress(d.siteFeedbackEmail())});

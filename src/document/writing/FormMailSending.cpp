@@ -2,6 +2,8 @@
 
 #include "codegen/PhpText.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Many web hosts have neither the PEAR mail add-on nor a local mail program; PHP's own sockets reach any
@@ -97,6 +99,20 @@ constexpr int kImplicitTlsPort = 465;
 // 45 bytes make 60 characters of base64, which with "=?UTF-8?B?" and "?=" stay within 75.
 constexpr int kEncodedWordBytes = 45;
 
+// An address as mail servers take it: a dot-separated local part of the characters an address may hold
+// unquoted, and a domain of host names with a top-level name of letters.
+const QRegularExpression kAddress(QRegularExpression::anchoredPattern(
+    QStringLiteral(R"([A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*)"
+                   R"(@([A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?\.)+[A-Za-z]{2,63})")));
+
+// The entry of an address list without its name: what stands between "<" and ">", else the whole entry.
+QString bareEntry(const QString& entry)
+{
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('<'));
+    const qsizetype close = entry.lastIndexOf(QLatin1Char('>'));
+    return open >= 0 && close > open ? entry.mid(open + 1, close - open - 1) : entry;
+}
+
 std::optional<int> portNumber(const QString& text)
 {
     bool ok = false;
@@ -172,16 +188,26 @@ std::optional<SmtpServer> smtpServer(const QString& server, const QString& port)
 QStringList addresses(const QString& list)
 {
     QStringList found;
-    for (QString entry : list.split(QLatin1Char(','))) {
-        const qsizetype open = entry.lastIndexOf(QLatin1Char('<'));
-        const qsizetype close = entry.lastIndexOf(QLatin1Char('>'));
-        if (open >= 0 && close > open)
-            entry = entry.mid(open + 1, close - open - 1);
-        entry = withoutBlanks(entry);
-        if (!entry.isEmpty())
-            found << entry;
+    for (const QString& entry : list.split(QLatin1Char(','))) {
+        const QString address = withoutBlanks(bareEntry(entry));
+        if (!address.isEmpty())
+            found << address;
     }
     return found;
+}
+
+bool isAddressList(const QString& list)
+{
+    bool any = false;
+    for (const QString& entry : list.split(QLatin1Char(','))) {
+        const QString address = bareEntry(entry).trimmed();
+        if (address.isEmpty())
+            continue;
+        if (!kAddress.match(address).hasMatch())
+            return false;
+        any = true;
+    }
+    return any;
 }
 
 QString encodedHeaderText(const QString& text)

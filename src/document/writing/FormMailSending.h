@@ -25,6 +25,10 @@ std::optional<SmtpServer> smtpServer(const QString& server, const QString& port)
 // between "<" and ">" when the entry has a name), without blanks or line ends.
 QStringList addresses(const QString& list);
 
+// Whether the comma-separated list names at least one mail address and every entry is one (the bare
+// address, or a name with the address between "<" and ">"): a list the answers of a form can be mailed to.
+bool isAddressList(const QString& list);
+
 // `text` as the value of a Subject header: RFC 2047 encoded words of UTF-8 (base64), each at most 75
 // characters, folded onto continuation lines with "\r\n ".
 QString encodedHeaderText(const QString& text);

@@ -2,8 +2,10 @@
 
 #include "document/core/FormSettingsPanel.h"
 #include "document/core/PageContent.h"
+#include "document/writing/FormMailSending.h"
 #include "model/SKTText.h"
 #include "platform/Alert.h"
+#include "platform/NumberField.h"
 
 namespace {
 
@@ -13,6 +15,24 @@ const QString kCheckResponseEmailText = QStringLiteral(
     "Settings).\n\nResponse email is important as form responses will be sent to this email.");
 const QString kFormSettingsButton = QStringLiteral("Form Settings");
 const QString kCancelButton = QStringLiteral("Cancel");
+const QString kOKButton = QStringLiteral("OK");
+const QString kInvalidAddress = QStringLiteral("Invalid %1");
+const QString kInvalidAddressText =
+    QStringLiteral("\"%1\" is not an email address. Please enter an address such as name@example.com "
+                   "(several are separated by commas).");
+
+// An empty port field sends to the server's usual port.
+const NumberRange kPortRange = NumberField::portRange(QStringLiteral("SMTP Port"));
+
+// The addresses the answers go to, by their labels: the secondary one may be left empty, and so may the
+// primary one until the page goes out, which asks for it then.
+const struct {
+    FormSetting setting;
+    const char* label;
+} kAddressFields[] = {
+    {FormSetting::PrimaryResponseEmail, "Primary Response Email"},
+    {FormSetting::SecondaryResponseEmail, "Secondary Response Email"},
+};
 
 // A page field the window shows; `savedBack` fields take the window's text on save.
 struct FormField {
@@ -59,6 +79,20 @@ void showSubmitCaption(PageContent& content, const QString& caption)
     }
 }
 
+// Whether the typed settings are ones the page can mail with; the first that is not is named in an alert.
+bool acceptedForMail(const FormSettingsValues& typed)
+{
+    for (const auto& field : kAddressFields) {
+        const QString& address = typed.text(field.setting);
+        if (address.trimmed().isEmpty() || FormMailSending::isAddressList(address))
+            continue;
+        Alert(kInvalidAddress.arg(QLatin1String(field.label)), kInvalidAddressText.arg(address.trimmed()))
+            .runModal();
+        return false;
+    }
+    return NumberField::accepted(typed.text(FormSetting::EmailPort), kPortRange);
+}
+
 } // namespace
 
 FormSettingsWindow::FormSettingsWindow(PageContent& content, PanelMaker makePanel)
@@ -101,6 +135,9 @@ void FormSettingsWindow::saveFormPreferences()
         return;
     m_formSettingsWindowController->endEditing();
     const FormSettingsValues typed = m_formSettingsWindowController->values();
+    // Values no mail can go with are refused before any reaches the page; the window stays open for them.
+    if (!acceptedForMail(typed))
+        return;
     bool changed = false;
     for (const FormField& field : kFormFields) {
         if (!field.savedBack)
@@ -137,12 +174,26 @@ void FormSettingsWindow::hideFormPreferencesPanel()
     m_formSettingsWindowController->hidePanel();
 }
 
+bool FormSettingsWindow::lacksResponseAddress() const
+{
+    return m_settings.isFormPage() && !FormMailSending::isAddressList(m_settings.siteFeedbackEmail());
+}
+
 bool FormSettingsWindow::prepforUpload()
 {
-    if (!m_settings.isFormPage() || m_settings.siteFeedbackEmail().contains(u'@'))
+    if (!lacksResponseAddress())
         return true;
     const Alert alert(kCheckResponseEmail, kCheckResponseEmailText, {kFormSettingsButton, kCancelButton});
     if (alert.runModal() == Alert::FirstButton)
         showFormPreferences();
     return false;
+}
+
+void FormSettingsWindow::remindOfResponseAddress()
+{
+    if (!lacksResponseAddress())
+        return;
+    const Alert alert(kCheckResponseEmail, kCheckResponseEmailText, {kOKButton, kFormSettingsButton});
+    if (alert.runModal() == Alert::SecondButton)
+        showFormPreferences();
 }

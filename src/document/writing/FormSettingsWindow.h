@@ -21,14 +21,21 @@ public:
     FormSettingsValues formPreferencesValues() const;
     void showFormPreferences();
     // The save button: the window's texts, submitter-IP box and display option into the page (not its
-    // file: the next save writes them); a change marks the page edited.
+    // file: the next save writes them); a change marks the page edited. A response address that is no
+    // address, or an SMTP port that is no port, is refused with an alert and the window stays open.
     void saveFormPreferences();
     void hideFormPreferencesPanel();
-    // Asked before a page is published: a form page without a response address (one holding "@") is not
-    // published; the alert offers its form settings. Answers whether the page may be published.
+    // Asked before a page is published or exported: a form page without a response address is not sent
+    // out; the alert offers its form settings. Answers whether the page may go out.
     bool prepforUpload();
+    // Said after a save of a form page without a response address (the page is saved all the same); the
+    // alert offers its form settings.
+    void remindOfResponseAddress();
 
 private:
+    // Whether the page is a form page whose answers have no address to be mailed to.
+    bool lacksResponseAddress() const;
+
     PageContent& m_content;
     PageSettings& m_settings;
     PanelMaker m_makePanel;

@@ -14,8 +14,10 @@
 #include "platform/Alert.h"
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
+#include "platform/NumberField.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
+#include "profile/PageSizeLimits.h"
 #include "profile/ProductSelection.h"
 
 #include <QDir>
@@ -47,6 +49,9 @@ const QString kFileNameHelp = QStringLiteral("How to modify the file name");
 const QString kFileNameHelpText =
     QStringLiteral("The file name is %1.%2, this is always the same as the document name, %1.%3. To modify, "
                    "please save this web page document under the new name.");
+
+// A manual width is the width the page is laid out and centred at: no wider than a page can be drawn.
+const NumberRange kPageWidthRange{QStringLiteral("Page Width"), 1, PageSizeLimits::kLargestWidth};
 
 QString emptyWhenNull(const QString& text)
 {
@@ -172,6 +177,13 @@ void PageSettingsWindow::runValueVerifications()
 void PageSettingsWindow::savePagePreferences()
 {
     if (!m_panel)
+        return;
+    m_panel->endEditing();
+    // A manual width that is no width the page can take keeps the window open, saying so; an automatic one
+    // is the page's own.
+    const PageSettingsValues typed = m_panel->values();
+    if (valueOf(PageSettingsSegment::PageWidth, typed).toBool() &&
+        !NumberField::accepted(typed.pageWidth, kPageWidthRange))
         return;
     runValueVerifications();
     const PageSettingsValues v = m_panel->values();

@@ -37,7 +37,8 @@ public:
     // Pending edits end; the width keeps only its digits, the file name is cleaned.
     void runValueVerifications();
     // The save button: the window's values into the page and the defaults, a rename when the file name
-    // changed, then the page is saved (and reloaded when its base-template use changed).
+    // changed, then the page is saved (and reloaded when its base-template use changed). A manual page width
+    // that is no whole number the page can be drawn at is refused with an alert; the window stays open.
     void savePagePreferences();
     void hidePagePreferencesPanel();
     void showFileNameHelp();

@@ -77,7 +77,7 @@ void FTPSettings::cancelPreferencesModalSheet()
 
 void FTPSettings::saveFTPSettings()
 {
-    if (!m_preferenceWindowController)
+    if (!m_preferenceWindowController || !m_preferenceWindowController->portNumberAccepted())
         return;
     m_preferenceWindowController->runValueVerifications();
     if (m_preferenceWindowController->requiredValuesComplete()) {
@@ -100,7 +100,7 @@ void FTPSettings::saveSettings()
 
 void FTPSettings::askToTest()
 {
-    if (!m_preferenceWindowController)
+    if (!m_preferenceWindowController || !m_preferenceWindowController->portNumberAccepted())
         return;
     const Alert alert(kAskToTestMessage, kAskToTestInformative, {localized("Yes"), localized("Cancel")});
     if (alert.runModal(m_preferenceWindowController) != Alert::FirstButton)

@@ -1,6 +1,7 @@
 #include "publish/ftp/PreferenceWindowController.h"
 
 #include "platform/NotificationCenter.h"
+#include "platform/NumberField.h"
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
 #include "publish/ftp/FTPAccount.h"
@@ -17,6 +18,7 @@
 namespace {
 
 const QString kContactUpdated = QStringLiteral("contactUpdated");
+const NumberRange kPortRange = NumberField::portRange(QStringLiteral("Port"));
 
 QPushButton* makeButton(const QString& title, const QString& objectName, QWidget* parent)
 {
@@ -159,6 +161,11 @@ void PreferenceWindowController::runValueVerifications()
     defaults.setObject(m_FTPUsername->text(), kUsername);
     defaults.setObject(m_FTPWebsiteBaseURL->text(), kBaseURL);
     defaults.setObject(m_FTPServerPortNumber->text(), kPortNumber);
+}
+
+bool PreferenceWindowController::portNumberAccepted()
+{
+    return NumberField::accepted(m_FTPServerPortNumber->text(), kPortRange, this);
 }
 
 bool PreferenceWindowController::requiredValuesComplete() const

@@ -48,6 +48,9 @@ public:
     // "username", "baseurl" and "portnumber". The password, mode and type are stored as they change, not
     // here.
     void runValueVerifications();
+    // Whether the port field is empty (the protocol's usual port) or a port number; when not, an alert
+    // names the range.
+    bool portNumberAccepted();
     // Whether the base URL, server, user name and password are all filled in.
     bool requiredValuesComplete() const;
     // The account as the sheet shows it: the six fields, the mode of the passive box, the type of the

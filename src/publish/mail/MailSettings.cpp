@@ -2,6 +2,7 @@
 
 #include "platform/Alert.h"
 #include "platform/Bundle.h"
+#include "platform/NumberField.h"
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
@@ -19,6 +20,8 @@ namespace {
 const QString kConnectionTypeKey = QStringLiteral("connectionType");
 const QString kPortKey = QStringLiteral("mailPortnumber");
 const QString kDefaultPort = QStringLiteral("25");
+// An empty port field is saved as the usual port, 25.
+const NumberRange kPortRange = NumberField::portRange(QStringLiteral("Port"));
 // Segment by segment.
 const QString kConnectionTypes[] = {QStringLiteral("STARTTLS"), QStringLiteral("SSL"),
                                     QStringLiteral("None")};
@@ -56,6 +59,12 @@ const TextKey kTextKeys[] = {
     {&MailSettingWindowController::mailPassword, "mailPassword"},
     {&MailSettingWindowController::mailServerPortNumber, "mailPortnumber"},
 };
+
+// Whether the sheet's port is one the account can be saved and tested with; the alert says what is not.
+bool portAccepted(MailSettingWindowController& sheet)
+{
+    return NumberField::accepted(sheet.mailServerPortNumber()->text(), kPortRange, &sheet);
+}
 
 int segmentOfConnectionType(const QString& type)
 {
@@ -126,6 +135,8 @@ void MailSettings::cancelMailSettingSheet()
 
 void MailSettings::hideMailSettingsPanel()
 {
+    if (!portAccepted(*m_mailSettingsWindowController))
+        return;
     cancelMailSettingSheet();
     saveMailSettings();
 }
@@ -165,6 +176,8 @@ void MailSettings::autoconfigureMyMailServers()
 void MailSettings::testEmail()
 {
     MailSettingWindowController* sheet = m_mailSettingsWindowController;
+    if (!portAccepted(*sheet))
+        return;
     Alert alert(kTestSettingsMessage,
                 kTestSettingsInformative.arg(sheet->mailAddress()->text(), sheet->mailServer()->text(),
                                              sheet->mailUsername()->text()),

@@ -33,7 +33,7 @@ public:
     // Opens the sheet on `mainWindow` (on its own without one), its fields showing the stored account.
     void showMailSettings(QWidget* mainWindow);
     void cancelMailSettingSheet();
-    // Closes the sheet, then stores its fields.
+    // Closes the sheet, then stores its fields; a port that is no port keeps the sheet open, saying so.
     void hideMailSettingsPanel();
     // Stores the security choice at once.
     void updatedConnection();
@@ -41,7 +41,7 @@ public:
     void saveMailSettings();
     // Applies the preset of the chosen cell.
     void autoconfigureMyMailServers();
-    // Asks before sending a test e-mail to the sender's address.
+    // Asks before sending a test e-mail to the sender's address (none with a port that is no port).
     void testEmail();
     // Stores the fields and sends the test e-mail on a worker; the sheet stays responsive meanwhile.
     void sendEmailNow();

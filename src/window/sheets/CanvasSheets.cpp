@@ -3,9 +3,10 @@
 #include "document/core/DocumentAlerts.h"
 #include "document/core/DocumentTitle.h"
 #include "document/facade/SKTDocument.h"
-#include "platform/Alert.h"
+#include "platform/NumberField.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
+#include "profile/PageSizeLimits.h"
 #include "window/canvas/CanvasSizing.h"
 
 #include <QLineEdit>
@@ -21,18 +22,10 @@ constexpr int kFixedSizeSegment = 1;
 // The answer that ends a sheet, whichever button closed it.
 constexpr int kSheetReturnCode = 1;
 
-const QString kInvalidSizeMessage = QStringLiteral("Invalid canvas size");
-const QString kInvalidSizeInformative = QStringLiteral("Width and height must be whole numbers above 0.");
-
-// The whole number of the field, or none when it holds no number above 0.
-std::optional<int> positiveSize(const QLineEdit& field)
-{
-    bool ok = false;
-    const int value = field.text().trimmed().toInt(&ok);
-    if (!ok || value <= 0)
-        return std::nullopt;
-    return value;
-}
+// What the fixed size may be: a page larger than the products' largest canvas could not be drawn or
+// pictured as theirs are.
+const NumberRange kWidthRange{QStringLiteral("Width"), 1, PageSizeLimits::kLargestWidth};
+const NumberRange kHeightRange{QStringLiteral("Height"), 1, PageSizeLimits::kLargestHeight};
 
 // The sheet last opened goes when the next one opens.
 template <typename Sheet> Sheet* replaceSheet(QPointer<Sheet>& kept, QWidget* window)
@@ -91,13 +84,14 @@ void CanvasSheets::saveAdjustCanvasWindowControllerSheet()
     if (!sheet || !m_document)
         return;
     const int segment = sheet->adjustmentSegmentedControl()->selectedSegment();
-    const std::optional<int> width = positiveSize(*sheet->widthTextField());
-    const std::optional<int> height = positiveSize(*sheet->heightTextField());
-    // A page of no size would show nothing and be written so: the sheet stays open for a better one.
-    if (segment == kFixedSizeSegment && (!width || !height)) {
-        Alert(kInvalidSizeMessage, kInvalidSizeInformative).runModal(sheet);
+    const QString widthText = sheet->widthTextField()->text();
+    const QString heightText = sheet->heightTextField()->text();
+    // A size the page cannot be drawn at is refused with the range it may take; the sheet stays open.
+    if (segment == kFixedSizeSegment && (!NumberField::accepted(widthText, kWidthRange, sheet) ||
+                                         !NumberField::accepted(heightText, kHeightRange, sheet)))
         return;
-    }
+    const std::optional<int> width = NumberField::value(widthText, kWidthRange);
+    const std::optional<int> height = NumberField::value(heightText, kHeightRange);
     closeSheet(sheet);
     SKTDocument& d = *m_document;
     d.setDocSpecificFixedCanvasFlag(segment);

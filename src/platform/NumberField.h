@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// A whole number typed into a settings field, and the range the program can use it in: the field is named
+// as its label names it, so the message that refuses a value tells the user which field and what it takes.
+struct NumberRange {
+    QString name;
+    int lowest;
+    int highest;
+    // An empty field stands for the usual value (a port left empty).
+    bool mayBeEmpty = false;
+};
+
+namespace NumberField {
+
+// A port field named by its label: 1 to 65535, or empty for the protocol's usual port.
+NumberRange portRange(const QString& name);
+
+// The number of the text when it is one whole number within the range (blanks around it allowed); none
+// otherwise, and none for an empty text.
+std::optional<int> value(const QString& text, const NumberRange& range);
+// Whether the text is a number the field takes (or empty where that stands for the usual value); when it is
+// not, an alert over `parent` says so, naming the field and its range.
+bool accepted(const QString& text, const NumberRange& range, QWidget* parent = nullptr);
+
+} // namespace NumberField
