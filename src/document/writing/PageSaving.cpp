@@ -113,6 +113,18 @@ DocumentResult PageSaving::askPageToSaveItself()
     return saveThisPage(m_content.fileLocation(), 0);
 }
 
+DocumentResult PageSaving::leavePage()
+{
+    if (!hasEdit())
+        return {};
+    return askPageToSaveItself();
+}
+
+bool PageSaving::hasEdit() const
+{
+    return m_content.isDocumentEdited() || settings().documentChangedCounter() >= 1;
+}
+
 DocumentResult PageSaving::saveToURL(const QString& location)
 {
     return saveThisPage(location, 0);
