@@ -226,6 +226,11 @@ TEST_P(UneditedPagesOfEveryProductTest, NoPageWithoutAnEditIsWrittenAsItIsLeft)
     clickTile(*window, documents.lastKey() == edited ? documents.firstKey() : documents.lastKey());
     EXPECT_TRUE(fileBytes(QDir(site).filePath(edited)) != documents.value(edited))
         << "the edited page is written";
+    for (const auto& [page, shows] : tilesOf(*window).asKeyValueRange()) {
+        if (page != edited)
+            EXPECT_TRUE(shows == tiles.value(page))
+                << "the tile of " << page.toStdString() << " shows another page";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, UneditedPagesOfEveryProductTest,

@@ -45,9 +45,6 @@ public:
     // where its page written anew would read otherwise (a page another program stored, a copy read under its
     // new name, a page just made from a template).
     DocumentResult leavePage();
-    // Whether the page holds what its stored document does not: an edit since it was read or saved, or a
-    // page file written that the document does not hold yet.
-    bool hasEdit() const;
     DocumentResult saveToURL(const QString& location);
     // Saves the page to the location. Over the document it was read from, only while that document is
     // still the one it was read from or last written to, or after the user chose what to do.
@@ -75,6 +72,9 @@ public:
     bool renameFileName(const QString& newName);
 
 private:
+    // Whether the page holds what its stored document does not: an edit since it was read or saved, or a
+    // page file written that the document does not hold yet.
+    bool hasEdit() const;
     // The save without an installed save step: to the document's file, or to one chosen in a save panel.
     DocumentResult savePageDocument();
     DocumentResult saveToChosenFile();

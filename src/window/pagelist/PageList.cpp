@@ -454,12 +454,12 @@ DocumentResult PageList::openWebsitePage(const QString& documentPath)
 
 bool PageList::saveOpenPage()
 {
-    return saveOpenPageBy(&PageSaving::leavePage);
+    return saveOpenPageBy(&PageSaving::askPageToSaveItself);
 }
 
-bool PageList::writeOpenPage()
+bool PageList::leaveOpenPage()
 {
-    return saveOpenPageBy(&PageSaving::askPageToSaveItself);
+    return saveOpenPageBy(&PageSaving::leavePage);
 }
 
 bool PageList::saveOpenPageBy(DocumentResult (PageSaving::*save)())
@@ -730,7 +730,7 @@ void PageList::launchSelected(VelkNSButton* tile)
     m_document->setLoopThroughFlag(m_loopThroughFlag);
     if (DataCentre::profile().responsiveDesign)
         m_document->saving().generatePublishVersion(m_publishVersionFolder);
-    if (!saveOpenPage()) {
+    if (!leaveOpenPage()) {
         updateCurrentButtonColor();
         return;
     }

@@ -144,10 +144,9 @@ bool NewPages::finishNewPage(const QString& sourcePath, const QString& target)
         }
         m_asks.addPlaceHolder();
     }
-    // The new page is written as the window writes it, its sheet and placeholder with it.
-    m_pageList.writeOpenPage();
+    m_pageList.saveOpenPage();
     m_pageList.refreshWebsite();
-    m_pageList.writeOpenPage();
+    m_pageList.saveOpenPage();
     return true;
 }
 
@@ -297,7 +296,7 @@ void NewPages::loopThroughPages(bool force, const PublishVersionWritten& written
             // A page is rebuilt by writing it as read now, its base template's objects with it; leaving it
             // writes only an edit.
             if (rebuilt)
-                m_pageList.writeOpenPage();
+                m_pageList.saveOpenPage();
             if (profile.responsiveDesign && m_document) {
                 const QString folder = QDir(profile.workingFolderPath).filePath(kResponsiveVersionFolder);
                 QDir().mkpath(folder);
