@@ -106,7 +106,7 @@ QString ProfileRecords::joinedBlocks(const ProfileSheetFields& fields, const QSt
 void ProfileRecords::showAddNewPatientWindow()
 {
     if (SKTDocument* document = m_window.document())
-        document->saving().askPageToSaveItself();
+        document->saving().leavePage();
     auto* sheet = new AddNewPatientViewController;
     m_addNewPatientViewController = sheet;
     showInVelkPopOver(sheet);
@@ -118,7 +118,7 @@ void ProfileRecords::showAddNewPatientWindow()
 void ProfileRecords::showAddNewHumanPatientWindow()
 {
     if (SKTDocument* document = m_window.document())
-        document->saving().askPageToSaveItself();
+        document->saving().leavePage();
     AddNewHumanPatientViewController* sheet = runHumanSheet();
     connect(sheet->fields().saveButton(), &QPushButton::clicked, this,
             &ProfileRecords::saveNewHumanPatientProfile);

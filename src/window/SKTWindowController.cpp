@@ -433,13 +433,8 @@ void SKTWindowController::windowDidResignMain()
     if (DataCentre::profile().singleDocumentMode || m_released || m_savingOnResign || !m_document ||
         m_document->fileLocation().isEmpty() || QApplication::activeModalWidget())
         return;
-    // Nor is a page written that differs from its file only by the name it is read under (its document
-    // renamed or copied since it was saved): leaving the window is no edit of it.
-    if (m_document->opening().readUnderAnotherName() && !m_document->isDocumentEdited() &&
-        m_document->settings().documentChangedCounter() < 1)
-        return;
     m_savingOnResign = true;
-    const DocumentResult result = m_document->saving().askPageToSaveItself();
+    const DocumentResult result = m_document->saving().leavePage();
     DocumentAlerts::showSaveResult(*m_document, result);
     m_savingOnResign = false;
 }

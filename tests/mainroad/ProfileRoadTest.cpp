@@ -493,6 +493,49 @@ TEST_P(ProfileRoadTest, ThePageTitleSheetShowsTheRecordsTitleAndSendsTheUserToUp
     EXPECT_EQ(control<QLineEdit>(sheet, QStringLiteral("pageTitleTextField"))->text(), renamed);
 }
 
+// The database's index (the website settings sheet, from the page list's settings button) lists the records
+// by their titles: a title cell takes no typed title, which the next save would write over with the names,
+// and the sheet says where the names are changed; saved, the record keeps its title and its page.
+TEST_P(ProfileRoadTest, TheDatabaseIndexShowsTheRecordsTitleAndSendsTheUserToUpdateProfile)
+{
+    SKTWindowController* window = addFilledProfile();
+    ASSERT_NE(window, nullptr);
+    const QByteArray saved = fileBytes(document);
+    const QString title = window->document()->settings().pageOfficialName();
+    click(control<QToolButton>(window, QStringLiteral("pageListingMenuButton")));
+    auto* sheet = window->findChild<QDialog*>(QStringLiteral("WebsiteSettingsWindowController"));
+    ASSERT_TRUE(sheet && sheet->isVisible()) << "the index shows";
+    auto* note = sheet->findChild<QLabel*>(QStringLiteral("pageTitleNoteLabel"));
+    EXPECT_TRUE(note && note->isVisible()) << "the index says where the titles come from";
+    if (note) {
+        EXPECT_TRUE(note->text().contains(QStringLiteral("Profile > Update Profile")))
+            << note->text().toStdString();
+    }
+    const QList<QLineEdit*> cells = sheet->findChildren<QLineEdit*>(QStringLiteral("pageTitleTextField"));
+    ASSERT_FALSE(cells.isEmpty());
+    QLineEdit* cell = nullptr;
+    for (QLineEdit* candidate : cells) {
+        EXPECT_TRUE(candidate->isReadOnly()) << candidate->text().toStdString();
+        if (candidate->text() == title)
+            cell = candidate;
+    }
+    ASSERT_NE(cell, nullptr) << "the record is listed by its title";
+    cell->setFocus();
+    cell->selectAll();
+    typeText(cell, QStringLiteral("Benjamin X"));
+    EXPECT_EQ(cell->text(), title) << "the title is not typed over";
+    click(control<QPushButton>(sheet, QStringLiteral("saveButton")));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u'|').toStdString();
+    EXPECT_TRUE(fileBytes(document) == saved) << "nothing was changed, nothing is written";
+    EXPECT_TRUE(unpacked(document).source.contains(PageFile::Trailer::pageTitle.written(title)));
+    for (const VelkNSButton* tile : window->siteIconArray()) {
+        if (tile->pageName() == pageFile) {
+            EXPECT_EQ(tile->pageTitleLabel()->text(), title) << "the page list shows the record's title";
+        }
+    }
+}
+
 // The profile sheet keeps what was typed while the user clicks in another window (to look something up, or
 // to fetch a photo from a file manager): it goes only with its Save or Cancel.
 TEST_P(ProfileRoadTest, TheSheetStaysWhileTheUserWorksInAnotherWindow)

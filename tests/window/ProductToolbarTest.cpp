@@ -471,6 +471,9 @@ TEST_F(PageSizeUndoTest, APageSizeChangeIsOneUndoStepAndTheStoredPageFollowsItsU
         SKTDocument& document = *window.document();
         DocumentUndoManager& undo = document.undoManager();
         ASSERT_EQ(document.canvasState().selectedPrintSheet, QStringLiteral("US Letter - Portrait"));
+        // The page stored as the product writes it, its paper named in it: opening and leaving it unedited
+        // writes nothing.
+        ASSERT_TRUE(document.askPageToSaveItself().ok());
         const PageSize before = pageSizeOf(window);
 
         c.make(window);

@@ -13,11 +13,16 @@ const QString kUntitled = QStringLiteral("Untitled");
 const QString kTitleAndFile = QStringLiteral("%1 (%2)");
 } // namespace
 
+bool titlesPagesByRecord()
+{
+    return !DataCentre::profile().pageTitleProfileKeys.isEmpty();
+}
+
 QString recordName(const PageSettings& page)
 {
-    const QStringList& keys = DataCentre::profile().pageTitleProfileKeys;
-    if (keys.isEmpty())
+    if (!titlesPagesByRecord())
         return {};
+    const QStringList& keys = DataCentre::profile().pageTitleProfileKeys;
     QStringList parts;
     for (const QString& key : keys)
         parts.append(page.profileDictionary().value(key));

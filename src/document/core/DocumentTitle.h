@@ -11,6 +11,10 @@ namespace DocumentTitle {
 // null for a product that titles no page by its profile.
 QString recordName(const PageSettings& page);
 
+// Whether the product titles every page by its record: a title typed for a page would not outlast its next
+// save.
+bool titlesPagesByRecord();
+
 // The record's name, else the page title (with the file name beside it, unless the product titles windows by
 // the page title alone), else the file name, else "Untitled": never blank, so no window goes without a name.
 QString of(const PageSettings& page, const QString& fileLocation);

@@ -35,6 +35,8 @@ public:
     virtual void setFileLocation(const QString& path) = 0;
     // true marks the page edited; false marks the current state as saved.
     virtual void setDocumentEdited(bool edited) = 0;
+    // Whether the page was edited since it was read or saved.
+    virtual bool isDocumentEdited() const = 0;
     // The name the window gives the next new image; null without a window.
     virtual QString grabNextImageName() const = 0;
 

@@ -141,8 +141,13 @@ bool SKTDocument::isDocumentEdited() const
 void SKTDocument::setDocumentEdited(bool edited)
 {
     m_edited = edited;
-    if (!edited)
+    if (!edited) {
+        // The step still open ends with the state saved: a change made after it, in the same turn of the
+        // event loop, is a step of its own and edits the page, rather than joining the step the save took as
+        // saved.
+        m_undoManager.checkpoint();
         m_undoManager.stack()->setClean();
+    }
 }
 
 QSizeF SKTDocument::canvasSize() const

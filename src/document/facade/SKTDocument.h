@@ -195,7 +195,7 @@ public:
     bool isDraft() const;
     void setDraft(bool draft) { m_draft = draft; }
     // Edited while the undo stack is away from its clean state or the document was marked edited.
-    bool isDocumentEdited() const;
+    bool isDocumentEdited() const override;
     // false marks the current state as saved.
     void setDocumentEdited(bool edited) override;
     QSizeF canvasSize() const;

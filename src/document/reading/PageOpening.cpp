@@ -1,6 +1,5 @@
 #include "document/reading/PageOpening.h"
 
-#include "codegen/ElementCodeParts.h"
 #include "document/core/DocumentPageName.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/DocumentWindow.h"
@@ -30,15 +29,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
 
 const QString kBaseTemplateFile = DataCentre::kBaseTemplateName + QStringLiteral(".html");
-// The object rule that names the page an object belongs to, up to the rule's next property.
-const QRegularExpression kStoredTemplateName(QStringLiteral("templateName:([^;\"'<>\\n]*)"));
 const QString kUnpackingFolder = QStringLiteral("tempFiles");
 const QString kReceivedPagesSite = QStringLiteral("Received Pages");
 
@@ -103,22 +98,6 @@ void removeAllGraphicsQuietly(PageContent& d, DocumentUndoManager& undoManager)
 } // namespace
 
 namespace {
-
-// Whether the page text names objects after another page than the graphics read from it name (or, naming
-// none, `pageName`) and will be written under: the page was stored under another name.
-bool storedUnderAnotherName(const QString& text, const GraphicList& graphics, const QString& pageName)
-{
-    QSet<QString> names = {DataCentre::kBaseTemplateName};
-    for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
-        const QString name = ElementCodeParts::withoutPathExtension(graphic->templateName());
-        names.insert(name.isEmpty() ? pageName : name);
-    }
-    for (auto found = kStoredTemplateName.globalMatch(text); found.hasNext();) {
-        if (!names.contains(found.next().captured(1)))
-            return true;
-    }
-    return false;
-}
 
 // The nested layout: the page folder and the page file unpack straight into the stamp folder. The
 // package's unpacking in the unpacking area shows first whether it holds its page at all: one that does
@@ -376,7 +355,6 @@ DocumentResult PageOpening::refreshDocument()
     // A working copy of a website's page was unpacked with the others and signed then.
     if (unpackedNow || !StoredPageSignatures::remembered(settings().pagePath()))
         StoredPageSignatures::remember(settings().pagePath(), stored);
-    m_readUnderAnotherName = storedUnderAnotherName(text, loaded, settings().pageName());
 
     if (profile.showProfilePopoverOnOpen)
         postNotification(m_poster, settings().pageName() == DataCentre::kBaseTemplateName

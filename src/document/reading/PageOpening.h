@@ -42,9 +42,6 @@ public:
     // reload of the page in hand (a revert) whose document holds no readable page file leaves the page as it
     // was instead.
     bool pageLoadFailed() const { return m_pageLoadFailed; }
-    // The page's objects were stored under another page's name than the one the page is read as (its
-    // document renamed or copied since): its next save writes the new name into them, edited or not.
-    bool readUnderAnotherName() const { return m_readUnderAnotherName; }
     // Every save asks first: why it must not write over the page, which failed to load or holds elements
     // of kinds this version cannot edit that a save would drop (a form page is one of those until form pages
     // are written); empty when it may.
@@ -60,7 +57,6 @@ private:
     QObject& m_poster;
     Hooks m_hooks;
     bool m_pageLoadFailed = false;
-    bool m_readUnderAnotherName = false;
     // The document file whose page the graphics show: a reload of it that cannot find its page keeps it.
     QString m_readLocation;
     bool m_pageHoldsUneditableElements = false;

@@ -143,6 +143,18 @@ DocumentResult PageSaving::savePageForPublishing()
     return saved;
 }
 
+DocumentResult PageSaving::leavePage()
+{
+    if (!hasEdit())
+        return {};
+    return askPageToSaveItself();
+}
+
+bool PageSaving::hasEdit() const
+{
+    return m_content.isDocumentEdited() || settings().documentChangedCounter() >= 1;
+}
+
 DocumentResult PageSaving::saveToURL(const QString& location)
 {
     return saveThisPage(location, 0);

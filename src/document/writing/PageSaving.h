@@ -48,6 +48,11 @@ public:
     // Whether another program stored, renamed or removed the page's document since this page read or wrote
     // it.
     bool storedPageChangedElsewhere() const { return storedChangeAt(m_content.fileLocation()).has_value(); }
+    // The save of a page as it is left: another page opened in its window, the window left for another, the
+    // page list read again. Only a page with an edit is written; one without is left as it was read, even
+    // where its page written anew would read otherwise (a page another program stored, a copy read under its
+    // new name, a page just made from a template).
+    DocumentResult leavePage();
     DocumentResult saveToURL(const QString& location);
     // Saves the page to the location. Over the document it was read from, only while that document is
     // still the one it was read from or last written to, or after the user chose what to do.
@@ -75,6 +80,9 @@ public:
     bool renameFileName(const QString& newName);
 
 private:
+    // Whether the page holds what its stored document does not: an edit since it was read or saved, or a
+    // page file written that the document does not hold yet.
+    bool hasEdit() const;
     // The save without an installed save step: to the document's file, or to one chosen in a save panel.
     DocumentResult savePageDocument();
     DocumentResult saveToChosenFile();

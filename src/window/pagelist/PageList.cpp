@@ -3,6 +3,7 @@
 #include "document/core/DocumentAlerts.h"
 #include "document/facade/SKTDocument.h"
 #include "document/files/PagePackaging.h"
+#include "document/writing/PageSaving.h"
 #include "platform/Bundle.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
@@ -453,10 +454,20 @@ DocumentResult PageList::openWebsitePage(const QString& documentPath)
 
 bool PageList::saveOpenPage()
 {
+    return saveOpenPageBy(&PageSaving::askPageToSaveItself);
+}
+
+bool PageList::leaveOpenPage()
+{
+    return saveOpenPageBy(&PageSaving::leavePage);
+}
+
+bool PageList::saveOpenPageBy(DocumentResult (PageSaving::*save)())
+{
     // A page that was never saved has no file to save into.
     if (!m_document || m_document->fileLocation().isEmpty())
         return true;
-    const DocumentResult result = m_document->saving().askPageToSaveItself();
+    const DocumentResult result = (m_document->saving().*save)();
     DocumentAlerts::showSaveResult(*m_document, result);
     // A page that is not saved over (it was not read whole) may be left as it was read, but not with edits,
     // which leaving would drop; one whose save failed may not be left either.
@@ -719,7 +730,7 @@ void PageList::launchSelected(VelkNSButton* tile)
     m_document->setLoopThroughFlag(m_loopThroughFlag);
     if (DataCentre::profile().responsiveDesign)
         m_document->saving().generatePublishVersion(m_publishVersionFolder);
-    if (!saveOpenPage()) {
+    if (!leaveOpenPage()) {
         updateCurrentButtonColor();
         return;
     }

@@ -17,6 +17,7 @@
 
 class FlippedNSView;
 class ListingIconView;
+class PageSaving;
 class QLabel;
 class QLineEdit;
 class QPointF;
@@ -74,9 +75,11 @@ public:
     QString openWebsiteFolderPath() const { return m_openWebsiteFolderPath; }
     // Points the document at the page document and reads it from the project's working folder.
     DocumentResult openWebsitePage(const QString& documentPath);
-    // Saves the page shown before the window leaves it; false when it could not be saved (the user was
-    // told).
+    // Saves the page shown before the window works on the website's pages; false when it could not be saved
+    // (the user was told).
     bool saveOpenPage();
+    // Saves the page shown as another page is opened in its place, only when it has an edit; false as above.
+    bool leaveOpenPage();
     // Set by the application shell when it opens a website; the canvas pane is fitted from then on. The
     // page list follows with refreshWebsite.
     void setOpenWebsiteFolderPath(const QString& path);
@@ -158,6 +161,8 @@ private:
     void placeTopBar();
     VelkNSButton* makeTile(const PageTileRecord& record);
     void refreshWebsiteNow(OpenPage openPage);
+    // Saves the page shown with the saving's step; false when it may not be left.
+    bool saveOpenPageBy(DocumentResult (PageSaving::*save)());
 
     SKTDocument* const& m_document;
     const PageListPanes m_panes;

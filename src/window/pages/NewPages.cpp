@@ -290,8 +290,13 @@ void NewPages::loopThroughPages(bool force, const PublishVersionWritten& written
         const bool followsBaseTemplate =
             tile->useBaseTemplateFlag() == 1 && pageName != profile.baseTemplateFile &&
             isFirstFileNewer(baseTemplate, QDir(m_pageList.openWebsiteFolderPath()).filePath(pageName));
-        if (followsBaseTemplate || force || profile.refreshAllPagesInLoop || profile.responsiveDesign) {
+        const bool rebuilt = followsBaseTemplate || force || profile.refreshAllPagesInLoop;
+        if (rebuilt || profile.responsiveDesign) {
             m_pageList.launchSelected(tile);
+            // A page is rebuilt by writing it as read now, its base template's objects with it; leaving it
+            // writes only an edit.
+            if (rebuilt)
+                m_pageList.saveOpenPage();
             if (profile.responsiveDesign && m_document) {
                 const QString folder = QDir(profile.workingFolderPath).filePath(kResponsiveVersionFolder);
                 QDir().mkpath(folder);

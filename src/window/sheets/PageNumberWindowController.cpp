@@ -1,5 +1,6 @@
 #include "window/sheets/PageNumberWindowController.h"
 
+#include "window/sheets/RecordTitleNote.h"
 #include "window/sheets/SheetLayout.h"
 
 #include <QFormLayout>
@@ -7,21 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
-const QString kTitleOfRecordNote =
-    QStringLiteral("This record is titled by the names in its profile. To change its title, change the names "
-                   "with Profile > Update Profile.");
-
-} // namespace
-
 PageNumberWindowController::PageNumberWindowController(QWidget* parent)
     : QDialog(parent)
     , m_pageTitleTextField(new QLineEdit(this))
     , m_pageFileNameTextField(new QLineEdit(this))
     , m_saveButton(new QPushButton(tr("Save"), this))
     , m_cancelButton(new QPushButton(tr("Cancel"), this))
-    , m_pageTitleNoteLabel(new QLabel(kTitleOfRecordNote, this))
+    , m_pageTitleNoteLabel(new QLabel(kRecordTitleNote, this))
 {
     setObjectName(QStringLiteral("PageNumberWindowController"));
     m_pageTitleTextField->setObjectName(QStringLiteral("pageTitleTextField"));

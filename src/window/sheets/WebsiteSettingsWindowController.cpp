@@ -1,9 +1,11 @@
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
+#include "document/core/DocumentTitle.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
 #include "window/pages/VelkNSButton.h"
 #include "window/sheets/FavIconView.h"
+#include "window/sheets/RecordTitleNote.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -109,6 +111,7 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
     , m_websiteFavIconLabel(new QLabel(tr("Favicon:"), this))
     , m_favIconImageView(new FavIconView(this))
     , m_tableView(new QTableWidget(this))
+    , m_pageTitleNoteLabel(new QLabel(kRecordTitleNote, this))
     , m_saveButton(new QPushButton(localized(QStringLiteral("Save")), this))
     , m_cancelButton(new QPushButton(localized(QStringLiteral("Cancel")), this))
     , m_deleteButton(new QPushButton(localized(QStringLiteral("Delete")), this))
@@ -127,6 +130,7 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
         {m_websiteDescriptionLabel, "websiteDescriptionLabel"},
         {m_websiteFavIconLabel, "websiteFavIconLabel"},
         {m_tableView, "tableView"},
+        {m_pageTitleNoteLabel, "pageTitleNoteLabel"},
         {m_saveButton, "saveButton"},
         {m_cancelButton, "cancelButton"},
         {m_deleteButton, "deleteButton"},
@@ -179,6 +183,12 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
     m_tableView->setSelectionMode(QAbstractItemView::NoSelection);
     m_tableView->setMinimumSize(tableWidth + 30, 3 * kRowHeight + 30);
     column->addWidget(m_tableView, 1);
+    // The titles of records are shown only: the sheet says where they are changed.
+    m_pageTitleNoteLabel->setWordWrap(true);
+    if (profile.pageTitlesEnabled && DocumentTitle::titlesPagesByRecord())
+        column->addWidget(m_pageTitleNoteLabel);
+    else
+        m_pageTitleNoteLabel->hide();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_deleteButton);
@@ -341,7 +351,11 @@ QWidget* WebsiteSettingsWindowController::pageView(const Row& row, int index)
         QLineEdit* title = rowField(view, QStringLiteral("pageTitleTextField"), row->title, {0, 0, 350, 20});
         title->setFont(QFont(kRowFont, 12));
         title->setStyleSheet(kDarkGrey);
-        title->setReadOnly(profile.lockPageTitle);
+        // A record's title is written from its names at every save: one typed here would be dropped.
+        const bool titledByRecord = DocumentTitle::titlesPagesByRecord();
+        title->setReadOnly(profile.lockPageTitle || titledByRecord);
+        if (titledByRecord)
+            title->setToolTip(kRecordTitleNote);
         connect(title, &QLineEdit::textChanged, this, [row](const QString& text) { row->title = text; });
     }
     const QRect nameFrame(0, 60, 250, 20);

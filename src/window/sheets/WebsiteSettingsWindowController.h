@@ -52,6 +52,8 @@ public:
     QLabel* websiteFavIconLabel() const { return m_websiteFavIconLabel; }
     FavIconView* favIconImageView() const { return m_favIconImageView; }
     QTableWidget* tableView() const { return m_tableView; }
+    // Shown in products that title their pages by their records, whose titles the table shows only.
+    QLabel* pageTitleNoteLabel() const { return m_pageTitleNoteLabel; }
     QPushButton* saveButton() const { return m_saveButton; }
     QPushButton* cancelButton() const { return m_cancelButton; }
     QPushButton* deleteButton() const { return m_deleteButton; }
@@ -74,6 +76,7 @@ private:
     QLabel* m_websiteFavIconLabel = nullptr;
     FavIconView* m_favIconImageView = nullptr;
     QTableWidget* m_tableView = nullptr;
+    QLabel* m_pageTitleNoteLabel = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
