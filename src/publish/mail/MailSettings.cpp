@@ -57,6 +57,15 @@ const TextKey kTextKeys[] = {
     {&MailSettingWindowController::mailServerPortNumber, "mailPortnumber"},
 };
 
+// The keys of the account: the six text keys and the security choice.
+QStringList accountKeys()
+{
+    QStringList keys{kConnectionTypeKey};
+    for (const TextKey& entry : kTextKeys)
+        keys.append(QString::fromLatin1(entry.key));
+    return keys;
+}
+
 int segmentOfConnectionType(const QString& type)
 {
     for (int segment = 0; segment < int(std::size(kConnectionTypes)); ++segment) {
@@ -106,6 +115,9 @@ void MailSettings::showMailSettings(QWidget* mainWindow)
         m_mailSettingsWindowController->setParent(mainWindow, m_mailSettingsWindowController->windowFlags());
     }
     MailSettingWindowController* sheet = m_mailSettingsWindowController;
+    // Shown again while open, the sheet keeps the account it opened with.
+    if (!sheet->isVisible())
+        m_accountAtOpening = DefaultsSnapshot(accountKeys());
     // Saving fields that were not filled from the store would erase the account.
     const UserDefaults& defaults = UserDefaults::standard();
     for (const TextKey& entry : kTextKeys)
@@ -120,13 +132,19 @@ void MailSettings::showMailSettings(QWidget* mainWindow)
 
 void MailSettings::cancelMailSettingSheet()
 {
+    m_accountAtOpening.restore();
+    closeSheet();
+}
+
+void MailSettings::closeSheet()
+{
     if (m_mailSettingsWindowController)
         m_mailSettingsWindowController->hide();
 }
 
 void MailSettings::hideMailSettingsPanel()
 {
-    cancelMailSettingSheet();
+    closeSheet();
     saveMailSettings();
 }
 
