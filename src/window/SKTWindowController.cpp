@@ -396,18 +396,24 @@ void SKTWindowController::closeEvent(QCloseEvent* event)
         return;
     }
     SKTDocument* document = m_document;
-    if (m_furtherWindows->isFurther()) {
+    // Each window of a page closes alone: the page is asked about as its last window closes, and goes then.
+    if (m_furtherWindows->othersShowThePage()) {
+        SKTWindowController* heir = m_furtherWindows->handOverDocument();
         release();
         event->accept();
+        if (heir)
+            Q_EMIT documentHandedOver(heir);
         return;
     }
     if (document && !document->canCloseDocumentWithDelegate()) {
         event->ignore();
         return;
     }
+    const bool further = m_furtherWindows->isFurther();
     release();
     event->accept();
-    Q_EMIT documentWindowClosed(document);
+    if (!further)
+        Q_EMIT documentWindowClosed(document);
 }
 
 void SKTWindowController::resizeEvent(QResizeEvent* event)

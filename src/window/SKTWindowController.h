@@ -526,6 +526,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     // The window closed and let its document go; the document's owner may now release it.
     void documentWindowClosed(SKTDocument* document);
+    // The window closed while another window went on with its document, which that window is now.
+    void documentHandedOver(SKTWindowController* heir);
     void zoomFactorChanged(double factor);
     // The selection changed on the canvas; the inspector follows.
     void graphicTouched();

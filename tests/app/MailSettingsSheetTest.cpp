@@ -183,7 +183,7 @@ TEST_F(MailSettingsSheetTest, PresetsFillServerPortAndUserName)
     EXPECT_EQ(MailProviderPresets::presetTitled(QStringLiteral("comcast")), nullptr);
 }
 
-TEST_F(MailSettingsSheetTest, SecurityChangeSurvivesCancelAndFieldsDoNot)
+TEST_F(MailSettingsSheetTest, TheSecurityChangeIsStoredAtOnceAndCancelPutsItBack)
 {
     MailSettingWindowController& sheet = openSheet();
     chooseSegment(sheet, 2);
@@ -191,10 +191,15 @@ TEST_F(MailSettingsSheetTest, SecurityChangeSurvivesCancelAndFieldsDoNot)
     type(sheet, "mailServer", QStringLiteral("smtp.example.org"));
     QTest::mouseClick(sheet.cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(sheet.isVisible());
-    EXPECT_EQ(stored("connectionType"), QStringLiteral("None"));
+    EXPECT_FALSE(isStored("connectionType"));
     EXPECT_FALSE(isStored("mailSMTPServer"));
-    chooseSegment(openSheet(), 0);
-    EXPECT_EQ(stored("connectionType"), QStringLiteral("STARTTLS"));
+    chooseSegment(openSheet(), 1);
+    EXPECT_EQ(stored("connectionType"), QStringLiteral("SSL"));
+    QTest::mouseClick(sheet.saveAndCloseButton(), Qt::LeftButton);
+    chooseSegment(openSheet(), 2);
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_EQ(stored("connectionType"), QStringLiteral("SSL"));
 }
 
 TEST_F(MailSettingsSheetTest, TestMailReachesTheTypedAddress)

@@ -191,6 +191,75 @@ INSTANTIATE_TEST_SUITE_P(WebsiteDesigners, FurtherWindowTest,
                          productTestName);
 
 namespace {
+class ClosingOneWindowTest : public ManyWindowsTest, public ::testing::WithParamInterface<QString> {};
+} // namespace
+
+// Two windows on a page, the further one holding an edit not yet saved: closing the first window leaves the
+// further one open with the edit, asking nothing; the question about the page comes as its last window
+// closes, and names it.
+TEST_P(ClosingOneWindowTest, EachWindowClosesAloneAndTheLastOneAsksAboutThePage)
+{
+    launchAs(GetParam());
+    SKTWindowController* first = openNewPageFromChooser();
+    ASSERT_NE(first, nullptr);
+    saveUnnamedPage(*first->document());
+    SKTDocument* document = first->document();
+    const QString page = document->fileLocation();
+    activate(first);
+    delegate->validateAllMenuItems();
+    QAction* newWindow = nullptr;
+    for (QAction* item : delegate->mainMenu().menu(QStringLiteral("windowsMenu"))->actions()) {
+        if (MainMenu::actionName(item) == QLatin1String("newDocumentWindow"))
+            newWindow = item;
+    }
+    ASSERT_NE(newWindow, nullptr);
+    EXPECT_TRUE(delegate->mainMenu().isReachable(newWindow));
+    EXPECT_EQ(newWindow->text(), QStringLiteral("New window for '%1'").arg(QFileInfo(page).completeBaseName()));
+    newWindow->trigger();
+    const QList<SKTWindowController*> further = documentWindowsBut({first});
+    ASSERT_EQ(further.size(), 1);
+    QPointer<SKTWindowController> second = further.first();
+    activate(second);
+    const QString written = QStringLiteral("Written in the further window");
+    second->addGraphicViewTextBox(written, {}, -99, QRectF(40, 400, 300, 60));
+    ASSERT_TRUE(document->isDocumentEdited());
+    alerts.clear();
+
+    QPointer<SKTWindowController> closed = first;
+    EXPECT_TRUE(first->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+    EXPECT_TRUE(closed.isNull());
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_EQ(second->document(), document);
+    EXPECT_EQ(delegate->documentController().documents(), QList<SKTDocument*>{document});
+    EXPECT_EQ(delegate->documentController().windowForDocument(document), second.data());
+    EXPECT_TRUE(showsText(*document, written));
+    EXPECT_TRUE(document->isDocumentEdited());
+
+    // File > Close in the last window: one question, naming the page; "Yes" keeps the edit.
+    activate(second);
+    const QString title = second->windowTitle();
+    alerts.answer(QStringLiteral("Yes"));
+    delegate->sendActionNamed(QStringLiteral("performClose"));
+    ASSERT_EQ(alerts.records().size(), 1) << alerts.messages().join(u'|').toStdString();
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("This file has changed"));
+    EXPECT_EQ(alerts.records().first().informative,
+              QStringLiteral("Do you want to save the changes to \"%1\"?").arg(title));
+    EXPECT_TRUE(pageFileOf(page).contains(written));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return delegate->documentController().documents().isEmpty(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.isNull() || !second->isVisible(); }));
+}
+
+INSTANTIATE_TEST_SUITE_P(PageDesigners, ClosingOneWindowTest,
+                         ::testing::Values(QStringLiteral("Crundle Rice Recipe Manager"),
+                                           QStringLiteral("HTML Velk Pro"),
+                                           QStringLiteral("Blue Skellow Business Card Designer")),
+                         productTestName);
+
+namespace {
 class ChooserInFrontTest : public ManyWindowsTest, public ::testing::WithParamInterface<QString> {};
 } // namespace
 

@@ -45,11 +45,13 @@ protected:
         if (!field)
             return {};
         const QString shown = field->text();
-        if (!typed.isEmpty()) {
-            field->selectAll();
-            QTest::keyClicks(field, typed);
+        if (typed.isEmpty()) {
+            settings.cancelPreferencesModalSheet();
+            return shown;
         }
-        settings.cancelPreferencesModalSheet();
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+        settings.saveSettings();
         return shown;
     }
     QString mailServerField(const QString& typed = {})

@@ -180,18 +180,32 @@ TEST_F(FTPSettingsSheetTest, IncompleteValuesAskBeforeSaving)
     EXPECT_EQ(savedAccounts().size(), 1);
 }
 
-TEST_F(FTPSettingsSheetTest, CancelWritesNothingFurther)
+TEST_F(FTPSettingsSheetTest, CancelPutsTheAccountBackAsTheSheetFoundIt)
 {
+    click("cancelButton");
     UserDefaults::standard().setObject(QStringLiteral("stored.example.com"), kServer);
+    UserDefaults::standard().setObject(QStringLiteral("FTPS"), kConnectionType);
     settings.showPreferencesPanel(&mainWindow);
-    // A value typed with spaces is stored as typed; only a save or a test would check it.
+    // A value typed with spaces is stored as typed, until the sheet is cancelled.
     type("FTPRemotePath", QStringLiteral("/a b/"));
+    type("FTPServer", QStringLiteral("tried.example.com"));
+    EXPECT_EQ(stored(kRemotePath), "/a b/");
+    sheet->FTPTypeSegmentedControl()->findChildren<QAbstractButton*>().at(0)->click();
+    child<QCheckBox>("FTPPassiveModeCheckbox")->click();
     click("cancelButton");
     EXPECT_FALSE(sheet->isVisible());
-    EXPECT_EQ(stored(kRemotePath), "/a b/");
     EXPECT_EQ(stored(kServer), "stored.example.com");
-    EXPECT_TRUE(UserDefaults::standard().objectForKey(kBaseURL).isNull());
+    EXPECT_EQ(stored(kConnectionType), "FTPS");
+    for (const QString& key : {kRemotePath, kConnectionMode, kBaseURL})
+        EXPECT_FALSE(UserDefaults::standard().objectForKey(key).isValid()) << key.toStdString();
     EXPECT_TRUE(savedAccounts().isEmpty());
+
+    // Escape cancels too.
+    settings.showPreferencesPanel(&mainWindow);
+    type("FTPServer", QStringLiteral("tried.example.com"));
+    QTest::keyClick(sheet, Qt::Key_Escape);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(stored(kServer), "stored.example.com");
 }
 
 TEST_F(FTPSettingsSheetTest, ShowsTheStoredAccountPassiveWhenNoModeIsStored)

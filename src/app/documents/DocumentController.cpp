@@ -112,13 +112,25 @@ SKTDocument* DocumentController::keep(std::unique_ptr<Entry> entry)
     SKTWindowController* window = entry->window;
     m_entries.push_back(std::move(entry));
     if (window) {
-        // The window is still inside its close; the document and the window go once that has returned.
-        connect(window, &SKTWindowController::documentWindowClosed, this,
-                [this, kept] { QTimer::singleShot(0, this, [this, kept] { discard(kept); }); });
+        watchWindow(kept, window);
         showWindow(window);
     }
     Q_EMIT documentOpened(kept);
     return kept;
+}
+
+void DocumentController::watchWindow(SKTDocument* document, SKTWindowController* window)
+{
+    // The window is still inside its close; the document and the window go once that has returned.
+    connect(window, &SKTWindowController::documentWindowClosed, this,
+            [this, document] { QTimer::singleShot(0, this, [this, document] { discard(document); }); });
+    // Closed while another window shows the page, it leaves the document to that window.
+    connect(window, &SKTWindowController::documentHandedOver, this, [this, document](SKTWindowController* heir) {
+        if (Entry* entry = entryForDocument(document)) {
+            entry->window = heir;
+            watchWindow(document, heir);
+        }
+    });
 }
 
 SKTDocument* DocumentController::openNamedDocument(const QString& path)
@@ -179,9 +191,15 @@ bool DocumentController::closeDocument(SKTDocument* document)
     const Entry* entry = entryForDocument(document);
     if (!entry)
         return false;
-    // The window's close asks the document.
-    if (entry->window)
+    // The window's close asks the document, once the further windows on it have closed.
+    if (entry->window) {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* further = qobject_cast<SKTWindowController*>(widget);
+            if (further && further != entry->window && further->document() == document)
+                further->close();
+        }
         return entry->window->close();
+    }
     if (!document->canCloseDocumentWithDelegate())
         return false;
     discard(document);
@@ -267,12 +285,8 @@ void DocumentController::revertDocumentToSaved()
 
 void DocumentController::performClose()
 {
-    // A further window closes by itself, leaving its document to the document's own window.
-    QWidget* window = QApplication::activeWindow();
-    SKTDocument* document = currentDocument();
-    if (document && windowForDocument(document) == window)
-        closeDocument(document);
-    else if (window)
+    // Each window closes alone; the last one of a page asks about it.
+    if (QWidget* window = QApplication::activeWindow())
         window->close();
 }
 

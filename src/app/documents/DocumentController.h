@@ -62,7 +62,8 @@ public:
     // The document of the key window; null when that window shows none.
     SKTDocument* currentDocument() const;
 
-    // Asks the document whether it may close and, when it may, closes its window and the document.
+    // Closes the further windows on the document, then asks the document whether it may close and, when it
+    // may, closes its window and the document.
     bool closeDocument(SKTDocument* document);
 
     // Lists the recent documents in the menu, with an item that clears the list.
@@ -90,6 +91,8 @@ private:
     Entry* entryForDocument(const SKTDocument* document) const;
     // Keeps the document and its window, shows the window and tells that the document opened.
     SKTDocument* keep(std::unique_ptr<Entry> entry);
+    // Follows the window showing the document: the document goes as its last window closes.
+    void watchWindow(SKTDocument* document, SKTWindowController* window);
     void showWindow(QWidget* window);
     void discard(SKTDocument* document);
     // What follows the Save and Save As commands' save: the recent list, and the form's response address.

@@ -90,6 +90,11 @@ void SKTDocument::adoptWindowController(std::unique_ptr<DocumentWindow> window)
     m_windowController = std::move(window);
 }
 
+std::unique_ptr<DocumentWindow> SKTDocument::releaseWindowController()
+{
+    return std::move(m_windowController);
+}
+
 void SKTDocument::setSourceCodeViewerFactory(SourceCodeViewerFactory factory)
 {
     installed<SourceCodeViewerFactory>() = std::move(factory);

@@ -188,6 +188,8 @@ public:
     // Takes a window made apart from it (a further window going on with a document of its own) as its
     // window; for a document that has none.
     void adoptWindowController(std::unique_ptr<DocumentWindow> window);
+    // Lets its window go, to the caller (a window that closes while another window goes on with the page).
+    std::unique_ptr<DocumentWindow> releaseWindowController();
     DocumentWindow* windowController() const override { return m_windowController.get(); }
     // The file of the page document; null while it was never saved.
     QString fileLocation() const override { return m_fileLocation; }

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QWidget>
 
+#include <memory>
+
 namespace {
 
 const QString kTestFolder = QStringLiteral("Test");
@@ -80,22 +82,22 @@ void FTPConnectionTest::testFTPServer()
     const QString localPath = QDir(DataCentre::profile().workingFolderPath).filePath(kTestFileName);
     const QString address =
         FTPAccount::webAddress(UserDefaults::standard().stringForKey(FTPAccount::kBaseURL), {kTestFileName});
-    const TransferTimeouts timeouts = m_transferTimeouts;
     const HttpGet::Limits webLimits{kWebCheckMaxBytes, m_webCheckTimeoutMs, HttpGet::Limits().maxRedirects};
-    m_job = std::jthread([this, localPath, address, timeouts, webLimits](std::stop_token stop) {
+    // The account is read here, as the test starts: the sheet cancelled meanwhile puts the stored one back.
+    auto engine = std::make_shared<UploadFTPS>();
+    engine->grabCurrentSettings();
+    engine->setTransferTimeouts(m_transferTimeouts);
+    m_job = std::jthread([this, engine, localPath, address, webLimits](std::stop_token stop) {
         savePage(kTestFileContent, localPath);
         UploadItem item;
         item.localPath = localPath;
         item.remoteFileName = kTestFileName;
         LastReport report;
-        UploadFTPS engine;
-        std::stop_callback stopEngine(stop, [&engine] { engine.requestStop(); });
-        engine.setDelegate(&report);
-        engine.grabCurrentSettings();
-        engine.setTransferTimeouts(timeouts);
-        engine.setUploadItemArray({item});
-        engine.createNewFolder(kTestFolder);
-        engine.uploadSingleFile();
+        std::stop_callback stopEngine(stop, [&engine] { engine->requestStop(); });
+        engine->setDelegate(&report);
+        engine->setUploadItemArray({item});
+        engine->createNewFolder(kTestFolder);
+        engine->uploadSingleFile();
         QMetaObject::invokeMethod(
             this, [this, uploaded = report.uploaded, log = report.log] { uploadReported(uploaded, log); },
             Qt::QueuedConnection);

@@ -7,6 +7,7 @@
 #include "publish/ftp/FTPConnectionTest.h"
 #include "publish/ftp/PreferenceWindowController.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 
 namespace {
@@ -50,6 +51,8 @@ PreferenceWindowController* FTPSettings::makeSheet(QWidget* mainWindow)
     connect(sheet->saveAndCloseButton(), &QPushButton::clicked, this, &FTPSettings::saveFTPSettings);
     connect(sheet->testButton(), &QPushButton::clicked, this, &FTPSettings::askToTest);
     connect(sheet->cancelButton(), &QPushButton::clicked, this, &FTPSettings::cancelPreferencesModalSheet);
+    // Escape and the window's close button cancel too.
+    connect(sheet, &QDialog::rejected, this, [this] { m_accountAtOpening.restore(); });
     // One test at a time: the button waits for the running one to end.
     sheet->testButton()->setEnabled(!m_connectionTest->testFTPFlag());
     connect(m_connectionTest.get(), &FTPConnectionTest::testFTPFlagChanged, sheet,
@@ -62,7 +65,13 @@ void FTPSettings::showPreferencesPanel(QWidget* mainWindow)
 {
     if (!m_preferenceWindowController)
         m_preferenceWindowController = makeSheet(mainWindow);
-    else if (m_preferenceWindowController->parentWidget() != mainWindow)
+    // Shown again while open, the sheet keeps the account it opened with. It opens with the password hidden,
+    // as it was made.
+    if (!m_preferenceWindowController->isVisible()) {
+        m_accountAtOpening = DefaultsSnapshot(FTPAccount::keys());
+        m_preferenceWindowController->showPasswordCheckbox()->setChecked(false);
+    }
+    if (m_preferenceWindowController->parentWidget() != mainWindow)
         m_preferenceWindowController->setParent(mainWindow, m_preferenceWindowController->windowFlags());
     m_preferenceWindowController->refreshSettings();
     m_preferenceWindowController->open();
@@ -70,6 +79,14 @@ void FTPSettings::showPreferencesPanel(QWidget* mainWindow)
 }
 
 void FTPSettings::cancelPreferencesModalSheet()
+{
+    if (!m_preferenceWindowController)
+        return;
+    m_accountAtOpening.restore();
+    closeSheet();
+}
+
+void FTPSettings::closeSheet()
 {
     if (m_preferenceWindowController)
         m_preferenceWindowController->done(QDialog::Accepted);
@@ -93,7 +110,7 @@ void FTPSettings::saveSettings()
 {
     if (!m_preferenceWindowController)
         return;
-    cancelPreferencesModalSheet();
+    closeSheet();
     if (FTPAccount::saveAccount(m_preferenceWindowController->accountRecord()))
         NotificationCenter::defaultCenter().post(kMailingListUpdated, this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DefaultsSnapshot.h"
 #include "publish/log/LogShower.h"
 
 #include <QObject>
@@ -27,7 +28,8 @@ public:
 
     // Shows the sheet over the window, made on first use (and again when its window went away).
     void showPreferencesPanel(QWidget* mainWindow);
-    // Closes the sheet; nothing further is written.
+    // Closes the sheet and puts the account back as it was when the sheet opened: what was typed, chosen or
+    // tested in it since is not kept.
     void cancelPreferencesModalSheet();
     // Checks and stores the values; saves the account when the required ones are complete, otherwise
     // asks whether to save anyway.
@@ -39,7 +41,10 @@ public:
 
 private:
     PreferenceWindowController* makeSheet(QWidget* mainWindow);
+    void closeSheet();
 
     QPointer<PreferenceWindowController> m_preferenceWindowController;
     std::unique_ptr<FTPConnectionTest> m_connectionTest;
+    // The account as the sheet found it when it opened.
+    DefaultsSnapshot m_accountAtOpening;
 };

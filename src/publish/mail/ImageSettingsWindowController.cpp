@@ -33,7 +33,9 @@ ImageSettingsWindowController::ImageSettingsWindowController(QWidget* parent)
     , m_ftpButton(choiceButton("FTP", "ftpButton", this))
     , m_attachmentButton(choiceButton("Attachment", "attachmentButton", this))
     , m_currentOptionTextField(new QLabel(this))
-    , m_cancelButton(new QPushButton(tr("Cancel"), this))
+    // Each choice is stored as it is made: the button closes the sheet on what was chosen, and so it is no
+    // "Cancel".
+    , m_cancelButton(new QPushButton(tr("Done"), this))
 {
     setObjectName(QStringLiteral("ImageSettingsWindowController"));
     setWindowTitle(tr("Image Settings"));

@@ -66,6 +66,15 @@ bool portAccepted(MailSettingWindowController& sheet)
     return NumberField::accepted(sheet.mailServerPortNumber()->text(), kPortRange, &sheet);
 }
 
+// The keys of the account: the six text keys and the security choice.
+QStringList accountKeys()
+{
+    QStringList keys{kConnectionTypeKey};
+    for (const TextKey& entry : kTextKeys)
+        keys.append(QString::fromLatin1(entry.key));
+    return keys;
+}
+
 int segmentOfConnectionType(const QString& type)
 {
     for (int segment = 0; segment < int(std::size(kConnectionTypes)); ++segment) {
@@ -115,6 +124,9 @@ void MailSettings::showMailSettings(QWidget* mainWindow)
         m_mailSettingsWindowController->setParent(mainWindow, m_mailSettingsWindowController->windowFlags());
     }
     MailSettingWindowController* sheet = m_mailSettingsWindowController;
+    // Shown again while open, the sheet keeps the account it opened with.
+    if (!sheet->isVisible())
+        m_accountAtOpening = DefaultsSnapshot(accountKeys());
     // Saving fields that were not filled from the store would erase the account.
     const UserDefaults& defaults = UserDefaults::standard();
     for (const TextKey& entry : kTextKeys)
@@ -129,6 +141,12 @@ void MailSettings::showMailSettings(QWidget* mainWindow)
 
 void MailSettings::cancelMailSettingSheet()
 {
+    m_accountAtOpening.restore();
+    closeSheet();
+}
+
+void MailSettings::closeSheet()
+{
     if (m_mailSettingsWindowController)
         m_mailSettingsWindowController->hide();
 }
@@ -137,7 +155,7 @@ void MailSettings::hideMailSettingsPanel()
 {
     if (!portAccepted(*m_mailSettingsWindowController))
         return;
-    cancelMailSettingSheet();
+    closeSheet();
     saveMailSettings();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DefaultsSnapshot.h"
 #include "publish/log/LogShower.h"
 
 #include <QObject>
@@ -32,6 +33,8 @@ public:
 
     // Opens the sheet on `mainWindow` (on its own without one), its fields showing the stored account.
     void showMailSettings(QWidget* mainWindow);
+    // Closes the sheet and puts the account back as it was when the sheet opened: a security choice, a
+    // preset or a test e-mail tried in it since is not kept.
     void cancelMailSettingSheet();
     // Closes the sheet, then stores its fields; a port that is no port keeps the sheet open, saying so.
     void hideMailSettingsPanel();
@@ -55,6 +58,7 @@ Q_SIGNALS:
     void testEmailFinished();
 
 private:
+    void closeSheet();
     // The job's end, on the GUI thread: keeps the details for the error log, then the alert.
     void finishSend(bool sent, const QString& details);
 
@@ -62,4 +66,6 @@ private:
     QPointer<MailSettingWindowController> m_mailSettingsWindowController;
     std::unique_ptr<MailSendJob> m_job;
     QString m_sendMailResults;
+    // The account as the sheet found it when it opened.
+    DefaultsSnapshot m_accountAtOpening;
 };

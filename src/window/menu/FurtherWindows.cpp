@@ -94,11 +94,35 @@ void FurtherWindows::willTurnToAnotherPage()
 void FurtherWindows::takeOwnDocument()
 {
     auto document = std::make_unique<SKTDocument>();
+    m_window.setDocument(document.get());
+    becomeDocumentsOwnWindow();
+    documentKeeper()(std::move(document));
+}
+
+void FurtherWindows::becomeDocumentsOwnWindow()
+{
     QObject::disconnect(m_goesWithDocument);
     m_further = false;
     m_window.setAttribute(Qt::WA_DeleteOnClose, false);
-    m_window.setDocument(document.get());
-    // The document owns its window from now on, and its closing asks about the page.
-    document->adoptWindowController(std::unique_ptr<DocumentWindow>(&m_window));
-    documentKeeper()(std::move(document));
+    m_document->adoptWindowController(std::unique_ptr<DocumentWindow>(&m_window));
+}
+
+bool FurtherWindows::othersShowThePage() const
+{
+    return m_document && !otherWindowsOn(*m_document, m_window).isEmpty();
+}
+
+SKTWindowController* FurtherWindows::handOverDocument()
+{
+    if (!m_document || m_document->windowController() != static_cast<DocumentWindow*>(&m_window))
+        return nullptr;
+    const QList<SKTWindowController*> others = otherWindowsOn(*m_document, m_window);
+    if (others.isEmpty())
+        return nullptr;
+    // The closing window is nobody's now: it goes once its close has returned.
+    m_document->releaseWindowController().release();
+    m_window.setAttribute(Qt::WA_DeleteOnClose);
+    SKTWindowController* heir = others.first();
+    heir->furtherWindows().becomeDocumentsOwnWindow();
+    return heir;
 }
