@@ -6,9 +6,12 @@
 class NamedPageAppTest : public TemplateAppTest {
 protected:
     // The page has a file, as a page the user works on has: a product of single documents names its page
-    // at the first save.
-    void saveUnnamedPage(const SKTDocument& document)
+    // at the first save. A form page is given a response address first.
+    void saveUnnamedPage(SKTDocument& document)
     {
+        // A form has where its answers go, so that its saves have nothing to say of it.
+        if (document.isFormPage() && document.siteFeedbackEmail().isEmpty())
+            document.setSiteFeedbackEmail(QStringLiteral("owner@example.com"));
         if (!document.fileLocation().isEmpty())
             return;
         panels.choose({pathInHome(QStringLiteral("mine/Mine.") + document.settings().documentExtension())});

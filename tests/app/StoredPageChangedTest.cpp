@@ -90,8 +90,6 @@ TEST_P(StoredPageChangedTest, SavesAndLeavingWritesAskBeforeWritingOverAPageAnot
     const bool writesOnLeaving = !DataCentre::profile().singleDocumentMode;
     window = openNewPageFromChooser();
     ASSERT_NE(window, nullptr);
-    // A form has where its answers go, so that its saves have nothing to say of it.
-    window->document()->setSiteFeedbackEmail(QStringLiteral("owner@example.com"));
     saveUnnamedPage(*window->document());
     document = window->document()->fileLocation();
     ASSERT_TRUE(QFileInfo(document).isFile());
