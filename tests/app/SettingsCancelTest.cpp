@@ -53,8 +53,9 @@ const CancelledWindow kWindowsWithACancel[] = {
     {"Fennick Label Designer Pro", "launchPrintSettings", "PrintSettingsWindowController", "", "", ""},
 };
 
-// Typed into every text field; a field that takes digits only keeps the digit.
-const QString kTypedInEveryField = QStringLiteral("x5");
+// Typed into every text field: a number that every number field takes, so that a test of the account
+// reaches its server (and fails there) rather than stopping at the field.
+const QString kTypedInEveryField = QStringLiteral("5");
 
 class SettingsCancelTest : public NamedPageAppTest, public ::testing::WithParamInterface<CancelledWindow> {
 protected:

@@ -103,7 +103,7 @@ TEST_P(StoredPageChangedTest, SavesAndLeavingWritesAskBeforeWritingOverAPageAnot
     const QByteArray mine = fileBytes(document);
     ASSERT_NE(theirs, mine);
     type(QStringLiteral("Left"));
-    leave();
+    writesOnLeaving ? leave() : save();
     expectNotAsked();
 
     // The page opened again, as the next session opens it by its file.
