@@ -162,6 +162,21 @@ protected:
     SKTWindowController* startNewWebsiteFrom(const QString& site, const QString& category,
                                              const QString& thumbnail)
     {
+        return startNewWebsiteWith(site, category, [&thumbnail](const QList<TemplateIconButton*>& shown) {
+            TemplateIconButton* chosen = nullptr;
+            for (TemplateIconButton* icon : shown) {
+                if (icon->fileName().startsWith(thumbnail))
+                    chosen = icon;
+            }
+            return chosen;
+        });
+    }
+
+    // As above with the thumbnail `pick` takes of those the chooser shows in `category` (none when it offers
+    // none to take).
+    using TemplatePick = std::function<TemplateIconButton*(const QList<TemplateIconButton*>&)>;
+    SKTWindowController* startNewWebsiteWith(const QString& site, const QString& category, const TemplatePick& pick)
+    {
         QWidget* welcome = delegate->welcomeWindow();
         EXPECT_TRUE(welcome && welcome->isVisible()) << "the welcome window greets a new user";
         if (!welcome)
@@ -179,16 +194,16 @@ protected:
             if (button->text().trimmed() == category)
                 click(button);
         }
-        TemplateIconButton* chosen = nullptr;
+        QList<TemplateIconButton*> shown;
         QStringList offered;
         for (TemplateIconButton* icon :
              chooser->findChildren<TemplateIconButton*>(QStringLiteral("templateIconButton"))) {
             if (!icon->isVisibleTo(chooser))
                 continue;
+            shown << icon;
             offered << icon->fileName();
-            if (icon->fileName().startsWith(thumbnail))
-                chosen = icon;
         }
+        TemplateIconButton* chosen = pick(shown);
         EXPECT_NE(chosen, nullptr) << "the template is offered; " << category.toStdString() << " offers "
                                    << offered.join(u'|').toStdString() << "; categories "
                                    << categories.join(u'|').toStdString();

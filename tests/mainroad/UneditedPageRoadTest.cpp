@@ -91,44 +91,15 @@ protected:
     // into a new project folder.
     SKTWindowController* newProject(const QString& site)
     {
-        QWidget* welcome = delegate->welcomeWindow();
-        EXPECT_TRUE(welcome && welcome->isVisible());
-        if (!welcome)
-            return nullptr;
-        QSignalSpy displayed(&delegate->templateChooser(), &TemplateChooser::templatesDisplayed);
-        click(control<QAbstractButton>(welcome, QStringLiteral("addNewWebsiteButton")));
-        EXPECT_TRUE(displayed.count() > 0 || displayed.wait(60000)) << "the template chooser shows";
-        TemplateWindowController* chooser = delegate->templateChooser().window();
-        if (!chooser || !chooser->isVisible())
-            return nullptr;
-        for (QAbstractButton* category :
-             chooser->findChildren<QAbstractButton*>(QStringLiteral("categoryButton"))) {
-            if (category->text().trimmed() == u"Blank")
-                click(category);
-        }
-        QList<TemplateIconButton*> shown;
-        for (TemplateIconButton* icon :
-             chooser->findChildren<TemplateIconButton*>(QStringLiteral("templateIconButton"))) {
-            if (icon->isVisibleTo(chooser))
-                shown << icon;
-        }
-        const auto order = [](const TemplateIconButton* icon) {
-            return std::pair(!icon->fileName().startsWith(u"Blank."), icon->property("tag").toInt());
-        };
-        std::sort(shown.begin(), shown.end(), [&](const TemplateIconButton* a, const TemplateIconButton* b) {
-            return order(a) < order(b);
+        return startNewWebsiteWith(site, QStringLiteral("Blank"), [](QList<TemplateIconButton*> shown) {
+            const auto order = [](const TemplateIconButton* icon) {
+                return std::pair(!icon->fileName().startsWith(u"Blank."), icon->property("tag").toInt());
+            };
+            std::sort(shown.begin(), shown.end(), [&](const TemplateIconButton* a, const TemplateIconButton* b) {
+                return order(a) < order(b);
+            });
+            return shown.isEmpty() ? nullptr : shown.first();
         });
-        EXPECT_FALSE(shown.isEmpty()) << "the chooser offers a page";
-        if (shown.isEmpty())
-            return nullptr;
-        click(shown.first());
-        panels.choose({site});
-        click(chooser->selectButton());
-        SKTWindowController* window = delegate->mainDocumentWindow();
-        EXPECT_NE(window, nullptr) << alerts.messages().join(u'|').toStdString();
-        if (window && QTest::qWaitForWindowExposed(window))
-            bringToFront(*window);
-        return window;
     }
 
     // Clicks the tile of the page document.
