@@ -102,6 +102,21 @@ protected:
         });
     }
 
+    // Chooses the item of the page list's menu that does `action`, as a right click on the list offers it.
+    static void chooseListingItem(SKTWindowController& window, const QString& action)
+    {
+        auto* menu = window.findChild<QMenu*>(QStringLiteral("pageListingMenu"));
+        ASSERT_NE(menu, nullptr);
+        for (QAction* item : menu->actions()) {
+            if (item->objectName() == action) {
+                ASSERT_TRUE(item->isEnabled()) << action.toStdString();
+                item->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "the page list offers no " << action.toStdString();
+    }
+
     // Clicks the tile of the page document.
     static void clickTile(SKTWindowController& window, const QString& name)
     {
@@ -201,6 +216,19 @@ TEST_P(UneditedPagesOfEveryProductTest, NoPageWithoutAnEditIsWrittenAsItIsLeft)
         if (page != edited)
             EXPECT_TRUE(shows == tiles.value(page))
                 << "the tile of " << page.toStdString() << " shows another page";
+    }
+
+    // The page list's commands store the open page first only when it holds an edit: the other product's
+    // page, open and unedited, stays as it was stored.
+    const QString services = QDir(site).filePath(QStringLiteral("Services.") + extension);
+    const QByteArray servicesStored = fileBytes(services);
+    for (const QString action : {QStringLiteral("duplicatePage"), QStringLiteral("directlyAddBlankPage")}) {
+        SCOPED_TRACE(action.toStdString());
+        clickTile(*window, QFileInfo(services).fileName());
+        chooseListingItem(*window, action);
+        settle();
+        EXPECT_TRUE(fileBytes(services) == servicesStored)
+            << "the unedited page was written";
     }
 }
 

@@ -116,7 +116,13 @@ TEST_F(PageListDropTest, TheScrollAreaTakesDropsAndADropOnNoTileChangesNothing)
     EXPECT_EQ(tileNames(window), QStringList({"b.velkpage", "c.velkpage", "a.velkpage", "d.velkpage"}));
 
     const QString before = orderFile(site);
-    const QPointF below(5, viewport.height() - 2);
+    // Room below the last tile, whatever the window's first size.
+    window.resize(window.width(), window.height() + 400);
+    QCoreApplication::processEvents();
+    const QRect lastTile = window.pageListingIconViews().last()->geometry();
+    const QPointF below = viewport.mapFromGlobal(
+        window.pageListingClipView()->mapToGlobal(QPointF(5, lastTile.bottom() + 20)));
+    ASSERT_LT(below.y(), viewport.height());
     EXPECT_TRUE(drop(viewport, below, *data));
     EXPECT_EQ(tileNames(window), QStringList({"b.velkpage", "c.velkpage", "a.velkpage", "d.velkpage"}));
     EXPECT_EQ(orderFile(site), before);

@@ -277,7 +277,7 @@ void PageImport::finishPacking(bool packed, const Fetched& fetched)
             return;
         }
         // The page shown now is left for the imported one: its changes are kept first.
-        if (!m_documentWindow->pageList().saveOpenPage()) {
+        if (!m_documentWindow->pageList().leaveOpenPage()) {
             DataCentre::dismissProgressIndicator();
             endJob();
             return;

@@ -93,7 +93,7 @@ std::optional<bool> PageFiles::removePages(const QStringList& documentNames, boo
 void PageFiles::deletePage()
 {
     if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() ||
-        m_pageList.selectedPageName().isEmpty() || !m_pageList.saveOpenPage())
+        m_pageList.selectedPageName().isEmpty() || !m_pageList.leaveOpenPage())
         return;
     const ProductProfile& profile = DataCentre::profile();
     const QString name = m_pageList.selectedPageName();
@@ -131,7 +131,7 @@ void PageFiles::deletePageArray(const QList<VelkNSButton*>& tiles)
 void PageFiles::duplicatePage()
 {
     if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() ||
-        m_pageList.selectedPageName().isEmpty() || !m_pageList.saveOpenPage())
+        m_pageList.selectedPageName().isEmpty() || !m_pageList.leaveOpenPage())
         return;
     const ProductProfile& profile = DataCentre::profile();
     const QString name = m_pageList.selectedPageName();
@@ -205,7 +205,7 @@ void PageFiles::grabDraggedInPage(bool, const QString& path)
 
 void PageFiles::movePage(const QStringList& pageNames, const QString& targetPageName)
 {
-    if (pageNames.isEmpty() || !m_pageList.saveOpenPage())
+    if (pageNames.isEmpty() || !m_pageList.leaveOpenPage())
         return;
     VelkNSButton* target = m_pageList.grabVelkButtonWithPageName(targetPageName);
     if (!target || !m_pageList.grabVelkButtonWithPageName(pageNames.last()))

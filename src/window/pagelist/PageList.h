@@ -75,10 +75,11 @@ public:
     QString openWebsiteFolderPath() const { return m_openWebsiteFolderPath; }
     // Points the document at the page document and reads it from the project's working folder.
     DocumentResult openWebsitePage(const QString& documentPath);
-    // Saves the page shown before the window works on the website's pages; false when it could not be saved
-    // (the user was told).
+    // Writes the page shown, edited or not, as a rebuild of the website's pages does; false when it could not
+    // be saved (the user was told).
     bool saveOpenPage();
-    // Saves the page shown as another page is opened in its place, only when it has an edit; false as above.
+    // Saves the page shown, only when it has an edit, as another page is opened in its place or before a
+    // command works on the website's pages; false as above.
     bool leaveOpenPage();
     // Set by the application shell when it opens a website; the canvas pane is fitted from then on. The
     // page list follows with refreshWebsite.

@@ -82,7 +82,7 @@ void SourceFileExport::exportAllFileTo()
         }
     }
     // The open page goes out as it is now.
-    if (!m_pageList.saveOpenPage())
+    if (!m_pageList.leaveOpenPage())
         return;
     // A folder of the export's own: previews and other jobs keep their copies in "tempFiles" meanwhile.
     const QString tempFiles = QDir(profile.workingFolderPath).filePath(kTempFilesFolder);

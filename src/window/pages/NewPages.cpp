@@ -158,7 +158,7 @@ bool NewPages::addBlankPage(const QString& fileName)
         alertNewPageFailure(kNameRefused, kNameRefusedText.arg(fileName));
         return false;
     }
-    if (!m_pageList.saveOpenPage())
+    if (!m_pageList.leaveOpenPage())
         return false;
     const ProductProfile& profile = DataCentre::profile();
     const QString target = QDir(m_pageList.openWebsiteFolderPath()).filePath(fileName);
@@ -205,7 +205,7 @@ void NewPages::insertBlankPage()
         directlyAddBlankPage();
         return;
     }
-    if (!m_pageList.saveOpenPage())
+    if (!m_pageList.leaveOpenPage())
         return;
     const qsizetype position = m_pageList.siteIconArray().indexOf(m_pageList.selectedVelkPageButton());
     const QString name =
@@ -234,7 +234,7 @@ void NewPages::launchUsingBaseTemplate(const NewPageChoice& choice)
     const int flag = choice.applyBaseTemplate ? 1 : 0;
 
     if (!m_pageList.openWebsiteFolderPath().isEmpty() && m_document) {
-        if (!m_pageList.saveOpenPage())
+        if (!m_pageList.leaveOpenPage())
             return;
         // The page document holds its page under its own name: a form page is found by it.
         QString page = prepTempDocPath(source, sourceExtension);

@@ -94,7 +94,7 @@ void AddNewPageSheet::showAddNewSheet(Setup kind)
 {
     const ProductProfile& profile = DataCentre::profile();
     const SheetSetup setup = setupFor(kind);
-    if (setup.saveFirst && !m_pageList.saveOpenPage())
+    if (setup.saveFirst && !m_pageList.leaveOpenPage())
         return;
     if (m_addNewPageViewController)
         m_addNewPageViewController->deleteLater();

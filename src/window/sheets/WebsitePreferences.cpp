@@ -97,7 +97,7 @@ WebsiteSettingsWindowController* WebsitePreferences::websiteSettingsWindowContro
 
 void WebsitePreferences::showWebsitePreferences()
 {
-    if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() || !m_pageList.saveOpenPage())
+    if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() || !m_pageList.leaveOpenPage())
         return;
     m_pageList.refreshWebsite();
     if (!m_websiteSettingsSheet) {
