@@ -427,6 +427,7 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
     icon.close();
     launch(first, kVelkPro);
     VelkProcess& process = *first.process;
+    const QString home = first.pages.first();
     const QString about = first.pages.at(1);
     const QString sentAbout = ftp.local(u'/' + about + QStringLiteral(".html"));
 
@@ -434,18 +435,21 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
     ASSERT_EQ(second.waitFor(QStringLiteral("ready")), QStringLiteral("ready"));
     EXPECT_EQ(second.command({QStringLiteral("choose"), first.folder}), "done\tchoose");
     EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("openWebsite")}), "done\taction");
-    EXPECT_EQ(second.command({QStringLiteral("click"), QStringLiteral("velkButton"),
-                              QStringLiteral("pageName"), about + QStringLiteral(".velkpage")}),
-              "done\tclick");
-    const auto storeInSecond = [&second](const QString& text) {
+    const auto storeInSecond = [&second](const QString& page, const QString& text) {
+        EXPECT_EQ(second.command({QStringLiteral("click"), QStringLiteral("velkButton"),
+                                  QStringLiteral("pageName"), page + QStringLiteral(".velkpage")}),
+                  "done\tclick");
         second.alerts.clear();
         EXPECT_EQ(second.command({QStringLiteral("text"), text}), "done\ttext");
         EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
         EXPECT_EQ(second.alerts.join(u'\n').toStdString(), "");
     };
 
-    // The first read the website before the second stored About: Publish All Pages sends About as stored.
-    storeInSecond(QStringLiteral("About as the second stored it"));
+    // The first read the website before the second stored Home, the page the first shows without an edit,
+    // and About: Publish All Pages asks nothing further and sends both as stored.
+    const QString homeStored = QStringLiteral("Home as the second stored it");
+    storeInSecond(home, homeStored);
+    storeInSecond(about, QStringLiteral("About as the second stored it"));
     process.alerts.clear();
     EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("publishWebsiteWithImages")}),
               "done\taction");
@@ -457,6 +461,7 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
         60000));
     EXPECT_EQ(process.alerts.size(), 1) << process.alerts.join(u'\n').toStdString();
     EXPECT_TRUE(holds(fileBytes(sentAbout), QStringLiteral("About as the second stored it")));
+    EXPECT_TRUE(holds(fileBytes(ftp.local(u'/' + home + QStringLiteral(".html"))), homeStored));
 
     // The first edits About and leaves it unsaved; the second stores it again. Publish This Page asks, before
     // anything is sent; kept as stored, About goes as the second stored it.
@@ -466,7 +471,7 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
     const QString unsaved = QStringLiteral("About as the first has it, unsaved");
     const QString storedAgain = QStringLiteral("About stored again by the second");
     EXPECT_EQ(process.command({QStringLiteral("text"), unsaved}), "done\ttext");
-    storeInSecond(storedAgain);
+    storeInSecond(about, storedAgain);
     process.alerts.clear();
     for (const char* answer : {"Proceed", "Reopen Stored Version"})
         EXPECT_EQ(process.command({QStringLiteral("answer"), QString::fromLatin1(answer)}), "done\tanswer");

@@ -131,6 +131,13 @@ DocumentResult PageSaving::askPageToSaveItself()
 
 DocumentResult PageSaving::savePageForPublishing()
 {
+    // A page without an edit here is never written over what another program stored since: that version is
+    // read again and goes out, with nothing to ask.
+    if (!hasEdit()) {
+        const std::optional<StoredPageChange> change = storedChangeAt(m_content.fileLocation());
+        if (change && change->stored)
+            return m_opening.reopenStoredPage();
+    }
     const DocumentResult saved = askPageToSaveItself();
     // A page left unsaved may hold edits: it is never read again over them.
     if (!saved.ok())
