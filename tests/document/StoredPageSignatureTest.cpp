@@ -59,12 +59,12 @@ TEST_P(StoredPageSignatureTest, ASaveAsksOnlyWhenTheStoredBytesAreNoLongerTheOne
     const std::optional<StoredPageSignature> signature = StoredPageSignature::of(path);
     ASSERT_TRUE(signature);
 
-    GetParam().meanwhile(path, signature->modified);
+    GetParam().meanwhile(path, signature->modified());
 
     const std::optional<StoredPageSignature> changed = signature->changedIn(path);
     EXPECT_EQ(changed.has_value(), GetParam().changed);
     if (changed)
-        EXPECT_EQ(changed->size, QFileInfo(path).size());
+        EXPECT_EQ(changed->identity.size, QFileInfo(path).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,8 +112,8 @@ TEST(StoredPlainFileSignatureTest, AFileThatIsNoArchiveIsComparedWhole)
     const std::optional<StoredPageSignature> signature = StoredPageSignature::of(path);
     ASSERT_TRUE(signature);
 
-    writeStoredPage(path, "not an archive, version A", signature->modified.addSecs(30));
+    writeStoredPage(path, "not an archive, version A", signature->modified().addSecs(30));
     EXPECT_FALSE(signature->changedIn(path));
-    writeStoredPage(path, "not an archive, version B", signature->modified.addSecs(60));
+    writeStoredPage(path, "not an archive, version B", signature->modified().addSecs(60));
     EXPECT_TRUE(signature->changedIn(path));
 }

@@ -9,6 +9,7 @@
 #include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
+#include "window/menu/FurtherWindows.h"
 #include "window/pages/ProjectFolder.h"
 
 #include <QAction>
@@ -193,11 +194,7 @@ bool DocumentController::closeDocument(SKTDocument* document)
         return false;
     // The window's close asks the document, once the further windows on it have closed.
     if (entry->window) {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* further = qobject_cast<SKTWindowController*>(widget);
-            if (further && further != entry->window && further->document() == document)
-                further->close();
-        }
+        entry->window->furtherWindows().closeOtherWindows();
         return entry->window->close();
     }
     if (!document->canCloseDocumentWithDelegate())

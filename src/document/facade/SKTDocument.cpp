@@ -221,7 +221,7 @@ PageSaving::Hooks SKTDocument::savingHooks()
             return StoredPageAnswer::Unanswered;
         window->raise();
         const QString name = QFileInfo(m_fileLocation).fileName();
-        return stored ? DocumentAlerts::askAboutChangedStoredPage(name, stored->modified, window)
+        return stored ? DocumentAlerts::askAboutChangedStoredPage(name, stored->modified(), window)
                       : DocumentAlerts::askAboutGoneStoredPage(name, window);
     };
     return {[this] { updateWindowTitle(); }, storedPageChanged};

@@ -117,17 +117,20 @@ std::optional<StoredPageSignature> StoredPageSignature::of(const QString& path)
         return std::nullopt;
     StoredPageSignature signature;
     signature.identity = identityOf(status);
-    signature.size = signature.identity.size;
-    signature.modified = QDateTime::fromMSecsSinceEpoch(signature.identity.modifiedNanoseconds / 1000000);
-    signature.checksum = checksumFrom(file, centralDirectoryStart(file, signature.size).value_or(0));
+    signature.checksum = checksumFrom(file, centralDirectoryStart(file, signature.identity.size).value_or(0));
     if (signature.checksum.isEmpty())
         return std::nullopt;
     return signature;
 }
 
+QDateTime StoredPageSignature::modified() const
+{
+    return QDateTime::fromMSecsSinceEpoch(identity.modifiedNanoseconds / 1000000);
+}
+
 bool StoredPageSignature::sameDocumentAs(const StoredPageSignature& other) const
 {
-    return size == other.size && checksum == other.checksum;
+    return identity.size == other.identity.size && checksum == other.checksum;
 }
 
 std::optional<StoredPageSignature> StoredPageSignature::changedIn(const QString& path) const

@@ -28,10 +28,11 @@ struct StoredFileIdentity {
 // end of the file, so that opening and saving a large page never wait for a read of the whole document.
 // Only a file that is no such archive is read whole.
 struct StoredPageSignature {
-    qint64 size = 0;
-    QDateTime modified;
-    QByteArray checksum;
     StoredFileIdentity identity;
+    QByteArray checksum;
+
+    // When the file was last written, to the millisecond.
+    QDateTime modified() const;
 
     // The signature of the file; none when there is no file to read.
     static std::optional<StoredPageSignature> of(const QString& path);

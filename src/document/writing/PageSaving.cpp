@@ -132,22 +132,13 @@ DocumentResult PageSaving::askPageToSaveItself()
 DocumentResult PageSaving::savePageForPublishing()
 {
     // A page without an edit here is never written over what another program stored since: that version is
-    // read again and goes out, with nothing to ask.
+    // read again and goes out, with nothing to ask. An edited page is saved, asking first where a save asks.
     if (!hasEdit()) {
         const std::optional<StoredPageChange> change = storedChangeAt(m_content.fileLocation());
         if (change && change->stored)
             return m_opening.reopenStoredPage();
     }
-    const DocumentResult saved = askPageToSaveItself();
-    // A page left unsaved may hold edits: it is never read again over them.
-    if (!saved.ok())
-        return saved;
-    const std::optional<StoredPageChange> change = storedChangeAt(m_content.fileLocation());
-    // The save would have asked about a page edited here: this one holds no edit, and the stored version
-    // is what goes out.
-    if (change && change->stored)
-        return m_opening.reopenStoredPage();
-    return saved;
+    return askPageToSaveItself();
 }
 
 DocumentResult PageSaving::leavePage()

@@ -112,6 +112,14 @@ bool FurtherWindows::othersShowThePage() const
     return m_document && !otherWindowsOn(*m_document, m_window).isEmpty();
 }
 
+void FurtherWindows::closeOtherWindows()
+{
+    if (!m_document)
+        return;
+    for (SKTWindowController* other : otherWindowsOn(*m_document, m_window))
+        other->close();
+}
+
 SKTWindowController* FurtherWindows::handOverDocument()
 {
     if (!m_document || m_document->windowController() != static_cast<DocumentWindow*>(&m_window))

@@ -29,6 +29,8 @@ public:
     bool isFurther() const { return m_further; }
     // Whether another window shows the window's page.
     bool othersShowThePage() const;
+    // Closes the other windows that show the window's page, each as its own close does.
+    void closeOtherWindows();
     // Run as the document's own window closes while other windows show its page: one of them becomes the
     // document's own window and is answered; none when the window is not the document's own.
     SKTWindowController* handOverDocument();
