@@ -1,5 +1,8 @@
 #include "platform/Alert.h"
 
+#include "platform/Questions.h"
+#include "platform/StringsTable.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -49,15 +52,23 @@ void scrollLongInformativeText(QMessageBox& box)
 
 } // namespace
 
-Alert::Alert(QString message, QString informative, QStringList buttonTitles)
+Alert::Alert(QString message, QString informative, QString button)
     : messageText(std::move(message))
     , informativeText(std::move(informative))
-    , buttons(std::move(buttonTitles))
+    , m_buttons{button.isEmpty() ? QStringLiteral("OK") : std::move(button)}
 {}
 
-QStringList Alert::effectiveButtons() const
+Alert::Alert(Question question, QString informative, const QStringList& names)
+    : informativeText(std::move(informative))
 {
-    return buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : buttons.mid(0, 3);
+    const QuestionText& asked = Questions::of(question);
+    messageText = asked.message;
+    for (const QString& name : names)
+        messageText = messageText.arg(name);
+    // Button titles pass through the application's default strings table, as menu titles do.
+    for (const QString& title : asked.buttons)
+        m_buttons << StringsTable::localizedString(title, {}, QStringLiteral("Localizable"));
+    m_keeping = asked.keeping;
 }
 
 void Alert::setResponder(Responder newResponder)
@@ -72,10 +83,11 @@ void Alert::show(const QString& message, const QString& informative, QWidget* pa
 
 int Alert::runModal(QWidget* parent) const
 {
-    const QStringList titles = effectiveButtons();
+    const QStringList& titles = m_buttons;
     if (responder()) {
         const int answer = responder()(*this);
-        return std::clamp(answer, 0, int(titles.size()) - 1);
+        if (answer != kShowTheBox)
+            return std::clamp(answer, 0, int(titles.size()) - 1);
     }
 
     QMessageBox box(parent);
@@ -102,9 +114,14 @@ int Alert::runModal(QWidget* parent) const
         pushButtons.append(box.addButton(title, QMessageBox::ActionRole));
     box.setDefaultButton(pushButtons.first());
     scrollLongInformativeText(box);
-    // Escape answers as closing the box does.
-    box.setEscapeButton(pushButtons.last());
+    // Escape and the close box give the answer that keeps everything as it is. Without one, the box has no
+    // escape button: Escape does nothing and a close is refused, so only a button the user pressed answers.
+    if (m_keeping >= 0)
+        box.setEscapeButton(pushButtons.at(m_keeping));
     box.exec();
     const auto chosen = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
-    return chosen < 0 ? int(titles.size()) - 1 : int(chosen); // closing the box counts as the last button
+    if (chosen >= 0)
+        return int(chosen);
+    // Ended by no button (the program itself closed it): as Escape would have, or as the default.
+    return std::max(m_keeping, int(FirstButton));
 }

@@ -6,26 +6,34 @@
 
 #include <functional>
 
+enum class Question;
 class QWidget;
 
 // A modal alert: message, informative text and up to three buttons, the first being the default.
-// runModal() answers the index of the button chosen. Tests install a responder that answers instead
-// of a dialog, so alerts are scripted and their texts can be asserted.
+// runModal() answers the index of the button chosen. An alert of more than one answer is one of the
+// program's questions (Questions.h), which names the answer Escape and the close box give, if any; an alert
+// of one answer gives that one. Tests install a responder that answers instead of a dialog, so alerts are
+// scripted and their texts can be asserted.
 class Alert {
 public:
     enum Style { Warning, Informational, Critical };
     enum Answer { FirstButton = 0, SecondButton = 1, ThirdButton = 2 };
+    // A responder's answer that leaves the alert to the user: the box is shown as without a responder.
+    static constexpr int kShowTheBox = -1;
 
-    Alert() = default;
-    Alert(QString message, QString informative = {}, QStringList buttons = {});
+    // An alert of one answer, the button named ("OK" when none is).
+    Alert(QString message, QString informative = {}, QString button = {});
+    // The question asked, its message naming what the names given stand for ("%1" in the table's message).
+    explicit Alert(Question question, QString informative = {}, const QStringList& names = {});
 
     QString messageText;
     QString informativeText;
-    QStringList buttons; // empty means one "OK" button
     Style style = Warning;
     QImage icon; // shown in place of the style's icon when set
 
-    QStringList effectiveButtons() const;
+    QStringList effectiveButtons() const { return m_buttons; }
+    // The index of the answer Escape and the close box give; -1 where they give none and the box stays.
+    int keepingButton() const { return m_keeping; }
     int runModal(QWidget* parent = nullptr) const;
 
     // Shows a one-button alert and waits for it.
@@ -34,4 +42,8 @@ public:
     using Responder = std::function<int(const Alert&)>;
     // Replaces the dialog by the responder; an empty responder restores the dialog.
     static void setResponder(Responder responder);
+
+private:
+    QStringList m_buttons;
+    int m_keeping = 0;
 };

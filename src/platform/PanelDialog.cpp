@@ -1,6 +1,7 @@
 #include "platform/PanelDialog.h"
 
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -18,10 +19,7 @@ const QString kNoFolderMessage = QStringLiteral("The folder \"%1\" does not exis
 const QString kNoFolderInformative = QStringLiteral("Choose a folder that exists, or make it first.");
 const QString kLongNameMessage = QStringLiteral("The name \"%1\" is too long.");
 const QString kLongNameInformative = QStringLiteral("Choose a shorter name.");
-const QString kReplaceMessage = QStringLiteral("\"%1\" already exists.");
 const QString kReplaceInformative = QStringLiteral("Do you want to replace it?");
-const QString kReplace = QStringLiteral("Replace");
-const QString kCancel = QStringLiteral("Cancel");
 
 QString nameFilter(const QStringList& types)
 {
@@ -162,8 +160,9 @@ bool PanelDialog::acceptSavePath(const QString& path)
         Alert(kLongNameMessage.arg(info.fileName()), kLongNameInformative).runModal(this);
         return false;
     }
-    if (info.exists() && Alert(kReplaceMessage.arg(info.fileName()), kReplaceInformative, {kReplace, kCancel})
-                                 .runModal(this) != Alert::FirstButton)
+    if (info.exists() &&
+        Alert(Question::ReplaceChosenFile, kReplaceInformative, {info.fileName()}).runModal(this) !=
+            Alert::FirstButton)
         return false;
     m_chosen = {path};
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/Questions.h"
 #include "platform/contacts/ContactStore.h"
 #include "platform/contacts/PeoplePickerView.h"
 #include "print/MergeRecords.h"
@@ -17,10 +18,7 @@ namespace {
 
 const QString kNoContact = QStringLiteral("No contact selected");
 const QString kNoContactText = QStringLiteral("Please select contacts you wish to save");
-const QString kRecordsSelected = QStringLiteral("%1 records selected");
 const QString kReadyText = QStringLiteral("Now ready to generate personalized designs.");
-const QString kGenerate = QStringLiteral("Generate");
-const QString kDismiss = QStringLiteral("Dismiss");
 const QString kFilesNotRead = QStringLiteral("Some contact files were not read");
 const QString kPeopleFound = QStringLiteral("%1 people in the contact files of %2");
 
@@ -122,7 +120,7 @@ void ContactViewController::saveSelectedContacts()
         records += MergeRecords::recordsFor(person, m_peoplePickerView->selectedIdentifiersForRecord(person));
     cancelModalSheet();
 
-    Alert ready(kRecordsSelected.arg(records.size()), kReadyText, {kGenerate, kDismiss});
+    Alert ready(Question::GeneratePersonalizedDesigns, kReadyText, {QString::number(records.size())});
     ready.style = Alert::Informational;
     if (ready.runModal(parentWidget()) != Alert::FirstButton)
         return;

@@ -6,6 +6,7 @@
 #include "model/SKTText.h"
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Questions.h"
 #include "print/PersonalizedCopyList.h"
 #include "print/PersonalizedTags.h"
 #include "print/TextToBox.h"
@@ -42,7 +43,6 @@ const QString kTextSetSmallerText = QStringLiteral(
     "In %1 of %2 designs a filled-in text needed more room than its text box. Each box kept its place and "
     "size, and its text was set in smaller type to fit it:\n\n%3");
 const QString kBaseTemplateStem = QStringLiteral("basetemplate");
-const QString kReplaceCopies = QStringLiteral("Replace Earlier Designs?");
 const QString kAlreadyThereCount =
     QStringLiteral("Designs already in the project for the chosen contacts: %1");
 const QString kLeftOutCount =
@@ -59,9 +59,6 @@ const QString kNoTagsText =
     QStringLiteral("This page has no tags such as %1 to fill: every copy would be the same");
 const QString kUseDesignText = QStringLiteral(
     "%1\n\nIt is the copy made for one contact from the design \"%2\". Make the copies from that design?");
-const QString kUseDesign = QStringLiteral("Use Design");
-const QString kReplace = QStringLiteral("Replace");
-const QString kKeepBoth = QStringLiteral("Keep Both");
 
 // The window stays out of sight while its page moves from copy to copy, and is not closed from under the
 // copies while the window system is let in between them.
@@ -232,7 +229,7 @@ bool PersonalizedCopies::showsPageWithTags()
     VelkNSButton* designTile = design.isNull() ? nullptr : m_window.grabVelkButtonWithPageName(design);
     if (!designTile)
         return tellNoTags();
-    const Alert alert(kNoTags, kUseDesignText.arg(noTags, design), {kUseDesign, QStringLiteral("Cancel")});
+    const Alert alert(Question::UseDesign, kUseDesignText.arg(noTags, design));
     if (alert.runModal(&m_window) != Alert::FirstButton)
         return false;
     // The copy is left as any page is when another one is opened: a change that cannot be saved keeps it
@@ -261,8 +258,7 @@ PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeRecord>& records
     }
     if (existing.isEmpty() && leftOut.isEmpty())
         return {names, {}};
-    const Alert alert(kReplaceCopies, replaceQuestionText(existing, leftOut),
-                      {kReplace, kKeepBoth, QStringLiteral("Cancel")});
+    const Alert alert(Question::ReplaceEarlierDesigns, replaceQuestionText(existing, leftOut));
     switch (alert.runModal(&m_window)) {
     case Alert::FirstButton:
         return {names, leftOut};

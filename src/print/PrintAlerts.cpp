@@ -1,12 +1,12 @@
 #include "print/PrintAlerts.h"
 
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 
 namespace PrintAlerts {
 
 namespace {
 
-const QString kCardTitle = QStringLiteral("Preview and print Card");
 const QString kNothingToPrint = QStringLiteral("Nothing to print");
 
 } // namespace
@@ -14,41 +14,36 @@ const QString kNothingToPrint = QStringLiteral("Nothing to print");
 bool askForMultiDocumentMode(QWidget* parent)
 {
     Alert alert(
-        QStringLiteral("Please launch editor in multi-document mode"),
+        Question::MultiDocumentMode,
         QStringLiteral("You're currently running in single document editor.  This feature requires the "
                        "editor to be launched in multi-document mode:\nPlease choose \"Open in "
                        "multi-document mode\" and select the \"directory\" (folder) containing saved "
-                       "files"),
-        {QStringLiteral("Open in multi-document mode"), QStringLiteral("Dismiss")});
+                       "files"));
     return alert.runModal(parent) == Alert::FirstButton;
 }
 
 CardTab askCardTab(QWidget* parent)
 {
-    Alert alert(kCardTitle, QStringLiteral("Please select card tab"),
-                {QStringLiteral("Front and Back"), QStringLiteral("Inside"), QStringLiteral("Cancel")});
+    Alert alert(Question::CardTab, QStringLiteral("Please select card tab"));
     return static_cast<CardTab>(alert.runModal(parent));
 }
 
 BusinessCardChoice askBusinessCardChoice(QWidget* parent)
 {
-    Alert alert(kCardTitle, QStringLiteral("Please select how you would like to print"),
-                {QStringLiteral("Print A Single Card"), QStringLiteral("Print Full Sheet"),
-                 QStringLiteral("Cancel")});
+    Alert alert(Question::BusinessCardPrint, QStringLiteral("Please select how you would like to print"));
     alert.style = Alert::Informational;
     return static_cast<BusinessCardChoice>(alert.runModal(parent));
 }
 
 MergeSourceChoice askLeaveOutMergeSources(int sources, int designs, const QString& tag, QWidget* parent)
 {
-    Alert alert(QStringLiteral("Leave out the designs with unfilled tags?"),
+    Alert alert(Question::LeaveOutMergeSources,
                 QStringLiteral("%1 of the %2 designs in this project still show personalization tags such as "
                                "%3: they are the designs personalized copies are made from, not copies for "
                                "a contact.\n\nLeave them out of the sheets, or print them with their tags?")
                     .arg(sources)
                     .arg(designs)
-                    .arg(tag),
-                {QStringLiteral("Leave Out"), QStringLiteral("Print All"), QStringLiteral("Cancel")});
+                    .arg(tag));
     return static_cast<MergeSourceChoice>(alert.runModal(parent));
 }
 

@@ -2,14 +2,13 @@
 
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 #include "window/SKTWindowController.h"
 
 namespace {
 
-const QString kNotSaved = QStringLiteral("Document Not Saved");
-const QString kNotSavedText = QStringLiteral("Please save this document first and then try this action again.");
-const QString kSave = QStringLiteral("Save");
-const QString kCancel = QStringLiteral("Cancel");
+const QString kNotSavedText =
+    QStringLiteral("Please save this document first and then try this action again.");
 const QString kSaveAs = QStringLiteral("saveDocumentAs");
 const QString kExportFailed = QStringLiteral("Export Failed");
 const QString kExportFailedText = QStringLiteral("Not everything could be written:\n\n%1");
@@ -27,7 +26,7 @@ bool ensureSaved(SKTDocument& document)
 {
     if (!document.fileLocation().isEmpty())
         return true;
-    if (Alert(kNotSaved, kNotSavedText, {kSave, kCancel}).runModal(documentWindow(document)) ==
+    if (Alert(Question::SaveBeforeExport, kNotSavedText).runModal(documentWindow(document)) ==
         Alert::FirstButton)
         SKTWindowController::sendAction(kSaveAs);
     return false;

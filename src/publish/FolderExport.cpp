@@ -5,7 +5,7 @@
 #include "document/writing/PageLibraries.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
-#include "platform/StringsTable.h"
+#include "platform/Questions.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
 #include "publish/ExportAlerts.h"
@@ -21,7 +21,6 @@ namespace {
 
 const QString kExportTitle = QStringLiteral("Select location for export");
 const QString kExportPrompt = QStringLiteral("Export");
-const QString kConflict = QStringLiteral("File Name Conflict");
 const QString kConflictText =
     QStringLiteral("File with the same name exists already, would you like to replace?\n\nExport will output "
                    "document source file as well as a folder with the same name containing image files used on "
@@ -29,17 +28,7 @@ const QString kConflictText =
 const QString kConflictScriptsText =
     QStringLiteral("\n\nThis document uses jQuery scripts, a set of jQuery files will also be exported if "
                    "they're not already available at this location.");
-const QString kReplace = QStringLiteral("Replace");
-const QString kCancel = QStringLiteral("Cancel");
-const QString kExportComplete = QStringLiteral("Export Complete");
-const QString kShowFolder = QStringLiteral("Show Folder With Export Files");
-const QString kOK = QStringLiteral("OK");
 const QString kStagingName = QStringLiteral(".velk-export-XXXXXX");
-
-QString localized(const QString& text)
-{
-    return StringsTable::localizedString(text, text, QStringLiteral("Localizable"));
-}
 
 bool exists(const QString& path)
 {
@@ -121,8 +110,7 @@ void exportInto(SKTDocument& document, const QString& chosen, QWidget* window)
     const QString targetFolder = folder.filePath(document.pageName());
     if (exists(targetFile) || exists(targetFolder)) {
         const QString text = kConflictText + (document.needImagePopupScript() ? kConflictScriptsText : QString());
-        if (Alert(kConflict, text, {localized(kReplace), localized(kCancel)}).runModal(window) !=
-            Alert::FirstButton)
+        if (Alert(Question::ReplaceExport, text).runModal(window) != Alert::FirstButton)
             return;
     }
     copyPage(written, document.pageFolderPath(), targetFile, targetFolder, problems);
@@ -132,7 +120,7 @@ void exportInto(SKTDocument& document, const QString& chosen, QWidget* window)
         ExportAlerts::showFailure(problems, window);
         return;
     }
-    if (Alert(kExportComplete, {}, {kShowFolder, kOK}).runModal(window) == Alert::FirstButton)
+    if (Alert(Question::ShowExportedPage).runModal(window) == Alert::FirstButton)
         Workspace::openURL(QUrl::fromLocalFile(chosen));
 }
 

@@ -3,17 +3,15 @@
 #include "document/facade/SKTDocument.h"
 #include "document/writing/PageAssembly.h"
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString kMessage = QStringLiteral("Some objects are not inside a section");
 const QString kInformative = QStringLiteral("The published page shows only what lies inside its sections, so "
                                             "it leaves out:\n\n%1\n\nMove them into a "
                                             "section to keep them on the page.");
-const QString kContinue = QStringLiteral("Continue");
-const QString kCancel = QStringLiteral("Cancel");
 constexpr qsizetype kLongestText = 40;
 
 // The kinds by the class name they are stored under.
@@ -74,7 +72,7 @@ bool confirm(const QStringList& names, QWidget* parent)
 {
     if (names.isEmpty())
         return true;
-    const Alert alert(kMessage, kInformative.arg(names.join(u'\n')), {kContinue, kCancel});
+    const Alert alert(Question::LeaveOutObjects, kInformative.arg(names.join(u'\n')));
     return alert.runModal(parent) == Alert::FirstButton;
 }
 

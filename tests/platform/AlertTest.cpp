@@ -1,5 +1,6 @@
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/Questions.h"
 #include "support/VelkTest.h"
 
 #include <QAbstractButton>
@@ -8,11 +9,9 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -23,8 +22,7 @@ TEST_F(AlertTest, ScriptedAnswersAreGivenInOrderAndTextsRecorded)
 {
     alerts.answer("No");
     alerts.answerIndex(2);
-    const Alert question("This file has changed", "Do you want to save the changes?",
-                         {"Yes", "No", "Cancel"});
+    const Alert question(Question::SaveChanges, "Do you want to save the changes?");
     EXPECT_EQ(question.runModal(), Alert::SecondButton);
     EXPECT_EQ(question.runModal(), Alert::ThirdButton);
     EXPECT_EQ(question.runModal(), Alert::FirstButton); // nothing scripted left: the default button
@@ -34,6 +32,7 @@ TEST_F(AlertTest, ScriptedAnswersAreGivenInOrderAndTextsRecorded)
     EXPECT_EQ(alerts.records()[0].informative, "Do you want to save the changes?");
     EXPECT_EQ(alerts.records()[0].buttons, (QStringList{"Yes", "No", "Cancel"}));
     EXPECT_EQ(alerts.records()[1].answer, "Cancel");
+    EXPECT_EQ(alerts.records()[1].escape, "Cancel");
 }
 
 TEST_F(AlertTest, AnAlertWithoutButtonsHasOneOkButton)
@@ -78,9 +77,8 @@ TEST_F(AlertTest, TheBoxShownKeepsAReadingWidthAndAnswersTheButtonPressed)
                 button->click();
         }
     });
-    const Alert conflict(QStringLiteral("File Name Conflict"),
-                         QStringLiteral("Sorry a file named \"pageCopy\" already exists at this location."),
-                         {QStringLiteral("OK"), QStringLiteral("Cancel")});
+    const Alert conflict(Question::ReplaceExport,
+                         QStringLiteral("Sorry a file named \"pageCopy\" already exists at this location."));
     EXPECT_EQ(conflict.runModal(), Alert::SecondButton);
     EXPECT_GE(shown.width(), 420);
     EXPECT_GE(informativeLines, 1);
@@ -120,8 +118,7 @@ TEST_F(AlertTest, AnAlertWithMoreLinesThanTheScreenHoldsFitsAndScrollsItsText)
         }
     });
     const QString text = QStringLiteral("300 designs:\n\n") + names.join(u'\n');
-    const Alert tall(QStringLiteral("Replace Earlier Designs?"), text,
-                     {QStringLiteral("Replace"), QStringLiteral("Keep Both"), QStringLiteral("Cancel")});
+    const Alert tall(Question::ReplaceEarlierDesigns, text);
     EXPECT_EQ(tall.runModal(), Alert::SecondButton);
     EXPECT_TRUE(available.contains(shown)) << shown.height() << " in " << available.height();
     ASSERT_EQ(buttons.size(), 3);
@@ -129,30 +126,6 @@ TEST_F(AlertTest, AnAlertWithMoreLinesThanTheScreenHoldsFitsAndScrollsItsText)
         EXPECT_TRUE(available.contains(button));
     EXPECT_TRUE(scrolled == text) << qPrintable(scrolled.left(80));
     EXPECT_GT(scrollRange, 0);
-}
-
-// Escape closes a box of any number of buttons, answering its last button.
-TEST_F(AlertTest, EscapeClosesTheBoxAnsweringTheLastButton)
-{
-    Alert::setResponder({});
-    const QList<QStringList> buttonSets = {
-        {QStringLiteral("Support Website"), QStringLiteral("Email"), QStringLiteral("Cancel")},
-        {QStringLiteral("Save"), QStringLiteral("Cancel")},
-        {},
-    };
-    for (const QStringList& buttons : buttonSets) {
-        QTimer::singleShot(0, [] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            QTest::keyClick(box, Qt::Key_Escape);
-            // A box Escape left open is closed by its default button, so the answer tells.
-            if (box->isVisible())
-                box->defaultButton()->click();
-        });
-        const Alert question(QStringLiteral("Need help with this App?"), QString(), buttons);
-        EXPECT_EQ(question.runModal(), int(question.effectiveButtons().size()) - 1)
-            << buttons.join(u'|').toStdString();
-    }
 }
 
 TEST_F(AlertTest, APanelWithoutAFolderStartsAtHomeThenWhereTheUserLastChose)

@@ -18,7 +18,8 @@ ScriptedAlerts::ScriptedAlerts()
             if (index < 0 || index >= buttons.size())
                 index = 0;
         }
-        m_records.append({alert.messageText, alert.informativeText, buttons, buttons.at(index)});
+        const QString escape = alert.keepingButton() < 0 ? QString() : buttons.at(alert.keepingButton());
+        m_records.append({alert.messageText, alert.informativeText, buttons, buttons.at(index), escape});
         return index;
     });
 }

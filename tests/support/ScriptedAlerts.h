@@ -9,7 +9,8 @@
 #include <variant>
 
 // Answers alerts in place of the dialog while it lives: each alert takes the next scripted answer
-// (a button title or index); an alert with no answer left takes its first button. Every alert is recorded.
+// (a button title or index); an alert with no answer left takes its first button. Every alert is recorded,
+// with the answer Escape and the close box would have given.
 class ScriptedAlerts {
 public:
     struct Record {
@@ -17,6 +18,7 @@ public:
         QString informative;
         QStringList buttons;
         QString answer;
+        QString escape; // the title of the answer Escape gives; null where it gives none
     };
 
     ScriptedAlerts();

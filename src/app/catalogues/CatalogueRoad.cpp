@@ -11,6 +11,7 @@
 #include "document/format/PageText.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/Questions.h"
 #include "platform/SegmentedControl.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
@@ -40,7 +41,6 @@ const QString kMoreKinds = QStringLiteral("%1 more kinds");
 constexpr qsizetype kKindsNamed = 8;
 const QString kNotPictures =
     QStringLiteral("\n\n%1 file(s) could not be read as pictures and were left out, the first:\n %2");
-const QString kDone = QStringLiteral("Done!");
 const QString kSavedAt = QStringLiteral("Saved at selected path:\n %1");
 const QString kNotWritten = QStringLiteral("\n\n%1 file(s) could not be written or copied, the first:\n %2");
 const QString kReplaced = QStringLiteral(
@@ -199,8 +199,7 @@ void CatalogueRoad::doneCountingPhotos(const DataCentre::LeftOutFiles& leftOut)
     const QString text = kSummaryText.arg(QString::number(list.size()), (*earliest)->fileModDateString(),
                                           (*latest)->fileModDateString()) +
                          leftOutText(leftOut);
-    if (Alert(kSummary, text, {QStringLiteral("Next"), QStringLiteral("Cancel")}).runModal() !=
-        Alert::FirstButton)
+    if (Alert(Question::CatalogueSummary, text).runModal() != Alert::FirstButton)
         return;
     const QString product = DataCentre::profile().productDisplayName;
     if (product == kPhotoTimelineProduct)
@@ -290,8 +289,7 @@ void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& 
     QString text = kSavedAt.arg(firstPagePath) + replaced;
     if (failures.count > 0)
         text += kNotWritten.arg(QString::number(failures.count), failures.firstPath);
-    if (Alert(kDone, text, {QStringLiteral("Launch Now"), QStringLiteral("Dismiss")}).runModal() ==
-        Alert::FirstButton)
+    if (Alert(Question::LaunchCatalogue, text).runModal() == Alert::FirstButton)
         Workspace::openURL(QUrl::fromLocalFile(firstPagePath));
 }
 

@@ -12,6 +12,7 @@
 #include "document/files/PagePictures.h"
 #include "model/SKTTable.h"
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 #include "profile/DataCentre.h"
 #include "profile/services/FolderScan.h"
 #include "profile/services/ProgressWindow.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const QString kFinished = QStringLiteral("Photos Added To Collection");
 const QString kFinishedText = QStringLiteral("Would you like to launch preview?\n\nImage thumbnails and "
                                              "hyperlinks are active in Preview, Exported and "
                                              "Published modes.");
@@ -487,8 +487,7 @@ void PhotoPages::restoreDrawGraphicFlag()
     const QString text = kFinishedText + m_run->skipped.text(kSkipped) + m_run->tooLarge.text(kTooLarge) +
                          m_run->continued.text(kContinued) + m_run->leftAlone.text(kLeftAlone) +
                          m_run->notSaved.text(kNotSaved);
-    if (Alert(kFinished, text, {QStringLiteral("Proceed"), QStringLiteral("Not right now")})
-            .runModal(window) == Alert::FirstButton)
+    if (Alert(Question::PreviewPhotoCollection, text).runModal(window) == Alert::FirstButton)
         window->document()->showWebPreview();
 }
 

@@ -6,6 +6,7 @@
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/Questions.h"
 #include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
@@ -44,10 +45,7 @@ bool sameFile(const QString& first, const QString& second)
 // Going back to the stored page drops every change since; the user says so first.
 bool confirmRevert()
 {
-    const Alert alert(
-        QStringLiteral("Do you want to revert to the most recently saved version of this document?"),
-        QStringLiteral("Your current changes will be lost."),
-        {QStringLiteral("Revert"), QStringLiteral("Cancel")});
+    const Alert alert(Question::RevertToSaved, QStringLiteral("Your current changes will be lost."));
     return alert.runModal() == Alert::FirstButton;
 }
 

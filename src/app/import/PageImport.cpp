@@ -14,6 +14,7 @@
 #include "document/reading/StringServices.h"
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Questions.h"
 #include "platform/SegmentedControl.h"
 #include "platform/StrictDecoding.h"
 #include "platform/WindowFront.h"
@@ -46,10 +47,7 @@ const QString kUnusableNameText =
                    "import a page whose file name has letters or digits.");
 const QString kNotSavedText = QStringLiteral("The imported page could not be saved as \"%1\".");
 const QString kNotOpenedText = QStringLiteral("The page was downloaded, but it cannot be opened: %1");
-const QString kReplaceMessage = QStringLiteral("A page named \"%1\" is already in this website.");
 const QString kReplaceText = QStringLiteral("Do you want to replace it with the imported page?");
-const QString kReplaceButton = QStringLiteral("Replace");
-const QString kCancelButton = QStringLiteral("Cancel");
 const QString kWebsiteUpdated = QStringLiteral("websiteUpdated");
 const QString kPackingPrefix = QStringLiteral(".importing-");
 
@@ -269,9 +267,9 @@ void PageImport::finishPacking(bool packed, const Fetched& fetched)
     const QString target = QDir(website.isEmpty() ? TemplateLibrary::receivedPagesFolder() : website)
                                .filePath(fetched.pageName + u'.' + fetched.kind.documentType);
     if (m_documentWindow) {
-        if (QFileInfo::exists(target) && Alert(kReplaceMessage.arg(QFileInfo(target).fileName()),
-                                               kReplaceText, {kReplaceButton, kCancelButton})
-                                                 .runModal(m_windowController) != Alert::FirstButton) {
+        if (QFileInfo::exists(target) &&
+            Alert(Question::ReplaceImportedPage, kReplaceText, {QFileInfo(target).fileName()})
+                    .runModal(m_windowController) != Alert::FirstButton) {
             DataCentre::dismissProgressIndicator();
             endJob();
             return;

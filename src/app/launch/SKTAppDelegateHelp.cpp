@@ -1,10 +1,10 @@
 // The delegate's help and information actions: support, user guide, tutorials and edition announcements.
 
-#include "app/launch/DefaultStrings.h"
 #include "app/launch/HelpMail.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "platform/Alert.h"
 #include "platform/Bundle.h"
+#include "platform/Questions.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
 
@@ -18,9 +18,8 @@ const QString kGuideFolder = QStringLiteral("guides");
 const QString kVetEditionURL = QStringLiteral("https://velk.app/allmywendrils-vet");
 const QString kPatientRecordsURL = QStringLiteral("https://velk.app/allmywendrils");
 
-Alert informational(const QString& message, const QString& informative, const QStringList& buttons)
+Alert informational(Alert alert)
 {
-    Alert alert(message, informative, buttons);
     alert.style = Alert::Informational;
     return alert;
 }
@@ -39,12 +38,9 @@ void SKTAppDelegate::launchAppURL()
 
 void SKTAppDelegate::showHelpAlert()
 {
-    const Alert alert = informational(
-        QStringLiteral("Need help with this App?"),
-        QStringLiteral(
-            "Have questions with a feature?  Have suggestions for this App? We would love to hear from you!"),
-        {QStringLiteral("Support Website"), localizedDefaultString(QStringLiteral("Email")),
-         localizedDefaultString(QStringLiteral("Cancel"))});
+    const Alert alert =
+        informational(Alert(Question::Help, QStringLiteral("Have questions with a feature?  Have suggestions "
+                                                           "for this App? We would love to hear from you!")));
     switch (alert.runModal()) {
     case Alert::FirstButton:
         openAddress(DataCentre::profile().productWebsiteURL);
@@ -60,11 +56,9 @@ void SKTAppDelegate::showHelpAlert()
 
 void SKTAppDelegate::showiPhoneAlert()
 {
-    const Alert alert =
-        informational(QStringLiteral("iOS Edition"),
-                      QStringLiteral("Work on both your mobile and desktop devices.  Learn about the "
-                                     "iOS Edition (sold separately on the App Store)"),
-                      {QStringLiteral("iOS Edition"), QStringLiteral("OK")});
+    const Alert alert = informational(Alert(
+        Question::IOSEdition, QStringLiteral("Work on both your mobile and desktop devices.  Learn about "
+                                             "the iOS Edition (sold separately on the App Store)")));
     if (alert.runModal() == Alert::FirstButton)
         openAddress(DataCentre::profile().productWebsiteURL);
 }
@@ -89,25 +83,21 @@ void SKTAppDelegate::launchVideoTutorials()
 
 void SKTAppDelegate::launchAllMyWendrilsVet()
 {
-    const Alert alert = informational(
-        QStringLiteral("All My Wendrils Vet Edition"),
-        QStringLiteral(
-            "Introducing All My Wendrils for Vet, a new and easier way for Veterinary physicians to "
-            "manage patients.  Now available for Mac, iPhone and iPad."),
-        {localizedDefaultString(QStringLiteral("Learn More")),
-         localizedDefaultString(QStringLiteral("Cancel"))});
+    const Alert alert = informational(Alert(
+        Question::VetEdition,
+        QStringLiteral("Introducing All My Wendrils for Vet, a new and easier way for Veterinary physicians "
+                       "to manage patients.  Now available for Mac, iPhone and iPad.")));
     if (alert.runModal() == Alert::FirstButton)
         openAddress(kVetEditionURL);
 }
 
 void SKTAppDelegate::launchAllMyWendrils2()
 {
-    const Alert alert = informational(
-        QStringLiteral("All My Wendrils 2"),
-        QStringLiteral(
-            "All My Wendrils 2 is finally here!  We took your feedback and made over 100+ improvements, "
-            "including custom profile icons and the ability to format note font size and colors."),
-        {QStringLiteral("Learn more"), QStringLiteral("Cancel")});
+    const Alert alert = informational(Alert(
+        Question::AllMyWendrils2,
+        QStringLiteral("All My Wendrils 2 is finally here!  We took your feedback and made over 100+ "
+                       "improvements, including custom profile icons and the ability to format note font "
+                       "size and colors.")));
     if (alert.runModal() == Alert::FirstButton)
         openAddress(kPatientRecordsURL);
 }
@@ -115,6 +105,6 @@ void SKTAppDelegate::launchAllMyWendrils2()
 void SKTAppDelegate::orderFrontStandardAboutPanel()
 {
     const ProductProfile& profile = DataCentre::profile();
-    informational(profile.productDisplayName, QStringLiteral("Version %1").arg(profile.appVersion), {})
+    informational(Alert(profile.productDisplayName, QStringLiteral("Version %1").arg(profile.appVersion)))
         .runModal();
 }

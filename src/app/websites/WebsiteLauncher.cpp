@@ -1,7 +1,6 @@
 #include "app/websites/WebsiteLauncher.h"
 
 #include "app/documents/DocumentController.h"
-#include "app/launch/DefaultStrings.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "app/templates/PageListing.h"
 #include "app/templates/TemplateChooser.h"
@@ -15,6 +14,7 @@
 #include "platform/Bundle.h"
 #include "platform/FilePanel.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Questions.h"
 #include "platform/RunningCopies.h"
 #include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
@@ -209,12 +209,10 @@ QString WebsiteLauncher::chooseNewWebsiteFolder()
     if (path.isNull())
         return {};
     if (QFileInfo(path).isDir()) {
-        Alert alert(
-            QStringLiteral("Confirm replacing folder \"%1\"").arg(QFileInfo(path).fileName()),
-            QStringLiteral("A folder with the same name exists already. Choosing to proceed will override "
-                           "its current contents.  Are you sure you wish to proceed?"),
-            {localizedDefaultString(QStringLiteral("Yes")),
-             localizedDefaultString(QStringLiteral("Cancel"))});
+        Alert alert(Question::ReplaceWebsiteFolder,
+                    QStringLiteral("A folder with the same name exists already. Choosing to proceed will "
+                                   "override its current contents.  Are you sure you wish to proceed?"),
+                    {QFileInfo(path).fileName()});
         if (alert.runModal() != Alert::FirstButton)
             return {};
         QDir(path).removeRecursively();
@@ -395,10 +393,9 @@ SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, 
     const QString templatePage = addStarterPages ? addStarterBlankPage(websitePath) : QString();
     pickUpFileList(websitePath);
     if (m_delegate.pageListing().pageNameArray.isEmpty()) {
-        const Alert alert(
-            QStringLiteral("No compatible files found"),
-            QStringLiteral("Sorry this folder does not contain any compatible files:\n\n%1").arg(websitePath),
-            {QStringLiteral("Open Another Folder"), QStringLiteral("Cancel")});
+        const Alert alert(Question::OpenAnotherFolder,
+                          QStringLiteral("Sorry this folder does not contain any compatible files:\n\n%1")
+                              .arg(websitePath));
         if (alert.runModal() == Alert::FirstButton)
             openWebsite();
         return nullptr;

@@ -6,6 +6,7 @@
 #include "app/welcome/WelcomeProductTable.h"
 #include "platform/Alert.h"
 #include "platform/FontFitting.h"
+#include "platform/Questions.h"
 #include "platform/ReadableFonts.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
@@ -209,7 +210,7 @@ int WelcomeWindowController::calcFontSizeToFitRect(const QString& text, const QS
 
 void WelcomeWindowController::launchPromotionMessage()
 {
-    Alert alert(m_promotionTitle, m_promotionMsg, {QStringLiteral("Learn more"), QStringLiteral("Cancel")});
+    Alert alert(Question::Promotion, m_promotionMsg, {m_promotionTitle});
     alert.style = Alert::Informational;
     alert.icon = m_promotionImage;
     if (alert.runModal(this) == Alert::FirstButton)

@@ -7,6 +7,7 @@
 #include "document/core/GraphicClasses.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 #include "profile/DataCentre.h"
 
 #include <QObject>
@@ -15,11 +16,8 @@
 namespace {
 
 const char* const kDeleteUndoKey = "Delete";
-const char* const kDeleteMessage = "Delete";
 const char* const kDeleteInformative =
     "Deleting sections will also delete all objects contained within the section.";
-const char* const kDeleteAll = "Delete All";
-const char* const kSkipSections = "Skip Sections";
 
 } // namespace
 
@@ -51,8 +49,7 @@ void CanvasDeletion::checkForSelectedSections()
         const GraphicList members = m_canvas.sections().findObjectsInSection(*graphic);
         if (members.isEmpty())
             continue;
-        Alert alert(QObject::tr(kDeleteMessage), QObject::tr(kDeleteInformative),
-                    {QObject::tr(kDeleteAll), QObject::tr(kSkipSections)});
+        Alert alert(Question::DeleteSectionContents, QObject::tr(kDeleteInformative));
         alert.style = Alert::Warning;
         const GraphicList page = m_canvas.graphics();
         IndexSet selection = m_canvas.selectionIndexes();

@@ -3,6 +3,7 @@
 #include "document/core/DocumentResult.h"
 #include "document/core/PageContent.h"
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 #include "platform/ReadableFonts.h"
 
 #include <QDateTime>
@@ -10,25 +11,17 @@
 
 namespace {
 
-const QString kStoredPageChanged = QStringLiteral("This page was changed by another program");
 const QString kStoredPageChangedText = QStringLiteral(
     "\"%1\" was stored again at %2, by another program or another running copy, after this window read it. "
     "Saving here would replace that version.\n\nSave this version under another name, keep the stored "
     "version and show it (the changes made here are dropped), or replace the stored version with this one?");
-// In the order of the answers they give; the first, which loses nothing, is the default.
-const QStringList kStoredPageChangedButtons = {QStringLiteral("Save As..."),
-                                               QStringLiteral("Reopen Stored Version"),
-                                               QStringLiteral("Replace Stored Version")};
+// In the order of the question's answers.
 constexpr StoredPageAnswer kStoredPageAnswers[] = {StoredPageAnswer::SaveAs, StoredPageAnswer::Reopen,
                                                    StoredPageAnswer::SaveOver};
-const QString kStoredPageGone = QStringLiteral("This page was renamed or removed by another program");
 const QString kStoredPageGoneText = QStringLiteral(
     "\"%1\" is no longer where this window read it: another program or another running copy renamed or "
     "removed it. Saving here would store the page under its old name again.\n\nSave this version under "
     "another name, keep it here unsaved, or store it under its old name?");
-// As for a changed page, the first loses nothing and is the default.
-const QStringList kStoredPageGoneButtons = {QStringLiteral("Save As..."), QStringLiteral("Keep Unsaved"),
-                                            QStringLiteral("Save Under Old Name")};
 constexpr StoredPageAnswer kStoredPageGoneAnswers[] = {
     StoredPageAnswer::SaveAs, StoredPageAnswer::KeepUnsaved, StoredPageAnswer::SaveOver};
 
@@ -38,10 +31,9 @@ const QString kReplacingFamily = QStringLiteral("Helvetica Neue");
 void askToSaveImagesAgain(PageSettings& settings)
 {
     const Alert alert(
-        QStringLiteral("Could not save image"),
+        Question::SaveImagesAgain,
         QStringLiteral("Sorry, images may not have saved properly, please review and try saving "
-                       "this file again."),
-        {QStringLiteral("Try again"), QStringLiteral("Ignore")});
+                       "this file again."));
     // Trying again makes the next save write everything; ignoring stops the question for this document.
     if (alert.runModal() == Alert::FirstButton)
         settings.setDocumentChangedCounter(settings.documentChangedCounter() + 1);
@@ -105,16 +97,15 @@ void showSaveResult(PageContent& document, const DocumentResult& result)
 StoredPageAnswer askAboutChangedStoredPage(const QString& documentName, const QDateTime& storedAt,
                                            QWidget* window)
 {
-    Alert alert(kStoredPageChanged,
-                kStoredPageChangedText.arg(documentName, QLocale().toString(storedAt, QLocale::ShortFormat)),
-                kStoredPageChangedButtons);
+    Alert alert(Question::StoredPageChanged,
+                kStoredPageChangedText.arg(documentName, QLocale().toString(storedAt, QLocale::ShortFormat)));
     alert.style = Alert::Warning;
     return kStoredPageAnswers[alert.runModal(window)];
 }
 
 StoredPageAnswer askAboutGoneStoredPage(const QString& documentName, QWidget* window)
 {
-    Alert alert(kStoredPageGone, kStoredPageGoneText.arg(documentName), kStoredPageGoneButtons);
+    Alert alert(Question::StoredPageGone, kStoredPageGoneText.arg(documentName));
     alert.style = Alert::Warning;
     return kStoredPageGoneAnswers[alert.runModal(window)];
 }

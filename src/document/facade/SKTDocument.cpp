@@ -11,7 +11,7 @@
 #include "model/ColorTarget.h"
 #include "model/sections/SectionLayout.h"
 #include "platform/Alert.h"
-#include "platform/StringsTable.h"
+#include "platform/Questions.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 
@@ -21,7 +21,6 @@
 
 namespace {
 
-const QString kDefaultStringsTable = QStringLiteral("Localizable");
 const QString kSaveChangesQuestion = QStringLiteral("Do you want to save the changes to \"%1\"?");
 
 // The maker the application installed for one kind of the document's windows and helpers; none headless.
@@ -36,11 +35,6 @@ template <class Factory> auto madeFor(SKTDocument& document) -> decltype(install
 {
     const Factory& factory = installed<Factory>();
     return factory ? factory(document) : nullptr;
-}
-
-QString buttonTitle(const char* key)
-{
-    return StringsTable::localizedString(QString::fromLatin1(key), QString(), kDefaultStringsTable);
 }
 
 } // namespace
@@ -179,8 +173,7 @@ bool SKTDocument::canCloseDocumentWithDelegate(const CloseCallback& callback)
         // stands over its window, brought up for it.
         QWidget* window = documentWindow();
         const QString name = window ? window->windowTitle() : DocumentTitle::of(m_settings, m_fileLocation);
-        Alert alert(QStringLiteral("This file has changed"), kSaveChangesQuestion.arg(name),
-                    {buttonTitle("Yes"), buttonTitle("No"), buttonTitle("Cancel")});
+        Alert alert(Question::SaveChanges, kSaveChangesQuestion.arg(name));
         alert.style = Alert::Warning;
         if (window)
             window->raise();

@@ -6,16 +6,13 @@
 #include "model/SKTText.h"
 #include "platform/Alert.h"
 #include "platform/NumberField.h"
+#include "platform/Questions.h"
 
 namespace {
 
-const QString kCheckResponseEmail = QStringLiteral("Check Form Response Email");
 const QString kCheckResponseEmailText = QStringLiteral(
     "A valid response email is not identified, please update Primary Response Email (available under "
     "Settings).\n\nResponse email is important as form responses will be sent to this email.");
-const QString kFormSettingsButton = QStringLiteral("Form Settings");
-const QString kCancelButton = QStringLiteral("Cancel");
-const QString kOKButton = QStringLiteral("OK");
 const QString kInvalidAddress = QStringLiteral("Invalid %1");
 const QString kInvalidAddressText =
     QStringLiteral("\"%1\" is not an email address. Please enter an address such as name@example.com "
@@ -183,7 +180,7 @@ bool FormSettingsWindow::prepforUpload()
 {
     if (!lacksResponseAddress())
         return true;
-    const Alert alert(kCheckResponseEmail, kCheckResponseEmailText, {kFormSettingsButton, kCancelButton});
+    const Alert alert(Question::ResponseEmailBeforeUpload, kCheckResponseEmailText);
     if (alert.runModal() == Alert::FirstButton)
         showFormPreferences();
     return false;
@@ -193,7 +190,7 @@ void FormSettingsWindow::remindOfResponseAddress()
 {
     if (!lacksResponseAddress())
         return;
-    const Alert alert(kCheckResponseEmail, kCheckResponseEmailText, {kOKButton, kFormSettingsButton});
+    const Alert alert(Question::ResponseEmailReminder, kCheckResponseEmailText);
     if (alert.runModal() == Alert::SecondButton)
         showFormPreferences();
 }

@@ -15,6 +15,7 @@
 #include "platform/Format.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberField.h"
+#include "platform/Questions.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/PageSizeLimits.h"
@@ -37,14 +38,11 @@ const QString kBaseTemplateSource = QString(DataCentre::kBaseTemplateName) + QSt
 // The one product whose page file names may be typed for a page opened on its own.
 const QString kFileNamesEditableProduct = QStringLiteral("Quarnel Pro 2");
 
-const QString kExtensionUpdate = QStringLiteral("File Extension Update");
 const QString kExtensionUpdateText = QStringLiteral(
     "You appeared to have changed the publish file extension.  This is an advanced setting that "
     "should ONLY be changed when advised.\n\nDefault file extension is \"html\" for a web page, "
     "\"php\" for a web form.\n\nFor most designs, it's recommended to keep this field at the "
     "default value.");
-const QString kKeepDefault = QStringLiteral("Keep default");
-const QString kChangeIt = QStringLiteral("Change it");
 const QString kFileNameHelp = QStringLiteral("How to modify the file name");
 const QString kFileNameHelpText =
     QStringLiteral("The file name is %1.%2, this is always the same as the document name, %1.%3. To modify, "
@@ -193,7 +191,7 @@ void PageSettingsWindow::savePagePreferences()
     m_settings.setPageOfficialName(v.pageTitle);
     bool siteChanged = m_saving.renameFileName(v.fileName);
     if (v.publishExt != m_settings.publishExt()) {
-        const Alert alert(kExtensionUpdate, kExtensionUpdateText, {kKeepDefault, kChangeIt});
+        const Alert alert(Question::KeepPublishExtension, kExtensionUpdateText);
         if (alert.runModal() == Alert::SecondButton) {
             m_settings.setPublishExt(v.publishExt);
             siteChanged = true;

@@ -1,6 +1,7 @@
 #include "publish/ftp/FTPConnectionTest.h"
 
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 #include "platform/UserDefaults.h"
 #include "platform/transfer/HttpGet.h"
 #include "platform/transfer/UploadFTPS.h"
@@ -19,8 +20,6 @@ namespace {
 
 const QString kTestFolder = QStringLiteral("Test");
 const QString kConnectionLogTitle = QStringLiteral("Connection log");
-const QString kUploadFailed = QStringLiteral("Upload Failed - Please Check Settings");
-const QString kViewConnectionLog = QStringLiteral("View Connection Log");
 const QString kBothSucceeded = QStringLiteral("File Upload Test:  Success \nWeb Access Test: Success");
 const QString kWebAccessFailed = QStringLiteral("File Upload Test:  Success \nWeb Access Test: Failed");
 const QString kWebAccessFailedExplanation = QStringLiteral(
@@ -131,7 +130,7 @@ void FTPConnectionTest::showFTPConnectionAlerts(bool reachable, const QString& a
 
 void FTPConnectionTest::showFailedUploadAlert()
 {
-    Alert alert(kUploadFailed, QString(), {kViewConnectionLog, QStringLiteral("OK")});
+    Alert alert(Question::ViewFTPTestLog);
     alert.style = Alert::Informational;
     if (alert.runModal(m_alertParent) == Alert::FirstButton)
         showConnectionLog();

@@ -2,7 +2,7 @@
 
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
-#include "platform/StringsTable.h"
+#include "platform/Questions.h"
 #include "publish/ftp/FTPAccount.h"
 #include "publish/ftp/FTPConnectionTest.h"
 #include "publish/ftp/PreferenceWindowController.h"
@@ -13,20 +13,11 @@
 namespace {
 
 const QString kMailingListUpdated = QStringLiteral("mailingListUpdated");
-const QString kIncompleteMessage = QStringLiteral("Required Values Incomplete");
 const QString kIncompleteInformative = QStringLiteral(
     "Some of the required FTP settings appears to be incomplete.  We recommend double checking "
     "to make sure all fields are completed as required by your web host.");
-const QString kCheckAgain = QStringLiteral("Check Settings Again");
-const QString kSaveAnyways = QStringLiteral("Save Anyways");
-const QString kAskToTestMessage = QStringLiteral("Would you like to test connection?");
 const QString kAskToTestInformative = QStringLiteral(
     "This App will try to upload a test file named app_ftp_test.html to the FTP server to test connection");
-
-QString localized(const char* title)
-{
-    return StringsTable::localizedString(QString::fromLatin1(title), {}, QStringLiteral("Localizable"));
-}
 
 } // namespace
 
@@ -101,7 +92,7 @@ void FTPSettings::saveFTPSettings()
         saveSettings();
         return;
     }
-    const Alert alert(kIncompleteMessage, kIncompleteInformative, {kCheckAgain, kSaveAnyways});
+    const Alert alert(Question::SaveIncompleteFTPSettings, kIncompleteInformative);
     if (alert.runModal(m_preferenceWindowController) == Alert::SecondButton)
         saveSettings();
 }
@@ -119,7 +110,7 @@ void FTPSettings::askToTest()
 {
     if (!m_preferenceWindowController || !m_preferenceWindowController->portNumberAccepted())
         return;
-    const Alert alert(kAskToTestMessage, kAskToTestInformative, {localized("Yes"), localized("Cancel")});
+    const Alert alert(Question::TestFTPConnection, kAskToTestInformative);
     if (alert.runModal(m_preferenceWindowController) != Alert::FirstButton)
         return;
     m_preferenceWindowController->runValueVerifications();

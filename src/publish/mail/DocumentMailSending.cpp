@@ -3,6 +3,7 @@
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
+#include "platform/Questions.h"
 #include "platform/UserDefaults.h"
 #include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
@@ -31,12 +32,9 @@ const QString kOK = QStringLiteral("OK");
 const QString kStorageLabel = QStringLiteral("Mail Storage Option Selected: %1");
 const QString kSenderMissing = QStringLiteral("Sender Mail is missing");
 const QString kServerMissing = QStringLiteral("Sender Mail Server is missing");
-const QString kIncomplete = QStringLiteral("Sender SMTP Settings Incomplete");
-const QString kIncompleteText = QStringLiteral(
-    "SMTP Settings contain information about your email.  Please check to ensure this setting is complete with "
-    "your email and accurate mail server information.");
-const QString kCheckSettings = QStringLiteral("Check SMTP Settings");
-const QString kDismiss = QStringLiteral("Dismiss");
+const QString kIncompleteText = QStringLiteral("SMTP Settings contain information about your email.  Please "
+                                               "check to ensure this setting is complete with "
+                                               "your email and accurate mail server information.");
 const QString kSettingsSaved = QStringLiteral("Settings Saved");
 const QString kSettingsSavedText = QStringLiteral(
     "This information has been saved as the default values for the mail information screen.  You may update "
@@ -47,10 +45,10 @@ const QString kNotOneAddressText = QStringLiteral(
     "addresses.");
 const QString kPageNotWritten = QStringLiteral("The mail page could not be written: %1\n");
 const QString kMailSent = QStringLiteral("Mail Sent");
-const QString kMailSentText = QStringLiteral("This mail has been sent.\n\nA copy of this email has been sent to %1");
-const QString kFailed = QStringLiteral("Oops, we seem to have run into an error");
-const QString kFailedText = QStringLiteral("Please double check Sender Settings and check Error Log for more details.");
-const QString kViewErrorLog = QStringLiteral("View Error Log");
+const QString kMailSentText =
+    QStringLiteral("This mail has been sent.\n\nA copy of this email has been sent to %1");
+const QString kFailedText =
+    QStringLiteral("Please double check Sender Settings and check Error Log for more details.");
 const QString kErrorLogTitle = QStringLiteral("Error log");
 const QString kEmailOptionKey = QStringLiteral("emailOption");
 const QString kNothingToSend = QStringLiteral("Nothing to Send");
@@ -211,8 +209,8 @@ void DocumentMailSending::sendHTMLEmail()
 {
     cancelMailRecipientSheet();
     if (!grabSendMailSettings()) {
-        const Alert alert(kIncomplete, kIncompleteText + u'\n' + m_document.sendMailInCompleteString(),
-                          {kCheckSettings, kDismiss});
+        const Alert alert(Question::CheckSMTPSettings,
+                          kIncompleteText + u'\n' + m_document.sendMailInCompleteString());
         if (alert.runModal(window()) == Alert::FirstButton)
             SKTWindowController::sendAction(QStringLiteral("showMailSettings"));
         return;
@@ -361,8 +359,7 @@ void DocumentMailSending::mailSentSuccessfully()
 void DocumentMailSending::mailSentFailed()
 {
     hideProgress();
-    if (Alert(kFailed, kFailedText, {kViewErrorLog, QStringLiteral("Cancel")}).runModal(window())
-        == Alert::FirstButton)
+    if (Alert(Question::ViewMailErrorLog, kFailedText).runModal(window()) == Alert::FirstButton)
         showConnectionLog(m_document.sendMailResults());
 }
 

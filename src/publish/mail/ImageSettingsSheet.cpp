@@ -1,6 +1,7 @@
 #include "publish/mail/ImageSettingsSheet.h"
 
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 #include "publish/mail/ImageHostAccount.h"
 #include "publish/mail/ImageHostForm.h"
 #include "publish/mail/ImageSettingsWindowController.h"
@@ -10,13 +11,8 @@
 
 namespace {
 
-const QString kOK = QStringLiteral("OK");
-const QString kHostSet = QStringLiteral("Image Host Set");
 const QString kHostSetText = QStringLiteral("Image option updated to Image Host");
-const QString kChangeHost = QStringLiteral("Change Image Host Settings");
-const QString kFTPSelected = QStringLiteral("FTP Selected");
 const QString kFTPSelectedText = QStringLiteral("Image option updated to FTP");
-const QString kConfigureFTP = QStringLiteral("Configure FTP Settings");
 
 template <class Dialog> void deleteOwnless(const QPointer<Dialog>& dialog)
 {
@@ -85,7 +81,7 @@ void ImageSettingsSheet::linkDropbox()
         showImageHostForm();
         return;
     }
-    const Alert alert(kHostSet, kHostSetText, {kChangeHost, kOK});
+    const Alert alert(Question::ChangeImageHost, kHostSetText);
     if (alert.runModal(m_controller) == Alert::FirstButton) {
         cancelImageSettingsModalSheet();
         showImageHostForm();
@@ -106,7 +102,7 @@ void ImageSettingsSheet::selectedImageStorageFTPOption()
     ImageStorageOption::store(ImageStorageOption::kFTP);
     if (m_controller)
         m_controller->setupButtons();
-    const Alert alert(kFTPSelected, kFTPSelectedText, {kConfigureFTP, kOK});
+    const Alert alert(Question::ConfigureImageFTP, kFTPSelectedText);
     if (alert.runModal(m_controller) == Alert::FirstButton) {
         cancelImageSettingsModalSheet();
         if (m_showFTPSettings)

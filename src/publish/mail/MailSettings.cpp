@@ -3,6 +3,7 @@
 #include "platform/Alert.h"
 #include "platform/Bundle.h"
 #include "platform/NumberField.h"
+#include "platform/Questions.h"
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
@@ -30,21 +31,16 @@ const QString kTestPage = QStringLiteral("test/testemail.html");
 const QString kTestSubject = QStringLiteral("Test email from %1");
 const QString kErrorLogTitle = QStringLiteral("Error log");
 
-const QString kTestSettingsMessage = QStringLiteral("Test Settings");
 const QString kTestSettingsInformative =
     QStringLiteral("This App will send a test email to %1 using the mail settings entered here.\nSMTP "
                    "Server: %2\nUsername: %3");
-const QString kProceed = QStringLiteral("Proceed");
-const QString kCancel = QStringLiteral("Cancel");
 const QString kMailSentMessage = QStringLiteral("Mail Sent");
 const QString kMailSentInformative = QStringLiteral(
     "The test email has been sent to %1, you should receive it within a few minutes.\n\nIf you are not able "
     "to "
     "find it in the Mail Inbox, please also check in the spam folder in case it's mis-filtered.");
-const QString kFailedMessage = QStringLiteral("Oops, we seem to have run into an error");
 const QString kFailedInformative =
     QStringLiteral("Please double check Sender Settings and check Error Log for more details.");
-const QString kViewErrorLog = QStringLiteral("View Error Log");
 
 // The six text fields and their keys.
 struct TextKey {
@@ -196,10 +192,9 @@ void MailSettings::testEmail()
     MailSettingWindowController* sheet = m_mailSettingsWindowController;
     if (!portAccepted(*sheet))
         return;
-    Alert alert(kTestSettingsMessage,
+    Alert alert(Question::SendTestMail,
                 kTestSettingsInformative.arg(sheet->mailAddress()->text(), sheet->mailServer()->text(),
-                                             sheet->mailUsername()->text()),
-                {kProceed, kCancel});
+                                             sheet->mailUsername()->text()));
     if (alert.runModal(sheet) == Alert::FirstButton)
         sendEmailNow();
 }
@@ -244,8 +239,8 @@ void MailSettings::mailSentSuccessfully()
 
 void MailSettings::mailSentFailed()
 {
-    if (Alert(kFailedMessage, kFailedInformative, {kViewErrorLog, kCancel})
-            .runModal(m_mailSettingsWindowController) == Alert::FirstButton)
+    if (Alert(Question::ViewMailErrorLog, kFailedInformative).runModal(m_mailSettingsWindowController) ==
+        Alert::FirstButton)
         showConnectionLog(m_sendMailResults);
 }
 

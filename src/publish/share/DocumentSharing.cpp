@@ -4,6 +4,7 @@
 #include "platform/Alert.h"
 #include "platform/MailComposer.h"
 #include "platform/Pasteboard.h"
+#include "platform/Questions.h"
 #include "platform/WindowFront.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
@@ -22,7 +23,6 @@ const QString kCopied = QStringLiteral("Copied to Clipboard");
 const QString kOK = QStringLiteral("OK");
 const QString kSharedWork = QStringLiteral("Shared work from %1");
 const QString kShareImageFolder = QStringLiteral("sharedImages");
-const QString kFastExport = QStringLiteral("Fast Export");
 const QString kFastExportText = QStringLiteral(
     "The fast export option generates based on cached PDF pages.\n\nThis option works best for large books "
     "where edits are made to existing pages (without changes to the base template). \n\nIf you're making "
@@ -33,8 +33,6 @@ const QString kNotPublishedText =
 const QString kNotOpened = QStringLiteral("The page could not be opened");
 const QString kNotWebAddressText = QStringLiteral("\"%1\" is not a web address.");
 const QString kNoBrowserText = QStringLiteral("No web browser took the address %1.");
-const QString kProceed = QStringLiteral("Proceed");
-const QString kCancel = QStringLiteral("Cancel");
 const QString kFeedbackAction = QStringLiteral("launchFeedbackModalSheet");
 const QString kAllPagesPDFAction = QStringLiteral("generateTruePDFFile");
 const QString kAllPagesPDFFastAction = QStringLiteral("generateTruePDFFileFast");
@@ -187,7 +185,7 @@ void DocumentSharing::exportAllPDF()
 void DocumentSharing::exportAllPDFFast()
 {
     hideShareWindowControllerPanel();
-    Alert alert(kFastExport, kFastExportText, {kProceed, kCancel});
+    Alert alert(Question::FastPDFExport, kFastExportText);
     if (alert.runModal(m_document.documentWindow()) != Alert::FirstButton)
         return;
     m_document.saving().askPageToSaveItself();

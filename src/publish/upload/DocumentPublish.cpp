@@ -5,6 +5,7 @@
 #include "document/files/WorkingCopyRepair.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/Questions.h"
 #include "platform/StringsTable.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
@@ -26,9 +27,6 @@
 namespace {
 
 const QString kStringsTable = QStringLiteral("Localizable");
-const QString kConfirmUpload = QStringLiteral("Confirm Upload");
-const QString kProceed = QStringLiteral("Proceed");
-const QString kCancel = QStringLiteral("Cancel");
 const QString kNotPublished = QStringLiteral("Not Published");
 const QString kBusy = QStringLiteral("An upload of this page is still running; please wait for it to end.");
 const QString kNothingToSend = QStringLiteral("The website has no page and no icon to upload.");
@@ -39,12 +37,9 @@ const QString kStoredPageNotRead = QStringLiteral(
 const QString kFileMissing = QStringLiteral(
     "The page names the file \"%1\", which is not in its folder on this computer (%2). Nothing was uploaded; "
     "save the page and publish it again.");
-const QString kRecommendPublishAll = QStringLiteral("Recommend Publish All");
 const QString kRecommendPublishAllText = QStringLiteral(
     "Changes have been detected in images used in the website, to ensure all images load properly, it's "
     "recommended you choose Publish All at this time");
-const QString kPublishAll = QStringLiteral("Publish All");
-const QString kQuickRefresh = QStringLiteral("Quick Refresh");
 const QString kUploadPrompt = QStringLiteral("Upload");
 const QString kUploadPanelTitle = QStringLiteral("Please select one or multiple Files");
 const QString kTempFiles = QStringLiteral("tempFiles");
@@ -148,7 +143,7 @@ void DocumentPublish::showPublishFailure(const QString& reason) const
 
 bool DocumentPublish::confirmUpload(const QString& informative) const
 {
-    const Alert alert(kConfirmUpload, informative, {kProceed, kCancel});
+    const Alert alert(Question::ConfirmUpload, informative);
     return alert.runModal(m_document.documentWindow()) == Alert::FirstButton;
 }
 
@@ -302,8 +297,7 @@ void DocumentPublish::publishWebsiteNoImages()
     bool withImages = false;
     if (shown && shown->needToForceRefresh()) {
         shown->forceRefreshWebsite();
-        const Alert alert(kRecommendPublishAll, kRecommendPublishAllText,
-                          {kPublishAll, kQuickRefresh, kCancel});
+        const Alert alert(Question::RecommendPublishAll, kRecommendPublishAllText);
         const int answer = alert.runModal(m_document.documentWindow());
         if (answer == Alert::ThirdButton)
             return;

@@ -3,6 +3,7 @@
 #include "document/core/OutgoingExtension.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/services/LevelIndicator.h"
@@ -22,14 +23,11 @@ const QString kProgress = QStringLiteral("Please wait: %1/%2 completed");
 const QString kUploading = QStringLiteral("Uploading: %1/%2");
 const QString kUploadComplete = QStringLiteral("Upload Complete!");
 const QString kFilesUploadedTo = QStringLiteral("Files have been uploaded to the following folder:\n\n%1");
-const QString kGenerateLinks = QStringLiteral("Generate Links to Uploaded Files");
 const QString kUploadSucceeded = QStringLiteral("Upload has been successful completed!");
-const QString kUploadFailed = QStringLiteral("Uhoh!  We have a problem");
-const QString kUploadFailedText = QStringLiteral("The upload was not successful.  Please check FTP Settings.");
-const QString kViewConnectionLog = QStringLiteral("View Connection Log");
+const QString kUploadFailedText =
+    QStringLiteral("The upload was not successful.  Please check FTP Settings.");
 const QString kConnectionLogTitle = QStringLiteral("Connection log");
 const QString kOK = QStringLiteral("OK");
-const QString kCancel = QStringLiteral("Cancel");
 // The e-mail designers upload only the page image of an e-mail, which the mail step then sends.
 const QStringList kMailDesigners{QStringLiteral("Plimsy Mails Pro 2"), QStringLiteral("Plimsy Mails Express")};
 constexpr int kNoGroup = -99;
@@ -178,7 +176,7 @@ void DocumentUpload::updateProgressBarDoneSuccess()
     }
     if (m_document.uploadDocumentsFlag()) {
         const QString folder = FTPAccount::webAddress(baseURL, {m_document.pageName()});
-        const Alert alert(kUploadComplete, kFilesUploadedTo.arg(folder), {kGenerateLinks, kCancel});
+        const Alert alert(Question::GenerateLinks, kFilesUploadedTo.arg(folder));
         if (alert.runModal(alertParent()) == Alert::FirstButton)
             generateLinksToUploadedDocuments();
         return;
@@ -195,7 +193,7 @@ void DocumentUpload::updateProgressBarDoneSuccess()
 void DocumentUpload::updateProgressBarDoneFailed()
 {
     endJob();
-    const Alert alert(kUploadFailed, kUploadFailedText, {kViewConnectionLog, kOK});
+    const Alert alert(Question::ViewUploadLog, kUploadFailedText);
     if (alert.runModal(alertParent()) == Alert::FirstButton)
         showConnectionLog();
 }

@@ -3,6 +3,7 @@
 #include "document/facade/SKTDocument.h"
 #include "document/format/PageMarkers.h"
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 #include "platform/StringsTable.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
@@ -26,23 +27,18 @@ namespace {
 
 const QString kLocalizable = QStringLiteral("Localizable");
 const QString kOK = QStringLiteral("OK");
-const QString kCancel = QStringLiteral("Cancel");
 
-const QString kConfirmDeletion = QStringLiteral("Confirm File Deletion");
 const QString kDeletionQuestion = QStringLiteral("Are you sure you want to delete selected?");
 const QString kBaseTemplateWarning =
     QStringLiteral("This is the base template, deleting this file will also impact any documents that are "
                    "inheriting content from the base template.");
-const QString kDelete = QStringLiteral("Delete");
 const QString kNeedsOneFile = QStringLiteral("Active project needs at least one file");
 const QString kNeedsOneFileText = QStringLiteral(
     "You have deleted all the files in this folder.\n\nAn active project needs to have at least "
     "one file, a default starter document has been added.");
 
-const QString kConfirmDuplication = QStringLiteral("Confirm File Duplication");
 const QString kDuplicationText =
     QStringLiteral("Are you sure you wish to duplicate \"%1\"?\n\nThis file is located at\n%2");
-const QString kCopy = QStringLiteral("Copy");
 const QString kPageNotAdded = QStringLiteral("Could Not Add Page");
 const QString kPageNotCopiedText = QStringLiteral("The copy of the page could not be written to\n%1");
 
@@ -99,9 +95,8 @@ void PageFiles::deletePage()
     const QString name = m_pageList.selectedPageName();
     const QString path = QDir(m_pageList.openWebsiteFolderPath()).filePath(name);
     const QString warning = name == profile.baseTemplateFile ? kBaseTemplateWarning : QString();
-    const Alert confirmation(kConfirmDeletion,
-                             QStringLiteral("%1\n%2\n\n%3").arg(localized(kDeletionQuestion), path, warning),
-                             {localized(kDelete), localized(kCancel)});
+    const Alert confirmation(Question::DeletePage,
+                             QStringLiteral("%1\n%2\n\n%3").arg(localized(kDeletionQuestion), path, warning));
     if (confirmation.runModal(&m_window) != Alert::FirstButton)
         return;
     const std::optional<bool> added = removePages({name}, m_pageList.siteIconArray().size() == 1);
@@ -136,8 +131,7 @@ void PageFiles::duplicatePage()
     const ProductProfile& profile = DataCentre::profile();
     const QString name = m_pageList.selectedPageName();
     const QString source = QDir(m_pageList.openWebsiteFolderPath()).filePath(name);
-    const Alert confirmation(kConfirmDuplication, kDuplicationText.arg(name, source),
-                             {localized(kCopy), localized(kCancel)});
+    const Alert confirmation(Question::DuplicatePage, kDuplicationText.arg(name, source));
     if (confirmation.runModal(&m_window) != Alert::FirstButton)
         return;
 

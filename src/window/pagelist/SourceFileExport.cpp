@@ -2,6 +2,7 @@
 
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/Questions.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
 #include "window/pagelist/PageList.h"
@@ -21,16 +22,11 @@
 namespace {
 
 const QString kOK = QStringLiteral("OK");
-const QString kCancel = QStringLiteral("Cancel");
 const QString kExportTitle = QStringLiteral("Select location for export");
 const QString kExportPrompt = QStringLiteral("Export");
-const QString kExportConflict = QStringLiteral("File Name Conflict");
 const QString kExportConflictText =
     QStringLiteral("File or folder with the same name exists already, would you like to replace?\n\nExport "
                    "will output a folder named \"%1\" containing all files");
-const QString kReplace = QStringLiteral("Replace");
-const QString kExportComplete = QStringLiteral("Export Complete");
-const QString kShowExportedFolder = QStringLiteral("Show Exported Folder");
 const QString kExportIncomplete = QStringLiteral("Export Incomplete");
 const QString kExportIncompleteText = QStringLiteral("Not every file could be written to\n%1\n\n%2");
 const QString kTempFilesFolder = QStringLiteral("tempFiles");
@@ -72,7 +68,7 @@ void SourceFileExport::exportAllFileTo()
     const QString folderName = PageNames::exportFolderName(m_pageList.openWebsiteFolder());
     const QString destination = QDir(chosen.first()).filePath(folderName);
     if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
-        const Alert conflict(kExportConflict, kExportConflictText.arg(folderName), {kReplace, kCancel});
+        const Alert conflict(Question::ReplaceExport, kExportConflictText.arg(folderName));
         if (conflict.runModal(&m_window) != Alert::FirstButton)
             return;
         if (!removeItem(destination)) {
@@ -141,6 +137,6 @@ void SourceFileExport::showExportCompleteAlert(const QString& destination, const
             .runModal(&m_window);
         return;
     }
-    if (Alert(kExportComplete, {}, {kShowExportedFolder, kOK}).runModal(&m_window) == Alert::FirstButton)
+    if (Alert(Question::ShowExportedSourceFiles).runModal(&m_window) == Alert::FirstButton)
         Workspace::openURL(QUrl::fromLocalFile(destination));
 }

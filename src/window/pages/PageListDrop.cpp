@@ -1,7 +1,7 @@
 #include "window/pages/PageListDrop.h"
 
 #include "platform/Alert.h"
-#include "platform/StringsTable.h"
+#include "platform/Questions.h"
 #include "profile/DataCentre.h"
 #include "window/pages/ProjectFolder.h"
 
@@ -13,18 +13,8 @@
 
 namespace {
 
-const QString kCopyingNewPage = QStringLiteral("Copying New Page");
 const QString kCopyingNewPageText = QStringLiteral(
     "Are you sure you wish to copy over document \"%1\"?\n\nThis file is currently located at\n%2");
-const QString kProceed = QStringLiteral("Proceed");
-const QString kCancel = QStringLiteral("Cancel");
-const QString kLocalizable = QStringLiteral("Localizable");
-
-QString localized(const QString& text)
-{
-    return StringsTable::localizedString(text, text, kLocalizable);
-}
-
 } // namespace
 
 namespace PageListDrop {
@@ -97,8 +87,8 @@ void PageListDropTarget::concludeDrop(QWidget& dropView, const QString& path, co
         m_rearrange(inList, path.mid(PageListDrop::kTilePrefix.size()));
         return;
     }
-    const Alert question(kCopyingNewPage, kCopyingNewPageText.arg(QFileInfo(path).fileName(), path),
-                         {localized(kProceed), localized(kCancel)});
+    const Alert question(Question::CopyDroppedPage,
+                         kCopyingNewPageText.arg(QFileInfo(path).fileName(), path));
     if (question.runModal(dropView.window()) == Alert::FirstButton)
         m_copyIn(path);
 }

@@ -4,6 +4,7 @@
 #include "document/core/DocumentAlerts.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
+#include "platform/Questions.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintCanvas.h"
@@ -38,7 +39,6 @@ const TemplatePopupRow kTemplatePopups[] = {
     {"blueSkellowEnvelopePopupButton", &PrintTemplates::blueSkellowEnvelopeTemplateSelectionUpdated},
 };
 
-const QString kChangedMessage = QStringLiteral("Template Selection Changed");
 const QString kChangedInformative = QStringLiteral(
     "New template selected: %1\nExisting template: %2\n\nAre you sure you wish to make this change?"
     "\n\nIn order to meet size requirements for the newly selected template, your current canvas "
@@ -46,23 +46,21 @@ const QString kChangedInformative = QStringLiteral(
 
 // The question a flow asks after the open page took the new template.
 struct RefreshQuestion {
-    const char* message;
+    Question question;
     const char* informative;
 };
 const RefreshQuestion kRefreshDesigns = {
-    "Would you like to refresh all designs?",
+    Question::RefreshDesigns,
     "Would you like to refresh canvas dimensions for other designs saved in this project?"};
 const RefreshQuestion kRefreshPages = {
-    "Would you like to refresh all pages?",
-    "Would you like to refresh canvas dimensions for other pages in this project?"};
+    Question::RefreshPages, "Would you like to refresh canvas dimensions for other pages in this project?"};
 const RefreshQuestion kRefreshFoldingTabs = {
-    "Would you like to refresh other folding tabs?",
+    Question::RefreshFoldingTabs,
     "Would you like to auto adjust canvas dimensions for other designs (folding tabs) in this project?"};
 
-bool askYes(const RefreshQuestion& question, QWidget* parent)
+bool askYes(const RefreshQuestion& refresh, QWidget* parent)
 {
-    const Alert alert(QString::fromUtf8(question.message), QString::fromUtf8(question.informative),
-                      {QStringLiteral("Yes"), QStringLiteral("No")});
+    const Alert alert(refresh.question, QString::fromUtf8(refresh.informative));
     return alert.runModal(parent) == Alert::FirstButton;
 }
 
@@ -192,8 +190,7 @@ void PrintTemplates::changePrintTemplate(const QComboBox& popup, TemplateFlow fl
         }
         return;
     }
-    const Alert alert(kChangedMessage, kChangedInformative.arg(chosen, canvas.selectedPrintSheet),
-                      {QStringLiteral("Change"), QStringLiteral("Cancel")});
+    const Alert alert(Question::ChangeTemplate, kChangedInformative.arg(chosen, canvas.selectedPrintSheet));
     const bool change = alert.runModal(&m_window) == Alert::FirstButton;
     if (change) {
         const PageSizeUndo sizeChange(*m_document);
