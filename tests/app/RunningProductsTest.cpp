@@ -77,6 +77,8 @@ public:
         const QString line = QString::fromUtf8(m_process.readLine()).chopped(1);
         if (line.startsWith(QStringLiteral("alert\t")))
             alerts << line.mid(6);
+        if (line.startsWith(QStringLiteral("stays\t")))
+            stayed << line.mid(6);
         return line;
     }
     // Reads reports up to the first one beginning with the prefix, and answers it; empty when none came.
@@ -119,6 +121,7 @@ public:
     bool running() const { return m_process.state() == QProcess::Running; }
 
     QStringList alerts;
+    QStringList stayed; // the messages of the boxes Escape left up
 
 private:
     QProcess m_process;
@@ -519,6 +522,75 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
     EXPECT_EQ(process.alerts.size(), 1) << process.alerts.join(u'\n').toStdString();
     EXPECT_TRUE(process.alerts.value(0).startsWith(gone));
     EXPECT_TRUE(holds(savedPageFiles(first, about), added));
+}
+
+// Two copies of one product with one page of a website open: the first stores its edit, then the second's
+// save asks. Escape, pressed on the real box, chooses none of its answers (each writes a file or drops an
+// edit): the box stays, and the page is as the first stored it. Once the page is renamed, the second's next
+// save asks again, and Escape keeps its page unsaved: nothing is written under the old name.
+TEST_F(RunningProductsTest, EscapeOnACopysStoredPageQuestionsWritesNothing)
+{
+    OpenSite first;
+    makeSite(first, QStringLiteral("Shared"));
+    ASSERT_FALSE(HasFatalFailure());
+    launch(first, kVelkPro);
+    VelkProcess& process = *first.process;
+    const QString page = first.pages.first();
+    const QString stored = document(first, page);
+
+    VelkProcess second(kVelkPro, pathInHome(QStringLiteral("logs/Shared-second.log")));
+    ASSERT_EQ(second.waitFor(QStringLiteral("ready")), QStringLiteral("ready"));
+    EXPECT_EQ(second.command({QStringLiteral("choose"), first.folder}), "done\tchoose");
+    EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("openWebsite")}), "done\taction");
+    EXPECT_EQ(second.command({QStringLiteral("click"), QStringLiteral("velkButton"),
+                              QStringLiteral("pageName"), page + QStringLiteral(".velkpage")}),
+              "done\tclick");
+
+    const QString firstsEdit = QStringLiteral("A prices edit");
+    EXPECT_EQ(process.command({QStringLiteral("text"), firstsEdit}), "done\ttext");
+    EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
+    EXPECT_EQ(process.alerts.join(u'\n').toStdString(), "");
+    const QByteArray firstStored = fileBytes(stored);
+    ASSERT_TRUE(holds(savedPageFiles(first, page), firstsEdit));
+
+    // Escape leaves the box up; the user then picks Save As... and cancels its panel.
+    const QString secondsEdit = QStringLiteral("B prices edit");
+    second.alerts.clear();
+    EXPECT_EQ(second.command({QStringLiteral("text"), secondsEdit}), "done\ttext");
+    EXPECT_EQ(second.command({QStringLiteral("escape")}), "done\tescape");
+    EXPECT_EQ(second.command({QStringLiteral("answer"), QStringLiteral("Save As...")}), "done\tanswer");
+    EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
+    const QString changed = QStringLiteral("This page was changed by another program");
+    ASSERT_EQ(second.alerts.size(), 1) << second.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(second.alerts.first().startsWith(changed + u'\t')) << second.alerts.first().toStdString();
+    EXPECT_EQ(second.stayed, QStringList{changed});
+    EXPECT_EQ(fileBytes(stored), firstStored);
+    EXPECT_TRUE(holds(savedPageFiles(first, page), firstsEdit));
+    EXPECT_FALSE(holds(savedPageFiles(first, page), secondsEdit));
+
+    // Renamed, as a rename in Website Settings does: Escape keeps the second's page unsaved.
+    const QString renamed = page + QStringLiteral("Prices");
+    {
+        SKTDocument renaming;
+        renaming.setFileLocation(stored);
+        ASSERT_TRUE(renaming.refreshDocument().ok());
+        ASSERT_TRUE(renaming.saving().renameFileName(renamed));
+    }
+    ASSERT_FALSE(QFileInfo::exists(stored));
+    const QByteArray renamedStored = fileBytes(document(first, renamed));
+    second.alerts.clear();
+    second.stayed.clear();
+    EXPECT_EQ(second.command({QStringLiteral("escape")}), "done\tescape");
+    EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
+    ASSERT_EQ(second.alerts.size(), 1) << second.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(second.alerts.first().startsWith(
+        QStringLiteral("This page was renamed or removed by another program\t")))
+        << second.alerts.first().toStdString();
+    EXPECT_TRUE(second.stayed.isEmpty()) << second.stayed.join(u'\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(stored));
+    EXPECT_EQ(fileBytes(document(first, renamed)), renamedStored);
+    // Its edit is dropped as the second quits.
+    EXPECT_EQ(second.command({QStringLiteral("answer"), QStringLiteral("No")}), "done\tanswer");
 }
 
 } // namespace

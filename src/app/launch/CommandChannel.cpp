@@ -10,6 +10,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
@@ -34,6 +37,11 @@ CommandChannel::CommandChannel(SKTAppDelegate& delegate, QObject* parent)
     connect(m_input, &QSocketNotifier::activated, this, [this] { readInput(); });
     Alert::setResponder([this](const Alert& alert) {
         report(QStringLiteral("alert\t%1\t%2").arg(alert.messageText, alert.informativeText));
+        if (m_escapes > 0) {
+            --m_escapes;
+            pressEscapeOnBox();
+            return Alert::kShowTheBox;
+        }
         const int chosen =
             m_answers.isEmpty() ? -1 : int(alert.effectiveButtons().indexOf(m_answers.takeFirst()));
         return std::max(chosen, int(Alert::FirstButton));
@@ -127,6 +135,10 @@ QString CommandChannel::run(const QStringList& command)
         m_answers.append(command.at(1));
         return {};
     }
+    if (name == QLatin1String("escape") && command.size() == 1) {
+        ++m_escapes;
+        return {};
+    }
     if (name == QLatin1String("choose") && command.size() == 2) {
         m_choices.append(command.at(1));
         return {};
@@ -149,6 +161,41 @@ QString CommandChannel::click(const QStringList& command)
         }
     }
     return QStringLiteral("no button %1 of %2 %3").arg(command.at(1), command.at(2), command.at(3));
+}
+
+// Once the box is up: the key goes where a key typed then goes, to the box's focused button, which leaves
+// Escape to the box.
+void CommandChannel::pressEscapeOnBox()
+{
+    auto* waiting = new QTimer(this);
+    connect(waiting, &QTimer::timeout, this, [this, waiting] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        waiting->deleteLater();
+        waiting->stop();
+        pressEscape(*box);
+    });
+    waiting->start(10);
+}
+
+void CommandChannel::pressEscape(QMessageBox& box)
+{
+    QWidget* focused = box.focusWidget() ? box.focusWidget() : &box;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(focused, &release);
+    if (!box.isVisible())
+        return;
+    report(QStringLiteral("stays\t") + box.text());
+    const QString title = m_answers.isEmpty() ? QString() : m_answers.takeFirst();
+    QAbstractButton* chosen = box.defaultButton();
+    for (QAbstractButton* button : box.buttons()) {
+        if (button->text() == title)
+            chosen = button;
+    }
+    chosen->click();
 }
 
 QString CommandChannel::addText(const QString& text)

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
+class QMessageBox;
 class QSocketNotifier;
 class SKTAppDelegate;
 class SKTWindowController;
@@ -17,6 +18,9 @@ class SKTWindowController;
 //   click NAME PROPERTY VALUE clicks the button of object name NAME whose PROPERTY is VALUE
 //   text TEXT                 adds a text box saying TEXT to the page in front
 //   answer BUTTON             the next alert is answered by the button of that title
+//   escape                    the next alert is shown as its box and Escape is pressed on it; a box that
+//   stays
+//                             up is reported as "stays <message>" and answered as below, by a click
 //   choose PATH               the next open or save panel chooses PATH (panels nothing chose cancel)
 //   where                     reports "working <this copy's working folder>"
 //
@@ -38,6 +42,8 @@ private:
     QString run(const QStringList& command);
     QString addText(const QString& text);
     static QString click(const QStringList& command);
+    void pressEscapeOnBox();
+    void pressEscape(QMessageBox& box);
     static void report(const QString& line);
 
     SKTAppDelegate& m_delegate;
@@ -45,6 +51,7 @@ private:
     QByteArray m_pending;
     QStringList m_answers;
     QStringList m_choices;
+    int m_escapes = 0;
     QMetaObject::Connection m_activation;
     bool m_running = false;
     int m_textsAdded = 0;
