@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <limits>
 
 enum class Question;
 class QWidget;
@@ -19,7 +20,7 @@ public:
     enum Style { Warning, Informational, Critical };
     enum Answer { FirstButton = 0, SecondButton = 1, ThirdButton = 2 };
     // A responder's answer that leaves the alert to the user: the box is shown as without a responder.
-    static constexpr int kShowTheBox = -1;
+    static constexpr int kShowTheBox = std::numeric_limits<int>::min();
 
     // An alert of one answer, the button named ("OK" when none is).
     Alert(QString message, QString informative = {}, QString button = {});
