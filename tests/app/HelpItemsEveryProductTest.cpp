@@ -1,6 +1,7 @@
 #include "MenuOpening.h"
 #include "TemplateTestSupport.h"
 
+#include "app/menus/MenuMnemonics.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "document/core/GraphicClasses.h"
 #include "document/facade/SKTDocument.h"
@@ -73,7 +74,7 @@ protected:
             QAction* found = nullptr;
             for (QAction* item : std::as_const(items)) {
                 if (item->isVisible() && !item->isSeparator() &&
-                    item->text().remove(u'&') == titles.at(level))
+                    MenuMnemonics::plainTitle(item->text()) == titles.at(level))
                     found = item;
             }
             if (!found)
@@ -108,7 +109,8 @@ TEST_P(HelpItemsEveryProductTest, UserGuideHandsTheDesktopTheProductsOwnGuide)
     const QString text = guideText(path);
     EXPECT_TRUE(text.contains(product)) << text.left(200).toStdString();
     // It tells of the product's menus as the product shows them.
-    const QString fileMenu = delegate->mainMenu().menu(QStringLiteral("fileMenu"))->title();
+    const QString fileMenu =
+        MenuMnemonics::plainTitle(delegate->mainMenu().menu(QStringLiteral("fileMenu"))->title());
     EXPECT_TRUE(text.contains(fileMenu)) << text.left(400).toStdString();
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
 }

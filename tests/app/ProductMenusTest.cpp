@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/menus/MenuLayout.h"
+#include "app/menus/MenuMnemonics.h"
 #include "app/menus/MenuSetup.h"
 #include "app/menus/ProductMenuTable.h"
 #include "profile/ProductSelection.h"
@@ -154,7 +155,9 @@ TEST_F(ProductMenusTest, ProductsWithoutACaseKeepTheMenuAsBuiltButForTheProfileL
         const MenuState state = fittedMenu(configuration);
         for (auto it = state.constBegin(); it != state.constEnd(); ++it) {
             EXPECT_EQ(it->visible, !unoffered.contains(it.key())) << it.key().toStdString();
-            EXPECT_EQ(it->title, plain.item(it.key())->text()) << it.key().toStdString();
+            // As built but for the letters that open the menu bar's menus from the keyboard.
+            EXPECT_EQ(MenuMnemonics::plainTitle(it->title), plain.item(it.key())->text())
+                << it.key().toStdString();
         }
         QStringList hidden = unoffered + QStringList{QStringLiteral("videoTutorialMenuItem")};
         hidden.sort();
@@ -287,12 +290,14 @@ TEST_F(ProductMenusTest, TheLocalisationPassLooksUpEveryTitleIncludingTheProduct
     MenuSetup::runAppSpecificMenuSetups(menu, DataCentre::mutableProfile());
     Bundle::main().load(resources);
 
-    EXPECT_EQ(menu.menu(QStringLiteral("fileMenu"))->title(), QStringLiteral("Fichier"));
+    EXPECT_EQ(MenuMnemonics::plainTitle(menu.menu(QStringLiteral("fileMenu"))->title()),
+              QStringLiteral("Fichier"));
     EXPECT_EQ(menu.item(QStringLiteral("selectAllMenuItem"))->text(), QStringLiteral("Tout sélectionner"));
     EXPECT_EQ(menu.item(QStringLiteral("openGroupMenuItem"))->text(), QStringLiteral("Ouvrir le site"));
     // Titles without an entry stay as set.
     EXPECT_EQ(menu.item(QStringLiteral("openPageMenuItem"))->text(), QStringLiteral("Open Single Page"));
-    EXPECT_EQ(menu.menu(QStringLiteral("publishMenu"))->title(), QStringLiteral("Publish"));
+    EXPECT_EQ(MenuMnemonics::plainTitle(menu.menu(QStringLiteral("publishMenu"))->title()),
+              QStringLiteral("Publish"));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // that several products open tells of what each of them offers, and of nothing only one of them does.
 #include "app/launch/CommandLine.h"
 #include "app/menus/MainMenu.h"
+#include "app/menus/MenuMnemonics.h"
 #include "app/menus/MenuSetup.h"
 #include "platform/Bundle.h"
 #include "profile/DataCentre.h"
@@ -36,7 +37,7 @@ namespace {
 
 QString itemTitle(const QAction* item)
 {
-    return item->text().remove(u'&');
+    return MenuMnemonics::plainTitle(item->text());
 }
 
 // The items the user sees in the menu, a submenu's own items after its title.
@@ -67,7 +68,7 @@ QString menuPath(const MainMenu& menu, const QString& action)
                 continue;
             QString path = itemTitle(item);
             for (const QMenu* up = holder; up && up != menu.overAllTopMenu();) {
-                path = up->title().remove(u'&') + QStringLiteral(" > ") + path;
+                path = MenuMnemonics::plainTitle(up->title()) + QStringLiteral(" > ") + path;
                 const QAction* opener = up->menuAction();
                 up = opener && !opener->associatedObjects().isEmpty()
                          ? qobject_cast<const QMenu*>(opener->associatedObjects().constFirst())

@@ -3,6 +3,7 @@
 #include "app/launch/DefaultStrings.h"
 #include "app/menus/MainMenu.h"
 #include "app/menus/MenuLayout.h"
+#include "app/menus/MenuMnemonics.h"
 #include "app/menus/ProductMenuTable.h"
 #include "app/websites/WebsiteLauncher.h"
 #include "platform/Bundle.h"
@@ -163,12 +164,15 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
 
 void prepareToLocalizeMenuItems(MainMenu& menu)
 {
+    // The titles are looked up as the user reads them; their letters are marked again afterwards.
+    MenuMnemonics::clear(menu.overAllTopMenu()->actions());
     for (const MenuTitle& title : kMenuTitles)
         menu.menu(QString::fromLatin1(title.menu))
             ->setTitle(localizedDefaultString(QString::fromLatin1(title.key)));
     menu.item(QStringLiteral("publishMenuItem"))->setText(localizedDefaultString(QStringLiteral("Publish")));
     // The menu bar, its menus and their submenus.
     localizeItems(menu.overAllTopMenu(), 3);
+    MenuMnemonics::assign(menu.overAllTopMenu()->actions());
 }
 
 } // namespace MenuSetup
