@@ -43,6 +43,13 @@ const NeededItem kNeededItems[] = {
     {"uploadDocumentMenuItem", "ftpSettingsMenuItem"},
 };
 
+// Items nothing in the application answers: they would stay greyed wherever the user looked. The page list
+// shows wherever the product has one; a mail's width is its canvas size; no other product is launched from
+// here; pages are imported one address at a time; a label sheet turns with the print sheet chosen for it.
+const char* const kUnansweredItems[] = {"displayListingPanelMenuItem", "mailCanvasSizeMenuItem",
+                                        "tazmirLabelMakerMenuItem", "importMultiplePagesMenuItem",
+                                        "rotateCanvasMenuItem"};
+
 // Items that write a new or changed profile into a page: a product whose pages hold no profile offers none
 // of them.
 const char* const kProfileWritingItems[] = {"addNewPatientMenuItem", "updateProfileMenuItem"};
@@ -128,6 +135,8 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
         if (menu.isReachable(item))
             item->setVisible(false);
     };
+    for (const char* outlet : kUnansweredItems)
+        menu.item(QString::fromLatin1(outlet))->setVisible(false);
     if (profile.profileFieldKeys.isEmpty()) {
         for (const char* outlet : kProfileWritingItems)
             hideShownItem(outlet);
