@@ -154,12 +154,11 @@ TEST_F(MailSettingsSheetTest, PresetsFillServerPortAndUserName)
         const char* title;
         const char* port;
         int segment; // after starting from None
-        const char* stored;
-    } cases[] = {{"Hotmail", "587", 1, "SSL"},
-                 {"Yahoo", "465", 1, "SSL"},
-                 {"GMX", "465", 2, "None"},
-                 {"AT&T", "465", 2, "None"},
-                 {"Mail.com", "587", 2, "None"}};
+    } cases[] = {{"Hotmail", "587", 1},
+                 {"Yahoo", "465", 1},
+                 {"GMX", "465", 2},
+                 {"AT&T", "465", 2},
+                 {"Mail.com", "587", 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
         chooseSegment(sheet, 2);
@@ -171,9 +170,9 @@ TEST_F(MailSettingsSheetTest, PresetsFillServerPortAndUserName)
         EXPECT_EQ(sheet.mailServerPortNumber()->text(), QString::fromLatin1(c.port));
         EXPECT_EQ(sheet.mailUsername()->text(), QStringLiteral("me@example.org"));
         EXPECT_EQ(sheet.connectionSegmentedControl()->selectedSegment(), c.segment);
-        EXPECT_EQ(stored("connectionType"), QString::fromLatin1(c.stored));
     }
-    // Only the security was stored; the fields wait for save-and-close.
+    // Nothing is stored before Save and Close.
+    EXPECT_FALSE(isStored("connectionType"));
     EXPECT_FALSE(isStored("mailSMTPServer"));
     EXPECT_FALSE(isStored("mailPortnumber"));
     // An empty address gives an empty user name.
@@ -183,19 +182,20 @@ TEST_F(MailSettingsSheetTest, PresetsFillServerPortAndUserName)
     EXPECT_EQ(MailProviderPresets::presetTitled(QStringLiteral("comcast")), nullptr);
 }
 
-TEST_F(MailSettingsSheetTest, TheSecurityChangeIsStoredAtOnceAndCancelPutsItBack)
+TEST_F(MailSettingsSheetTest, TheSecurityChangeIsStoredWithSaveAndCloseOnly)
 {
     MailSettingWindowController& sheet = openSheet();
     chooseSegment(sheet, 2);
-    EXPECT_EQ(stored("connectionType"), QStringLiteral("None"));
+    EXPECT_FALSE(isStored("connectionType"));
     type(sheet, "mailServer", QStringLiteral("smtp.example.org"));
     QTest::mouseClick(sheet.cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(sheet.isVisible());
     EXPECT_FALSE(isStored("connectionType"));
     EXPECT_FALSE(isStored("mailSMTPServer"));
     chooseSegment(openSheet(), 1);
-    EXPECT_EQ(stored("connectionType"), QStringLiteral("SSL"));
+    EXPECT_FALSE(isStored("connectionType"));
     QTest::mouseClick(sheet.saveAndCloseButton(), Qt::LeftButton);
+    EXPECT_EQ(stored("connectionType"), QStringLiteral("SSL"));
     chooseSegment(openSheet(), 2);
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_FALSE(sheet.isVisible());
@@ -228,8 +228,8 @@ TEST_F(MailSettingsSheetTest, TestMailReachesTheTypedAddress)
               QStringLiteral("Test email from ") + kProduct);
     EXPECT_EQ(messages[0][u"rcpt_tos"].toArray().first().toString(), SmtpTestServer::kUser);
     EXPECT_EQ(messages[0][u"headers"].toObject()[u"To"].toString(), SmtpTestServer::kUser);
-    // The fields were stored by proceeding.
-    EXPECT_EQ(stored("mailAddress"), SmtpTestServer::kUser);
+    // The test used the sheet's values and stored none of them.
+    EXPECT_FALSE(isStored("mailAddress"));
     EXPECT_EQ(delegate->mailSettings().sendMailResults(), QStringLiteral("HTML Email Sent!\n"));
 }
 

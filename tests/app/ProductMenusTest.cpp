@@ -1,6 +1,7 @@
 #include "AppTestSupport.h"
 
 #include "app/menus/MenuLayout.h"
+#include "app/menus/MenuMnemonics.h"
 #include "app/menus/MenuSetup.h"
 #include "app/menus/ProductMenuTable.h"
 #include "profile/ProductSelection.h"
@@ -90,18 +91,19 @@ TEST_F(ProductMenusTest, TheMenuHoldsTheNinetyNineItemsOfTheSetUpEachFoundByItsO
     EXPECT_EQ(menu.item(QStringLiteral("saveMenuItem"))->objectName(), QStringLiteral("saveDocument"));
 }
 
-TEST_F(ProductMenusTest, FolderSizeOmbrelHidesSixtyOneItemsAndRetitlesNew)
+TEST_F(ProductMenusTest, FolderSizeOmbrelHidesSixtyTwoItemsAndRetitlesNew)
 {
     const MenuState state = fittedMenu(11);
     const QStringList hidden = hiddenIn(state);
-    // The sixty of the tables, and Share..., whose window would have no button.
-    EXPECT_EQ(hidden.size(), 61);
+    // The sixty of the tables, Share..., whose window would have no button, and the page list's item, which
+    // nothing answers.
+    EXPECT_EQ(hidden.size(), 62);
     for (const char* outlet : {"saveMenuItem", "saveAsMenuItem", "openMenuItem", "formatMenuItem",
                                "printPageMenuItem", "shareMenuItem"})
         EXPECT_TRUE(hidden.contains(QString::fromLatin1(outlet))) << outlet;
     EXPECT_EQ(state.value(QStringLiteral("addNewBlankGroupMenuItem")).title, QStringLiteral("New"));
     // Without tutorials the video item goes too.
-    EXPECT_EQ(hiddenIn(fittedMenu(11, QString())).size(), 62);
+    EXPECT_EQ(hiddenIn(fittedMenu(11, QString())).size(), 63);
 }
 
 TEST_F(ProductMenusTest, ProductsOfOneSharedCaseGetIdenticalMenus)
@@ -128,9 +130,12 @@ TEST_F(ProductMenusTest, ItemsKeptByOneProductAreHiddenInEveryOther)
         const char* outlet;
         QList<int> showing;
     } cases[] = {
-        {"exportAllToPDFMenuItem", {12, 36}},       {"importMultiplePagesMenuItem", {12, 36}},
-        {"tazmirLabelMakerMenuItem", {12, 14, 36}}, {"rotateCanvasMenuItem", {12, 16, 36}},
+        {"exportAllToPDFMenuItem", {12, 36}},
         {"publishMailMenuItem", {12, 24, 36}},
+        // Nothing answers these: no product offers them.
+        {"importMultiplePagesMenuItem", {}},
+        {"tazmirLabelMakerMenuItem", {}},
+        {"rotateCanvasMenuItem", {}},
     };
     for (const auto& expected : cases)
         EXPECT_EQ(configurationsShowing(QString::fromLatin1(expected.outlet)), expected.showing)
@@ -142,7 +147,13 @@ TEST_F(ProductMenusTest, ProductsWithoutACaseKeepTheMenuAsBuiltButForTheProfileL
     const MainMenu plain(QStringLiteral("Water Snibbet"));
     // Their pages hold no profile and lie on no sheet of labels: the Profile menu's commands would have
     // nothing to write, the label sheet commands nothing to print; their share window would have no button.
+    // Nothing in the application answers the page list, e-mail width, import, rotation and label maker items.
     QStringList unoffered = {QStringLiteral("addNewPatientMenuItem"),
+                             QStringLiteral("displayListingPanelMenuItem"),
+                             QStringLiteral("importMultiplePagesMenuItem"),
+                             QStringLiteral("mailCanvasSizeMenuItem"),
+                             QStringLiteral("rotateCanvasMenuItem"),
+                             QStringLiteral("tazmirLabelMakerMenuItem"),
                              QStringLiteral("exportDifferentLabelMenuItem"),
                              QStringLiteral("exportSingleLabelMenuItem"),
                              QStringLiteral("exportSingleLabelRepeatMenuItem"),
@@ -154,7 +165,9 @@ TEST_F(ProductMenusTest, ProductsWithoutACaseKeepTheMenuAsBuiltButForTheProfileL
         const MenuState state = fittedMenu(configuration);
         for (auto it = state.constBegin(); it != state.constEnd(); ++it) {
             EXPECT_EQ(it->visible, !unoffered.contains(it.key())) << it.key().toStdString();
-            EXPECT_EQ(it->title, plain.item(it.key())->text()) << it.key().toStdString();
+            // As built but for the letters that open the menu bar's menus from the keyboard.
+            EXPECT_EQ(MenuMnemonics::plainTitle(it->title), plain.item(it.key())->text())
+                << it.key().toStdString();
         }
         QStringList hidden = unoffered + QStringList{QStringLiteral("videoTutorialMenuItem")};
         hidden.sort();
@@ -287,12 +300,14 @@ TEST_F(ProductMenusTest, TheLocalisationPassLooksUpEveryTitleIncludingTheProduct
     MenuSetup::runAppSpecificMenuSetups(menu, DataCentre::mutableProfile());
     Bundle::main().load(resources);
 
-    EXPECT_EQ(menu.menu(QStringLiteral("fileMenu"))->title(), QStringLiteral("Fichier"));
+    EXPECT_EQ(MenuMnemonics::plainTitle(menu.menu(QStringLiteral("fileMenu"))->title()),
+              QStringLiteral("Fichier"));
     EXPECT_EQ(menu.item(QStringLiteral("selectAllMenuItem"))->text(), QStringLiteral("Tout sélectionner"));
     EXPECT_EQ(menu.item(QStringLiteral("openGroupMenuItem"))->text(), QStringLiteral("Ouvrir le site"));
     // Titles without an entry stay as set.
     EXPECT_EQ(menu.item(QStringLiteral("openPageMenuItem"))->text(), QStringLiteral("Open Single Page"));
-    EXPECT_EQ(menu.menu(QStringLiteral("publishMenu"))->title(), QStringLiteral("Publish"));
+    EXPECT_EQ(MenuMnemonics::plainTitle(menu.menu(QStringLiteral("publishMenu"))->title()),
+              QStringLiteral("Publish"));
 }
 
 namespace {

@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 // Cancel in a settings window leaves the stored settings as they were before the window opened, whatever
@@ -57,7 +59,8 @@ const CancelledWindow kWindowsWithACancel[] = {
 // reaches its server (and fails there) rather than stopping at the field.
 const QString kTypedInEveryField = QStringLiteral("5");
 
-class SettingsCancelTest : public NamedPageAppTest, public ::testing::WithParamInterface<CancelledWindow> {
+// Settings windows as the user reaches them, with the accounts set up and the stored settings at hand.
+class SettingsWindowTest : public NamedPageAppTest {
 protected:
     // The accounts the user has set up: each works with its server here.
     void storeWorkingAccounts()
@@ -221,6 +224,9 @@ protected:
     SmtpTestServer smtpServer;
 };
 
+class SettingsCancelTest : public SettingsWindowTest,
+                           public ::testing::WithParamInterface<CancelledWindow> {};
+
 std::string cancelledWindowName(const ::testing::TestParamInfo<CancelledWindow>& info)
 {
     return info.param.objectName;
@@ -279,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(EverySettingsWindowWithACancel, SettingsCancelTest, ::t
                          cancelledWindowName);
 
 namespace {
-class TestedPortTest : public SettingsCancelTest {};
+class TestedPortTest : public SettingsWindowTest {};
 } // namespace
 
 // The user's report: with a working account, port 5 is tried with Test, which fails, and the sheet is
@@ -321,3 +327,102 @@ TEST_F(TestedPortTest, APortTriedWithTestAndCancelledLeavesTheAccountWorking)
                                                 QStringLiteral("File Upload Test:  Success \nWeb Access Test: Failed")}));
     EXPECT_TRUE(QFileInfo(ftpServer.local(QStringLiteral("/www/app_ftp_test.html"))).isFile());
 }
+
+namespace {
+
+// An account window, the field of its port and the key the port is stored under.
+struct AccountWindow {
+    const char* product;
+    const char* action;
+    const char* objectName;
+    const char* portField;
+    const char* portKey;
+    // What the test answers last when it reached the server with the typed port.
+    const char* testReached;
+};
+
+const AccountWindow kAccountWindows[] = {
+    {"HTML Velk Pro", "showFTPSettings", "PreferenceWindowController", "FTPServerPortNumber", "portnumber",
+     "File Upload Test:  Success \nWeb Access Test: Failed"},
+    {"Plimsy Mails Pro 2", "showMailSettings", "MailSettingWindowController", "mailServerPortNumber",
+     "mailPortnumber", "Mail Sent"},
+};
+
+class StoredOnAcceptTest : public SettingsWindowTest, public ::testing::WithParamInterface<AccountWindow> {
+protected:
+    // The value under the key as the settings file on disk holds it now, as another copy of the product
+    // starting now would read it.
+    static QString onDisk(const char* key)
+    {
+        const QByteArray bytes = storedSettings();
+        QTemporaryDir copy;
+        const QString path = copy.filePath(QStringLiteral("settings.ini"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return QStringLiteral("(unreadable)");
+        file.close();
+        return QSettings(path, QSettings::IniFormat).value(QString::fromLatin1(key)).toString();
+    }
+};
+
+std::string accountWindowName(const ::testing::TestParamInfo<AccountWindow>& info)
+{
+    return info.param.objectName;
+}
+
+} // namespace
+
+// A value the window refuses never reaches the settings file, nor do the values a test tries: the file keeps
+// the account as it was last saved while the refusal shows and while the test runs, and the test reaches the
+// server with the values the window shows.
+TEST_P(StoredOnAcceptTest, OnlyAnAcceptedAccountReachesTheSettingsFile)
+{
+    const AccountWindow& row = GetParam();
+    ASSERT_TRUE(ftpServer.listening()) << ftpServer.output().toStdString();
+    ASSERT_TRUE(smtpServer.listening()) << smtpServer.output().toStdString();
+    storeWorkingAccounts();
+    const QString workingPort = UserDefaults::standard().stringForKey(QString::fromLatin1(row.portKey));
+    // The stored port reaches nothing; the one the user types does.
+    UserDefaults::standard().setObject(QStringLiteral("2"), QString::fromLatin1(row.portKey));
+    launchAs(QString::fromLatin1(row.product));
+    delegate->ftpSettings().connectionTest().setWebCheckTimeoutMs(2000);
+    SKTWindowController* page = openNewPageFromChooser();
+    ASSERT_NE(page, nullptr);
+    documentWindowInFront();
+    ASSERT_EQ(onDisk(row.portKey), QStringLiteral("2"));
+
+    QWidget* window = open({row.product, row.action, row.objectName, "", "", ""});
+    ASSERT_NE(window, nullptr);
+    auto* port = window->findChild<QLineEdit*>(QString::fromLatin1(row.portField));
+    auto* test = window->findChild<QPushButton*>(QStringLiteral("testButton"));
+    auto* save = window->findChild<QPushButton*>(QStringLiteral("saveAndCloseButton"));
+    ASSERT_TRUE(port && test && save);
+
+    port->selectAll();
+    QTest::keyClicks(port, QStringLiteral("99999"));
+    alerts.clear();
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Invalid Port")});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(onDisk(row.portKey), QStringLiteral("2"));
+
+    port->selectAll();
+    QTest::keyClicks(port, workingPort);
+    alerts.clear();
+    QTest::mouseClick(test, Qt::LeftButton);
+    // The test runs on a worker meanwhile.
+    EXPECT_FALSE(test->isEnabled());
+    EXPECT_EQ(onDisk(row.portKey), QStringLiteral("2"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return test->isEnabled(); }, 30000));
+    EXPECT_EQ(alerts.messages().value(alerts.messages().size() - 1), QString::fromLatin1(row.testReached))
+        << alerts.messages().join(u'|').toStdString();
+    EXPECT_EQ(onDisk(row.portKey), QStringLiteral("2"));
+
+    // Accepted, the port is stored.
+    QTest::mouseClick(save, Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(onDisk(row.portKey), workingPort);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryAccountWindow, StoredOnAcceptTest, ::testing::ValuesIn(kAccountWindows),
+                         accountWindowName);

@@ -77,18 +77,19 @@ TEST_F(FTPSettingsSheetTest, IsAWindowModalSheetOverTheMainWindow)
     EXPECT_EQ(sheet->windowModality(), Qt::WindowModal);
 }
 
-TEST_F(FTPSettingsSheetTest, FieldsStoreTheirKeysAsTheyAreEdited)
+TEST_F(FTPSettingsSheetTest, NothingIsStoredUntilSaveAndCloseThenAllEightKeys)
 {
-    type("FTPPassword", QStringLiteral("typed"));
-    type("FTPServerPortNumber", QStringLiteral("2a1"));
-    EXPECT_EQ(stored(kPassword), "typed");
-    EXPECT_EQ(stored(kPortNumber), "2a1");
+    fillAccount(QStringLiteral("2121"));
     sheet->FTPTypeSegmentedControl()->findChildren<QAbstractButton*>().at(2)->click();
+    child<QCheckBox>("FTPPassiveModeCheckbox")->click();
+    for (const QString& key : keys())
+        EXPECT_FALSE(UserDefaults::standard().objectForKey(key).isValid()) << key.toStdString();
+    click("saveAndCloseButton");
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(stored(kPassword), "secret");
+    EXPECT_EQ(stored(kPortNumber), "2121");
     EXPECT_EQ(stored(kConnectionType), "FTPS");
-    child<QCheckBox>("FTPPassiveModeCheckbox")->click();
     EXPECT_EQ(stored(kConnectionMode), "Active");
-    child<QCheckBox>("FTPPassiveModeCheckbox")->click();
-    EXPECT_EQ(stored(kConnectionMode), "Passive");
 }
 
 TEST_F(FTPSettingsSheetTest, SaveChecksTheValuesStoresThemAndSavesTheAccount)
@@ -173,6 +174,7 @@ TEST_F(FTPSettingsSheetTest, IncompleteValuesAskBeforeSaving)
     EXPECT_EQ(asked.buttons, (QStringList{"Check Settings Again", "Save Anyways"}));
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_TRUE(savedAccounts().isEmpty());
+    EXPECT_TRUE(stored(kServer).isNull());
 
     alerts.answer(QStringLiteral("Save Anyways"));
     click("saveAndCloseButton");
@@ -186,10 +188,8 @@ TEST_F(FTPSettingsSheetTest, CancelPutsTheAccountBackAsTheSheetFoundIt)
     UserDefaults::standard().setObject(QStringLiteral("stored.example.com"), kServer);
     UserDefaults::standard().setObject(QStringLiteral("FTPS"), kConnectionType);
     settings.showPreferencesPanel(&mainWindow);
-    // A value typed with spaces is stored as typed, until the sheet is cancelled.
     type("FTPRemotePath", QStringLiteral("/a b/"));
     type("FTPServer", QStringLiteral("tried.example.com"));
-    EXPECT_EQ(stored(kRemotePath), "/a b/");
     sheet->FTPTypeSegmentedControl()->findChildren<QAbstractButton*>().at(0)->click();
     child<QCheckBox>("FTPPassiveModeCheckbox")->click();
     click("cancelButton");
@@ -290,7 +290,8 @@ TEST_F(FTPSettingsSheetTest, TheTestAsksFirstAndCancelDoesNothing)
                                                   "app_ftp_test.html to the FTP server to test connection");
     EXPECT_EQ(alerts.records().at(0).buttons, (QStringList{"Yes", "Cancel"}));
     EXPECT_FALSE(settings.connectionTest().testFTPFlag());
-    EXPECT_EQ(stored(kServer), "/x/");
+    EXPECT_TRUE(stored(kServer).isNull());
+    EXPECT_EQ(field("FTPServer")->text(), "/x/");
     EXPECT_TRUE(sheet->isVisible());
 }
 

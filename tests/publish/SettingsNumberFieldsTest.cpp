@@ -199,9 +199,7 @@ TEST_F(SettingsNumberFieldsTest, EachFieldTakesOnlyAWholeNumberOfItsRange)
         EXPECT_EQ(alerts.records().first().message, QString::fromLatin1(refusal.message));
         EXPECT_EQ(alerts.records().first().informative, QString::fromLatin1(refusal.informative));
         EXPECT_TRUE(opened.window->isVisible());
-        // The FTP fields store what is typed as it is typed; the others keep what they held.
-        if (c.field != Field::FtpPort)
-            EXPECT_EQ(kept(c.field, document), before);
+        EXPECT_EQ(kept(c.field, document), before);
         opened.window->hide();
         window(document).hide();
     }

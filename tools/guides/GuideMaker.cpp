@@ -4,11 +4,14 @@
 // that several products open tells of what each of them offers, and of nothing only one of them does.
 #include "app/launch/CommandLine.h"
 #include "app/menus/MainMenu.h"
+#include "app/menus/MenuMnemonics.h"
 #include "app/menus/MenuSetup.h"
+#include "canvas/menu/CanvasMenuValidation.h"
 #include "platform/Bundle.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"
+#include "window/menu/WindowMenuValidation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -36,11 +40,84 @@ namespace {
 
 QString itemTitle(const QAction* item)
 {
-    return item->text().remove(u'&');
+    return MenuMnemonics::plainTitle(item->text());
 }
 
-// The items the user sees in the menu, a submenu's own items after its title.
-QStringList shownItems(const QMenu& menu)
+// The objects a page of the product can hold that the guide may name an item with, in the order it tries
+// them.
+struct Selection {
+    const char* phrase;
+    QList<CanvasMenuGraphic> graphics;
+    // Only where the product's menus add such an object.
+    const char* addedBy = "";
+};
+
+QList<Selection> selections()
+{
+    CanvasMenuGraphic text;
+    text.kind = CanvasMenuGraphic::Kind::Text;
+    CanvasMenuGraphic image;
+    image.kind = CanvasMenuGraphic::Kind::Image;
+    CanvasMenuGraphic snippet = text;
+    snippet.textType = QStringLiteral("HTMLSnippet");
+    return {{"a text box", {text}},
+            {"two text boxes", {text, text}},
+            {"an image", {image}},
+            {"an HTML snippet", {snippet}, "addNewHTMLSnippet"}};
+}
+
+// One product as its guide tells of it: its menus after its own set-up, its page noun, and what its canvas
+// shows of the menus for what is selected.
+struct GuideProduct {
+    std::unique_ptr<MainMenu> menu;
+    QString noun;
+    CanvasMenuState canvas;
+};
+
+bool reachableAction(const MainMenu& menu, const QString& action)
+{
+    for (const QMenu* holder : menu.menus()) {
+        for (const QAction* item : holder->actions()) {
+            if (MainMenu::actionName(item) == action && menu.isReachable(item))
+                return true;
+        }
+    }
+    return false;
+}
+
+// What the item shows with: an empty text where it shows as a page opens, the objects to select where it
+// shows only while they are selected; none where it shows only in some windows, takes its title from the
+// window, or never shows for anything the product's page holds. The guide tells of the windows' items in
+// words.
+std::optional<QString> shownWith(const QAction& item, const GuideProduct& product)
+{
+    const QString action = MainMenu::actionName(&item);
+    if (action.isEmpty())
+        return QString();
+    // A website's pages are saved into its folder: Save As is for a page on its own.
+    if (action == QLatin1String("saveDocumentAs"))
+        return std::nullopt;
+    const MenuItemValidation inWindow = WindowMenuValidation::validate(action, WindowMenuState());
+    if (inWindow.hidden.value_or(false) || inWindow.title)
+        return std::nullopt;
+    const auto shows = [&](const QList<CanvasMenuGraphic>& selected) {
+        CanvasMenuState state = product.canvas;
+        state.selection = selected;
+        return !CanvasMenuValidation::validate(action, state).hidden.value_or(false);
+    };
+    if (shows({}))
+        return QString();
+    for (const Selection& selection : selections()) {
+        if ((!*selection.addedBy || reachableAction(*product.menu, QString::fromLatin1(selection.addedBy))) &&
+            shows(selection.graphics))
+            return QStringLiteral("with %1 selected").arg(QString::fromLatin1(selection.phrase));
+    }
+    return std::nullopt;
+}
+
+// The items the user sees in the menu, a submenu's own items after its title, an item shown only for a
+// selection with what to select.
+QStringList shownItems(const QMenu& menu, const GuideProduct& product)
 {
     QStringList items;
     for (const QAction* item : menu.actions()) {
@@ -48,9 +125,16 @@ QStringList shownItems(const QMenu& menu)
             continue;
         QString entry = itemTitle(item);
         if (const QMenu* submenu = item->menu()) {
-            const QStringList inside = shownItems(*submenu);
-            if (!inside.isEmpty())
-                entry += QStringLiteral(" (") + inside.join(QStringLiteral(", ")) + u')';
+            const QStringList inside = shownItems(*submenu, product);
+            if (inside.isEmpty())
+                continue;
+            entry += QStringLiteral(" (") + inside.join(QStringLiteral(", ")) + u')';
+        } else {
+            const std::optional<QString> with = shownWith(*item, product);
+            if (!with)
+                continue;
+            if (!with->isEmpty())
+                entry += QStringLiteral(" (") + *with + u')';
         }
         items << entry;
     }
@@ -67,7 +151,7 @@ QString menuPath(const MainMenu& menu, const QString& action)
                 continue;
             QString path = itemTitle(item);
             for (const QMenu* up = holder; up && up != menu.overAllTopMenu();) {
-                path = up->title().remove(u'&') + QStringLiteral(" > ") + path;
+                path = MenuMnemonics::plainTitle(up->title()) + QStringLiteral(" > ") + path;
                 const QAction* opener = up->menuAction();
                 up = opener && !opener->associatedObjects().isEmpty()
                          ? qobject_cast<const QMenu*>(opener->associatedObjects().constFirst())
@@ -78,12 +162,6 @@ QString menuPath(const MainMenu& menu, const QString& action)
     }
     return {};
 }
-
-// One product as its guide tells of it: its menus after its own set-up, and its page noun.
-struct GuideProduct {
-    std::unique_ptr<MainMenu> menu;
-    QString noun;
-};
 
 // The entries all the products show, in the first one's order.
 QStringList sharedEntries(const std::vector<QStringList>& ofEachProduct)
@@ -108,13 +186,12 @@ QString windowsSection(const std::vector<GuideProduct>& products)
             .arg(noun),
     };
     // A pane is told of where every product's menus show the item for it, with that item where it shows or
-    // hides the pane; the page list's item cannot, so it only tells that the product has the list.
+    // hides the pane; the page list is told of where the menus arrange it in columns.
     const struct {
         const char* action;
         const char* says;
     } panes[] = {
-        {"toggleListingPanel",
-         "- The list of the project's {noun}s is on the left: click a {noun} to open it."},
+        {"showViewOptions", "- The list of the project's {noun}s is on the left: click a {noun} to open it."},
         {"toggleInspector",
          "- The inspector is on the right ({path} shows or hides it): the selected objects' "
          "colours, borders, fonts, shadow and layers."},
@@ -141,8 +218,9 @@ QString menusSection(const std::vector<GuideProduct>& products)
         QStringLiteral("## Menus"),
         QStringLiteral(
             "Some items show only where they apply: the commands for a project's pages in the window "
-            "of a project, a form's settings on a form page, the commands for objects while objects "
-            "are selected."),
+            "of a project, a form's settings on a form page, Save As for a page on its own, a new window "
+            "for the page in front, the commands for objects while the objects named with them are "
+            "selected."),
     };
     for (const QAction* top : products.front().menu->overAllTopMenu()->actions()) {
         if (!top->isVisible() || !top->menu())
@@ -152,7 +230,7 @@ QString menusSection(const std::vector<GuideProduct>& products)
             QStringList shown;
             for (const QAction* other : product.menu->overAllTopMenu()->actions()) {
                 if (other->isVisible() && other->menu() && itemTitle(other) == itemTitle(top))
-                    shown = shownItems(*other->menu());
+                    shown = shownItems(*other->menu(), product);
             }
             items.push_back(shown);
         }
@@ -219,7 +297,7 @@ int main(int argc, char* argv[])
             const QString noun = profile.pageNoun.isEmpty() || profile.pageNoun.front().isDigit()
                                      ? QStringLiteral("page")
                                      : profile.pageNoun;
-            shown.push_back({std::move(menu), noun});
+            shown.push_back({std::move(menu), noun, CanvasMenuValidation::productState(profile)});
         }
         const QStringList sections = {QString::fromUtf8(text.readAll()), windowsSection(shown),
                                       menusSection(shown)};

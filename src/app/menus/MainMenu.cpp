@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 const char* const kOutletProperty = "outlet";
@@ -118,4 +119,15 @@ void MainMenu::installInto(QMenuBar* menuBar) const
 {
     for (QAction* topLevel : overAllTopMenu()->actions())
         menuBar->addAction(topLevel);
+    // F10 opens the bar's first menu, as the desktop's own applications do; the arrow keys go on from there.
+    auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), menuBar);
+    opener->setObjectName(QStringLiteral("menuBarOpener"));
+    connect(opener, &QShortcut::activated, menuBar, [menuBar] {
+        for (QAction* topLevel : menuBar->actions()) {
+            if (topLevel->isVisible() && topLevel->isEnabled() && topLevel->menu()) {
+                menuBar->setActiveAction(topLevel);
+                return;
+            }
+        }
+    });
 }

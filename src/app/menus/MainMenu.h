@@ -39,7 +39,8 @@ public:
     // Whether the user can get to the item: it is shown, and so is every item on the way from the menu bar.
     bool isReachable(const QAction* item) const;
 
-    // Adds the top-level menus to a window's menu bar.
+    // Adds the top-level menus to a window's menu bar, and F10 to open its first menu from the keyboard (Alt
+    // with a title's marked letter opens that menu).
     void installInto(QMenuBar* menuBar) const;
 
 Q_SIGNALS:

@@ -3,6 +3,7 @@
 #include "app/launch/DefaultStrings.h"
 #include "app/menus/MainMenu.h"
 #include "app/menus/MenuLayout.h"
+#include "app/menus/MenuMnemonics.h"
 #include "app/menus/ProductMenuTable.h"
 #include "app/websites/WebsiteLauncher.h"
 #include "platform/Bundle.h"
@@ -41,6 +42,13 @@ const NeededItem kNeededItems[] = {
     // A failed upload asks the user to check the FTP settings.
     {"uploadDocumentMenuItem", "ftpSettingsMenuItem"},
 };
+
+// Items nothing in the application answers: they would stay greyed wherever the user looked. The page list
+// shows wherever the product has one; a mail's width is its canvas size; no other product is launched from
+// here; pages are imported one address at a time; a label sheet turns with the print sheet chosen for it.
+const char* const kUnansweredItems[] = {"displayListingPanelMenuItem", "mailCanvasSizeMenuItem",
+                                        "tazmirLabelMakerMenuItem", "importMultiplePagesMenuItem",
+                                        "rotateCanvasMenuItem"};
 
 // Items that write a new or changed profile into a page: a product whose pages hold no profile offers none
 // of them.
@@ -127,6 +135,8 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
         if (menu.isReachable(item))
             item->setVisible(false);
     };
+    for (const char* outlet : kUnansweredItems)
+        menu.item(QString::fromLatin1(outlet))->setVisible(false);
     if (profile.profileFieldKeys.isEmpty()) {
         for (const char* outlet : kProfileWritingItems)
             hideShownItem(outlet);
@@ -163,12 +173,15 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
 
 void prepareToLocalizeMenuItems(MainMenu& menu)
 {
+    // The titles are looked up as the user reads them; their letters are marked again afterwards.
+    MenuMnemonics::clear(menu.overAllTopMenu()->actions());
     for (const MenuTitle& title : kMenuTitles)
         menu.menu(QString::fromLatin1(title.menu))
             ->setTitle(localizedDefaultString(QString::fromLatin1(title.key)));
     menu.item(QStringLiteral("publishMenuItem"))->setText(localizedDefaultString(QStringLiteral("Publish")));
     // The menu bar, its menus and their submenus.
     localizeItems(menu.overAllTopMenu(), 3);
+    MenuMnemonics::assign(menu.overAllTopMenu()->actions());
 }
 
 } // namespace MenuSetup

@@ -1,6 +1,7 @@
 #include "canvas/menu/CanvasMenuValidation.h"
 
 #include "platform/StringsTable.h"
+#include "profile/ProductProfile.h"
 
 #include <algorithm>
 
@@ -355,6 +356,27 @@ bool answer(const QString& predicate, const CanvasMenuState& state)
     if (const auto own = ownPredicates().constFind(predicate); own != ownPredicates().constEnd())
         return own->answer(state);
     return state.predicates.value(predicate, false);
+}
+
+CanvasMenuState productState(const ProductProfile& profile)
+{
+    CanvasMenuState s;
+    s.hideLayerArrangement = profile.hideLayerArrangement;
+    s.hideAlignLeftEdges = profile.hideAlignLeftEdges;
+    s.hideAlignRightEdges = profile.hideAlignRightEdges;
+    s.hideAlignHorizontalCenters = profile.hideAlignHorizontalCenters;
+    s.hideAlignVerticalCenters = profile.hideAlignVerticalCenters;
+    s.hideAlignHorizontalSpacing = profile.hideAlignHorizontalSpacing;
+    s.hideMakeSameSize = profile.hideMakeSameSize;
+    s.hideMakeSameWidth = profile.hideMakeSameWidth;
+    s.hideClickToEnlarge = profile.hideClickToEnlarge;
+    s.hideGalleryCaptionEdit = profile.hideGalleryCaptionEdit;
+    s.hideDuplicate = profile.hideDuplicate;
+    s.tableImages = profile.tableImages;
+    s.responsiveDesign = profile.responsiveDesign;
+    s.snippetFormattingEnabled = profile.snippetFormattingEnabled;
+    s.codeEditorForAllTextBoxes = profile.codeEditorForAllTextBoxes;
+    return s;
 }
 
 CanvasMenuDecision validate(const QString& action, const CanvasMenuState& state)

@@ -7,6 +7,8 @@
 #include <optional>
 
 // One selected graphic as the canvas's menu rules see it.
+struct ProductProfile;
+
 struct CanvasMenuGraphic {
     enum class Kind { Text, Image, Table, GalleryGrid, Slideshow, Other };
     Kind kind = Kind::Other;
@@ -77,6 +79,9 @@ namespace CanvasMenuValidation {
 // Names of the context menu's two separators that some items show and hide.
 inline constexpr const char* kFirstSeparatorItem = "firstSeparatorItem";
 inline constexpr const char* kFourthSeparatorItem = "fourthSeparatorItem";
+
+// The product's part of the state: its switches, with nothing selected.
+CanvasMenuState productState(const ProductProfile& profile);
 
 // The rule of the item's action; an action no rule names is enabled, its visibility and title untouched.
 CanvasMenuDecision validate(const QString& action, const CanvasMenuState& state);

@@ -60,25 +60,9 @@ void apply(const CanvasMenuDecision& decision, QAction& item)
 
 CanvasMenuState SKTGraphicView::menuState()
 {
-    const ProductProfile& profile = DataCentre::profile();
-    CanvasMenuState s;
+    CanvasMenuState s = CanvasMenuValidation::productState(DataCentre::profile());
     for (const std::shared_ptr<SKTGraphic>& graphic : selectedGraphics())
         s.selection << described(*graphic);
-    s.hideLayerArrangement = profile.hideLayerArrangement;
-    s.hideAlignLeftEdges = profile.hideAlignLeftEdges;
-    s.hideAlignRightEdges = profile.hideAlignRightEdges;
-    s.hideAlignHorizontalCenters = profile.hideAlignHorizontalCenters;
-    s.hideAlignVerticalCenters = profile.hideAlignVerticalCenters;
-    s.hideAlignHorizontalSpacing = profile.hideAlignHorizontalSpacing;
-    s.hideMakeSameSize = profile.hideMakeSameSize;
-    s.hideMakeSameWidth = profile.hideMakeSameWidth;
-    s.hideClickToEnlarge = profile.hideClickToEnlarge;
-    s.hideGalleryCaptionEdit = profile.hideGalleryCaptionEdit;
-    s.hideDuplicate = profile.hideDuplicate;
-    s.tableImages = profile.tableImages;
-    s.responsiveDesign = profile.responsiveDesign;
-    s.snippetFormattingEnabled = profile.snippetFormattingEnabled;
-    s.codeEditorForAllTextBoxes = profile.codeEditorForAllTextBoxes;
     s.gridCanAlign = m_grid && m_grid->canAlign();
     s.rulersShown = rulersShown();
 

@@ -8,8 +8,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <atomic>
+#include <optional>
 
 class FtpSession;
 class SftpSession;
@@ -47,6 +49,9 @@ public:
     // Loads the stored account: server, user name, password, remote path, port (none or 0: 22 for
     // "SFTP", 21 otherwise), connection mode and type ("FTP" when none); also what the transfer trusts.
     void grabCurrentSettings();
+    // Loads an account given under the same eight keys, as texts (a settings window's values that are not
+    // stored yet); a missing key takes the same fallback as a missing stored one.
+    void grabSettings(const QVariantMap& account);
     // Re-reads the stored connection mode: passive unless it is "Active".
     void determineFTPMode();
 
@@ -80,6 +85,10 @@ public:
 
     // HTML e-mail. Loads the stored outgoing-mail account into smtpSettings and the security flags.
     void populateMail();
+    // Loads an account given under the same keys, as texts.
+    void populateMail(const QVariantMap& account);
+    // The account sendMail uses in place of the stored one (a settings window's values under test).
+    void setMailAccount(const QVariantMap& account) { m_mailAccount = account; }
     // Sends the page at htmlPath, its local images inside the message, To the addresses of `to` (the
     // sender when there are none), with copies to `cc` and blind copies to `bcc` and the sender. Reports
     // once through sendMailUpdate with the log, and answers the same result: YES once the server has
@@ -125,6 +134,7 @@ private:
     bool m_FTPPassiveMode = true;
     TransferTimeouts m_transferTimeouts;
     SmtpSettings m_smtpSettings;
+    std::optional<QVariantMap> m_mailAccount;
     QString m_smtpConnectionType;
     bool m_smtpTLSFlag = true;
     bool m_smtpSSLFlag = false;

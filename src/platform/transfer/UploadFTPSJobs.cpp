@@ -1,5 +1,6 @@
 #include "platform/transfer/UploadFTPS.h"
 
+#include "platform/Format.h"
 #include "platform/UserDefaults.h"
 #include "platform/transfer/FtpSession.h"
 #include "platform/transfer/SftpSession.h"
@@ -21,15 +22,28 @@ constexpr int kSftpPort = 22;
 void UploadFTPS::grabCurrentSettings()
 {
     const UserDefaults& defaults = UserDefaults::standard();
-    m_server_local = defaults.stringForKey(QStringLiteral("server"));
-    m_userName_local = defaults.stringForKey(QStringLiteral("username"));
-    m_password_local = defaults.stringForKey(QStringLiteral("password"));
-    m_remoteDirectory_local = defaults.stringForKey(QStringLiteral("remotepath"));
-    const QString type = defaults.stringForKey(QStringLiteral("connectiontype"));
+    QVariantMap account;
+    for (const char* key :
+         {"server", "username", "password", "remotepath", "connectiontype", "connectionmode"})
+        account.insert(QString::fromLatin1(key), defaults.stringForKey(QString::fromLatin1(key)));
+    account.insert(QStringLiteral("portnumber"), defaults.integerForKey(QStringLiteral("portnumber")));
+    grabSettings(account);
+}
+
+void UploadFTPS::grabSettings(const QVariantMap& account)
+{
+    const auto text = [&account](const char* key) {
+        return account.value(QString::fromLatin1(key)).toString();
+    };
+    m_server_local = text("server");
+    m_userName_local = text("username");
+    m_password_local = text("password");
+    m_remoteDirectory_local = text("remotepath");
+    const QString type = text("connectiontype");
     m_FTPProtocolType_local = type.isNull() ? kDefaultType : type;
-    const long long port = defaults.integerForKey(QStringLiteral("portnumber"));
+    const long long port = Format::longLongValue(text("portnumber"));
     m_portnumber_local = port != 0 ? int(port) : isSftp() ? kSftpPort : kFtpPort;
-    determineFTPMode();
+    m_FTPPassiveMode = text("connectionmode") != kActiveMode;
     m_trustedCAFile = TransferTrust::trustedCAFile();
     m_knownHostsFile = TransferTrust::knownHostsFile();
 }

@@ -1,5 +1,6 @@
 #include "platform/transfer/UploadFTPS.h"
 
+#include "platform/Format.h"
 #include "platform/UserDefaults.h"
 #include "platform/transfer/HtmlMailBody.h"
 #include "platform/transfer/MailHeaders.h"
@@ -61,15 +62,25 @@ QByteArray addressList(const QStringList& addresses)
 
 void UploadFTPS::populateMail()
 {
-    UserDefaults& defaults = UserDefaults::standard();
+    const UserDefaults& defaults = UserDefaults::standard();
+    QVariantMap account;
+    for (const MailKey& entry : kTextKeys)
+        account.insert(QString::fromLatin1(entry.key), defaults.stringForKey(QString::fromLatin1(entry.key)));
+    account.insert(kPortKey, defaults.integerForKey(kPortKey));
+    account.insert(kConnectionTypeKey, defaults.stringForKey(kConnectionTypeKey));
+    populateMail(account);
+}
+
+void UploadFTPS::populateMail(const QVariantMap& account)
+{
     SmtpSettings settings;
     for (const MailKey& entry : kTextKeys)
-        settings.*entry.field = defaults.stringForKey(QString::fromLatin1(entry.key));
+        settings.*entry.field = account.value(QString::fromLatin1(entry.key)).toString();
     if (settings.smtpUsername.isEmpty())
         settings.smtpUsername = settings.smtpFromAddress;
-    settings.smtpPort = int(defaults.integerForKey(kPortKey));
+    settings.smtpPort = int(Format::longLongValue(account.value(kPortKey).toString()));
     m_smtpSettings = settings;
-    m_smtpConnectionType = defaults.stringForKey(kConnectionTypeKey);
+    m_smtpConnectionType = account.value(kConnectionTypeKey).toString();
     m_smtpSSLFlag = m_smtpConnectionType == QStringLiteral("SSL");
     m_smtpTLSFlag = !m_smtpSSLFlag && m_smtpConnectionType != QStringLiteral("None");
     m_trustedCAFile = TransferTrust::trustedCAFile();
@@ -115,7 +126,10 @@ bool UploadFTPS::finishMail(bool result, const QString& log)
 bool UploadFTPS::sendMail(const QString& htmlPath, const QString& subject, const QStringList& to,
                           const QStringList& cc, const QStringList& bcc)
 {
-    populateMail();
+    if (m_mailAccount)
+        populateMail(*m_mailAccount);
+    else
+        populateMail();
     const QString fault = mailHeaderFault(subject, to + cc + bcc);
     if (!fault.isEmpty())
         return finishMail(false, fault + u'\n');

@@ -2,7 +2,6 @@
 
 #include "platform/Alert.h"
 #include "platform/Questions.h"
-#include "platform/UserDefaults.h"
 #include "platform/transfer/HttpGet.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "platform/transfer/UploadFTPSViewDelegate.h"
@@ -72,7 +71,7 @@ void FTPConnectionTest::setTestFTPFlag(bool running)
     Q_EMIT testFTPFlagChanged(running);
 }
 
-void FTPConnectionTest::testFTPServer()
+void FTPConnectionTest::testFTPServer(const QVariantMap& account)
 {
     if (m_testFTPFlag)
         return;
@@ -80,11 +79,10 @@ void FTPConnectionTest::testFTPServer()
     DataCentre::showProgressIndicator();
     const QString localPath = QDir(DataCentre::profile().workingFolderPath).filePath(kTestFileName);
     const QString address =
-        FTPAccount::webAddress(UserDefaults::standard().stringForKey(FTPAccount::kBaseURL), {kTestFileName});
+        FTPAccount::webAddress(account.value(FTPAccount::kBaseURL).toString(), {kTestFileName});
     const HttpGet::Limits webLimits{kWebCheckMaxBytes, m_webCheckTimeoutMs, HttpGet::Limits().maxRedirects};
-    // The account is read here, as the test starts: the sheet cancelled meanwhile puts the stored one back.
     auto engine = std::make_shared<UploadFTPS>();
-    engine->grabCurrentSettings();
+    engine->grabSettings(account);
     engine->setTransferTimeouts(m_transferTimeouts);
     m_job = std::jthread([this, engine, localPath, address, webLimits](std::stop_token stop) {
         savePage(kTestFileContent, localPath);

@@ -6,12 +6,13 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 
 #include <thread>
 
 class QWidget;
 
-// The test of the stored publishing account: a small file goes up with the transfer engine on a worker
+// The test of a publishing account: a small file goes up with the transfer engine on a worker
 // thread, then the same file is fetched from the web through the account's base URL, and one alert tells
 // both results. A failed upload offers its connection log, in the window `showLog` shows. The worker hands
 // every result to the GUI thread as a queued copy; nothing it holds is shared.
@@ -34,9 +35,9 @@ public:
     int webCheckTimeoutMs() const { return m_webCheckTimeoutMs; }
     void setTransferTimeouts(const TransferTimeouts& timeouts) { m_transferTimeouts = timeouts; }
 
-    // Opens the progress window and starts the test of the stored account on a worker thread. The stored
-    // values must already have been checked. Does nothing while a test runs.
-    void testFTPServer();
+    // Opens the progress window and starts the test of the account (under the eight account keys, as texts,
+    // already checked) on a worker thread; nothing is stored. Does nothing while a test runs.
+    void testFTPServer(const QVariantMap& account);
     // Set from the start of a test until its result is shown.
     bool testFTPFlag() const { return m_testFTPFlag; }
     // The log of the last upload job; empty before any.

@@ -102,7 +102,9 @@ void FTPSettings::saveSettings()
     if (!m_preferenceWindowController)
         return;
     closeSheet();
-    if (FTPAccount::saveAccount(m_preferenceWindowController->accountRecord()))
+    const QVariantMap account = m_preferenceWindowController->accountRecord();
+    FTPAccount::chooseAccount(account);
+    if (FTPAccount::saveAccount(account))
         NotificationCenter::defaultCenter().post(kMailingListUpdated, this);
 }
 
@@ -114,5 +116,5 @@ void FTPSettings::askToTest()
     if (alert.runModal(m_preferenceWindowController) != Alert::FirstButton)
         return;
     m_preferenceWindowController->runValueVerifications();
-    m_connectionTest->testFTPServer();
+    m_connectionTest->testFTPServer(m_preferenceWindowController->accountRecord());
 }

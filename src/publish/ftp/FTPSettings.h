@@ -28,15 +28,16 @@ public:
 
     // Shows the sheet over the window, made on first use (and again when its window went away).
     void showPreferencesPanel(QWidget* mainWindow);
-    // Closes the sheet and puts the account back as it was when the sheet opened: what was typed, chosen or
-    // tested in it since is not kept.
+    // Closes the sheet and puts the account back as it was when the sheet opened: a saved account chosen in
+    // it since is not kept (what is typed or tested there is never stored before it is saved).
     void cancelPreferencesModalSheet();
-    // Checks and stores the values; saves the account when the required ones are complete, otherwise
-    // asks whether to save anyway.
+    // Checks the values; stores and saves the account when the required ones are complete, otherwise asks
+    // whether to store and save it anyway. A refused value stores nothing.
     void saveFTPSettings();
-    // Closes the sheet and adds the account as shown to the saved list.
+    // Closes the sheet, makes the account as shown the current one and adds it to the saved list.
     void saveSettings();
-    // Asks, then checks and stores the values and tests the account; the sheet stays open.
+    // Asks, then checks the values and tests the account as the sheet shows it, storing nothing; the sheet
+    // stays open.
     void askToTest();
 
 private:

@@ -37,22 +37,19 @@ PreferenceWindowController::PreferenceWindowController(QWidget* parent)
     setObjectName(QStringLiteral("PreferenceWindowController"));
     setWindowTitle(tr("FTP Settings"));
     setWindowModality(Qt::WindowModal);
-    m_FTPServer = addBoundField(QStringLiteral("FTPServer"), kServer);
-    m_FTPUsername = addBoundField(QStringLiteral("FTPUsername"), kUsername);
-    m_FTPPassword = addBoundField(QStringLiteral("FTPPassword"), kPassword);
-    m_FTPWebsiteBaseURL = addBoundField(QStringLiteral("FTPWebsiteBaseURL"), kBaseURL);
-    m_FTPServerPortNumber = addBoundField(QStringLiteral("FTPServerPortNumber"), kPortNumber);
-    m_FTPRemotePath = addBoundField(QStringLiteral("FTPRemotePath"), kRemotePath);
+    m_FTPServer = addKeyedField(QStringLiteral("FTPServer"), kServer);
+    m_FTPUsername = addKeyedField(QStringLiteral("FTPUsername"), kUsername);
+    m_FTPPassword = addKeyedField(QStringLiteral("FTPPassword"), kPassword);
+    m_FTPWebsiteBaseURL = addKeyedField(QStringLiteral("FTPWebsiteBaseURL"), kBaseURL);
+    m_FTPServerPortNumber = addKeyedField(QStringLiteral("FTPServerPortNumber"), kPortNumber);
+    m_FTPRemotePath = addKeyedField(QStringLiteral("FTPRemotePath"), kRemotePath);
     m_FTPPassword->setEchoMode(QLineEdit::Password);
 
     m_FTPTypeSegmentedControl =
         new SegmentedControl({QStringLiteral("FTP"), QStringLiteral("SFTP"), QStringLiteral("FTPS")}, this);
     m_FTPTypeSegmentedControl->setObjectName(QStringLiteral("FTPTypeSegmentedControl"));
-    connect(m_FTPTypeSegmentedControl, &SegmentedControl::activated, this,
-            &PreferenceWindowController::setFTPType);
     m_FTPPassiveModeCheckbox = new QCheckBox(tr("Passive Mode"), this);
     m_FTPPassiveModeCheckbox->setObjectName(QStringLiteral("FTPPassiveModeCheckbox"));
-    connect(m_FTPPassiveModeCheckbox, &QCheckBox::clicked, this, &PreferenceWindowController::setFTPMode);
     m_showPasswordCheckbox = new QCheckBox(tr("Show password"), this);
     m_showPasswordCheckbox->setObjectName(QStringLiteral("showPasswordCheckbox"));
     connect(m_showPasswordCheckbox, &QCheckBox::toggled, this, &PreferenceWindowController::showHidePassword);
@@ -81,14 +78,11 @@ PreferenceWindowController::PreferenceWindowController(QWidget* parent)
     refreshSettings();
 }
 
-QLineEdit* PreferenceWindowController::addBoundField(const QString& objectName, const QString& key)
+QLineEdit* PreferenceWindowController::addKeyedField(const QString& objectName, const QString& key)
 {
     auto* field = new QLineEdit(this);
     field->setObjectName(objectName);
-    // Each edit is stored at once, as a field bound to its key would store it.
-    connect(field, &QLineEdit::textEdited, this,
-            [key](const QString& text) { UserDefaults::standard().setObject(text, key); });
-    m_boundFields.append({field, key});
+    m_keyedFields.append({field, key});
     return field;
 }
 
@@ -141,8 +135,8 @@ void PreferenceWindowController::refreshSettings()
 {
     using namespace FTPAccount;
     const UserDefaults& defaults = UserDefaults::standard();
-    for (const BoundField& bound : m_boundFields)
-        bound.field->setText(defaults.stringForKey(bound.key));
+    for (const KeyedField& keyed : m_keyedFields)
+        keyed.field->setText(defaults.stringForKey(keyed.key));
     m_FTPTypeSegmentedControl->setSelectedSegment(
         segmentForConnectionType(defaults.stringForKey(kConnectionType)));
     m_FTPPassiveModeCheckbox->setChecked(isPassive(defaults.stringForKey(kConnectionMode)));
@@ -155,12 +149,6 @@ void PreferenceWindowController::runValueVerifications()
     m_FTPServer->setText(pathChecks(m_FTPServer->text()));
     m_FTPRemotePath->setText(folderChecks(m_FTPRemotePath->text()));
     m_FTPWebsiteBaseURL->setText(URLCheck(folderChecks(m_FTPWebsiteBaseURL->text())));
-    UserDefaults& defaults = UserDefaults::standard();
-    defaults.setObject(m_FTPServer->text(), kServer);
-    defaults.setObject(m_FTPRemotePath->text(), kRemotePath);
-    defaults.setObject(m_FTPUsername->text(), kUsername);
-    defaults.setObject(m_FTPWebsiteBaseURL->text(), kBaseURL);
-    defaults.setObject(m_FTPServerPortNumber->text(), kPortNumber);
 }
 
 bool PreferenceWindowController::portNumberAccepted()
@@ -181,25 +169,11 @@ QVariantMap PreferenceWindowController::accountRecord() const
 {
     using namespace FTPAccount;
     QVariantMap record;
-    for (const BoundField& bound : m_boundFields)
-        record.insert(bound.key, bound.field->text());
+    for (const KeyedField& keyed : m_keyedFields)
+        record.insert(keyed.key, keyed.field->text());
     record.insert(kConnectionMode, m_FTPPassiveModeCheckbox->isChecked() ? kPassive : kActive);
     record.insert(kConnectionType, connectionTypeForSegment(m_FTPTypeSegmentedControl->selectedSegment()));
     return record;
-}
-
-void PreferenceWindowController::setFTPType()
-{
-    UserDefaults::standard().setObject(
-        FTPAccount::connectionTypeForSegment(m_FTPTypeSegmentedControl->selectedSegment()),
-        FTPAccount::kConnectionType);
-}
-
-void PreferenceWindowController::setFTPMode()
-{
-    UserDefaults::standard().setObject(m_FTPPassiveModeCheckbox->isChecked() ? FTPAccount::kPassive
-                                                                             : FTPAccount::kActive,
-                                       FTPAccount::kConnectionMode);
 }
 
 void PreferenceWindowController::showHidePassword()

@@ -12,8 +12,9 @@ class SavedMailingListViewController;
 class SegmentedControl;
 
 // The FTP settings sheet: the current publishing account. The six fields, the protocol control and the
-// passive box store their keys as they change; the saved accounts sit in a panel at the sheet's right edge,
-// opened and closed by the bookmark button. The owner wires the save, test and cancel buttons.
+// passive box show the account; nothing is stored until the owner accepts it; the saved accounts sit in a
+// panel at the sheet's right edge, opened and closed by the bookmark button. The owner wires the save, test
+// and cancel buttons.
 class PreferenceWindowController : public QDialog {
     Q_OBJECT
 
@@ -44,9 +45,7 @@ public:
 
     // The fields, the protocol control and the passive box show the stored account.
     void refreshSettings();
-    // Normalises the port, server, remote path and base URL fields and stores "server", "remotepath",
-    // "username", "baseurl" and "portnumber". The password, mode and type are stored as they change, not
-    // here.
+    // Normalises the port, server, remote path and base URL fields; stores nothing.
     void runValueVerifications();
     // Whether the port field is empty (the protocol's usual port) or a port number; when not, an alert
     // names the range.
@@ -57,18 +56,16 @@ public:
     // protocol control.
     QVariantMap accountRecord() const;
 
-    void setFTPType();
-    void setFTPMode();
     // The password shows as typed while the box is on.
     void showHidePassword();
     void toggleSavedMailingListDrawer();
 
 private:
-    struct BoundField {
+    struct KeyedField {
         QLineEdit* field;
         QString key;
     };
-    QLineEdit* addBoundField(const QString& objectName, const QString& key);
+    QLineEdit* addKeyedField(const QString& objectName, const QString& key);
     void buildLayout();
 
     QPushButton* m_saveAndCloseButton;
@@ -89,5 +86,5 @@ private:
     QGroupBox* m_advancedSettingsBox;
     QCheckBox* m_showPasswordCheckbox;
     QPushButton* m_cancelButton;
-    QList<BoundField> m_boundFields;
+    QList<KeyedField> m_keyedFields;
 };

@@ -26,12 +26,15 @@ MailSendJob::~MailSendJob()
     }
 }
 
-bool MailSendJob::start(const QString& pagePath, const QString& subject, const RecipientLists& lists)
+bool MailSendJob::start(const QString& pagePath, const QString& subject, const RecipientLists& lists,
+                        const std::optional<QVariantMap>& account)
 {
     if (running())
         return false;
     m_engine = std::make_shared<UploadFTPS>();
     m_engine->setTransferTimeouts(m_timeouts);
+    if (account)
+        m_engine->setMailAccount(*account);
     m_worker = std::thread([engine = m_engine, pagePath, subject, lists, target = QPointer<MailSendJob>(this)] {
         LogKeeper log;
         engine->setDelegate(&log);

@@ -4,9 +4,11 @@
 #include "publish/mail/RecipientLists.h"
 
 #include <QObject>
+#include <QVariantMap>
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <thread>
 
 class UploadFTPS;
@@ -24,9 +26,10 @@ public:
     // Tests shorten the engine's limits; the application keeps the defaults.
     void setTransferTimeouts(const TransferTimeouts& timeouts) { m_timeouts = timeouts; }
 
-    // Sends the page at the path to the lists with the stored account; false, with nothing started, while
-    // a send runs.
-    bool start(const QString& pagePath, const QString& subject, const RecipientLists& lists);
+    // Sends the page at the path to the lists with the stored account, or with the given one (a settings
+    // window's values, not stored); false, with nothing started, while a send runs.
+    bool start(const QString& pagePath, const QString& subject, const RecipientLists& lists,
+               const std::optional<QVariantMap>& account = std::nullopt);
 
 Q_SIGNALS:
     // The engine's result and its log (the error texts of a failure).

@@ -62,15 +62,6 @@ bool portAccepted(MailSettingWindowController& sheet)
     return NumberField::accepted(sheet.mailServerPortNumber()->text(), kPortRange, &sheet);
 }
 
-// The keys of the account: the six text keys and the security choice.
-QStringList accountKeys()
-{
-    QStringList keys{kConnectionTypeKey};
-    for (const TextKey& entry : kTextKeys)
-        keys.append(QString::fromLatin1(entry.key));
-    return keys;
-}
-
 int segmentOfConnectionType(const QString& type)
 {
     for (int segment = 0; segment < int(std::size(kConnectionTypes)); ++segment) {
@@ -111,8 +102,6 @@ void MailSettings::showMailSettings(QWidget* mainWindow)
                 &MailSettings::hideMailSettingsPanel);
         connect(sheet->cancelButton(), &QPushButton::clicked, this, &MailSettings::cancelMailSettingSheet);
         connect(sheet, &QDialog::rejected, this, &MailSettings::cancelMailSettingSheet);
-        connect(sheet->connectionSegmentedControl(), &SegmentedControl::activated, this,
-                &MailSettings::updatedConnection);
         connect(sheet, &MailSettingWindowController::autoConfigureMatrixActivated, this,
                 &MailSettings::autoconfigureMyMailServers);
         connect(sheet->testButton(), &QPushButton::clicked, this, &MailSettings::testEmail);
@@ -120,9 +109,6 @@ void MailSettings::showMailSettings(QWidget* mainWindow)
         m_mailSettingsWindowController->setParent(mainWindow, m_mailSettingsWindowController->windowFlags());
     }
     MailSettingWindowController* sheet = m_mailSettingsWindowController;
-    // Shown again while open, the sheet keeps the account it opened with.
-    if (!sheet->isVisible())
-        m_accountAtOpening = DefaultsSnapshot(accountKeys());
     // Saving fields that were not filled from the store would erase the account.
     const UserDefaults& defaults = UserDefaults::standard();
     for (const TextKey& entry : kTextKeys)
@@ -137,7 +123,6 @@ void MailSettings::showMailSettings(QWidget* mainWindow)
 
 void MailSettings::cancelMailSettingSheet()
 {
-    m_accountAtOpening.restore();
     closeSheet();
 }
 
@@ -155,11 +140,18 @@ void MailSettings::hideMailSettingsPanel()
     saveMailSettings();
 }
 
-void MailSettings::updatedConnection()
+QVariantMap MailSettings::accountShown() const
 {
-    const int segment = m_mailSettingsWindowController->connectionSegmentedControl()->selectedSegment();
-    UserDefaults::standard().setObject(
-        segment == 1 || segment == 2 ? kConnectionTypes[segment] : kConnectionTypes[0], kConnectionTypeKey);
+    const MailSettingWindowController* sheet = m_mailSettingsWindowController;
+    QVariantMap account;
+    for (const TextKey& entry : kTextKeys)
+        account.insert(QString::fromLatin1(entry.key), (sheet->*entry.field)()->text());
+    if (sheet->mailServerPortNumber()->text().isEmpty())
+        account.insert(kPortKey, kDefaultPort);
+    const int segment = sheet->connectionSegmentedControl()->selectedSegment();
+    account.insert(kConnectionTypeKey,
+                   segment == 1 || segment == 2 ? kConnectionTypes[segment] : kConnectionTypes[0]);
+    return account;
 }
 
 void MailSettings::saveMailSettings()
@@ -168,8 +160,9 @@ void MailSettings::saveMailSettings()
     if (sheet->mailServerPortNumber()->text().isEmpty())
         sheet->mailServerPortNumber()->setText(kDefaultPort);
     UserDefaults& defaults = UserDefaults::standard();
-    for (const TextKey& entry : kTextKeys)
-        defaults.setObject((sheet->*entry.field)()->text(), QString::fromLatin1(entry.key));
+    const QVariantMap account = accountShown();
+    for (auto value = account.cbegin(); value != account.cend(); ++value)
+        defaults.setObject(value.value(), value.key());
 }
 
 void MailSettings::autoconfigureMyMailServers()
@@ -181,10 +174,8 @@ void MailSettings::autoconfigureMyMailServers()
     sheet->mailServer()->setText(preset->host);
     sheet->mailServerPortNumber()->setText(preset->port);
     sheet->mailUsername()->setText(sheet->mailAddress()->text());
-    if (preset->ssl) {
+    if (preset->ssl)
         sheet->connectionSegmentedControl()->setSelectedSegment(kSSLSegment);
-        updatedConnection();
-    }
 }
 
 void MailSettings::testEmail()
@@ -203,7 +194,6 @@ void MailSettings::sendEmailNow()
 {
     if (sending())
         return;
-    saveMailSettings();
     MailSettingWindowController* sheet = m_mailSettingsWindowController;
     const ProductProfile& profile = DataCentre::profile();
     const QString page =
@@ -211,7 +201,8 @@ void MailSettings::sendEmailNow()
     const QString subject = kTestSubject.arg(profile.productDisplayName);
     const QStringList to{sheet->mailAddress()->text()};
     sheet->testButton()->setEnabled(false);
-    m_job->start(page, subject, {to, {}, {}});
+    // The account as the sheet shows it: nothing is stored before Save and Close.
+    m_job->start(page, subject, {to, {}, {}}, accountShown());
 }
 
 bool MailSettings::sending() const

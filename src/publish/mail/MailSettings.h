@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/DefaultsSnapshot.h"
 #include "publish/log/LogShower.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -33,20 +33,19 @@ public:
 
     // Opens the sheet on `mainWindow` (on its own without one), its fields showing the stored account.
     void showMailSettings(QWidget* mainWindow);
-    // Closes the sheet and puts the account back as it was when the sheet opened: a security choice, a
-    // preset or a test e-mail tried in it since is not kept.
+    // Closes the sheet. Nothing is stored before Save and Close: a security choice, a preset or a test
+    // e-mail tried in it is not kept.
     void cancelMailSettingSheet();
     // Closes the sheet, then stores its fields; a port that is no port keeps the sheet open, saying so.
     void hideMailSettingsPanel();
-    // Stores the security choice at once.
-    void updatedConnection();
-    // Stores the six text fields; an empty port becomes "25".
+    // Stores the six text fields and the security choice; an empty port becomes "25".
     void saveMailSettings();
     // Applies the preset of the chosen cell.
     void autoconfigureMyMailServers();
     // Asks before sending a test e-mail to the sender's address (none with a port that is no port).
     void testEmail();
-    // Stores the fields and sends the test e-mail on a worker; the sheet stays responsive meanwhile.
+    // Sends the test e-mail with the account the sheet shows, on a worker, storing nothing; the sheet stays
+    // responsive meanwhile.
     void sendEmailNow();
     void mailSentSuccessfully();
     void mailSentFailed();
@@ -59,6 +58,8 @@ Q_SIGNALS:
 
 private:
     void closeSheet();
+    // The six text fields and the security choice, as the sheet shows them; an empty port is "25".
+    QVariantMap accountShown() const;
     // The job's end, on the GUI thread: keeps the details for the error log, then the alert.
     void finishSend(bool sent, const QString& details);
 
@@ -66,6 +67,4 @@ private:
     QPointer<MailSettingWindowController> m_mailSettingsWindowController;
     std::unique_ptr<MailSendJob> m_job;
     QString m_sendMailResults;
-    // The account as the sheet found it when it opened.
-    DefaultsSnapshot m_accountAtOpening;
 };
