@@ -221,7 +221,7 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
 void WebsiteSettingsWindowController::setSiteIconArray(const QList<VelkNSButton*>& tiles)
 {
     m_rows.clear();
-    for (const VelkNSButton* tile : tiles)
+    for (VelkNSButton* tile : tiles)
         m_rows.append(std::make_shared<WebsiteSettingsRow>(WebsiteSettingsRow::fromTile(*tile)));
     reloadData();
 }
