@@ -29,7 +29,8 @@ protected:
         page.setPageFileExtension(QStringLiteral("html"));
         page.setMainTemplateName(QStringLiteral("home"));
         page.insertGraphics({image(QStringLiteral("image1"), QRectF(60, 60, 120, 80))}, {0});
-        const QString saved = pathInHome(QStringLiteral("documents/") + name + QStringLiteral("/home.velkpage"));
+        const QString saved =
+            pathInHome(QStringLiteral("documents/") + name + QStringLiteral("/home.velkpage"));
         QDir().mkpath(QFileInfo(saved).path());
         EXPECT_TRUE(page.saveThisPage(saved, 0));
         return saved;
@@ -66,12 +67,13 @@ protected:
 
 TEST_F(SisterPackagesTest, APageStoredByEitherDesignerOpensWithItsPicturesInTheOther)
 {
-    for (const auto& [writer, reader] : {std::pair{kVelkPro, kResponsive}, std::pair{kResponsive, kVelkPro}}) {
+    for (const auto& [writer, reader] :
+         {std::pair{kVelkPro, kResponsive}, std::pair{kResponsive, kVelkPro}}) {
         const std::string what = (writer + QStringLiteral(" to ") + reader).toStdString();
         const QString stored = storedPage(writer, QStringLiteral("by-") + QString::number(qHash(writer)));
         // Opened in the sister product and stored there again, in that product's own layout.
-        const QString storedAgain = QFileInfo(stored).dir().filePath(QStringLiteral("again/home.") +
-                                                                      QFileInfo(stored).suffix());
+        const QString storedAgain =
+            QFileInfo(stored).dir().filePath(QStringLiteral("again/home.") + QFileInfo(stored).suffix());
         expectDrawn(openedPicture(reader, stored, storedAgain), what);
         // And back in the product that made the page.
         expectDrawn(openedPicture(writer, storedAgain), what + " and back");
@@ -81,7 +83,8 @@ TEST_F(SisterPackagesTest, APageStoredByEitherDesignerOpensWithItsPicturesInTheO
 
 TEST_F(SisterPackagesTest, APageOfAWebsiteKeepsItsPicturesInItsOwnFolder)
 {
-    for (const auto& [writer, reader] : {std::pair{kVelkPro, kResponsive}, std::pair{kResponsive, kVelkPro}}) {
+    for (const auto& [writer, reader] :
+         {std::pair{kVelkPro, kResponsive}, std::pair{kResponsive, kVelkPro}}) {
         const std::string what = (writer + QStringLiteral(" to ") + reader).toStdString();
         const QString stored = storedPage(writer, QStringLiteral("site-") + QString::number(qHash(writer)));
         launchFreshAs(reader);
@@ -93,7 +96,8 @@ TEST_F(SisterPackagesTest, APageOfAWebsiteKeepsItsPicturesInItsOwnFolder)
         other.fill(Qt::green);
         ASSERT_TRUE(other.save(QDir(website).filePath(QStringLiteral("other/image1.png"))));
         ASSERT_FALSE(
-            DataCentre::migrateWebsitePage(stored, QDir(website).filePath(QStringLiteral("unpacking"))).isEmpty())
+            DataCentre::migrateWebsitePage(stored, QDir(website).filePath(QStringLiteral("unpacking")))
+                .isEmpty())
             << what;
 
         const QDir folder(website);
@@ -104,7 +108,8 @@ TEST_F(SisterPackagesTest, APageOfAWebsiteKeepsItsPicturesInItsOwnFolder)
         // Nothing of the page lies loose in the website's folder, and the other page keeps its picture.
         EXPECT_TRUE(folder.entryList(pictures, QDir::Files).isEmpty()) << what;
         EXPECT_FALSE(QFileInfo::exists(folder.filePath(QStringLiteral("home/home")))) << what;
-        EXPECT_EQ(QImage(folder.filePath(QStringLiteral("other/image1.png"))).pixelColor(1, 1), QColor(Qt::green))
+        EXPECT_EQ(QImage(folder.filePath(QStringLiteral("other/image1.png"))).pixelColor(1, 1),
+                  QColor(Qt::green))
             << what;
     }
 }

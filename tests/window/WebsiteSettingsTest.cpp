@@ -2,8 +2,8 @@
 #include "support/FileBytes.h"
 
 #include "document/format/SiteSettings.h"
-#include "profile/configurations/Configurations.h"
 #include "document/writing/FileNameRules.h"
+#include "profile/configurations/Configurations.h"
 #include "window/pages/PageNames.h"
 #include "window/sheets/FavIconView.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
@@ -390,7 +390,8 @@ TEST_F(WebsiteSettingsTest, ThePageListsButtonAndTheMenuItemOpenTheSheet)
 // Every product whose page list offers the website settings duplicates any page it lists, however it is
 // named, as often as asked, each copy under a free name of its own that the product's name rules accept;
 // and a name made from a title passes the same rules.
-class DuplicateEveryProductTest : public WebsiteSettingsTest, public ::testing::WithParamInterface<std::string> {
+class DuplicateEveryProductTest : public WebsiteSettingsTest,
+                                  public ::testing::WithParamInterface<std::string> {
 protected:
     void SetUp() override
     {
@@ -432,7 +433,8 @@ TEST_P(DuplicateEveryProductTest, DuplicatesEveryPageUnderFreeNamesItsRulesAccep
     pageOfProduct(QStringLiteral("Budget \u00FC chart"), QStringLiteral("Budget"));
     pageOfProduct(QStringLiteral("recipe"), QStringLiteral("Recipe"));
     SKTWindowController& window = openWebsite();
-    auto* listButton = window.topSidebarView()->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
+    auto* listButton =
+        window.topSidebarView()->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
     if (!listButton || !listButton->isVisible())
         GTEST_SKIP() << "the product's page list offers no website settings";
     const QStringList before = tileNames(window);
@@ -454,8 +456,8 @@ TEST_P(DuplicateEveryProductTest, DuplicatesEveryPageUnderFreeNamesItsRulesAccep
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u',').toStdString();
 
     const QString budget = DataCentre::generateNewFileName(QStringLiteral("Budget \u00FC chart"));
-    const QString first = PageNames::stem(before.first()) == QLatin1String("recipe") ? QStringLiteral("recipe")
-                                                                                      : budget;
+    const QString first =
+        PageNames::stem(before.first()) == QLatin1String("recipe") ? QStringLiteral("recipe") : budget;
     QStringList expected = before;
     for (const QString& stem : {budget, QStringLiteral("recipe")}) {
         for (const QString& copy : {QStringLiteral("Copy"), QStringLiteral("Copy2"), QStringLiteral("Copy3")})

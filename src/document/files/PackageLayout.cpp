@@ -54,7 +54,8 @@ namespace PackageLayout {
 void arrange(const QString& folder, const QString& baseName, bool nested)
 {
     QDir root(folder);
-    const QString stem = QFileInfo(DataCentre::pageFileIn(folder, baseName, kPageFileExtensions)).completeBaseName();
+    const QString stem =
+        QFileInfo(DataCentre::pageFileIn(folder, baseName, kPageFileExtensions)).completeBaseName();
     if (stem.isEmpty())
         return;
     const QStringList kept = rootEntriesOf(stem);

@@ -600,7 +600,8 @@ void PageList::refreshPageIcons(const QString& searchText)
             tile->pictureSize().isEmpty()
                 ? QSize(side, side)
                 : DataCentre::returnNewSizeWithWidth(
-                      DataCentre::returnNewSizeWithWidth(tile->pictureSize(), TilePictures::kThumbnailSide), side)
+                      DataCentre::returnNewSizeWithWidth(tile->pictureSize(), TilePictures::kThumbnailSide),
+                      side)
                       .toSize();
         tile->setParent(cell);
         tile->setGeometry(int(slot.width * kTileInset), kTileTop, picture.width(), picture.height());

@@ -3,8 +3,8 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QFutureWatcher>
-#include <QVariant>
 #include <QImageReader>
+#include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>

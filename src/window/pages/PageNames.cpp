@@ -1,7 +1,7 @@
 #include "window/pages/PageNames.h"
 
-#include "document/writing/FileNameRules.h"
 #include "document/reading/StringServices.h"
+#include "document/writing/FileNameRules.h"
 #include "profile/DataCentre.h"
 #include "window/pages/ProjectFolder.h"
 

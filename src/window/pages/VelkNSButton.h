@@ -56,8 +56,14 @@ public:
     }
     void setImage(const QImage& image);
     // The size the picture is read at, known before it is read: the tile is placed by it meanwhile.
-    QSize pictureSize() const { return m_image.isNull() ? m_pictureSize : m_image.size(); }
-    void setPictureSize(const QSize& size) { m_pictureSize = size; }
+    QSize pictureSize() const
+    {
+        return m_image.isNull() ? m_pictureSize : m_image.size();
+    }
+    void setPictureSize(const QSize& size)
+    {
+        m_pictureSize = size;
+    }
 
     QLabel* pageNameLabel() const;
     QLabel* pageTitleLabel() const;

@@ -108,8 +108,8 @@ void WebsitePreferences::showWebsitePreferences()
                 &WebsitePreferences::saveWebsitePreferences);
         m_websiteSettingsSheet->setNameTaken([this](const QString& name) {
             const QString extension = DataCentre::profile().documentExtension;
-            return PageNames::newFileCreationRefusal(m_pageList.openWebsiteFolderPath(), name + u'.' + extension,
-                                                     extension)
+            return PageNames::newFileCreationRefusal(m_pageList.openWebsiteFolderPath(),
+                                                     name + u'.' + extension, extension)
                 .has_value();
         });
     }
