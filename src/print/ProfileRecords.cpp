@@ -17,6 +17,7 @@
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/TilePictures.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QDir>
@@ -276,8 +277,8 @@ void ProfileRecords::showUpdateHumanPatientProfileWindow()
     sheet->fields().fill(m_window.document()->profileDictionary(), kHumanPatientEditKeys);
     const QString documentName = QFileInfo(m_window.document()->fileLocation()).fileName();
     m_photoShownForEdit = QImage();
-    if (const VelkNSButton* tile = m_window.findCurrentlySelectedVelkButton(documentName))
-        m_photoShownForEdit = tile->image();
+    if (VelkNSButton* tile = m_window.findCurrentlySelectedVelkButton(documentName))
+        m_photoShownForEdit = TilePictures::pictureOf(*tile);
     sheet->photoImageView()->setImage(m_photoShownForEdit);
 }
 

@@ -203,7 +203,7 @@ private:
 
 // A project of many merge copies opened by one of its pages, as from the command line: the window paints
 // while its page list is read, counting the pages, and the list then holds every page in the folder's order,
-// each with its picture.
+// each placed at the size of its picture, which it reads when it comes into sight.
 TEST_F(LabelProjectTest, AProjectOfManyPagesPaintsItsWindowWhileItsListFills)
 {
     constexpr int pages = 60;
@@ -231,7 +231,7 @@ TEST_F(LabelProjectTest, AProjectOfManyPagesPaintsItsWindowWhileItsListFills)
     QStringList listed;
     for (const VelkNSButton* tile : window->pageList().siteIconArray()) {
         listed << tile->pageName();
-        EXPECT_FALSE(tile->image().isNull()) << tile->pageName().toStdString();
+        EXPECT_FALSE(tile->pictureSize().isEmpty()) << tile->pageName().toStdString();
     }
     EXPECT_EQ(listed, ProjectFolder::listPageDocuments(site));
     EXPECT_EQ(window->pageList().pageListingIconViews().size(), pages);

@@ -51,6 +51,7 @@ TEST_F(StringServicesTest, FileNamesNeverLeaveTheirFolder)
         {" . . ", "", ""},
         {".hidden.html", "hiddenhtml", "hidden.html"},
         {"Price 5€ + tax ©", "Price5tax", "Price5tax"},
+        {"Budget, 2026", "Budget2026", "Budget2026"},
         {"Tab\tand\nline\u2028end", "Tabandlineend", "Tabandlineend"},
         {"Стр\u0430ница 日本", "", "Страница日本"},
         {"nul\x01"

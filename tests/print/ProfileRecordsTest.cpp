@@ -213,7 +213,8 @@ TEST_F(ProfileRecordsTest, AHumanProfileWithoutAPhotoHasTheProductIconAndARefuse
     EXPECT_TRUE(source.contains(QStringLiteral("<!--PAGETITLESTART==Ada Lovelace==PAGETITLEEND-->")));
     const VelkNSButton* tile = window.findCurrentlySelectedVelkButton(QStringLiteral("ada.velkpage"));
     ASSERT_NE(tile, nullptr);
-    ASSERT_FALSE(tile->image().isNull());
+    // The tile reads its picture once it is shown.
+    ASSERT_TRUE(QTest::qWaitFor([tile] { return !tile->image().isNull(); }));
     EXPECT_EQ(tile->image().pixelColor(tile->image().rect().center()), QColor(Qt::red));
 }
 
@@ -391,5 +392,6 @@ TEST_F(ProfileRecordsTest, ADroppedPhotoIsSavedWithTheNewProfileAndComesBackAfte
     const VelkNSButton* tile = again.findCurrentlySelectedVelkButton(QStringLiteral("Ada.velkpage"));
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->pageName(), QStringLiteral("Ada.velkpage"));
+    ASSERT_TRUE(QTest::qWaitFor([tile] { return !tile->image().isNull(); }));
     EXPECT_TRUE(sameHalves(tile->image()));
 }

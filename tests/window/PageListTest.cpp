@@ -38,8 +38,9 @@ TEST_F(PageListTest, AWebsiteShowsOneTilePerPageInTheOrderOfItsOrderFile)
     const VelkNSButton* about = window.siteIconArray()[1];
     EXPECT_EQ(about->pageTitleLabel()->text(), QStringLiteral("About Us"));
     EXPECT_EQ(about->pageNameLabel()->text(), QStringLiteral("about"));
-    EXPECT_FALSE(about->image().isNull());
     EXPECT_TRUE(about->isVisible());
+    // A tile in sight reads its picture once it is shown.
+    EXPECT_TRUE(QTest::qWaitFor([about] { return !about->image().isNull(); }));
     // The tiles stack in one column, each cell below the one before.
     const QList<ListingIconView*> cells = window.pageListingIconViews();
     EXPECT_LT(cells[0]->geometry().bottom(), cells[1]->geometry().top());
@@ -67,6 +68,7 @@ TEST_F(PageListTest, ATileKeepsASmallPictureOfALargeScreenshot)
     SKTWindowController& window = openWebsite();
     const VelkNSButton* tile = window.grabVelkButtonWithPageName(QStringLiteral("label.velkpage"));
     ASSERT_NE(tile, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([tile] { return !tile->image().isNull(); }));
     const QImage picture = tile->image();
     EXPECT_LE(picture.width(), 380);
     ASSERT_GT(picture.height(), 0);
@@ -74,6 +76,28 @@ TEST_F(PageListTest, ATileKeepsASmallPictureOfALargeScreenshot)
     EXPECT_EQ(picture.pixelColor(picture.rect().center()), QColor(Qt::red));
     EXPECT_EQ(window.findCurrentlySelectedVelkButtonImage(QStringLiteral("label.velkpage")).size(),
               QSize(3150, 1200));
+}
+
+// A project of many pages is listed without reading the pictures of the tiles no one sees: each tile is
+// placed at its picture's size at once, and reads the picture when it is scrolled into sight.
+TEST_F(PageListTest, ATileReadsItsPictureWhenItComesIntoSight)
+{
+    constexpr int pages = 12;
+    for (int i = 0; i < pages; ++i)
+        page(QStringLiteral("page%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Page %1").arg(i));
+    SKTWindowController& window = openWebsite();
+    ASSERT_EQ(window.siteIconArray().size(), pages);
+    VelkNSButton* first = window.siteIconArray().first();
+    VelkNSButton* last = window.siteIconArray().last();
+    EXPECT_TRUE(QTest::qWaitFor([first] { return !first->image().isNull(); }));
+    QTest::qWait(100);
+    EXPECT_TRUE(last->image().isNull()) << "a tile out of sight read its picture";
+    // Placed as its picture will show, 40 by 30, before it is read.
+    EXPECT_NEAR(double(last->width()) / last->height(), 40.0 / 30.0, 0.05);
+
+    window.pageListingView()->ensureWidgetVisible(last);
+    EXPECT_TRUE(QTest::qWaitFor([last] { return !last->image().isNull(); }));
+    EXPECT_EQ(last->image().pixelColor(1, 1), QColor(Qt::blue));
 }
 
 TEST_F(PageListTest, ATilePlacedBeforeTheListFilledItsLabelsHasThemInItsCell)

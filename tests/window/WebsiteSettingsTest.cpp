@@ -2,6 +2,9 @@
 #include "support/FileBytes.h"
 
 #include "document/format/SiteSettings.h"
+#include "document/writing/FileNameRules.h"
+#include "profile/configurations/Configurations.h"
+#include "window/pages/PageNames.h"
 #include "window/sheets/FavIconView.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUrl>
@@ -349,24 +353,21 @@ TEST_F(WebsiteSettingsByNameTest, ADuplicatedRowBecomesACopyUnderItsCopyName)
     EXPECT_TRUE(
         pageFileOf(document(QStringLiteral("a.velkpage"))).contains(QStringLiteral("PAGETITLESTART==A==")));
 
-    // A copy whose name is taken is refused like any new page's name.
+    // A second copy takes the next free name; a copy outlives the deletion of the row it was made from.
     WebsiteSettingsWindowController& again = openSheet(window);
+    select(again, 1)->setChecked(true);
+    again.duplicateButton()->click();
+    again.deleteButton()->click();
+    ASSERT_EQ(again.tableView()->rowCount(), 2);
+    EXPECT_EQ(fileNameField(again, 1)->text(), QStringLiteral("aCopyCopy"));
     select(again, 0)->setChecked(true);
     again.duplicateButton()->click();
+    EXPECT_EQ(fileNameField(again, 1)->text(), QStringLiteral("aCopy2"));
     again.saveButton()->click();
-    EXPECT_EQ(alerts.messages(), QStringList{"File Name Conflict"});
-    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopy.velkpage"}));
-
-    // A copy outlives the deletion of the row it was made from.
-    alerts.clear();
-    WebsiteSettingsWindowController& third = openSheet(window);
-    select(third, 1)->setChecked(true);
-    third.duplicateButton()->click();
-    third.deleteButton()->click();
-    ASSERT_EQ(third.tableView()->rowCount(), 2);
-    third.saveButton()->click();
     EXPECT_TRUE(alerts.records().isEmpty());
-    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopyCopy.velkpage"}));
+    QStringList names = tileNames(window);
+    names.sort();
+    EXPECT_EQ(names, QStringList({"a.velkpage", "aCopy2.velkpage", "aCopyCopy.velkpage"}));
     EXPECT_TRUE(pageFileOf(document(QStringLiteral("aCopyCopy.velkpage")))
                     .contains(QStringLiteral("PAGETITLESTART==Second A==")));
 }
@@ -385,5 +386,118 @@ TEST_F(WebsiteSettingsTest, ThePageListsButtonAndTheMenuItemOpenTheSheet)
     EXPECT_TRUE(QMetaObject::invokeMethod(&window, "showWebsitePreferences"));
     EXPECT_TRUE(window.websiteSettingsWindowController()->isVisible());
 }
+
+// Every product whose page list offers the website settings duplicates any page it lists, however it is
+// named, as often as asked, each copy under a free name of its own that the product's name rules accept;
+// and a name made from a title passes the same rules.
+class DuplicateEveryProductTest : public WebsiteSettingsTest,
+                                  public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        WebsiteSettingsTest::SetUp();
+        const ProductProfile test = DataCentre::profile();
+        m_displayName = Bundle::main().infoValue(kDisplayNameKey);
+        Bundle::main().setInfoValue(kDisplayNameKey, QString::fromStdString(GetParam()));
+        DataCentre::runAppSpecificSetups();
+        ProductProfile& profile = DataCentre::mutableProfile();
+        profile.workingFolderPath = test.workingFolderPath;
+        profile.receivedPagesFolderName = test.receivedPagesFolderName;
+        profile.templateFolder = test.templateFolder;
+        profile.pageIconColumns = test.pageIconColumns;
+    }
+    void TearDown() override
+    {
+        Bundle::main().setInfoValue(kDisplayNameKey, m_displayName);
+        DataCentre::loadPrintLabels();
+        WebsiteSettingsTest::TearDown();
+    }
+
+    QString pageOfProduct(const QString& name, const QString& title)
+    {
+        return makePageDocument(site, name, title, {}, DataCentre::profile().documentExtension);
+    }
+
+    static inline const QString kDisplayNameKey = QStringLiteral("CFBundleDisplayName");
+
+private:
+    QString m_displayName;
+};
+
+TEST_P(DuplicateEveryProductTest, DuplicatesEveryPageUnderFreeNamesItsRulesAccept)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    if (profile.neverEdited)
+        GTEST_SKIP() << "the product never changes its pages";
+    const QString extension = profile.documentExtension;
+    pageOfProduct(QStringLiteral("Budget \u00FC chart"), QStringLiteral("Budget"));
+    pageOfProduct(QStringLiteral("recipe"), QStringLiteral("Recipe"));
+    SKTWindowController& window = openWebsite();
+    auto* listButton =
+        window.topSidebarView()->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
+    if (!listButton || !listButton->isVisible())
+        GTEST_SKIP() << "the product's page list offers no website settings";
+    const QStringList before = tileNames(window);
+    ASSERT_EQ(before.size(), 2);
+
+    // Each page ticked and duplicated three times, the page ticked all along; then a second save of one more.
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    for (int row = 0; row < 2; ++row)
+        select(sheet, row)->setChecked(true);
+    for (int time = 0; time < 3; ++time)
+        sheet.duplicateButton()->click();
+    ASSERT_EQ(sheet.tableView()->rowCount(), 8);
+    sheet.saveButton()->click();
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u',').toStdString();
+    WebsiteSettingsWindowController& again = openSheet(window);
+    select(again, 0)->setChecked(true);
+    again.duplicateButton()->click();
+    again.saveButton()->click();
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u',').toStdString();
+
+    const QString budget = DataCentre::generateNewFileName(QStringLiteral("Budget \u00FC chart"));
+    const QString first =
+        PageNames::stem(before.first()) == QLatin1String("recipe") ? QStringLiteral("recipe") : budget;
+    QStringList expected = before;
+    for (const QString& stem : {budget, QStringLiteral("recipe")}) {
+        for (const QString& copy : {QStringLiteral("Copy"), QStringLiteral("Copy2"), QStringLiteral("Copy3")})
+            expected << stem + copy + u'.' + extension;
+    }
+    expected << first + QStringLiteral("Copy4.") + extension;
+    QStringList names = tileNames(window);
+    names.sort();
+    expected.sort();
+    EXPECT_EQ(names, expected);
+    for (const QString& name : std::as_const(names)) {
+        EXPECT_TRUE(QFileInfo(document(name)).isFile()) << name.toStdString();
+        if (!before.contains(name))
+            EXPECT_FALSE(FileNameRules::nameRefusal(PageNames::stem(name)).has_value()) << name.toStdString();
+    }
+    // Nothing of the site's own was changed: no site file is written.
+    EXPECT_FALSE(QFileInfo::exists(QDir(site).filePath(SiteSettings::kFileName)));
+
+    // A name made from a title holding quotes, a dash, letters of other scripts and a comma passes the
+    // rules it was made by.
+    const QString title = QStringLiteral("\u201CBudget\u201D \u2014 \u4E88\u7B97, \"2026\"");
+    const QString fromTitle = DataCentre::generateNewFileName(title);
+    ASSERT_FALSE(fromTitle.isEmpty());
+    EXPECT_FALSE(PageNames::newFileCreationRefusal(site, fromTitle + u'.' + extension, extension).has_value())
+        << fromTitle.toStdString();
+}
+
+std::vector<std::string> everyProduct()
+{
+    std::vector<std::string> products;
+    for (const QString& product : Configurations::productChain())
+        products.push_back(product.toStdString());
+    return products;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProduct, DuplicateEveryProductTest, ::testing::ValuesIn(everyProduct()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return QString::fromStdString(info.param)
+                                 .remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")))
+                                 .toStdString();
+                         });
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "document/files/PagePackaging.h"
 
+#include "document/files/PackageLayout.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
 
@@ -80,14 +81,13 @@ QString migrateWebsitePage(const QString& pageDocumentPath, const QString& unpac
     const QDir unpackFolder(unpackFolderPath);
     const QString parentPath = QFileInfo(QDir::cleanPath(unpackFolderPath)).absolutePath();
     const QDir parent(parentPath);
-    UploadFTPS transfer;
 
     if (profile().responsiveDesign) {
-        transfer.unzipDocument(pageDocumentPath, parentPath);
+        PackageLayout::unpack(pageDocumentPath, parentPath);
         return parent.filePath(name + QStringLiteral("@2x.png"));
     }
     const QString extension = pageFileExtensionOf(document.suffix());
-    if (!transfer.unzipDocument(pageDocumentPath, unpackFolderPath))
+    if (!PackageLayout::unpack(pageDocumentPath, unpackFolderPath))
         return {};
 
     // A name is taken by a page file of either kind or by a page folder: "a.velkpage" and "a.quarnel" of
@@ -149,7 +149,7 @@ bool copyPageDocument(const QString& sourcePath, const QString& targetPath)
     const QTemporaryDir work;
     const QDir unpacked(QDir(work.path()).filePath(QStringLiteral("unpacked")));
     UploadFTPS transfer;
-    if (!work.isValid() || !transfer.unzipDocument(sourcePath, unpacked.path()))
+    if (!work.isValid() || !PackageLayout::unpack(sourcePath, unpacked.path()))
         return false;
     const QString page = pageFileIn(unpacked.path(), QFileInfo(sourcePath).completeBaseName(),
                                     {QStringLiteral("html"), QStringLiteral("php")});

@@ -1,5 +1,6 @@
 #include "document/files/WorkingCopyRepair.h"
 
+#include "document/files/PackageLayout.h"
 #include "document/files/PageFolderFiles.h"
 #include "document/files/PagePackaging.h"
 #include "document/files/StoredPageSignature.h"
@@ -73,13 +74,13 @@ bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolde
     if (!QFileInfo(documentPath).isFile() || !makeFolder(websiteFolder))
         return false;
     const QDir website(websiteFolder);
-    // The responsive designer's packages hold their page folder beside the page file already.
+    // The responsive designer's packages unpack with their page folder beside the page file already.
     if (DataCentre::profile().responsiveDesign)
-        return UploadFTPS().unzipDocument(documentPath, websiteFolder) &&
+        return PackageLayout::unpack(documentPath, websiteFolder) &&
                QFileInfo(website.filePath(pageFileName)).isFile();
 
     const std::unique_ptr<QTemporaryDir> unpacked = unpackingFolder(websiteFolder);
-    if (!unpacked || !UploadFTPS().unzipDocument(documentPath, unpacked->path()))
+    if (!unpacked || !PackageLayout::unpack(documentPath, unpacked->path()))
         return false;
     const QDir from(unpacked->path());
     const QFileInfo listed(pageFileName);

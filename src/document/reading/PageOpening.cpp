@@ -4,6 +4,7 @@
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/DocumentWindow.h"
 #include "document/core/PageCanvasState.h"
+#include "document/files/PackageLayout.h"
 #include "document/files/PagePackaging.h"
 #include "document/files/ReceivedPages.h"
 #include "document/files/StoredPageSignature.h"
@@ -21,7 +22,6 @@
 #include "model/GraphicKinds.h"
 #include "model/SKTGraphic.h"
 #include "platform/NotificationCenter.h"
-#include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
 
@@ -64,7 +64,7 @@ std::unique_ptr<QTemporaryDir> freshUnpackingFolder(const QString& baseName)
 std::unique_ptr<QTemporaryDir> unpacked(const QString& archive, const QString& baseName)
 {
     std::unique_ptr<QTemporaryDir> folder = freshUnpackingFolder(baseName);
-    if (!folder || !UploadFTPS().unzipDocument(archive, folder->path()))
+    if (!folder || !PackageLayout::unpack(archive, folder->path()))
         return nullptr;
     return folder;
 }
@@ -110,7 +110,7 @@ bool openNestedPackage(PageContent& d, const QString& baseName, const QTemporary
     const QString stamp = ReceivedPages::nestedStampFolderPath(QDateTime::currentDateTime(), baseName);
     const bool newStamp = !QFileInfo::exists(stamp);
     QDir().mkpath(stamp);
-    if (!UploadFTPS().unzipDocument(d.fileLocation(), stamp)) {
+    if (!PackageLayout::unpack(d.fileLocation(), stamp)) {
         // The unpacking took back what it wrote; a stamp folder made only for it goes too.
         if (newStamp)
             QDir().rmdir(stamp);

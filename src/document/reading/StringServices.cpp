@@ -10,9 +10,11 @@ namespace DataCentre {
 
 namespace {
 
-bool isPathCharacter(char32_t c)
+// Characters no page file name may hold: they lead out of the folder, or, as the comma, cannot be kept in
+// the website's order file.
+bool isForbiddenInFileName(char32_t c)
 {
-    return c == U'/' || c == U'\\' || c == U':';
+    return c == U'/' || c == U'\\' || c == U':' || c == U',';
 }
 
 bool keptInOfficialName(char32_t c)
@@ -58,7 +60,7 @@ QString generateNewFileName(const QString& name)
     QString result;
     for (const char32_t c : name.toUcs4()) {
         const bool kept = official ? keptInOfficialName(c) : keptInPlainName(c);
-        if (kept && !isPathCharacter(c))
+        if (kept && !isForbiddenInFileName(c))
             result += QString::fromUcs4(&c, 1);
     }
     // A leading dot would hide the file or, as "." and "..", leave the folder.

@@ -9,6 +9,7 @@
 #include "profile/DataCentre.h"
 #include "profile/services/ImageGeometry.h"
 #include "window/pagelist/PageListFilling.h"
+#include "window/pagelist/TilePictures.h"
 #include "window/pages/CardSides.h"
 #include "window/pages/ListingIconView.h"
 #include "window/pages/ProjectFolder.h"
@@ -19,9 +20,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
-#include <QFuture>
 #include <QIcon>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopedValueRollback>
@@ -29,7 +28,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QToolButton>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -47,7 +45,6 @@ const QString kBaseTemplateSource = QStringLiteral("basetemplate.html");
 const QString kHeaderAndFooter = QStringLiteral("Header and Footer");
 const QString kCouldNotOpenPage = QStringLiteral("could not open page");
 const QString kTwoTimesSuffix = QStringLiteral("@2x");
-constexpr int kThumbnailSide = 190;
 constexpr int kLabelHeight = 18;
 constexpr int kFirstCellY = 10;
 constexpr int kCellGap = 5;
@@ -81,27 +78,6 @@ int placeLabel(QLabel* label, QWidget& cell, int y, int width, bool shown)
     label->setGeometry(0, y, width, kLabelHeight);
     label->show();
     return y + kLabelHeight;
-}
-
-// A tile shows its page's screenshot at most kThumbnailSide wide, on screens of up to twice the density, so
-// it keeps the picture at that size: a screenshot at its own size runs to megabytes (a label's to 15), and a
-// project may hold hundreds of pages.
-QImage tilePicture(QString path)
-{
-    const int widest = 2 * kThumbnailSide;
-    // The single-resolution screenshot decodes in a quarter of the time, and is enough when it is as wide.
-    if (path.endsWith(kTwoTimesSuffix + QStringLiteral(".png"))) {
-        QString single = path;
-        single.chop(kTwoTimesSuffix.size() + 4);
-        single += QStringLiteral(".png");
-        if (QImageReader(single).size().width() >= widest)
-            path = single;
-    }
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (size.width() > widest)
-        reader.setScaledSize(QSize(widest, std::max(1, int(qint64(size.height()) * widest / size.width()))));
-    return reader.read();
 }
 
 QList<VelkNSButton*> present(const QList<QPointer<VelkNSButton>>& tiles)
@@ -316,29 +292,16 @@ void PageList::pickUpFileList(const QString& projectPath, const ProjectFolder::K
     m_websiteSummaryLabel->setText(ProjectFolder::readingSummaryText(0, int(names.size()), projectPath));
     PageListFilling filling(*m_panes.splitView->window(), *m_websiteSummaryLabel, int(names.size()),
                             projectPath);
-    // The screenshots decode on worker threads while the pages are unpacked here; a tile takes its picture
-    // in turn, before the list is shown.
+    // A tile's screenshot is read when the tile is first shown: the list is usable before any is read.
     const QScopedValueRollback reading(m_readingPages, true);
-    QList<QFuture<QImage>> pictures;
-    qsizetype ready = 0;
-    const auto takeDecodedPictures = [&] {
-        for (; ready < pictures.size() && pictures[ready].isFinished(); ++ready) {
-            if (VelkNSButton* tile = m_siteIconArray[ready])
-                tile->setImage(pictures[ready].result());
-        }
-        filling.pagesRead(int(ready));
-    };
     for (const QString& name : std::as_const(names)) {
         PageTileRecord record = ProjectFolder::readPage(projectPath, m_openWebsiteFolderTempPath, name, kept);
         record.pageNumber = int(m_siteIconArray.size());
         m_pageNameArray.append(record.documentName);
-        m_siteIconArray.append(makeTile(record));
-        pictures.append(QtConcurrent::run(tilePicture, record.imagePath));
-        takeDecodedPictures();
-    }
-    while (ready < pictures.size()) {
-        pictures[ready].waitForFinished();
-        takeDecodedPictures();
+        VelkNSButton* tile = makeTile(record);
+        m_siteIconArray.append(tile);
+        TilePictures::readWhenShown(*tile);
+        filling.pagesRead(int(m_siteIconArray.size()));
     }
     if (DataCentre::profile().usePageOrderIndex)
         grabPageOrderIndexFile();
@@ -630,14 +593,15 @@ void PageList::refreshPageIcons(const QString& searchText)
         }
         VelkNSButton* tile = shown[slot.position];
         if (tile->image().isNull() && !tile->imagePath().isEmpty())
-            tile->setImage(tilePicture(tile->imagePath()));
+            TilePictures::readWhenShown(*tile);
         auto* cell = new ListingIconView(tile, m_panes.pageListingClipView);
         const int side = int(slot.width * kTileShare);
         const QSize picture =
-            tile->image().isNull()
+            tile->pictureSize().isEmpty()
                 ? QSize(side, side)
                 : DataCentre::returnNewSizeWithWidth(
-                      DataCentre::returnNewSizeWithWidth(tile->image().size(), kThumbnailSide), side)
+                      DataCentre::returnNewSizeWithWidth(tile->pictureSize(), TilePictures::kThumbnailSide),
+                      side)
                       .toSize();
         tile->setParent(cell);
         tile->setGeometry(int(slot.width * kTileInset), kTileTop, picture.width(), picture.height());
@@ -715,7 +679,7 @@ void PageList::updateCurrentlySelectedVelkButton()
         label->setText(tile->fileTime());
     // The single-resolution page image; one that cannot be read leaves the tile blank.
     QString path = tile->imagePath();
-    tile->setImage(tilePicture(path.remove(kTwoTimesSuffix)));
+    tile->setImage(TilePictures::read(path.remove(kTwoTimesSuffix)));
 }
 
 void PageList::launchSelected(VelkNSButton* tile)

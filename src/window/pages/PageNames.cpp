@@ -1,7 +1,8 @@
 #include "window/pages/PageNames.h"
 
-#include "document/writing/FileNameRules.h"
 #include "document/reading/StringServices.h"
+#include "document/writing/FileNameRules.h"
+#include "profile/DataCentre.h"
 #include "window/pages/ProjectFolder.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@ const QString kRenameMessage = QStringLiteral("Please Rename");
 const QString kRenameText =
     QStringLiteral("Sorry this file name is not available, please choose another file name.");
 const QString kSourceFilesSuffix = QStringLiteral("_SourceFiles");
+const QString kCopySuffix = QStringLiteral("Copy");
+const QString kFallbackNoun = QStringLiteral("page");
 
 } // namespace
 
@@ -55,6 +58,19 @@ std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const 
     if (!safe || name != DataCentre::generateNewFileName(name))
         return FileNameRules::charactersRefusal();
     return std::nullopt;
+}
+
+QString copyName(const QString& name, const std::function<bool(const QString& candidate)>& taken)
+{
+    QString base = DataCentre::generateNewFileName(name);
+    if (base.isEmpty())
+        base = DataCentre::generateNewFileName(DataCentre::profile().pageNoun);
+    if (base.isEmpty())
+        base = kFallbackNoun;
+    QString candidate = base + kCopySuffix;
+    for (int number = 2; taken(candidate); ++number)
+        candidate = base + kCopySuffix + QString::number(number);
+    return candidate;
 }
 
 QString pageLink(const QString& baseUrl, const QString& pageDocumentName)

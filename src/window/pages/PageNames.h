@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The rules for the file names of a website's pages: which names a new page may take, and the web address
@@ -26,6 +27,11 @@ Refusal conflictRefusal(const QString& name);
 // product's cleaning rule drops or the folder cannot safely hold. None when the name may be used.
 std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const QString& fileName,
                                               const QString& documentExtension);
+
+// The name of a copy of the page named `name` (without extension): the name as the product cleans new
+// names (the page noun when nothing of it is left) followed by "Copy", then "Copy2", "Copy3" and so on
+// until `taken` answers no.
+QString copyName(const QString& name, const std::function<bool(const QString& candidate)>& taken);
 
 // The web address of a page document: base, "/", the page's name and its published extension ("php" for a
 // form page, else "html").

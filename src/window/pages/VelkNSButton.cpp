@@ -73,6 +73,8 @@ void VelkNSButton::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     if (!m_image.isNull())
         painter.drawImage(rect(), m_image);
+    else if (!m_imagePath.isEmpty())
+        Q_EMIT pictureWanted();
     m_editModeFlag = false;
     if (m_borderFlag) {
         // The pen straddles the bounds: half of it shows, as a frame drawn on the bounds would.

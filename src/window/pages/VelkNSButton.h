@@ -55,6 +55,15 @@ public:
         return m_image;
     }
     void setImage(const QImage& image);
+    // The size the picture is read at, known before it is read: the tile is placed by it meanwhile.
+    QSize pictureSize() const
+    {
+        return m_image.isNull() ? m_pictureSize : m_image.size();
+    }
+    void setPictureSize(const QSize& size)
+    {
+        m_pictureSize = size;
+    }
 
     QLabel* pageNameLabel() const;
     QLabel* pageTitleLabel() const;
@@ -63,6 +72,10 @@ public:
     QFrame* separatorLine() const;
 
     QSize sizeHint() const override;
+
+Q_SIGNALS:
+    // Painted without a picture, though it has a screenshot to show.
+    void pictureWanted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -73,6 +86,7 @@ private:
 #undef VELK_NS_BUTTON_MEMBER
 
     QImage m_image;
+    QSize m_pictureSize;
     QPointer<QLabel> m_pageNameLabel;
     QPointer<QLabel> m_pageTitleLabel;
     QPointer<QLabel> m_fileTimeLabel;

@@ -106,6 +106,12 @@ void WebsitePreferences::showWebsitePreferences()
                 &WebsitePreferences::cancelWebsiteSettingsWindowControllerSheet);
         connect(m_websiteSettingsSheet->saveButton(), &QPushButton::clicked, this,
                 &WebsitePreferences::saveWebsitePreferences);
+        m_websiteSettingsSheet->setNameTaken([this](const QString& name) {
+            const QString extension = DataCentre::profile().documentExtension;
+            return PageNames::newFileCreationRefusal(m_pageList.openWebsiteFolderPath(),
+                                                     name + u'.' + extension, extension)
+                .has_value();
+        });
     }
     WebsiteSettingsWindowController& sheet = *m_websiteSettingsSheet;
     const SiteSettings settings = SiteSettings::read(m_pageList.openWebsiteFolderPath());
@@ -143,7 +149,9 @@ void WebsitePreferences::saveWebsitePreferences()
 
     const SiteSettings settings{sheet->websiteTitleTextField()->text(),
                                 sheet->websiteDescriptionTextField()->text()};
-    if (!settings.write(folder))
+    // The site file is written only for a change a reader would see: a save of pages alone leaves it as it
+    // is, or missing.
+    if (settings != SiteSettings::read(folder) && !settings.write(folder))
         Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFileName)))
             .runModal(&m_window);
     const QImage favicon = sheet->favIconImageView()->image();

@@ -1,10 +1,11 @@
 #include "window/sheets/WebsiteSettingsRow.h"
 
+#include "window/pagelist/TilePictures.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QFileInfo>
 
-WebsiteSettingsRow WebsiteSettingsRow::fromTile(const VelkNSButton& tile)
+WebsiteSettingsRow WebsiteSettingsRow::fromTile(VelkNSButton& tile)
 {
     WebsiteSettingsRow row;
     row.pageName = tile.pageName();
@@ -13,7 +14,8 @@ WebsiteSettingsRow WebsiteSettingsRow::fromTile(const VelkNSButton& tile)
     row.pageTitle = tile.pageTitle();
     row.pageWidth = tile.pageWidth();
     row.fileTime = tile.fileTime();
-    row.image = tile.image();
+    // A tile not shown yet has not read its picture: the row shows it all the same.
+    row.image = TilePictures::pictureOf(tile);
     row.useBaseTemplateFlag = tile.useBaseTemplateFlag() == 1;
     row.inheritMetadataFlag = tile.inheritMetadataFlag() == 1;
     row.inheritCustomHeaderCodeFlag = tile.inheritCustomHeaderCodeFlag() == 1;

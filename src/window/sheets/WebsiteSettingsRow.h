@@ -32,7 +32,8 @@ struct WebsiteSettingsRow {
     QString fileName; // without extension
     QString publishExt;
 
-    static WebsiteSettingsRow fromTile(const VelkNSButton& tile);
+    // The row of the tile; a tile that has not read its picture yet reads it now.
+    static WebsiteSettingsRow fromTile(VelkNSButton& tile);
     // The page document name the row's file name field asks for: the field with the page's extension.
     QString requestedPageName() const;
     // The extension of the published file name.

@@ -3,6 +3,7 @@
 #include "document/core/DocumentTitle.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
+#include "window/pages/PageNames.h"
 #include "window/pages/VelkNSButton.h"
 #include "window/sheets/FavIconView.h"
 #include "window/sheets/RecordTitleNote.h"
@@ -220,7 +221,7 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
 void WebsiteSettingsWindowController::setSiteIconArray(const QList<VelkNSButton*>& tiles)
 {
     m_rows.clear();
-    for (const VelkNSButton* tile : tiles)
+    for (VelkNSButton* tile : tiles)
         m_rows.append(std::make_shared<WebsiteSettingsRow>(WebsiteSettingsRow::fromTile(*tile)));
     reloadData();
 }
@@ -259,8 +260,16 @@ void WebsiteSettingsWindowController::updateDeletedButtons()
 
 void WebsiteSettingsWindowController::updateDuplicateButtons()
 {
-    // Each copy stands right after its row, named after it with "Copy"; saving makes the page.
+    // Each copy stands right after its row, under a name made from the row's that no page or row has;
+    // saving makes the page.
     QList<Row> rows;
+    const auto taken = [&](const QString& name) {
+        const auto named = [&name](const Row& row) {
+            return row->fileName == name || PageNames::stem(row->pageName) == name;
+        };
+        return (m_nameTaken && m_nameTaken(name)) || std::any_of(m_rows.cbegin(), m_rows.cend(), named) ||
+               std::any_of(rows.cbegin(), rows.cend(), named);
+    };
     for (const Row& row : std::as_const(m_rows)) {
         rows.append(row);
         if (!row->selected)
@@ -268,7 +277,7 @@ void WebsiteSettingsWindowController::updateDuplicateButtons()
         auto copy = std::make_shared<WebsiteSettingsRow>(*row);
         copy->duplicate = true;
         copy->selected = false;
-        copy->fileName += QStringLiteral("Copy");
+        copy->fileName = PageNames::copyName(row->fileName, taken);
         rows.append(copy);
     }
     m_rows = rows;

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 
+#include <functional>
 #include <memory>
 
 class FavIconView;
@@ -31,6 +32,9 @@ public:
 
     // The rows of the tiles, made anew; the table is reloaded.
     void setSiteIconArray(const QList<VelkNSButton*>& tiles);
+    // Tells whether a page file name (without extension) is taken in the project folder; a copy's name is
+    // one that neither the folder nor a row has.
+    void setNameTaken(std::function<bool(const QString& name)> taken) { m_nameTaken = std::move(taken); }
     QList<Row> rows() const { return m_rows; }
     // The identifiers of the columns shown, in order.
     QStringList columnIdentifiers() const { return m_columns; }
@@ -69,6 +73,7 @@ private:
 
     QList<Row> m_rows;
     QStringList m_columns;
+    std::function<bool(const QString& name)> m_nameTaken;
     QLineEdit* m_websiteTitleTextField = nullptr;
     QLineEdit* m_websiteDescriptionTextField = nullptr;
     QLabel* m_websiteTitleLabel = nullptr;

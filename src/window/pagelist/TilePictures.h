@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class VelkNSButton;
+
+// The pictures of the page list's tiles: each page's screenshot, read at most at the size a tile shows it.
+namespace TilePictures {
+
+// The widest a tile shows its picture.
+constexpr int kThumbnailSide = 190;
+
+// The tile's picture read from the screenshot at the path, now; null when it cannot be read.
+QImage read(const QString& screenshotPath);
+
+// The tile's picture, read now when the tile has not read it yet.
+QImage pictureOf(VelkNSButton& tile);
+
+// The tile knows its picture's size at once, from the screenshot's header, and is placed by it; the
+// picture itself is read on a worker thread when the tile is first painted without it, and given to the
+// tile when it is read. So a project of a thousand pages is listed, and usable, without reading the
+// pictures of the pages no one looks at. A tile that goes first is given nothing. Once for each tile.
+void readWhenShown(VelkNSButton& tile);
+
+} // namespace TilePictures
