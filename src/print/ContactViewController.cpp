@@ -3,7 +3,7 @@
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
 #include "platform/Questions.h"
-#include "platform/contacts/ContactStore.h"
+#include "platform/contacts/ContactReadJob.h"
 #include "platform/contacts/PeoplePickerView.h"
 #include "print/MergeRecords.h"
 #include "window/SKTWindowController.h"
@@ -21,6 +21,8 @@ const QString kNoContactText = QStringLiteral("Please select contacts you wish t
 const QString kReadyText = QStringLiteral("Now ready to generate personalized designs.");
 const QString kFilesNotRead = QStringLiteral("Some contact files were not read");
 const QString kPeopleFound = QStringLiteral("%1 people in the contact files of %2");
+const QString kReading = QStringLiteral("Reading the contact files of %1...");
+const QString kReadingCount = QStringLiteral("Reading the contact files of %1: %2 of %3");
 
 } // namespace
 
@@ -66,6 +68,8 @@ ContactViewController::ContactViewController(ContactStore& addressBook, QWidget*
     resize(560, 460);
 }
 
+ContactViewController::~ContactViewController() = default;
+
 void ContactViewController::showSheet()
 {
     open();
@@ -75,9 +79,32 @@ void ContactViewController::showSheet()
 
 void ContactViewController::reloadContacts()
 {
-    m_addressBook.reload();
+    m_reading = std::make_unique<ContactReadJob>(m_addressBook.folder(), m_addressBook.addedFiles());
+    connect(m_reading.get(), &ContactReadJob::progress, this, &ContactViewController::showReadingProgress);
+    connect(m_reading.get(), &ContactReadJob::finished, this, &ContactViewController::listContacts);
+    m_peoplePickerView->setPeople({});
+    m_peoplePickerView->setEnabled(false);
+    m_saveContactsButton->setEnabled(false);
+    m_notesLabel->setText(kReading.arg(m_addressBook.folder()));
+}
+
+void ContactViewController::showReadingProgress(int filesRead, int filesTotal)
+{
+    m_notesLabel->setText(kReadingCount.arg(m_addressBook.folder()).arg(filesRead).arg(filesTotal));
+}
+
+void ContactViewController::listContacts(const ContactStore::Contents& contents)
+{
+    // The job goes once its signal has returned.
+    m_reading.release()->deleteLater();
+    m_addressBook.setContents(contents);
     m_peoplePickerView->setPeople(m_addressBook.people());
+    m_peoplePickerView->setEnabled(true);
+    m_saveContactsButton->setEnabled(true);
     m_notesLabel->setText(kPeopleFound.arg(m_addressBook.people().size()).arg(m_addressBook.folder()));
+    if (isVisible())
+        m_peoplePickerView->setFocus();
+    Q_EMIT contactsListed();
     if (!m_addressBook.problems().isEmpty()) {
         Alert alert(kFilesNotRead, m_addressBook.problems().join(u'\n'), {QStringLiteral("OK")});
         alert.runModal(this);

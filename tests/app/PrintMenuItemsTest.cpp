@@ -291,6 +291,7 @@ TEST_F(PrintMenuItemsTest, TheContactsItemOpensTheSheetOverTheWindowAndGenerateR
     ASSERT_NE(sheet, nullptr);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->parentWidget(), &window);
+    ASSERT_TRUE(waitUntil([sheet] { return !sheet->isReading(); }));
     ASSERT_EQ(sheet->peoplePickerView()->topLevelItemCount(), 1);
     sheet->peoplePickerView()->setValueSelected(0, 0, true);
     // The page is a single document: the generation asks for its project folder first.

@@ -7,6 +7,7 @@
 #include "print/PersonalizedCopies.h"
 #include "support/FileBytes.h"
 #include "support/PageDocumentText.h"
+#include "support/WaitUntil.h"
 
 #include <QSet>
 
@@ -87,6 +88,7 @@ protected:
         ContactStore store(folder);
         ContactViewController sheet(store, &window);
         sheet.reloadContacts();
+        ASSERT_TRUE(waitUntil([&sheet] { return !sheet.isReading(); }));
         PeoplePickerView& picker = *sheet.peoplePickerView();
         for (int person = 0; person < picker.topLevelItemCount(); ++person) {
             for (int address = 0; address < picker.topLevelItem(person)->childCount(); ++address)

@@ -3,6 +3,7 @@
 #include "platform/contacts/PeoplePickerView.h"
 #include "print/MergeRecords.h"
 #include "support/VelkTest.h"
+#include "support/WaitUntil.h"
 #include "window/SKTWindowController.h"
 
 #include <QDir>
@@ -53,7 +54,14 @@ protected:
         VelkTest::TearDown();
     }
 
+    // The sheet opened, its people listed.
     ContactViewController& openSheet()
+    {
+        ContactViewController& contacts = openSheetWhileReading();
+        EXPECT_TRUE(waitUntil([&] { return !contacts.isReading(); }));
+        return contacts;
+    }
+    ContactViewController& openSheetWhileReading()
     {
         if (!sheet)
             sheet = std::make_unique<ContactViewController>(store, &window);
@@ -155,6 +163,8 @@ TEST_F(ContactViewControllerTest, APersonWithoutAChosenAddressGivesNoRecord)
 {
     ContactViewController& contacts = openSheet();
     contacts.peoplePickerView()->setPersonSelected(0, true);
+    contacts.peoplePickerView()->setValueSelected(0, 0, false);
+    contacts.peoplePickerView()->setValueSelected(0, 1, false);
     alerts.answer(QStringLiteral("Dismiss"));
     save();
     EXPECT_TRUE(selectedContactRecords().isEmpty());
@@ -194,6 +204,7 @@ TEST_F(ContactViewControllerTest, FilesAddedInTheSheetAreReadAndAHugeOneIsNamed)
     QTest::mouseClick(contacts.findChild<QPushButton*>(QStringLiteral("addContactFilesButton")),
                       Qt::LeftButton);
     EXPECT_EQ(panels.lastAllowedTypes(), QStringList({"vcf", "vcard"}));
+    ASSERT_TRUE(waitUntil([&] { return !contacts.isReading(); }));
     ASSERT_EQ(contacts.peoplePickerView()->topLevelItemCount(), 3);
     EXPECT_EQ(contacts.peoplePickerView()->topLevelItem(2)->text(0), QStringLiteral("Cy"));
     // The added file stays for the next opening of the sheet.
@@ -201,4 +212,76 @@ TEST_F(ContactViewControllerTest, FilesAddedInTheSheetAreReadAndAHugeOneIsNamed)
     EXPECT_FALSE(contacts.isVisible());
     openSheet();
     EXPECT_EQ(contacts.peoplePickerView()->topLevelItemCount(), 3);
+}
+
+// A thousand people must not keep the sheet from showing: it opens at once and lists them once they are read.
+TEST_F(ContactViewControllerTest, TheSheetShowsBeforeTheContactFilesAreReadAndListsThemAfter)
+{
+    for (int i = 0; i < 30; ++i)
+        write(QDir(folder).filePath(QStringLiteral("more/%1.vcf").arg(i, 2, 10, QLatin1Char('0'))),
+              QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:P%1\nADR:;;%1 Elm St;Town;;;\nEND:VCARD\n")
+                  .arg(i)
+                  .toUtf8());
+    ContactViewController& contacts = openSheetWhileReading();
+    EXPECT_TRUE(contacts.isVisible());
+    EXPECT_TRUE(contacts.isReading());
+    EXPECT_EQ(contacts.peoplePickerView()->topLevelItemCount(), 0);
+    EXPECT_FALSE(contacts.saveContactsButton()->isEnabled());
+    EXPECT_EQ(contacts.notesLabel()->text(),
+              QStringLiteral("Reading the contact files of %1...").arg(folder));
+
+    ASSERT_TRUE(waitUntil([&] { return !contacts.isReading(); }));
+    EXPECT_EQ(contacts.peoplePickerView()->topLevelItemCount(), 32);
+    EXPECT_EQ(contacts.peoplePickerView()->topLevelItem(0)->text(0), QStringLiteral("P0"));
+    EXPECT_EQ(contacts.peoplePickerView()->topLevelItem(29)->text(0), QStringLiteral("P29"));
+    EXPECT_TRUE(contacts.saveContactsButton()->isEnabled());
+    EXPECT_TRUE(contacts.peoplePickerView()->isEnabled());
+    EXPECT_EQ(contacts.notesLabel()->text(),
+              QStringLiteral("32 people in the contact files of %1").arg(folder));
+    EXPECT_TRUE(alerts.messages().isEmpty());
+}
+
+// Ctrl+A, Space ticks everybody and every address, as in any list; Space again unticks them; a person ticked
+// alone brings its addresses.
+TEST_F(ContactViewControllerTest, SpaceTicksEverySelectedRowAndAPersonBringsItsAddresses)
+{
+    ContactViewController& contacts = openSheet();
+    PeoplePickerView* picker = contacts.peoplePickerView();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&contacts));
+    picker->setFocus();
+    const auto ticked = [picker] {
+        QStringList rows;
+        for (int i = 0; i < picker->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* person = picker->topLevelItem(i);
+            rows.append(person->checkState(0) == Qt::Checked ? person->text(0) : QString());
+            for (int j = 0; j < person->childCount(); ++j)
+                rows.append(person->child(j)->checkState(0) == Qt::Checked ? person->child(j)->text(0)
+                                                                           : QString());
+        }
+        return rows.join(u'|');
+    };
+    const QString everybody = QStringLiteral("First Last|1 Main St, Springfield IL 62701, USA|2 High St, "
+                                             "Shelbyville|Bobby Bob|3 Low St, Ogdenville");
+
+    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(picker, Qt::Key_Space);
+    EXPECT_EQ(ticked(), everybody) << ticked().toStdString();
+    QTest::keyClick(picker, Qt::Key_Space);
+    EXPECT_EQ(ticked(), QStringLiteral("||||")) << ticked().toStdString();
+
+    // The two people alone, chosen with the mouse: their addresses come with them.
+    QTest::mouseClick(picker->viewport(), Qt::LeftButton, {},
+                      picker->visualItemRect(picker->topLevelItem(0)).center());
+    QTest::mouseClick(picker->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      picker->visualItemRect(picker->topLevelItem(1)).center());
+    EXPECT_EQ(picker->selectedItems(),
+              (QList<QTreeWidgetItem*>{picker->topLevelItem(0), picker->topLevelItem(1)}));
+    EXPECT_EQ(ticked(), QStringLiteral("||||")) << ticked().toStdString();
+    QTest::keyClick(picker, Qt::Key_Space);
+    EXPECT_EQ(ticked(), everybody) << ticked().toStdString();
+
+    alerts.answer(QStringLiteral("Dismiss"));
+    save();
+    EXPECT_EQ(selectedContactRecords().size(), 3);
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("3 records selected")});
 }

@@ -8,6 +8,7 @@
 #include "model/records/myTextView.h"
 
 #include "platform/Alert.h"
+#include "profile/services/LevelIndicator.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/log/ConnectionLogWindowController.h"
 #include "publish/mail/DocumentMailSending.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -579,6 +581,58 @@ TEST_F(MailSendingTest, TheWindowsRepaintWhileTheServerTakesItsTime)
     EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Oops, we seem to have run into an error"));
     EXPECT_TRUE(review(document)->sendButton()->isEnabled());
     EXPECT_FALSE(progress->isVisible());
+}
+
+// A long envelope to a slow server: the progress window counts the recipients the server has accepted, and
+// its Cancel stops the send with an alert that says nobody gets the message.
+TEST_F(MailSendingTest, TheProgressWindowCountsTheRecipientsAndItsCancelSaysWhatWasSent)
+{
+    SmtpTestServer::Options options;
+    options.recipientDelayMs = 50;
+    SmtpTestServer server(options);
+    storeAccount(server);
+    SKTDocument& document = newDocument();
+    QStringList bcc;
+    for (int i = 0; i < 200; ++i)
+        bcc.append(QStringLiteral("reader%1@x.test").arg(i));
+    openSheet(document, {QStringLiteral("a@x.test"), {}, bcc.join(u',')});
+    QTest::mouseClick(sending(document).recipientController()->sendMailButton(), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
+    QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
+
+    ProgressIndicatorWindowController* progress =
+        publishing(document).upload().progressIndicatorWindowController();
+    ASSERT_NE(progress, nullptr);
+    auto* cancel = progress->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(cancel->isVisible());
+    // a@x.test, the 200 blind copies and the sender.
+    ASSERT_TRUE(waitUntil([&] { return progress->levelIndicator()->doubleValue() >= 5; }));
+    const int counted = int(progress->levelIndicator()->doubleValue());
+    EXPECT_EQ(progress->levelIndicator()->maxValue(), 202.0);
+    EXPECT_EQ(progress->progressFileTextField()->text(),
+              QStringLiteral("Recipients accepted by the server: %1 of 202").arg(counted));
+    EXPECT_EQ(progress->progressStatusTextfield()->text(),
+              QStringLiteral("Please wait: %1/202 completed").arg(counted));
+    EXPECT_TRUE(alerts.records().isEmpty());
+
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return !alerts.records().isEmpty(); }, 5000));
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Sending Stopped"));
+    const QRegularExpressionMatch said =
+        QRegularExpression(
+            QStringLiteral("^Sending stopped. The message was not sent: the server had accepted "
+                           "(\\d+) of 202 recipients, and none of them receives it.$"))
+            .match(alerts.records()[0].informative);
+    ASSERT_TRUE(said.hasMatch()) << alerts.records()[0].informative.toStdString();
+    EXPECT_GE(said.captured(1).toInt(), counted);
+    EXPECT_EQ(alerts.records()[0].buttons, QStringList{QStringLiteral("OK")});
+    EXPECT_TRUE(server.messages(0).isEmpty());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(cancel->isVisibleTo(progress));
+    EXPECT_FALSE(sending(document).isSending());
+    EXPECT_TRUE(document.sendMailResults().startsWith(alerts.records()[0].informative));
 }
 
 TEST_F(MailSendingTest, TheSheetShowsTheStoredDefaultsAndSavesThemUnderOneSubjectKey)

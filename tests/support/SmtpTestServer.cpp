@@ -46,6 +46,8 @@ SmtpTestServer::SmtpTestServer(const Options& options)
         arguments << QStringLiteral("--refuse") << options.refuse;
     if (!options.dataReply.isEmpty())
         arguments << QStringLiteral("--data-reply") << options.dataReply;
+    if (options.recipientDelayMs > 0)
+        arguments << QStringLiteral("--rcpt-delay") << QString::number(options.recipientDelayMs / 1000.0);
     m_server = std::make_unique<LocalServers::Server>(LocalServers::kPython, arguments, m_port);
 }
 

@@ -21,6 +21,7 @@ public:
         QString dataReply;         // answer the end of DATA with this instead of 250
         bool stallData = false;    // never answer the end of DATA
         bool dropQuit = false;     // close at QUIT without a reply
+        int recipientDelayMs = 0;  // wait this long before answering each RCPT TO
     };
     static inline const QString kUser = QStringLiteral("sender@velk.test");
     static inline const QString kPassword = QStringLiteral("Mq-4rTz-secret");

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
 
 namespace {
@@ -26,6 +27,32 @@ QString identity(const QString& path)
 {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+}
+
+void readFile(const QString& path, ContactStore::Contents& into)
+{
+    constexpr qint64 kMaxFileSize = ContactStore::kMaxFileSize;
+    QFile file(path);
+    if (QFileInfo(path).size() > kMaxFileSize) {
+        into.problems.append(kTooLarge.arg(path).arg(kMaxFileSize / (1024 * 1024)));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        into.problems.append(kNotOpened.arg(path, file.errorString()));
+        return;
+    }
+    // The size may have grown since it was asked; no more than the limit is read.
+    const std::optional<QByteArray> data = BoundedRead::readToEnd(file, kMaxFileSize);
+    if (!data) {
+        into.problems.append(file.error() == QFileDevice::NoError
+                                 ? kTooLarge.arg(path).arg(kMaxFileSize / (1024 * 1024))
+                                 : kNotOpened.arg(path, file.errorString()));
+        return;
+    }
+    const QList<Person> people = VCardReader::read(*data, identity(path));
+    if (people.isEmpty())
+        into.problems.append(kNoCards.arg(path));
+    into.people.append(people);
 }
 
 } // namespace
@@ -51,13 +78,22 @@ void ContactStore::addFile(const QString& path)
 
 void ContactStore::reload()
 {
-    m_people.clear();
-    m_problems.clear();
+    setContents(read(m_folder, m_addedFiles));
+}
+
+void ContactStore::setContents(Contents contents)
+{
+    m_people = std::move(contents.people);
+    m_problems = std::move(contents.problems);
+}
+
+ContactStore::Contents ContactStore::read(const QString& folder, const QStringList& addedFiles,
+                                          const ReadProgress& progress, const std::atomic_bool* stopRequested)
+{
     QStringList files;
-    if (!m_folder.isEmpty() && QFileInfo(m_folder).isDir()) {
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
         // Links are not followed, so a link to a parent folder cannot make the walk endless.
-        QDirIterator walk(m_folder, QDir::Files | QDir::Readable | QDir::Hidden,
-                          QDirIterator::Subdirectories);
+        QDirIterator walk(folder, QDir::Files | QDir::Readable | QDir::Hidden, QDirIterator::Subdirectories);
         while (walk.hasNext()) {
             const QFileInfo file(walk.next());
             if (isVCardFile(file))
@@ -65,38 +101,22 @@ void ContactStore::reload()
         }
         files.sort();
     }
-    QStringList read;
-    for (const QString& path : files + m_addedFiles) {
-        const QString id = identity(path);
+    files += addedFiles;
+    Contents contents;
+    QSet<QString> read;
+    for (int done = 0; done < files.size(); ++done) {
+        if (progress)
+            progress(done, int(files.size()));
+        if (stopRequested && stopRequested->load())
+            break;
+        const QString id = identity(files[done]);
         if (read.contains(id))
             continue;
-        read.append(id);
-        readFile(path);
+        read.insert(id);
+        readFile(files[done], contents);
     }
-    ContactKeys::assign(m_people);
-}
-
-void ContactStore::readFile(const QString& path)
-{
-    QFile file(path);
-    if (QFileInfo(path).size() > kMaxFileSize) {
-        m_problems.append(kTooLarge.arg(path).arg(kMaxFileSize / (1024 * 1024)));
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_problems.append(kNotOpened.arg(path, file.errorString()));
-        return;
-    }
-    // The size may have grown since it was asked; no more than the limit is read.
-    const std::optional<QByteArray> data = BoundedRead::readToEnd(file, kMaxFileSize);
-    if (!data) {
-        m_problems.append(file.error() == QFileDevice::NoError
-                              ? kTooLarge.arg(path).arg(kMaxFileSize / (1024 * 1024))
-                              : kNotOpened.arg(path, file.errorString()));
-        return;
-    }
-    const QList<Person> people = VCardReader::read(*data, identity(path));
-    if (people.isEmpty())
-        m_problems.append(kNoCards.arg(path));
-    m_people.append(people);
+    if (progress)
+        progress(int(files.size()), int(files.size()));
+    ContactKeys::assign(contents.people);
+    return contents;
 }

@@ -1,6 +1,9 @@
 #include "platform/contacts/PeoplePickerView.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,7 +32,7 @@ PeoplePickerView::PeoplePickerView(PersonProperty property, QWidget* parent)
     setHeaderLabels({headerTitle(property), tr("Details")});
     header()->setSectionResizeMode(0, QHeaderView::Stretch);
     header()->setStretchLastSection(false);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
     setUniformRowHeights(true);
     connect(this, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
         if (column == 0 && !m_updating)
@@ -44,11 +47,11 @@ void PeoplePickerView::setPeople(const QList<Person>& people)
     m_people = people;
     for (const Person& person : people) {
         auto* row = new QTreeWidgetItem(this, {person.displayName(), person.organization});
-        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        row->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Unchecked);
         for (const LabeledValue& value : valuesOf(person, m_property)) {
             auto* child = new QTreeWidgetItem(row, {value.value, value.label});
-            child->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            child->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             child->setCheckState(0, Qt::Unchecked);
             child->setData(0, kIdentifierRole, value.identifier);
         }
@@ -113,11 +116,38 @@ void PeoplePickerView::itemTicked(QTreeWidgetItem* item)
     if (QTreeWidgetItem* person = item->parent()) {
         if (item->checkState(0) == Qt::Checked)
             person->setCheckState(0, Qt::Checked);
-    } else if (item->checkState(0) == Qt::Unchecked) {
+    } else {
         for (int j = 0; j < item->childCount(); ++j)
-            item->child(j)->setCheckState(0, Qt::Unchecked);
+            item->child(j)->setCheckState(0, item->checkState(0));
     }
     m_updating = false;
+}
+
+void PeoplePickerView::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) &&
+        event->modifiers() == Qt::NoModifier) {
+        tickSelectedRows();
+        event->accept();
+        return;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void PeoplePickerView::tickSelectedRows()
+{
+    QList<QTreeWidgetItem*> rows = selectedItems();
+    if (rows.isEmpty() && currentItem())
+        rows.append(currentItem());
+    const bool allTicked = std::all_of(rows.cbegin(), rows.cend(), [](const QTreeWidgetItem* row) {
+        return row->checkState(0) == Qt::Checked;
+    });
+    // People first: a person ticked after one of its values would find itself ticked already and leave its
+    // other values as they were.
+    std::stable_partition(rows.begin(), rows.end(),
+                          [](const QTreeWidgetItem* row) { return !row->parent(); });
+    for (QTreeWidgetItem* row : rows)
+        row->setCheckState(0, allTicked ? Qt::Unchecked : Qt::Checked);
 }
 
 int PeoplePickerView::rowOf(const Person& person) const

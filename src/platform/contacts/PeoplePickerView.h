@@ -6,8 +6,10 @@
 #include <QTreeWidget>
 
 // A list of people, each with the values of one of their properties (addresses, e-mail addresses or phone
-// numbers) beneath. The user ticks people and values; ticking a value ticks its person, and unticking a
-// person unticks its values. Every text is shown as plain text.
+// numbers) beneath. The user ticks people and values; ticking a value ticks its person, ticking a person
+// ticks all its values, and unticking a person unticks them. Rows are selected as in any list (Ctrl+A
+// selects them all), and Space ticks every selected row, or unticks them when all are ticked. Every text
+// is shown as plain text.
 class PeoplePickerView : public QTreeWidget {
     Q_OBJECT
 
@@ -30,8 +32,12 @@ public:
     void setPersonSelected(int person, bool selected);
     void setValueSelected(int person, int value, bool selected);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void itemTicked(QTreeWidgetItem* item);
+    void tickSelectedRows();
     int rowOf(const Person& person) const;
 
     PersonProperty m_property;

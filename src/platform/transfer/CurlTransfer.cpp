@@ -267,10 +267,21 @@ int CurlTransfer::onDebug(CURL*, int type, char* data, size_t size, void* self)
     auto* transfer = static_cast<CurlTransfer*>(self);
     static constexpr const char* kPrefixes[] = {"* ", "< ", "> "};
     const QByteArray text(data, qsizetype(size));
-    if (type == CURLINFO_TEXT || type == CURLINFO_HEADER_IN)
+    if (type == CURLINFO_TEXT) {
         transfer->appendExchange(kPrefixes[type] + text);
-    else if (type == CURLINFO_HEADER_OUT)
-        transfer->appendExchange(kPrefixes[type] + transfer->maskedCommands(text));
+    } else if (type == CURLINFO_HEADER_IN) {
+        // An answer is progress, though the byte counts do not see it: an SMTP envelope of many recipients
+        // moves no counted byte for as long as the server takes to answer each of them.
+        transfer->m_lastProgress = std::chrono::steady_clock::now();
+        transfer->appendExchange(kPrefixes[type] + text);
+        if (transfer->m_observer)
+            transfer->m_observer(true, text);
+    } else if (type == CURLINFO_HEADER_OUT) {
+        const QByteArray masked = transfer->maskedCommands(text);
+        transfer->appendExchange(kPrefixes[type] + masked);
+        if (transfer->m_observer)
+            transfer->m_observer(false, masked);
+    }
     return 0;
 }
 

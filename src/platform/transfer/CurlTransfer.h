@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 typedef void CURL;
@@ -18,10 +19,11 @@ class QFile;
 class QIODevice;
 
 // One libcurl handle: one connection that the requests of an operation reuse, so an operation logs in
-// once. Every request fails after the connect time-out, after the no-progress time-out, or within a
-// second of a stop request. The handle keeps libcurl's exchange (commands, replies, its own notes) for the
-// error text, the password masked where it is sent ("PASS ****") and nowhere else: masking its letters
-// wherever they occur would show them in the server's words.
+// once. Every request fails after the connect time-out, after the no-progress time-out (a time in which
+// no byte moved and the server said nothing), or within a second of a stop request. The handle keeps
+// libcurl's exchange (commands, replies, its own notes) for the error text, the password masked where it is
+// sent ("PASS ****") and nowhere else: masking its letters wherever they occur would show them in the
+// server's words.
 class CurlTransfer {
 public:
     CurlTransfer(const QString& password, TransferTimeouts timeouts, const std::atomic_bool* stopRequested);
@@ -46,6 +48,11 @@ public:
     void addSecret(const QByteArray& secret);
     // The request's answer body collects here (a listing).
     void setDownloadSink(QByteArray* sink);
+    // Hears each command sent (password masked) and each line the server answers, as they happen.
+    using ExchangeObserver = std::function<void(bool fromServer, const QByteArray& line)>;
+    void setExchangeObserver(ExchangeObserver observer) { m_observer = std::move(observer); }
+    // The request has taken every byte it sends from its source.
+    bool uploadTakenWhole() const { return m_source && m_source->atEnd(); }
     // Runs the request; false with lastErrorText() set when it failed.
     bool perform();
     // Runs a request that tidies up after a failure: the failure's error stays the last one, whatever it
@@ -87,6 +94,7 @@ private:
     QIODevice* m_source = nullptr;
     QBuffer m_bytesSource;
     QByteArray* m_sink = nullptr;
+    ExchangeObserver m_observer;
     char m_errorBuffer[256] = {};
     QString m_errorText;
     QByteArray m_exchange;

@@ -66,7 +66,7 @@ public:
     // FTP and FTPS: deletes the files of fileArray in the remote path, one report per file.
     void deleteSingleFile();
     // May be called from any thread: the running operation ends within a second with one NO report
-    // "Upload stopped.", and a later one does not start.
+    // "Upload stopped." (a mail's says how far the send came), and a later one does not start.
     void requestStop() { m_stopRequested = true; }
 
     // Page documents. A page folder F (a path without extension) is packed together with the files
@@ -92,7 +92,8 @@ public:
     // Sends the page at htmlPath, its local images inside the message, To the addresses of `to` (the
     // sender when there are none), with copies to `cc` and blind copies to `bcc` and the sender. Reports
     // once through sendMailUpdate with the log, and answers the same result: YES once the server has
-    // accepted the message.
+    // accepted the message. The recipients the server accepts are counted through sendMailProgress; a stop
+    // request ends the send with a log that says whether the message can have reached anyone.
     bool sendMail(const QString& htmlPath, const QString& subject, const QStringList& to,
                   const QStringList& cc, const QStringList& bcc);
 

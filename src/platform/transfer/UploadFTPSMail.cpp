@@ -145,6 +145,10 @@ bool UploadFTPS::sendMail(const QString& htmlPath, const QString& subject, const
         MailSecurity::forConnection(m_smtpConnectionType, m_smtpSettings.smtpPort),
         m_trustedCAFile};
     SmtpSession session(account, m_transferTimeouts, &m_stopRequested);
+    session.setRecipientProgress([this](int accepted, int total) {
+        if (m_delegate)
+            m_delegate->sendMailProgress(this, accepted, total);
+    });
     const QStringList envelope = envelopeOf({to, cc, bcc, {m_smtpSettings.smtpFromAddress}});
     if (!session.sendEmail(m_smtpSettings.smtpFromAddress, envelope,
                            mailMessage(subject, to, cc, body.mimeEntity())))

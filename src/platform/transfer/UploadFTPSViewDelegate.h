@@ -13,4 +13,7 @@ public:
     virtual void UploadUpdate(UploadFTPS* engine, bool uploadResult, const QString& uploadDetails,
                               int fileCounter) = 0;
     virtual void sendMailUpdate(UploadFTPS* engine, bool sendResult, const QString& sendDetails) {}
+    // How many of a mail's envelope recipients the server has accepted so far: 0 when the send begins, then
+    // once per accepted recipient, before the closing sendMailUpdate.
+    virtual void sendMailProgress(UploadFTPS* engine, int recipientsAccepted, int recipientsTotal) {}
 };

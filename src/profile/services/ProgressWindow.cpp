@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -141,6 +142,7 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController()
     , m_progressFileTextField(newTextLine(QStringLiteral("progressFileTextField")))
     , m_levelIndicator(new LevelIndicator)
     , m_progressIndicator2(newSpinningBar(QStringLiteral("progressIndicator2")))
+    , m_cancelButton(new QPushButton(tr("Cancel")))
 {
     setObjectName(frameAutosaveName);
     m_levelIndicator->setObjectName(QStringLiteral("levelIndicator"));
@@ -150,6 +152,9 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController()
     layout->addWidget(m_progressIndicator);
     layout->addWidget(m_levelIndicator);
     layout->addWidget(m_progressIndicator2);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->hide();
+    layout->addWidget(m_cancelButton, 0, Qt::AlignRight);
     setMinimumWidth(320);
 
     const QRectF frame = Format::rectFromString(UserDefaults::standard().stringForKey(frameKey()));

@@ -6,9 +6,11 @@ class LevelIndicator;
 class QHideEvent;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 
 // The one small window of long jobs: a status line, a line naming the current item, a spinning bar, a
-// level indicator of steps done, and a second spinning bar for the form that counts no steps.
+// level indicator of steps done, and a second spinning bar for the form that counts no steps. A job that
+// can be stopped shows the Cancel button, hidden otherwise.
 class ProgressIndicatorWindowController : public QWidget {
     Q_OBJECT
 public:
@@ -21,6 +23,7 @@ public:
     QLabel* progressFileTextField() const { return m_progressFileTextField; }
     LevelIndicator* levelIndicator() const { return m_levelIndicator; }
     QProgressBar* progressIndicator2() const { return m_progressIndicator2; }
+    QPushButton* cancelButton() const { return m_cancelButton; }
 
 protected:
     // The window reopens where the user last left it.
@@ -32,6 +35,7 @@ private:
     QLabel* m_progressFileTextField;
     LevelIndicator* m_levelIndicator;
     QProgressBar* m_progressIndicator2;
+    QPushButton* m_cancelButton;
 };
 
 // Every operation below may be called from any thread. Calls made off the GUI thread are handed to it and

@@ -58,6 +58,9 @@ const QString kNothingToSendText = QStringLiteral(
 const QString kLeftOutList = QStringLiteral("\n\nOutside every section:\n\n%1");
 const QString kEmptyPageNotSent =
     QStringLiteral("The mail page shows no object inside a section; nothing was sent.\n");
+const QString kRecipientsAccepted = QStringLiteral("Recipients accepted by the server: %1 of %2");
+const QString kStopping = QStringLiteral("Stopping...");
+const QString kSendStopped = QStringLiteral("Sending Stopped");
 
 QString storageName()
 {
@@ -83,6 +86,7 @@ DocumentMailSending::DocumentMailSending(SKTDocument& document, DocumentUpload& 
     , m_job(std::make_unique<MailSendJob>())
 {
     connect(m_job.get(), &MailSendJob::finished, this, &DocumentMailSending::sendEnded);
+    connect(m_job.get(), &MailSendJob::progress, this, &DocumentMailSending::showSendProgress);
     NotificationCenter::defaultCenter().addObserver(this, MailingLists::kContactUpdated,
                                                     [this](const Notification&) { refreshRecipientList(); });
 }
@@ -323,7 +327,33 @@ void DocumentMailSending::startSend(const QString& pagePath)
     const QString subject = m_recipientController ? m_recipientController->mailSubjectTextField()->text() : QString();
     if (m_reviewMailDataWindowController)
         m_reviewMailDataWindowController->sendButton()->setEnabled(false);
-    m_job->start(pagePath, subject, m_mailLists);
+    if (!m_job->start(pagePath, subject, m_mailLists))
+        return;
+    if (ProgressIndicatorWindowController* progress = m_upload.progressIndicatorWindowController()) {
+        QPushButton* cancel = progress->cancelButton();
+        connect(cancel, &QPushButton::clicked, this, &DocumentMailSending::stopSend, Qt::UniqueConnection);
+        cancel->setEnabled(true);
+        cancel->show();
+    }
+}
+
+void DocumentMailSending::showSendProgress(int recipientsAccepted, int recipientsTotal)
+{
+    if (m_job->stopRequested())
+        return;
+    m_upload.showProgress(recipientsAccepted, recipientsTotal,
+                          kRecipientsAccepted.arg(recipientsAccepted).arg(recipientsTotal));
+}
+
+void DocumentMailSending::stopSend()
+{
+    if (!isSending())
+        return;
+    m_job->stop();
+    if (ProgressIndicatorWindowController* progress = m_upload.progressIndicatorWindowController()) {
+        progress->cancelButton()->setEnabled(false);
+        progress->progressFileTextField()->setText(kStopping);
+    }
 }
 
 void DocumentMailSending::sendEnded(bool sent, const QString& details)
@@ -331,11 +361,24 @@ void DocumentMailSending::sendEnded(bool sent, const QString& details)
     m_document.setSendMailResults(details);
     if (m_reviewMailDataWindowController)
         m_reviewMailDataWindowController->sendButton()->setEnabled(true);
+    if (ProgressIndicatorWindowController* progress = m_upload.progressIndicatorWindowController()) {
+        progress->cancelButton()->disconnect(this);
+        progress->cancelButton()->hide();
+    }
     hideRecipientSettingsPanel();
     if (sent)
         mailSentSuccessfully();
+    else if (m_job->stopRequested())
+        mailSendStopped(details);
     else
         mailSentFailed();
+}
+
+void DocumentMailSending::mailSendStopped(const QString& details)
+{
+    hideProgress();
+    // The log's first paragraph is the engine's account of how far the send came.
+    Alert(kSendStopped, details.section(QStringLiteral("\n\n"), 0, 0).trimmed(), {kOK}).runModal(window());
 }
 
 void DocumentMailSending::hideReviewMailDataWindowController()

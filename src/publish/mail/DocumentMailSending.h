@@ -72,7 +72,12 @@ private:
     // object; else whether to go on when objects lie outside its sections (asked as Web Preview asks).
     bool mailShowsObjects();
     void startSend(const QString& pagePath);
+    // The progress window counts the recipients the server has accepted, and offers to stop.
+    void showSendProgress(int recipientsAccepted, int recipientsTotal);
+    void stopSend();
     void sendEnded(bool sent, const QString& details);
+    // The alert of a send the user stopped, saying from the engine's log whether anyone gets the message.
+    void mailSendStopped(const QString& details);
     void hideProgress();
 
     SKTDocument& m_document;

@@ -30,8 +30,14 @@ public:
     // window's values, not stored); false, with nothing started, while a send runs.
     bool start(const QString& pagePath, const QString& subject, const RecipientLists& lists,
                const std::optional<QVariantMap>& account = std::nullopt);
+    // Asks the running send to stop; it ends within a second, its log saying how far it came.
+    void stop();
+    // The running or last send was asked to stop.
+    bool stopRequested() const { return m_stopRequested; }
 
 Q_SIGNALS:
+    // How many of the envelope's recipients the server has accepted.
+    void progress(int recipientsAccepted, int recipientsTotal);
     // The engine's result and its log (the error texts of a failure).
     void finished(bool sent, const QString& details);
 
@@ -39,6 +45,7 @@ private:
     void end(bool sent, const QString& details);
 
     TransferTimeouts m_timeouts;
+    bool m_stopRequested = false;
     std::shared_ptr<UploadFTPS> m_engine;
     std::thread m_worker;
 };

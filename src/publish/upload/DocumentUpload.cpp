@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 
 namespace {
 
@@ -83,6 +84,8 @@ void DocumentUpload::showProgressIndicator(int steps)
     m_progress->levelIndicator()->setDoubleValue(0.0);
     m_progress->levelIndicator()->show();
     m_progress->progressIndicator2()->hide();
+    // Only a job that can be stopped offers it, after opening the window.
+    m_progress->cancelButton()->hide();
 }
 
 void DocumentUpload::showProgress(int done, int steps, const QString& itemLine)

@@ -1,8 +1,12 @@
 #include "platform/contacts/ContactStore.h"
+#include "platform/contacts/ContactReadJob.h"
 #include "support/VelkTest.h"
+#include "support/WaitUntil.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QThread>
 
 // The people of the desktop's vCard folder and of files added for the run.
 
@@ -147,4 +151,34 @@ TEST_F(ContactStoreTest, ACardWithoutUidKeepsItsIdWhateverTheListAroundItDoes)
                     << qPrintable(it.key());
         }
     }
+}
+
+// The reading of a sheet runs on a worker: it counts the files as it goes, and the people reach the GUI
+// thread through the job's signals.
+TEST_F(ContactStoreTest, AReadJobCountsTheFilesAndHandsThePeopleToTheGuiThread)
+{
+    const QString folder = pathInHome(QStringLiteral("contacts"));
+    for (const char* name : {"a", "b", "c"})
+        writeFile(QDir(folder).filePath(QStringLiteral("%1.vcf").arg(QLatin1String(name))),
+                  card(QStringLiteral("First"), QString::fromLatin1(name).toUpper()).toUtf8());
+    const QString added = pathInHome(QStringLiteral("elsewhere/d.vcf"));
+    writeFile(added, card("Dee", "D").toUtf8());
+
+    ContactReadJob job(folder, {added});
+    QList<std::pair<int, int>> counts;
+    QList<Person> people;
+    bool onGuiThread = false;
+    QObject::connect(&job, &ContactReadJob::progress, [&](int read, int total) {
+        counts.append({read, total});
+    });
+    QObject::connect(&job, &ContactReadJob::finished, [&](const ContactStore::Contents& contents) {
+        people = contents.people;
+        onGuiThread = QThread::currentThread() == qApp->thread();
+    });
+    ASSERT_TRUE(waitUntil([&] { return !people.isEmpty(); }));
+    EXPECT_TRUE(onGuiThread);
+    EXPECT_EQ(counts, (QList<std::pair<int, int>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
+    ContactStore store(folder);
+    store.setContents({people, {}});
+    EXPECT_EQ(lastNames(store), QStringList({"A", "B", "C", "D"}));
 }

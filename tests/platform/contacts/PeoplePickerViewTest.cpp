@@ -52,19 +52,24 @@ TEST_F(PeoplePickerViewTest, ShowsEachPersonWithTheChosenPropertyAsPlainText)
     EXPECT_EQ(mail.topLevelItem(1)->child(1)->text(0), QStringLiteral("m1@example.com"));
 }
 
-TEST_F(PeoplePickerViewTest, TickingAValueTicksItsPersonAndUntickingThePersonClearsItsValues)
+TEST_F(PeoplePickerViewTest, TickingAValueTicksItsPersonAndTickingAPersonTicksOrClearsItsValues)
 {
     PeoplePickerView picker(PersonProperty::Address);
     picker.setPeople(people());
     EXPECT_TRUE(picker.selectedRecords().isEmpty());
     picker.setValueSelected(0, 1, true);
+    EXPECT_EQ(picker.selectedValues(), QStringList({"Street 1, City"}));
     picker.setValueSelected(0, 0, true);
     picker.setPersonSelected(1, true);
     const QList<Person> chosen = picker.selectedRecords();
     ASSERT_EQ(chosen.size(), 2);
     EXPECT_EQ(picker.selectedIdentifiersForRecord(chosen[0]), QStringList({"0", "1"}));
+    EXPECT_EQ(picker.selectedIdentifiersForRecord(chosen[1]), QStringList({"0"}));
+    EXPECT_EQ(picker.selectedValues(), QStringList({"Street 0, City", "Street 1, City", "Street 0, City"}));
+    // A value unticked again leaves its person ticked.
+    picker.setValueSelected(1, 0, false);
+    EXPECT_EQ(picker.selectedRecords().size(), 2);
     EXPECT_TRUE(picker.selectedIdentifiersForRecord(chosen[1]).isEmpty());
-    EXPECT_EQ(picker.selectedValues(), QStringList({"Street 0, City", "Street 1, City"}));
 
     picker.setPersonSelected(0, false);
     EXPECT_EQ(picker.selectedRecords().size(), 1);

@@ -24,8 +24,13 @@ struct RecordingDelegate : UploadFTPSViewDelegate {
     {
         mailReports.append({result, details, 0});
     }
+    void sendMailProgress(UploadFTPS*, int accepted, int total) override
+    {
+        mailProgress.append({accepted, total});
+    }
     QList<Report> reports;
     QList<Report> mailReports;
+    QList<std::pair<int, int>> mailProgress;
 };
 
 struct StoredAccount {

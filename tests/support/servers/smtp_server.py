@@ -26,6 +26,7 @@ parser.add_argument("--refuse", help="answer 550 to this recipient")
 parser.add_argument("--data-reply", help="answer DATA's end with this reply instead of 250")
 parser.add_argument("--stall-data", action="store_true", help="never answer the end of DATA")
 parser.add_argument("--drop-quit", action="store_true", help="close the connection at QUIT without a reply")
+parser.add_argument("--rcpt-delay", type=float, default=0.0, help="seconds to wait before answering each RCPT TO")
 args = parser.parse_args()
 counter = 0
 
@@ -64,6 +65,8 @@ def write_message(envelope):
 
 class Handler:
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        if args.rcpt_delay:
+            await asyncio.sleep(args.rcpt_delay)
         if address == args.refuse:
             return "550 5.7.1 Relaying to %s denied" % address
         envelope.rcpt_tos.append(address)
