@@ -5,6 +5,7 @@
 #include "document/reading/StringServices.h"
 #include "model/SKTText.h"
 #include "platform/Alert.h"
+#include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Questions.h"
 #include "print/PersonalizedCopyList.h"
@@ -24,6 +25,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -415,6 +417,10 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         }
     }
     NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), document);
+    // The pictures drawn and packed for the copies are freed, and so are those the page list decodes as it
+    // shows the project again once the events queued meanwhile have run: the process keeps no more than it
+    // uses.
+    QTimer::singleShot(0, this, [] { FreedMemory::giveBack(); });
     const QString smaller =
         setSmaller.isEmpty()
             ? QString()
