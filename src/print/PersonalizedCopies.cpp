@@ -95,6 +95,23 @@ private:
     QWidget& m_window;
 };
 
+// The page list is read again once the copies are made, so a tile is not drawn anew after each copy's
+// save: the tile of a copy not listed yet would be the first tile, which would show the copy's picture.
+class TilesDuringCopies {
+public:
+    TilesDuringCopies()
+        : m_refreshIconOnSave(DataCentre::profile().refreshIconOnSave)
+    {
+        DataCentre::mutableProfile().refreshIconOnSave = false;
+    }
+    ~TilesDuringCopies() { DataCentre::mutableProfile().refreshIconOnSave = m_refreshIconOnSave; }
+    TilesDuringCopies(const TilesDuringCopies&) = delete;
+    TilesDuringCopies& operator=(const TilesDuringCopies&) = delete;
+
+private:
+    const bool m_refreshIconOnSave;
+};
+
 // The document's progress window, counting the copies made. Between two copies the windows paint and the
 // window system is answered; what the user types or clicks waits for the end of the run.
 class CopiesProgress {
@@ -366,6 +383,7 @@ void PersonalizedCopies::populatePersonalizedDocuments()
     {
         WindowDuringCopies hidden(m_window);
         CopiesProgress progress(*document, int(records.size()));
+        const TilesDuringCopies tiles;
         // The copies start from the page as it is shown.
         const DocumentResult saved = document->saving().saveThisPage(document->fileLocation(), 0);
         if (!saved.ok()) {

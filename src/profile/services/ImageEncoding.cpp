@@ -139,13 +139,29 @@ QByteArray packedRows(const QImage& picture, QImage::Format format)
     return rows + bigEndian(quint32(adler));
 }
 
+// Whether every pixel is opaque: the picture of a page on its own colour is, and is stored without alpha, a
+// quarter fewer bytes to pack.
+bool isOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
+        return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(pixels, pixels + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray quickPNGRepresentationOfImage(const QImage& image)
 {
     if (image.isNull())
         return {};
-    const bool alpha = image.hasAlphaChannel();
+    const bool alpha = !isOpaque(image);
     const QByteArray rows = packedRows(image, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (rows.isEmpty())
         return {};
