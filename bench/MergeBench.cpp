@@ -2,9 +2,11 @@
 // "[STREET]" and "[CITY] [ZIPCODE]" in its project folder, and a vCard file of that many people, one in 25
 // with a second address, every address chosen (100 people give 104 records). Each merge runs in a process
 // of its own, watched from outside: the copies as they appear in the folder (time per copy), the process's
-// peak resident memory, and every copy read back for tags left unfilled. A merge that passes the time or
-// memory bound is stopped and its figures so far are printed. Against it, on the same records: a shell loop
-// of `unzip`, `sed` over the page file and `zip` per copy.
+// resident memory before, at its peak and once the merge has ended, and every copy read back for tags left
+// unfilled. A merge that passes the time or memory bound is stopped and its figures so far are printed.
+// Against it, on the same records: a shell loop of `unzip`, `sed` over the page file and `zip` per copy.
+// Then a second process opens the project with its copies, one in 30 people moved house, and merges again,
+// answering "Replace": its copies written anew, its time and its memory beside the first merge's.
 //
 //   MergeBench [people...=100 400] [--seconds 300] [--megabytes 4096]
 #include "BenchPage.h"
@@ -19,10 +21,13 @@
 #include "window/SKTWindowController.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -48,8 +53,12 @@ void writeFile(const QString& path, const QByteArray& bytes)
         fail(QStringLiteral("%1 could not be written").arg(path));
 }
 
-// People with names, streets, towns and ZIP codes of the kind an address book holds.
-QByteArray peopleCards(int people)
+// One in this many people has moved house by the second merge.
+constexpr int kMovedEvery = 30;
+
+// People with names, streets, towns and ZIP codes of the kind an address book holds; `moved`: every
+// kMovedEvery-th of them at a new street.
+QByteArray peopleCards(int people, bool moved)
 {
     static const char* first[] = {"Anna", "Ben",  "Clara", "David", "Elif", "Farid", "Greta",
                                   "Hugo", "Ines", "Jonas", "Kira",  "Lars", "Mira",  "Noah",
@@ -70,7 +79,7 @@ QByteArray peopleCards(int people)
             cards +=
                 QStringLiteral("ADR;TYPE=%1:;;%2 %3 Street;%4;;%5;\r\n")
                     .arg(a == 0 ? QStringLiteral("home") : QStringLiteral("work"))
-                    .arg(1 + (i * 7 + a) % 180)
+                    .arg(1 + (i * 7 + a) % 180 + (moved && i % kMovedEvery == 0 ? 500 : 0))
                     .arg(QString::fromLatin1(streets[(i + a) % 8]), QString::fromLatin1(towns[(i + a) % 6]))
                     .arg(10000 + (i * 37 + a * 11) % 89999)
                     .toUtf8();
@@ -106,8 +115,22 @@ QByteArray recordLines(const QList<MergeRecord>& records, const QString& source)
     return lines;
 }
 
-// The merging process: makes the project, prints "ready <project folder> <records>", merges, prints "done".
-int runMerge(int argc, char** argv, int people, const QString& work)
+qint64 statusKilobytes(qint64 pid, const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The merging process: makes the project (or, for the second merge, opens it with its copies), prints
+// "ready <project folder> <records>", merges, prints "done", and ends once its input closes, so that its
+// memory can be read after the merge.
+int runMerge(int argc, char** argv, int people, const QString& work, bool second)
 {
     const BenchPage::OffscreenPlatform platform;
     QApplication application(argc, argv);
@@ -123,14 +146,15 @@ int runMerge(int argc, char** argv, int people, const QString& work)
     const QString site = QDir(work).filePath(QStringLiteral("Labels"));
     QDir().mkpath(site);
     const QString source = QStringLiteral("label.") + profile.documentExtension;
-    if (!BenchPage::saveLabelPage(kTexts, QDir(work).filePath(QStringLiteral("source")),
-                                  QDir(site).filePath(source)))
+    if (!second && !BenchPage::saveLabelPage(kTexts, QDir(work).filePath(QStringLiteral("source")),
+                                             QDir(site).filePath(source)))
         fail(QStringLiteral("the label page could not be saved"));
     const QString cardsFile = QDir(work).filePath(QStringLiteral("people.vcf"));
-    const QByteArray cards = peopleCards(people);
+    const QByteArray cards = peopleCards(people, second);
     writeFile(cardsFile, cards);
     const QList<MergeRecord> records = recordsOf(cards, cardsFile);
-    writeFile(QDir(work).filePath(QStringLiteral("records.tsv")), recordLines(records, source));
+    if (!second)
+        writeFile(QDir(work).filePath(QStringLiteral("records.tsv")), recordLines(records, source));
 
     SKTDocument document;
     SKTWindowController* window = &BenchPage::websiteWindow(document, site);
@@ -142,21 +166,15 @@ int runMerge(int argc, char** argv, int people, const QString& work)
     std::printf("ready %s %lld\n", qPrintable(site), qlonglong(records.size()));
     std::fflush(stdout);
     PersonalizedCopies::of(*window).populatePersonalizedDocuments();
+    // What the merge queued for the windows runs, as the application's event loop runs it after a merge.
+    QEventLoop settling;
+    QTimer::singleShot(200, &settling, &QEventLoop::quit);
+    settling.exec();
     std::printf("done\n");
     std::fflush(stdout);
-    return 0;
-}
-
-qint64 statusKilobytes(qint64 pid, const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toLongLong();
+    while (std::getchar() != EOF) {
     }
-    return -1;
+    return 0;
 }
 
 QStringList copiesIn(const QString& site, const QString& source)
@@ -188,61 +206,115 @@ struct Limits {
     qint64 megabytes = 4096;
 };
 
-void watchMerge(const QString& program, int people, const Limits& limits)
+// What the watch saw of one merging process.
+struct MergeRun {
+    int records = 0;
+    QString site;
+    QString stopped;
+    double milliseconds = 0;
+    Bench::Times perCopy; // between two copies appearing in the folder
+    qint64 beforeKilobytes = 0;
+    qint64 peakKilobytes = 0;
+    qint64 afterKilobytes = 0;
+};
+
+QMap<QString, QDateTime> copyTimes(const QString& site, const QString& source)
 {
-    QTemporaryDir work;
+    QMap<QString, QDateTime> times;
+    for (const QString& copy : copiesIn(site, source))
+        times.insert(copy, QFileInfo(QDir(site).filePath(copy)).lastModified());
+    return times;
+}
+
+MergeRun watchMerge(const QString& program, const QString& mode, int people, const QString& work,
+                    const Limits& limits)
+{
     QProcess merge;
     merge.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    merge.start(program, {QStringLiteral("--merge"), QString::number(people), work.path()});
+    merge.start(program, {mode, QString::number(people), work});
     if (!merge.waitForStarted())
         fail(QStringLiteral("the merging process did not start"));
-    QByteArray ready;
-    while (!ready.contains('\n')) {
+    QByteArray output;
+    while (!output.contains('\n')) {
         if (!merge.waitForReadyRead(120000))
             fail(QStringLiteral("the merging process did not get ready"));
-        ready += merge.readAllStandardOutput();
+        output += merge.readAllStandardOutput();
     }
-    const QList<QByteArray> words = ready.left(ready.indexOf('\n')).split(' ');
-    const QString site = QString::fromLocal8Bit(words.value(1));
-    const int records = words.value(2).toInt();
+    const QList<QByteArray> words = output.left(output.indexOf('\n')).split(' ');
+    MergeRun run;
+    run.site = QString::fromLocal8Bit(words.value(1));
+    run.records = words.value(2).toInt();
     const QString source = QStringLiteral("label.vintrosk");
     const qint64 pid = merge.processId();
-    const qint64 startKilobytes = statusKilobytes(pid, "VmRSS");
+    run.beforeKilobytes = statusKilobytes(pid, "VmRSS");
+    const QMap<QString, QDateTime> before = copyTimes(run.site, source);
 
     QElapsedTimer clock;
     clock.start();
-    Bench::Times perCopy;
     qsizetype seen = 0;
     double lastAppearance = 0;
-    qint64 peakKilobytes = 0;
-    QString stopped;
     bool done = false;
     while (!done) {
-        done = merge.waitForReadyRead(50) && merge.readAllStandardOutput().contains("done");
-        done = done || merge.state() == QProcess::NotRunning;
-        peakKilobytes = std::max(peakKilobytes, statusKilobytes(pid, "VmHWM"));
-        const qsizetype copies = copiesIn(site, source).size();
-        const double now = double(clock.elapsed());
+        if (merge.waitForReadyRead(50))
+            output += merge.readAllStandardOutput();
+        done = output.contains("done") || merge.state() == QProcess::NotRunning;
+        run.peakKilobytes = std::max(run.peakKilobytes, statusKilobytes(pid, "VmHWM"));
+        qsizetype copies = 0;
+        const QMap<QString, QDateTime> now = copyTimes(run.site, source);
+        for (auto copy = now.cbegin(); copy != now.cend(); ++copy)
+            copies += before.value(copy.key()) != copy.value() ? 1 : 0;
+        const double elapsed = double(clock.elapsed());
         if (copies > seen) {
             // Copies that appear between two looks share the interval.
             for (qsizetype i = seen; i < copies; ++i)
-                perCopy.add((now - lastAppearance) / double(copies - seen));
+                run.perCopy.add((elapsed - lastAppearance) / double(copies - seen));
             seen = copies;
-            lastAppearance = now;
+            lastAppearance = elapsed;
         }
-        if (!done && now / 1000.0 > limits.seconds)
-            stopped = QStringLiteral("stopped at the time bound");
+        if (!done && elapsed / 1000.0 > limits.seconds)
+            run.stopped = QStringLiteral("stopped at the time bound");
         if (!done && statusKilobytes(pid, "VmRSS") / 1024 > limits.megabytes)
-            stopped = QStringLiteral("stopped at the memory bound");
-        if (!stopped.isEmpty()) {
+            run.stopped = QStringLiteral("stopped at the memory bound");
+        if (!run.stopped.isEmpty()) {
             ::kill(pid_t(pid), SIGKILL);
             merge.waitForFinished(-1);
             break;
         }
     }
-    const double total = double(clock.elapsed());
+    run.milliseconds = double(clock.elapsed());
+    if (run.stopped.isEmpty()) {
+        // What the process keeps once the merge has ended, read before it goes.
+        run.afterKilobytes = statusKilobytes(pid, "VmRSS");
+        merge.closeWriteChannel();
+    }
     merge.waitForFinished(-1);
-    const QStringList copies = copiesIn(site, source);
+    return run;
+}
+
+// The copies of the run's folder written since the times given.
+QStringList writtenSince(const MergeRun& run, const QMap<QString, QDateTime>& times)
+{
+    QStringList written;
+    const QMap<QString, QDateTime> now = copyTimes(run.site, QStringLiteral("label.vintrosk"));
+    for (auto copy = now.cbegin(); copy != now.cend(); ++copy) {
+        if (times.value(copy.key()) != copy.value())
+            written.append(copy.key());
+    }
+    return written;
+}
+
+void printMemory(const char* what, const MergeRun& run)
+{
+    std::printf("  memory of the %s: %lld MB before, peak %lld MB, %lld MB once ended\n", what,
+                run.beforeKilobytes / 1024, run.peakKilobytes / 1024, run.afterKilobytes / 1024);
+}
+
+void benchMerges(const QString& program, int people, const Limits& limits)
+{
+    QTemporaryDir work;
+    const MergeRun first = watchMerge(program, QStringLiteral("--merge"), people, work.path(), limits);
+    const QString source = QStringLiteral("label.vintrosk");
+    const QStringList copies = copiesIn(first.site, source);
 
     // The same copies by hand: unzip the page, put the values in with sed, zip it under the copy's name.
     const QString loop = QStringLiteral(
@@ -255,19 +327,34 @@ void watchMerge(const QString& program, int people, const Limits& limits)
     const double toolTotal =
         Bench::timedTool(QStringLiteral("sh"), {QStringLiteral("-c"), loop}, work.path());
 
-    std::printf("MergeBench: %d people, %d records, %s\n", people, records,
-                stopped.isEmpty() ? "merge finished" : qPrintable(stopped));
-    std::printf("  copies made %lld of %d, unfilled %d, %.1f s in all\n", qlonglong(copies.size()), records,
-                unfilledCopies(site, copies), total / 1000.0);
+    std::printf("MergeBench: %d people, %d records, %s\n", people, first.records,
+                first.stopped.isEmpty() ? "merge finished" : qPrintable(first.stopped));
+    std::printf("  copies made %lld of %d, unfilled %d, %.1f s in all\n", qlonglong(copies.size()),
+                first.records, unfilledCopies(first.site, copies), first.milliseconds / 1000.0);
     if (!copies.isEmpty()) {
+        const double mean = first.milliseconds / double(copies.size());
         std::printf(
             "  time per copy: mean %.0f ms, min %.0f ms, median %.0f ms; shell loop %.0f ms per copy, "
             "ratio %.1f\n",
-            total / double(copies.size()), perCopy.min(), perCopy.median(), toolTotal / records,
-            (total / double(copies.size())) / (toolTotal / records));
+            mean, first.perCopy.min(), first.perCopy.median(), toolTotal / first.records,
+            mean / (toolTotal / first.records));
     }
-    std::printf("  memory: %lld MB before the merge, peak %lld MB\n", startKilobytes / 1024,
-                peakKilobytes / 1024);
+    printMemory("first merge", first);
+    if (!first.stopped.isEmpty())
+        return;
+
+    const QMap<QString, QDateTime> times = copyTimes(first.site, source);
+    const MergeRun second = watchMerge(program, QStringLiteral("--replace"), people, work.path(), limits);
+    const QStringList written = writtenSince(second, times);
+    const QStringList now = copiesIn(second.site, source);
+    std::printf("  Replace merge, one in %d people moved: %s, %lld of %d copies written anew, unfilled %d, "
+                "%.1f s in all, time ratio to the first merge %.2f\n",
+                kMovedEvery, second.stopped.isEmpty() ? "finished" : qPrintable(second.stopped),
+                qlonglong(written.size()), second.records, unfilledCopies(second.site, now),
+                second.milliseconds / 1000.0, second.milliseconds / std::max(1.0, first.milliseconds));
+    printMemory("Replace merge", second);
+    std::printf("  peak memory ratio, Replace merge to first merge: %.2f\n",
+                double(second.peakKilobytes) / double(std::max<qint64>(1, first.peakKilobytes)));
     std::fflush(stdout);
 }
 
@@ -275,8 +362,9 @@ void watchMerge(const QString& program, int people, const Limits& limits)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], "--merge") == 0)
-        return runMerge(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if (argc == 4 && (std::strcmp(argv[1], "--merge") == 0 || std::strcmp(argv[1], "--replace") == 0))
+        return runMerge(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        std::strcmp(argv[1], "--replace") == 0);
     QCoreApplication application(argc, argv);
     Limits limits;
     QList<int> people;
@@ -292,6 +380,6 @@ int main(int argc, char** argv)
         people = {100, 400};
     std::printf("MergeBench: %s, %d cores\n", qPrintable(kProduct), QThread::idealThreadCount());
     for (int count : people)
-        watchMerge(QCoreApplication::applicationFilePath(), count, limits);
+        benchMerges(QCoreApplication::applicationFilePath(), count, limits);
     return 0;
 }

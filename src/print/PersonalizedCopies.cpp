@@ -5,6 +5,7 @@
 #include "document/reading/StringServices.h"
 #include "model/SKTText.h"
 #include "platform/Alert.h"
+#include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Questions.h"
 #include "print/PersonalizedCopyList.h"
@@ -19,10 +20,12 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -92,6 +95,23 @@ private:
     QWidget& m_window;
 };
 
+// The page list is read again once the copies are made, so a tile is not drawn anew after each copy's
+// save: the tile of a copy not listed yet would be the first tile, which would show the copy's picture.
+class TilesDuringCopies {
+public:
+    TilesDuringCopies()
+        : m_refreshIconOnSave(DataCentre::profile().refreshIconOnSave)
+    {
+        DataCentre::mutableProfile().refreshIconOnSave = false;
+    }
+    ~TilesDuringCopies() { DataCentre::mutableProfile().refreshIconOnSave = m_refreshIconOnSave; }
+    TilesDuringCopies(const TilesDuringCopies&) = delete;
+    TilesDuringCopies& operator=(const TilesDuringCopies&) = delete;
+
+private:
+    const bool m_refreshIconOnSave;
+};
+
 // The document's progress window, counting the copies made. Between two copies the windows paint and the
 // window system is answered; what the user types or clicks waits for the end of the run.
 class CopiesProgress {
@@ -144,6 +164,37 @@ QString replaceQuestionText(const QStringList& alreadyThere, const QStringList& 
     const QString question = leftOut.isEmpty() ? kReplaceQuestion : kReplaceAndRemoveQuestion;
     return QStringList({counts.join(u'\n'), question, lists.join(QStringLiteral("\n\n"))})
         .join(QStringLiteral("\n\n"));
+}
+
+// What a copy is made from: the design's stored bytes, the copy's name (the page carries it), and the values
+// the product's tags take from the record. Two merges with the same recipe make the same copy.
+QByteArray copyRecipe(const QByteArray& designDigest, const QString& copy, const MergeRecord& record)
+{
+    QCryptographicHash recipe(QCryptographicHash::Sha256);
+    recipe.addData(designDigest);
+    const auto add = [&recipe](const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        const qint64 size = bytes.size();
+        recipe.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        recipe.addData(bytes);
+    };
+    add(copy);
+    for (const QString& tag : DataCentre::profile().personalizedTagList) {
+        add(tag);
+        add(record.contains(tag) ? u'=' + record.value(tag) : QStringLiteral("-"));
+    }
+    return recipe.result();
+}
+
+// The digest of the design's stored document; empty when it cannot be read, so no copy counts as made
+// from it.
+QByteArray designDigest(const QString& path)
+{
+    QFile design(path);
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    if (!design.open(QIODevice::ReadOnly) || !digest.addData(&design))
+        return {};
+    return digest.result();
 }
 
 } // namespace
@@ -332,6 +383,7 @@ void PersonalizedCopies::populatePersonalizedDocuments()
     {
         WindowDuringCopies hidden(m_window);
         CopiesProgress progress(*document, int(records.size()));
+        const TilesDuringCopies tiles;
         // The copies start from the page as it is shown.
         const DocumentResult saved = document->saving().saveThisPage(document->fileLocation(), 0);
         if (!saved.ok()) {
@@ -339,24 +391,54 @@ void PersonalizedCopies::populatePersonalizedDocuments()
             failed = int(records.size());
         } else {
             const QString pageExtension = QFileInfo(document->settings().pagePath()).suffix();
+            const QDir folder(m_window.openWebsiteFolderPath());
+            const QByteArray design = designDigest(folder.filePath(source));
+            PersonalizedCopyList::MadeCopies made = PersonalizedCopyList::madeCopiesOf(folder.path(), source);
+            bool lastCopyShown = false;
             for (int i = 0; i < records.size(); ++i) {
                 progress.show(i, names.at(i));
-                const CopyOutcome made = makeCopy(source, pageExtension, names.at(i), records[i]);
-                if (!made.failure.isEmpty())
-                    failures.append(failureLine(names.at(i), made.failure));
-                else if (made.textSetSmaller)
+                const QString path = folder.filePath(names.at(i));
+                const QByteArray recipe =
+                    design.isEmpty() ? QByteArray() : copyRecipe(design, names.at(i), records[i]);
+                // A copy made earlier from the same design for the same values is left as it is: its bytes
+                // would come out the same, and a backup or sync of the project has nothing to move.
+                const auto earlier = made.constFind(names.at(i));
+                if (!recipe.isEmpty() && earlier != made.constEnd() && earlier->standsAt(path, recipe)) {
+                    if (earlier->textSetSmaller)
+                        setSmaller.append(names.at(i));
+                    lastCopyShown = false;
+                    continue;
+                }
+                made.remove(names.at(i));
+                const CopyOutcome outcome = makeCopy(source, pageExtension, names.at(i), records[i]);
+                lastCopyShown = true;
+                if (!outcome.failure.isEmpty()) {
+                    failures.append(failureLine(names.at(i), outcome.failure));
+                    continue;
+                }
+                if (outcome.textSetSmaller)
                     setSmaller.append(names.at(i));
+                if (const auto copy =
+                        PersonalizedCopyList::MadeCopy::of(path, recipe, outcome.textSetSmaller);
+                    copy && !recipe.isEmpty())
+                    made.insert(names.at(i), *copy);
             }
+            // The window ends on the last copy, also when that one was left as it was.
+            if (!lastCopyShown)
+                m_window.openWebsitePage(folder.filePath(names.last()));
             progress.show(int(records.size()), QString());
-            const QString folder = m_window.openWebsiteFolderPath();
             for (const QString& name : copies.outdated)
-                QFile::remove(QDir(folder).filePath(name));
+                QFile::remove(folder.filePath(name));
             // Copies that could not be removed stay listed, and are offered again at the next merge.
-            PersonalizedCopyList::keep(folder, source,
-                                       PersonalizedCopyList::copiesOf(folder, source) + names);
+            PersonalizedCopyList::keep(folder.path(), source,
+                                       PersonalizedCopyList::copiesOf(folder.path(), source) + names, made);
         }
     }
     NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), document);
+    // The pictures drawn and packed for the copies are freed, and so are those the page list decodes as it
+    // shows the project again once the events queued meanwhile have run: the process keeps no more than it
+    // uses.
+    QTimer::singleShot(0, this, [] { FreedMemory::giveBack(); });
     const QString smaller =
         setSmaller.isEmpty()
             ? QString()

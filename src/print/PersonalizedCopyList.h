@@ -1,19 +1,45 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The copies the merges of each design have made in a project, kept in a hidden file of the project folder,
 // so that a later merge of the design knows its earlier copies, those of contacts no longer chosen among
-// them. A list that cannot be read counts as empty: no page is then taken for a copy.
+// them, and what each was made from. A list that cannot be read counts as empty: no page is then taken for
+// a copy, and every copy is made anew.
 namespace PersonalizedCopyList {
 
 inline const QString kFileName = QStringLiteral(".personalized-copies");
 
+// What a copy was made from (the design's stored bytes, the contact's values, the tags), and the copy's
+// file as the merge left it: a later merge of the same design for the same values leaves the copy as it is,
+// unless it was written since.
+struct MadeCopy {
+    QByteArray madeFrom;
+    qint64 size = 0;
+    qint64 modifiedNanoseconds = 0;
+    quint64 inode = 0;
+    bool textSetSmaller = false;
+
+    // The copy's file as it lies now, made from the recipe; none when there is no file.
+    static std::optional<MadeCopy> of(const QString& path, const QByteArray& madeFrom, bool textSetSmaller);
+    // Whether the file at the path is still the copy this made, from the recipe.
+    bool standsAt(const QString& path, const QByteArray& recipe) const;
+};
+using MadeCopies = QHash<QString, MadeCopy>;
+
 // The copies made from the design (a page document's name) that are still page documents of the folder.
 QStringList copiesOf(const QString& projectPath, const QString& design);
-// Keeps the copies as those of the design, in place of the ones kept before. False when not written.
-bool keep(const QString& projectPath, const QString& design, const QStringList& copies);
+// What the copies of the design that the list knows were made from, by name.
+MadeCopies madeCopiesOf(const QString& projectPath, const QString& design);
+// Keeps the copies as those of the design, in place of the ones kept before, with what those that `made`
+// names were made from. False when not written.
+bool keep(const QString& projectPath, const QString& design, const QStringList& copies,
+          const MadeCopies& made);
 // The design (a page document of the folder) a merge made the copy from; a null string when the page is no
 // copy the list knows, or its design is gone.
 QString designOf(const QString& projectPath, const QString& copy);

@@ -9,7 +9,10 @@
 #include "support/PageDocumentText.h"
 #include "support/WaitUntil.h"
 
+#include <QDateTime>
 #include <QSet>
+
+#include <functional>
 
 using namespace PrintTestSupport;
 
@@ -250,5 +253,72 @@ TEST_F(ChangedContactsMergeTest, APageWithoutTagsMakesNoCopiesAndAMergeCopyOffer
             << qPrintable(QStringList(copies.cbegin(), copies.cend()).join(u' '));
         EXPECT_EQ(fileBytes(QDir(site).filePath(QStringLiteral("card.velkpage"))),
                   before.value("card.velkpage"));
+    }
+}
+
+// A Replace merge makes a copy only where its contact or the design changed: the copies of everyone else
+// keep their bytes and their time, so a backup or sync of the project moves only what changed.
+TEST_F(ChangedContactsMergeTest, AReplaceMergeRewritesOnlyTheCopiesWhoseContactOrDesignChanged)
+{
+    SKTWindowController& window = designWithTags();
+    QList<Contact> contacts;
+    for (int i = 0; i < 6; ++i)
+        contacts.append({i, {QStringLiteral("%1 Oak St").arg(i)}});
+    merge(window, contacts);
+    ASSERT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    struct Stored {
+        QByteArray bytes;
+        QDateTime modified;
+    };
+    const auto storedCopies = [&] {
+        QMap<QString, Stored> stored;
+        for (const QString& copy : copiesInFolder()) {
+            const QString path = QDir(site).filePath(copy);
+            stored.insert(copy, {fileBytes(path), QFileInfo(path).lastModified()});
+        }
+        return stored;
+    };
+
+    const struct {
+        const char* change;
+        std::function<void()> makeChange;
+        QSet<int> rewritten; // the contacts whose copies are written anew
+    } steps[] = {
+        {"one contact moved", [&] { contacts[2].streets[0] = QStringLiteral("2 New Way"); }, {2}},
+        {"nothing changed", [] {}, {}},
+        {"the design changed",
+         [&] {
+             window.launchSelected(window.grabVelkButtonWithPageName(QStringLiteral("card.velkpage")));
+             window.addGraphicViewTextBox(QStringLiteral("Thank you"), QString(), -99,
+                                          QRectF(10, 200, 300, 40));
+             ASSERT_TRUE(window.document()->askPageToSaveItself().ok());
+         },
+         {0, 1, 2, 3, 4, 5}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.change);
+        const QMap<QString, Stored> before = storedCopies();
+        ASSERT_EQ(before.size(), 6);
+        step.makeChange();
+        alerts.clear();
+        merge(window, contacts, {QStringLiteral("Replace")});
+        ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Replace Earlier Designs?")});
+        EXPECT_TRUE(copiesInFolder() == copiesOfRecords());
+        const QMap<QString, Stored> after = storedCopies();
+        ASSERT_EQ(after.keys(), before.keys());
+        for (int i = 0; i < selectedContactRecords().size(); ++i) {
+            const QString copy =
+                PersonalizedCopies::copyFileName(selectedContactRecords()[i], i, "card.velkpage");
+            SCOPED_TRACE(qPrintable(copy));
+            if (step.rewritten.contains(i)) {
+                EXPECT_NE(after[copy].bytes, before[copy].bytes);
+            } else {
+                EXPECT_EQ(after[copy].bytes, before[copy].bytes);
+                EXPECT_EQ(after[copy].modified, before[copy].modified);
+            }
+        }
+        // The window ends on the last copy, whether it was written anew or not.
+        EXPECT_EQ(QFileInfo(window.document()->fileLocation()).fileName(),
+                  PersonalizedCopies::copyFileName(selectedContactRecords().last(), 5, "card.velkpage"));
     }
 }

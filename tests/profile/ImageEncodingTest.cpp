@@ -46,19 +46,30 @@ protected:
     }
 };
 
+// Both encoders: the quick one packs its rows in bands side by side, so a picture of many rows is one.
 TEST_F(ImageEncodingTest, PngFilesCarryTheResolutionOfThePointSize)
 {
     const struct {
         qreal pixelRatio;
         int dpi;
-    } cases[] = {{2.0, 144}, {1.0, 72}, {3.0, 216}};
+        int side;
+        QByteArray (*encode)(const QImage&);
+        QImage::Format format = QImage::Format_ARGB32;
+    } cases[] = {
+        {2.0, 144, 200, DataCentre::PNGRepresentationOfImage},
+        {1.0, 72, 200, DataCentre::PNGRepresentationOfImage},
+        {3.0, 216, 200, DataCentre::PNGRepresentationOfImage},
+        {2.0, 144, 200, DataCentre::quickPNGRepresentationOfImage},
+        {1.0, 72, 1000, DataCentre::quickPNGRepresentationOfImage, QImage::Format_ARGB32_Premultiplied},
+        {1.0, 72, 700, DataCentre::quickPNGRepresentationOfImage, QImage::Format_RGB32},
+        {1.0, 72, 30, DataCentre::quickPNGRepresentationOfImage}};
     for (const auto& c : cases) {
-        const QImage image = noiseImage(200, c.pixelRatio);
-        const QString path = writeFile(QStringLiteral("ratio%1.png").arg(c.pixelRatio),
-                                       DataCentre::PNGRepresentationOfImage(image));
+        const QImage image = noiseImage(c.side, c.pixelRatio).convertToFormat(c.format);
+        const QString path =
+            writeFile(QStringLiteral("ratio%1-%2.png").arg(c.pixelRatio).arg(c.side), c.encode(image));
         const ReadBack file = readBack(path);
         EXPECT_EQ(file.format, "png");
-        EXPECT_EQ(file.image.size(), QSize(200, 200));
+        EXPECT_EQ(file.image.size(), QSize(c.side, c.side));
         EXPECT_EQ(file.dpiX, c.dpi) << c.pixelRatio;
         EXPECT_EQ(file.dpiY, c.dpi) << c.pixelRatio;
         EXPECT_EQ(file.image.convertToFormat(QImage::Format_ARGB32),

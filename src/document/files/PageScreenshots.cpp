@@ -71,7 +71,7 @@ void writeFiles(const QImage& picture, const QString& pagePath, int screenshotSi
         {largerPath, larger},
     };
     for (const auto& screenshot : screenshots) {
-        ImageFiles::write(screenshot.path, DataCentre::PNGRepresentationOfImage(screenshot.picture));
+        ImageFiles::write(screenshot.path, DataCentre::quickPNGRepresentationOfImage(screenshot.picture));
         ledger.record(screenshot.path, recipe);
     }
 }

@@ -11,6 +11,10 @@ namespace DataCentre {
 // Empty data for a null image or when encoding fails.
 QByteArray PNGRepresentationOfImage(const QImage& image);
 
+// PNG data written several times faster than the above, for pictures of pages, which are mostly flat colour:
+// rows are stored unfiltered and packed as runs. A photograph packs worse than with the above.
+QByteArray quickPNGRepresentationOfImage(const QImage& image);
+
 // A factor of 0 counts as 1.0; below 1.0 it is the compression quality (0.7 is quality 70 of 100), at
 // 1.0 or more the encoder's default quality is used. Empty data for a null image or when encoding fails.
 QByteArray JPEGRepresentationOfImage(const QImage& image, float compressionFactor);

@@ -271,9 +271,11 @@ QString PageList::grabPageWidth(const QString& text)
 
 void PageList::pickUpFileList(const QString& projectPath, const ProjectFolder::KeptPage& kept)
 {
-    // The old tiles may be the sender of what led here: they go once the event is handled.
+    // The old tiles may be the sender of what led here: they go once the event is handled. Their pictures go
+    // now, or a large project's pictures would be held twice while the new ones are read.
     for (VelkNSButton* tile : siteIconArray()) {
         tile->hide();
+        tile->setImage(QImage());
         tile->deleteLater();
     }
     m_pageNameArray.clear();
