@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
+class DocumentWindow;
 class FormSettingsPanel;
 class PageContent;
 class PageSettings;
 struct FormSettingsValues;
+
+// The message of the alerts that stop a form without a response address from going out.
+inline const QString kCheckFormResponseEmail = QStringLiteral("Check Form Response Email");
 
 // The form settings of a form page: what its settings window shows, what saving the window does to the
 // page, and the check of the response address before the page is published. A new window comes from the
@@ -31,10 +37,14 @@ public:
     // Said after a save of a form page without a response address (the page is saved all the same); the
     // alert offers its form settings.
     void remindOfResponseAddress();
-
-private:
     // Whether the page is a form page whose answers have no address to be mailed to.
     bool lacksResponseAddress() const;
+    // Where the user finds the form settings, as the response address alerts name it: under the Settings
+    // menu, or, where the window's menus have no such item, the Form Settings button of the alert.
+    static QString whereFormSettingsAre(const DocumentWindow* window);
+
+private:
+    QString checkResponseEmailText() const;
 
     PageContent& m_content;
     PageSettings& m_settings;

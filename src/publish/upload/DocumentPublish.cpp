@@ -283,9 +283,15 @@ bool DocumentPublish::prepforUpload()
     return m_upload.startUpload();
 }
 
+bool DocumentPublish::websiteFormsMayGoOut() const
+{
+    const SKTWindowController* shown = window();
+    return !shown || shown->groupFormCheck().mayGoOut(GroupFormCheck::Command::Publish);
+}
+
 void DocumentPublish::publishWebsiteWithImages()
 {
-    if (refuseWhileUploading())
+    if (refuseWhileUploading() || !websiteFormsMayGoOut())
         return;
     SKTWindowController* shown = window();
     if (shown && shown->needToForceRefresh())
@@ -296,7 +302,7 @@ void DocumentPublish::publishWebsiteWithImages()
 
 void DocumentPublish::publishWebsiteNoImages()
 {
-    if (refuseWhileUploading())
+    if (refuseWhileUploading() || !websiteFormsMayGoOut())
         return;
     SKTWindowController* shown = window();
     bool withImages = false;
