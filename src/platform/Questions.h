@@ -32,6 +32,8 @@ enum class Question {
     KeepPublishExtension,
     ResponseEmailBeforeUpload,
     ResponseEmailReminder,
+    GroupFormsWithoutAddressExport,
+    GroupFormsWithoutAddressPublish,
     // Document windows
     ChangeTemplate,
     RefreshDesigns,

@@ -1,6 +1,7 @@
 #include "print/LabelPictures.h"
 
 #include "document/facade/SKTDocument.h"
+#include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -35,7 +36,7 @@ bool LabelPictures::fineEnough(const QString& picturePath) const
 
 LabelSheetJob::Label LabelPictures::drawnPage() const
 {
-    return {{}, m_window.document()->generatePNG(false)};
+    return {{}, PageSnapshot::generatePNGAtSize(*m_window.document(), m_needed)};
 }
 
 QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& tiles)

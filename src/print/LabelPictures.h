@@ -20,10 +20,11 @@ public:
     // shown whose stored picture is too small is opened in the window and drawn there, unseen, and the
     // window then shows again the page it showed; a window whose page is not in its list opens none.
     QList<LabelSheetJob::Label> labelsOf(const QList<VelkNSButton*>& tiles);
+    // The page the window shows, drawn now at the pixels needed.
+    LabelSheetJob::Label drawnPage() const;
 
 private:
     bool fineEnough(const QString& picturePath) const;
-    LabelSheetJob::Label drawnPage() const;
 
     SKTWindowController& m_window;
     QSize m_needed;

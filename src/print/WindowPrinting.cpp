@@ -123,9 +123,8 @@ VelkNSButton* WindowPrinting::currentTile() const
 QList<LabelSheetJob::Label> WindowPrinting::labelsOf(const LabelSheetJob& job,
                                                      const QList<VelkNSButton*>& tiles)
 {
-    // A page is drawn at its canvas's pixels, the sheet's own resolution: no finer picture is asked for.
-    const QSize canvas = PageSnapshot::snapshotSize(document());
-    return LabelPictures(m_window, job.pictureSize().boundedTo(canvas)).labelsOf(tiles);
+    // Every label is drawn at the sheet's print resolution, however few points its canvas has.
+    return LabelPictures(m_window, job.pictureSize()).labelsOf(tiles);
 }
 
 LabelSheetJob::Label WindowPrinting::currentLabel()
@@ -542,7 +541,8 @@ void WindowPrinting::printMultipleSelectedLabels()
         return;
     }
     closeChooser();
-    const QImage image = labelImage(document().generatePNG(false), canvasRotation());
+    const QImage image = labelImage(LabelPictures(m_window, prepareJob(true).pictureSize()).drawnPage().image,
+                                    canvasRotation());
     m_window.adjustPageSize();
     showSingleSheet(LabelComposition::composeChosenSpots(grid(), image, spots), true);
 }

@@ -92,6 +92,30 @@ QImage drawnInBands(DocumentWindow& window, const QSize& size)
     return picture;
 }
 
+// The page as generatePNG pictures it, at `pixels` (one per canvas point where empty).
+QImage drawnPage(SKTDocument& document, bool clearBackground, const QSize& pixels)
+{
+    DocumentWindow* window = document.windowController();
+    if (!window) {
+        qWarning("window controller is nil");
+        return {};
+    }
+    window->deSelectAllObjects();
+    PageColourGuard colour(*window);
+    const bool clearForImage = clearBackground && DataCentre::profile().transparentSnapshotBackground &&
+                               document.backgroundImageFlag() <= 0;
+    if (clearForImage)
+        colour.makeClear();
+    else if (colour.hexString() == DataCentre::kClearColorString)
+        window->setClearFlag(true);
+    const QSize size = PageSnapshot::snapshotSize(document);
+    if (size.isEmpty())
+        return {};
+    if (pixels.isEmpty() || pixels == size)
+        return drawnInBands(*window, size);
+    return window->renderCanvasAtSize(QRectF(QPointF(0, 0), size), pixels);
+}
+
 } // namespace
 
 namespace PageSnapshot {
@@ -127,29 +151,16 @@ QSize snapshotSize(const SKTDocument& document)
 
 QImage generatePNG(SKTDocument& document, bool clearBackground)
 {
-    DocumentWindow* window = document.windowController();
-    if (!window) {
-        qWarning("window controller is nil");
-        return {};
-    }
-    window->deSelectAllObjects();
-    QImage image;
-    {
-        PageColourGuard colour(*window);
-        const bool clearForImage = clearBackground && DataCentre::profile().transparentSnapshotBackground &&
-                                   document.backgroundImageFlag() <= 0;
-        if (clearForImage)
-            colour.makeClear();
-        else if (colour.hexString() == DataCentre::kClearColorString)
-            window->setClearFlag(true);
-        const QSize size = snapshotSize(document);
-        if (!size.isEmpty())
-            image = drawnInBands(*window, size);
-    }
+    QImage image = drawnPage(document, clearBackground, {});
     if (image.isNull())
         qWarning("image is nil");
     document.setMailImage(image);
     return image;
+}
+
+QImage generatePNGAtSize(SKTDocument& document, const QSize& pixels)
+{
+    return drawnPage(document, false, pixels);
 }
 
 QSizeF sizeOnPaper(const SKTDocument& document, const QSizeF& imageSize)

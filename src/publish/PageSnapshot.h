@@ -21,6 +21,9 @@ QSize snapshotSize(const SKTDocument& document);
 // The page colour and the canvas's clear flag are as before afterwards. Null without a window or for an
 // empty size; the image is also kept as the document's mailImage.
 QImage generatePNG(SKTDocument& document, bool clearBackground);
+// The page image, as generatePNG without a clear background draws it, drawn straight at `pixels`: a page
+// printed finer than one pixel per canvas point. It is not kept as the mailImage.
+QImage generatePNGAtSize(SKTDocument& document, const QSize& pixels);
 
 // How large a page image of the document is on paper, in points. A page designed on a print sheet is drawn
 // at the sheet's pixels per inch, so its whole canvas is the sheet's label (a flyer's or a book page's

@@ -233,7 +233,8 @@ void SKTWindowController::buildPanes()
         NewPagesWindow{[this] { addPlaceHolder(); }, [this] { return isInspectorShown(); },
                        [this] { toggleSidebarDrawer(); }, m_searchField, m_graphicView});
     m_pageFiles = std::make_unique<PageFiles>(*this, m_document, *m_pageList, *m_newPages);
-    m_sourceFileExport = std::make_unique<SourceFileExport>(*this, *m_pageList,
+    m_groupFormCheck = std::make_unique<GroupFormCheck>(*this, m_document, *m_pageList);
+    m_sourceFileExport = std::make_unique<SourceFileExport>(*this, *m_pageList, *m_groupFormCheck,
                                                             [this] { m_newPages->loopThroughPages(false); });
     m_addNewPageSheet =
         std::make_unique<AddNewPageSheet>(*this, *m_pageList, [this](const NewPageChoice& choice) {

@@ -7,6 +7,7 @@
 #include "window/menu/ApplicationActions.h"
 #include "window/menu/FurtherWindows.h"
 #include "window/menu/WindowMenuValidation.h"
+#include "window/pagelist/GroupFormCheck.h"
 #include "window/pagelist/PageFiles.h"
 #include "window/pagelist/PageList.h"
 #include "window/pagelist/SourceFileExport.h"
@@ -241,6 +242,8 @@ public:
         m_sourceFileExport->showExportCompleteAlert(destination, problems);
     }
     bool isExporting() const { return m_sourceFileExport->isExporting(); }
+    // The forms of the website without a response address, asked about before its pages go out together.
+    GroupFormCheck& groupFormCheck() const { return *m_groupFormCheck; }
     AddNewPageSheet& addNewPageSheet() const { return *m_addNewPageSheet; }
     AddNewPageViewController* addNewPageViewController() const
     {
@@ -458,6 +461,7 @@ public:
     // The canvas point of the last press, context click or move's end on the canvas.
     QPointF grabLastTouchPoint() const override;
     bool isGraphicSelected(const SKTGraphic& graphic) const override;
+    bool menusOfferFormSettings() const override;
     void reAlignFormOptions() override;
     // The tiles of the page list as the canvas's page links read them.
     SitePageList sitePages() const override { return m_pageList->sitePages(); }
@@ -592,6 +596,7 @@ private:
     std::unique_ptr<CanvasSheets> m_canvasSheets;
     std::unique_ptr<WindowToolbar> m_toolbar;
     std::unique_ptr<PrintTemplates> m_printTemplates;
+    std::unique_ptr<GroupFormCheck> m_groupFormCheck;
     std::unique_ptr<SourceFileExport> m_sourceFileExport;
     std::unique_ptr<NewPages> m_newPages;
     std::unique_ptr<PageFiles> m_pageFiles;

@@ -443,6 +443,11 @@ TEST_P(FormTemplatesTest, AFormWithoutAResponseAddressIsSavedButNotSentOutAndEac
         delegate->validateAllMenuItems();
         return offeredItem(delegate->mainMenu(), menus, QString::fromLatin1(outlet));
     };
+    // Each alert names the way to the form settings that the product has: the item of its Settings menu, or,
+    // where its menus have none, the alert's own Form Settings button.
+    const QString way = menuItem({QStringLiteral("settingsMenu")}, "formPreferencesMenuItem")
+                            ? QStringLiteral("(available under Settings)")
+                            : QStringLiteral("(available through the Form Settings button below)");
     for (const auto& command : commands) {
         SCOPED_TRACE(command.outlet);
         form->setDocumentEdited(true);
@@ -456,6 +461,8 @@ TEST_P(FormTemplatesTest, AFormWithoutAResponseAddressIsSavedButNotSentOutAndEac
         item->trigger();
         ASSERT_EQ(alerts.messages(), QStringList{"Check Form Response Email"});
         EXPECT_EQ(alerts.records()[0].buttons, command.buttons);
+        EXPECT_TRUE(alerts.records()[0].informative.contains(way))
+            << alerts.records()[0].informative.toStdString();
         EXPECT_EQ(panels.requestCount(), panelsBefore);
         // Saved all the same; nothing else went out.
         EXPECT_EQ(form->isDocumentEdited(), command.outlet != std::string("saveMenuItem"));

@@ -3,6 +3,7 @@
 #include "print/SheetOnPaper.h"
 #include "profile/LabelTemplateHelper.h"
 
+#include <QPainter>
 #include <QPushButton>
 
 using namespace PrintTestSupport;
@@ -228,19 +229,18 @@ TEST_F(FoldedCardTest, HorizontalHalfFoldPrintsTheFrontUpsideDownAboveTheBack)
     SKTWindowController& window =
         openCard(QStringLiteral("Card - Letter Sheet Horizontal Half Fold (8.5\" x 5.5\")"),
                  QStringLiteral("Horizontal Half Fold"));
-    // The front's design: red above, black below.
+    // The front's stored design, as fine as the sheet prints it (300 pixels per inch): red above, black
+    // below.
     const VelkNSButton* front = window.siteIconArray().first();
-    QImage design(100, 60, QImage::Format_RGB32);
+    const SheetGrid grid = SheetGrid::of(window.document()->canvasState(), 144.0f);
+    const QRectF top = grid.spotFrame(0, 0);
+    QImage design((top.size() * 300.0 / 144.0).toSize(), QImage::Format_RGB32);
     design.fill(Qt::red);
-    for (int y = 30; y < 60; ++y)
-        for (int x = 0; x < 100; ++x)
-            design.setPixelColor(x, y, kBand);
+    QPainter(&design).fillRect(0, design.height() / 2, design.width(), design.height(), kBand);
     ASSERT_TRUE(design.save(front->imagePath()));
     WindowPrinting& printing = WindowPrinting::of(window);
     printing.printFrontPage();
     const QImage sheet = renderPage(*readPdfData(printing.printPDFView().dataRepresentation()), 0);
-    const SheetGrid grid = SheetGrid::of(window.document()->canvasState(), 144.0f);
-    const QRectF top = grid.spotFrame(0, 0);
     EXPECT_TRUE(near(colourAt(sheet, top.center() - QPointF(0, top.height() / 4)), kBand));
     EXPECT_TRUE(near(colourAt(sheet, top.center() + QPointF(0, top.height() / 4)), Qt::red));
     EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(1, 0).center()), Qt::green));

@@ -121,8 +121,8 @@ TEST_F(WebsitePublishTest, AFormPageIsPublishedAsItsPhpBesideThePagesAndTheBaseT
 {
     page(QStringLiteral("basetemplate"), QStringLiteral("Base"), {kBootstrapped});
     const QString ordinary = page(QStringLiteral("p1"), QStringLiteral("Home"), {kBootstrapped});
-    const QString form = makePageDocument(site, QStringLiteral("Formbxb"), QStringLiteral("Form x"),
-                                          {kBootstrapped}, QStringLiteral("quarnel"));
+    const QString form = formPage(QStringLiteral("Formbxb"), QStringLiteral("Form x"),
+                                  QStringLiteral("owner@example.com"), {kBootstrapped});
     SKTWindowController& window = openWebsite();
     ASSERT_EQ(pageFiles(window).size(), 3);
     const QStringList files{QStringLiteral("basetemplate.html"), QStringLiteral("p1.html"),

@@ -2,6 +2,8 @@
 
 #include "WindowTestSupport.h"
 
+#include "document/core/FormSettingsBlock.h"
+#include "document/core/PageSettings.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/PageText.h"
 #include "platform/Bundle.h"
@@ -80,10 +82,12 @@ protected:
     }
 
     // A page document "name.extension" in the folder, packed from a page file, a picture in its page folder
-    // and its thumbnails; with `colourThePage` the page's own colour is the pictures' colour too.
+    // and its thumbnails; with `colourThePage` the page's own colour is the pictures' colour too. `head` goes
+    // into the page's head, before its style.
     QString makePageDocument(const QString& folder, const QString& name, const QString& title,
                              const QStringList& extra = {}, const QString& extension = kExtension,
-                             const QColor& colour = Qt::blue, bool colourThePage = false)
+                             const QColor& colour = Qt::blue, bool colourThePage = false,
+                             const QString& head = {})
     {
         QTemporaryDir source;
         const QString page = QDir(source.path()).filePath(name);
@@ -96,6 +100,7 @@ protected:
         QString text = pageText(title, extra);
         if (colourThePage)
             text.replace(QStringLiteral("FFFFFF"), colour.name(QColor::HexRgb).mid(1).toUpper());
+        text.replace(QStringLiteral("<style type=text/css>"), head + QStringLiteral("<style type=text/css>"));
         PageText::write(page + u'.' + pageExtension, text);
         picture.save(page + QStringLiteral(".png"));
         picture.scaled(80, 60).save(page + QStringLiteral("@2x.png"));
@@ -108,6 +113,17 @@ protected:
     QString page(const QString& name, const QString& title, const QStringList& extra = {})
     {
         return makePageDocument(site, name, title, extra);
+    }
+
+    // A form page document "name.quarnel" of the site whose settings send its responses to the address
+    // (to none when it is empty).
+    QString formPage(const QString& name, const QString& title, const QString& responseAddress,
+                     const QStringList& extra = {})
+    {
+        PageSettings settings;
+        settings.setSiteFeedbackEmail(responseAddress);
+        return makePageDocument(site, name, title, extra, QStringLiteral("quarnel"), Qt::blue, false,
+                                FormSettingsBlock::written(settings));
     }
 
     // The page file inside a page document.

@@ -42,6 +42,9 @@ public:
     }
     virtual QString grabNextImageName() const = 0;
     virtual QPointF grabLastTouchPoint() const = 0;
+    // Whether the window's menus let the user open the form settings (Settings > Form Settings...); a
+    // window without the application's menus leaves the menu as it stands.
+    virtual bool menusOfferFormSettings() const { return true; }
     // Whether the window's selection holds the graphic; a window without a selection holds none.
     virtual bool isGraphicSelected(const SKTGraphic& graphic) const
     {

@@ -372,3 +372,20 @@ ElementRecordList PageReading::presentObjects(const QString& source, const QStri
                      });
     return all;
 }
+
+QString PageReading::formResponseAddress(const QString& pageText)
+{
+    // The header code the user typed is no part of the settings, whatever it holds.
+    QStringList lines = PageLoading::pageLines(pageText);
+    try {
+        takeCountedBlock(lines, Head::customHeaderCode);
+        takeCountedBlock(lines, Head::quarnelCustomHeaderCode);
+    } catch (const PageReadError&) {
+        return {};
+    }
+    const QString text = lines.join(u'\n');
+    PageSettings settings;
+    // The settings lie in the head; a page without the end of its head is read whole, as opening reads it.
+    readFormSettings(settings, text.left(text.indexOf(Frame::styleAndHeadClose)));
+    return settings.siteFeedbackEmail();
+}

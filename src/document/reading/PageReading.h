@@ -40,6 +40,9 @@ public:
     std::shared_ptr<myTextView> generateATextView(const PageObjectRule& rule, const QString& pageName);
     static QString parseForItemTypeString(const PageObjectRule& rule, const QString& key,
                                           const QString& fallback);
+    // The primary response address a stored form page names, read as opening the page reads it; empty when
+    // it names none or cannot be read.
+    static QString formResponseAddress(const QString& pageText);
     static int parseForItemTypeInt(const PageObjectRule& rule, const QString& key, int fallback);
     static float parseForItemTypeFloat(const PageObjectRule& rule, const QString& key, float fallback);
     static SnippetTextContent grabTextContent(const QStringList& bodyLines, const myTextViewList& records,

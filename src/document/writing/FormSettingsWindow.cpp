@@ -1,5 +1,6 @@
 #include "document/writing/FormSettingsWindow.h"
 
+#include "document/core/DocumentWindow.h"
 #include "document/core/FormSettingsPanel.h"
 #include "document/core/PageContent.h"
 #include "document/writing/FormMailSending.h"
@@ -10,9 +11,12 @@
 
 namespace {
 
-const QString kCheckResponseEmailText = QStringLiteral(
-    "A valid response email is not identified, please update Primary Response Email (available under "
-    "Settings).\n\nResponse email is important as form responses will be sent to this email.");
+const QString kCheckResponseEmailText =
+    QStringLiteral("A valid response email is not identified, please update Primary Response Email (%1).\n\n"
+                   "Response email is important as form responses will be sent to this email.");
+const QString kUnderSettings = QStringLiteral("available under Settings");
+// A product whose menus have no Form Settings item reaches the settings through the alert that asks.
+const QString kThroughFormSettingsButton = QStringLiteral("available through the Form Settings button below");
 const QString kInvalidAddress = QStringLiteral("Invalid %1");
 const QString kInvalidAddressText =
     QStringLiteral("\"%1\" is not an email address. Please enter an address such as name@example.com "
@@ -176,11 +180,21 @@ bool FormSettingsWindow::lacksResponseAddress() const
     return m_settings.isFormPage() && !FormMailSending::isAddressList(m_settings.siteFeedbackEmail());
 }
 
+QString FormSettingsWindow::whereFormSettingsAre(const DocumentWindow* window)
+{
+    return !window || window->menusOfferFormSettings() ? kUnderSettings : kThroughFormSettingsButton;
+}
+
+QString FormSettingsWindow::checkResponseEmailText() const
+{
+    return kCheckResponseEmailText.arg(whereFormSettingsAre(m_content.windowController()));
+}
+
 bool FormSettingsWindow::prepforUpload()
 {
     if (!lacksResponseAddress())
         return true;
-    const Alert alert(Question::ResponseEmailBeforeUpload, kCheckResponseEmailText);
+    const Alert alert(Question::ResponseEmailBeforeUpload, checkResponseEmailText());
     if (alert.runModal() == Alert::FirstButton)
         showFormPreferences();
     return false;
@@ -190,7 +204,7 @@ void FormSettingsWindow::remindOfResponseAddress()
 {
     if (!lacksResponseAddress())
         return;
-    const Alert alert(Question::ResponseEmailReminder, kCheckResponseEmailText);
+    const Alert alert(Question::ResponseEmailReminder, checkResponseEmailText());
     if (alert.runModal() == Alert::SecondButton)
         showFormPreferences();
 }

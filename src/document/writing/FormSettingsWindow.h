@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
+class DocumentWindow;
 class FormSettingsPanel;
 class PageContent;
 class PageSettings;
@@ -31,10 +34,14 @@ public:
     // Said after a save of a form page without a response address (the page is saved all the same); the
     // alert offers its form settings.
     void remindOfResponseAddress();
-
-private:
     // Whether the page is a form page whose answers have no address to be mailed to.
     bool lacksResponseAddress() const;
+    // Where the user finds the form settings, as the response address alerts name it: under the Settings
+    // menu, or, where the window's menus have no such item, the Form Settings button of the alert.
+    static QString whereFormSettingsAre(const DocumentWindow* window);
+
+private:
+    QString checkResponseEmailText() const;
 
     PageContent& m_content;
     PageSettings& m_settings;

@@ -278,9 +278,15 @@ bool DocumentPublish::prepforUpload()
     return m_upload.startUpload();
 }
 
+bool DocumentPublish::websiteFormsMayGoOut() const
+{
+    const SKTWindowController* shown = window();
+    return !shown || shown->groupFormCheck().mayGoOut(GroupFormCheck::Command::Publish);
+}
+
 void DocumentPublish::publishWebsiteWithImages()
 {
-    if (refuseWhileUploading())
+    if (refuseWhileUploading() || !websiteFormsMayGoOut())
         return;
     SKTWindowController* shown = window();
     if (shown && shown->needToForceRefresh())
@@ -291,7 +297,7 @@ void DocumentPublish::publishWebsiteWithImages()
 
 void DocumentPublish::publishWebsiteNoImages()
 {
-    if (refuseWhileUploading())
+    if (refuseWhileUploading() || !websiteFormsMayGoOut())
         return;
     SKTWindowController* shown = window();
     bool withImages = false;

@@ -45,6 +45,9 @@ private:
     bool refuseWhileUploading() const;
     SKTWindowController* window() const;
     bool publishAllPages();
+    // Before the website's pages go out (and before the open page is saved for them): its forms without a
+    // response address are named, and the user fixes the first, goes on or cancels. True to go on.
+    bool websiteFormsMayGoOut() const;
     // The open page as the publish sends it: saved, asking first where a save asks, or read again from its
     // document where another program stored that and this window holds no edit. False, after telling the
     // user why when there is something to tell, when it is not to be sent.

@@ -80,6 +80,10 @@ WindowMenuState SKTWindowController::menuState() const
     return s;
 }
 
+bool SKTWindowController::menusOfferFormSettings() const
+{
+    return menuBarOffers(*this, QStringLiteral("showFormPreferences"));
+}
 
 bool SKTWindowController::validateMenuItem(QAction& item) const
 {

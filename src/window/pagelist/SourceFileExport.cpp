@@ -5,6 +5,7 @@
 #include "platform/Questions.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
+#include "window/pagelist/GroupFormCheck.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/PageNames.h"
 #include "window/pages/SourceExport.h"
@@ -45,15 +46,20 @@ bool removeItem(const QString& path)
 
 } // namespace
 
-SourceFileExport::SourceFileExport(QWidget& window, PageList& pages, std::function<void()> loopThroughPages)
+SourceFileExport::SourceFileExport(QWidget& window, PageList& pages, GroupFormCheck& forms,
+                                   std::function<void()> loopThroughPages)
     : m_window(window)
     , m_pageList(pages)
+    , m_forms(forms)
     , m_loopThroughPages(std::move(loopThroughPages))
 {}
 
 void SourceFileExport::exportAllFileTo()
 {
     if (m_pageList.openWebsiteFolderPath().isEmpty() || isExporting())
+        return;
+    // Exported forms go onto a server as published ones do: none without a word about its missing address.
+    if (!m_forms.mayGoOut(GroupFormCheck::Command::Export))
         return;
     const ProductProfile& profile = DataCentre::profile();
     FilePanelRequest request;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class GroupFormCheck;
 class PageList;
 class QTemporaryDir;
 class QThread;
@@ -15,9 +16,10 @@ struct SourceExportJob;
 // files are copied on a thread of their own, and the end is shown on the window.
 class SourceFileExport : public QObject {
 public:
-    // The export reads the website from the page list; on a responsive product `loopThroughPages` first has
-    // every page write its publish version.
-    SourceFileExport(QWidget& window, PageList& pages, std::function<void()> loopThroughPages);
+    // The export reads the website from the page list, its forms checked by `forms` first; on a responsive
+    // product `loopThroughPages` first has every page write its publish version.
+    SourceFileExport(QWidget& window, PageList& pages, GroupFormCheck& forms,
+                     std::function<void()> loopThroughPages);
 
     void exportAllFileTo();
     // Starts the file work of a source export on a thread of its own; its end is shown on this thread.
@@ -33,6 +35,7 @@ public:
 private:
     QWidget& m_window;
     PageList& m_pageList;
+    GroupFormCheck& m_forms;
     const std::function<void()> m_loopThroughPages;
     QThread* m_exportThread = nullptr;
 };
