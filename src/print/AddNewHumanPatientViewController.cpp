@@ -1,5 +1,6 @@
 #include "print/AddNewHumanPatientViewController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/SegmentedControl.h"
 #include "platform/StringsTable.h"
 #include "print/ProfilePhotoView.h"
@@ -69,6 +70,7 @@ AddNewHumanPatientViewController::AddNewHumanPatientViewController(QWidget* pare
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(photoColumn);
     layout->addWidget(m_fields, 1);
+    DialogKeys{m_fields->saveButton(), m_fields->cancelButton(), {}}.install(*this);
     adjustSize();
 }
 

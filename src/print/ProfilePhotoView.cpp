@@ -23,7 +23,8 @@ ProfilePhotoView::ProfilePhotoView(QWidget* parent)
     setAlignment(Qt::AlignCenter);
     setFrameShape(QFrame::StyledPanel);
     setAcceptDrops(true);
-    setFocusPolicy(Qt::ClickFocus);
+    // Reached with Tab too: a picture is pasted into it with the keys.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ProfilePhotoView::setImage(const QImage& image)

@@ -8,6 +8,7 @@
 #include "document/format/PageMarkers.h"
 #include "platform/Alert.h"
 #include "platform/Bundle.h"
+#include "platform/DialogKeys.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Popover.h"
 #include "print/AddNewHumanPatientViewController.h"
@@ -176,6 +177,7 @@ void ProfileRecords::showInVelkPopOver(AddNewPatientViewController* sheet)
     m_velkPopOver->setAttribute(Qt::WA_DeleteOnClose);
     SKTGraphicView* canvas = m_window.graphicView();
     const QRect visible = canvas->visibleRegion().boundingRect();
+    DialogKeys{sheet->saveButton(), sheet->cancelButton(), {}}.install(*m_velkPopOver);
     m_velkPopOver->showContent(sheet, *canvas, QRect(visible.center(), QSize(1, 1)));
 }
 

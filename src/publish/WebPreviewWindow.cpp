@@ -2,7 +2,10 @@
 
 #include "platform/Alert.h"
 #include "platform/BrowserView.h"
+#include "platform/ScreenPlacement.h"
+#include "window/menu/ApplicationActions.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,6 +39,8 @@ WebPreviewWindow::WebPreviewWindow(const QString& title, const QSize& viewSize)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_webView);
     resize(viewSize);
+    addKeys();
+    ScreenPlacement::keepOnScreen(*this);
     if (!m_browser)
         return;
     m_browser->setLoadFinishedHandler([this](bool ok) {
@@ -45,6 +50,20 @@ WebPreviewWindow::WebPreviewWindow(const QString& title, const QSize& viewSize)
 }
 
 WebPreviewWindow::~WebPreviewWindow() = default;
+
+void WebPreviewWindow::addKeys()
+{
+    // The window has no menu bar of its own: Escape and the menu's keys for closing and quitting act here.
+    auto* closing = new QAction(this);
+    closing->setObjectName(QStringLiteral("closePreviewAction"));
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))});
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    auto* quitting = new QAction(this);
+    quitting->setObjectName(QStringLiteral("quitAction"));
+    quitting->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    connect(quitting, &QAction::triggered, this, [] { ApplicationActions::send(QStringLiteral("terminate")); });
+    addActions({closing, quitting});
+}
 
 void WebPreviewWindow::loadPage()
 {

@@ -31,6 +31,7 @@ protected:
     WebPreviewWindow(const QString& title, const QSize& viewSize);
 
 private:
+    void addKeys();
     void checkForPhp();
 
     std::unique_ptr<BrowserView> m_browser;

@@ -8,6 +8,9 @@
 #include "support/FileBytes.h"
 #include "window/WebsiteTestSupport.h"
 
+#include <QLineEdit>
+#include <QTimer>
+
 // One personalised copy of a page of a project folder per merge record.
 
 namespace {
@@ -132,6 +135,30 @@ TEST_F(PersonalizedCopiesTest, TwoAddressesOfOnePersonGiveTwoCopiesAndTheSourceS
 // A merge of many contacts counts its copies in the document's progress window while the windows keep
 // painting, reads the page list once, at the end, and lets a copy into the project only once it is filled:
 // whenever the run is stopped, no copy is left with its tags unfilled.
+// The user starts a merge and, while it runs, goes on typing in another window: the merge ends, its copies
+// made, without taking the keyboard from there.
+TEST_F(PersonalizedCopiesTest, AMergeEndingWhileTheUserTypesElsewhereLeavesTheKeyboardThere)
+{
+    SKTWindowController& window = siteWithCard({QStringLiteral("[FIRST_NAME] [LAST_NAME]")});
+    window.show();
+    selectedContactRecords() = recordsOfPeople(4);
+    QWidget elsewhere;
+    auto* typing = new QLineEdit(&elsewhere);
+    elsewhere.show();
+    bool away = false;
+    QTimer::singleShot(0, &elsewhere, [&] {
+        QApplication::setActiveWindow(&elsewhere);
+        typing->setFocus();
+        away = true;
+    });
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    QTest::qWait(100);
+    ASSERT_TRUE(away) << "the merge gave the user no moment to go elsewhere";
+    EXPECT_EQ(documentsOfSite().size(), 6);
+    EXPECT_EQ(QApplication::activeWindow(), &elsewhere);
+    EXPECT_EQ(QApplication::focusWidget(), typing);
+}
+
 TEST_F(PersonalizedCopiesTest, AMergeOfManyContactsCountsItsCopiesAndOnlyWholeCopiesAppear)
 {
     const QStringList design = {QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QStringLiteral("[STREET]"),

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QWebEnginePage>
@@ -129,7 +130,8 @@ TEST_F(WebPreviewTest, EveryDesktopPreviewShowsItsOwnFreshCopy)
     VelkWebPreviewWindowController* first = publishing(document).webPreviewWindowController();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("Preview"));
-    EXPECT_EQ(first->width(), 1200);
+    // 1200 wide, or as wide as a narrower screen: the preview opens whole on it.
+    EXPECT_EQ(first->width(), std::min(1200, first->screen()->availableGeometry().width()));
     EXPECT_TRUE(first->isVisible());
     EXPECT_NE(first->findChild<QWebEngineView*>(QStringLiteral("webView")), nullptr);
     EXPECT_TRUE(engineView(*first).page()->profile()->isOffTheRecord());

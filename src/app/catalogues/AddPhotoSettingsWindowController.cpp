@@ -1,5 +1,7 @@
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
 
+#include "platform/DialogKeys.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,4 +27,6 @@ AddPhotoSettingsWindowController::AddPhotoSettingsWindowController()
     layout->addWidget(m_timestampCheckbox);
     layout->addWidget(m_filepathCheckbox);
     layout->addWidget(m_addButton, 0, Qt::AlignRight);
+    // Nothing to cancel: Escape closes it, and no photo is added.
+    DialogKeys{m_addButton, nullptr, {}}.install(*this);
 }

@@ -463,8 +463,10 @@ void SKTAppDelegate::showOrHideGridInspector()
 
 void SKTAppDelegate::showMailSettings()
 {
+    // The window the user works in; a sheet just closed (this one, closed by Escape) may still be named
+    // the active window, and a sheet cannot stand over itself.
     QWidget* front = QApplication::activeWindow();
-    if (!front)
+    if (!front || !front->isVisible())
         front = mainDocumentWindow();
     m_mailSettings->showMailSettings(front ? front : welcomeWindow());
 }

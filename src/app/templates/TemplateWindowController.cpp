@@ -1,5 +1,6 @@
 #include "app/templates/TemplateWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
 #include "platform/WindowFront.h"
@@ -20,6 +21,8 @@ QScrollArea* scrollArea(const char* name, QWidget* parent)
     area->setWidgetResizable(false);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes to the buttons in it, not to the area.
+    area->setFocusPolicy(Qt::NoFocus);
     return area;
 }
 
@@ -72,6 +75,7 @@ TemplateWindowController::TemplateWindowController(QWidget* parent)
     const QByteArray saved = UserDefaults::standard().objectForKey(frameAutosaveName).toByteArray();
     if (saved.isEmpty() || !restoreGeometry(saved))
         resize(1000, 720);
+    DialogKeys{m_selectButton, m_cancelButton, {}}.install(*this);
 }
 
 void TemplateWindowController::hideEvent(QHideEvent* event)

@@ -1,6 +1,7 @@
 #include "profile/services/ProgressWindow.h"
 
 #include "platform/Format.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/services/LevelIndicator.h"
@@ -125,7 +126,6 @@ void openFreshWindow(bool countsSteps)
     window->progressFileTextField()->setText(QString());
     window->show();
     window->raise();
-    window->activateWindow();
     window->progressIndicator()->show();
     window->levelIndicator()->setDoubleValue(0.0);
     window->levelIndicator()->setMaxValue(10.0);
@@ -156,6 +156,10 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController()
     m_cancelButton->hide();
     layout->addWidget(m_cancelButton, 0, Qt::AlignRight);
     setMinimumWidth(320);
+    // It tells how the work goes and takes no typing: showing it leaves the keyboard where the user has it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    ScreenPlacement::keepOnScreen(*this);
 
     const QRectF frame = Format::rectFromString(UserDefaults::standard().stringForKey(frameKey()));
     if (!frame.isEmpty())
@@ -208,7 +212,9 @@ void updateProgressBar(int step, int total, const QString& fileText)
         if (step == total) {
             if (QWidget* main = mainWindow()) {
                 main->setWindowOpacity(1.0);
-                main->raise();
+                // Over the program the user went on in meanwhile, it waits until the user comes back.
+                if (QGuiApplication::applicationState() == Qt::ApplicationActive)
+                    main->raise();
             }
         }
     });

@@ -1,5 +1,6 @@
 #include "publish/ftp/PreferenceWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/NotificationCenter.h"
 #include "platform/NumberField.h"
 #include "platform/SegmentedControl.h"
@@ -73,6 +74,7 @@ PreferenceWindowController::PreferenceWindowController(QWidget* parent)
     m_saveMailingListDrawer->hide();
 
     buildLayout();
+    DialogKeys{m_saveAndCloseButton, m_cancelButton, {}}.install(*this);
     NotificationCenter::defaultCenter().addObserver(this, kContactUpdated,
                                                     [this](const Notification&) { refreshSettings(); });
     refreshSettings();

@@ -1,5 +1,6 @@
 #include "publish/mail/MailSettingWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/SegmentedControl.h"
 #include "publish/mail/MailProviderPresets.h"
 
@@ -92,6 +93,7 @@ MailSettingWindowController::MailSettingWindowController(QWidget* parent)
     column->addLayout(form);
     column->addWidget(m_autoConfigureMatrix);
     column->addLayout(buttons);
+    DialogKeys{m_saveAndCloseButton, m_cancelButton, {}}.install(*this);
 }
 
 QList<QPushButton*> MailSettingWindowController::autoConfigureCells() const

@@ -1,5 +1,7 @@
 #include "publish/mail/ReviewMailDataWindowController.h"
 
+#include "platform/DialogKeys.h"
+
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -26,4 +28,5 @@ ReviewMailDataWindowController::ReviewMailDataWindowController(QWidget* parent)
     layout->addWidget(m_textView, 1);
     layout->addLayout(buttons);
     resize(560, 440);
+    DialogKeys{m_sendButton, m_cancelButton, {}}.install(*this);
 }

@@ -1,6 +1,7 @@
 #include "window/sheets/FormSettingsWindowController.h"
 
 #include "document/facade/SKTDocument.h"
+#include "platform/DialogKeys.h"
 #include "platform/WindowFront.h"
 
 #include <QButtonGroup>
@@ -132,6 +133,7 @@ FormSettingsWindowController::FormSettingsWindowController(SKTDocument& document
 
     connect(m_saveButton, &QPushButton::clicked, this, [this] { m_document.saveFormPreferences(); });
     connect(m_cancelButton, &QPushButton::clicked, this, [this] { m_document.hideFormPreferencesPanel(); });
+    DialogKeys{m_saveButton, m_cancelButton, {}}.install(*this);
     windowDidLoad();
 }
 

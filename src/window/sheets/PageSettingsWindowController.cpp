@@ -1,6 +1,7 @@
 #include "window/sheets/PageSettingsWindowController.h"
 
 #include "document/facade/SKTDocument.h"
+#include "platform/DialogKeys.h"
 #include "platform/SegmentedControl.h"
 #include "platform/WindowFront.h"
 #include "profile/ProductSelection.h"
@@ -135,6 +136,7 @@ PageSettingsWindowController::PageSettingsWindowController(SKTDocument& document
             &PageSettingsWindowController::changePageWidthCalculateSetting);
     connect(m_splitView, &QSplitter::splitterMoved, this,
             &PageSettingsWindowController::splitViewWillResizeSubviews);
+    DialogKeys{m_saveButton, m_cancelButton, {}}.install(*this);
     windowDidLoad();
 }
 

@@ -1,5 +1,7 @@
 #include "window/sheets/SheetLayout.h"
 
+#include "platform/DialogKeys.h"
+
 #include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -19,8 +21,9 @@ void addButtons(QFormLayout& form, QPushButton& cancel, QPushButton& save)
     row->addStretch();
     row->addWidget(&cancel);
     row->addWidget(&save);
-    save.setDefault(true);
     form.addRow(row);
+    if (QWidget* sheet = form.parentWidget())
+        DialogKeys{&save, &cancel, {}}.install(*sheet);
 }
 
 } // namespace SheetLayout

@@ -5,7 +5,7 @@ class QFormLayout;
 class QPushButton;
 
 // The common shape of the window's small sheets: a form of fields over a row of cancel and save buttons,
-// save being the default. The sheet is window-modal.
+// save being the default (Return) and cancel Escape's. The sheet is window-modal.
 namespace SheetLayout {
 
 QFormLayout* begin(QDialog& sheet);

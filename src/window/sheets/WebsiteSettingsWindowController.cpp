@@ -1,6 +1,7 @@
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
 #include "document/core/DocumentTitle.h"
+#include "platform/DialogKeys.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
 #include "window/pages/PageNames.h"
@@ -216,6 +217,7 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
             &WebsiteSettingsWindowController::moveSelectedButtonsUp);
     connect(m_moveDownButton, &QPushButton::clicked, this,
             &WebsiteSettingsWindowController::moveSelectedButtonsDown);
+    DialogKeys{m_saveButton, m_cancelButton, {}}.install(*this);
 }
 
 void WebsiteSettingsWindowController::setSiteIconArray(const QList<VelkNSButton*>& tiles)

@@ -1,0 +1,341 @@
+#include "platform/DialogKeys.h"
+
+#include "platform/ScreenPlacement.h"
+#include "platform/WindowFront.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+const QString kKeysName = QStringLiteral("dialogKeys");
+
+// A group of which one button is chosen (segments, radio buttons) is one stop, at its chosen button; the
+// arrow keys choose within it.
+bool standsForItsGroup(const QWidget* control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    const QButtonGroup* group = button ? button->group() : nullptr;
+    if (!group || !group->exclusive())
+        return true;
+    const QAbstractButton* chosen = group->checkedButton();
+    return chosen ? chosen == button : group->buttons().value(0) == button;
+}
+
+bool takesTab(const QWidget* control, const QWidget& window)
+{
+    return control != &window && (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus &&
+           control->isEnabled() && control->isVisibleTo(&window) && standsForItsGroup(control);
+}
+
+// The widgets directly inside a widget, in the order they are read.
+namespace ReadingOrder {
+
+void addLaid(QLayout* layout, QList<QWidget*>& laid)
+{
+    struct Placed {
+        int row;
+        int column;
+        QLayoutItem* item;
+    };
+    QList<Placed> items;
+    for (int i = 0; i < layout->count(); ++i) {
+        Placed placed{i, 0, layout->itemAt(i)};
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int rowSpan = 0;
+            int columnSpan = 0;
+            grid->getItemPosition(i, &placed.row, &placed.column, &rowSpan, &columnSpan);
+        } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            QFormLayout::ItemRole role = QFormLayout::LabelRole;
+            form->getItemPosition(i, &placed.row, &role);
+            placed.column = role == QFormLayout::SpanningRole ? 0 : int(role);
+        }
+        items.append(placed);
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(a.row, a.column) < std::tie(b.row, b.column);
+    });
+    for (const Placed& placed : items) {
+        if (QWidget* widget = placed.item->widget())
+            laid.append(widget);
+        else if (QLayout* inner = placed.item->layout())
+            addLaid(inner, laid);
+    }
+}
+
+QList<QWidget*> children(QWidget& widget)
+{
+    QList<QWidget*> ordered;
+    if (auto* split = qobject_cast<QSplitter*>(&widget)) {
+        for (int i = 0; i < split->count(); ++i)
+            ordered.append(split->widget(i));
+    } else if (auto* area = qobject_cast<QScrollArea*>(&widget)) {
+        if (area->widget())
+            ordered.append(area->widget());
+    } else if (widget.layout()) {
+        addLaid(widget.layout(), ordered);
+    }
+    QList<QWidget*> byHand;
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!ordered.contains(child) && !child->isWindow())
+            byHand.append(child);
+    }
+    std::stable_sort(byHand.begin(), byHand.end(), [](const QWidget* a, const QWidget* b) {
+        return std::make_pair(a->y(), a->x()) < std::make_pair(b->y(), b->x());
+    });
+    // A layout may hold a widget of another parent; it is read where it stands in that parent.
+    ordered.removeIf([&widget](const QWidget* child) { return !widget.isAncestorOf(child); });
+    return ordered + byHand;
+}
+
+} // namespace ReadingOrder
+
+bool takesTyping(const QWidget* control)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(control))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(control))
+        return !text->isReadOnly();
+    if (const auto* choice = qobject_cast<const QComboBox*>(control))
+        return choice->isEditable();
+    return qobject_cast<const QAbstractSpinBox*>(control) != nullptr;
+}
+
+bool usable(const QPushButton* button, const QWidget& window)
+{
+    return button && button->isEnabled() && button->isVisibleTo(&window);
+}
+
+class KeysOfWindow : public QObject {
+public:
+    KeysOfWindow(QWidget& window, const DialogKeys& keys)
+        : QObject(&window)
+        , m_window(window)
+        , m_default(keys.defaultButton)
+        , m_cancel(keys.cancelButton)
+    {
+        setObjectName(kKeysName);
+        for (QWidget* control : keys.readingOrder)
+            m_order.append(control);
+        // Only the button Return presses is drawn as the default, also while another has the focus.
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            button->setAutoDefault(false);
+            if (m_default)
+                button->setDefault(button == m_default);
+        }
+        window.installEventFilter(this);
+    }
+
+    QList<QWidget*> stops() const
+    {
+        QList<QWidget*> found;
+        QList<QWidget*> entries;
+        for (const QPointer<QWidget>& control : m_order) {
+            if (control)
+                entries.append(control);
+        }
+        if (m_order.isEmpty())
+            entries.append(&m_window);
+        for (QWidget* entry : entries)
+            addInReadingOrder(entry, found);
+        return found;
+    }
+
+    QWidget* firstField() const
+    {
+        const QList<QWidget*> all = stops();
+        const auto field = std::find_if(all.cbegin(), all.cend(), takesTyping);
+        return field != all.cend() ? *field : all.value(0);
+    }
+
+    // Moves the focus from the control one stop on (or back); answers whether the keys took the Tab.
+    bool moveFocus(QWidget& from, int step) const
+    {
+        const QList<QWidget*> all = stops();
+        if (all.isEmpty())
+            return false;
+        QWidget* to = nullptr;
+        const qsizetype at = stopHolding(all, &from);
+        if (at >= 0) {
+            to = all.at((at + step + all.size()) % all.size());
+        } else {
+            // A control outside the stops: on to the next stop along the window's own order.
+            for (QWidget* control = next(&from, step); control && control != &from;
+                 control = next(control, step)) {
+                const qsizetype held = stopHolding(all, control);
+                if (held >= 0) {
+                    to = all.at(held);
+                    break;
+                }
+            }
+        }
+        focus(to ? *to : *all.first(), step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_window)
+            return false;
+        if (event->type() == QEvent::Show) {
+            if (QWidget* first = firstField())
+                focus(*first, Qt::OtherFocusReason);
+            // Opened while the user works in the program, it takes the keyboard; opened as work ends while
+            // the user is in another program, it waits there until the user comes back.
+            if (QGuiApplication::applicationState() == Qt::ApplicationActive) {
+                QTimer::singleShot(0, this, [this] {
+                    if (m_window.isVisible())
+                        WindowFront::bringToFront(m_window);
+                });
+            }
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        // Here only keys the focused control left alone: a text area has taken its Return already.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (!usable(m_default, m_window))
+                return false;
+            m_default->click();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            if (usable(m_cancel, m_window))
+                m_cancel->click();
+            else
+                m_window.close();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // The stops of the control in the order they are read: the control itself, or the controls in it as its
+    // layout places them (rows top to bottom, each left to right), then those placed by hand, by where
+    // they stand.
+    void addInReadingOrder(QWidget* control, QList<QWidget*>& found) const
+    {
+        if (control != &m_window &&
+            (control->isWindow() || !control->isVisibleTo(&m_window) || !control->isEnabled()))
+            return;
+        if (takesTab(control, m_window)) {
+            if (!found.contains(control))
+                found.append(control);
+            return;
+        }
+        for (QWidget* inside : ReadingOrder::children(*control))
+            addInReadingOrder(inside, found);
+    }
+
+    static qsizetype stopHolding(const QList<QWidget*>& all, const QWidget* control)
+    {
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (all.at(i) == control || all.at(i)->isAncestorOf(control))
+                return i;
+        }
+        return -1;
+    }
+
+    static QWidget* next(QWidget* control, int step)
+    {
+        return step > 0 ? control->nextInFocusChain() : control->previousInFocusChain();
+    }
+
+    static void focus(QWidget& stop, Qt::FocusReason reason)
+    {
+        stop.setFocus(reason);
+        for (QWidget* above = stop.parentWidget(); above; above = above->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(above))
+                area->ensureWidgetVisible(&stop);
+        }
+    }
+
+    QWidget& m_window;
+    QPointer<QPushButton> m_default;
+    QPointer<QPushButton> m_cancel;
+    QList<QPointer<QWidget>> m_order;
+};
+
+KeysOfWindow* keysOf(const QWidget& window)
+{
+    return window.findChild<KeysOfWindow*>(kKeysName, Qt::FindDirectChildrenOnly);
+}
+
+// Tab is taken before the focused control sees it: a text area would type it and a table walk its cells.
+class TabRouter : public QObject {
+public:
+    static void ensureInstalled()
+    {
+        static QPointer<TabRouter> router;
+        if (!router && qApp) {
+            router = new TabRouter(qApp);
+            qApp->installEventFilter(router);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+            return false;
+        // Ctrl+Tab and the like stay with the control.
+        if ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+            return false;
+        auto* control = static_cast<QWidget*>(watched);
+        const KeysOfWindow* keys = keysOf(*control->window());
+        if (!keys)
+            return false;
+        const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
+        return keys->moveFocus(*control, back ? -1 : 1);
+    }
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
+
+void DialogKeys::install(QWidget& window) const
+{
+    delete keysOf(window);
+    new KeysOfWindow(window, *this);
+    ScreenPlacement::keepOnScreen(window);
+    TabRouter::ensureInstalled();
+}
+
+QList<QWidget*> DialogKeys::tabStops(const QWidget& window)
+{
+    const KeysOfWindow* keys = keysOf(window);
+    return keys ? keys->stops() : QList<QWidget*>();
+}
+
+QWidget* DialogKeys::firstField(const QWidget& window)
+{
+    const KeysOfWindow* keys = keysOf(window);
+    return keys ? keys->firstField() : nullptr;
+}

@@ -1,0 +1,610 @@
+#include "NamedPageAppTest.h"
+
+#include "app/catalogues/AddPhotoSettingsWindowController.h"
+#include "app/catalogues/CatalogueRoad.h"
+#include "app/catalogues/PhotoPages.h"
+#include "platform/UserDefaults.h"
+#include "publish/PagePublishing.h"
+#include "publish/WebPreviewWindow.h"
+#include "publish/mail/DocumentMailSending.h"
+#include "publish/mail/ImageStorageOption.h"
+#include "publish/mail/MailRecipientWindowController.h"
+#include "publish/mail/ReviewMailDataWindowController.h"
+#include "window/menu/ApplicationActions.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextEdit>
+
+#include <vector>
+
+// Every settings window, sheet and chooser as a user meets it with the keyboard alone: the window opens
+// with its first field focused (the second time too), Tab walks its controls in reading order, each once,
+// over a table or a text area in one step, and Shift+Tab walks back; Escape cancels, leaving what is
+// stored as it was; Return presses the button drawn as the default one.
+
+namespace {
+
+// How the user reaches the window.
+enum class Reached {
+    MenuItem,        // the menu item that sends the action
+    Action,          // the chooser's action, sent as the welcome window and the page list send it
+    ReviewEmail,     // the send mail sheet, filled in and sent, shows the mail for review
+    AddPhotoSettings // a folder of photos chosen for the timeline
+};
+
+struct KeyedWindow {
+    const char* name;
+    const char* product;
+    Reached reached;
+    const char* action;
+    const char* objectName;
+    // The field focused as the window opens.
+    const char* firstField;
+    // Where Tab stops from the first field on, in order, when the window's order is asked for; empty: every
+    // control once.
+    std::vector<const char*> tabOrder;
+    // The button drawn as the default, which Return presses; empty for a window without one.
+    const char* defaultButton;
+    // The button Escape presses; empty when Escape closes the window.
+    const char* cancelButton;
+};
+
+const std::vector<const char*> kFtpOrder = {"FTPServer",
+                                            "FTPUsername",
+                                            "FTPPassword",
+                                            "showPasswordCheckbox",
+                                            "FTPWebsiteBaseURL",
+                                            "FTPServerPortNumber",
+                                            "FTPRemotePath",
+                                            "FTPPassiveModeCheckbox",
+                                            "FTPBookmarkButton",
+                                            "testButton",
+                                            "cancelButton",
+                                            "saveAndCloseButton",
+                                            "FTPTypeSegmentedControl/FTP"};
+
+const std::vector<const char*> kPetOrder = {"firstNameTextField",
+                                            "lastNameTextField",
+                                            "homePhoneTextField",
+                                            "cellPhoneTextField",
+                                            "emailTextField",
+                                            "addressTextView",
+                                            "petNameTextField",
+                                            "petBreedTextField",
+                                            "petColorTextField",
+                                            "petSexSegmentedControl/Male",
+                                            "petNeuterSegmentedControl/Intact",
+                                            "petMicrochipNumberTextField",
+                                            "petChartNumberTextField",
+                                            "petBirthdateDatePicker",
+                                            "birthdateNotAvailableCheckbox",
+                                            "petNotesTextView",
+                                            "fileNameGenerationSegmentedControl/Automatic",
+                                            "cancelButton",
+                                            "saveButton"};
+
+const std::vector<const char*> kPersonOrder = {"firstNameTextField",
+                                               "lastNameTextField",
+                                               "homePhoneTextField",
+                                               "cellPhoneTextField",
+                                               "emailTextField",
+                                               "addressTextView",
+                                               "petSexSegmentedControl/Male",
+                                               "petChartNumberTextField",
+                                               "petBirthdateDatePicker",
+                                               "birthdateNotAvailableCheckbox",
+                                               "petNotesTextView",
+                                               "fileNameGenerationSegmentedControl/Automatic",
+                                               "cancelButton",
+                                               "saveButton",
+                                               "photoImageView",
+                                               "deletePhotoButton"};
+
+const KeyedWindow kKeyedWindows[] = {
+    {"FormSettings",
+     "Quarnel Pro",
+     Reached::MenuItem,
+     "showFormPreferences",
+     "FormSettingsWindowController",
+     "primaryResponseEmail",
+     {},
+     "saveButton",
+     "cancelButton"},
+    {"FormSettings2",
+     "Quarnel Pro 2",
+     Reached::MenuItem,
+     "showFormPreferences",
+     "FormSettingsWindowController",
+     "primaryResponseEmail",
+     {},
+     "saveButton",
+     "cancelButton"},
+    {"PagePreferences",
+     "Quarnel Pro",
+     Reached::MenuItem,
+     "showPagePreferences",
+     "PageSettingsWindowController",
+     "pageTitleTextField",
+     {},
+     "saveButton",
+     "cancelButton"},
+    {"PagePreferencesWebsite",
+     "HTML Velk Pro",
+     Reached::MenuItem,
+     "showPagePreferences",
+     "PageSettingsWindowController",
+     "pageTitleTextField",
+     {},
+     "saveButton",
+     "cancelButton"},
+    {"FTPSettings", "HTML Velk Pro", Reached::MenuItem, "showFTPSettings", "PreferenceWindowController",
+     "FTPServer", kFtpOrder, "saveAndCloseButton", "cancelButton"},
+    {"FTPSettingsPhotos", "My Photos Drimble", Reached::MenuItem, "showFTPSettings",
+     "PreferenceWindowController", "FTPServer", kFtpOrder, "saveAndCloseButton", "cancelButton"},
+    {"FTPSettingsForms", "Quarnel Pro", Reached::MenuItem, "showFTPSettings", "PreferenceWindowController",
+     "FTPServer", kFtpOrder, "saveAndCloseButton", "cancelButton"},
+    {"SMTPSettings",
+     "Plimsy Mails Pro 2",
+     Reached::MenuItem,
+     "showMailSettings",
+     "MailSettingWindowController",
+     "mailName",
+     {},
+     "saveAndCloseButton",
+     "cancelButton"},
+    {"WebsiteSettings",
+     "HTML Velk Pro",
+     Reached::MenuItem,
+     "showWebsitePreferences",
+     "WebsiteSettingsWindowController",
+     "websiteTitleTextField",
+     {"websiteTitleTextField", "websiteDescriptionTextField", "tableView", "deleteButton", "duplicateButton",
+      "cancelButton", "saveButton"},
+     "saveButton",
+     "cancelButton"},
+    {"CanvasSize",
+     "HTML Velk Pro",
+     Reached::MenuItem,
+     "showAdjustCanvasSheet",
+     "AdjustCanvasSizeWindowController",
+     nullptr,
+     {},
+     "saveButton",
+     "cancelButton"},
+    {"PageNumber",
+     "Crundle Rice Recipe Manager",
+     Reached::MenuItem,
+     "showAdjustPageNumberSheet",
+     "PageNumberWindowController",
+     nullptr,
+     {},
+     "saveButton",
+     "cancelButton"},
+    {"PrintSettings",
+     "Fennick Label Designer Pro",
+     Reached::MenuItem,
+     "launchPrintSettings",
+     "PrintSettingsWindowController",
+     nullptr,
+     {},
+     "saveButton",
+     "cancelButton"},
+    {"AddNewPet", "All My Wendrils Vet Edition", Reached::MenuItem, "showAddNewPatientWindow", "velkPopOver",
+     "firstNameTextField", kPetOrder, "saveButton", "cancelButton"},
+    {"AddNewPerson", "All My Wendrils 2", Reached::MenuItem, "showAddNewHumanPatientWindow",
+     "AddNewHumanPatientViewController", "firstNameTextField", kPersonOrder, "saveButton", "cancelButton"},
+    {"ReviewEmail",
+     "Brevold Responsive Email Designer",
+     Reached::ReviewEmail,
+     nullptr,
+     "ReviewMailDataWindowController",
+     "textView",
+     {"textView", "cancelButton", "sendButton"},
+     "sendButton",
+     "cancelButton"},
+    {"AddPhotoSettings",
+     "My Photos Drimble",
+     Reached::AddPhotoSettings,
+     nullptr,
+     "AddPhotoSettingsWindowController",
+     nullptr,
+     {},
+     "addButton",
+     ""},
+    {"TemplateChooser",
+     "HTML Velk Pro",
+     Reached::Action,
+     "showTemplate",
+     "ChooseTemplate",
+     nullptr,
+     {},
+     "selectButton",
+     "cancelButton"},
+    {"TemplateChooserMarkup",
+     "Tazmir Markup",
+     Reached::Action,
+     "showTemplate",
+     "ChooseTemplate",
+     nullptr,
+     {},
+     "selectButton",
+     "cancelButton"},
+    {"TemplateChooserCharts",
+     "Tamble Chart Designer Pro 2",
+     Reached::Action,
+     "showTemplate",
+     "ChooseTemplate",
+     nullptr,
+     {},
+     "selectButton",
+     "cancelButton"},
+    {"TemplateChooserWendrils",
+     "All My Wendrils 2",
+     Reached::Action,
+     "showTemplate",
+     "ChooseTemplate",
+     nullptr,
+     {},
+     "selectButton",
+     "cancelButton"},
+    {"TemplateChooserVet",
+     "All My Wendrils Vet Edition",
+     Reached::Action,
+     "showTemplate",
+     "ChooseTemplate",
+     nullptr,
+     {},
+     "selectButton",
+     "cancelButton"},
+    {"TemplateChooserForms",
+     "Tazmir Responsive Form Designer",
+     Reached::Action,
+     "showTemplate",
+     "ChooseTemplate",
+     nullptr,
+     {},
+     "selectButton",
+     "cancelButton"},
+};
+
+// Controls that Tab passes in one step: what is inside them is no stop of its own.
+bool passedWhole(const QWidget* control)
+{
+    return qobject_cast<const QAbstractItemView*>(control) || qobject_cast<const QPlainTextEdit*>(control) ||
+           qobject_cast<const QTextEdit*>(control) || qobject_cast<const QAbstractSpinBox*>(control) ||
+           qobject_cast<const QComboBox*>(control);
+}
+
+// The name the user's place in the window goes by: the control's object name, a segment by its control and
+// label, the text line of a number box or date by the box.
+QString nameOf(const QWidget* control)
+{
+    if (!control)
+        return QStringLiteral("(nothing)");
+    const QWidget* parent = control->parentWidget();
+    if (parent && passedWhole(parent) && !qobject_cast<const QAbstractItemView*>(parent))
+        return nameOf(parent);
+    if (control->objectName().isEmpty() || control->objectName().startsWith(QLatin1String("qt_"))) {
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            return nameOf(parent) + u'/' + button->text();
+        return nameOf(parent) + u'/' + QString::fromLatin1(control->metaObject()->className());
+    }
+    return control->objectName();
+}
+
+// The controls of the window Tab may stop at: shown, enabled, taking the focus by Tab, not inside a table,
+// a text area or a number box; of a group of which one is chosen, the chosen one (arrows choose within it).
+QStringList tabbableControls(QWidget& window)
+{
+    QStringList found;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if ((control->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || !control->isEnabled() ||
+            !control->isVisibleTo(&window))
+            continue;
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        if (button && button->group() && button->group()->exclusive() && button->group()->checkedButton() &&
+            button->group()->checkedButton() != button)
+            continue;
+        bool inside = false;
+        for (const QWidget* above = control->parentWidget(); above && above != &window;
+             above = above->parentWidget())
+            inside = inside || passedWhole(above);
+        if (!inside)
+            found << nameOf(control);
+    }
+    found.sort();
+    return found;
+}
+
+QWidget* focused()
+{
+    return QApplication::focusWidget();
+}
+
+class KeysAloneTest : public NamedPageAppTest, public ::testing::WithParamInterface<KeyedWindow> {
+protected:
+    static QByteArray storedSettings()
+    {
+        UserDefaults::standard().synchronize();
+        QFile file(UserDefaults::standard().storageFile());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QAction* menuItem(const char* action) const
+    {
+        delegate->validateAllMenuItems();
+        for (QMenu* menu : delegate->mainMenu().menus()) {
+            for (QAction* item : menu->actions()) {
+                if (MainMenu::actionName(item) == QLatin1String(action))
+                    return item;
+            }
+        }
+        return nullptr;
+    }
+
+    QWidget* shownWindow(const KeyedWindow& row) const
+    {
+        for (QWidget* window : visibleWindows()) {
+            if (window->objectName() == QLatin1String(row.objectName))
+                return window;
+        }
+        return nullptr;
+    }
+
+    // The product with its first page, saved, its window in front.
+    void launch(const KeyedWindow& row)
+    {
+        launchAs(QString::fromLatin1(row.product));
+        if (row.reached == Reached::ReviewEmail)
+            storeMailAccount();
+        if (row.reached == Reached::AddPhotoSettings) {
+            panels.choose({pathInHome(QStringLiteral("sites/Timeline"))});
+            delegate->sendActionNamed(QStringLiteral("saveNewWebsite"));
+            ASSERT_FALSE(delegate->documentController().documents().isEmpty());
+            return;
+        }
+        SKTWindowController* page = openNewPageFromChooser();
+        ASSERT_NE(page, nullptr);
+        saveUnnamedPage(*page->document());
+        documentWindowInFront();
+    }
+
+    QWidget* open(const KeyedWindow& row)
+    {
+        switch (row.reached) {
+        case Reached::MenuItem: {
+            QAction* item = menuItem(row.action);
+            EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << row.action;
+            if (!item)
+                return nullptr;
+            item->trigger();
+            break;
+        }
+        case Reached::Action:
+            openChooser(row.action);
+            break;
+        case Reached::ReviewEmail:
+            reviewEmail();
+            break;
+        case Reached::AddPhotoSettings:
+            addPhotoSettings();
+            break;
+        }
+        QWidget* window = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (window = shownWindow(row)) != nullptr; }, 30000))
+            << row.objectName << " after " << alerts.messages().join(u'|').toStdString();
+        return window;
+    }
+
+    // The sender's account, the mail's pictures attached.
+    static void storeMailAccount()
+    {
+        UserDefaults& defaults = UserDefaults::standard();
+        defaults.setObject(QStringLiteral("sender@example.com"), QStringLiteral("mailAddress"));
+        defaults.setObject(QStringLiteral("Shop"), QStringLiteral("mailName"));
+        defaults.setObject(QStringLiteral("127.0.0.1"), QStringLiteral("mailSMTPServer"));
+        defaults.setObject(QStringLiteral("secret"), QStringLiteral("mailPassword"));
+        defaults.setObject(QStringLiteral("1"), QStringLiteral("mailPortnumber"));
+        defaults.setObject(QStringLiteral("None"), QStringLiteral("connectionType"));
+        defaults.setObject(ImageStorageOption::kAttachment, ImageStorageOption::kKey);
+    }
+
+    void reviewEmail()
+    {
+        SKTDocument& document = *delegate->mainDocumentWindow()->document();
+        DocumentMailSending& sending = PagePublishing::of(document)->sending();
+        if (!sending.recipientController() || !sending.recipientController()->isVisible())
+            QMetaObject::invokeMethod(&sending, "showSendMailWindow");
+        MailRecipientWindowController* sheet = sending.recipientController();
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        sheet->mailSubjectTextField()->setText(QStringLiteral("News"));
+        sheet->toFieldTextView()->setPlainText(QStringLiteral("a@x.test"));
+        QTest::mouseClick(sheet->sendMailButton(), Qt::LeftButton);
+    }
+
+    void addPhotoSettings()
+    {
+        const QString photo = pathInHome(QStringLiteral("photos/one.jpg"));
+        QDir().mkpath(QFileInfo(photo).path());
+        QImage image(QSize(40, 30), QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(photo));
+        panels.choose({QFileInfo(photo).path()});
+        alerts.answer(QStringLiteral("Next"));
+        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+    }
+
+    // Presses Tab (or Shift+Tab) on the focused control until the focus comes back to where it started;
+    // answers where it stopped, the start last.
+    static QStringList walk(bool back)
+    {
+        QStringList stops;
+        const QWidget* start = focused();
+        for (int press = 0; press < 60; ++press) {
+            QWidget* at = focused();
+            if (!at)
+                break;
+            QTest::keyClick(at, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                            back ? Qt::ShiftModifier : Qt::NoModifier);
+            stops << nameOf(focused());
+            if (focused() == start)
+                break;
+        }
+        return stops;
+    }
+};
+
+std::string keyedWindowName(const ::testing::TestParamInfo<KeyedWindow>& info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+TEST_P(KeysAloneTest, ReturnEscapeAndTabDoWhatTheWindowShows)
+{
+    const KeyedWindow& row = GetParam();
+    launch(row);
+    if (HasFatalFailure())
+        return;
+    QWidget* window = open(row);
+    ASSERT_NE(window, nullptr);
+    const QByteArray storedBefore = storedSettings();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000));
+
+    // The first field has the focus; where the row names none, a field that takes typing when the window
+    // has one.
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->window(), window);
+    const QString first = row.firstField ? QString::fromLatin1(row.firstField) : nameOf(focused());
+    EXPECT_EQ(nameOf(focused()), first);
+    if (!row.firstField && !window->findChildren<QLineEdit*>().isEmpty()) {
+        const bool typing =
+            std::any_of(window->findChildren<QLineEdit*>().cbegin(),
+                        window->findChildren<QLineEdit*>().cend(), [window](const QLineEdit* field) {
+                            return field->isVisibleTo(window) && field->isEnabled() && !field->isReadOnly();
+                        });
+        EXPECT_TRUE(!typing || qobject_cast<QLineEdit*>(focused())) << nameOf(focused()).toStdString();
+    }
+
+    // The button drawn as the default is the one Return presses, and the only one so drawn.
+    QStringList drawnAsDefault;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isDefault() && button->isVisibleTo(window))
+            drawnAsDefault << button->objectName();
+    }
+    EXPECT_EQ(drawnAsDefault, *row.defaultButton ? QStringList{row.defaultButton} : QStringList{});
+
+    // Tab stops at every control once, in reading order, and comes back; Shift+Tab walks the same way back.
+    const QStringList forth = walk(false);
+    ASSERT_FALSE(forth.isEmpty());
+    EXPECT_EQ(forth.last(), first) << forth.join(u' ').toStdString();
+    QStringList each = forth;
+    each.sort();
+    EXPECT_EQ(each, tabbableControls(*window)) << forth.join(u' ').toStdString();
+    if (!row.tabOrder.empty()) {
+        QStringList expected;
+        for (const char* stop : row.tabOrder)
+            expected << QString::fromLatin1(stop);
+        QStringList fromFirst = forth;
+        fromFirst.prepend(fromFirst.takeLast());
+        EXPECT_EQ(fromFirst, expected);
+    }
+    QStringList backward = walk(true);
+    std::reverse(backward.begin(), backward.end());
+    backward.append(backward.takeFirst());
+    EXPECT_EQ(backward, forth);
+
+    // Escape cancels: the window goes, and what the user typed is not stored.
+    if (auto* field = qobject_cast<QLineEdit*>(focused()); field && !field->isReadOnly())
+        QTest::keyClicks(field, QStringLiteral("typed"));
+    const QPointer<QWidget> escaped = window;
+    QTest::keyClick(focused(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !escaped || !escaped->isVisible(); }, 5000))
+        << "Escape left the window open";
+    EXPECT_EQ(storedSettings(), storedBefore);
+    if (!*row.defaultButton)
+        return;
+
+    // Opened again, it has its first field focused again (the window's focus, whichever window the window
+    // system has in front), and Return presses the default button.
+    alerts.clear();
+    window = open(row);
+    ASSERT_NE(window, nullptr);
+    const auto inWindow = [&window] { return window->focusWidget(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return nameOf(inWindow()) == first; }, 5000))
+        << nameOf(inWindow()).toStdString();
+    auto* byDefault = window->findChild<QPushButton*>(QString::fromLatin1(row.defaultButton));
+    ASSERT_NE(byDefault, nullptr);
+    if (row.reached == Reached::Action) {
+        // In the chooser a template is chosen first, with the keys: Tab to one, and Space.
+        for (int press = 0; press < 60 && !qobject_cast<TemplateIconButton*>(inWindow()); ++press)
+            QTest::keyClick(inWindow(), Qt::Key_Tab);
+        ASSERT_NE(qobject_cast<TemplateIconButton*>(inWindow()), nullptr);
+        QTest::keyClick(inWindow(), Qt::Key_Space);
+    }
+    QSignalSpy pressed(byDefault, &QPushButton::clicked);
+    QTest::keyClick(inWindow(), Qt::Key_Return);
+    EXPECT_EQ(pressed.size(), 1);
+    // The photos Return added are placed before the product ends.
+    if (row.reached == Reached::AddPhotoSettings)
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return !delegate->catalogueRoad().photoPages().isRunning(); }, 60000));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, KeysAloneTest, ::testing::ValuesIn(kKeyedWindows), keyedWindowName);
+
+namespace {
+class PreviewKeysTest : public NamedPageAppTest {};
+} // namespace
+
+// The web preview, which has no menu bar of its own: Escape and Ctrl+W close it, Ctrl+Q quits as the menu's
+// Quit does.
+TEST_F(PreviewKeysTest, EscapeAndCtrlWCloseThePreviewAndCtrlQQuits)
+{
+    launchAs(QStringLiteral("HTML Velk Pro"));
+    SKTWindowController* page = openNewPageFromChooser();
+    ASSERT_NE(page, nullptr);
+    const auto preview = [&]() -> QWidget* {
+        delegate->sendActionNamed(QStringLiteral("showWebPreview"));
+        QWidget* shown = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* window : visibleWindows()) {
+                    if (qobject_cast<WebPreviewWindow*>(window))
+                        shown = window;
+                }
+                return shown != nullptr;
+            },
+            30000));
+        if (shown) {
+            shown->activateWindow();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == shown; }, 5000));
+        }
+        return shown;
+    };
+    const auto keyInto = [](QWidget* window, const QKeySequence& key) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
+        QTest::keySequence(target, key);
+    };
+    for (const QKeySequence& closing :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))}) {
+        SCOPED_TRACE(closing.toString().toStdString());
+        QPointer<QWidget> window = preview();
+        ASSERT_TRUE(window);
+        keyInto(window, closing);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 5000));
+    }
+    QStringList sent;
+    ApplicationActions::setSender([&sent](const QString& action) { sent << action; });
+    keyInto(preview(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    ApplicationActions::setSender([this](const QString& action) { delegate->sendActionNamed(action); });
+    EXPECT_EQ(sent, QStringList{QStringLiteral("terminate")});
+}
