@@ -436,14 +436,22 @@ void SKTWindowController::windowDidResignMain()
     // A page that was never saved has no file to save into; an alert about a failed save takes the
     // window's activation too, which must not save again.
     // Nor does an alert or sheet of the program's own: the failed save an alert reports would be tried
-    // again and reported a second time.
+    // again and reported a second time, and the question an alert asks about the page asked twice.
     if (DataCentre::profile().singleDocumentMode || m_released || m_savingOnResign || !m_document ||
-        m_document->fileLocation().isEmpty() || QApplication::activeModalWidget())
+        m_document->fileLocation().isEmpty() || activationWentToOwnAlertOrSheet())
         return;
     m_savingOnResign = true;
     const DocumentResult result = m_document->saving().leavePage();
     DocumentAlerts::showSaveResult(*m_document, result);
     m_savingOnResign = false;
+}
+
+// The window the activation went to tells, not whether a box is up now: on a busy machine the platform may
+// report an alert's activation only once the alert has been answered and has closed.
+bool SKTWindowController::activationWentToOwnAlertOrSheet() const
+{
+    const QWidget* active = QApplication::activeWindow();
+    return QApplication::activeModalWidget() || (active && active->isModal());
 }
 
 bool SKTWindowController::eventFilter(QObject* watched, QEvent* event)

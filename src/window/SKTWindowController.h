@@ -578,6 +578,7 @@ private:
     void release();
     void observeDocumentCanvasSize();
     void windowDidResignMain();
+    bool activationWentToOwnAlertOrSheet() const;
     void respondToSubviewChange();
     void buildPageListingMenu();
 

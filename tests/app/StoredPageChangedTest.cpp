@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 #include <QTest>
 
 // Another copy of the program stores, or renames, the page while this window has it open: a save, and the
@@ -80,6 +81,23 @@ protected:
     SKTWindowController* window = nullptr;
     QString document;
     int typed = 0;
+};
+
+// One product that writes the page when its window is left.
+class OwnAlertIsNotLeavingTest : public StoredPageChangedTest {};
+
+// Counts the times the window stops being the active one.
+class Deactivations : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ActivationChange && !static_cast<QWidget*>(watched)->isActiveWindow())
+            ++count;
+        return false;
+    }
 };
 
 } // namespace
@@ -185,6 +203,47 @@ TEST_P(StoredPageChangedTest, SavesAndLeavingWritesAskBeforeWritingOverAPageAnot
     type(QStringLiteral("Plain at last"));
     save();
     expectNotAsked();
+}
+
+// The program's own alert takes the window's activation, which a busy machine may report only once the alert
+// has been answered and has closed: that is no leaving either, so the question about a page another copy
+// stored is asked once, and nothing is written.
+TEST_F(OwnAlertIsNotLeavingTest, AnAlertAnsweredBeforeItsActivationIsReportedWritesNothing)
+{
+    launchAs(QStringLiteral("HTML Velk Pro"));
+    ASSERT_FALSE(DataCentre::profile().singleDocumentMode);
+    window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    saveUnnamedPage(*window->document());
+    document = window->document()->fileLocation();
+    type(QStringLiteral("Stored there"));
+    save();
+    const QByteArray theirs = fileBytes(document);
+    type(QStringLiteral("Written here"));
+    save();
+    ASSERT_NE(fileBytes(document), theirs);
+    storeFromAnotherCopy(document, theirs);
+    type(QStringLiteral("Unsaved here"));
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    expectNotAsked();
+
+    Deactivations deactivations;
+    window->installEventFilter(&deactivations);
+    {
+        // As the real alert's box: modal over the window, answered at once.
+        QMessageBox box(QMessageBox::Warning, kChangedMessage, QString(), QMessageBox::NoButton, window);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.addButton(kSaveAs, QMessageBox::ActionRole);
+        box.show();
+        box.hide();
+        ASSERT_TRUE(QTest::qWaitFor([&deactivations] { return deactivations.count > 0; }));
+    }
+    window->removeEventFilter(&deactivations);
+    expectNotAsked();
+    EXPECT_EQ(fileBytes(document), theirs);
+    EXPECT_TRUE(shows(QStringLiteral("Unsaved here")));
+    EXPECT_TRUE(window->document()->isDocumentEdited());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProductThatSavesPages, StoredPageChangedTest,
