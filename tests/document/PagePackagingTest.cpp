@@ -1,7 +1,9 @@
 #include "PageAssemblyTestSupport.h"
 
-#include "document/writing/PageLibraries.h"
+#include "document/files/PageFolderReferences.h"
 #include "document/files/PagePackaging.h"
+#include "document/format/PageText.h"
+#include "document/writing/PageLibraries.h"
 #include "platform/transfer/UploadFTPS.h"
 
 namespace {
@@ -83,6 +85,79 @@ TEST_F(PagePackagingTest, ACopiedPageDocumentCarriesItsPageUnderTheNewName)
     const QString sameName = pathInHome(QStringLiteral("other/Blank.vintrosk"));
     ASSERT_TRUE(DataCentre::copyPageDocument(flat, sameName));
     EXPECT_EQ(readBytes(sameName), readBytes(flat));
+}
+
+// A page names the files of its folder by the folder's name. Only such names of files the folder holds
+// follow a new name: another folder's files, text and the names of missing files stay.
+TEST_F(PagePackagingTest, APageFollowsItsFolderByTheFilesItNames)
+{
+    const QString folder = pathInHome(QStringLiteral("site/P 050/x")).chopped(2);
+    for (const char* file : {"image0@2x.JPG", "image0o.JPG", "background.PNG"})
+        writeBytes(QDir(folder).filePath(QString::fromLatin1(file)), "picture");
+    const struct {
+        const char* text;
+        const char* followed;
+    } cases[] = {
+        {R"(<img src="page/image0@2x.JPG">)", R"(<img src="P%20050/image0@2x.JPG">)"},
+        {R"(<a href='page/image0o.JPG'><img src=page/image0@2x.JPG></a>)",
+         R"(<a href='P%20050/image0o.JPG'><img src=P%20050/image0@2x.JPG></a>)"},
+        {"body{background-image:url(page/background.PNG);}",
+         "body{background-image:url(P%20050/background.PNG);}"},
+        {R"(slides[0]='page/image0@2x.JPG?1';)", R"(slides[0]='P%20050/image0@2x.JPG?1';)"},
+        {R"(<img src="page/image9@2x.JPG">)", R"(<img src="page/image9@2x.JPG">)"},
+        {R"(<img src="homepage/image0@2x.JPG"><img src="basetemplate/image0@2x.JPG">)",
+         R"(<img src="homepage/image0@2x.JPG"><img src="basetemplate/image0@2x.JPG">)"},
+        {"templateName:page;manualLayerIndex:0;", "templateName:page;manualLayerIndex:0;"},
+        {"<p>Our page/image0@2x.JPG shows the shop</p>", "<p>Our page/image0@2x.JPG shows the shop</p>"},
+        {R"(<img src="page/../page/image0@2x.JPG">)", R"(<img src="page/../page/image0@2x.JPG">)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(PageFolderReferences::renamed(QString::fromUtf8(c.text), folder, QStringLiteral("page"),
+                                                QStringLiteral("P 050")),
+                  QString::fromUtf8(c.followed));
+    }
+    // A page written under a name with a blank names its folder as a URL does.
+    EXPECT_EQ(PageFolderReferences::renamed(QStringLiteral(R"(<img src="My%20Page/image0o.JPG">)"), folder,
+                                            QStringLiteral("My Page"), QStringLiteral("about")),
+              QStringLiteral(R"(<img src="about/image0o.JPG">)"));
+}
+
+// A page document copied in the file manager under another name, in either layout, holds the page it was
+// stored with: unpacked beside the website's other pages it lies under the copy's name, and names the
+// pictures of its own folder, which hold on when the original's working copy goes.
+TEST_F(PagePackagingTest, ACopyNamedAnewNamesThePicturesOfItsOwnFolder)
+{
+    for (const bool nested : {false, true}) {
+        SCOPED_TRACE(nested ? "nested" : "flat");
+        DataCentre::mutableProfile().responsiveDesign = nested;
+        const QString parts = pathInHome(QStringLiteral("parts/%1/x").arg(nested)).chopped(2);
+        const QString page = makePage(parts, QStringLiteral("page"));
+        const QString text =
+            QStringLiteral(R"(<html><img src="page/image1o.PNG"><p>The page/image1o.PNG</p></html>)");
+        ASSERT_TRUE(PageText::write(page + QStringLiteral(".html"), text));
+        const QString website = pathInHome(QStringLiteral("site%1/x").arg(nested)).chopped(2);
+        const QString original = QDir(website).filePath(QStringLiteral("page.velk"));
+        UploadFTPS transfer;
+        ASSERT_TRUE(nested ? transfer.zipDocument_mailchimp(page, original)
+                           : transfer.zipDocument(page, original));
+        const QString copy = QDir(website).filePath(QStringLiteral("P050.velk"));
+        ASSERT_TRUE(QFile::copy(original, copy));
+        const QByteArray copied = readBytes(copy);
+
+        const QString working = QDir(website).filePath(QStringLiteral("working"));
+        for (const QString& document : {original, copy})
+            EXPECT_FALSE(DataCentre::migrateWebsitePage(
+                             document, QDir(working).filePath(QFileInfo(document).completeBaseName() + u'-'))
+                             .isEmpty());
+        EXPECT_EQ(PageText::read(QDir(working).filePath(QStringLiteral("page.html"))), text);
+        EXPECT_EQ(PageText::read(QDir(working).filePath(QStringLiteral("P050.html"))),
+                  QStringLiteral(R"(<html><img src="P050/image1o.PNG"><p>The page/image1o.PNG</p></html>)"));
+        EXPECT_EQ(readBytes(QDir(working).filePath(QStringLiteral("P050/image1o.PNG"))),
+                  QByteArray("picture"));
+        EXPECT_EQ(readBytes(QDir(working).filePath(QStringLiteral("P050@2x.png"))), QByteArray("large"));
+        EXPECT_EQ(readBytes(copy), copied) << "the copy's document stays as it was";
+    }
 }
 
 TEST_F(PagePackagingTest, JqueryAndBootstrapArePutBesideThePageOnce)

@@ -173,17 +173,13 @@ TEST_P(UneditedPagesOfEveryProductTest, NoPageWithoutAnEditIsWrittenAsItIsLeft)
     ASSERT_NE(window, nullptr);
     const QString first = QFileInfo(window->document()->fileLocation()).fileName();
     ASSERT_FALSE(first.isEmpty()) << "the new project's page is stored";
-    // A responsive designer finds a page by the name it was stored under, which a copy named anew no longer
-    // carries: it has no copies here.
-    if (!profile.responsiveDesign) {
-        ASSERT_TRUE(
-            QFile::copy(QDir(site).filePath(first), QDir(site).filePath(QStringLiteral("Copy of ") + first)));
-    }
+    ASSERT_TRUE(
+        QFile::copy(QDir(site).filePath(first), QDir(site).filePath(QStringLiteral("Copy of ") + first)));
     ASSERT_TRUE(QFile::copy(stored, QDir(site).filePath(QStringLiteral("Services.") + extension)));
     window->refreshWebsite();
     const QMap<QString, QByteArray> documents = pageDocumentsIn(site);
     const QMap<QString, TileShows> tiles = tilesOf(*window);
-    ASSERT_GE(documents.size(), profile.responsiveDesign ? 2 : 3);
+    ASSERT_GE(documents.size(), 3);
     EXPECT_EQ(tiles.keys(), documents.keys());
 
     // Every page opened from its tile and left: through the page list, the welcome window, a rescan.

@@ -1,6 +1,7 @@
 #include "document/files/PagePackaging.h"
 
 #include "document/files/PackageLayout.h"
+#include "document/files/PageFolderReferences.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
 
@@ -74,6 +75,48 @@ bool packageDocument(const QString& pageFolderPath, const QString& pageDocumentP
     return packed;
 }
 
+bool placeUnpackedPage(const QString& unpackFolderPath, const QString& pageFile,
+                       const QString& placedPageFile, bool nested)
+{
+    const QDir from(unpackFolderPath);
+    const QFileInfo placed(placedPageFile);
+    const QDir to(placed.path());
+    const QString base = placed.completeBaseName();
+    const QString original = QFileInfo(pageFile).completeBaseName();
+    if (pageFile.isEmpty() || !moveReplacing(from.filePath(pageFile), placed.filePath()))
+        return false;
+    QStringList pageFiles = {placed.filePath()};
+    // The nested layout holds the page's HTML and PHP files where each exists: both go.
+    if (nested) {
+        for (const QString& extension : {QStringLiteral("html"), QStringLiteral("php")}) {
+            const QString companion = original + u'.' + extension;
+            if (companion != pageFile &&
+                moveReplacing(from.filePath(companion), to.filePath(base + u'.' + extension)))
+                pageFiles << to.filePath(base + u'.' + extension);
+        }
+    }
+    for (const QString& screenshot : {QStringLiteral(".png"), QStringLiteral("@2x.png")})
+        moveReplacing(from.filePath(original + screenshot), to.filePath(base + screenshot));
+
+    // The page folder goes where another page of that name left one. An unpack folder that is the place of
+    // the page folder is the page folder in the flat layout, and makes way for it in the nested one.
+    const QString target = to.filePath(base);
+    const QString folder = nested ? from.filePath(original) : from.absolutePath();
+    bool folderPlaced = true;
+    if (QDir(target) != from) {
+        QDir(target).removeRecursively();
+        folderPlaced = !QFileInfo(folder).isDir() || QDir().rename(folder, target);
+    } else if (nested && QFileInfo(folder).isDir()) {
+        const QString aside = to.filePath(QStringLiteral(".placing-") + base);
+        QDir(aside).removeRecursively();
+        folderPlaced =
+            QDir().rename(folder, aside) && QDir(target).removeRecursively() && QDir().rename(aside, target);
+    }
+    for (const QString& page : std::as_const(pageFiles))
+        PageFolderReferences::followPageName(page, original);
+    return folderPlaced;
+}
+
 QString migrateWebsitePage(const QString& pageDocumentPath, const QString& unpackFolderPath)
 {
     const QFileInfo document(pageDocumentPath);
@@ -81,11 +124,7 @@ QString migrateWebsitePage(const QString& pageDocumentPath, const QString& unpac
     const QDir unpackFolder(unpackFolderPath);
     const QString parentPath = QFileInfo(QDir::cleanPath(unpackFolderPath)).absolutePath();
     const QDir parent(parentPath);
-
-    if (profile().responsiveDesign) {
-        PackageLayout::unpack(pageDocumentPath, parentPath);
-        return parent.filePath(name + QStringLiteral("@2x.png"));
-    }
+    const bool nested = profile().responsiveDesign;
     const QString extension = pageFileExtensionOf(document.suffix());
     if (!PackageLayout::unpack(pageDocumentPath, unpackFolderPath))
         return {};
@@ -103,18 +142,26 @@ QString migrateWebsitePage(const QString& pageDocumentPath, const QString& unpac
     for (int counter = kFirstCounter; taken(base); ++counter)
         base = name + QString::number(counter);
 
-    const QStringList pageFiles =
-        extension.isEmpty()
-            ? unpackFolder.entryList(QDir::Files, QDir::Name)
-            : unpackFolder.entryList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name);
-    const QString pageFile = pageFiles.value(0);
-    const QString original = QFileInfo(pageFile).completeBaseName();
-    if (!pageFile.isEmpty())
-        moveFile(unpackFolder, pageFile, parent, withExtension(base, extension));
-    moveFile(unpackFolder, original + QStringLiteral(".png"), parent, base + QStringLiteral(".png"));
-    moveFile(unpackFolder, original + QStringLiteral("@2x.png"), parent, base + QStringLiteral("@2x.png"));
-    // What is left of the unpacked document is the page folder.
-    QDir().rename(unpackFolder.absolutePath(), parent.filePath(base));
+    // The nested layout holds an HTML or a PHP page whatever the document's extension; the page of a
+    // document copied under another name keeps the name it was stored under.
+    QString pageFile;
+    if (nested) {
+        pageFile = pageFileIn(unpackFolderPath, name, {QStringLiteral("html"), QStringLiteral("php")});
+    } else {
+        const QStringList pageFiles =
+            extension.isEmpty()
+                ? unpackFolder.entryList(QDir::Files, QDir::Name)
+                : unpackFolder.entryList({QStringLiteral("*.") + extension}, QDir::Files, QDir::Name);
+        pageFile = pageFiles.value(0);
+    }
+    if (pageFile.isEmpty()) {
+        qWarning("could not find any files unzipped");
+        return {};
+    }
+    const QString placedExtension = nested ? QFileInfo(pageFile).suffix() : extension;
+    // Failed moves leave the page as far as it came.
+    placeUnpackedPage(unpackFolderPath, pageFile, parent.filePath(withExtension(base, placedExtension)),
+                      nested);
 
     const QString retina = parent.filePath(base + QStringLiteral("@2x.png"));
     return QFileInfo::exists(retina) ? retina : parent.filePath(base + QStringLiteral(".png"));
@@ -136,6 +183,7 @@ QString renameUnpackedPage(const QString& pageFilePath, const QString& newName)
     QDir(folder.filePath(newName)).removeRecursively();
     if (!folder.rename(oldName, newName))
         folder.mkpath(newName);
+    PageFolderReferences::followPageName(renamed, oldName);
     return renamed;
 }
 
@@ -177,6 +225,9 @@ bool copyPageDocument(const QString& sourcePath, const QString& targetPath)
         if (!QFile::rename(unpacked.filePath(entry), folder.filePath(entry)))
             return false;
     }
+    if (!PageFolderReferences::followPageName(packed.filePath(newName + u'.' + QFileInfo(page).suffix()),
+                                              oldName))
+        return false;
     return transfer.zipDocument(folder.path(), targetPath);
 }
 

@@ -21,21 +21,31 @@ bool packageDocument(const QString& pageFolderPath, const QString& pageDocumentP
 
 // Unpacks the page document into the unpack folder F and moves the page into F's parent folder P as a
 // website page: page file, screenshots and page folder side by side under a name no page of P has yet
-// (the document's name, else that name followed by 4, 5, ...). Answers the path of the page's screenshot:
-// the "@2x" one when it exists, else the plain one; empty when unpacking failed. The responsive designer
-// unpacks straight into P and answers P/name@2x.png.
+// (the document's name, else that name followed by 4, 5, ...), its references to its page folder following
+// that name. Answers the path of the page's screenshot: the "@2x" one when it exists, else the plain one;
+// empty when unpacking failed or the document holds no page file. The responsive designer's package holds
+// its page folder beside the page file, which is its HTML or PHP page whatever the package is called.
 QString migrateWebsitePage(const QString& pageDocumentPath, const QString& unpackFolderPath);
 
+// Moves the page unpacked in the unpack folder beside the pages of the placed page file's folder: its page
+// file (a name in the unpack folder) to the placed page file, its screenshots, its page folder (in the
+// nested layout the folder named after the page, else what is left of the unpack folder) and in the nested
+// layout its other page file (HTML or PHP) after the placed page file's base name, in place of what lay
+// there under those names. The page file's references to its
+// folder follow the new name. False when the page file or the page folder could not be moved.
+bool placeUnpackedPage(const QString& unpackFolderPath, const QString& pageFile,
+                       const QString& placedPageFile, bool nested);
+
 // Gives an unpacked page, whose page file lies at the path beside its screenshots and page folder, the new
-// base name: page file, screenshots and page folder are renamed, and the folder's style sheet goes (the
-// next save writes it under the new name). Answers the page file's new path; empty when the page file
-// cannot be moved.
+// base name: page file, screenshots and page folder are renamed, the page file's references to its folder
+// follow, and the folder's style sheet goes (the next save writes it under the new name). Answers the page
+// file's new path; empty when the page file cannot be moved.
 QString renameUnpackedPage(const QString& pageFilePath, const QString& newName);
 
 // Copies the page document to the target path, which must not exist yet. A package holds its page under
 // the page's own name, so a copy under another name is unpacked, its page file, screenshots and page
-// folder renamed after the target, and packed again in the product's layout. False when nothing was
-// written.
+// folder renamed after the target (its references to its folder too), and packed again in the product's
+// layout. False when nothing was written.
 bool copyPageDocument(const QString& sourcePath, const QString& targetPath);
 
 } // namespace DataCentre

@@ -73,35 +73,15 @@ bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolde
 {
     if (!QFileInfo(documentPath).isFile() || !makeFolder(websiteFolder))
         return false;
-    const QDir website(websiteFolder);
-    // The responsive designer's packages unpack with their page folder beside the page file already.
-    if (DataCentre::profile().responsiveDesign)
-        return PackageLayout::unpack(documentPath, websiteFolder) &&
-               QFileInfo(website.filePath(pageFileName)).isFile();
-
     const std::unique_ptr<QTemporaryDir> unpacked = unpackingFolder(websiteFolder);
     if (!unpacked || !PackageLayout::unpack(documentPath, unpacked->path()))
         return false;
-    const QDir from(unpacked->path());
-    const QFileInfo listed(pageFileName);
-    const QString file =
-        DataCentre::pageFileIn(from.path(), QFileInfo(documentPath).completeBaseName(), {listed.suffix()});
-    if (file.isEmpty())
-        return false;
-    const QString base = listed.completeBaseName();
-    const QString savedName = QFileInfo(file).completeBaseName();
-    if (!DataCentre::moveReplacing(from.filePath(file), website.filePath(pageFileName)))
-        return false;
-    for (const QString& screenshot : {QStringLiteral(".png"), QStringLiteral("@2x.png")})
-        DataCentre::moveReplacing(from.filePath(savedName + screenshot), website.filePath(base + screenshot));
-    // What is left is the page folder; one left from the removed copy makes way for it.
-    QDir(website.filePath(base)).removeRecursively();
-    unpacked->setAutoRemove(false);
-    if (!QDir().rename(from.path(), website.filePath(base))) {
-        unpacked->setAutoRemove(true);
-        return false;
-    }
-    return true;
+    const QString file = DataCentre::pageFileIn(unpacked->path(), QFileInfo(documentPath).completeBaseName(),
+                                                {QFileInfo(pageFileName).suffix()});
+    // What is left of a flat package is the page folder; one left from the removed copy makes way for it.
+    return !file.isEmpty() &&
+           DataCentre::placeUnpackedPage(unpacked->path(), file, QDir(websiteFolder).filePath(pageFileName),
+                                         DataCentre::profile().responsiveDesign);
 }
 
 bool takeStoredVersion(const QString& documentPath, const QString& websiteFolder, const QString& pageFileName)

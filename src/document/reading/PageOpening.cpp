@@ -226,8 +226,12 @@ DocumentResult PageOpening::refreshDocument()
     std::unique_ptr<QTemporaryDir> probe;
     if (profile.responsiveDesign) {
         probe = unpacked(m_content.fileLocation(), trimmedBase);
-        if (probe &&
-            !QFileInfo::exists(QDir(probe->path()).filePath(trimmedBase + QStringLiteral(".html")))) {
+        // The package's page, under the document's name or, in a copy named anew, under the one it was
+        // stored with, tells an HTML page from a PHP one.
+        const QString stored = probe ? DataCentre::pageFileIn(probe->path(), trimmedBase,
+                                                              {QStringLiteral("html"), QStringLiteral("php")})
+                                     : QString();
+        if (probe && QFileInfo(stored).suffix() != QLatin1String("html")) {
             settings().setPageFileExtension(QStringLiteral("php"));
             page.pageFileName = page.baseName + QStringLiteral(".php");
         }

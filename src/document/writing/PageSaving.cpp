@@ -131,12 +131,14 @@ DocumentResult PageSaving::askPageToSaveItself()
 
 DocumentResult PageSaving::savePageForPublishing()
 {
-    // A page without an edit here is never written over what another program stored since: that version is
-    // read again and goes out, with nothing to ask. An edited page is saved, asking first where a save asks.
+    // A page without an edit here is never written: it goes as stored, and what another program stored since
+    // is read again and goes out, with nothing to ask. An edited page is saved, asking first where a save
+    // asks.
     if (!hasEdit()) {
         const std::optional<StoredPageChange> change = storedChangeAt(m_content.fileLocation());
         if (change && change->stored)
             return m_opening.reopenStoredPage();
+        return {};
     }
     return askPageToSaveItself();
 }

@@ -41,9 +41,9 @@ public:
     DocumentResult saveDocument();
 
     DocumentResult askPageToSaveItself();
-    // The page as a publish sends it: saved when edited here, asking first where a save asks; read again
-    // from its stored document when not edited here and another program stored that since. Failed when
-    // the page stays unsaved, by the user's choice or a failed save, or could not be read again.
+    // The page as a publish sends it: saved when edited here, asking first where a save asks; left as stored
+    // when not edited here, and read again from its stored document when another program stored that since.
+    // Failed when the page stays unsaved, by the user's choice or a failed save, or could not be read again.
     DocumentResult savePageForPublishing();
     // Whether another program stored, renamed or removed the page's document since this page read or wrote
     // it.

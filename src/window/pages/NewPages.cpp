@@ -315,7 +315,11 @@ void NewPages::loopThroughPages(bool force, const PublishVersionWritten& written
         m_pageList.launchSelected(m_pageList.grabVelkButtonWithPageName(editedPage));
     if (m_document)
         m_document->setLoopThroughFlag(m_pageList.loopThroughFlag());
-    m_pageList.saveOpenPage();
+    // A rebuild of every page writes the open one too; otherwise it is written only with an edit.
+    if (force)
+        m_pageList.saveOpenPage();
+    else
+        m_pageList.leaveOpenPage();
     m_pageList.setLoopThroughFlag(false);
     // The loop ends with its last save: the open page is edited on, and its next saves write its pictures.
     if (m_document)

@@ -1,6 +1,7 @@
 #include "window/pages/SourceExport.h"
 
 #include "document/core/PublishVersionFile.h"
+#include "document/writing/PageLibraries.h"
 #include "platform/FolderCopy.h"
 
 #include <QDir>
@@ -11,10 +12,15 @@ namespace SourceExport {
 
 QStringList run(const SourceExportJob& job)
 {
-    // The site's files only: the pages' publish versions in the working folder are the program's.
+    // The site's files only: the pages' publish versions in the working folder are the program's, and so are
+    // the local jQuery and Bootstrap that saving puts beside the pages for the preview, which no exported
+    // page loads.
+    const QDir workingCopies(job.workingCopyFolder);
+    const QStringList libraries = PageLibraries::localNames();
     QStringList problems =
-        FolderCopy::copy(job.workingCopyFolder, job.destination, [](const QFileInfo& file) {
-            return PublishVersionFile::isPublishVersion(file.fileName());
+        FolderCopy::copy(job.workingCopyFolder, job.destination, [&](const QFileInfo& file) {
+            return PublishVersionFile::isPublishVersion(file.fileName()) ||
+                   (libraries.contains(file.fileName()) && QDir(file.path()) == workingCopies);
         });
     const QDir destination(job.destination);
     const QDir tempFiles(job.tempFilesFolder);

@@ -19,8 +19,9 @@ struct SourceExportJob {
 
 namespace SourceExport {
 
-// The file work of the export, safe on any thread: copies the working folder to the destination, puts the
-// publish versions in place of the page files, and gives every page file its publish name. Answers what
+// The file work of the export, safe on any thread: copies the working folder to the destination, but for
+// the program's own files there (publish versions, and the scripts a preview loads beside the pages), puts
+// the publish versions in place of the page files, and gives every page file its publish name. Answers what
 // could not be written, one line each; empty when everything was.
 QStringList run(const SourceExportJob& job);
 
