@@ -3,6 +3,7 @@
 #include "platform/ScreenPlacement.h"
 #include "platform/WindowFront.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QButtonGroup>
@@ -106,6 +107,161 @@ QList<QWidget*> children(QWidget& widget)
 
 } // namespace ReadingOrder
 
+// The stops of the control, read within root: the control itself, or the controls in it as its layout places
+// them (rows top to bottom, each left to right), then those placed by hand, by where they stand.
+void addStops(QWidget* control, const QWidget& root, QList<QWidget*>& found)
+{
+    if (control != &root && (control->isWindow() || !control->isVisibleTo(&root) || !control->isEnabled()))
+        return;
+    if (takesTab(control, root)) {
+        if (!found.contains(control))
+            found.append(control);
+        return;
+    }
+    for (QWidget* inside : ReadingOrder::children(*control))
+        addStops(inside, root, found);
+}
+
+// A table whose cells hold controls is one stop, worked in as a data grid: the focus enters at the control
+// of the current cell, Up and Down go to the same column of the row above or below, Left and Right to the
+// neighbouring control of the row (a text line first walks its own text), and Tab leaves.
+namespace Cells {
+
+QModelIndex at(const QAbstractItemView& view, int row, int column)
+{
+    return view.model()->index(row, column, view.rootIndex());
+}
+
+// The controls of the cell that take the focus, in the order they are read. A cell out of view may be hidden
+// by its table; its own controls are read as it shows them.
+QList<QWidget*> controlsIn(const QAbstractItemView& view, const QModelIndex& index)
+{
+    QList<QWidget*> found;
+    QWidget* cell = view.indexWidget(index);
+    if (!cell || !cell->isEnabled())
+        return found;
+    if ((cell->focusPolicy() & Qt::TabFocus) == Qt::TabFocus)
+        return {cell};
+    for (QWidget* inside : ReadingOrder::children(*cell))
+        addStops(inside, *cell, found);
+    return found;
+}
+
+// The table whose cells hold the control; none for a control in no cell.
+QAbstractItemView* viewOf(const QWidget& control)
+{
+    for (QWidget* above = control.parentWidget(); above; above = above->parentWidget()) {
+        if (auto* view = qobject_cast<QAbstractItemView*>(above))
+            return view->model() && view->viewport()->isAncestorOf(&control) ? view : nullptr;
+    }
+    return nullptr;
+}
+
+QModelIndex cellHolding(const QAbstractItemView& view, const QWidget& control)
+{
+    const QAbstractItemModel& model = *view.model();
+    for (int row = 0; row < model.rowCount(view.rootIndex()); ++row) {
+        for (int column = 0; column < model.columnCount(view.rootIndex()); ++column) {
+            const QWidget* cell = view.indexWidget(at(view, row, column));
+            if (cell && (cell == &control || cell->isAncestorOf(&control)))
+                return at(view, row, column);
+        }
+    }
+    return {};
+}
+
+// Makes the cell the table's current one, in view, and focuses its control; a text line entered so has its
+// text chosen, so that typing replaces it.
+void enter(QAbstractItemView& view, const QModelIndex& index, QWidget& control, Qt::FocusReason reason)
+{
+    view.selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    view.scrollTo(index);
+    control.setFocus(reason);
+    if (auto* line = qobject_cast<QLineEdit*>(&control))
+        line->selectAll();
+}
+
+// Enters the table at its current cell, else at its first cell holding a control; answers whether one did.
+bool enterAtCurrent(QAbstractItemView& view, Qt::FocusReason reason)
+{
+    if (!view.model())
+        return false;
+    QList<QModelIndex> cells{view.currentIndex()};
+    for (int row = 0; row < view.model()->rowCount(view.rootIndex()); ++row) {
+        for (int column = 0; column < view.model()->columnCount(view.rootIndex()); ++column)
+            cells.append(at(view, row, column));
+    }
+    for (const QModelIndex& index : std::as_const(cells)) {
+        const QList<QWidget*> controls = index.isValid() ? controlsIn(view, index) : QList<QWidget*>();
+        if (!controls.isEmpty()) {
+            enter(view, index, *controls.first(), reason);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Notes the cell holding the control as the table's current one, where the focus comes back to.
+void leave(const QWidget& control)
+{
+    QAbstractItemView* view = viewOf(control);
+    const QModelIndex index = view ? cellHolding(*view, control) : QModelIndex();
+    if (index.isValid())
+        view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+}
+
+// Moves the focus from a control in a cell as the arrow key does in a data grid; answers whether the key was
+// taken from the control.
+bool moveByArrow(QWidget& from, int key)
+{
+    QAbstractItemView* view = viewOf(from);
+    const QModelIndex here = view ? cellHolding(*view, from) : QModelIndex();
+    if (!here.isValid())
+        return false;
+    const QList<QWidget*> controlsHere = controlsIn(*view, here);
+    const auto holding = std::find_if(controlsHere.cbegin(), controlsHere.cend(), [&from](const QWidget* c) {
+        return c == &from || c->isAncestorOf(&from);
+    });
+    if (holding == controlsHere.cend())
+        return false;
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        const bool left = key == Qt::Key_Left;
+        // Within its text the line moves its cursor; at the text's start or end the cursor leaves the cell.
+        if (const auto* line = qobject_cast<const QLineEdit*>(&from);
+            line && (line->hasSelectedText() || line->cursorPosition() != (left ? 0 : line->text().size())))
+            return false;
+        QList<std::pair<QModelIndex, QWidget*>> row;
+        for (int column = 0; column < view->model()->columnCount(view->rootIndex()); ++column) {
+            const QModelIndex index = at(*view, here.row(), column);
+            for (QWidget* control : controlsIn(*view, index))
+                row.append({index, control});
+        }
+        const qsizetype place = std::find_if(row.cbegin(), row.cend(),
+                                             [&](const auto& cell) { return cell.second == *holding; }) -
+                                row.cbegin();
+        const qsizetype to = place + (left ? -1 : 1);
+        if (to >= 0 && to < row.size())
+            enter(*view, row.at(to).first, *row.at(to).second, Qt::OtherFocusReason);
+        return true;
+    }
+    // Up and Down go to the same column, passing rows whose cell there holds no control, and to the same
+    // place in the cell where it has one.
+    const int step = key == Qt::Key_Up ? -1 : 1;
+    for (int row = here.row() + step; row >= 0 && row < view->model()->rowCount(view->rootIndex());
+         row += step) {
+        const QModelIndex index = at(*view, row, here.column());
+        const QList<QWidget*> controls = controlsIn(*view, index);
+        if (!controls.isEmpty()) {
+            enter(*view, index, *controls.value(holding - controlsHere.cbegin(), controls.first()),
+                  Qt::OtherFocusReason);
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace Cells
+
 bool takesTyping(const QWidget* control)
 {
     if (const auto* line = qobject_cast<const QLineEdit*>(control))
@@ -155,7 +311,7 @@ public:
         if (m_order.isEmpty())
             entries.append(&m_window);
         for (QWidget* entry : entries)
-            addInReadingOrder(entry, found);
+            addStops(entry, m_window, found);
         return found;
     }
 
@@ -173,6 +329,7 @@ public:
         if (all.isEmpty())
             return false;
         QWidget* to = nullptr;
+        Cells::leave(from);
         const qsizetype at = stopHolding(all, &from);
         if (at >= 0) {
             to = all.at((at + step + all.size()) % all.size());
@@ -232,23 +389,6 @@ protected:
     }
 
 private:
-    // The stops of the control in the order they are read: the control itself, or the controls in it as its
-    // layout places them (rows top to bottom, each left to right), then those placed by hand, by where
-    // they stand.
-    void addInReadingOrder(QWidget* control, QList<QWidget*>& found) const
-    {
-        if (control != &m_window &&
-            (control->isWindow() || !control->isVisibleTo(&m_window) || !control->isEnabled()))
-            return;
-        if (takesTab(control, m_window)) {
-            if (!found.contains(control))
-                found.append(control);
-            return;
-        }
-        for (QWidget* inside : ReadingOrder::children(*control))
-            addInReadingOrder(inside, found);
-    }
-
     static qsizetype stopHolding(const QList<QWidget*>& all, const QWidget* control)
     {
         for (qsizetype i = 0; i < all.size(); ++i) {
@@ -265,11 +405,13 @@ private:
 
     static void focus(QWidget& stop, Qt::FocusReason reason)
     {
-        stop.setFocus(reason);
         for (QWidget* above = stop.parentWidget(); above; above = above->parentWidget()) {
             if (auto* area = qobject_cast<QScrollArea*>(above))
                 area->ensureWidgetVisible(&stop);
         }
+        auto* table = qobject_cast<QAbstractItemView*>(&stop);
+        if (!table || !Cells::enterAtCurrent(*table, reason))
+            stop.setFocus(reason);
     }
 
     QWidget& m_window;
@@ -284,13 +426,14 @@ KeysOfWindow* keysOf(const QWidget& window)
 }
 
 // Tab is taken before the focused control sees it: a text area would type it and a table walk its cells.
-class TabRouter : public QObject {
+// So are the arrows in a table's cells, which the table would otherwise take for its own current cell.
+class KeyRouter : public QObject {
 public:
     static void ensureInstalled()
     {
-        static QPointer<TabRouter> router;
+        static QPointer<KeyRouter> router;
         if (!router && qApp) {
-            router = new TabRouter(qApp);
+            router = new KeyRouter(qApp);
             qApp->installEventFilter(router);
         }
     }
@@ -301,15 +444,21 @@ protected:
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
+        const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
+                           key->key() == Qt::Key_Left || key->key() == Qt::Key_Right;
+        if (!arrow && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab)
             return false;
-        // Ctrl+Tab and the like stay with the control.
-        if ((key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) != Qt::NoModifier)
+        // Ctrl+Tab, Shift+Right and the like stay with the control.
+        const Qt::KeyboardModifiers plain =
+            arrow ? Qt::KeypadModifier : Qt::ShiftModifier | Qt::KeypadModifier;
+        if ((key->modifiers() & ~plain) != Qt::NoModifier)
             return false;
         auto* control = static_cast<QWidget*>(watched);
         const KeysOfWindow* keys = keysOf(*control->window());
         if (!keys)
             return false;
+        if (arrow)
+            return Cells::moveByArrow(*control, key->key());
         const bool back = key->key() == Qt::Key_Backtab || key->modifiers().testFlag(Qt::ShiftModifier);
         return keys->moveFocus(*control, back ? -1 : 1);
     }
@@ -325,7 +474,7 @@ void DialogKeys::install(QWidget& window) const
     delete keysOf(window);
     new KeysOfWindow(window, *this);
     ScreenPlacement::keepOnScreen(window);
-    TabRouter::ensureInstalled();
+    KeyRouter::ensureInstalled();
 }
 
 QList<QWidget*> DialogKeys::tabStops(const QWidget& window)

@@ -283,11 +283,16 @@ bool passedWhole(const QWidget* control)
 }
 
 // The name the user's place in the window goes by: the control's object name, a segment by its control and
-// label, the text line of a number box or date by the box.
+// label, the text line of a number box or date by the box, a control in a table's cell by the table.
 QString nameOf(const QWidget* control)
 {
     if (!control)
         return QStringLiteral("(nothing)");
+    for (const QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
+        if (const auto* table = qobject_cast<const QAbstractItemView*>(above);
+            table && table->viewport()->isAncestorOf(control))
+            return nameOf(table);
+    }
     const QWidget* parent = control->parentWidget();
     if (parent && passedWhole(parent) && !qobject_cast<const QAbstractItemView*>(parent))
         return nameOf(parent);

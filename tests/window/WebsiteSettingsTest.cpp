@@ -240,6 +240,68 @@ TEST_F(WebsiteSettingsTest, APageWhoseTitleAloneChangedIsRepackedWithIt)
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "b.velkpage"}));
 }
 
+// The table is one Tab stop worked in with the keys alone, as a data grid: Tab enters its first cell's
+// control, the arrows move between cells, Tab leaves to the buttons and Return saves.
+TEST_F(WebsiteSettingsTest, AKeyboardUserWorksInTheTableAndSavesATitle)
+{
+    const QStringList titles = {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"};
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        page(QString(QChar(char16_t(u'a' + i))), titles[i]);
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    QTableWidget& table = *sheet.tableView();
+    ASSERT_EQ(table.rowCount(), titles.size());
+    const auto at = [&sheet] { return sheet.focusWidget(); };
+    const auto press = [&at](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        ASSERT_NE(at(), nullptr);
+        QTest::keyClick(at(), key, modifiers);
+    };
+    ASSERT_EQ(at(), sheet.websiteTitleTextField());
+    for (int tab = 0; tab < 5 && at() && !table.isAncestorOf(at()); ++tab)
+        press(Qt::Key_Tab);
+    EXPECT_EQ(at(), select(sheet, 0));
+
+    // Down and Up keep the column, Left and Right pass the icon, which takes no focus.
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Up);
+    EXPECT_EQ(at(), select(sheet, 2));
+    press(Qt::Key_Right);
+    QLineEdit* title = control<QLineEdit>(sheet, 2, "Page", "pageTitleTextField");
+    ASSERT_EQ(at(), title);
+    EXPECT_TRUE(table.viewport()->rect().contains(table.visualRect(table.currentIndex())));
+    QTest::keyClicks(title, QStringLiteral("Charlie"));
+    EXPECT_EQ(title->text(), QStringLiteral("Charlie"));
+    // In the text Home and Left move the cursor; at its start Left leaves the cell.
+    press(Qt::Key_Home);
+    EXPECT_EQ(at(), title);
+    EXPECT_EQ(title->cursorPosition(), 0);
+    press(Qt::Key_Left);
+    EXPECT_EQ(at(), select(sheet, 2));
+    press(Qt::Key_Right);
+    EXPECT_EQ(at(), title);
+    press(Qt::Key_End);
+    press(Qt::Key_Right);
+    EXPECT_EQ(at(), control<QLineEdit>(sheet, 2, "Publishing Ext", "pagePublishExtTextField"));
+    press(Qt::Key_Up);
+    EXPECT_EQ(at(), control<QLineEdit>(sheet, 1, "Publishing Ext", "pagePublishExtTextField"));
+    press(Qt::Key_Down);
+
+    // Tab leaves the table for the next button; Shift+Tab comes back to the cell left.
+    press(Qt::Key_Tab);
+    EXPECT_EQ(at(), sheet.deleteButton());
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(at(), control<QLineEdit>(sheet, 2, "Publishing Ext", "pagePublishExtTextField"));
+    EXPECT_EQ(table.currentIndex(), table.model()->index(2, 3));
+
+    const QString edited = sheet.rows().at(2)->pageName;
+    press(Qt::Key_Return);
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_TRUE(pageFileOf(document(edited)).contains(QStringLiteral("PAGETITLESTART==Charlie==")));
+    EXPECT_TRUE(alerts.records().isEmpty());
+}
+
 TEST_F(WebsiteSettingsTest, RowButtonsWorkOnTheSheetsOwnRows)
 {
     for (const char* name : {"a", "b", "c", "d"})
