@@ -113,6 +113,7 @@ TEST_F(ImageEncodingTest, QuickPngOfAPictureAfterALikeOneIsItsOwn)
         return QImage::fromData(png).convertToFormat(QImage::Format_ARGB32) ==
                picture.convertToFormat(QImage::Format_ARGB32);
     };
+    const DataCentre::AlikePicturesPacking alike;
     for (const auto& c : cases) {
         const QByteArray alone = packedByItself(c.picture);
         const QByteArray before = DataCentre::quickPNGRepresentationOfImage(c.before);

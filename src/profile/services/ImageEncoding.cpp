@@ -75,9 +75,8 @@ struct PackedBand {
     bool ok = false;
 };
 
-// The pictures packed last with their bands. What a band packs to depends on nothing but its rows' bytes,
-// their stored form and whether it ends the data: the pictures of a merge's copies differ in a few lines of
-// text, and the other bands of a copy's picture pack to the bytes they packed to for the copy before.
+// The pictures packed last with their bands, while packing alike pictures. What a band packs to depends on
+// nothing but its rows' bytes, their stored form and whether it ends the data.
 class RecentPictures {
 public:
     struct Packed {
@@ -116,6 +115,8 @@ public:
             return;
         auto packed = std::make_shared<const Packed>(Packed{picture, format, bands});
         const QMutexLocker lock(&m_mutex);
+        if (m_packingAlike == 0)
+            return;
         // One picture of each size: the screenshots of a page are packed at once, either one first.
         std::erase_if(m_recent, [&picture](const std::shared_ptr<const Packed>& earlier) {
             return earlier->picture.size() == picture.size();
@@ -123,6 +124,18 @@ public:
         m_recent.insert(m_recent.begin(), std::move(packed));
         if (m_recent.size() > kKept)
             m_recent.pop_back();
+    }
+
+    void startPackingAlike()
+    {
+        const QMutexLocker lock(&m_mutex);
+        ++m_packingAlike;
+    }
+    void endPackingAlike()
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (--m_packingAlike == 0)
+            m_recent.clear();
     }
 
 private:
@@ -143,6 +156,7 @@ private:
     }
 
     mutable QMutex m_mutex;
+    int m_packingAlike = 0;
     std::vector<std::shared_ptr<const Packed>> m_recent;
 };
 
@@ -265,6 +279,16 @@ QByteArray quickPNGRepresentationOfImage(const QImage& image)
                                   QByteArray(1, '\x01');
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("pHYs", resolution) +
            pngChunk("IDAT", rows) + pngChunk("IEND", {});
+}
+
+AlikePicturesPacking::AlikePicturesPacking()
+{
+    recentPictures().startPackingAlike();
+}
+
+AlikePicturesPacking::~AlikePicturesPacking()
+{
+    recentPictures().endPackingAlike();
 }
 
 QByteArray PNGRepresentationOfImage(const QImage& image)
