@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <thread>
+
 namespace {
 
 // Whether the product's screenshots are the page as its window draws it, not a tile's picture or the
@@ -61,19 +63,17 @@ void writeFiles(const QImage& picture, const QString& pagePath, int screenshotSi
                                   picture.devicePixelRatio() == 1
                               ? picture
                               : DataCentre::imageWithImage(picture, largerSize, 1);
-    const QImage smaller = DataCentre::imageWithImage(
-        larger, DataCentre::returnNewSizeWithWidth(larger.deviceIndependentSize(), screenshotSize), 1);
-    const struct {
-        QString path;
-        const QImage& picture;
-    } screenshots[] = {
-        {smallerPath, smaller},
-        {largerPath, larger},
+    const auto writeScreenshot = [&ledger, &recipe](const QString& path, const QImage& screenshot) {
+        ImageFiles::write(path, DataCentre::quickPNGRepresentationOfImage(screenshot));
+        ledger.record(path, recipe);
     };
-    for (const auto& screenshot : screenshots) {
-        ImageFiles::write(screenshot.path, DataCentre::quickPNGRepresentationOfImage(screenshot.picture));
-        ledger.record(screenshot.path, recipe);
-    }
+    // The larger screenshot is packed and written while the smaller one is scaled, packed and written: the
+    // save waits for both.
+    const std::jthread largerWritten(writeScreenshot, largerPath, std::cref(larger));
+    writeScreenshot(
+        smallerPath,
+        DataCentre::imageWithImage(
+            larger, DataCentre::returnNewSizeWithWidth(larger.deviceIndependentSize(), screenshotSize), 1));
 }
 
 bool hasScreenshots(const QString& pagePath)

@@ -2,9 +2,13 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QMutex>
 #include <QThread>
 #include <QtEndian>
 
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -71,7 +75,98 @@ struct PackedBand {
     bool ok = false;
 };
 
-void packBand(const QImage& picture, QImage::Format format, bool last, PackedBand& band)
+// The pictures packed last with their bands, while packing alike pictures. What a band packs to depends on
+// nothing but its rows' bytes, their stored form and whether it ends the data.
+class RecentPictures {
+public:
+    struct Packed {
+        QImage picture; // shares the pixels until either side changes them
+        QImage::Format format;
+        std::vector<PackedBand> bands;
+    };
+
+    // The band as packed before, when a picture packed last held the same rows at the same place.
+    std::optional<PackedBand> find(const QImage& picture, QImage::Format format, bool last,
+                                   const PackedBand& band) const
+    {
+        std::vector<std::shared_ptr<const Packed>> recent;
+        {
+            const QMutexLocker lock(&m_mutex);
+            recent = m_recent;
+        }
+        for (const std::shared_ptr<const Packed>& packed : recent) {
+            if (packed->picture.width() != picture.width() || packed->picture.format() != picture.format() ||
+                packed->format != format)
+                continue;
+            for (size_t b = 0; b < packed->bands.size(); ++b) {
+                const PackedBand& earlier = packed->bands[b];
+                if (earlier.firstRow == band.firstRow && earlier.rows == band.rows &&
+                    (b + 1 == packed->bands.size()) == last && sameRows(packed->picture, picture, band))
+                    return earlier;
+            }
+        }
+        return std::nullopt;
+    }
+
+    void keep(const QImage& picture, QImage::Format format, const std::vector<PackedBand>& bands)
+    {
+        // The picture of a long page is not held on to between saves.
+        if (picture.sizeInBytes() > kLargestKept)
+            return;
+        auto packed = std::make_shared<const Packed>(Packed{picture, format, bands});
+        const QMutexLocker lock(&m_mutex);
+        if (m_packingAlike == 0)
+            return;
+        // One picture of each size: the screenshots of a page are packed at once, either one first.
+        std::erase_if(m_recent, [&picture](const std::shared_ptr<const Packed>& earlier) {
+            return earlier->picture.size() == picture.size();
+        });
+        m_recent.insert(m_recent.begin(), std::move(packed));
+        if (m_recent.size() > kKept)
+            m_recent.pop_back();
+    }
+
+    void startPackingAlike()
+    {
+        const QMutexLocker lock(&m_mutex);
+        ++m_packingAlike;
+    }
+    void endPackingAlike()
+    {
+        const QMutexLocker lock(&m_mutex);
+        if (--m_packingAlike == 0)
+            m_recent.clear();
+    }
+
+private:
+    // The two screenshots of the last page saved.
+    static constexpr size_t kKept = 2;
+    // Bytes of pixels: the larger screenshot of a page of a few screens' height.
+    static constexpr qsizetype kLargestKept = 32 * 1024 * 1024;
+
+    static bool sameRows(const QImage& earlier, const QImage& picture, const PackedBand& band)
+    {
+        const auto lineBytes = size_t((qsizetype(picture.width()) * picture.depth() + 7) / 8);
+        for (int y = band.firstRow; y < band.firstRow + band.rows; ++y) {
+            if (y >= earlier.height() ||
+                std::memcmp(earlier.constScanLine(y), picture.constScanLine(y), lineBytes))
+                return false;
+        }
+        return true;
+    }
+
+    mutable QMutex m_mutex;
+    int m_packingAlike = 0;
+    std::vector<std::shared_ptr<const Packed>> m_recent;
+};
+
+RecentPictures& recentPictures()
+{
+    static RecentPictures pictures;
+    return pictures;
+}
+
+void packBandAnew(const QImage& picture, QImage::Format format, bool last, PackedBand& band)
 {
     const qsizetype rowBytes = qsizetype(picture.width()) * (format == QImage::Format_RGBA8888 ? 4 : 3);
     z_stream stream{};
@@ -110,6 +205,14 @@ void packBand(const QImage& picture, QImage::Format format, bool last, PackedBan
     band.ok = ok;
 }
 
+void packBand(const QImage& picture, QImage::Format format, bool last, PackedBand& band)
+{
+    if (std::optional<PackedBand> packed = recentPictures().find(picture, format, last, band))
+        band = *packed;
+    else
+        packBandAnew(picture, format, last, band);
+}
+
 // The rows in the zlib form of PNG image data; empty when packing fails.
 QByteArray packedRows(const QImage& picture, QImage::Format format)
 {
@@ -136,6 +239,7 @@ QByteArray packedRows(const QImage& picture, QImage::Format format)
         rows += band.packed;
         adler = adler32_combine(adler, band.adler, z_off_t(band.length));
     }
+    recentPictures().keep(picture, format, bands);
     return rows + bigEndian(quint32(adler));
 }
 
@@ -175,6 +279,16 @@ QByteArray quickPNGRepresentationOfImage(const QImage& image)
                                   QByteArray(1, '\x01');
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("pHYs", resolution) +
            pngChunk("IDAT", rows) + pngChunk("IEND", {});
+}
+
+AlikePicturesPacking::AlikePicturesPacking()
+{
+    recentPictures().startPackingAlike();
+}
+
+AlikePicturesPacking::~AlikePicturesPacking()
+{
+    recentPictures().endPackingAlike();
 }
 
 QByteArray PNGRepresentationOfImage(const QImage& image)
