@@ -1,6 +1,7 @@
 #include "print/LabelPictures.h"
 
 #include "document/facade/SKTDocument.h"
+#include "document/files/PageScreenshots.h"
 #include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
@@ -48,18 +49,25 @@ QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& 
     for (const VelkNSButton* tile : tiles) {
         if (!tile) {
             labels.append(drawnPage());
+        } else if (tile->pageName() == shown) {
+            // The page as the window shows it, edits not saved included. Where its stored picture is fine
+            // enough the label shows that picture's part of the page, as it does once the page is saved.
+            labels.append(
+                fineEnough(tile->imagePath())
+                    ? LabelSheetJob::Label{{}, PageScreenshots::drawnPicture(*m_window.document(), m_needed)}
+                    : drawnPage());
         } else if (fineEnough(tile->imagePath())) {
             labels.append({tile->imagePath(), {}});
-        } else if (tile->pageName() == shown) {
-            labels.append(drawnPage());
         } else {
             // Stays the stored picture when the page cannot be opened.
             labels.append({tile->imagePath(), {}});
             toDraw.append({labels.size() - 1, tile->pageName()});
         }
     }
-    // Only a page the window can show again leaves its place to other pages: an untitled one would be lost.
-    if (toDraw.isEmpty() || !m_window.grabVelkButtonWithPageName(shown))
+    // Only a page the window can show again leaves its place to other pages: an untitled one would be lost,
+    // and one with edits would be written by leaving it, which only saving it may do.
+    if (toDraw.isEmpty() || !m_window.grabVelkButtonWithPageName(shown) ||
+        m_window.document()->isDocumentEdited())
         return labels;
     m_window.setUpdatesEnabled(false);
     for (const auto& [place, page] : toDraw) {

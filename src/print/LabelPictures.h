@@ -9,7 +9,8 @@ class SKTWindowController;
 class VelkNSButton;
 
 // The pictures the labels of a sheet are drawn from, each as fine as the sheet prints it: a page's stored
-// picture where it is that fine, else the page drawn now. A page made from a template keeps the template's
+// picture where it is that fine, else the page drawn now. The page the window shows is always drawn now, so
+// its edits since the last save are on the sheet without it being written. A page made from a template keeps the template's
 // small preview as its stored picture until it is saved again, whichever session made it.
 class LabelPictures {
 public:
@@ -18,7 +19,8 @@ public:
 
     // The label of each page, in order; no page is the page the window shows. A page other than the one
     // shown whose stored picture is too small is opened in the window and drawn there, unseen, and the
-    // window then shows again the page it showed; a window whose page is not in its list opens none.
+    // window then shows again the page it showed; a window whose page is not in its list or has edits not
+    // saved opens none, and those pages keep their stored pictures.
     QList<LabelSheetJob::Label> labelsOf(const QList<VelkNSButton*>& tiles);
     // The page the window shows, drawn now at the pixels needed.
     LabelSheetJob::Label drawnPage() const;

@@ -8,6 +8,8 @@
 #include <QImageReader>
 #include <QLabel>
 
+#include <limits>
+
 using namespace PrintTestSupport;
 
 // One label per page of a project on label sheets: the progress window counts the sheets, and the designs a
@@ -25,18 +27,44 @@ MergeRecord contact(const QString& first, const QString& id)
             {"Address_Number", "0"}};
 }
 
-// The pages whose page image the sheet shows, each picture matched to a tile's image read at its size.
+// How far two pictures of the same size are apart: the sum of their pixels' channel differences.
+qint64 distance(const QImage& first, const QImage& second)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = second.pixel(x, y);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum;
+}
+
+// The pages whose page image the sheet shows, each picture matched to the tile whose image, read at its size,
+// is nearest to it: the open page is drawn anew, so its picture is its stored one up to antialiasing.
 QStringList placedDesigns(SKTWindowController& window, const PrintRenderingView& sheet)
 {
     QStringList pages;
     for (const PlacedPicture& placed : sheet.imageViews()) {
         const QImage picture = placed.picture().convertToFormat(QImage::Format_RGB32);
+        QString nearest;
+        qint64 nearestDistance = std::numeric_limits<qint64>::max();
         for (const VelkNSButton* tile : window.siteIconArray()) {
             QImageReader reader(tile->imagePath());
             reader.setScaledSize(picture.size());
-            if (reader.read().convertToFormat(QImage::Format_RGB32) == picture)
-                pages.append(tile->pageName());
+            const QImage stored = reader.read().convertToFormat(QImage::Format_RGB32);
+            if (stored.size() != picture.size())
+                continue;
+            const qint64 apart = distance(stored, picture);
+            if (apart < nearestDistance) {
+                nearestDistance = apart;
+                nearest = tile->pageName();
+            }
         }
+        if (!nearest.isEmpty())
+            pages.append(nearest);
     }
     return pages;
 }

@@ -97,6 +97,16 @@ QSizeF pagePictureSize(const PageContent& content)
     return QSizeF(PageGeometry::pageWidth(content.graphics()), PageGeometry::pageHeight(content.graphics()));
 }
 
+QImage drawnPicture(PageContent& document, const QSize& pixels)
+{
+    DocumentWindow* window = document.windowController();
+    const QRectF page(QPointF(0, 0), pagePictureSize(document));
+    if (!window || page.isEmpty())
+        return {};
+    window->deSelectAllObjects();
+    return pixels.isEmpty() ? window->renderCanvas(page) : window->renderCanvasAtSize(page, pixels);
+}
+
 QFuture<void> start(PageContent& document, ImageFileLedger& ledger)
 {
     const ProductProfile& profile = DataCentre::profile();
@@ -116,17 +126,12 @@ QFuture<void> start(PageContent& document, ImageFileLedger& ledger)
         picture = profile.productIcon.image();
     } else if (window) {
         // Drawn once, straight at the larger screenshot's size: the page at its own size would be drawn
-        // only to be scaled down.
-        window->deSelectAllObjects();
-        const QRectF page(QPointF(0, 0), pagePictureSize(document));
-        const QSize larger =
-            page.isEmpty()
-                ? QSize()
-                : largerScreenshotSize(page.size(), document.canvasState().screenshotSize).toSize();
-        // Without a screenshot size the screenshots keep the page's own size.
-        if (!page.isEmpty())
-            picture =
-                larger.isEmpty() ? window->renderCanvas(page) : window->renderCanvasAtSize(page, larger);
+        // only to be scaled down. Without a screenshot size the screenshots keep the page's own size.
+        const QSizeF page = pagePictureSize(document);
+        picture = drawnPicture(
+            document, page.isEmpty()
+                          ? QSize()
+                          : largerScreenshotSize(page, document.canvasState().screenshotSize).toSize());
     }
     return write(picture, document.pageFolderPath(), document.canvasState().screenshotSize, ledger);
 }

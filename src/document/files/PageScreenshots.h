@@ -4,6 +4,7 @@
 
 class ImageFileLedger;
 class QImage;
+class QSize;
 class QString;
 class PageContent;
 class QSizeF;
@@ -14,6 +15,10 @@ namespace PageScreenshots {
 // The page's size in points: the document's own fixed size, else the default page size, else what the
 // graphics reach.
 QSizeF pagePictureSize(const PageContent& document);
+
+// The part of the page its screenshots show, as its window draws it now (edits not saved included), at
+// `pixels` (the page's own size where empty). Null without a window or for an empty page.
+QImage drawnPicture(PageContent& document, const QSize& pixels);
 
 // Draws the page's picture for its screenshots (on the GUI thread) and starts writing them from it; the
 // future ends when they are written. Nothing starts for a page without a folder.
