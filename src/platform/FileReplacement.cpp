@@ -4,12 +4,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
 
+#include <cstdio>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +28,35 @@ bool fail(QString* reason, const QString& text)
 QString systemReason()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// A new hidden file beside `target`, made with the mode a new file gets (the system's mask applied); its
+// name in `name`, or -1.
+int createBeside(const QFileInfo& target, QByteArray& name)
+{
+    const QByteArray stem =
+        QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + u'.');
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = stem + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+bool writeAll(int descriptor, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
 }
 
 } // namespace
@@ -47,6 +80,32 @@ bool write(const QString& path, const QByteArray& bytes, QString* reason)
     if (!file.commit())
         return fail(reason, file.errorString());
     syncFolder(QFileInfo(path).absolutePath());
+    WriteProgress::reached("file renamed over its target");
+    return true;
+}
+
+bool writeUnflushed(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    const QFileInfo target(path);
+    QByteArray temporary;
+    const int descriptor = createBeside(target, temporary);
+    if (descriptor < 0)
+        return fail(reason, systemReason());
+    struct stat replaced {};
+    bool written = writeAll(descriptor, bytes) &&
+                   (::stat(QFile::encodeName(path).constData(), &replaced) != 0 ||
+                    ::fchmod(descriptor, replaced.st_mode & 07777) == 0);
+    const QString why = written ? QString() : systemReason();
+    written = ::close(descriptor) == 0 && written;
+    if (written) {
+        WriteProgress::reached("file written beside its target");
+        written = std::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0;
+    }
+    if (!written) {
+        const QString failure = why.isEmpty() ? systemReason() : why;
+        ::unlink(temporary.constData());
+        return fail(reason, failure);
+    }
     WriteProgress::reached("file renamed over its target");
     return true;
 }

@@ -13,6 +13,12 @@ namespace FileReplacement {
 // left on device", "File too large") in `reason` when given.
 bool write(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
+// Replaces or creates the file as `write` does, without waiting for the bytes to reach the disk: for files
+// no later run reads, whose folder goes with the run that wrote them, also one that crashed. A reader still
+// meets the old bytes or the new ones, never a part of either; the file keeps the mode of the one it
+// replaces, and a new one gets the usual mode of a new file.
+bool writeUnflushed(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+
 // Makes a file's bytes reach the disk before it is renamed into place. False, with the reason, when the
 // file cannot be opened or flushed.
 bool syncFile(const QString& path, QString* reason = nullptr);

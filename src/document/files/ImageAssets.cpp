@@ -2,7 +2,6 @@
 
 #include "model/SKTGraphic.h"
 #include "model/records/TransformView.h"
-#include "platform/FileReplacement.h"
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
 #include "profile/services/ImageDrawing.h"
@@ -86,7 +85,7 @@ bool write(const QString& path, const QByteArray& data, QString* reason)
     if (data.isEmpty())
         return false;
     // Written beside and renamed over: the old file may be a second name of another picture's bytes.
-    return FileReplacement::write(path, data, reason);
+    return DataCentre::replaceFile(path, data, reason);
 }
 
 QString retinaFileName(const ImageAsset& image)

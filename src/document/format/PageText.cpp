@@ -3,7 +3,7 @@
 #include "codegen/CodeText.h"
 #include "document/format/PageCharset.h"
 #include "platform/BoundedRead.h"
-#include "platform/FileReplacement.h"
+#include "profile/services/FileServices.h"
 
 #include <QDebug>
 #include <QFile>
@@ -133,7 +133,7 @@ QString read(const QString& path)
 
 bool write(const QString& path, const QString& text, QString* reason)
 {
-    return FileReplacement::write(path, encoded(text), reason);
+    return DataCentre::replaceFile(path, encoded(text), reason);
 }
 
 void forEachLine(QStringView text, const std::function<bool(qsizetype start, qsizetype length)>& visit)

@@ -9,11 +9,11 @@
 #include "document/reading/PageOpening.h"
 #include "document/writing/PageGeneration.h"
 #include "platform/FilePanel.h"
-#include "platform/FileReplacement.h"
 #include "platform/NotificationCenter.h"
 #include "platform/WriteProgress.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
+#include "profile/services/FileServices.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,7 +63,7 @@ bool writePublished(const QString& path, const QString& text, const PageSettings
         return false;
     }
     QString reason;
-    if (!FileReplacement::write(path, *bytes, &reason)) {
+    if (!DataCentre::replaceFile(path, *bytes, &reason)) {
         error = unwritten + path + QStringLiteral(": ") + reason;
         return false;
     }

@@ -1,6 +1,8 @@
 #include "profile/services/FileServices.h"
 
 #include "platform/Bundle.h"
+#include "platform/FileReplacement.h"
+#include "profile/DataCentre.h"
 
 #include <QDebug>
 #include <QDir>
@@ -46,7 +48,20 @@ QString withoutTrailingZeros(QString number, const QLocale& locale)
 
 const QString kSubmitImages[] = {QStringLiteral("submit.png"), QStringLiteral("submit@2x.png")};
 
+bool inWorkingFolder(const QString& path)
+{
+    const QString working = DataCentre::profile().workingFolderPath;
+    return !working.isEmpty() &&
+           QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(QDir::cleanPath(working) + u'/');
+}
+
 } // namespace
+
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* reason)
+{
+    return inWorkingFolder(path) ? FileReplacement::writeUnflushed(path, bytes, reason)
+                                 : FileReplacement::write(path, bytes, reason);
+}
 
 qint64 grabFileSize(const QString& path)
 {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-// Sizes of files and folders, the upload rule for page images, bundle text files, sorting records by key.
+// Sizes of files and folders, files replaced whole, the upload rule for page images, bundle text files, sorting records by key.
 // Page images are stored as masters "<base>o.<ext>" beside double-density twins "<base>@2x.<ext>".
 namespace DataCentre {
 
@@ -33,6 +33,12 @@ bool isThere2xImage(const QString& imagePath);
 // The text of the bundle resource "name.extension" read as UTF-8; a null string when the resource is
 // missing or is not UTF-8 text.
 QString readBundleFile(const QString& name, const QString& extension);
+
+// Replaces a file whole (see FileReplacement). Files in this run's working folder are not waited for until
+// they reach the disk: no later run reads them, the folder of a run that ended or crashed is removed at the
+// next launch, and a save of a page would otherwise wait on the disk for every file of its working copy
+// besides its document.
+bool replaceFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
 // Writes the current time "HH:mm:ss" to the log.
 void printCurrentTime();
