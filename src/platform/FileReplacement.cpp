@@ -92,9 +92,9 @@ bool writeUnflushed(const QString& path, const QByteArray& bytes, QString* reaso
     if (descriptor < 0)
         return fail(reason, systemReason());
     struct stat replaced {};
-    bool written = writeAll(descriptor, bytes) &&
-                   (::stat(QFile::encodeName(path).constData(), &replaced) != 0 ||
-                    ::fchmod(descriptor, replaced.st_mode & 07777) == 0);
+    bool written =
+        writeAll(descriptor, bytes) && (::stat(QFile::encodeName(path).constData(), &replaced) != 0 ||
+                                        ::fchmod(descriptor, replaced.st_mode & 07777) == 0);
     const QString why = written ? QString() : systemReason();
     written = ::close(descriptor) == 0 && written;
     if (written) {

@@ -690,12 +690,16 @@ QImage drawnCanvas(SKTGraphicView& view, const QRectF& rect, const QSize& pixels
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
         return picture;
-    picture.fill(Qt::transparent);
     const QTransform toWidget = view.canvasTransform();
+    const QRect source = toWidget.mapRect(rect).toAlignedRect();
+    // The canvas puts its page colour down over every pixel it draws, see-through ones included: a picture
+    // the canvas covers whole needs no clearing first, which at a page picture's size costs as much as the
+    // drawing.
+    if (!view.rect().contains(source))
+        picture.fill(Qt::transparent);
     QPainter painter(&picture);
     // The canvas draws at its zoom; the picture is in canvas points.
     painter.scale(scale.width() / toWidget.m11(), scale.height() / toWidget.m22());
-    const QRect source = toWidget.mapRect(rect).toAlignedRect();
     // The widget draws from whole pixels: the rectangle's own corner goes to the picture's origin, so
     // pictures of neighbouring rectangles meet without a seam.
     painter.translate(QPointF(source.topLeft()) - toWidget.map(rect.topLeft()));

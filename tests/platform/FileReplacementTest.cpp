@@ -40,7 +40,8 @@ struct Replacing {
     bool (*write)(const QString& path, const QByteArray& bytes, QString* reason);
 };
 
-class FileReplacementWaysTest : public FileReplacementTest, public ::testing::WithParamInterface<Replacing> {};
+class FileReplacementWaysTest : public FileReplacementTest,
+                                public ::testing::WithParamInterface<Replacing> {};
 
 TEST_P(FileReplacementWaysTest, TheFileIsReplacedWholeAndAnotherNameKeepsTheOldBytes)
 {
@@ -103,11 +104,12 @@ TEST_P(FileReplacementWaysTest, AFailedWriteSaysWhyAndLeavesNothing)
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"file.txt"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, FileReplacementWaysTest,
-    ::testing::Values(Replacing{"Flushed", &FileReplacement::write},
-                      Replacing{"Unflushed", &FileReplacement::writeUnflushed}),
-    [](const ::testing::TestParamInfo<Replacing>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, FileReplacementWaysTest,
+                         ::testing::Values(Replacing{"Flushed", &FileReplacement::write},
+                                           Replacing{"Unflushed", &FileReplacement::writeUnflushed}),
+                         [](const ::testing::TestParamInfo<Replacing>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FileReplacementTest, AnArchiveIsCompleteOnTheDiskBeforeItTakesItsName)
 {

@@ -35,9 +35,14 @@ void SKTGraphicView::paintEvent(QPaintEvent* event)
 void SKTGraphicView::renderPageArea(QPainter& painter, const QRect& source)
 {
     const QScopedValueRollback drawingOutput(m_drawingPageOutput, true);
+    // The page's colour is put down over every pixel drawn, so the window's background is not put down
+    // first: at a page picture's size that fill would cost as much as all the page's graphics.
+    const bool opaque = testAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
     // Only the page: the in-place text editor, the canvas's one child, is a tool of the screen and shows
     // the text at the screen's size and place, not the page's.
     render(&painter, QPoint(), QRegion(source), QWidget::RenderFlags());
+    setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }
 
 void SKTGraphicView::drawBackground(QPainter& painter, const QRegion& dirty)
