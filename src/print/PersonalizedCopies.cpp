@@ -3,6 +3,7 @@
 #include "document/facade/SKTDocument.h"
 #include "document/files/WorkingCopyRepair.h"
 #include "document/reading/StringServices.h"
+#include "document/writing/PackingLine.h"
 #include "model/SKTText.h"
 #include "platform/Alert.h"
 #include "platform/FreedMemory.h"
@@ -26,6 +27,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTimer>
 
 #include <algorithm>
@@ -142,6 +144,16 @@ public:
 private:
     PagePublishing* m_publishing;
     int m_total;
+};
+
+// Copies packed into their documents at once, each with its pictures in memory, while the next is made.
+constexpr int kCopiesPackedAtOnce = 2;
+
+// A copy saved whose document is still being packed: what is recorded of it once it is written.
+struct PendingCopy {
+    QString name;
+    QByteArray recipe;
+    bool textSetSmaller = false;
 };
 
 QString failureLine(const QString& name, const QString& why)
@@ -396,34 +408,51 @@ void PersonalizedCopies::populatePersonalizedDocuments()
             const QDir folder(m_window.openWebsiteFolderPath());
             const QByteArray design = designDigest(folder.filePath(source));
             PersonalizedCopyList::MadeCopies made = PersonalizedCopyList::madeCopiesOf(folder.path(), source);
+            // The copies saved and still being packed into their documents, by document.
+            QHash<QString, PendingCopy> pending;
+            const auto settle = [&](const QList<PackingLine::Packed>& ended) {
+                for (const PackingLine::Packed& packed : ended) {
+                    const PendingCopy copy = pending.take(packed.location);
+                    if (!packed.failure.isEmpty()) {
+                        failures.append(failureLine(copy.name, kNotSaved.arg(packed.failure)));
+                        continue;
+                    }
+                    if (copy.textSetSmaller)
+                        setSmaller.append(copy.name);
+                    if (const auto stored = PersonalizedCopyList::MadeCopy::of(packed.location, copy.recipe,
+                                                                               copy.textSetSmaller);
+                        stored && !copy.recipe.isEmpty())
+                        made.insert(copy.name, *stored);
+                }
+            };
             bool lastCopyShown = false;
-            for (int i = 0; i < records.size(); ++i) {
-                progress.show(i, names.at(i));
-                const QString path = folder.filePath(names.at(i));
-                const QByteArray recipe =
-                    design.isEmpty() ? QByteArray() : copyRecipe(design, names.at(i), records[i]);
-                // A copy made earlier from the same design for the same values is left as it is: its bytes
-                // would come out the same, and a backup or sync of the project has nothing to move.
-                const auto earlier = made.constFind(names.at(i));
-                if (!recipe.isEmpty() && earlier != made.constEnd() && earlier->standsAt(path, recipe)) {
-                    if (earlier->textSetSmaller)
-                        setSmaller.append(names.at(i));
-                    lastCopyShown = false;
-                    continue;
+            {
+                // Each copy is packed into its document while the next one is filled in and drawn.
+                PackingLine packing(m_window, kCopiesPackedAtOnce);
+                for (int i = 0; i < records.size(); ++i) {
+                    settle(packing.takeEnded());
+                    progress.show(i, names.at(i));
+                    const QString path = folder.filePath(names.at(i));
+                    const QByteArray recipe =
+                        design.isEmpty() ? QByteArray() : copyRecipe(design, names.at(i), records[i]);
+                    // A copy made earlier from the same design for the same values is left as it is: its
+                    // bytes would come out the same, and a backup or sync of the project has nothing to move.
+                    const auto earlier = made.constFind(names.at(i));
+                    if (!recipe.isEmpty() && earlier != made.constEnd() && earlier->standsAt(path, recipe)) {
+                        if (earlier->textSetSmaller)
+                            setSmaller.append(names.at(i));
+                        lastCopyShown = false;
+                        continue;
+                    }
+                    made.remove(names.at(i));
+                    const CopyOutcome outcome = makeCopy(source, pageExtension, names.at(i), records[i]);
+                    lastCopyShown = true;
+                    if (!outcome.failure.isEmpty())
+                        failures.append(failureLine(names.at(i), outcome.failure));
+                    else
+                        pending.insert(path, PendingCopy{names.at(i), recipe, outcome.textSetSmaller});
                 }
-                made.remove(names.at(i));
-                const CopyOutcome outcome = makeCopy(source, pageExtension, names.at(i), records[i]);
-                lastCopyShown = true;
-                if (!outcome.failure.isEmpty()) {
-                    failures.append(failureLine(names.at(i), outcome.failure));
-                    continue;
-                }
-                if (outcome.textSetSmaller)
-                    setSmaller.append(names.at(i));
-                if (const auto copy =
-                        PersonalizedCopyList::MadeCopy::of(path, recipe, outcome.textSetSmaller);
-                    copy && !recipe.isEmpty())
-                    made.insert(names.at(i), *copy);
+                settle(packing.takeEnded(true));
             }
             // The window ends on the last copy, also when that one was left as it was.
             if (!lastCopyShown)

@@ -7,11 +7,11 @@
 #include "document/format/PageCharset.h"
 #include "document/format/PageText.h"
 #include "document/reading/PageOpening.h"
+#include "document/writing/PackingLine.h"
 #include "document/writing/PageGeneration.h"
 #include "platform/FilePanel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/WriteProgress.h"
-#include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
 
@@ -279,6 +279,7 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
         // The screenshots are encoded and written while the page and its pictures are; the archive waits
         // for them, and so does a save that ends any other way.
         QFuture<void> screenshots = PageScreenshots::start(m_content, m_imageAssets.writtenImageFiles());
+        bool handed = false;
         const auto screenshotsWritten = qScopeGuard([&screenshots] { screenshots.waitForFinished(); });
 
         if (pageFolder.isEmpty() || !QFileInfo(pageFolder).isDir()) {
@@ -292,22 +293,25 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
             if (!prepared && m_lastSaveError.isEmpty())
                 m_lastSaveError = kNotWritten + pageFolder;
             if (prepared && !location.isEmpty()) {
-                screenshots.waitForFinished();
-                UploadFTPS transfer;
-                const bool packed = profile.responsiveDesign
-                                        ? transfer.zipDocument_mailchimp(pageFolder, location)
-                                        : transfer.zipDocument(pageFolder, location);
-                if (!packed)
-                    m_lastSaveError = QStringLiteral("The page document could not be written: ") +
-                                      transfer.textLog().value(transfer.textLog().size() - 1);
+                if (PackingLine* line = PackingLine::openFor(m_content.windowController())) {
+                    line->hand(std::exchange(screenshots, QFuture<void>()), pageFolder, location,
+                               profile.responsiveDesign, workingCopyPageFile());
+                    handed = true;
+                } else {
+                    screenshots.waitForFinished();
+                    m_lastSaveError =
+                        PackingLine::packDocument(pageFolder, location, profile.responsiveDesign);
+                }
             }
         }
         // Without a file there is nothing to pack into: the working folder is written, the page stays
         // unsaved.
         const bool saved = m_lastSaveError.isEmpty() && !location.isEmpty();
         if (saved) {
-            // What this save wrote is what the next one may write over without asking.
-            StoredPageSignatures::remember(workingCopyPageFile(), StoredPageSignature::of(location));
+            // What this save wrote is what the next one may write over without asking; a document handed to
+            // a packing line is signed once it is written.
+            if (!handed)
+                StoredPageSignatures::remember(workingCopyPageFile(), StoredPageSignature::of(location));
             m_hooks.updateWindowTitle();
             settings().setDocumentChangedCounter(0);
             if (!sameLocation)
@@ -407,8 +411,11 @@ bool PageSaving::saveCSSFile()
 void PageSaving::clearTempFolder()
 {
     const QString folder = DataCentre::profile().tempSaveFolder;
-    // Never a folder the profile did not name.
-    if (folder.isEmpty())
+    // Never a folder the profile did not name; one that is empty already is left, as removing and making
+    // it again costs a save more than all its other files.
+    if (folder.isEmpty() ||
+        (QFileInfo(folder).isDir() &&
+         QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)))
         return;
     QDir(folder).removeRecursively();
     QDir().mkdir(folder);
