@@ -28,6 +28,11 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 // The photo pages of the photo-timeline product: the scanned photos placed on the pages of their days in the
 // open website, then the index page.
@@ -500,6 +505,41 @@ TEST_F(PhotoPagesTest, AnUnreadablePhotoIsLeftOutAndNamed)
         noise));
     EXPECT_TRUE(alerts.records().last().informative.endsWith(
         QStringLiteral("\n\n1 photo(s) could not be read and were left out, the first:\n ") + whole));
+}
+
+// Quitting while photos are placed: the run stops at the next photo instead of waiting forever for the event
+// loop that placed them, and no page is half written.
+TEST_F(PhotoPagesTest, QuittingDuringARunStopsItAtTheNextPhoto)
+{
+    for (int n = 0; n < 40; ++n)
+        photo(QStringLiteral("p%1.jpg").arg(n), QSize(1600, 1200),
+              QDateTime(QDate(2021, 7, 1 + n % 5), QTime(8, n)));
+    panels.choose({pathInHome(QStringLiteral("photos"))});
+    alerts.answer(QStringLiteral("Next"));
+    alerts.answer(QStringLiteral("Not right now"));
+    delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return alerts.messages().contains(QStringLiteral("Summary")); }, 30000));
+
+    auto pages = std::make_unique<PhotoPages>();
+    pages->generatePhotoPages(window, {});
+    ASSERT_TRUE(pages->isRunning());
+    // A few photos placed, the preparation waiting for the next one to be placed.
+    QTest::qWait(300);
+
+    std::atomic_bool ended = false;
+    std::thread watchdog([&ended] {
+        for (int tick = 0; tick < 600 && !ended; ++tick)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!ended) {
+            std::fprintf(stderr, "The photo run did not end when its product quit\n");
+            std::_Exit(1);
+        }
+    });
+    pages.reset();
+    ended = true;
+    watchdog.join();
+    EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Photos Added To Collection")));
 }
 
 TEST_F(PhotoPagesTest, ASecondRunAppendsBelowTheDaysPhotos)

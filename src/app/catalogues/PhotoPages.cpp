@@ -20,6 +20,8 @@
 #include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -226,9 +228,14 @@ PhotoPages::PhotoPages() = default;
 
 PhotoPages::~PhotoPages()
 {
-    // A preparation whose end the event loop has not yet handed back is ended here, as its clean-up goes with us.
+    // A run still going when the product quits places no further photo: the preparation ends at the next
+    // photo, and the call it waits on (placing a photo, ending the run) is answered here, as nothing, since
+    // the event loop that would answer it no longer runs. A preparation whose end the event loop has not
+    // yet handed back is ended here too, as its clean-up goes with us.
     if (m_thread) {
-        m_thread->wait();
+        m_stopping = true;
+        while (!m_thread->wait(QDeadlineTimer(20)))
+            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
         delete m_thread;
     }
 }
@@ -267,7 +274,7 @@ void PhotoPages::prepPhotos()
     const std::size_t ahead = std::size_t(std::max(2, QThread::idealThreadCount()));
     std::deque<std::future<PhotoPicture>> decoding;
     int next = 0;
-    for (int position = 0; position < count; ++position) {
+    for (int position = 0; position < count && !m_stopping; ++position) {
         while (decoding.size() < ahead && next < count) {
             const QString path = records.at(next++)->filePath();
             decoding.push_back(
@@ -277,12 +284,19 @@ void PhotoPages::prepPhotos()
         decoding.pop_front();
         const VelkFileHelper& record = *records.at(position);
         QMetaObject::invokeMethod(
-            this, [&] { placePhoto(record, photo); }, Qt::BlockingQueuedConnection);
+            this,
+            [&] {
+                if (!m_stopping)
+                    placePhoto(record, photo);
+            },
+            Qt::BlockingQueuedConnection);
         DataCentre::updateProgressBar(position, count, record.filePath());
     }
     QMetaObject::invokeMethod(
         this,
         [this] {
+            if (m_stopping)
+                return;
             saveCurrentPage();
             restoreDrawGraphicFlag();
         },

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
+
 class QThread;
 class SKTWindowController;
 struct PhotoPicture;
@@ -60,4 +62,6 @@ private:
 
     std::unique_ptr<Run> m_run;
     QThread* m_thread = nullptr;
+    // Set when the product quits during a run: the preparation places nothing further and ends.
+    std::atomic_bool m_stopping = false;
 };
