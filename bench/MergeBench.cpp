@@ -1,4 +1,5 @@
-// Times a mail merge in "Fennick Label Designer Pro": a label page of the texts "[FIRST_NAME] [LAST_NAME]",
+// Times a mail merge in "Fennick Label Designer Pro" (or the label product given): a label page of the texts
+// "[FIRST_NAME] [LAST_NAME]",
 // "[STREET]" and "[CITY] [ZIPCODE]" in its project folder, and a vCard file of that many people, one in 25
 // with a second address, every address chosen (100 people give 104 records). Each merge runs in a process
 // of its own, watched from outside: the copies as they appear in the folder (time per copy), the process's
@@ -8,7 +9,7 @@
 // Then a second process opens the project with its copies, one in 30 people moved house, and merges again,
 // answering "Replace": its copies written anew, its time and its memory beside the first merge's.
 //
-//   MergeBench [people...=100 400] [--seconds 300] [--megabytes 4096]
+//   MergeBench [people...=100 400] [--seconds 300] [--megabytes 4096] [--product NAME]
 #include "BenchPage.h"
 #include "BenchTiming.h"
 #include "WebsiteWindow.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QString kProduct = QStringLiteral("Fennick Label Designer Pro");
+const QString kDefaultProduct = QStringLiteral("Fennick Label Designer Pro");
 const QStringList kTexts = {QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QStringLiteral("[STREET]"),
                             QStringLiteral("[CITY] [ZIPCODE]")};
 const QStringList kTags = {QStringLiteral("[FIRST_NAME]"), QStringLiteral("[LAST_NAME]"),
@@ -130,12 +131,12 @@ qint64 statusKilobytes(qint64 pid, const QByteArray& field)
 // The merging process: makes the project (or, for the second merge, opens it with its copies), prints
 // "ready <project folder> <records>", merges, prints "done", and ends once its input closes, so that its
 // memory can be read after the merge.
-int runMerge(int argc, char** argv, int people, const QString& work, bool second)
+int runMerge(int argc, char** argv, const QString& product, int people, const QString& work, bool second)
 {
     const BenchPage::OffscreenPlatform platform;
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    BenchPage::useLabelProductWithWindows(kProduct, QDir(work).filePath(QStringLiteral("work")));
+    BenchPage::useLabelProductWithWindows(product, QDir(work).filePath(QStringLiteral("work")));
     const ProductProfile& profile = DataCentre::profile();
     Alert::setResponder([](const Alert& alert) {
         std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
@@ -201,7 +202,9 @@ int unfilledCopies(const QString& site, const QStringList& copies)
     return unfilled;
 }
 
-struct Limits {
+// The product merged in and the bounds a merge is stopped at.
+struct Options {
+    QString product = kDefaultProduct;
     double seconds = 300;
     qint64 megabytes = 4096;
 };
@@ -227,11 +230,11 @@ QMap<QString, QDateTime> copyTimes(const QString& site, const QString& source)
 }
 
 MergeRun watchMerge(const QString& program, const QString& mode, int people, const QString& work,
-                    const Limits& limits)
+                    const Options& options)
 {
     QProcess merge;
     merge.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    merge.start(program, {mode, QString::number(people), work});
+    merge.start(program, {mode, QString::number(people), work, options.product});
     if (!merge.waitForStarted())
         fail(QStringLiteral("the merging process did not start"));
     QByteArray output;
@@ -271,9 +274,9 @@ MergeRun watchMerge(const QString& program, const QString& mode, int people, con
             seen = copies;
             lastAppearance = elapsed;
         }
-        if (!done && elapsed / 1000.0 > limits.seconds)
+        if (!done && elapsed / 1000.0 > options.seconds)
             run.stopped = QStringLiteral("stopped at the time bound");
-        if (!done && statusKilobytes(pid, "VmRSS") / 1024 > limits.megabytes)
+        if (!done && statusKilobytes(pid, "VmRSS") / 1024 > options.megabytes)
             run.stopped = QStringLiteral("stopped at the memory bound");
         if (!run.stopped.isEmpty()) {
             ::kill(pid_t(pid), SIGKILL);
@@ -309,10 +312,10 @@ void printMemory(const char* what, const MergeRun& run)
                 run.beforeKilobytes / 1024, run.peakKilobytes / 1024, run.afterKilobytes / 1024);
 }
 
-void benchMerges(const QString& program, int people, const Limits& limits)
+void benchMerges(const QString& program, int people, const Options& options)
 {
     QTemporaryDir work;
-    const MergeRun first = watchMerge(program, QStringLiteral("--merge"), people, work.path(), limits);
+    const MergeRun first = watchMerge(program, QStringLiteral("--merge"), people, work.path(), options);
     const QString source = QStringLiteral("label.vintrosk");
     const QStringList copies = copiesIn(first.site, source);
 
@@ -344,7 +347,7 @@ void benchMerges(const QString& program, int people, const Limits& limits)
         return;
 
     const QMap<QString, QDateTime> times = copyTimes(first.site, source);
-    const MergeRun second = watchMerge(program, QStringLiteral("--replace"), people, work.path(), limits);
+    const MergeRun second = watchMerge(program, QStringLiteral("--replace"), people, work.path(), options);
     const QStringList written = writtenSince(second, times);
     const QStringList now = copiesIn(second.site, source);
     std::printf("  Replace merge, one in %d people moved: %s, %lld of %d copies written anew, unfilled %d, "
@@ -362,24 +365,26 @@ void benchMerges(const QString& program, int people, const Limits& limits)
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && (std::strcmp(argv[1], "--merge") == 0 || std::strcmp(argv[1], "--replace") == 0))
-        return runMerge(argc, argv, std::atoi(argv[2]), QString::fromLocal8Bit(argv[3]),
-                        std::strcmp(argv[1], "--replace") == 0);
+    if (argc == 5 && (std::strcmp(argv[1], "--merge") == 0 || std::strcmp(argv[1], "--replace") == 0))
+        return runMerge(argc, argv, QString::fromLocal8Bit(argv[4]), std::atoi(argv[2]),
+                        QString::fromLocal8Bit(argv[3]), std::strcmp(argv[1], "--replace") == 0);
     QCoreApplication application(argc, argv);
-    Limits limits;
+    Options options;
     QList<int> people;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
-            limits.seconds = std::atof(argv[++i]);
+            options.seconds = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--megabytes") == 0 && i + 1 < argc)
-            limits.megabytes = std::atoll(argv[++i]);
+            options.megabytes = std::atoll(argv[++i]);
+        else if (std::strcmp(argv[i], "--product") == 0 && i + 1 < argc)
+            options.product = QString::fromLocal8Bit(argv[++i]);
         else
             people.append(std::max(1, std::atoi(argv[i])));
     }
     if (people.isEmpty())
         people = {100, 400};
-    std::printf("MergeBench: %s, %d cores\n", qPrintable(kProduct), QThread::idealThreadCount());
+    std::printf("MergeBench: %s, %d cores\n", qPrintable(options.product), QThread::idealThreadCount());
     for (int count : people)
-        benchMerges(QCoreApplication::applicationFilePath(), count, limits);
+        benchMerges(QCoreApplication::applicationFilePath(), count, options);
     return 0;
 }
