@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QToolBar>
 
 #include <functional>
 #include <vector>
@@ -292,8 +293,9 @@ enum class Adding {
 
 // Where the action that opens the sheet is.
 enum class Menu {
-    Main,  // the application's menu
-    Canvas // the object's own menu, opened on it
+    Main,   // the application's menu
+    Canvas, // the object's own menu, opened on it
+    Toolbar // the page window's toolbar
 };
 
 struct SelectionSheet {
@@ -304,6 +306,8 @@ struct SelectionSheet {
     // nothing changes before the sheet's button is pressed.
     const char* liveField = nullptr;
     const char* liveText = nullptr;
+    // The answer to the question the action asks first.
+    const char* answer = nullptr;
 };
 
 const SelectionSheet kSelectionSheets[] = {
@@ -477,6 +481,20 @@ const SelectionSheet kSelectionSheets[] = {
       {"mailingListTitleTextField", "saveMailingListButton"},
       "saveMailingListButton",
       ""}},
+    {Adding::Nothing,
+     Menu::Toolbar,
+     {"CardSpotsPrint",
+      "Blue Skellow Business Card Designer",
+      Reached::MenuItem,
+      "printBusinessCardToolbarItem",
+      "FontOrnamentWindowController",
+      nullptr,
+      {},
+      "printButton",
+      "cancelButton"},
+     nullptr,
+     nullptr,
+     "Print A Single Card"},
     {Adding::Nothing,
      Menu::Main,
      {"LabelSpotExport",
@@ -926,8 +944,17 @@ protected:
     QWidget* openSheet(const SelectionSheet& row)
     {
         chooseObject();
+        if (row.answer)
+            alerts.answer(QString::fromLatin1(row.answer));
         if (row.adding == Adding::MailingList) {
             mailingListPopover();
+        } else if (row.menu == Menu::Toolbar) {
+            QToolBar* toolbar = delegate->mainDocumentWindow()->productToolbar();
+            QAction* item = toolbar ? toolbar->findChild<QAction*>(QLatin1String(row.keys.action)) : nullptr;
+            EXPECT_TRUE(item && item->isEnabled()) << row.keys.action;
+            if (!item)
+                return nullptr;
+            item->trigger();
         } else if (row.menu == Menu::Canvas) {
             QAction* item = canvasItem(row.keys.action);
             EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << row.keys.action;
