@@ -903,9 +903,8 @@ protected:
         }
     }
 
-    std::shared_ptr<SKTGraphic> object;
-
-    // The user clicks the object: the page's window, left for a window of its own, chose nothing anew.
+    // The user clicks the object again where the page let it go: the page's window, left for a window of its
+    // own, saves the page and chooses nothing for its picture.
     void chooseObject()
     {
         if (object && canvas().selectedGraphics() != GraphicList{object})
@@ -948,21 +947,17 @@ protected:
             alerts.answer(QString::fromLatin1(row.answer));
         if (row.adding == Adding::MailingList) {
             mailingListPopover();
-        } else if (row.menu == Menu::Toolbar) {
+        } else if (row.menu == Menu::Main) {
+            return open(row.keys);
+        } else {
             QToolBar* toolbar = delegate->mainDocumentWindow()->productToolbar();
-            QAction* item = toolbar ? toolbar->findChild<QAction*>(QLatin1String(row.keys.action)) : nullptr;
-            EXPECT_TRUE(item && item->isEnabled()) << row.keys.action;
-            if (!item)
-                return nullptr;
-            item->trigger();
-        } else if (row.menu == Menu::Canvas) {
-            QAction* item = canvasItem(row.keys.action);
+            QAction* item = row.menu == Menu::Canvas ? canvasItem(row.keys.action)
+                            : toolbar ? toolbar->findChild<QAction*>(QLatin1String(row.keys.action))
+                                      : nullptr;
             EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << row.keys.action;
             if (!item)
                 return nullptr;
             item->trigger();
-        } else {
-            return open(row.keys);
         }
         QWidget* window = nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return (window = shownWindow(row.keys)) != nullptr; }, 30000))
@@ -981,6 +976,9 @@ protected:
         sheet->toFieldTextView()->setPlainText(QStringLiteral("a@x.test"));
         QTest::mouseClick(sheet->saveMailingListButton(), Qt::LeftButton);
     }
+
+    // The object added.
+    std::shared_ptr<SKTGraphic> object;
 };
 
 std::string selectionSheetName(const ::testing::TestParamInfo<SelectionSheet>& info)
