@@ -49,7 +49,6 @@ void GalleryGridEditor::makeWindow()
     // Cancelled, the window takes back what it changed.
     connect(&w, &QDialog::rejected, this, [this] {
         PropertyUndo::takeBack(m_canvas.mutableGraphics(), "Configure Gallery Grid", m_openedAt);
-        m_canvas.noteInPlaceChange();
     });
     connect(w.spacingSlider(), &QSlider::valueChanged, this, &GalleryGridEditor::adjustGallerySpacing);
     connect(w.shadowSegmentedControl(), &SegmentedControl::activated, this,
