@@ -469,6 +469,16 @@ private:
 
 } // namespace
 
+DialogKeys DialogKeys::ofDrawnDefault(const QWidget& form)
+{
+    DialogKeys keys;
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        if (button->isDefault())
+            keys.defaultButton = button;
+    }
+    return keys;
+}
+
 void DialogKeys::install(QWidget& window) const
 {
     delete keysOf(window);

@@ -21,6 +21,9 @@ struct DialogKeys {
     // Hidden and disabled controls are passed.
     QList<QWidget*> readingOrder;
 
+    // The keys of a form that Escape closes and whose Return presses the button it draws as the default one.
+    static DialogKeys ofDrawnDefault(const QWidget& form);
+
     // Gives the window these keys for as long as it lives; installing again replaces them.
     void install(QWidget& window) const;
 

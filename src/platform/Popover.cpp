@@ -1,5 +1,6 @@
 #include "platform/Popover.h"
 
+#include <QDialog>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -40,6 +41,9 @@ void Popover::showContent(QWidget* content, QWidget& anchor, const QRect& anchor
     if (m_content != content)
         delete m_content;
     m_content = content;
+    // A dialog held here is done with the popover: Escape or its own buttons close them together.
+    if (auto* dialog = qobject_cast<QDialog*>(content))
+        connect(dialog, &QDialog::finished, this, &QWidget::close);
     keepGivenSize(*content);
     layout()->addWidget(content);
     adjustSize();

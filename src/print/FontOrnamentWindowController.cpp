@@ -1,5 +1,6 @@
 #include "print/FontOrnamentWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "window/pages/VelkNSButton.h"
 #include "window/views/FlippedNSView.h"
 
@@ -96,6 +97,9 @@ FontOrnamentWindowController::FontOrnamentWindowController(const SheetGrid& grid
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_mainView);
     layout->addLayout(buttons);
+    // Choosing spots prints them with Return; in export, where a spot exports at its click, Return presses
+    // nothing.
+    DialogKeys{m_printButton, m_cancelButton, {}}.install(*this);
 }
 
 QList<QPoint> FontOrnamentWindowController::selectedSpots() const

@@ -3,6 +3,7 @@
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/PhotoPages.h"
+#include "canvas/view/SKTGraphicView.h"
 #include "platform/UserDefaults.h"
 #include "publish/PagePublishing.h"
 #include "publish/WebPreviewWindow.h"
@@ -19,9 +20,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QToolBar>
 
+#include <functional>
 #include <vector>
 
 // Every settings window, sheet and chooser as a user meets it with the keyboard alone: the window opens
@@ -274,6 +278,236 @@ const KeyedWindow kKeyedWindows[] = {
      "cancelButton"},
 };
 
+// The object a sheet or popover works on, added to the page as the user adds it.
+enum class Adding {
+    Nothing,
+    TextBox,        // a text box, as the text box popover adds it
+    Picture,        // Add New > Image, a picture chosen
+    Table,          // Add New > Table
+    Gallery,        // Add New > Gallery
+    GalleryPicture, // a gallery with a picture added in its first cell
+    Slide,          // a slideshow with a slide added
+    Snippet,        // Add New > HTML Snippet
+    MailingList     // the send mail sheet, its recipients typed
+};
+
+// Where the action that opens the sheet is.
+enum class Menu {
+    Main,   // the application's menu
+    Canvas, // the object's own menu, opened on it
+    Toolbar // the page window's toolbar
+};
+
+struct SelectionSheet {
+    Adding adding;
+    Menu menu;
+    KeyedWindow keys;
+    // A field that changes the object as it is typed, and what is typed there before Escape; none where
+    // nothing changes before the sheet's button is pressed.
+    const char* liveField = nullptr;
+    const char* liveText = nullptr;
+    // The answer to the question the action asks first.
+    const char* answer = nullptr;
+};
+
+const SelectionSheet kSelectionSheets[] = {
+    {Adding::Table,
+     Menu::Canvas,
+     {"TableGrid",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "configureTableGrid",
+      "TableGridWindowController",
+      "numOfColumnsTextField",
+      {},
+      "saveButton",
+      ""}},
+    {Adding::Table,
+     Menu::Canvas,
+     {"TableGridSizes",
+      "Tamble Chart Designer Pro",
+      Reached::MenuItem,
+      "configureTableGrid",
+      "TableGridWindowController",
+      "numOfColumnsTextField",
+      {},
+      "saveButton",
+      ""},
+     "widthTextField",
+     "90"},
+    {Adding::Gallery,
+     Menu::Canvas,
+     {"GalleryGrid",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "configureGalleryGrid",
+      "GalleryGridEditorWindowController",
+      "numOfColumnsTextField",
+      {},
+      "saveButton",
+      ""},
+     "numOfColumnsTextField",
+     "2"},
+    {Adding::GalleryPicture,
+     Menu::Canvas,
+     {"GalleryCaption",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "configureGalleryImageCaption",
+      "GalleryGridCaptionViewController",
+      "captionTextField",
+      {"captionTextField", "linkTextField", "saveButton"},
+      "saveButton",
+      ""}},
+    {Adding::TextBox,
+     Menu::Canvas,
+     {"LayerIndex",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "applyLayerIndex",
+      "LayerArrangementViewController",
+      "zindexTextbox",
+      {"zindexTextbox", "saveButton"},
+      "saveButton",
+      ""}},
+    {Adding::TextBox,
+     Menu::Canvas,
+     {"TextLink",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "applyLinkPopOver",
+      "HyperLinkViewController",
+      "linkTextbox",
+      {},
+      "saveLinkButton",
+      ""}},
+    {Adding::TextBox,
+     Menu::Canvas,
+     {"TextLinkResponsive",
+      "Brevold Responsive Website Designer",
+      Reached::MenuItem,
+      "applyLinkPopOver",
+      "HyperLinkViewController",
+      "linkTextbox",
+      {},
+      "saveLinkButton",
+      ""}},
+    {Adding::Picture,
+     Menu::Canvas,
+     {"PictureLink",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "applyLinkPopOver",
+      "HyperLinkViewController",
+      "linkTextbox",
+      {},
+      "saveLinkButton",
+      ""}},
+    {Adding::Picture,
+     Menu::Canvas,
+     {"Tooltip",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "applyTooltip",
+      "TooltipViewController",
+      "tooltipTextbox",
+      {"tooltipTextbox", "saveButton"},
+      "saveButton",
+      ""}},
+    {Adding::Picture,
+     Menu::Canvas,
+     {"CropPicture",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "launchCropImagePanel",
+      "CropImageWindowController",
+      "cropXField",
+      {},
+      "setButton",
+      "cancelButton"}},
+    {Adding::Slide,
+     Menu::Canvas,
+     {"SlideLink",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "linkSlide",
+      "HyperLinkWindowController",
+      "linkTextbox",
+      {"linkTextbox", "saveLinkButton"},
+      "saveLinkButton",
+      ""}},
+    {Adding::TextBox,
+     Menu::Main,
+     {"Branches",
+      "Tamble Chart Designer Pro",
+      Reached::MenuItem,
+      "multiplyNewShapes",
+      "MultiplyViewController",
+      nullptr,
+      {"popupButton", "sizePopUpButton", "distancePopUpButton", "lineTypePopUpButton", "degreePopUpButton",
+       "addButton"},
+      "addButton",
+      ""}},
+    {Adding::Snippet,
+     Menu::Main,
+     {"CodeEditor",
+      "HTML Velk Pro",
+      Reached::MenuItem,
+      "showCodeEditor",
+      "CodeEditorWindowController",
+      "codeEditorTextView",
+      {"codeEditorTextView", "fontSizeSlider", "saveButton"},
+      "saveButton",
+      ""}},
+    {Adding::Nothing,
+     Menu::Main,
+     {"ImageSettings",
+      "Plimsy Mails Pro 2",
+      Reached::MenuItem,
+      "showImageSettings",
+      "ImageSettingsWindowController",
+      nullptr,
+      {"dropboxButton", "ftpButton", "attachmentButton", "cancelButton"},
+      "cancelButton",
+      "cancelButton"}},
+    {Adding::MailingList,
+     Menu::Main,
+     {"MailingList",
+      "Brevold Responsive Email Designer",
+      Reached::MenuItem,
+      nullptr,
+      "PopOverViewController",
+      "mailingListTitleTextField",
+      {"mailingListTitleTextField", "saveMailingListButton"},
+      "saveMailingListButton",
+      ""}},
+    {Adding::Nothing,
+     Menu::Toolbar,
+     {"CardSpotsPrint",
+      "Blue Skellow Business Card Designer",
+      Reached::MenuItem,
+      "printBusinessCardToolbarItem",
+      "FontOrnamentWindowController",
+      nullptr,
+      {},
+      "printButton",
+      "cancelButton"},
+     nullptr,
+     nullptr,
+     "Print A Single Card"},
+    {Adding::Nothing,
+     Menu::Main,
+     {"LabelSpotExport",
+      "Fennick Label Designer Pro",
+      Reached::MenuItem,
+      "exportSingleLabelSheet",
+      "FontOrnamentWindowController",
+      nullptr,
+      {},
+      "",
+      "cancelButton"}},
+};
+
 // Controls that Tab passes in one step: what is inside them is no stop of its own.
 bool passedWhole(const QWidget* control)
 {
@@ -333,7 +567,7 @@ QWidget* focused()
     return QApplication::focusWidget();
 }
 
-class KeysAloneTest : public NamedPageAppTest, public ::testing::WithParamInterface<KeyedWindow> {
+class KeysAlone : public NamedPageAppTest {
 protected:
     static QByteArray storedSettings()
     {
@@ -354,11 +588,17 @@ protected:
         return nullptr;
     }
 
+    // The window by its name, or the window (a popover) holding the content of that name.
     QWidget* shownWindow(const KeyedWindow& row) const
     {
+        const QString name = QString::fromLatin1(row.objectName);
         for (QWidget* window : visibleWindows()) {
-            if (window->objectName() == QLatin1String(row.objectName))
+            if (window->objectName() == name)
                 return window;
+            for (QWidget* content : window->findChildren<QWidget*>(name)) {
+                if (content->isVisible())
+                    return content->window();
+            }
         }
         return nullptr;
     }
@@ -464,7 +704,111 @@ protected:
         }
         return stops;
     }
+
+    // What the keys do in the window `opening` opens: Escape leaves `kept` as it was, also after what
+    // `beforeEscape` did in the window.
+    void checkKeys(const KeyedWindow& row, const std::function<QWidget*()>& opening,
+                   const std::function<QByteArray()>& kept,
+                   const std::function<void(QWidget&)>& beforeEscape = {})
+    {
+        QWidget* window = opening();
+        ASSERT_NE(window, nullptr);
+        const QByteArray keptBefore = kept();
+        // A popover takes the keys as the popup in front; the window behind it stays the active one.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return QApplication::activeWindow() == window || QApplication::activePopupWidget() == window;
+            },
+            5000));
+
+        // The first field has the focus; where the row names none, a field that takes typing when the window
+        // has one.
+        ASSERT_NE(focused(), nullptr);
+        EXPECT_EQ(focused()->window(), window);
+        const QString first = row.firstField ? QString::fromLatin1(row.firstField) : nameOf(focused());
+        EXPECT_EQ(nameOf(focused()), first);
+        if (!row.firstField && !window->findChildren<QLineEdit*>().isEmpty()) {
+            const bool typing = std::any_of(
+                window->findChildren<QLineEdit*>().cbegin(), window->findChildren<QLineEdit*>().cend(),
+                [window](const QLineEdit* field) {
+                    return field->isVisibleTo(window) && field->isEnabled() && !field->isReadOnly();
+                });
+            EXPECT_TRUE(!typing || qobject_cast<QLineEdit*>(focused())) << nameOf(focused()).toStdString();
+        }
+
+        // The button drawn as the default is the one Return presses, and the only one so drawn.
+        QStringList drawnAsDefault;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisibleTo(window))
+                drawnAsDefault << button->objectName();
+        }
+        EXPECT_EQ(drawnAsDefault, *row.defaultButton ? QStringList{row.defaultButton} : QStringList{});
+
+        // Tab stops at every control once, in reading order, and comes back; Shift+Tab walks the same way
+        // back.
+        const QStringList forth = walk(false);
+        ASSERT_FALSE(forth.isEmpty());
+        EXPECT_EQ(forth.last(), first) << forth.join(u' ').toStdString();
+        QStringList each = forth;
+        each.sort();
+        EXPECT_EQ(each, tabbableControls(*window)) << forth.join(u' ').toStdString();
+        if (!row.tabOrder.empty()) {
+            QStringList expected;
+            for (const char* stop : row.tabOrder)
+                expected << QString::fromLatin1(stop);
+            QStringList fromFirst = forth;
+            fromFirst.prepend(fromFirst.takeLast());
+            EXPECT_EQ(fromFirst, expected);
+        }
+        QStringList backward = walk(true);
+        std::reverse(backward.begin(), backward.end());
+        backward.append(backward.takeFirst());
+        EXPECT_EQ(backward, forth);
+
+        // Escape cancels: the window goes, and what the user typed is not stored.
+        if (auto* field = qobject_cast<QLineEdit*>(focused()); field && !field->isReadOnly())
+            QTest::keyClicks(field, QStringLiteral("typed"));
+        if (beforeEscape)
+            beforeEscape(*window);
+        const QPointer<QWidget> escaped = window;
+        QTest::keyClick(focused(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !escaped || !escaped->isVisible(); }, 5000))
+            << "Escape left the window open";
+        EXPECT_EQ(kept(), keptBefore);
+        if (!*row.defaultButton)
+            return;
+
+        // Opened again, it has its first field focused again (the window's focus, whichever window the window
+        // system has in front), and Return presses the default button.
+        alerts.clear();
+        window = opening();
+        ASSERT_NE(window, nullptr);
+        const auto inWindow = [&window] { return window->focusWidget(); };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return nameOf(inWindow()) == first; }, 5000))
+            << nameOf(inWindow()).toStdString();
+        auto* byDefault = window->findChild<QPushButton*>(QString::fromLatin1(row.defaultButton));
+        ASSERT_NE(byDefault, nullptr);
+        if (row.reached == Reached::Action) {
+            // In the chooser a template is chosen first, with the keys: Tab to one, and Space.
+            for (int press = 0; press < 60 && !qobject_cast<TemplateIconButton*>(inWindow()); ++press)
+                QTest::keyClick(inWindow(), Qt::Key_Tab);
+            ASSERT_NE(qobject_cast<TemplateIconButton*>(inWindow()), nullptr);
+            QTest::keyClick(inWindow(), Qt::Key_Space);
+        }
+        // A text area keeps Return for its new lines: the user leaves it with Tab first.
+        if (const auto* text = qobject_cast<QPlainTextEdit*>(inWindow()); text && !text->isReadOnly())
+            QTest::keyClick(inWindow(), Qt::Key_Tab);
+        QSignalSpy pressed(byDefault, &QPushButton::clicked);
+        QTest::keyClick(inWindow(), Qt::Key_Return);
+        EXPECT_EQ(pressed.size(), 1);
+        // The photos Return added are placed before the product ends.
+        if (row.reached == Reached::AddPhotoSettings)
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return !delegate->catalogueRoad().photoPages().isRunning(); }, 60000));
+    }
 };
+
+class KeysAloneTest : public KeysAlone, public ::testing::WithParamInterface<KeyedWindow> {};
 
 std::string keyedWindowName(const ::testing::TestParamInfo<KeyedWindow>& info)
 {
@@ -479,92 +823,199 @@ TEST_P(KeysAloneTest, ReturnEscapeAndTabDoWhatTheWindowShows)
     launch(row);
     if (HasFatalFailure())
         return;
-    QWidget* window = open(row);
-    ASSERT_NE(window, nullptr);
-    const QByteArray storedBefore = storedSettings();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000));
-
-    // The first field has the focus; where the row names none, a field that takes typing when the window
-    // has one.
-    ASSERT_NE(focused(), nullptr);
-    EXPECT_EQ(focused()->window(), window);
-    const QString first = row.firstField ? QString::fromLatin1(row.firstField) : nameOf(focused());
-    EXPECT_EQ(nameOf(focused()), first);
-    if (!row.firstField && !window->findChildren<QLineEdit*>().isEmpty()) {
-        const bool typing =
-            std::any_of(window->findChildren<QLineEdit*>().cbegin(),
-                        window->findChildren<QLineEdit*>().cend(), [window](const QLineEdit* field) {
-                            return field->isVisibleTo(window) && field->isEnabled() && !field->isReadOnly();
-                        });
-        EXPECT_TRUE(!typing || qobject_cast<QLineEdit*>(focused())) << nameOf(focused()).toStdString();
-    }
-
-    // The button drawn as the default is the one Return presses, and the only one so drawn.
-    QStringList drawnAsDefault;
-    for (QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (button->isDefault() && button->isVisibleTo(window))
-            drawnAsDefault << button->objectName();
-    }
-    EXPECT_EQ(drawnAsDefault, *row.defaultButton ? QStringList{row.defaultButton} : QStringList{});
-
-    // Tab stops at every control once, in reading order, and comes back; Shift+Tab walks the same way back.
-    const QStringList forth = walk(false);
-    ASSERT_FALSE(forth.isEmpty());
-    EXPECT_EQ(forth.last(), first) << forth.join(u' ').toStdString();
-    QStringList each = forth;
-    each.sort();
-    EXPECT_EQ(each, tabbableControls(*window)) << forth.join(u' ').toStdString();
-    if (!row.tabOrder.empty()) {
-        QStringList expected;
-        for (const char* stop : row.tabOrder)
-            expected << QString::fromLatin1(stop);
-        QStringList fromFirst = forth;
-        fromFirst.prepend(fromFirst.takeLast());
-        EXPECT_EQ(fromFirst, expected);
-    }
-    QStringList backward = walk(true);
-    std::reverse(backward.begin(), backward.end());
-    backward.append(backward.takeFirst());
-    EXPECT_EQ(backward, forth);
-
-    // Escape cancels: the window goes, and what the user typed is not stored.
-    if (auto* field = qobject_cast<QLineEdit*>(focused()); field && !field->isReadOnly())
-        QTest::keyClicks(field, QStringLiteral("typed"));
-    const QPointer<QWidget> escaped = window;
-    QTest::keyClick(focused(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !escaped || !escaped->isVisible(); }, 5000))
-        << "Escape left the window open";
-    EXPECT_EQ(storedSettings(), storedBefore);
-    if (!*row.defaultButton)
-        return;
-
-    // Opened again, it has its first field focused again (the window's focus, whichever window the window
-    // system has in front), and Return presses the default button.
-    alerts.clear();
-    window = open(row);
-    ASSERT_NE(window, nullptr);
-    const auto inWindow = [&window] { return window->focusWidget(); };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return nameOf(inWindow()) == first; }, 5000))
-        << nameOf(inWindow()).toStdString();
-    auto* byDefault = window->findChild<QPushButton*>(QString::fromLatin1(row.defaultButton));
-    ASSERT_NE(byDefault, nullptr);
-    if (row.reached == Reached::Action) {
-        // In the chooser a template is chosen first, with the keys: Tab to one, and Space.
-        for (int press = 0; press < 60 && !qobject_cast<TemplateIconButton*>(inWindow()); ++press)
-            QTest::keyClick(inWindow(), Qt::Key_Tab);
-        ASSERT_NE(qobject_cast<TemplateIconButton*>(inWindow()), nullptr);
-        QTest::keyClick(inWindow(), Qt::Key_Space);
-    }
-    QSignalSpy pressed(byDefault, &QPushButton::clicked);
-    QTest::keyClick(inWindow(), Qt::Key_Return);
-    EXPECT_EQ(pressed.size(), 1);
-    // The photos Return added are placed before the product ends.
-    if (row.reached == Reached::AddPhotoSettings)
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return !delegate->catalogueRoad().photoPages().isRunning(); }, 60000));
+    checkKeys(
+        row, [&] { return open(row); }, [] { return storedSettings(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, KeysAloneTest, ::testing::ValuesIn(kKeyedWindows), keyedWindowName);
+
+namespace {
+
+// The sheets and popovers of an object on the page: the object added as the user adds it and chosen, the
+// sheet opened from the object's menu or the application's. Escape leaves the page as it was too.
+class SelectionSheetKeysTest : public KeysAlone, public ::testing::WithParamInterface<SelectionSheet> {
+protected:
+    SKTGraphicView& canvas() const { return *delegate->mainDocumentWindow()->graphicView(); }
+    SKTDocument& page() const { return *delegate->mainDocumentWindow()->document(); }
+
+    // The page as it is written, but for the time it was written.
+    QByteArray pageText() const
+    {
+        static const QRegularExpression stamp(QStringLiteral(R"(\d{4}-\d{2}-\d{2}[ T]\d{2}:\d{2}:\d{2})"));
+        return page().generateSourceCode(QStringLiteral("home"), 0).replace(stamp, QString()).toUtf8();
+    }
+
+    QString pictureFile()
+    {
+        const QString path = pathInHome(QStringLiteral("pictures/one.png"));
+        QDir().mkpath(QFileInfo(path).path());
+        QImage image(QSize(80, 60), QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+
+    void addFromMenu(const char* action)
+    {
+        QAction* item = menuItem(action);
+        ASSERT_TRUE(item && item->isVisible() && item->isEnabled()) << action;
+        item->trigger();
+    }
+
+    // The object's own menu, opened on the first object chosen.
+    QAction* canvasItem(const char* action) const
+    {
+        const GraphicList chosen = canvas().selectedGraphics();
+        const QPointF at = chosen.isEmpty() ? QPointF(10, 10) : chosen.first()->bounds().center();
+        QMenu* menu = canvas().menuForEvent(at);
+        return menu ? menu->findChild<QAction*>(QLatin1String(action)) : nullptr;
+    }
+
+    void chooseFromCanvasMenu(const char* action)
+    {
+        QAction* item = canvasItem(action);
+        ASSERT_TRUE(item && item->isVisible() && item->isEnabled()) << action;
+        item->trigger();
+    }
+
+    // Adds the object and chooses it, as the user clicks it.
+    void add(Adding adding)
+    {
+        if (adding == Adding::Nothing || adding == Adding::MailingList)
+            return;
+        const GraphicList before = page().graphics();
+        addObject(adding);
+        if (HasFatalFailure())
+            return;
+        const GraphicList after = page().graphics();
+        const auto added = std::find_if(after.cbegin(), after.cend(),
+                                        [&before](const auto& graphic) { return !before.contains(graphic); });
+        ASSERT_NE(added, after.cend());
+        object = *added;
+        chooseObject();
+        ASSERT_EQ(canvas().selectedGraphics(), GraphicList{object});
+        if (adding == Adding::GalleryPicture) {
+            panels.choose({pictureFile()});
+            chooseFromCanvasMenu("addGalleryImage");
+        } else if (adding == Adding::Slide) {
+            panels.choose({pictureFile()});
+            chooseFromCanvasMenu("addSlideshowImage");
+        }
+    }
+
+    // The user clicks the object again where the page let it go: the page's window, left for a window of its
+    // own, saves the page and chooses nothing for its picture.
+    void chooseObject()
+    {
+        if (object && canvas().selectedGraphics() != GraphicList{object})
+            canvas().manuallySelectObject(int(page().graphics().indexOf(object)));
+    }
+
+    void addObject(Adding adding)
+    {
+        switch (adding) {
+        case Adding::TextBox:
+            canvas().addNewSelectedTextView(0);
+            break;
+        case Adding::Picture:
+            panels.choose({pictureFile()});
+            addFromMenu("addNewImage");
+            break;
+        case Adding::Table:
+            addFromMenu("addNewTable");
+            break;
+        case Adding::Gallery:
+        case Adding::GalleryPicture:
+            addFromMenu("addNewGallery");
+            break;
+        case Adding::Slide:
+            addFromMenu("addSlideshow");
+            break;
+        case Adding::Snippet:
+            addFromMenu("addNewHTMLSnippet");
+            break;
+        case Adding::Nothing:
+        case Adding::MailingList:
+            break;
+        }
+    }
+
+    QWidget* openSheet(const SelectionSheet& row)
+    {
+        chooseObject();
+        if (row.answer)
+            alerts.answer(QString::fromLatin1(row.answer));
+        if (row.adding == Adding::MailingList) {
+            mailingListPopover();
+        } else if (row.menu == Menu::Main) {
+            return open(row.keys);
+        } else {
+            QToolBar* toolbar = delegate->mainDocumentWindow()->productToolbar();
+            QAction* item = row.menu == Menu::Canvas ? canvasItem(row.keys.action)
+                            : toolbar ? toolbar->findChild<QAction*>(QLatin1String(row.keys.action))
+                                      : nullptr;
+            EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << row.keys.action;
+            if (!item)
+                return nullptr;
+            item->trigger();
+        }
+        QWidget* window = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (window = shownWindow(row.keys)) != nullptr; }, 30000))
+            << row.keys.objectName;
+        return window;
+    }
+
+    // The send mail sheet with its recipients typed, and the popover that names them as a mailing list.
+    void mailingListPopover()
+    {
+        DocumentMailSending& sending = PagePublishing::of(page())->sending();
+        if (!sending.recipientController() || !sending.recipientController()->isVisible())
+            QMetaObject::invokeMethod(&sending, "showSendMailWindow");
+        MailRecipientWindowController* sheet = sending.recipientController();
+        ASSERT_TRUE(sheet && sheet->isVisible());
+        sheet->toFieldTextView()->setPlainText(QStringLiteral("a@x.test"));
+        QTest::mouseClick(sheet->saveMailingListButton(), Qt::LeftButton);
+    }
+
+    // The object added.
+    std::shared_ptr<SKTGraphic> object;
+};
+
+std::string selectionSheetName(const ::testing::TestParamInfo<SelectionSheet>& info)
+{
+    return info.param.keys.name;
+}
+
+void PrintTo(const SelectionSheet& row, std::ostream* out)
+{
+    *out << row.keys.name;
+}
+
+} // namespace
+
+TEST_P(SelectionSheetKeysTest, ReturnEscapeAndTabDoWhatTheSheetShows)
+{
+    const SelectionSheet& row = GetParam();
+    launch(row.keys);
+    if (HasFatalFailure())
+        return;
+    add(row.adding);
+    if (HasFatalFailure())
+        return;
+    const auto typeLive = [&row](QWidget& sheet) {
+        auto* field = sheet.findChild<QLineEdit*>(QString::fromLatin1(row.liveField));
+        ASSERT_NE(field, nullptr) << row.liveField;
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(row.liveText));
+    };
+    checkKeys(
+        row.keys, [&] { return openSheet(row); }, [&] { return storedSettings() + pageText(); },
+        row.liveField ? std::function<void(QWidget&)>(typeLive) : std::function<void(QWidget&)>());
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySheet, SelectionSheetKeysTest, ::testing::ValuesIn(kSelectionSheets),
+                         selectionSheetName);
 
 namespace {
 class PreviewKeysTest : public NamedPageAppTest {};

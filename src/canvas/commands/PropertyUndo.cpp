@@ -177,12 +177,16 @@ void runEdit(DocumentUndoManager& undoManager, const GraphicList& graphics, cons
     step.after = statesOf(graphics);
 }
 
+QString stepName(const char* undoKey)
+{
+    return StringsTable::localizedString(QString::fromLatin1(undoKey), QString(), QStringLiteral("UndoStrings"));
+}
+
 void registerStep(DocumentUndoManager& undoManager, const std::shared_ptr<const Step>& step, const char* undoKey)
 {
     undoManager.registerUndo([step] { restore(step->changed(step->before)); },
                              [step] { restore(step->changed(step->after)); });
-    undoManager.setActionName(
-        StringsTable::localizedString(QString::fromLatin1(undoKey), QString(), QStringLiteral("UndoStrings")));
+    undoManager.setActionName(stepName(undoKey));
 }
 
 } // namespace
@@ -212,6 +216,22 @@ bool recordEdit(CanvasContext& canvas, const GraphicList& graphics, const char* 
                 const std::function<void()>& edit)
 {
     return recordEdit(canvas.mutableGraphics(), graphics, undoKey, edit);
+}
+
+int undoPlace(SKTDocument& page)
+{
+    DocumentUndoManager& undoManager = page.undoManager();
+    undoManager.checkpoint();
+    return undoManager.stack()->index();
+}
+
+void takeBack(SKTDocument& page, const char* undoKey, int place)
+{
+    DocumentUndoManager& undoManager = page.undoManager();
+    undoManager.checkpoint();
+    const QString name = stepName(undoKey);
+    while (undoManager.stack()->index() > place && undoManager.undoActionName() == name)
+        undoManager.undo();
 }
 
 EditRun::~EditRun()

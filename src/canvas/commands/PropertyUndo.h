@@ -24,6 +24,12 @@ bool recordEdit(CanvasContext& canvas, const GraphicList& graphics, const char* 
 bool recordEdit(SKTDocument& page, const GraphicList& graphics, const char* undoKey,
                 const std::function<void()>& edit);
 
+// Where the page's undo stands now.
+int undoPlace(SKTDocument& page);
+// Takes back the steps named with the key that were recorded on the page since its undo stood at the place,
+// as long as they are its newest: what a window that edits as the user types changed before it was cancelled.
+void takeBack(SKTDocument& page, const char* undoKey, int place);
+
 struct Step;
 
 // A change made over many events, such as a size typed key by key: its first edit records a step, and the

@@ -1,5 +1,7 @@
 #include "canvas/dialogs/CodeEditorWindowController.h"
 
+#include "platform/DialogKeys.h"
+
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,6 +44,7 @@ CodeEditorWindowController::CodeEditorWindowController(QWidget* parent)
     layout->addLayout(bar);
     resize(640, 480);
     windowDidLoad();
+    DialogKeys{m_saveButton, nullptr, {}}.install(*this);
 }
 
 void CodeEditorWindowController::windowDidLoad()

@@ -46,6 +46,10 @@ void GalleryGridEditor::makeWindow()
     m_window->setWindowTitle(tr("Configure Gallery Grid"));
     GalleryGridEditorWindowController& w = *m_window;
     connect(w.saveButton(), &QPushButton::clicked, this, &GalleryGridEditor::saveGallerySettings);
+    // Cancelled, the window takes back what it changed.
+    connect(&w, &QDialog::rejected, this, [this] {
+        PropertyUndo::takeBack(m_canvas.mutableGraphics(), "Configure Gallery Grid", m_openedAt);
+    });
     connect(w.spacingSlider(), &QSlider::valueChanged, this, &GalleryGridEditor::adjustGallerySpacing);
     connect(w.shadowSegmentedControl(), &SegmentedControl::activated, this,
             &GalleryGridEditor::adjustGalleryShadow);
@@ -62,6 +66,7 @@ void GalleryGridEditor::configureGalleryGrid(const std::shared_ptr<SKTGalleryGri
     if (!gallery)
         return;
     m_gallery = gallery;
+    m_openedAt = PropertyUndo::undoPlace(m_canvas.mutableGraphics());
     if (!m_window)
         makeWindow();
     GalleryGridEditorWindowController& w = *m_window;

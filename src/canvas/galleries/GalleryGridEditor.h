@@ -15,8 +15,8 @@ class CanvasContext;
 
 // The canvas's side of the gallery grid window: it fills the window from a gallery and carries out the
 // controls' actions, which change the gallery at once. Pictures a smaller grid leaves outside stay in the
-// gallery until Save. The window is made at first use and kept for the life of the canvas; gallery edits
-// record no undo of their own.
+// gallery until Save. The window is made at first use and kept for the life of the canvas. Each change is an
+// undo step named after the menu item that opens the window; cancelled, the window takes back its steps.
 class GalleryGridEditor : public QObject {
     Q_OBJECT
 
@@ -52,4 +52,6 @@ private:
     CanvasContext& m_canvas;
     QPointer<GalleryGridEditorWindowController> m_window;
     std::shared_ptr<SKTGalleryGrid> m_gallery;
+    // Where the page's undo stood as the window opened.
+    int m_openedAt = 0;
 };

@@ -1,6 +1,7 @@
 #include "canvas/galleries/GalleryGridEditorWindowController.h"
 
 #include "canvas/dialogs/GridControls.h"
+#include "platform/DialogKeys.h"
 #include "platform/SegmentedControl.h"
 
 #include <QGridLayout>
@@ -37,4 +38,5 @@ GalleryGridEditorWindowController::GalleryGridEditorWindowController(QWidget* pa
     grid->addWidget(m_backdropSegmentedControl, 4, 1, 1, 3, Qt::AlignLeft);
     grid->addWidget(m_saveButton, 5, 3, Qt::AlignRight);
     grid->setColumnStretch(3, 1);
+    DialogKeys{m_saveButton, nullptr, {}}.install(*this);
 }

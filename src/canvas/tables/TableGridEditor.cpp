@@ -73,6 +73,11 @@ void TableGridEditor::makeWindow()
     m_window->setWindowTitle(tr("Configure Table Grid"));
     TableGridWindowController& w = *m_window;
     connect(w.saveButton(), &QPushButton::clicked, this, &TableGridEditor::saveTableSettings);
+    // Cancelled, the window takes back the sizes and marks it applied.
+    connect(&w, &QDialog::rejected, this, [this] {
+        m_typedSize.end();
+        PropertyUndo::takeBack(m_canvas.mutableGraphics(), "Configure Table Grid", m_openedAt);
+    });
     connect(w.spacingSlider(), &QSlider::valueChanged, this, &TableGridEditor::adjustTableSpacing);
     connect(w.columnStepper(), &QSpinBox::valueChanged, this, &TableGridEditor::updateTableNumOfColumns);
     connect(w.rowStepper(), &QSpinBox::valueChanged, this, &TableGridEditor::updateTableNumOfRows);
@@ -104,6 +109,7 @@ void TableGridEditor::configureTableGrid(const std::shared_ptr<SKTTable>& table)
         return;
     m_typedSize.end();
     m_table = table;
+    m_openedAt = PropertyUndo::undoPlace(m_canvas.mutableGraphics());
     if (!m_window)
         makeWindow();
     TableGridWindowController& w = *m_window;

@@ -18,7 +18,8 @@ class SKTTable;
 // controls' actions and, on Save, writes the window back into the table. Sizes and fixed marks apply to
 // the table as they are typed; counts, spacing and the same-size choices wait for Save. The window is made
 // at first use and kept for the life of the canvas. Every change is an undo step named after the menu item
-// that opens the window: a size typed key by key is one, a "Fixed" mark one, Save one.
+// that opens the window: a size typed key by key is one, a "Fixed" mark one, Save one. Cancelled, the
+// window takes back the steps it made.
 class TableGridEditor : public QObject {
     Q_OBJECT
 
@@ -58,5 +59,7 @@ private:
     QPointer<TableGridWindowController> m_window;
     std::shared_ptr<SKTTable> m_table;
     PropertyUndo::EditRun m_typedSize;
+    // Where the page's undo stood as the window opened.
+    int m_openedAt = 0;
     const QLineEdit* m_typedField = nullptr;
 };

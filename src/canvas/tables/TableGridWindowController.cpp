@@ -1,6 +1,7 @@
 #include "canvas/tables/TableGridWindowController.h"
 
 #include "canvas/dialogs/GridControls.h"
+#include "platform/DialogKeys.h"
 #include "profile/DataCentre.h"
 
 #include <QCheckBox>
@@ -62,6 +63,7 @@ TableGridWindowController::TableGridWindowController(QWidget* parent)
     grid->addWidget(m_saveButton, 7, 4);
     grid->setColumnStretch(2, 1);
     windowDidLoad();
+    DialogKeys{m_saveButton, nullptr, {}}.install(*this);
 }
 
 void TableGridWindowController::windowDidLoad()

@@ -1,6 +1,7 @@
 #include "canvas/view/SKTGraphicView.h"
 
 #include "document/core/DocumentWindow.h"
+#include "platform/DialogKeys.h"
 #include "platform/Popover.h"
 
 // What the canvas gives its parts and callers: its bound page's lists and path, and its popover.
@@ -58,5 +59,6 @@ void SKTGraphicView::showInVelkPopOver(QWidget* content, const QRectF& anchor)
     delete m_velkPopOver;
     m_velkPopOver = new Popover(this);
     m_velkPopOver->setObjectName(QStringLiteral("velkPopOver"));
+    DialogKeys::ofDrawnDefault(*content).install(*m_velkPopOver);
     m_velkPopOver->showContent(content, *this, canvasTransform().mapRect(anchor).toAlignedRect());
 }

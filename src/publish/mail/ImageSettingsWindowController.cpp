@@ -1,5 +1,6 @@
 #include "publish/mail/ImageSettingsWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "profile/services/HexColor.h"
 #include "publish/mail/ImageStorageOption.h"
 
@@ -57,6 +58,8 @@ ImageSettingsWindowController::ImageSettingsWindowController(QWidget* parent)
 
     connect(m_attachmentButton, &QPushButton::clicked, this, &ImageSettingsWindowController::selectedAttachmentOption);
     setupButtons();
+    // Return and Escape alike close the sheet on what is chosen: Done is the button drawn as the default.
+    DialogKeys{m_cancelButton, m_cancelButton, {}}.install(*this);
 }
 
 void ImageSettingsWindowController::setupButtons()

@@ -1,5 +1,6 @@
 #include "publish/mail/MailRecipientWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Popover.h"
 #include "platform/UserDefaults.h"
@@ -177,6 +178,7 @@ void MailRecipientWindowController::showSaveMailingListPopoverAction()
     delete m_myPopover;
     m_myPopover = new Popover(this);
     m_popOverViewController = new PopOverViewController;
+    DialogKeys::ofDrawnDefault(*m_popOverViewController).install(*m_myPopover);
     m_proposedListName = createMailingListName();
     m_popOverViewController->mailingListTitleTextField()->setText(m_proposedListName);
     connect(m_popOverViewController->saveMailingListButton(), &QPushButton::clicked, this,
