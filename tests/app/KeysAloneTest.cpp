@@ -6,6 +6,8 @@
 #include "app/catalogues/PhotoPages.h"
 #include "platform/MailComposer.h"
 #include "platform/UserDefaults.h"
+#include "print/PrintPanel.h"
+#include "print/WindowPrinting.h"
 #include "publish/PagePublishing.h"
 #include "publish/WebPreviewWindow.h"
 #include "publish/ftp/FTPConnectionTest.h"
@@ -45,7 +47,8 @@ enum class Reached {
     AddPhotoSettings, // a folder of photos chosen for the timeline
     Button,           // the button named `through` of the window the menu item opens
     FailedFTPTest,    // the FTP settings' test of a server that is not there, its log asked for
-    TextBoxAction     // the canvas action sent with a text box of the page chosen
+    TextBoxAction,    // the canvas action sent with a text box of the page chosen
+    PrintedSheet      // the menu item, once a sheet of the page's labels has gone to the printer
 };
 
 struct KeyedWindow {
@@ -369,6 +372,17 @@ const KeyedWindow kKeyedWindows[] = {
       "cancelButton", "sendMailButton"},
      "sendMailButton",
      "cancelButton"},
+    {"SendEmailWithTexts",
+     "Water Snibbet",
+     Reached::MenuItem,
+     "showSendMailWindow",
+     "MailRecipientWindowController",
+     "mailSubjectTextField",
+     {"mailSubjectTextField", "toFieldTextView", "ccFieldTextView", "bccFieldTextView",
+      "saveMailingListButton", "savedMailingListsButton", "contactsButton", "headerTextView",
+      "footerTextView", "tooltipTextView", "saveAsDefaultButton", "cancelButton", "sendMailButton"},
+     "sendMailButton",
+     "cancelButton"},
     // The contacts and the saved lists beside the send mail sheet are tool windows: their buttons act on what
     // is chosen in them, none of them is the answer, and Escape closes them.
     {"MailContacts",
@@ -437,6 +451,15 @@ const KeyedWindow kKeyedWindows[] = {
      {"textView", "grabCodeButton"},
      "",
      ""},
+    {"PrintPreview",
+     "Fennick Label Designer Pro",
+     Reached::PrintedSheet,
+     "showPrintPreview",
+     "PrintPreviewWindowController",
+     nullptr,
+     {"pdfView", "cancelButton", "printPreviewButton"},
+     "printPreviewButton",
+     "cancelButton"},
     {"SavedText",
      "HTML Velk Pro",
      Reached::TextBoxAction,
@@ -519,14 +542,16 @@ QWidget* focused()
 
 class KeysAloneTest : public NamedPageAppTest, public ::testing::WithParamInterface<KeyedWindow> {
 protected:
-    // A mail a window composes goes to no mail program of the desktop.
+    // A mail a window composes goes to no mail program of the desktop, and what it prints to no printer.
     void SetUp() override
     {
         NamedPageAppTest::SetUp();
         MailComposer::setResponder([](const MailDraft&) { return true; });
+        PrintPanel::setResponder([](QPrinter&) { return false; });
     }
     void TearDown() override
     {
+        PrintPanel::setResponder({});
         MailComposer::setResponder({});
         NamedPageAppTest::TearDown();
     }
@@ -575,12 +600,19 @@ protected:
         ASSERT_NE(page, nullptr);
         saveUnnamedPage(*page->document());
         documentWindowInFront();
+        if (row.reached == Reached::PrintedSheet) {
+            QSignalSpy composed(&WindowPrinting::of(*page), &WindowPrinting::compositionFinished);
+            delegate->sendActionNamed(QStringLiteral("printSheetWithSameLabels"));
+            ASSERT_TRUE(composed.wait(180000));
+            documentWindowInFront();
+        }
     }
 
     QWidget* open(const KeyedWindow& row)
     {
         switch (row.reached) {
-        case Reached::MenuItem: {
+        case Reached::MenuItem:
+        case Reached::PrintedSheet: {
             QAction* item = menuItem(row.action);
             EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << row.action;
             if (!item)
