@@ -48,7 +48,8 @@ enum class Reached {
     Button,           // the button named `through` of the window the menu item opens
     FailedFTPTest,    // the FTP settings' test of a server that is not there, its log asked for
     TextBoxAction,    // the canvas action sent with a text box of the page chosen
-    PrintedSheet      // the menu item, once a sheet of the page's labels has gone to the printer
+    PrintedSheet,     // the menu item, once a sheet of the page's labels has gone to the printer
+    ToolbarItem       // the item of the document window's toolbar
 };
 
 struct KeyedWindow {
@@ -460,6 +461,18 @@ const KeyedWindow kKeyedWindows[] = {
      {"pdfView", "cancelButton", "printPreviewButton"},
      "printPreviewButton",
      "cancelButton"},
+    // The catalogue's choices are read when it scans: the window has nothing to cancel, and Escape closes it.
+    {"PhotoCatalogueSettings",
+     "Kestrand Photo Grid",
+     Reached::ToolbarItem,
+     "photoCatalogSettingsToolbarItem",
+     "PhotoCatalogSettingsWindowController",
+     "photoCatalogTitleTextField",
+     {"photoCatalogTitleTextField", "photosPerPageSegmentedControl/30", "filenameCheckbox",
+      "timestampCheckbox", "duplicateOptionSegmentedControl/Link files where they are",
+      "themeSegmentedControl/Light", "alignmentSegmentedControl/Left", "selectInputPhotoFolderButton"},
+     "selectInputPhotoFolderButton",
+     ""},
     {"SavedText",
      "HTML Velk Pro",
      Reached::TextBoxAction,
@@ -575,13 +588,18 @@ protected:
         return nullptr;
     }
 
+    // Of two windows so named (a catalogue's settings beside those of its document window), the one the
+    // document window owns.
     QWidget* shownWindow(const KeyedWindow& row) const
     {
+        QWidget* found = nullptr;
+        const QWidget* document = delegate->mainDocumentWindow();
         for (QWidget* window : visibleWindows()) {
-            if (window->objectName() == QLatin1String(row.objectName))
-                return window;
+            if (window->objectName() == QLatin1String(row.objectName) &&
+                (!found || (document && window->parentWidget() == document)))
+                found = window;
         }
-        return nullptr;
+        return found;
     }
 
     // The product with its first page, saved, its window in front.
@@ -635,6 +653,13 @@ protected:
         case Reached::FailedFTPTest:
             failFTPTest();
             break;
+        case Reached::ToolbarItem: {
+            auto* item = delegate->mainDocumentWindow()->findChild<QAction*>(QString::fromLatin1(row.action));
+            EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << row.action;
+            if (item)
+                item->trigger();
+            break;
+        }
         case Reached::TextBoxAction:
             chooseTextBox();
             SKTWindowController::sendAction(QString::fromLatin1(row.action));
