@@ -49,7 +49,8 @@ enum class Reached {
     FailedFTPTest,    // the FTP settings' test of a server that is not there, its log asked for
     TextBoxAction,    // the canvas action sent with a text box of the page chosen
     PrintedSheet,     // the menu item, once a sheet of the page's labels has gone to the printer
-    ToolbarItem       // the item of the document window's toolbar
+    ToolbarItem,      // the item of the document window's toolbar
+    NewFolder         // the menu item, a new folder chosen in the panel it asks with
 };
 
 struct KeyedWindow {
@@ -473,6 +474,15 @@ const KeyedWindow kKeyedWindows[] = {
       "themeSegmentedControl/Light", "alignmentSegmentedControl/Left", "selectInputPhotoFolderButton"},
      "selectInputPhotoFolderButton",
      ""},
+    {"FileCatalogueSettings",
+     "Folder Size Ombrel",
+     Reached::NewFolder,
+     "saveNewWebsite",
+     "FileCatalogSettingsWindowController",
+     nullptr,
+     {"skipFolderSizeSegmentedControl/1 MB", "selectInputPhotoFolderButton"},
+     "selectInputPhotoFolderButton",
+     ""},
     {"SavedText",
      "HTML Velk Pro",
      Reached::TextBoxAction,
@@ -628,9 +638,12 @@ protected:
 
     QWidget* open(const KeyedWindow& row)
     {
+        if (row.reached == Reached::NewFolder)
+            panels.choose({pathInHome(QStringLiteral("catalogues/Keys"))});
         switch (row.reached) {
         case Reached::MenuItem:
-        case Reached::PrintedSheet: {
+        case Reached::PrintedSheet:
+        case Reached::NewFolder: {
             QAction* item = menuItem(row.action);
             EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << row.action;
             if (!item)
