@@ -1,5 +1,6 @@
 #include "print/PrintPreviewWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/PDFView.h"
 
 #include <QHBoxLayout>
@@ -19,7 +20,6 @@ PrintPreviewWindowController::PrintPreviewWindowController(const PDFDocument& do
     m_printPreviewButton->setObjectName(QStringLiteral("printPreviewButton"));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_pdfView->setDocument(document);
-    m_printPreviewButton->setDefault(true);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
@@ -30,4 +30,5 @@ PrintPreviewWindowController::PrintPreviewWindowController(const PDFDocument& do
     layout->addWidget(m_pdfView);
     layout->addLayout(buttons);
     resize(520, 640);
+    DialogKeys{m_printPreviewButton, m_cancelButton, {}}.install(*this);
 }

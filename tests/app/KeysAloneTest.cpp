@@ -1,16 +1,24 @@
 #include "NamedPageAppTest.h"
+#include "TextBoxTyping.h"
 
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/PhotoPages.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "platform/MailComposer.h"
 #include "platform/UserDefaults.h"
+#include "print/PrintPanel.h"
+#include "print/WindowPrinting.h"
 #include "publish/PagePublishing.h"
 #include "publish/WebPreviewWindow.h"
+#include "publish/ftp/FTPConnectionTest.h"
+#include "publish/ftp/FTPSettings.h"
+#include "publish/ftp/PreferenceWindowController.h"
 #include "publish/mail/DocumentMailSending.h"
 #include "publish/mail/ImageStorageOption.h"
 #include "publish/mail/MailRecipientWindowController.h"
 #include "publish/mail/ReviewMailDataWindowController.h"
+#include "support/LocalServers.h"
 #include "window/menu/ApplicationActions.h"
 
 #include <QAbstractItemView>
@@ -37,10 +45,16 @@ namespace {
 
 // How the user reaches the window.
 enum class Reached {
-    MenuItem,        // the menu item that sends the action
-    Action,          // the chooser's action, sent as the welcome window and the page list send it
-    ReviewEmail,     // the send mail sheet, filled in and sent, shows the mail for review
-    AddPhotoSettings // a folder of photos chosen for the timeline
+    MenuItem,         // the menu item that sends the action
+    Action,           // the chooser's action, sent as the welcome window and the page list send it
+    ReviewEmail,      // the send mail sheet, filled in and sent, shows the mail for review
+    AddPhotoSettings, // a folder of photos chosen for the timeline
+    Button,           // the button named `through` of the window the menu item opens
+    FailedFTPTest,    // the FTP settings' test of a server that is not there, its log asked for
+    TextBoxAction,    // the canvas action sent with a text box of the page chosen
+    PrintedSheet,     // the menu item, once a sheet of the page's labels has gone to the printer
+    ToolbarItem,      // the item of the document window's toolbar
+    NewFolder         // the menu item, a new folder chosen in the panel it asks with
 };
 
 struct KeyedWindow {
@@ -58,6 +72,8 @@ struct KeyedWindow {
     const char* defaultButton;
     // The button Escape presses; empty when Escape closes the window.
     const char* cancelButton;
+    // For a window reached through another: the button of the other window that opens it.
+    const char* through = nullptr;
 };
 
 const std::vector<const char*> kFtpOrder = {"FTPServer",
@@ -276,6 +292,211 @@ const KeyedWindow kKeyedWindows[] = {
      {},
      "selectButton",
      "cancelButton"},
+    {"AddNewPage",
+     "HTML Velk Pro",
+     Reached::MenuItem,
+     "showAddNewPageWindow",
+     "AddNewPageViewController",
+     "pageTitleTextField",
+     {"pageTitleTextField", "fileNameGenerationSegmentedControl/From Title", "mainLaunchpageCheckbox",
+      "baseTemplateCheckbox", "cancelButton", "addNewPageButton"},
+     "addNewPageButton",
+     "cancelButton"},
+    {"AddNewPageFromTemplate",
+     "HTML Velk Pro",
+     Reached::MenuItem,
+     "showAddNewFromTemplateWindow",
+     "AddNewPageViewController",
+     "pageTitleTextField",
+     {"pageTitleTextField", "fileNameGenerationSegmentedControl/From Title", "mainLaunchpageCheckbox",
+      "baseTemplateCheckbox", "chooseTemplateButton", "cancelButton"},
+     "chooseTemplateButton",
+     "cancelButton"},
+    {"AddNewForm",
+     "Quarnel Pro",
+     Reached::MenuItem,
+     "showAddNewFormWindow",
+     "AddNewPageViewController",
+     "pageTitleTextField",
+     {},
+     "addNewPageButton",
+     "cancelButton"},
+    {"AddBaseTemplate",
+     "HTML Velk Pro",
+     Reached::MenuItem,
+     "showAddBaseTemplateWindow",
+     "AddNewPageViewController",
+     nullptr,
+     {"baseTemplateCheckbox", "chooseTemplateButton", "cancelButton", "addNewPageButton"},
+     "addNewPageButton",
+     "cancelButton"},
+    {"Feedback",
+     "HTML Velk Pro",
+     Reached::MenuItem,
+     "launchFeedbackModalSheet",
+     "FeedbackWindowController",
+     "feedbackTextView",
+     {"feedbackTextView", "cancelButton", "sendEmailButton", "experience0"},
+     "sendEmailButton",
+     "cancelButton"},
+    // A log is read and copied: it has no answer to give, and Escape closes it.
+    {"ConnectionLog",
+     "HTML Velk Pro",
+     Reached::FailedFTPTest,
+     nullptr,
+     "ConnectionLogWindowController",
+     "textView",
+     {"textView", "button"},
+     "",
+     ""},
+    {"Contacts",
+     "Blue Skellow Business Card Designer",
+     Reached::MenuItem,
+     "launchContactList",
+     "ContactViewController",
+     nullptr,
+     {"peoplePickerView", "addContactFilesButton", "cancelButton", "saveContactsButton"},
+     "saveContactsButton",
+     "cancelButton"},
+    {"ImportPage",
+     "HTML Velk Pro",
+     Reached::MenuItem,
+     "showPageImport",
+     "ImportPageWindowController",
+     "urlTextField",
+     {"urlTextField", "encodingControl/UTF-8", "importButton"},
+     "importButton",
+     ""},
+    {"SendEmail",
+     "Brevold Responsive Email Designer",
+     Reached::MenuItem,
+     "showSendMailWindow",
+     "MailRecipientWindowController",
+     "mailSubjectTextField",
+     {"mailSubjectTextField", "toFieldTextView", "ccFieldTextView", "bccFieldTextView",
+      "saveMailingListButton", "savedMailingListsButton", "contactsButton", "saveAsDefaultButton",
+      "cancelButton", "sendMailButton"},
+     "sendMailButton",
+     "cancelButton"},
+    {"SendEmailWithTexts",
+     "Water Snibbet",
+     Reached::MenuItem,
+     "showSendMailWindow",
+     "MailRecipientWindowController",
+     "mailSubjectTextField",
+     {"mailSubjectTextField", "toFieldTextView", "ccFieldTextView", "bccFieldTextView",
+      "saveMailingListButton", "savedMailingListsButton", "contactsButton", "headerTextView",
+      "footerTextView", "tooltipTextView", "saveAsDefaultButton", "cancelButton", "sendMailButton"},
+     "sendMailButton",
+     "cancelButton"},
+    // The contacts and the saved lists beside the send mail sheet are tool windows: their buttons act on what
+    // is chosen in them, none of them is the answer, and Escape closes them.
+    {"MailContacts",
+     "Brevold Responsive Email Designer",
+     Reached::Button,
+     "showSendMailWindow",
+     "MailListWindowController",
+     "peoplePickerView",
+     {"peoplePickerView", "addContactFilesButton", "grabTOContactsButton", "grabCCContactsButton",
+      "grabBCCContactsButton"},
+     "",
+     "",
+     "contactsButton"},
+    {"SavedMailingLists",
+     "Brevold Responsive Email Designer",
+     Reached::Button,
+     "showSendMailWindow",
+     "SavedMailingListWindowController",
+     "listNameTextField",
+     {"listNameTextField", "toTextView", "ccTextView", "bccTextView", "deleteRecordButton",
+      "updateMailingListButton", "selectMailingListButton", "tableView"},
+     "",
+     "",
+     "savedMailingListsButton"},
+    // The saved accounts open beside the settings, the focus where the user opened them.
+    {"FTPSavedAccounts",
+     "HTML Velk Pro",
+     Reached::Button,
+     "showFTPSettings",
+     "PreferenceWindowController",
+     "FTPBookmarkButton",
+     {"FTPBookmarkButton", "testButton", "cancelButton", "saveAndCloseButton", "tableView",
+      "chooseRecordButton", "deleteRecordButton", "FTPTypeSegmentedControl/FTP", "FTPServer", "FTPUsername",
+      "FTPPassword", "showPasswordCheckbox", "FTPWebsiteBaseURL", "FTPServerPortNumber", "FTPRemotePath",
+      "FTPPassiveModeCheckbox"},
+     "saveAndCloseButton",
+     "cancelButton",
+     "FTPBookmarkButton"},
+    // The share window's buttons each share the page their own way; Close is its only answer.
+    {"Share",
+     "Tazmir Markup",
+     Reached::MenuItem,
+     "showShareWindowController",
+     "ShareWindowController",
+     nullptr,
+     {"saveAsPNGButton", "saveAsJPEGButton", "saveAsPDFButton", "sendImageToClipBoardButton",
+      "sendToEmailButton", "rateAppButton", "closeButton"},
+     "",
+     "closeButton"},
+    {"CustomizeCategories",
+     "All My Wendrils 2",
+     Reached::MenuItem,
+     "showCustomizeCategoriesWindowController",
+     "customizeCategoriesWindow",
+     "tableView",
+     {"tableView", "resetButton", "saveButton"},
+     "saveButton",
+     ""},
+    // The source code is read and copied; Escape closes it.
+    {"SourceCode",
+     "HTML Velk Pro",
+     Reached::MenuItem,
+     "showOrHideSourceCode",
+     "SourceCodeWindowController",
+     "textView",
+     {"textView", "grabCodeButton"},
+     "",
+     ""},
+    {"PrintPreview",
+     "Fennick Label Designer Pro",
+     Reached::PrintedSheet,
+     "showPrintPreview",
+     "PrintPreviewWindowController",
+     nullptr,
+     {"pdfView", "cancelButton", "printPreviewButton"},
+     "printPreviewButton",
+     "cancelButton"},
+    // The catalogue's choices are read when it scans: the window has nothing to cancel, and Escape closes it.
+    {"PhotoCatalogueSettings",
+     "Kestrand Photo Grid",
+     Reached::ToolbarItem,
+     "photoCatalogSettingsToolbarItem",
+     "PhotoCatalogSettingsWindowController",
+     "photoCatalogTitleTextField",
+     {"photoCatalogTitleTextField", "photosPerPageSegmentedControl/30", "filenameCheckbox",
+      "timestampCheckbox", "duplicateOptionSegmentedControl/Link files where they are",
+      "themeSegmentedControl/Light", "alignmentSegmentedControl/Left", "selectInputPhotoFolderButton"},
+     "selectInputPhotoFolderButton",
+     ""},
+    {"FileCatalogueSettings",
+     "Folder Size Ombrel",
+     Reached::NewFolder,
+     "saveNewWebsite",
+     "FileCatalogSettingsWindowController",
+     nullptr,
+     {"skipFolderSizeSegmentedControl/1 MB", "selectInputPhotoFolderButton"},
+     "selectInputPhotoFolderButton",
+     ""},
+    {"SavedText",
+     "HTML Velk Pro",
+     Reached::TextBoxAction,
+     "launchSavedTextWindow",
+     "SavedTextWindowController",
+     "titleTextField",
+     {"titleTextField", "textView", "addButton", "deleteButton", "saveButton", "chooseButton", "tableView",
+      "savedTextRecordIndexTextField"},
+     "chooseButton",
+     ""},
 };
 
 // The object a sheet or popover works on, added to the page as the user adds it.
@@ -539,7 +760,8 @@ QString nameOf(const QWidget* control)
 }
 
 // The controls of the window Tab may stop at: shown, enabled, taking the focus by Tab, not inside a table,
-// a text area or a number box; of a group of which one is chosen, the chosen one (arrows choose within it).
+// a text area or a number box; of a group of which one is chosen, the chosen one, or the first while none is
+// (arrows choose within it).
 QStringList tabbableControls(QWidget& window)
 {
     QStringList found;
@@ -548,8 +770,9 @@ QStringList tabbableControls(QWidget& window)
             !control->isVisibleTo(&window))
             continue;
         const auto* button = qobject_cast<const QAbstractButton*>(control);
-        if (button && button->group() && button->group()->exclusive() && button->group()->checkedButton() &&
-            button->group()->checkedButton() != button)
+        const QButtonGroup* group = button ? button->group() : nullptr;
+        if (group && group->exclusive() &&
+            button != (group->checkedButton() ? group->checkedButton() : group->buttons().value(0)))
             continue;
         bool inside = false;
         for (const QWidget* above = control->parentWidget(); above && above != &window;
@@ -562,6 +785,13 @@ QStringList tabbableControls(QWidget& window)
     return found;
 }
 
+bool takesNewLines(const QWidget* control)
+{
+    const auto* plain = qobject_cast<const QPlainTextEdit*>(control);
+    const auto* rich = qobject_cast<const QTextEdit*>(control);
+    return (plain && !plain->isReadOnly()) || (rich && !rich->isReadOnly());
+}
+
 QWidget* focused()
 {
     return QApplication::focusWidget();
@@ -569,6 +799,20 @@ QWidget* focused()
 
 class KeysAlone : public NamedPageAppTest {
 protected:
+    // A mail a window composes goes to no mail program of the desktop, and what it prints to no printer.
+    void SetUp() override
+    {
+        NamedPageAppTest::SetUp();
+        MailComposer::setResponder([](const MailDraft&) { return true; });
+        PrintPanel::setResponder([](QPrinter&) { return false; });
+    }
+    void TearDown() override
+    {
+        PrintPanel::setResponder({});
+        MailComposer::setResponder({});
+        NamedPageAppTest::TearDown();
+    }
+
     static QByteArray storedSettings()
     {
         UserDefaults::standard().synchronize();
@@ -588,19 +832,23 @@ protected:
         return nullptr;
     }
 
-    // The window by its name, or the window (a popover) holding the content of that name.
+    // The window by its name, or the window (a popover) holding the content of that name; of two windows so
+    // named (a catalogue's settings beside those of its document window), the one the document window owns.
     QWidget* shownWindow(const KeyedWindow& row) const
     {
         const QString name = QString::fromLatin1(row.objectName);
+        QWidget* found = nullptr;
+        const QWidget* document = delegate->mainDocumentWindow();
         for (QWidget* window : visibleWindows()) {
-            if (window->objectName() == name)
-                return window;
+            QWidget* match = window->objectName() == name ? window : nullptr;
             for (QWidget* content : window->findChildren<QWidget*>(name)) {
-                if (content->isVisible())
-                    return content->window();
+                if (!match && content->isVisible())
+                    match = content->window();
             }
+            if (match && (!found || (document && match->parentWidget() == document)))
+                found = match;
         }
-        return nullptr;
+        return found;
     }
 
     // The product with its first page, saved, its window in front.
@@ -619,12 +867,22 @@ protected:
         ASSERT_NE(page, nullptr);
         saveUnnamedPage(*page->document());
         documentWindowInFront();
+        if (row.reached == Reached::PrintedSheet) {
+            QSignalSpy composed(&WindowPrinting::of(*page), &WindowPrinting::compositionFinished);
+            delegate->sendActionNamed(QStringLiteral("printSheetWithSameLabels"));
+            ASSERT_TRUE(composed.wait(180000));
+            documentWindowInFront();
+        }
     }
 
     QWidget* open(const KeyedWindow& row)
     {
+        if (row.reached == Reached::NewFolder)
+            panels.choose({pathInHome(QStringLiteral("catalogues/Keys"))});
         switch (row.reached) {
-        case Reached::MenuItem: {
+        case Reached::MenuItem:
+        case Reached::PrintedSheet:
+        case Reached::NewFolder: {
             QAction* item = menuItem(row.action);
             EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << row.action;
             if (!item)
@@ -640,6 +898,23 @@ protected:
             break;
         case Reached::AddPhotoSettings:
             addPhotoSettings();
+            break;
+        case Reached::Button:
+            pressIn(row.action, row.through);
+            break;
+        case Reached::FailedFTPTest:
+            failFTPTest();
+            break;
+        case Reached::ToolbarItem: {
+            auto* item = delegate->mainDocumentWindow()->findChild<QAction*>(QString::fromLatin1(row.action));
+            EXPECT_TRUE(item && item->isVisible() && item->isEnabled()) << row.action;
+            if (item)
+                item->trigger();
+            break;
+        }
+        case Reached::TextBoxAction:
+            chooseTextBox();
+            SKTWindowController::sendAction(QString::fromLatin1(row.action));
             break;
         }
         QWidget* window = nullptr;
@@ -686,6 +961,51 @@ protected:
         delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
     }
 
+    // Opens the window through its menu item and presses its button.
+    void pressIn(const char* action, const char* button)
+    {
+        QAction* item = menuItem(action);
+        ASSERT_TRUE(item && item->isVisible() && item->isEnabled()) << action;
+        item->trigger();
+        QPushButton* through = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (QWidget* window : visibleWindows())
+                    through =
+                        through ? through : window->findChild<QPushButton*>(QString::fromLatin1(button));
+                return through && through->isVisible();
+            },
+            10000))
+            << button;
+        QTest::mouseClick(through, Qt::LeftButton);
+    }
+
+    // The account test of a server that is not there, and its log asked for.
+    void failFTPTest()
+    {
+        delegate->showFTPSettings();
+        PreferenceWindowController* sheet = delegate->ftpSettings().preferenceWindowController();
+        ASSERT_TRUE(sheet);
+        sheet->FTPServer()->setText(QStringLiteral("127.0.0.1"));
+        sheet->FTPUsername()->setText(QStringLiteral("me"));
+        sheet->FTPServerPortNumber()->setText(QString::number(LocalServers::freePort()));
+        alerts.answer(QStringLiteral("Yes"));
+        alerts.answer(QStringLiteral("View Connection Log"));
+        QTest::mouseClick(sheet->testButton(), Qt::LeftButton);
+        FTPConnectionTest& test = delegate->ftpSettings().connectionTest();
+        ASSERT_TRUE(QTest::qWaitFor([&test] { return !test.testFTPFlag(); }, 30000));
+        sheet->cancelButton()->click();
+    }
+
+    // The page's first text box, chosen.
+    void chooseTextBox()
+    {
+        SKTGraphicView& canvas = *delegate->mainDocumentWindow()->graphicView();
+        const std::shared_ptr<SKTText> box = TextBoxTyping::textBoxToType(canvas);
+        ASSERT_TRUE(box);
+        canvas.changeSelectionIndexes({int(canvas.graphics().indexOf(box))});
+    }
+
     // Presses Tab (or Shift+Tab) on the focused control until the focus comes back to where it started;
     // answers where it stopped, the start last.
     static QStringList walk(bool back)
@@ -727,12 +1047,11 @@ protected:
         EXPECT_EQ(focused()->window(), window);
         const QString first = row.firstField ? QString::fromLatin1(row.firstField) : nameOf(focused());
         EXPECT_EQ(nameOf(focused()), first);
-        if (!row.firstField && !window->findChildren<QLineEdit*>().isEmpty()) {
-            const bool typing = std::any_of(
-                window->findChildren<QLineEdit*>().cbegin(), window->findChildren<QLineEdit*>().cend(),
-                [window](const QLineEdit* field) {
-                    return field->isVisibleTo(window) && field->isEnabled() && !field->isReadOnly();
-                });
+        const QList<QLineEdit*> lines = window->findChildren<QLineEdit*>();
+        if (!row.firstField && !lines.isEmpty()) {
+            const bool typing = std::any_of(lines.cbegin(), lines.cend(), [window](const QLineEdit* field) {
+                return field->isVisibleTo(window) && field->isEnabled() && !field->isReadOnly();
+            });
             EXPECT_TRUE(!typing || qobject_cast<QLineEdit*>(focused())) << nameOf(focused()).toStdString();
         }
 
@@ -795,10 +1114,13 @@ protected:
             ASSERT_NE(qobject_cast<TemplateIconButton*>(inWindow()), nullptr);
             QTest::keyClick(inWindow(), Qt::Key_Space);
         }
-        // A text area keeps Return for its new lines: the user leaves it with Tab first.
-        if (const auto* text = qobject_cast<QPlainTextEdit*>(inWindow()); text && !text->isReadOnly())
-            QTest::keyClick(inWindow(), Qt::Key_Tab);
         QSignalSpy pressed(byDefault, &QPushButton::clicked);
+        // In a text area Return begins a new line; from the next stop on it presses the default.
+        if (takesNewLines(inWindow())) {
+            QTest::keyClick(inWindow(), Qt::Key_Return);
+            EXPECT_EQ(pressed.size(), 0);
+            QTest::keyClick(inWindow(), Qt::Key_Tab);
+        }
         QTest::keyClick(inWindow(), Qt::Key_Return);
         EXPECT_EQ(pressed.size(), 1);
         // The photos Return added are placed before the product ends.

@@ -116,6 +116,8 @@ protected:
         if (profile.simplifiedWindow) {
             EXPECT_TRUE(delegate->documentController().documents().isEmpty());
             EXPECT_FALSE(visibleWindows().isEmpty());
+            // The catalogue's settings come to the front before the user goes on.
+            QCoreApplication::processEvents();
             QTest::mouseClick(shown.first(), Qt::LeftButton);
             delegate->launchTemplate();
         }

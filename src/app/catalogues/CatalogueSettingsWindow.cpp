@@ -1,5 +1,6 @@
 #include "app/catalogues/CatalogueSettingsWindow.h"
 
+#include "platform/DialogKeys.h"
 #include "profile/DataCentre.h"
 
 #include <QFormLayout>
@@ -21,7 +22,6 @@ CatalogueSettingsWindow::CatalogueSettingsWindow(const QString& objectName, Fold
 
     auto* choose = new QPushButton(tr("Select Folder to Scan..."), this);
     choose->setObjectName(QStringLiteral("selectInputPhotoFolderButton"));
-    choose->setDefault(true);
     connect(choose, &QPushButton::clicked, this, [this] {
         if (m_folderChoice)
             m_folderChoice();
@@ -31,6 +31,8 @@ CatalogueSettingsWindow::CatalogueSettingsWindow(const QString& objectName, Fold
     m_form->addRow(tr("Catalogue folder:"), m_openWebsiteFolderPathLabel);
     layout->addLayout(m_form);
     layout->addWidget(choose, 0, Qt::AlignRight);
+    // The choices are read when the folder is scanned: there is nothing to cancel, and Escape closes.
+    DialogKeys{choose, nullptr, {}}.install(*this);
 }
 
 void CatalogueSettingsWindow::setOpenWebsiteFolderPath(const QString& path)

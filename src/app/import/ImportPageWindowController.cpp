@@ -1,5 +1,6 @@
 #include "app/import/ImportPageWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
 
@@ -31,7 +32,6 @@ ImportPageWindowController::ImportPageWindowController(QWidget* parent)
     m_encodingControl->setObjectName(QStringLiteral("encodingControl"));
     m_encodingControl->setSelectedSegment(0);
     m_importButton->setObjectName(QStringLiteral("importButton"));
-    m_importButton->setDefault(true);
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Page address:"), m_urlTextField);
@@ -42,17 +42,25 @@ ImportPageWindowController::ImportPageWindowController(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    DialogKeys{m_importButton, nullptr, {}}.install(*this);
 
     connect(m_importButton, &QPushButton::clicked, this, &ImportPageWindowController::importRequested);
-    connect(m_urlTextField, &QLineEdit::returnPressed, this, &ImportPageWindowController::importRequested);
 
     const QByteArray saved = UserDefaults::standard().objectForKey(frameAutosaveName).toByteArray();
     if (!saved.isEmpty())
         restoreGeometry(saved);
 }
 
+void ImportPageWindowController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    m_openedAt = geometry();
+}
+
 void ImportPageWindowController::hideEvent(QHideEvent* event)
 {
-    UserDefaults::standard().setObject(saveGeometry(), frameAutosaveName);
+    // Closed where it opened, the window leaves what is stored as it was.
+    if (geometry() != m_openedAt)
+        UserDefaults::standard().setObject(saveGeometry(), frameAutosaveName);
     QWidget::hideEvent(event);
 }

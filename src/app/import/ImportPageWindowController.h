@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -25,11 +26,12 @@ public:
     void setImportPage(const QString& text) { m_importPage = text; }
 
 Q_SIGNALS:
-    // The Import button was pressed, or Return in the address field.
+    // The Import button was pressed, or Return anywhere in the window.
     void importRequested();
 
 protected:
-    // The frame is kept for the next run.
+    // The frame the user moved or resized the window to is kept for the next run.
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -37,4 +39,5 @@ private:
     SegmentedControl* m_encodingControl;
     QPushButton* m_importButton;
     QString m_importPage;
+    QRect m_openedAt;
 };

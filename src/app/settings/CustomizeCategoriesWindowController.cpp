@@ -1,5 +1,6 @@
 #include "app/settings/CustomizeCategoriesWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/ShapeSelectionView.h"
@@ -79,6 +80,7 @@ void CustomizeCategoriesWindowController::windowDidLoad()
     column->addWidget(m_tableView);
     column->addLayout(buttons);
     resize(kCategoryColumnWidth + kDescriptionColumnWidth + 40, 420);
+    DialogKeys{m_saveButton, nullptr, {}}.install(*this);
 }
 
 void CustomizeCategoriesWindowController::saveCategories()

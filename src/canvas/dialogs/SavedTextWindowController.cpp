@@ -1,5 +1,6 @@
 #include "canvas/dialogs/SavedTextWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/Format.h"
 #include "platform/UserDefaults.h"
 
@@ -98,6 +99,7 @@ SavedTextWindowController::SavedTextWindowController(QWidget* parent)
     layout->setColumnStretch(0, 2);
     layout->setColumnStretch(1, 3);
     resize(720, 420);
+    DialogKeys{m_chooseButton, nullptr, {}}.install(*this);
 
     refreshTableView();
 }

@@ -1,5 +1,7 @@
 #include "publish/feedback/FeedbackWindowController.h"
 
+#include "platform/DialogKeys.h"
+
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +25,6 @@ FeedbackWindowController::FeedbackWindowController(QWidget* parent)
     m_experienceMatrix->setObjectName(QStringLiteral("experienceMatrix"));
     m_sendEmailButton->setObjectName(QStringLiteral("sendEmailButton"));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_sendEmailButton->setDefault(true);
 
     auto* choices = new QHBoxLayout(m_experienceMatrix);
     choices->setContentsMargins(0, 0, 0, 0);
@@ -46,6 +47,7 @@ FeedbackWindowController::FeedbackWindowController(QWidget* parent)
     buttons->addWidget(m_sendEmailButton);
     column->addLayout(buttons);
     resize(480, 340);
+    DialogKeys{m_sendEmailButton, m_cancelButton, {}}.install(*this);
 }
 
 const QStringList& FeedbackWindowController::experienceLevels()

@@ -1,6 +1,7 @@
 #include "publish/log/ConnectionLogWindowController.h"
 
 #include "platform/Alert.h"
+#include "platform/DialogKeys.h"
 #include "platform/Pasteboard.h"
 #include "platform/WindowFront.h"
 
@@ -37,6 +38,8 @@ ConnectionLogWindowController::ConnectionLogWindowController(QWidget* parent)
     buttons->addWidget(m_button);
     column->addLayout(buttons);
     resize(560, 420);
+    // Nothing to answer: Escape closes the log.
+    DialogKeys{}.install(*this);
 }
 
 void ConnectionLogWindowController::showLog(const QString& title, const QString& log)

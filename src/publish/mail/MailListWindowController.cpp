@@ -1,6 +1,7 @@
 #include "publish/mail/MailListWindowController.h"
 
 #include "platform/Alert.h"
+#include "platform/DialogKeys.h"
 #include "platform/FilePanel.h"
 #include "platform/NotificationCenter.h"
 #include "platform/UserDefaults.h"
@@ -64,6 +65,8 @@ MailListWindowController::MailListWindowController(QWidget* parent)
     layout->addWidget(m_notesLabel);
     layout->addLayout(buttons);
     resize(520, 480);
+    // Its buttons act on the people chosen; none is the answer, and Escape closes the window.
+    DialogKeys{}.install(*this);
     connect(m_toButton, &QPushButton::clicked, this, &MailListWindowController::grabTOContacts);
     connect(m_ccButton, &QPushButton::clicked, this, &MailListWindowController::grabCCContacts);
     connect(m_bccButton, &QPushButton::clicked, this, &MailListWindowController::grabBCCContacts);

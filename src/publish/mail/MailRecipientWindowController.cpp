@@ -67,7 +67,6 @@ MailRecipientWindowController::MailRecipientWindowController(bool responsive, QW
     setObjectName(QStringLiteral("MailRecipientWindowController"));
     setWindowTitle(tr("Send Email"));
     setWindowModality(Qt::WindowModal);
-    m_sendMailButton->setDefault(true);
 
     auto* addresses = new QFormLayout;
     addresses->addRow(tr("Subject:"), m_mailSubjectTextField);
@@ -106,6 +105,7 @@ MailRecipientWindowController::MailRecipientWindowController(bool responsive, QW
     }
     layout->addLayout(buttons);
     resize(560, 0);
+    DialogKeys{m_sendMailButton, m_cancelButton, {}}.install(*this);
 
     for (QPlainTextEdit* view : {m_toFieldTextView, m_ccFieldTextView, m_bccFieldTextView})
         connect(view, &QPlainTextEdit::textChanged, this, [this] { m_saveAsDefaultButton->setText(kSave); });

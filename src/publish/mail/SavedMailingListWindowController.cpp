@@ -1,5 +1,6 @@
 #include "publish/mail/SavedMailingListWindowController.h"
 
+#include "platform/DialogKeys.h"
 #include "platform/NotificationCenter.h"
 
 #include <QFormLayout>
@@ -71,6 +72,8 @@ SavedMailingListWindowController::SavedMailingListWindowController(QWidget* pare
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
     resize(720, 420);
+    // Its buttons act on the list chosen; none is the answer, and Escape closes the window.
+    DialogKeys{}.install(*this);
 
     connect(m_tableView, &QListWidget::currentRowChanged, this,
             &SavedMailingListWindowController::updateMailingListTextViews);

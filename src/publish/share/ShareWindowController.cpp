@@ -1,6 +1,7 @@
 #include "publish/share/ShareWindowController.h"
 
 #include "platform/Bundle.h"
+#include "platform/DialogKeys.h"
 #include "profile/DataCentre.h"
 
 #include <QHBoxLayout>
@@ -135,6 +136,8 @@ ShareWindowController::ShareWindowController(QWidget* parent)
     row->addStretch();
     row->addWidget(m_closeButton);
     column->addLayout(row);
+    // Each share button shares its own way, none by default; Close is the only answer.
+    DialogKeys{nullptr, m_closeButton, {}}.install(*this);
 }
 
 void ShareWindowController::windowDidLoad()

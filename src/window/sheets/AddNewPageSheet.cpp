@@ -1,6 +1,7 @@
 #include "window/sheets/AddNewPageSheet.h"
 
 #include "platform/Alert.h"
+#include "platform/DialogKeys.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
@@ -100,7 +101,6 @@ void AddNewPageSheet::showAddNewSheet(Setup kind)
         m_addNewPageViewController->deleteLater();
     auto* sheet = new AddNewPageViewController(&m_window);
     m_addNewPageViewController = sheet;
-    sheet->open();
     sheet->basicSetup();
 
     const QString fileType =
@@ -141,6 +141,10 @@ void AddNewPageSheet::showAddNewSheet(Setup kind)
     connect(sheet->addNewPageButton(), &QPushButton::clicked, this, &AddNewPageSheet::saveNewPage);
     connect(sheet->chooseTemplateButton(), &QPushButton::clicked, this,
             [] { ApplicationActions::send(kShowTemplate); });
+    // Without an add button the sheet goes on to the template chooser.
+    QPushButton* accepting = setup.addTitle ? sheet->addNewPageButton() : sheet->chooseTemplateButton();
+    DialogKeys{accepting, sheet->cancelButton(), {}}.install(*sheet);
+    sheet->open();
 }
 
 void AddNewPageSheet::prepareDirectAddNewPage(const QString& fileName)

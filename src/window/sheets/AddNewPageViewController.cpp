@@ -68,7 +68,6 @@ AddNewPageViewController::AddNewPageViewController(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(m_cancelButton);
     buttons->addWidget(m_addNewPageButton);
-    m_addNewPageButton->setDefault(true);
     form->addRow(buttons);
     windowDidLoad();
 }

@@ -1,6 +1,7 @@
 #include "window/source/SourceCodeWindowController.h"
 
 #include "document/facade/SKTDocument.h"
+#include "platform/DialogKeys.h"
 #include "platform/WindowFront.h"
 
 #include <QFontDatabase>
@@ -28,6 +29,8 @@ SourceCodeWindowController::SourceCodeWindowController(SKTDocument& document)
     buttons->addWidget(m_grabCodeButton);
     layout->addLayout(buttons);
     resize(760, 620);
+    // The code is read and copied: Escape closes the window.
+    DialogKeys{}.install(*this);
 
     connect(m_grabCodeButton, &QPushButton::clicked, &document, &SKTDocument::grabSourceCode);
 }
