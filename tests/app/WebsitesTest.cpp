@@ -477,7 +477,7 @@ TEST_F(WebsitesTest, AReadyMadeWebsiteIsCopiedAndOpened)
     const QList<QPushButton*> buttons = chooserWindow().scrollView()->widget()->findChildren<QPushButton*>(
         QStringLiteral("websiteLevelButton"));
     ASSERT_EQ(buttons.size(), 2);
-    EXPECT_EQ(buttons.at(1)->geometry(), QRect(0, 350, 1000, 300));
+    EXPECT_EQ(buttons.at(1)->geometry(), QRect(0, 350, chooserWindow().scrollView()->widget()->width(), 300));
 
     const QString site = pathInHome(QStringLiteral("sites/harbour"));
     QDir(site).removeRecursively();
@@ -503,6 +503,39 @@ TEST_F(WebsitesTest, AReadyMadeWebsiteIsCopiedAndOpened)
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->websiteTitleTextField()->text(), QStringLiteral("Harbour"));
     window->cancelWebsiteSettingsWindowControllerSheet();
+}
+
+// The chooser scrolls the ready-made websites up and down only: each title and description shows whole,
+// inside the width it shows, and a row that takes the focus from the keyboard leaves the previews where they
+// were.
+TEST_F(WebsitesTest, TheReadyMadeWebsitesShowWithinTheChoosersWidth)
+{
+    delegate->sendActionNamed(QStringLiteral("showSiteLevelTemplate"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooserWindow()));
+    QScrollArea* scroll = chooserWindow().scrollView();
+    QWidget* list = scroll->widget();
+    ASSERT_EQ(list->objectName(), QStringLiteral("websiteLevelList"));
+    QStringList texts;
+    for (QLabel* label : list->findChildren<QLabel*>()) {
+        if (!label->text().isEmpty())
+            texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Harbour"))) << texts.join(u'|').toStdString();
+
+    for (int press = 0; press <= 2; ++press) {
+        SCOPED_TRACE(press);
+        EXPECT_EQ(list->mapTo(scroll->viewport(), QPoint(0, 0)).x(), 0);
+        for (QLabel* label : list->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            const QRect shown(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
+            EXPECT_GE(shown.left(), 0) << label->text().toStdString();
+            EXPECT_LE(shown.right(), scroll->viewport()->width() - 1) << label->text().toStdString();
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &chooserWindow(),
+                        Qt::Key_Tab);
+    }
 }
 
 // Two website folders of one name, open one after the other and then side by side: each window lists, shows

@@ -203,6 +203,8 @@ QWidget* TemplateChooser::templateGrid()
     setBackground(grid, QStringLiteral("000000"));
     setBackground(scroll->viewport(), QStringLiteral("000000"));
     scroll->setFrameShape(QFrame::NoFrame);
+    // The list follows the scroll view's width; the grid keeps its own size.
+    scroll->setWidgetResizable(false);
     scroll->setWidget(grid);
     return grid;
 }

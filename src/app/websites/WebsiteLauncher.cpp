@@ -26,6 +26,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
@@ -48,23 +49,63 @@ constexpr int kTileSize = 190;
 constexpr int kSiteRowHeight = 300;
 constexpr int kSitePreviewSize = 200;
 const QSize kSiteListSize(1000, 1850);
+// The texts keep this much room at each side of the list.
+constexpr int kThemeTextMargin = 100;
+// The frame a row or text of the list was laid out in, for a list of the designed width.
+const char* const kDesignedFrame = "velkDesignedFrame";
 const QString kOpenInAnotherCopy = QStringLiteral("This website is open in another copy");
 const QString kOpenInAnotherCopyText = QStringLiteral(
     "\"%1\" is open in another running copy of %2 as well. Each copy asks before it saves over a "
     "page that the other stored since; edit each page in one copy only.");
+
+// Places a row or text of the list across its width, keeping its designed margin at each side and growing
+// it down as far as its text needs at that width.
+void followListWidth(QWidget& child, int listWidth)
+{
+    const QRect designed = child.property(kDesignedFrame).toRect();
+    const int width = std::max(0, listWidth - 2 * designed.x());
+    child.setGeometry(designed.x(), designed.y(), width,
+                      std::max(designed.height(), child.heightForWidth(width)));
+}
+
+// The list is as wide as the scroll view shows it, which has no sideways scroller: a wider list would hide
+// the ends of its texts, or, scrolled sideways to show a row that takes the focus, its first previews, with
+// no way back.
+class ListWidthFollower : public QObject {
+public:
+    explicit ListWidthFollower(QWidget& list)
+        : QObject(&list)
+    {
+        list.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize && watched == parent()) {
+            const int width = static_cast<QWidget*>(watched)->width();
+            for (QWidget* child : watched->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (child->property(kDesignedFrame).isValid())
+                    followListWidth(*child, width);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QLabel* themeText(QWidget* parent, const QString& text, const QRect& frame, int size)
 {
     auto* label = new QLabel(text, parent);
     // A site's title and description are the text of its settings file, shown as written.
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(frame);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label->setWordWrap(true);
     QFont font(kThemeFont);
     font.setPointSize(size);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    label->setProperty(kDesignedFrame, frame);
+    followListWidth(*label, kSiteListSize.width());
     return label;
 }
 
@@ -145,13 +186,17 @@ void WebsiteLauncher::showSiteLevelTemplate()
     scroll->setFrameShape(QFrame::Box);
     auto* list = new FlippedNSView;
     list->setObjectName(QStringLiteral("websiteLevelList"));
-    list->setFixedSize(kSiteListSize);
+    list->resize(kSiteListSize);
+    list->setFixedHeight(kSiteListSize.height());
+    new ListWidthFollower(*list);
     list->setAutoFillBackground(true);
     QPalette palette = list->palette();
     palette.setColor(QPalette::Window, Qt::black);
     list->setPalette(palette);
     scroll->viewport()->setPalette(palette);
-    themeText(list, QStringLiteral("%1 Themes in Collection").arg(count), QRect(100, 0, 800, 40), 30);
+    const int textWidth = kSiteListSize.width() - 2 * kThemeTextMargin;
+    themeText(list, QStringLiteral("%1 Themes in Collection").arg(count),
+              QRect(kThemeTextMargin, 0, textWidth, 40), 30);
     for (int i = 0; i < count; ++i) {
         const WebsiteObject& site = m_templateSiteArray.at(i);
         const int top = kSiteRowHeight * i + 50;
@@ -159,7 +204,8 @@ void WebsiteLauncher::showSiteLevelTemplate()
         button->setObjectName(QStringLiteral("websiteLevelButton"));
         button->setFlat(true);
         button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
-        button->setGeometry(0, top, kSiteListSize.width(), kSiteRowHeight);
+        button->setProperty(kDesignedFrame, QRect(0, top, kSiteListSize.width(), kSiteRowHeight));
+        followListWidth(*button, kSiteListSize.width());
         button->setProperty("tag", i);
         button->setCursor(Qt::PointingHandCursor);
         connect(button, &QPushButton::clicked, this, [this, i] { launchSelectedTemplateWebsite(i); });
@@ -171,13 +217,14 @@ void WebsiteLauncher::showSiteLevelTemplate()
                 preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
             preview->setAttribute(Qt::WA_TransparentForMouseEvents);
         }
-        themeText(list, site.websiteTitle, QRect(100, top + 210, 800, 30), 20)
+        themeText(list, site.websiteTitle, QRect(kThemeTextMargin, top + 210, textWidth, 30), 20)
             ->setAttribute(Qt::WA_TransparentForMouseEvents);
-        themeText(list, site.websiteDescription, QRect(100, top + 250, 800, 50), 12)
+        themeText(list, site.websiteDescription, QRect(kThemeTextMargin, top + 250, textWidth, 50), 12)
             ->setAttribute(Qt::WA_TransparentForMouseEvents);
         // The button lies over its row and takes its clicks.
         button->raise();
     }
+    scroll->setWidgetResizable(true);
     scroll->setWidget(list);
     WindowFront::bringToFront(window);
 }
