@@ -219,6 +219,7 @@ TEST_F(MailSettingsSheetTest, TestMailReachesTheTypedAddress)
     EXPECT_EQ(alerts.records()[0].buttons,
               (QStringList{QStringLiteral("Proceed"), QStringLiteral("Cancel")}));
     EXPECT_EQ(alerts.records()[1].message, QStringLiteral("Mail Sent"));
+    EXPECT_EQ(alerts.records()[1].style, Alert::Informational);
     EXPECT_TRUE(alerts.records()[1].informative.startsWith(
         QStringLiteral("The test email has been sent to %1, you should receive it")
             .arg(SmtpTestServer::kUser)));

@@ -172,6 +172,8 @@ protected:
         sendFromSheet(document);
         EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Mail Sent")})
             << "nothing left out, nothing refused";
+        // Good news is told as such, not under a warning sign.
+        EXPECT_TRUE(!alerts.records().isEmpty() && alerts.records().last().style == Alert::Informational);
         const QList<QJsonObject> messages = server.messages();
         EXPECT_EQ(messages.size(), before + 1);
         return messages.size() == before + 1 ? messages.last() : QJsonObject();

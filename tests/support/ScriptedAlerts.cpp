@@ -19,7 +19,8 @@ ScriptedAlerts::ScriptedAlerts()
                 index = 0;
         }
         const QString escape = alert.keepingButton() < 0 ? QString() : buttons.at(alert.keepingButton());
-        m_records.append({alert.messageText, alert.informativeText, buttons, buttons.at(index), escape});
+        m_records.append(
+            {alert.messageText, alert.informativeText, buttons, buttons.at(index), escape, alert.style});
         return index;
     });
 }

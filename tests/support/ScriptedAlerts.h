@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Alert.h"
 #include "platform/FilePanel.h"
 
 #include <QString>
@@ -19,6 +20,7 @@ public:
         QStringList buttons;
         QString answer;
         QString escape; // the title of the answer Escape gives; null where it gives none
+        Alert::Style style = Alert::Warning;
     };
 
     ScriptedAlerts();

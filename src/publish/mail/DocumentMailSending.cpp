@@ -396,7 +396,9 @@ void DocumentMailSending::hideProgress()
 void DocumentMailSending::mailSentSuccessfully()
 {
     hideProgress();
-    Alert(kMailSent, kMailSentText.arg(m_smtpFromAddress), {kOK}).runModal(window());
+    Alert sent(kMailSent, kMailSentText.arg(m_smtpFromAddress), {kOK});
+    sent.style = Alert::Informational;
+    sent.runModal(window());
 }
 
 void DocumentMailSending::mailSentFailed()

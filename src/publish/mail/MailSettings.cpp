@@ -224,8 +224,10 @@ void MailSettings::finishSend(bool sent, const QString& details)
 
 void MailSettings::mailSentSuccessfully()
 {
-    Alert(kMailSentMessage, kMailSentInformative.arg(m_mailSettingsWindowController->mailAddress()->text()))
-        .runModal(m_mailSettingsWindowController);
+    Alert sent(kMailSentMessage,
+               kMailSentInformative.arg(m_mailSettingsWindowController->mailAddress()->text()));
+    sent.style = Alert::Informational;
+    sent.runModal(m_mailSettingsWindowController);
 }
 
 void MailSettings::mailSentFailed()
