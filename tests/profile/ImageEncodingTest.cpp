@@ -64,6 +64,9 @@ TEST_F(ImageEncodingTest, PngFilesCarryTheResolutionOfThePointSize)
         {2.0, 144, 200, DataCentre::quickPNGRepresentationOfImage},
         {1.0, 72, 1000, DataCentre::quickPNGRepresentationOfImage, QImage::Format_ARGB32_Premultiplied},
         {1.0, 72, 700, DataCentre::quickPNGRepresentationOfImage, QImage::Format_RGB32},
+        // Rows of colour indices: a palette picture chosen for a profile page, or a drawing of two colours.
+        {1.0, 72, 300, DataCentre::quickPNGRepresentationOfImage, QImage::Format_Indexed8},
+        {1.0, 72, 100, DataCentre::quickPNGRepresentationOfImage, QImage::Format_Mono},
         {1.0, 72, 30, DataCentre::quickPNGRepresentationOfImage}};
     for (const auto& c : cases) {
         const QImage image = noiseImage(c.side, c.pixelRatio).convertToFormat(c.format);

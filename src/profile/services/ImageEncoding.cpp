@@ -265,6 +265,10 @@ QByteArray quickPNGRepresentationOfImage(const QImage& image)
 {
     if (image.isNull())
         return {};
+    // The rows of a palette picture hold indices into its colour table, which a row on its own lacks (and
+    // two pictures of the same indices in other colours would pack alike): its colours are packed instead.
+    if (image.colorCount() > 0)
+        return quickPNGRepresentationOfImage(image.convertToFormat(QImage::Format_ARGB32));
     const bool alpha = !isOpaque(image);
     const QByteArray rows = packedRows(image, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
     if (rows.isEmpty())
