@@ -105,7 +105,9 @@ void ContactViewController::listContacts(const ContactStore::Contents& contents)
     if (isVisible())
         m_peoplePickerView->setFocus();
     Q_EMIT contactsListed();
-    if (!m_addressBook.problems().isEmpty()) {
+    // A sheet cancelled while it read says nothing after it has gone: the files are read, and named, again
+    // when it is opened again.
+    if (isVisible() && !m_addressBook.problems().isEmpty()) {
         Alert alert(kFilesNotRead, m_addressBook.problems().join(u'\n'), {QStringLiteral("OK")});
         alert.runModal(this);
     }

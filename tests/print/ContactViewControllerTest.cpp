@@ -184,6 +184,25 @@ TEST_F(ContactViewControllerTest, ChoosingNobodyIsRefusedAndEmptiesTheRecordsOfA
     EXPECT_TRUE(contacts.isVisible());
 }
 
+TEST_F(ContactViewControllerTest, ASheetCancelledWhileReadingNamesNoFileAfterItHasGone)
+{
+    const QString huge = QDir(folder).filePath(QStringLiteral("huge.vcf"));
+    write(huge, kBob);
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.resize(50LL * 1024 * 1024));
+    }
+    ContactViewController& contacts = openSheetWhileReading();
+    QTest::keyClick(&contacts, Qt::Key_Escape);
+    EXPECT_FALSE(contacts.isVisible());
+    ASSERT_TRUE(waitUntil([&] { return !contacts.isReading(); }));
+    EXPECT_TRUE(alerts.records().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+
+    openSheet();
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Some contact files were not read"));
+}
+
 TEST_F(ContactViewControllerTest, FilesAddedInTheSheetAreReadAndAHugeOneIsNamed)
 {
     const QString huge = QDir(folder).filePath(QStringLiteral("huge.vcf"));
