@@ -1,6 +1,10 @@
 #include "WindowTestSupport.h"
 
+#include "window/pagelist/TilePictures.h"
 #include "window/pages/VelkNSButton.h"
+
+#include <QFile>
+#include <QTest>
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -78,6 +82,25 @@ TEST_F(CurrentPageTileTest, TheSingleResolutionPageImageIsLoaded)
     QFile::remove(pathInHome(QStringLiteral("p.png")));
     window.updateCurrentlySelectedVelkButton();
     EXPECT_TRUE(page->image().isNull());
+}
+
+// A tile that asked for its picture before the page was saved keeps the picture the save gave it: the read
+// that ends afterwards brings the screenshot as it was.
+TEST_F(CurrentPageTileTest, APictureReadBeforeASaveDoesNotComeBackOverTheSavedOne)
+{
+    SKTWindowController& window = openWindow();
+    const QString twice = picture(QStringLiteral("p@2x.png"), Qt::blue);
+    picture(QStringLiteral("p.png"), Qt::blue);
+    VelkNSButton* page = tile(window, QStringLiteral("p.velkpage"), twice);
+    window.setSiteIconArray({page});
+    TilePictures::readWhenShown(*page);
+    Q_EMIT page->pictureWanted();
+    // The save writes the new screenshot and gives the tile its picture before the read ends.
+    picture(QStringLiteral("p.png"), Qt::red);
+    window.updateCurrentlySelectedVelkButton();
+    ASSERT_EQ(page->image().pixelColor(0, 0), QColor(Qt::red));
+    QTest::qWait(300);
+    EXPECT_EQ(page->image().pixelColor(0, 0), QColor(Qt::red));
 }
 
 } // namespace

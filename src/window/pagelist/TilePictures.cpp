@@ -80,8 +80,11 @@ void readWhenShown(VelkNSButton& tile)
         [&tile, source] {
             // The watcher goes with the tile: a picture read for a tile that went is dropped.
             auto* watcher = new PictureWatcher(&tile);
+            // A tile given its picture meanwhile (by a save of its page) keeps it: the read may have found
+            // the screenshot the save replaced.
             QObject::connect(watcher, &PictureWatcher::finished, &tile, [&tile, watcher] {
-                tile.setImage(watcher->result());
+                if (tile.image().isNull())
+                    tile.setImage(watcher->result());
                 watcher->deleteLater();
             });
             watcher->setFuture(QtConcurrent::run(readSource, source));
