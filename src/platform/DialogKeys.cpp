@@ -425,6 +425,14 @@ KeysOfWindow* keysOf(const QWidget& window)
     return window.findChild<KeysOfWindow*>(kKeysName, Qt::FindDirectChildrenOnly);
 }
 
+// Whether the object a key goes to is a widget. Qt also hands the application's filters the items of its own
+// libraries while they are taken down (a web view's, as the view goes), whose dynamic type the undefined
+// behaviour sanitizer cannot check; the flag read here is the object's own and sound to read.
+__attribute__((no_sanitize("vptr"))) bool isWidget(const QObject& object)
+{
+    return object.isWidgetType();
+}
+
 // Tab is taken before the focused control sees it: a text area would type it and a table walk its cells.
 // So are the arrows in a table's cells, which the table would otherwise take for its own current cell.
 class KeyRouter : public QObject {
@@ -441,7 +449,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        if (event->type() != QEvent::KeyPress || !isWidget(*watched))
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool arrow = key->key() == Qt::Key_Up || key->key() == Qt::Key_Down ||
