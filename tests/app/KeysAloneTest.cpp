@@ -813,25 +813,6 @@ protected:
         NamedPageAppTest::TearDown();
     }
 
-    static QByteArray storedSettings()
-    {
-        UserDefaults::standard().synchronize();
-        QFile file(UserDefaults::standard().storageFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QAction* menuItem(const char* action) const
-    {
-        delegate->validateAllMenuItems();
-        for (QMenu* menu : delegate->mainMenu().menus()) {
-            for (QAction* item : menu->actions()) {
-                if (MainMenu::actionName(item) == QLatin1String(action))
-                    return item;
-            }
-        }
-        return nullptr;
-    }
-
     // The window by its name, or the window (a popover) holding the content of that name; of two windows so
     // named (a catalogue's settings beside those of its document window), the one the document window owns.
     QWidget* shownWindow(const KeyedWindow& row) const
@@ -897,7 +878,7 @@ protected:
             reviewEmail();
             break;
         case Reached::AddPhotoSettings:
-            addPhotoSettings();
+            scanFolderOfOnePhoto();
             break;
         case Reached::Button:
             pressIn(row.action, row.through);
@@ -947,18 +928,6 @@ protected:
         sheet->mailSubjectTextField()->setText(QStringLiteral("News"));
         sheet->toFieldTextView()->setPlainText(QStringLiteral("a@x.test"));
         QTest::mouseClick(sheet->sendMailButton(), Qt::LeftButton);
-    }
-
-    void addPhotoSettings()
-    {
-        const QString photo = pathInHome(QStringLiteral("photos/one.jpg"));
-        QDir().mkpath(QFileInfo(photo).path());
-        QImage image(QSize(40, 30), QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        ASSERT_TRUE(image.save(photo));
-        panels.choose({QFileInfo(photo).path()});
-        alerts.answer(QStringLiteral("Next"));
-        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
     }
 
     // Opens the window through its menu item and presses its button.

@@ -7,6 +7,7 @@
 #include "profile/LaunchInitialisation.h"
 #include "publish/ftp/FTPAccount.h"
 #include "support/FtpTestServer.h"
+#include "support/StoredFtpAccount.h"
 #include "support/WaitUntil.h"
 
 #include <QDirIterator>
@@ -149,13 +150,7 @@ protected:
         // The account as the settings file every product shared holds it.
         UserDefaults& defaults = UserDefaults::standard();
         defaults.setStorageFile(UserDefaults::sharedStorageFile());
-        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
-        defaults.setObject(FtpTestServer::kUser, FTPAccount::kUsername);
-        defaults.setObject(FtpTestServer::kPassword, FTPAccount::kPassword);
-        defaults.setObject(QString::number(ftp.port()), FTPAccount::kPortNumber);
-        defaults.setObject(QStringLiteral("FTP"), FTPAccount::kConnectionType);
-        defaults.setObject(QString(), FTPAccount::kRemotePath);
-        defaults.setObject(kBaseURL, FTPAccount::kBaseURL);
+        storeFtpAccount(ftp.port(), FtpTestServer::kUser, FtpTestServer::kPassword, kBaseURL);
         defaults.setStorageFile(pathInHome(QStringLiteral("defaults.ini")));
         sharedSettings = fileBytes(UserDefaults::sharedStorageFile());
         ASSERT_FALSE(sharedSettings.isEmpty());

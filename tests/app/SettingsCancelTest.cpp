@@ -83,25 +83,6 @@ protected:
         defaults.synchronize();
     }
 
-    static QByteArray storedSettings()
-    {
-        UserDefaults::standard().synchronize();
-        QFile file(UserDefaults::standard().storageFile());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    QAction* menuItem(const char* action) const
-    {
-        delegate->validateAllMenuItems();
-        for (QMenu* menu : delegate->mainMenu().menus()) {
-            for (QAction* item : menu->actions()) {
-                if (MainMenu::actionName(item) == QLatin1String(action))
-                    return item;
-            }
-        }
-        return nullptr;
-    }
-
     static QWidget* shownWindow(const char* objectName)
     {
         for (QWidget* window : visibleWindows()) {
@@ -149,9 +130,8 @@ protected:
                 !qobject_cast<QAbstractSpinBox*>(widget) && !qobject_cast<QComboBox*>(widget))
                 continue;
             const QString kind = QString::fromLatin1(widget->metaObject()->className());
-            const QString name = widget->objectName().isEmpty()
-                                     ? kind + u'#' + QString::number(seen[kind]++)
-                                     : widget->objectName();
+            const QString name = widget->objectName().isEmpty() ? kind + u'#' + QString::number(seen[kind]++)
+                                                                : widget->objectName();
             found.append({name, widget});
         }
         return found;
@@ -281,8 +261,8 @@ TEST_P(SettingsCancelTest, CancelLeavesTheSettingsAsTheWindowFoundThem)
     EXPECT_EQ(storedSettings(), storedBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySettingsWindowWithACancel, SettingsCancelTest, ::testing::ValuesIn(kWindowsWithACancel),
-                         cancelledWindowName);
+INSTANTIATE_TEST_SUITE_P(EverySettingsWindowWithACancel, SettingsCancelTest,
+                         ::testing::ValuesIn(kWindowsWithACancel), cancelledWindowName);
 
 namespace {
 class TestedPortTest : public SettingsWindowTest {};
@@ -317,14 +297,16 @@ TEST_F(TestedPortTest, APortTriedWithTestAndCancelledLeavesTheAccountWorking)
     EXPECT_EQ(testAccount(*sheet), (QStringList{QStringLiteral("Would you like to test connection?"),
                                                 QStringLiteral("Upload Failed - Please Check Settings")}));
     QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("cancelButton")), Qt::LeftButton);
-    EXPECT_EQ(UserDefaults::standard().stringForKey(FTPAccount::kPortNumber), QString::number(ftpServer.port()));
+    EXPECT_EQ(UserDefaults::standard().stringForKey(FTPAccount::kPortNumber),
+              QString::number(ftpServer.port()));
 
     sheet = open(ftpRow);
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(port->text(), QString::number(ftpServer.port()));
     // The upload goes through; only the web check fails, as no web server shows the folder here.
-    EXPECT_EQ(testAccount(*sheet), (QStringList{QStringLiteral("Would you like to test connection?"),
-                                                QStringLiteral("File Upload Test:  Success \nWeb Access Test: Failed")}));
+    EXPECT_EQ(testAccount(*sheet),
+              (QStringList{QStringLiteral("Would you like to test connection?"),
+                           QStringLiteral("File Upload Test:  Success \nWeb Access Test: Failed")}));
     EXPECT_TRUE(QFileInfo(ftpServer.local(QStringLiteral("/www/app_ftp_test.html"))).isFile());
 }
 

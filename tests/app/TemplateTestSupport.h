@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,20 @@ protected:
         runAs(product);
         delegate = std::make_unique<SKTAppDelegate>();
         launchApplication(*delegate, {});
+    }
+
+    // A folder of one photo chosen for the photo timeline, its scan's summary answered "Next": the settings
+    // asked for before photos are added come next.
+    void scanFolderOfOnePhoto()
+    {
+        const QString photo = pathInHome(QStringLiteral("photos/one.jpg"));
+        QDir().mkpath(QFileInfo(photo).path());
+        QImage image(QSize(40, 30), QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        ASSERT_TRUE(image.save(photo));
+        panels.choose({QFileInfo(photo).path()});
+        alerts.answer(QStringLiteral("Next"));
+        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
     }
 
     // A template document of a page file and its previews, the larger one of the size given.

@@ -73,14 +73,7 @@ TEST_F(WindowPlacementTest, TheAddPhotoSettingsOpenOverTheTimelineShowingTheirCo
     delegate->sendActionNamed(QStringLiteral("saveNewWebsite"));
     SKTWindowController* timeline = documentWindowInFront();
     ASSERT_NE(timeline, nullptr);
-    const QString photo = pathInHome(QStringLiteral("photos/one.jpg"));
-    QDir().mkpath(QFileInfo(photo).path());
-    QImage image(QSize(40, 30), QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    ASSERT_TRUE(image.save(photo));
-    panels.choose({QFileInfo(photo).path()});
-    alerts.answer(QStringLiteral("Next"));
-    delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+    scanFolderOfOnePhoto();
     AddPhotoSettingsWindowController* settings = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {

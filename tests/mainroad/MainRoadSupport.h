@@ -20,8 +20,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QDrag>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -122,6 +125,17 @@ protected:
         click(toolbar->widgetForAction(item));
     }
 
+    // The photo saved as a JPEG file of the name in the user's pictures, then added to the page through the
+    // toolbar and the open panel.
+    void addPhotoFromToolbar(const SKTWindowController& window, const QImage& photo, const QString& name)
+    {
+        const QString path = pathInHome(QStringLiteral("Pictures/") + name);
+        QDir().mkpath(QFileInfo(path).path());
+        ASSERT_TRUE(photo.save(path, "JPG"));
+        panels.choose({path});
+        clickToolbarItem(window, QStringLiteral("addNewImageToolbarItem"));
+    }
+
     // Types the text into the field as a user does and ends the edit with Return.
     static void typeInto(QLineEdit* field, const QString& text)
     {
@@ -175,7 +189,8 @@ protected:
     // As above with the thumbnail `pick` takes of those the chooser shows in `category` (none when it offers
     // none to take).
     using TemplatePick = std::function<TemplateIconButton*(const QList<TemplateIconButton*>&)>;
-    SKTWindowController* startNewWebsiteWith(const QString& site, const QString& category, const TemplatePick& pick)
+    SKTWindowController* startNewWebsiteWith(const QString& site, const QString& category,
+                                             const TemplatePick& pick)
     {
         QWidget* welcome = delegate->welcomeWindow();
         EXPECT_TRUE(welcome && welcome->isVisible()) << "the welcome window greets a new user";

@@ -1,13 +1,12 @@
 #include "MainRoadSupport.h"
 
 #include "document/format/PageText.h"
-#include "platform/UserDefaults.h"
 #include "publish/PagePublishing.h"
-#include "publish/ftp/FTPAccount.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
 #include "support/HeadlessChromium.h"
+#include "support/StoredFtpAccount.h"
 #include "window/pages/ListingIconView.h"
 #include "window/sheets/AddNewPageViewController.h"
 #include "window/views/FlippedNSView.h"
@@ -35,14 +34,8 @@ protected:
     void storeAccount()
     {
         ASSERT_TRUE(ftp.listening()) << ftp.output().toStdString();
-        UserDefaults& defaults = UserDefaults::standard();
-        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
-        defaults.setObject(FtpTestServer::kUser, FTPAccount::kUsername);
-        defaults.setObject(FtpTestServer::kPassword, FTPAccount::kPassword);
-        defaults.setObject(QString::number(ftp.port()), FTPAccount::kPortNumber);
-        defaults.setObject(QStringLiteral("FTP"), FTPAccount::kConnectionType);
-        defaults.setObject(QString(), FTPAccount::kRemotePath);
-        defaults.setObject(QStringLiteral("http://example.test"), FTPAccount::kBaseURL);
+        storeFtpAccount(ftp.port(), FtpTestServer::kUser, FtpTestServer::kPassword,
+                        QStringLiteral("http://example.test"));
     }
 
     // Adds a photo of two colours through the toolbar: its left half red, its right half blue.
@@ -54,11 +47,7 @@ protected:
             for (int x = photo.width() / 2; x < photo.width(); ++x)
                 photo.setPixel(x, y, qRgb(0, 0, 255));
         }
-        const QString path = pathInHome(QStringLiteral("Pictures/") + name);
-        QDir().mkpath(QFileInfo(path).path());
-        ASSERT_TRUE(photo.save(path, "JPG"));
-        panels.choose({path});
-        clickToolbarItem(window, QStringLiteral("addNewImageToolbarItem"));
+        addPhotoFromToolbar(window, photo, name);
     }
 
     // A website of two pages with a photo each, saved: answers the first page's document name.

@@ -1,12 +1,11 @@
 #include "MainRoadSupport.h"
 
 #include "model/SKTImage.h"
-#include "platform/UserDefaults.h"
 #include "publish/PagePublishing.h"
-#include "publish/ftp/FTPAccount.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
+#include "support/StoredFtpAccount.h"
 #include "window/sheets/AddNewPageViewController.h"
 
 #include <QDirIterator>
@@ -25,14 +24,7 @@ protected:
     void storeAccount(const QString& remotePath, const QString& baseURL)
     {
         ASSERT_TRUE(ftp.listening()) << ftp.output().toStdString();
-        UserDefaults& defaults = UserDefaults::standard();
-        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
-        defaults.setObject(FtpTestServer::kUser, FTPAccount::kUsername);
-        defaults.setObject(FtpTestServer::kPassword, FTPAccount::kPassword);
-        defaults.setObject(QString::number(ftp.port()), FTPAccount::kPortNumber);
-        defaults.setObject(QStringLiteral("FTP"), FTPAccount::kConnectionType);
-        defaults.setObject(remotePath, FTPAccount::kRemotePath);
-        defaults.setObject(baseURL, FTPAccount::kBaseURL);
+        storeFtpAccount(ftp.port(), FtpTestServer::kUser, FtpTestServer::kPassword, baseURL, remotePath);
     }
 
     // Adds the photo of the size from a JPEG file through the toolbar.
@@ -45,11 +37,7 @@ protected:
                     x, y,
                     qRgb(x * 255 / size.width(), y * 255 / size.height(), (x * 7919 + y * 104729) % 251));
         }
-        const QString path = pathInHome(QStringLiteral("Pictures/") + name);
-        QDir().mkpath(QFileInfo(path).path());
-        ASSERT_TRUE(photo.save(path, "JPG"));
-        panels.choose({path});
-        clickToolbarItem(window, QStringLiteral("addNewImageToolbarItem"));
+        addPhotoFromToolbar(window, photo, name);
     }
 
     // Publishes the window's page with its pictures and waits for the job; answers the alerts it showed.

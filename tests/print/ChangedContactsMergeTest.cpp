@@ -49,15 +49,21 @@ QByteArray vCards(const QList<Contact>& contacts)
     return cards;
 }
 
+// People on Oak St, one address each.
+QList<Contact> oakStreetPeople(int count)
+{
+    QList<Contact> contacts;
+    for (int i = 0; i < count; ++i)
+        contacts.append({i, {QStringLiteral("%1 Oak St").arg(i)}});
+    return contacts;
+}
+
 // A hundred people, every tenth with a second address.
 QList<Contact> hundredPeople()
 {
-    QList<Contact> contacts;
-    for (int i = 0; i < 100; ++i) {
-        contacts.append({i, {QStringLiteral("%1 Oak St").arg(i)}});
-        if (i % 10 == 0)
-            contacts.last().streets.append(QStringLiteral("%1 Mill Rd").arg(i));
-    }
+    QList<Contact> contacts = oakStreetPeople(100);
+    for (int i = 0; i < 100; i += 10)
+        contacts[i].streets.append(QStringLiteral("%1 Mill Rd").arg(i));
     return contacts;
 }
 
@@ -199,9 +205,7 @@ TEST_F(ChangedContactsMergeTest, ReplacingAfterTheListChangedLeavesExactlyTheCop
 TEST_F(ChangedContactsMergeTest, APageWithoutTagsMakesNoCopiesAndAMergeCopyOffersItsDesign)
 {
     SKTWindowController& window = designWithTags();
-    QList<Contact> contacts;
-    for (int i = 0; i < 6; ++i)
-        contacts.append({i, {QStringLiteral("%1 Oak St").arg(i)}});
+    QList<Contact> contacts = oakStreetPeople(6);
     merge(window, contacts);
     ASSERT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
     ASSERT_EQ(copiesInFolder().size(), 6);
@@ -261,9 +265,7 @@ TEST_F(ChangedContactsMergeTest, APageWithoutTagsMakesNoCopiesAndAMergeCopyOffer
 TEST_F(ChangedContactsMergeTest, AReplaceMergeRewritesOnlyTheCopiesWhoseContactOrDesignChanged)
 {
     SKTWindowController& window = designWithTags();
-    QList<Contact> contacts;
-    for (int i = 0; i < 6; ++i)
-        contacts.append({i, {QStringLiteral("%1 Oak St").arg(i)}});
+    QList<Contact> contacts = oakStreetPeople(6);
     merge(window, contacts);
     ASSERT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
     struct Stored {

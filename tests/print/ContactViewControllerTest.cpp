@@ -71,6 +71,16 @@ protected:
 
     void save() { QTest::mouseClick(sheet->saveContactsButton(), Qt::LeftButton); }
 
+    // A contact file in the folder larger than any is read: answers its path.
+    QString hugeContactFile() const
+    {
+        const QString huge = QDir(folder).filePath(QStringLiteral("huge.vcf"));
+        write(huge, kBob);
+        QFile file(huge);
+        EXPECT_TRUE(file.resize(50LL * 1024 * 1024));
+        return huge;
+    }
+
     QString folder;
     ContactStore store{pathInHome(QStringLiteral("contacts"))};
     QWidget window;
@@ -186,12 +196,7 @@ TEST_F(ContactViewControllerTest, ChoosingNobodyIsRefusedAndEmptiesTheRecordsOfA
 
 TEST_F(ContactViewControllerTest, ASheetCancelledWhileReadingNamesNoFileAfterItHasGone)
 {
-    const QString huge = QDir(folder).filePath(QStringLiteral("huge.vcf"));
-    write(huge, kBob);
-    {
-        QFile file(huge);
-        ASSERT_TRUE(file.resize(50LL * 1024 * 1024));
-    }
+    const QString huge = hugeContactFile();
     ContactViewController& contacts = openSheetWhileReading();
     QTest::keyClick(&contacts, Qt::Key_Escape);
     EXPECT_FALSE(contacts.isVisible());
@@ -205,12 +210,7 @@ TEST_F(ContactViewControllerTest, ASheetCancelledWhileReadingNamesNoFileAfterItH
 
 TEST_F(ContactViewControllerTest, FilesAddedInTheSheetAreReadAndAHugeOneIsNamed)
 {
-    const QString huge = QDir(folder).filePath(QStringLiteral("huge.vcf"));
-    write(huge, kBob);
-    {
-        QFile file(huge);
-        ASSERT_TRUE(file.resize(50LL * 1024 * 1024));
-    }
+    const QString huge = hugeContactFile();
     ContactViewController& contacts = openSheet();
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records()[0].message, QStringLiteral("Some contact files were not read"));

@@ -2,13 +2,12 @@
 
 #include "document/core/FormSettingsPanel.h"
 #include "platform/Alert.h"
-#include "platform/UserDefaults.h"
 #include "publish/PagePublishing.h"
-#include "publish/ftp/FTPAccount.h"
 #include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
+#include "support/StoredFtpAccount.h"
 #include "support/WaitUntil.h"
 #include "window/sheets/FormSettingsWindowController.h"
 
@@ -59,11 +58,7 @@ protected:
         PagePublishing::install();
         FormSettingsWindowController::install();
         ASSERT_TRUE(ftp.listening()) << ftp.output().toStdString();
-        UserDefaults& defaults = UserDefaults::standard();
-        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
-        defaults.setObject(FtpTestServer::kUser, FTPAccount::kUsername);
-        defaults.setObject(FtpTestServer::kPassword, FTPAccount::kPassword);
-        defaults.setObject(QString::number(ftp.port()), FTPAccount::kPortNumber);
+        storeFtpAccount(ftp.port(), FtpTestServer::kUser, FtpTestServer::kPassword, {});
 
         home = page(QStringLiteral("index"), QStringLiteral("Home"), {kBootstrappedForm});
         formPage(QStringLiteral("contact"), QStringLiteral("Contact"), QStringLiteral("owner@example.com"),

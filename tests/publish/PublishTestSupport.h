@@ -1,11 +1,10 @@
 #pragma once
 
 #include "document/facade/SKTDocument.h"
-#include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
-#include "publish/ftp/FTPAccount.h"
 #include "publish/ExportFiles.h"
 #include "publish/PagePublishing.h"
+#include "support/StoredFtpAccount.h"
 #include "support/VelkTest.h"
 #include "window/SKTWindowController.h"
 
@@ -82,19 +81,6 @@ protected:
         profile.responsiveDesign = true;
         profile.sectionWidth = 1000;
         profile.sectionHeight = 200;
-    }
-
-    // The publishing account of the FTP test server on 127.0.0.1 at the port.
-    static void storeFtpAccount(quint16 port, const QString& user, const QString& password, const QString& baseURL)
-    {
-        UserDefaults& defaults = UserDefaults::standard();
-        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
-        defaults.setObject(user, FTPAccount::kUsername);
-        defaults.setObject(password, FTPAccount::kPassword);
-        defaults.setObject(QString::number(port), FTPAccount::kPortNumber);
-        defaults.setObject(QStringLiteral("FTP"), FTPAccount::kConnectionType);
-        defaults.setObject(QString(), FTPAccount::kRemotePath);
-        defaults.setObject(baseURL, FTPAccount::kBaseURL);
     }
 
     std::vector<std::unique_ptr<SKTDocument>> documents;

@@ -1,12 +1,11 @@
 #include "window/WebsiteTestSupport.h"
 
-#include "platform/UserDefaults.h"
 #include "publish/PagePublishing.h"
-#include "publish/ftp/FTPAccount.h"
 #include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
+#include "support/StoredFtpAccount.h"
 #include "support/WaitUntil.h"
 
 // Publishing a whole website to pyftpdlib on 127.0.0.1.
@@ -21,12 +20,8 @@ protected:
         WebsiteTest::SetUp();
         PagePublishing::install();
         ASSERT_TRUE(ftp.listening()) << ftp.output().toStdString();
-        UserDefaults& defaults = UserDefaults::standard();
-        defaults.setObject(QStringLiteral("127.0.0.1"), FTPAccount::kServer);
-        defaults.setObject(FtpTestServer::kUser, FTPAccount::kUsername);
-        defaults.setObject(FtpTestServer::kPassword, FTPAccount::kPassword);
-        defaults.setObject(QString::number(ftp.port()), FTPAccount::kPortNumber);
-        defaults.setObject(QStringLiteral("http://example.test"), FTPAccount::kBaseURL);
+        storeFtpAccount(ftp.port(), FtpTestServer::kUser, FtpTestServer::kPassword,
+                        QStringLiteral("http://example.test"));
     }
     void TearDown() override
     {
@@ -68,7 +63,8 @@ protected:
     {
         QStringList names;
         for (const UploadItem& item : upload(window).uploadItemArray())
-            names << (item.remoteFolder.isEmpty() ? QString() : item.remoteFolder + u'/') + item.remoteFileName;
+            names << (item.remoteFolder.isEmpty() ? QString() : item.remoteFolder + u'/') +
+                         item.remoteFileName;
         return names;
     }
 
@@ -89,10 +85,11 @@ TEST_F(WebsitePublishTest, EveryPageGoesWithItsFolderFilesAndTheIconLast)
     publish(window).publishWebsiteWithImages();
     ASSERT_TRUE(waitUntil([&window] { return !upload(window).isUploading(); }));
 
-    EXPECT_EQ(alerts.records().first().informative,
-              QStringLiteral("Proceed will upload all files. This will update files with the same names on the "
-                             "server.\n\nCurrent FTP Settings:\nServer: 127.0.0.1\nUsername: velk\nRemote Path: "
-                             "\nBase URL: http://example.test"));
+    EXPECT_EQ(
+        alerts.records().first().informative,
+        QStringLiteral("Proceed will upload all files. This will update files with the same names on the "
+                       "server.\n\nCurrent FTP Settings:\nServer: 127.0.0.1\nUsername: velk\nRemote Path: "
+                       "\nBase URL: http://example.test"));
     const QStringList names = sentNames(window);
     const QStringList pages = pageFiles(window);
     ASSERT_EQ(pages.size(), 3);
@@ -157,9 +154,9 @@ TEST_F(WebsitePublishTest, QuickRefreshSendsThePagesAndTheIcon)
     alerts.answer(kProceed);
     publish(window).publishWebsiteNoImages();
     ASSERT_TRUE(waitUntil([&window] { return !upload(window).isUploading(); }));
-    EXPECT_TRUE(alerts.records().first().informative.startsWith(
-        QStringLiteral("Quick Refresh Mode selected, only text and layout changes will be updated.\n\nProceed will "
-                       "upload all files.")));
+    EXPECT_TRUE(alerts.records().first().informative.startsWith(QStringLiteral(
+        "Quick Refresh Mode selected, only text and layout changes will be updated.\n\nProceed will "
+        "upload all files.")));
     EXPECT_EQ(sentNames(window), pageFiles(window) + QStringList{QStringLiteral("favicon.ico")});
 }
 
@@ -185,7 +182,8 @@ TEST_F(WebsitePublishTest, AResponsivePageWhosePublishVersionWasNotWrittenStopsT
     DataCentre::mutableProfile().responsiveDesign = true;
     SKTWindowController& window = threePageSite();
     // A file where the page loop writes its folder of publish versions: no version can be written.
-    QFile blocker(QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("responsiveVersion")));
+    QFile blocker(
+        QDir(DataCentre::profile().workingFolderPath).filePath(QStringLiteral("responsiveVersion")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     alerts.answer(kProceed);
