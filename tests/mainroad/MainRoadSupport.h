@@ -125,6 +125,18 @@ protected:
         click(toolbar->widgetForAction(item));
     }
 
+    // The alerts of a publish that say it failed.
+    static QStringList failuresIn(const QStringList& shown)
+    {
+        QStringList failures;
+        for (const QString& alert : shown) {
+            if (alert.startsWith(QStringLiteral("Uhoh!")) ||
+                alert.startsWith(QStringLiteral("Not Published")))
+                failures << alert;
+        }
+        return failures;
+    }
+
     // The photo saved as a JPEG file of the name in the user's pictures, then added to the page through the
     // toolbar and the open panel.
     void addPhotoFromToolbar(const SKTWindowController& window, const QImage& photo, const QString& name)

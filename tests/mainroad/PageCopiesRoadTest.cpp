@@ -190,17 +190,6 @@ protected:
 
     void emptyServer() { ASSERT_TRUE(QDir(ftp.home()).removeRecursively() && QDir().mkpath(ftp.home())); }
 
-    static QStringList failuresIn(const QStringList& shown)
-    {
-        QStringList failures;
-        for (const QString& alert : shown) {
-            if (alert.startsWith(QStringLiteral("Uhoh!")) ||
-                alert.startsWith(QStringLiteral("Not Published")))
-                failures << alert;
-        }
-        return failures;
-    }
-
     // The files below the folder, by their paths in it.
     static QStringList filesBelow(const QString& folder)
     {

@@ -94,18 +94,6 @@ protected:
         return named;
     }
 
-    // The alerts of a publish that say it failed.
-    static QStringList failuresIn(const QStringList& shown)
-    {
-        QStringList failures;
-        for (const QString& alert : shown) {
-            if (alert.startsWith(QStringLiteral("Uhoh!")) ||
-                alert.startsWith(QStringLiteral("Not Published")))
-                failures << alert;
-        }
-        return failures;
-    }
-
     static bool sharingShown()
     {
         for (QWidget* top : QApplication::topLevelWidgets()) {
