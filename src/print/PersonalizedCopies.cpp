@@ -370,6 +370,72 @@ PersonalizedCopies::CopyOutcome PersonalizedCopies::makeCopy(const QString& sour
     return {QString(), textSetSmaller};
 }
 
+void PersonalizedCopies::makeCopies(const QString& source, const CopyNames& copies,
+                                    const QList<MergeRecord>& records, const ShowProgress& showProgress,
+                                    MergeReport& report)
+{
+    const QStringList& names = copies.names;
+    const QString pageExtension = QFileInfo(m_window.document()->settings().pagePath()).suffix();
+    const QDir folder(m_window.openWebsiteFolderPath());
+    const QByteArray design = designDigest(folder.filePath(source));
+    PersonalizedCopyList::MadeCopies made = PersonalizedCopyList::madeCopiesOf(folder.path(), source);
+    // The copies saved and still being packed into their documents, by document.
+    QHash<QString, PendingCopy> pending;
+    const auto settle = [&](const QList<PackingLine::Packed>& ended) {
+        for (const PackingLine::Packed& packed : ended) {
+            const PendingCopy copy = pending.take(packed.location);
+            if (!packed.failure.isEmpty()) {
+                report.failures.append(failureLine(copy.name, kNotSaved.arg(packed.failure)));
+                continue;
+            }
+            if (copy.textSetSmaller)
+                report.setSmaller.append(copy.name);
+            if (const auto stored =
+                    PersonalizedCopyList::MadeCopy::of(packed.location, copy.recipe, copy.textSetSmaller);
+                stored && !copy.recipe.isEmpty())
+                made.insert(copy.name, *stored);
+        }
+    };
+    bool lastCopyShown = false;
+    {
+        // Each copy is packed into its document while the next one is filled in and drawn.
+        PackingLine packing(m_window, kCopiesPackedAtOnce);
+        for (int i = 0; i < records.size(); ++i) {
+            settle(packing.takeEnded());
+            showProgress(i, names.at(i));
+            const QString path = folder.filePath(names.at(i));
+            const QByteArray recipe =
+                design.isEmpty() ? QByteArray() : copyRecipe(design, names.at(i), records[i]);
+            // A copy made earlier from the same design for the same values is left as it is: its bytes would
+            // come out the same, and a backup or sync of the project has nothing to move.
+            const auto earlier = made.constFind(names.at(i));
+            if (!recipe.isEmpty() && earlier != made.constEnd() && earlier->standsAt(path, recipe)) {
+                if (earlier->textSetSmaller)
+                    report.setSmaller.append(names.at(i));
+                lastCopyShown = false;
+                continue;
+            }
+            made.remove(names.at(i));
+            const CopyOutcome outcome = makeCopy(source, pageExtension, names.at(i), records[i]);
+            lastCopyShown = true;
+            if (!outcome.failure.isEmpty())
+                report.failures.append(failureLine(names.at(i), outcome.failure));
+            else
+                pending.insert(path, PendingCopy{names.at(i), recipe, outcome.textSetSmaller});
+        }
+        settle(packing.takeEnded(true));
+    }
+    // The window ends on the last copy, also when that one was left as it was.
+    if (!lastCopyShown)
+        m_window.openWebsitePage(folder.filePath(names.last()));
+    showProgress(int(records.size()), QString());
+    for (const QString& name : copies.outdated)
+        QFile::remove(folder.filePath(name));
+    // Copies that could not be removed stay listed, and are offered again at the next merge.
+    PersonalizedCopyList::keep(folder.path(), source,
+                               PersonalizedCopyList::copiesOf(folder.path(), source) + names, made);
+}
+
 void PersonalizedCopies::populatePersonalizedDocuments()
 {
     SKTDocument* document = m_window.document();
@@ -390,9 +456,8 @@ void PersonalizedCopies::populatePersonalizedDocuments()
     const QStringList& names = copies.names;
     if (names.isEmpty())
         return;
-    QStringList failures;
+    MergeReport report;
     int failed = 0;
-    QStringList setSmaller;
     {
         WindowDuringCopies hidden(m_window);
         CopiesProgress progress(*document, int(records.size()));
@@ -401,68 +466,13 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         // The copies start from the page as it is shown.
         const DocumentResult saved = document->saving().saveThisPage(document->fileLocation(), 0);
         if (!saved.ok()) {
-            failures.append(failureLine(source, kSourceNotSaved.arg(saved.error)));
+            report.failures.append(failureLine(source, kSourceNotSaved.arg(saved.error)));
             failed = int(records.size());
         } else {
-            const QString pageExtension = QFileInfo(document->settings().pagePath()).suffix();
-            const QDir folder(m_window.openWebsiteFolderPath());
-            const QByteArray design = designDigest(folder.filePath(source));
-            PersonalizedCopyList::MadeCopies made = PersonalizedCopyList::madeCopiesOf(folder.path(), source);
-            // The copies saved and still being packed into their documents, by document.
-            QHash<QString, PendingCopy> pending;
-            const auto settle = [&](const QList<PackingLine::Packed>& ended) {
-                for (const PackingLine::Packed& packed : ended) {
-                    const PendingCopy copy = pending.take(packed.location);
-                    if (!packed.failure.isEmpty()) {
-                        failures.append(failureLine(copy.name, kNotSaved.arg(packed.failure)));
-                        continue;
-                    }
-                    if (copy.textSetSmaller)
-                        setSmaller.append(copy.name);
-                    if (const auto stored = PersonalizedCopyList::MadeCopy::of(packed.location, copy.recipe,
-                                                                               copy.textSetSmaller);
-                        stored && !copy.recipe.isEmpty())
-                        made.insert(copy.name, *stored);
-                }
-            };
-            bool lastCopyShown = false;
-            {
-                // Each copy is packed into its document while the next one is filled in and drawn.
-                PackingLine packing(m_window, kCopiesPackedAtOnce);
-                for (int i = 0; i < records.size(); ++i) {
-                    settle(packing.takeEnded());
-                    progress.show(i, names.at(i));
-                    const QString path = folder.filePath(names.at(i));
-                    const QByteArray recipe =
-                        design.isEmpty() ? QByteArray() : copyRecipe(design, names.at(i), records[i]);
-                    // A copy made earlier from the same design for the same values is left as it is: its
-                    // bytes would come out the same, and a backup or sync of the project has nothing to move.
-                    const auto earlier = made.constFind(names.at(i));
-                    if (!recipe.isEmpty() && earlier != made.constEnd() && earlier->standsAt(path, recipe)) {
-                        if (earlier->textSetSmaller)
-                            setSmaller.append(names.at(i));
-                        lastCopyShown = false;
-                        continue;
-                    }
-                    made.remove(names.at(i));
-                    const CopyOutcome outcome = makeCopy(source, pageExtension, names.at(i), records[i]);
-                    lastCopyShown = true;
-                    if (!outcome.failure.isEmpty())
-                        failures.append(failureLine(names.at(i), outcome.failure));
-                    else
-                        pending.insert(path, PendingCopy{names.at(i), recipe, outcome.textSetSmaller});
-                }
-                settle(packing.takeEnded(true));
-            }
-            // The window ends on the last copy, also when that one was left as it was.
-            if (!lastCopyShown)
-                m_window.openWebsitePage(folder.filePath(names.last()));
-            progress.show(int(records.size()), QString());
-            for (const QString& name : copies.outdated)
-                QFile::remove(folder.filePath(name));
-            // Copies that could not be removed stay listed, and are offered again at the next merge.
-            PersonalizedCopyList::keep(folder.path(), source,
-                                       PersonalizedCopyList::copiesOf(folder.path(), source) + names, made);
+            makeCopies(
+                source, copies, records,
+                [&progress](int made, const QString& copyInHand) { progress.show(made, copyInHand); },
+                report);
         }
     }
     NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), document);
@@ -470,14 +480,15 @@ void PersonalizedCopies::populatePersonalizedDocuments()
     // shows the project again once the events queued meanwhile have run: the process keeps no more than it
     // uses.
     QTimer::singleShot(0, this, [] { FreedMemory::giveBack(); });
+    const QStringList& setSmaller = report.setSmaller;
     const QString smaller =
         setSmaller.isEmpty()
             ? QString()
             : kTextSetSmallerText.arg(setSmaller.size()).arg(records.size()).arg(setSmaller.join(u'\n'));
-    if (!failures.isEmpty()) {
-        QString text = kCopiesFailedText.arg(std::max(failed, int(failures.size())))
+    if (!report.failures.isEmpty()) {
+        QString text = kCopiesFailedText.arg(std::max(failed, int(report.failures.size())))
                            .arg(records.size())
-                           .arg(failures.join(u'\n'));
+                           .arg(report.failures.join(u'\n'));
         if (!smaller.isEmpty())
             text += QStringLiteral("\n\n") + smaller;
         Alert alert(kCopiesFailed, text, {QStringLiteral("OK")});

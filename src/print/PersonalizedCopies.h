@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class SKTDocument;
 class SKTWindowController;
 
@@ -60,6 +62,18 @@ private:
     // fills its tags and saves it as the copy.
     CopyOutcome makeCopy(const QString& source, const QString& pageExtension, const QString& copy,
                          const MergeRecord& record);
+    // What a merge tells at its end: the copies not made, with why, and those whose filled text was set
+    // smaller.
+    struct MergeReport {
+        QStringList failures;
+        QStringList setSmaller;
+    };
+    using ShowProgress = std::function<void(int made, const QString& copyInHand)>;
+    // Makes the copy of each record under its name from the saved source page, but for those an earlier merge
+    // made from the same design for the same values, removes the outdated copies and keeps the project's list
+    // of copies; the window ends on the last copy.
+    void makeCopies(const QString& source, const CopyNames& copies, const QList<MergeRecord>& records,
+                    const ShowProgress& showProgress, MergeReport& report);
 
     SKTWindowController& m_window;
 };
