@@ -205,3 +205,20 @@ TEST_F(FileServicesTest, PrintsTheTimeToTheLog)
 }
 
 } // namespace
+
+TEST_F(FileServicesTest, APathIsInsideAFolderOnlyBelowIt)
+{
+    const struct {
+        const char* path;
+        const char* folder;
+        bool inside;
+    } cases[] = {{"/work/copy-1/site/page.html", "/work/copy-1", true},
+                 {"/work/copy-1/../copy-1/page.html", "/work/copy-1/", true},
+                 {"/work/copy-1", "/work/copy-1", false},
+                 {"/work/copy-10/page.html", "/work/copy-1", false},
+                 {"/work/page.html", "", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DataCentre::isInsideFolder(QString::fromLatin1(c.path), QString::fromLatin1(c.folder)),
+                  c.inside)
+            << c.path << " in " << c.folder;
+}

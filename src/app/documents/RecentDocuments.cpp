@@ -3,8 +3,8 @@
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/LaunchInitialisation.h"
+#include "profile/services/FileServices.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace RecentDocuments {
@@ -13,18 +13,14 @@ namespace {
 
 const QString kRecentDocumentsKey = QStringLiteral("VelkRecentDocuments");
 
-bool isInside(const QString& path, const QString& folder)
-{
-    return !folder.isEmpty() && path.startsWith(QDir::cleanPath(folder) + u'/');
-}
-
 // The product's working folder holds the working folders of every run of the product: a copy made by an
 // earlier run is as much a working copy as one of this run's.
 bool isWorkingCopy(const QString& absolutePath)
 {
     const ProductProfile& profile = DataCentre::profile();
-    return isInside(absolutePath, profile.workingFolderPath) ||
-           isInside(absolutePath, DataCentre::productWorkingFolder(profile.bundleIdentifier));
+    return DataCentre::isInsideFolder(absolutePath, profile.workingFolderPath) ||
+           DataCentre::isInsideFolder(absolutePath,
+                                      DataCentre::productWorkingFolder(profile.bundleIdentifier));
 }
 
 void store(const QStringList& recent)

@@ -48,19 +48,19 @@ QString withoutTrailingZeros(QString number, const QLocale& locale)
 
 const QString kSubmitImages[] = {QStringLiteral("submit.png"), QStringLiteral("submit@2x.png")};
 
-bool inWorkingFolder(const QString& path)
-{
-    const QString working = DataCentre::profile().workingFolderPath;
-    return !working.isEmpty() &&
-           QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(QDir::cleanPath(working) + u'/');
-}
-
 } // namespace
+
+bool isInsideFolder(const QString& path, const QString& folder)
+{
+    return !folder.isEmpty() && QDir::cleanPath(QFileInfo(path).absoluteFilePath())
+                                    .startsWith(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + u'/');
+}
 
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* reason)
 {
-    return inWorkingFolder(path) ? FileReplacement::writeUnflushed(path, bytes, reason)
-                                 : FileReplacement::write(path, bytes, reason);
+    return isInsideFolder(path, DataCentre::profile().workingFolderPath)
+               ? FileReplacement::writeUnflushed(path, bytes, reason)
+               : FileReplacement::write(path, bytes, reason);
 }
 
 qint64 grabFileSize(const QString& path)

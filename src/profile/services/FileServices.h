@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <memory>
 
-// Sizes of files and folders, files replaced whole, the upload rule for page images, bundle text files, sorting records by key.
-// Page images are stored as masters "<base>o.<ext>" beside double-density twins "<base>@2x.<ext>".
+// Sizes of files and folders, files replaced whole, the upload rule for page images, bundle text files,
+// sorting records by key. Page images are stored as masters "<base>o.<ext>" beside double-density twins
+// "<base>@2x.<ext>".
 namespace DataCentre {
 
 // Size in bytes of the item at the path (a link counts as itself); 0 when nothing exists there.
@@ -33,6 +34,9 @@ bool isThere2xImage(const QString& imagePath);
 // The text of the bundle resource "name.extension" read as UTF-8; a null string when the resource is
 // missing or is not UTF-8 text.
 QString readBundleFile(const QString& name, const QString& extension);
+
+// Whether the path lies below the folder (not the folder itself); both are taken as absolute, cleaned paths.
+bool isInsideFolder(const QString& path, const QString& folder);
 
 // Replaces a file whole (see FileReplacement). Files in this run's working folder are not waited for until
 // they reach the disk: no later run reads them, the folder of a run that ended or crashed is removed at the
