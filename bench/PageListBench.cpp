@@ -6,15 +6,17 @@
 //
 // The pages are copies of one saved page of 20 text boxes and 2 photo-like images, each with its own name.
 //
-// The label case opens a label project of "Fennick Label Designer Pro" (a label page of the texts
-// "[FIRST_NAME] [LAST_NAME]", "[STREET]" and "[CITY] [ZIPCODE]" and its merge copies) as a user does from the
-// command line: each run is a fresh process that launches the application with one of its pages, watched from
-// here. It prints when the first window, then the document window, was first painted, and when the page list
-// was usable (every page listed, the application back in its event loop), each counted from the start of the
-// process.
+// The label case opens the label project a user of "Fennick Label Designer Pro" makes (the product's address
+// label, its picture included, merged with a list of that many people: the label and its copies) as a user
+// does from the command line: each run is a fresh process that launches the application with the label,
+// watched from here. It prints when the first window, then the document window, was first painted, and when
+// the page list was usable (every page listed, the application back in its event loop), each counted from the
+// start of the process, and the bytes the project's page documents and the running copy's working folder then
+// hold.
 //
-//   PageListBench labels [pages=220] [runs=3]
+//   PageListBench labels [people=1000] [runs=3]
 #include "BenchPage.h"
+#include "MergedLabelProject.h"
 #include "WebsiteWindow.h"
 
 #include "app/documents/DocumentController.h"
@@ -26,6 +28,7 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTimer>
@@ -36,6 +39,15 @@ namespace {
 
 const QString kLabelProduct = QStringLiteral("Fennick Label Designer Pro");
 const char* const kOpenChild = "--open";
+
+// The bytes of the files in the folder and below.
+qint64 bytesIn(const QString& folder)
+{
+    qint64 bytes = 0;
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+        bytes += files.nextFileInfo().size();
+    return bytes;
+}
 
 // Tells the parent, on standard output, the moments the launched application reached.
 class LaunchWatch : public QObject {
@@ -58,7 +70,8 @@ public:
             if (m_usable || !window || window->siteIconArray().size() != m_pages)
                 return;
             m_usable = true;
-            tell("usable");
+            tell(QStringLiteral("usable"));
+            tell(QStringLiteral("working %1").arg(bytesIn(DataCentre::profile().workingFolderPath)));
             quitWhenAllTold();
         });
         poll->start(5);
@@ -74,11 +87,11 @@ public:
             return false;
         if (!m_anyPainted) {
             m_anyPainted = true;
-            tell("painted");
+            tell(QStringLiteral("painted"));
         }
         if (!m_documentPainted && qobject_cast<const SKTWindowController*>(widget->window())) {
             m_documentPainted = true;
-            tell("document");
+            tell(QStringLiteral("document"));
             quitWhenAllTold();
         }
         return false;
@@ -91,9 +104,9 @@ private:
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     }
 
-    static void tell(const char* what)
+    static void tell(const QString& what)
     {
-        std::printf("%s\n", what);
+        std::printf("%s\n", qPrintable(what));
         std::fflush(stdout);
     }
 
@@ -122,30 +135,10 @@ int openFromCommandLine(int argc, char** argv)
     return QApplication::exec();
 }
 
-// A label page and its copies under merge-copy names in the folder; answers the path of the first.
-QString makeLabelProject(const QString& work, int pages)
-{
-    BenchPage::useLabelProductWithWindows(kLabelProduct, QDir(work).filePath(QStringLiteral("maker")));
-    const ProductProfile& profile = DataCentre::profile();
-
-    const QString site = QDir(work).filePath(QStringLiteral("Labels"));
-    QDir().mkpath(site);
-    const QString source = QDir(site).filePath(QStringLiteral("label.") + profile.documentExtension);
-    const QStringList lines = {QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QStringLiteral("[STREET]"),
-                               QStringLiteral("[CITY] [ZIPCODE]")};
-    if (!BenchPage::saveLabelPage(lines, QDir(work).filePath(QStringLiteral("source")), source)) {
-        std::fprintf(stderr, "the label page could not be saved\n");
-        std::exit(1);
-    }
-    for (int i = 1; i < pages; ++i)
-        QFile::copy(source, QDir(site).filePath(QStringLiteral("Contact%1_person-%1_1.").arg(i) +
-                                                profile.documentExtension));
-    return source;
-}
-
 int labelCase(int argc, char** argv)
 {
-    const int pages = argc > 2 ? std::max(1, std::atoi(argv[2])) : 220;
+    const int people = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
+    const int pages = people + 1;
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     const QTemporaryDir work;
     QString first;
@@ -153,8 +146,11 @@ int labelCase(int argc, char** argv)
         const BenchPage::OffscreenPlatform platform;
         QApplication application(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
-        first = makeLabelProject(work.path(), pages);
+        first = BenchPage::makeMergedLabelProject(QDir(work.path()).filePath(QStringLiteral("Labels")),
+                                                  QDir(work.path()).filePath(QStringLiteral("maker")), people);
     }
+    if (first.isEmpty())
+        return 1;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -165,6 +161,7 @@ int labelCase(int argc, char** argv)
     Bench::Times painted;
     Bench::Times document;
     Bench::Times usable;
+    qint64 workingBytes = 0;
     for (int run = 0; run < runs; ++run) {
         QProcess child;
         child.setProcessEnvironment(environment);
@@ -183,6 +180,11 @@ int labelCase(int argc, char** argv)
                 }
             }
             const QByteArray line = child.readLine().trimmed();
+            if (line.startsWith("working ")) {
+                workingBytes = std::max(workingBytes, line.mid(8).toLongLong());
+                --told;
+                continue;
+            }
             if (!moments.contains(line)) {
                 std::fprintf(stderr, "the application told \"%s\"\n", line.constData());
                 return 1;
@@ -190,16 +192,27 @@ int labelCase(int argc, char** argv)
             moments.value(line)->add(Bench::millisecondsSince(start));
         }
         child.waitForFinished(60000);
+        // Told once the list was usable.
+        while (child.canReadLine()) {
+            const QByteArray line = child.readLine().trimmed();
+            if (line.startsWith("working "))
+                workingBytes = std::max(workingBytes, line.mid(8).toLongLong());
+        }
     }
-    std::printf("PageListBench: a label project of %d pages opened from the command line, %d runs, page "
-                "document %lld bytes\n",
-                pages, runs, qlonglong(QFileInfo(first).size()));
+    qint64 projectBytes = 0;
+    const QDir site = QFileInfo(first).dir();
+    for (const QFileInfo& document : site.entryInfoList({QStringLiteral("*.vintrosk")}, QDir::Files))
+        projectBytes += document.size();
+    std::printf("PageListBench: a label merged with %d people opened from the command line, %d runs, page "
+                "documents %lld bytes (a copy %lld bytes)\n",
+                people, runs, qlonglong(projectBytes), qlonglong(projectBytes / pages));
     const auto row = [](const char* what, const Bench::Times& times) {
         std::printf("%-32s min %8.1f ms  median %8.1f ms\n", what, times.min(), times.median());
     };
     row("first window painted", painted);
     row("document window painted", document);
     row("page list usable", usable);
+    std::printf("%-32s %lld bytes\n", "working folder once usable", qlonglong(workingBytes));
     return 0;
 }
 

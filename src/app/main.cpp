@@ -3,12 +3,14 @@
 #include "app/launch/CommandLine.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "platform/Bundle.h"
+#include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebEngineEnvironment.h"
 #include "profile/services/WebFonts.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QThreadPool>
 
 #include <clocale>
 #include <cstdio>
@@ -80,9 +82,17 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(bundle.infoValue(QStringLiteral("CFBundleDisplayName")));
     QApplication::setApplicationVersion(bundle.infoValue(QStringLiteral("CFBundleVersion")));
 
-    SKTAppDelegate delegate;
-    launchApplication(delegate, line.documents);
-    const std::unique_ptr<CommandChannel> commands =
-        CommandChannel::requested() ? std::make_unique<CommandChannel>(delegate) : nullptr;
-    return application.exec();
+    int result = 0;
+    {
+        SKTAppDelegate delegate;
+        launchApplication(delegate, line.documents);
+        const std::unique_ptr<CommandChannel> commands =
+            CommandChannel::requested() ? std::make_unique<CommandChannel>(delegate) : nullptr;
+        result = application.exec();
+    }
+    // The windows and documents are gone, and so is what their workers were writing: a copy that quits
+    // leaves no working files behind.
+    QThreadPool::globalInstance()->waitForDone();
+    RunningCopies::removeCopyFolder();
+    return result;
 }

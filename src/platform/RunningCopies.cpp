@@ -179,6 +179,18 @@ QString claimCopyFolder(const QString& productFolder)
     return held.copyFolder;
 }
 
+void removeCopyFolder()
+{
+    Claim& held = claim();
+    if (held.copyFolder.isEmpty() || !held.lock.valid())
+        return;
+    // Removed while still locked: no launch meanwhile takes it for the folder of a copy that ended.
+    if (!QDir(held.copyFolder).removeRecursively())
+        qWarning().noquote() << "Could not remove the working folder" << held.copyFolder;
+    held.lock.reset();
+    held.copyFolder.clear();
+}
+
 void removeEndedCopies()
 {
     const QString productFolder = claim().productFolder;

@@ -16,6 +16,10 @@ bool makePrivateFolder(const QString& path);
 // gives the earlier one up. Empty, logged, when it could not be made.
 QString claimCopyFolder(const QString& productFolder);
 
+// Removes the folder this copy claimed, with all it holds, and gives it up: a copy that quits leaves no
+// working files behind. Waits for the removal.
+void removeCopyFolder();
+
 // Removes, from the folder of the product this copy claimed in, the folders of copies that no longer run:
 // each is moved aside at once and removed on a worker. A folder a running copy holds is never touched.
 void removeEndedCopies();

@@ -14,7 +14,6 @@
 #include "print/TextToBox.h"
 #include "print/WindowPrinting.h"
 #include "profile/DataCentre.h"
-#include "profile/services/ImageEncoding.h"
 #include "publish/PagePublishing.h"
 #include "publish/upload/DocumentUpload.h"
 #include "window/SKTWindowController.h"
@@ -462,7 +461,6 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         WindowDuringCopies hidden(m_window);
         CopiesProgress progress(*document, int(records.size()));
         const TilesDuringCopies tiles;
-        const DataCentre::AlikePicturesPacking alikeScreenshots;
         // The copies start from the page as it is shown.
         const DocumentResult saved = document->saving().saveThisPage(document->fileLocation(), 0);
         if (!saved.ok()) {

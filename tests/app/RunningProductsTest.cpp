@@ -114,6 +114,12 @@ public:
         waitFor(QStringLiteral("done\t"));
         return line.mid(8);
     }
+    // Quits as the Quit menu item does; whether the program ended within a minute.
+    bool quitByMenu()
+    {
+        m_process.write("action\tterminate\n");
+        return m_process.waitForFinished(60000);
+    }
     void killHard()
     {
         ::kill(pid_t(m_process.processId()), SIGKILL);
@@ -356,6 +362,27 @@ TEST_F(RunningProductsTest, EachLaunchLeavesTheRunningCopiesOfEveryProductTheirP
             EXPECT_TRUE(listed.contains(saved)) << recent.join(u'\n').toStdString();
     }
     EXPECT_EQ(fileBytes(shared), sharedSettings);
+}
+
+// A copy that quits takes its working folder away, with the working copies of its website's pages; a copy
+// still running keeps its own.
+TEST_F(RunningProductsTest, ACopyThatQuitsLeavesNoWorkingFolder)
+{
+    OpenSite alpha, beta;
+    makeSite(alpha, QStringLiteral("Alpha"));
+    makeSite(beta, QStringLiteral("Beta"));
+    ASSERT_FALSE(HasFatalFailure());
+    launch(alpha, kVelkPro);
+    launch(beta, kVelkPro);
+    const QString alphaFolder = alpha.process->workingFolder();
+    const QString betaFolder = beta.process->workingFolder();
+    ASSERT_FALSE(QDir(QDir(alphaFolder).filePath(QStringLiteral("0000Received_Pages")))
+                     .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+
+    ASSERT_TRUE(alpha.process->quitByMenu());
+    EXPECT_FALSE(QFileInfo::exists(alphaFolder));
+    const QString velkFolder = DataCentre::productWorkingFolder(QStringLiteral("com.velk.htmlvelkpro"));
+    EXPECT_EQ(copiesIn(velkFolder), (QMap<QString, bool>{{betaFolder, true}}));
 }
 
 // Two copies of one product on one website: the second is told that the first has it open, and the first,

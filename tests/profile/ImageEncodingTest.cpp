@@ -5,8 +5,6 @@
 #include <QImageReader>
 #include <QRandomGenerator>
 
-#include <cstring>
-
 namespace {
 
 // Noise, so that the compression quality shows in the data.
@@ -48,7 +46,7 @@ protected:
     }
 };
 
-// Both encoders: the quick one packs its rows in bands side by side, so a picture of many rows is one.
+// Both encoders, the quick one from every form of picture a page or a chosen photo is drawn in.
 TEST_F(ImageEncodingTest, PngFilesCarryTheResolutionOfThePointSize)
 {
     const struct {
@@ -79,51 +77,6 @@ TEST_F(ImageEncodingTest, PngFilesCarryTheResolutionOfThePointSize)
         EXPECT_EQ(file.dpiY, c.dpi) << c.pixelRatio;
         EXPECT_EQ(file.image.convertToFormat(QImage::Format_ARGB32),
                   image.convertToFormat(QImage::Format_ARGB32));
-    }
-}
-
-// A page's picture packed after one that differs in a few rows: the bands whose rows are the same are taken
-// as they were packed for the picture before, and the data is what the picture packs to by itself.
-TEST_F(ImageEncodingTest, QuickPngOfAPictureAfterALikeOneIsItsOwn)
-{
-    const auto page = [](int markedRow, QRgb mark) {
-        QImage image(640, 800, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        const QImage text = noiseImage(40, 1.0);
-        for (int y = 0; y < text.height() && markedRow + y < image.height(); ++y)
-            std::memcpy(image.scanLine(markedRow + y), text.constScanLine(y), size_t(text.bytesPerLine()));
-        image.setPixel(600, 700, mark);
-        return image;
-    };
-    // Pictures of other sizes take the place of the earlier ones, so the next one packs from nothing.
-    const auto packedByItself = [](const QImage& image) {
-        DataCentre::quickPNGRepresentationOfImage(QImage(31, 17, QImage::Format_RGB32));
-        DataCentre::quickPNGRepresentationOfImage(QImage(29, 13, QImage::Format_RGB32));
-        return DataCentre::quickPNGRepresentationOfImage(image);
-    };
-    const struct {
-        const char* what;
-        QImage before;
-        QImage picture;
-    } cases[] = {
-        {"text moved down", page(10, qRgb(255, 255, 255)), page(300, qRgb(255, 255, 255))},
-        {"text at the top", page(300, qRgb(255, 255, 255)), page(0, qRgb(255, 255, 255))},
-        {"one pixel in the last rows", page(10, qRgb(255, 255, 255)), page(10, qRgb(0, 0, 0))},
-        {"the same picture", page(10, qRgb(0, 0, 0)), page(10, qRgb(0, 0, 0))},
-        {"no text", page(10, qRgb(255, 255, 255)), page(800, qRgb(255, 255, 255))},
-    };
-    const auto shows = [](const QByteArray& png, const QImage& picture) {
-        return QImage::fromData(png).convertToFormat(QImage::Format_ARGB32) ==
-               picture.convertToFormat(QImage::Format_ARGB32);
-    };
-    const DataCentre::AlikePicturesPacking alike;
-    for (const auto& c : cases) {
-        const QByteArray alone = packedByItself(c.picture);
-        const QByteArray before = DataCentre::quickPNGRepresentationOfImage(c.before);
-        const QByteArray afterBefore = DataCentre::quickPNGRepresentationOfImage(c.picture);
-        EXPECT_TRUE(shows(alone, c.picture)) << c.what;
-        EXPECT_TRUE(shows(before, c.before)) << c.what;
-        EXPECT_EQ(afterBefore, alone) << c.what;
     }
 }
 

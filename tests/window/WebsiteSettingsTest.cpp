@@ -7,6 +7,7 @@
 #include "window/pages/PageNames.h"
 #include "window/sheets/FavIconView.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
+#include "model/SKTImage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QUrl>
+
+#include <cstring>
 
 // The website settings sheet and its save.
 
@@ -563,3 +566,79 @@ INSTANTIATE_TEST_SUITE_P(EveryProduct, DuplicateEveryProductTest, ::testing::Val
                          });
 
 } // namespace
+
+namespace {
+
+// The process's resident memory in kilobytes, by its line in the kernel's status file ("VmRSS:" now,
+// "VmHWM:" at the peak).
+long long residentKilobytes(const char* line)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& text : status.readAll().split('\n')) {
+        if (text.startsWith(line))
+            return text.mid(qsizetype(std::strlen(line))).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The peak counts again from the memory the process holds now.
+bool resetPeakResidentSize()
+{
+    QFile references(QStringLiteral("/proc/self/clear_refs"));
+    return references.open(QIODevice::WriteOnly) && references.write("5") == 1;
+}
+
+// What the save of thirty duplicates may add to the memory at its peak: a page held per copy made thirty
+// pages' pictures more than that.
+constexpr long long kDuplicatesPeakKilobytes = 35 * 1024;
+
+} // namespace
+
+// Many recipes with their photos ticked and duplicated at once: each copy is a whole page document, with the
+// photos of its page, once the save has passed it; only the copies a row changed are read and saved again,
+// and the pages saved again out of sight keep no picture in memory: the save's memory stays bounded.
+TEST_F(WebsiteSettingsTest, ManyPagesDuplicatedAtOnceAreWholePagesAndHoldNoPicturesOutOfSight)
+{
+    constexpr int kPages = 30;
+    const QString recipe = QDir(Bundle::defaultResourcesPath())
+                               .filePath(QStringLiteral("crundlerice_templates/modern/RecipeCard.velkpage"));
+    for (int i = 0; i < kPages; ++i)
+        ASSERT_TRUE(QFile::copy(recipe, document(QStringLiteral("recipe%1.velkpage").arg(i, 2, 10, QChar(u'0')))));
+    SKTWindowController& window = openWebsite();
+    const qsizetype photos = window.document()->images().size();
+    ASSERT_GT(photos, 0);
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    for (int row = 0; row < kPages; ++row)
+        select(sheet, row)->setChecked(true);
+    sheet.duplicateButton()->click();
+    // The last copy takes a title of its own.
+    const int lastCopy = 2 * kPages - 1;
+    control<QLineEdit>(sheet, lastCopy, "Page", "pageTitleTextField")->setText(QStringLiteral("Last copy"));
+    const long long before = residentKilobytes("VmRSS:");
+    ASSERT_TRUE(resetPeakResidentSize());
+    sheet.saveButton()->click();
+    EXPECT_LT(residentKilobytes("VmHWM:") - before, kDuplicatesPeakKilobytes);
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+    ASSERT_EQ(window.siteIconArray().size(), 2 * kPages);
+
+    for (const VelkNSButton* tile : window.siteIconArray())
+        EXPECT_TRUE(tile->image().isNull() || !tile->visibleRegion().isEmpty())
+            << tile->documentName().toStdString() << " holds its picture out of sight";
+    const QStringList copies =
+        QDir(site).entryList({QStringLiteral("*Copy.velkpage")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(copies.size(), kPages);
+    int retitled = 0;
+    for (const QString& copy : copies) {
+        retitled += pageFileOf(document(copy)).contains(QStringLiteral("PAGETITLESTART==Last copy=="));
+        ASSERT_TRUE(window.openWebsitePage(document(copy)).ok()) << copy.toStdString();
+        const auto images = window.document()->images();
+        EXPECT_EQ(images.size(), photos) << copy.toStdString();
+        for (const auto& image : images) {
+            const auto picture = std::dynamic_pointer_cast<SKTImage>(image);
+            EXPECT_TRUE(picture && !picture->_contents().isNull()) << copy.toStdString();
+        }
+    }
+    EXPECT_EQ(retitled, 1);
+}

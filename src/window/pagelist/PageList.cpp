@@ -44,7 +44,6 @@ const QString kGreetingCardProduct = QStringLiteral("Tazmir Greeting Card Design
 const QString kBaseTemplateSource = QStringLiteral("basetemplate.html");
 const QString kHeaderAndFooter = QStringLiteral("Header and Footer");
 const QString kCouldNotOpenPage = QStringLiteral("could not open page");
-const QString kTwoTimesSuffix = QStringLiteral("@2x");
 constexpr int kLabelHeight = 18;
 constexpr int kFirstCellY = 10;
 constexpr int kCellGap = 5;
@@ -679,9 +678,8 @@ void PageList::updateCurrentlySelectedVelkButton()
     tile->setFileTime(ProjectFolder::fileTimeText(QDateTime::currentDateTime()));
     if (QLabel* label = tile->fileTimeLabel())
         label->setText(tile->fileTime());
-    // The single-resolution page image; one that cannot be read leaves the tile blank.
-    QString path = tile->imagePath();
-    tile->setImage(TilePictures::read(path.remove(kTwoTimesSuffix)));
+    // One that cannot be read leaves the tile blank.
+    TilePictures::readAgainWhenShown(*tile);
 }
 
 void PageList::launchSelected(VelkNSButton* tile)

@@ -75,6 +75,8 @@ void readWhenShown(VelkNSButton& tile)
     tile.setProperty(kPrepared, true);
     const Source source = sourceOf(tile.imagePath());
     tile.setPictureSize(source.size);
+    // A read asked for before, of a screenshot replaced since, is not made.
+    QObject::disconnect(&tile, &VelkNSButton::pictureWanted, &tile, nullptr);
     QObject::connect(
         &tile, &VelkNSButton::pictureWanted, &tile,
         [&tile, source] {
@@ -90,6 +92,17 @@ void readWhenShown(VelkNSButton& tile)
             watcher->setFuture(QtConcurrent::run(readSource, source));
         },
         Qt::SingleShotConnection);
+}
+
+void readAgainWhenShown(VelkNSButton& tile)
+{
+    if (tile.isVisible() && !tile.visibleRegion().isEmpty()) {
+        tile.setImage(read(tile.imagePath()));
+        return;
+    }
+    tile.setImage(QImage());
+    tile.setProperty(kPrepared, false);
+    readWhenShown(tile);
 }
 
 } // namespace TilePictures

@@ -44,7 +44,7 @@ struct RowWrite {
 };
 
 // Writes the row's switches, title and publishing extension into the page source where they differ from
-// what the page holds (all of them for a new page).
+// what the page holds (all of them for a new page); `changed` tells whether any differed.
 RowWrite applyRowToPageSource(const WebsiteSettingsRow& row, const QString& source, bool everything)
 {
     const auto flag = [](bool on) { return on ? 1 : 0; };
@@ -66,7 +66,7 @@ RowWrite applyRowToPageSource(const WebsiteSettingsRow& row, const QString& sour
     for (const auto& change : changes) {
         if (!everything && !change.differs)
             continue;
-        result.changed = true;
+        result.changed = result.changed || change.differs;
         result.failed = !change.write() || result.failed;
     }
     return result;
@@ -162,8 +162,10 @@ void WebsitePreferences::saveWebsitePreferences()
     // The rows are a snapshot of the pages: the tiles are remade by every rescan below.
     const QList<WebsiteSettingsWindowController::Row> rows = sheet->rows();
     // Copies come first, so a duplicated row keeps its page even when the row it was made from is deleted.
-    // Each is checked like any new page's name and takes its row's values.
+    // Each is checked like any new page's name and takes its row's values; each is a whole page document
+    // once written, and only one whose row changed a value is read and saved again below.
     QSet<const WebsiteSettingsRow*> copied;
+    QSet<const WebsiteSettingsRow*> copiedChanged;
     for (const auto& row : rows) {
         const QString name = row->requestedPageName();
         if (!row->duplicate || !m_addNewPageSheet.runNewFileCreationChecks(name) ||
@@ -171,9 +173,11 @@ void WebsitePreferences::saveWebsitePreferences()
             continue;
         const QString target = QDir(folder).filePath(name);
         const QString page = m_newPages.prepTempDocPath(target, QFileInfo(row->pageLocalFileName).suffix());
-        if (page.isEmpty() || applyRowToPageSource(*row, page, true).failed ||
-            !m_newPages.zipDoc(target, page))
+        const RowWrite written = page.isEmpty() ? RowWrite{false, true} : applyRowToPageSource(*row, page, true);
+        if (written.failed || !m_newPages.zipDoc(target, page))
             Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(&m_window);
+        else if (written.changed)
+            copiedChanged.insert(row.get());
         copied.insert(row.get());
     }
     if (!copied.isEmpty())
@@ -195,10 +199,10 @@ void WebsitePreferences::saveWebsitePreferences()
     QStringList resave;
     for (const auto& row : rows) {
         if (row->duplicate) {
-            if (copied.contains(row.get())) {
+            if (copied.contains(row.get()))
                 order.append(row->requestedPageName());
+            if (copiedChanged.contains(row.get()))
                 resave.append(row->requestedPageName());
-            }
             continue;
         }
         const QString name = row->pageName;
