@@ -277,7 +277,14 @@ void TemplateChooser::refreshTemplate()
         thumbnail->setProperty("tag", int(i));
         thumbnail->show();
     }
-    clearTemplateSelection();
+    // The category shown has its first template chosen, so Return and Choose make something of it; a
+    // template of a category no longer shown is chosen no more.
+    if (shown.isEmpty()) {
+        m_selectedTemplateButton = nullptr;
+        clearTemplateSelection();
+    } else {
+        templateSelected(shown.first());
+    }
 }
 
 // ---- Selecting and launching
