@@ -314,6 +314,12 @@ struct SmallScreen {
     const char* scale;
 };
 
+// A screen goes by its name in the test's name.
+void PrintTo(const SmallScreen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
 const SmallScreen kSmallScreens[] = {{"Laptop", "1366x768x24", "1"}, {"DoubleDensity", "2880x1800x24", "2"}};
 
 // The products whose document window users found running past the bottom of such screens.
