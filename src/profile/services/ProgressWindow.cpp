@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMutex>
 #include <QPointer>
@@ -171,6 +172,15 @@ void ProgressIndicatorWindowController::hideEvent(QHideEvent* event)
     if (!event->spontaneous())
         UserDefaults::standard().setObject(Format::rect(geometry()), frameKey());
     QWidget::hideEvent(event);
+}
+
+void ProgressIndicatorWindowController::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_cancelButton->isVisible() && m_cancelButton->isEnabled()) {
+        m_cancelButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 namespace DataCentre {

@@ -4,6 +4,7 @@
 
 class LevelIndicator;
 class QHideEvent;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -28,6 +29,8 @@ public:
 protected:
     // The window reopens where the user last left it.
     void hideEvent(QHideEvent* event) override;
+    // Escape presses Cancel while the job offers it.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QProgressBar* m_progressIndicator;
