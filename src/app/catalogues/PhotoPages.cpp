@@ -14,6 +14,7 @@
 #include "platform/Alert.h"
 #include "platform/Questions.h"
 #include "profile/DataCentre.h"
+#include "profile/services/FileServices.h"
 #include "profile/services/FolderScan.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/SKTWindowController.h"
@@ -469,12 +470,10 @@ int PhotoPages::addPhotoToPage(SKTWindowController& window, const PhotoPicture& 
         const QString kept = PageFolderFiles::fileInside(window.document()->grabCurrentDocPath(),
                                                          name + QStringLiteral("o.") + photo.type);
         if (!kept.isEmpty()) {
-            if (!photo.keptOriginal.isEmpty()) {
+            if (!photo.keptOriginal.isEmpty())
                 ImageFiles::write(kept, photo.keptOriginal);
-            } else {
-                QFile::remove(kept);
-                QFile::copy(photo.path, kept);
-            }
+            else
+                DataCentre::replaceFileByCopy(photo.path, kept);
         }
     }
     const QString dateLine =

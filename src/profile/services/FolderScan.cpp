@@ -180,18 +180,16 @@ QString foundText(const char* noun, qsizetype count)
 }
 
 // A copy made by an earlier run under the same name is stale: replace it, unless it is the source itself.
+// The earlier copy stays until the new one is whole, as the earlier pages name it until they are rewritten.
 bool copyReplacing(const QString& source, const QString& target)
 {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
         return true;
-    if (targetInfo.exists() || targetInfo.isSymLink())
-        QFile::remove(target);
-    QFile file(source);
-    if (file.copy(target))
+    QString reason;
+    if (replaceFileByCopy(source, target, &reason))
         return true;
-    qWarning().noquote()
-        << QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, file.errorString());
+    qWarning().noquote() << QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, reason);
     return false;
 }
 
