@@ -338,8 +338,13 @@ void CatalogueRoad::showAddPhotoSettings()
     // Like a button without a target: the action travels the responder chain to whoever answers it.
     QPushButton* add = m_addPhotoSettings->addButton();
     add->disconnect(this);
-    connect(add, &QPushButton::clicked, this,
-            [this] { m_delegate.sendActionNamed(QStringLiteral("generatePhotoPages")); });
+    connect(add, &QPushButton::clicked, this, [this] {
+        m_delegate.sendActionNamed(QStringLiteral("generatePhotoPages"));
+        // Its choices are taken: the run's progress window and the document window have the keyboard.
+        if (m_photoPages->isRunning())
+            m_addPhotoSettings->hide();
+    });
     m_addPhotoSettings->show();
     m_addPhotoSettings->raise();
+    m_addPhotoSettings->activateWindow();
 }
