@@ -155,6 +155,7 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController()
     layout->addWidget(m_progressIndicator2);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->hide();
+    m_cancelButton->installEventFilter(this);
     layout->addWidget(m_cancelButton, 0, Qt::AlignRight);
     setMinimumWidth(320);
     // It tells how the work goes and takes no typing: showing it leaves the keyboard where the user has it.
@@ -181,6 +182,24 @@ void ProgressIndicatorWindowController::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+bool ProgressIndicatorWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    // Offering Cancel, the window takes the keyboard, so that Escape reaches it; without, it leaves the
+    // keyboard where the user has it.
+    const bool shown = event->type() == QEvent::ShowToParent;
+    if (watched == m_cancelButton && (shown || event->type() == QEvent::HideToParent)) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus, !shown);
+        if (visible)
+            show();
+        if (shown && visible) {
+            raise();
+            activateWindow();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 namespace DataCentre {
@@ -226,6 +245,16 @@ void updateProgressBar(int step, int total, const QString& fileText)
                 if (QGuiApplication::applicationState() == Qt::ApplicationActive)
                     main->raise();
             }
+        }
+    });
+}
+
+void updateProgressCount(int count, const QString& fileText)
+{
+    GuiThreadCalls::instance().run([count, fileText] {
+        if (ProgressIndicatorWindowController* window = sharedWindow().data()) {
+            window->progressStatusTextfield()->setText(QStringLiteral("Please wait: %1 so far").arg(count));
+            window->progressFileTextField()->setText(fileText);
         }
     });
 }
