@@ -56,7 +56,9 @@ private:
     {
         ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
         m_status = progress ? progress->progressStatusTextfield()->text() : QString();
-        m_progressWindowActive = progress && QApplication::activeWindow() == progress;
+        // The user acts on the window once it is up: a window manager may take a moment to give it the
+        // keyboard.
+        m_progressWindowActive = progress && QTest::qWaitForWindowActive(progress, 3000);
         m_action();
     }
 

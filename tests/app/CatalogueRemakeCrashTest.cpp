@@ -17,7 +17,7 @@
 // A photo grid copied into its catalogue folder is made again from the same photos, and the program is
 // killed while it copies them: every file the pages name is still there, whole. The second run is a child
 // process, this test program itself running the disabled child test below, killed (SIGKILL) as soon as a
-// copy is seen on its way.
+// copy is seen on its way. The next run to its end takes away what the killed copy left.
 
 namespace {
 
@@ -114,6 +114,11 @@ TEST_F(CatalogueRemakeCrashTest, ARemakeKilledWhileItCopiesLeavesEveryFileThePag
         }
     }
     EXPECT_EQ(named, kPhotos);
+
+    // Made again to its end, the catalogue leaves nothing of the copy the kill cut short.
+    alerts.clear();
+    makeCatalogue(photos, catalogue);
+    EXPECT_EQ(copies.entryList(QDir::Files | QDir::Hidden | QDir::System).size(), kPhotos);
 }
 
 // The second run of the test above, in a process of its own.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
 
 namespace {
 
@@ -39,17 +40,32 @@ QStringList copyRun(const QDir& copies, const QString& noun)
     return run;
 }
 
+// The hidden files a copy leaves beside "<noun><n>.<extension>" while it is written, ".<name>.<random>": one
+// that is still there was cut short by a run that was killed.
+QStringList unfinishedCopies(const QDir& copies, const QString& noun)
+{
+    const QRegularExpression unfinished(QStringLiteral("^\\.%1\\d+\\.[^.]+\\.[0-9a-z]+$")
+                                            .arg(QRegularExpression::escape(noun)));
+    QStringList found;
+    for (const QString& name : copies.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (unfinished.match(name).hasMatch())
+            found << QFileInfo(copies.filePath(name)).absoluteFilePath();
+    }
+    return found;
+}
+
 } // namespace
 
 EarlierCatalogue::EarlierCatalogue(const QString& folder, const QString& pageNoun)
     : m_pages(pageRun(QDir(folder), pageNoun))
     , m_copies(copyRun(QDir(QDir(folder).filePath(pageNoun)), pageNoun))
+    , m_unfinished(unfinishedCopies(QDir(QDir(folder).filePath(pageNoun)), pageNoun))
 {}
 
 QStringList EarlierCatalogue::removeAllBut(const QSet<QString>& written, const QSet<QString>& scanned) const
 {
     QStringList failed;
-    for (const QStringList* files : {&m_pages, &m_copies}) {
+    for (const QStringList* files : {&m_pages, &m_copies, &m_unfinished}) {
         for (const QString& path : *files) {
             if (written.contains(path) || scanned.contains(path))
                 continue;

@@ -7,7 +7,8 @@
 // What an earlier run of a catalogue generator left in the catalogue folder: its pages "<noun>1.html",
 // "<noun>2.html", ... and its copies "<noun>/<noun>0.<ext>", "<noun>/<noun>1.<ext>", ... Each run numbers
 // without gaps from its first, so only those runs are taken for the earlier catalogue's files; anything else
-// the user keeps in the folder is not the catalogue's.
+// the user keeps in the folder is not the catalogue's. Copies a killed run left unfinished beside them go as
+// well.
 class EarlierCatalogue {
 public:
     EarlierCatalogue(const QString& folder, const QString& pageNoun);
@@ -24,4 +25,5 @@ public:
 private:
     QStringList m_pages;
     QStringList m_copies;
+    QStringList m_unfinished;
 };
