@@ -266,9 +266,21 @@ QSizeF SKTText::naturalSize()
 
 void SKTText::setHeightToMatchContents()
 {
+    if (!m_contentsBeingEditedInPlace) {
+        setBoundsUnrecorded(bounds());
+        return;
+    }
+    const QRectF grown = boundsHoldingText();
+    if (grown != bounds() && !m_heightBeforeGrowingInPlace)
+        m_heightBeforeGrowingInPlace = bounds().height();
+    setBoundsUnrecorded(grown);
+}
+
+void SKTText::setBoundsUnrecorded(const QRectF& bounds)
+{
     m_boundsBeingChangedToMatchContents = true;
     didChangeValueForKey(kUndoKeysKey);
-    setBounds(bounds());
+    setBounds(bounds);
     m_boundsBeingChangedToMatchContents = false;
     didChangeValueForKey(kUndoKeysKey);
 }

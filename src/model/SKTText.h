@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QPainterPath>
 
+#include <optional>
+
 class LaidOutText;
 class QTextDocument;
 class SharedTextLayout;
@@ -55,7 +57,9 @@ public:
     // The height at which the box shows its whole text, as it is drawn at its width: the lines laid out
     // in the text's container without a height limit, with the box model around them.
     double heightHoldingText();
-    // Sets the bounds to themselves, unseen by the undo: the canvas redraws the text after an edit.
+    // Sets the bounds to themselves, unseen by the undo: the canvas redraws the text after an edit. While the
+    // text is edited in place the box also grows to hold it, so that a save, a picture or a print made
+    // meanwhile shows the whole text; the finalising of the editing records that growth with the text.
     void setHeightToMatchContents();
     // The layout that measures and draws every text graphic.
     static SharedTextLayout& sharedLayoutManager();
@@ -122,6 +126,10 @@ private:
     void willChangeScriptingContents();
     void didChangeScriptingContents();
     void textStorageDidProcessEditing();
+    // The bounds made as high as the whole text needs, when they are lower.
+    QRectF boundsHoldingText();
+    // Sets the bounds without the undo seeing the change.
+    void setBoundsUnrecorded(const QRectF& bounds);
     void observeEdits(TextStorage& storage);
     // Palette rules: the colour picked for the text on load, for the fill on drawing.
     void applyTextPaletteRule();
@@ -162,4 +170,6 @@ private:
     bool m_boundsBeingChangedToMatchContents = false;
     bool m_contentsBeingChangedByScripting = false;
     bool m_contentsBeingEditedInPlace = false;
+    // The height the box had before it grew with the text being edited in place; none while it has not.
+    std::optional<double> m_heightBeforeGrowingInPlace;
 };

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -21,15 +22,15 @@ bool isFormField(const QString& formType)
 // The label of the bot checker's question keeps its fixed text.
 constexpr int kBotCheckerOptionTag = -22;
 
-// Makes the box as high as its whole text needs, when it is lower.
-void growToHoldText(SKTText& text)
-{
-    const double height = std::ceil(text.heightHoldingText());
-    if (height > text.bounds().height())
-        text.setBounds(QRectF(text.bounds().topLeft(), QSizeF(text.bounds().width(), height)));
-}
-
 } // namespace
+
+QRectF SKTText::boundsHoldingText()
+{
+    const double height = std::ceil(heightHoldingText());
+    if (height <= bounds().height())
+        return bounds();
+    return QRectF(bounds().topLeft(), QSizeF(bounds().width(), height));
+}
 
 bool SKTText::isEditableInPlace() const
 {
@@ -77,8 +78,12 @@ void SKTText::finalizeEditingView(QWidget* editingView)
     // Everything typed, pasted or undone in the editor becomes one change of the text.
     didChangeValueForKey(QStringLiteral("undoContents"));
     // The page, its mail and its print show the whole text, however long: the box grows to hold it, in
-    // the same step of the undo as the text.
-    growToHoldText(*this);
+    // the same step of the undo as the text. What it grew while edited is recorded here, from the height
+    // the editing found.
+    const QRectF grown = boundsHoldingText();
+    if (const std::optional<double> before = std::exchange(m_heightBeforeGrowingInPlace, std::nullopt))
+        setBoundsUnrecorded(QRectF(grown.topLeft(), QSizeF(grown.width(), *before)));
+    setBounds(grown);
     m_contentsBeingEditedInPlace = false;
     didChangeValueForKey(kUndoKeysKey);
 }

@@ -6,6 +6,7 @@
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -40,6 +41,18 @@ LabelSheetJob::Label LabelPictures::drawnPage() const
     return {{}, PageSnapshot::generatePNGAtSize(*m_window.document(), m_needed)};
 }
 
+QImage LabelPictures::drawnUnseen(const QString& pagePath) const
+{
+    SKTDocument page;
+    page.makeWindowControllers();
+    page.setOpeningFromWebsiteFlag(true);
+    page.setOpeningWebsiteFolderPath(m_window.openWebsiteFolderTempPath());
+    page.setFileLocation(pagePath);
+    if (!page.opening().refreshDocument().ok())
+        return {};
+    return PageSnapshot::generatePNGAtSize(page, m_needed);
+}
+
 QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& tiles)
 {
     const QString shown = shownPage(m_window);
@@ -64,11 +77,19 @@ QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& 
             toDraw.append({labels.size() - 1, tile->pageName()});
         }
     }
-    // Only a page the window can show again leaves its place to other pages: an untitled one would be lost,
-    // and one with edits would be written by leaving it, which only saving it may do.
-    if (toDraw.isEmpty() || !m_window.grabVelkButtonWithPageName(shown) ||
-        m_window.document()->isDocumentEdited())
+    if (toDraw.isEmpty())
         return labels;
+    // Only a page the window can show again leaves its place to other pages: an untitled one would be lost,
+    // and one with edits would be written by leaving it, which only saving it may do. The other pages are
+    // then read into a document of their own, in a window never shown, and drawn there.
+    if (!m_window.grabVelkButtonWithPageName(shown) || m_window.document()->isDocumentEdited()) {
+        for (const auto& [place, page] : toDraw) {
+            const QImage drawn = drawnUnseen(QDir(m_window.openWebsiteFolderPath()).filePath(page));
+            if (!drawn.isNull())
+                labels[place] = {{}, drawn};
+        }
+        return labels;
+    }
     m_window.setUpdatesEnabled(false);
     for (const auto& [place, page] : toDraw) {
         m_window.launchSelected(m_window.grabVelkButtonWithPageName(page));

@@ -2,6 +2,7 @@
 
 #include "print/LabelSheetJob.h"
 
+#include <QImage>
 #include <QList>
 #include <QSize>
 
@@ -20,13 +21,17 @@ public:
     // The label of each page, in order; no page is the page the window shows. A page other than the one
     // shown whose stored picture is too small is opened in the window and drawn there, unseen, and the
     // window then shows again the page it showed; a window whose page is not in its list or has edits not
-    // saved opens none, and those pages keep their stored pictures.
+    // saved keeps its page and draws those pages in a window of their own, never shown. A page that cannot
+    // be read keeps its stored picture.
     QList<LabelSheetJob::Label> labelsOf(const QList<VelkNSButton*>& tiles);
     // The page the window shows, drawn now at the pixels needed.
     LabelSheetJob::Label drawnPage() const;
 
 private:
     bool fineEnough(const QString& picturePath) const;
+    // The page of the file read into a document of its own and drawn in its window, never shown, at the
+    // pixels needed; null when it cannot be read.
+    QImage drawnUnseen(const QString& pagePath) const;
 
     SKTWindowController& m_window;
     QSize m_needed;

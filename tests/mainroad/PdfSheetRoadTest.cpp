@@ -1,12 +1,15 @@
 #include "MainRoadSupport.h"
+#include "TextBoxTyping.h"
 
 #include "print/WindowPrinting.h"
+#include "profile/LabelTemplateHelper.h"
+#include "profile/print/LabelHelper.h"
 
 #include <QProcess>
 #include <QRegularExpression>
 
-// File > Export > PDF Sheet of every card, envelope and label product, from one of its templates, before and
-// after the page is saved: every picture of the file (each side of a card, each label) is drawn at the
+// File > Export > PDF Sheet of every card, envelope and label product, from one of its templates, with an
+// edit of the open page before it is first saved and after the page is saved: every picture of the file (each side of a card, each label) is drawn at the
 // sheet's print resolution, as pdfimages counts its pixels per inch of paper.
 
 namespace {
@@ -109,7 +112,33 @@ TEST_P(PdfSheetRoadTest, EverySideOfTheSheetIsAtTheSheetsResolutionBeforeAndAfte
     SKTWindowController* window =
         startNewWebsiteFrom(site, QString::fromUtf8(product.category), QString::fromUtf8(product.thumbnail));
     ASSERT_NE(window, nullptr);
+    {
+        // The canvas is one label of the page's stock, in its shape, so the print matches the canvas.
+        const auto& stock = window->document()->labelTemplateHelper();
+        ASSERT_TRUE(stock) << "the page names its stock";
+        const std::shared_ptr<const LabelHelper> sheet = DataCentre::grabLabelHelper(stock->templateDescription());
+        ASSERT_TRUE(sheet) << stock->templateDescription().toStdString();
+        const QSizeF canvas = window->graphicView()->canvasSize();
+        const PageCanvasState& state = window->document()->canvasState();
+        const bool turned = state.canvasRotation == 90;
+        const double stockAspect = turned ? sheet->printSingleLabelHeightInch() / sheet->printSingleLabelWidthInch()
+                                          : sheet->printSingleLabelWidthInch() / sheet->printSingleLabelHeightInch();
+        EXPECT_NEAR(canvas.width() / canvas.height(), stockAspect, stockAspect * 0.01)
+            << "canvas " << canvas.width() << " x " << canvas.height() << " for "
+            << stock->templateDescription().toStdString();
+    }
 
+    // A word of the open page changed first: the page has edits that only a save may write.
+    {
+        SKTGraphicView& canvas = *window->graphicView();
+        const std::shared_ptr<SKTText> box = TextBoxTyping::textBoxToType(canvas);
+        ASSERT_NE(box, nullptr) << "the page shows a text box";
+        QWidget* editor = TextBoxTyping::startEditing(canvas, *box);
+        ASSERT_NE(editor, nullptr);
+        TextBoxTyping::typeOver(editor, QStringLiteral("Hello"));
+        TextBoxTyping::clickBeside(canvas, *box);
+        ASSERT_TRUE(window->document()->isDocumentEdited());
+    }
     {
         SCOPED_TRACE("before a save");
         expectSheetResolution(exportPdfSheet(*window, QStringLiteral("before")));
