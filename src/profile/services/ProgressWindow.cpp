@@ -3,17 +3,20 @@
 #include "platform/Format.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/UserDefaults.h"
+#include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "profile/services/LevelIndicator.h"
 
 #include <QApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMutex>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <deque>
@@ -156,9 +159,9 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController()
     m_cancelButton->hide();
     layout->addWidget(m_cancelButton, 0, Qt::AlignRight);
     setMinimumWidth(320);
-    // It tells how the work goes and takes no typing: showing it leaves the keyboard where the user has it.
+    // It tells how the work goes: showing it leaves the keyboard where the user has it, until Cancel shows.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    m_cancelButton->installEventFilter(this);
     ScreenPlacement::keepOnScreen(*this);
 
     const QRectF frame = Format::rectFromString(UserDefaults::standard().stringForKey(frameKey()));
@@ -171,6 +174,64 @@ void ProgressIndicatorWindowController::hideEvent(QHideEvent* event)
     if (!event->spontaneous())
         UserDefaults::standard().setObject(Format::rect(geometry()), frameKey());
     QWidget::hideEvent(event);
+}
+
+void ProgressIndicatorWindowController::setVisible(bool visible)
+{
+    // The window the user works in as this one comes, which has the keyboard back as it goes.
+    if (visible && !isVisible()) {
+        QWidget* active = QApplication::activeWindow();
+        m_keyboardCameFrom = active != this ? active : nullptr;
+    }
+    const bool hadKeyboard = !visible && isActiveWindow();
+    QWidget::setVisible(visible);
+    if (hadKeyboard && m_keyboardCameFrom && m_keyboardCameFrom->isVisible())
+        m_keyboardCameFrom->activateWindow();
+}
+
+void ProgressIndicatorWindowController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    takeKeyboardForCancel();
+}
+
+void ProgressIndicatorWindowController::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (cancelOffered())
+            m_cancelButton->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ProgressIndicatorWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_cancelButton && (event->type() == QEvent::Show || event->type() == QEvent::EnabledChange))
+        QTimer::singleShot(0, this, [this] { takeKeyboardForCancel(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+bool ProgressIndicatorWindowController::cancelOffered() const
+{
+    return isVisible() && m_cancelButton->isVisibleTo(this) && m_cancelButton->isEnabled();
+}
+
+void ProgressIndicatorWindowController::takeKeyboardForCancel()
+{
+    if (!cancelOffered() || (isActiveWindow() && m_cancelButton->hasFocus()))
+        return;
+    m_cancelButton->setFocus(Qt::OtherFocusReason);
+    // Work the user left for another program waits there, asking for attention, with Cancel focused for
+    // when the user comes back to it.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
+        QApplication::alert(this);
+        return;
+    }
+    if (QWidget* active = QApplication::activeWindow(); active && active != this)
+        m_keyboardCameFrom = active;
+    WindowFront::bringToFront(*this);
 }
 
 namespace DataCentre {
@@ -212,9 +273,12 @@ void updateProgressBar(int step, int total, const QString& fileText)
         if (step == total) {
             if (QWidget* main = mainWindow()) {
                 main->setWindowOpacity(1.0);
-                // Over the program the user went on in meanwhile, it waits until the user comes back.
+                // Over the program the user went on in meanwhile, it waits until the user comes back,
+                // asking for attention.
                 if (QGuiApplication::applicationState() == Qt::ApplicationActive)
                     main->raise();
+                else
+                    QApplication::alert(main);
             }
         }
     });
