@@ -3,19 +3,25 @@
 #include "platform/Questions.h"
 #include "platform/StringsTable.h"
 
+#include <QApplication>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace {
 
 // The least width of an alert's texts, in pixels.
 constexpr int kReadingWidth = 420;
+// How often an alert waiting for the user to come back looks whether the user has.
+constexpr int kLookingForTheUserMs = 100;
 
 Alert::Responder& responder()
 {
@@ -50,6 +56,22 @@ void scrollLongInformativeText(QMessageBox& box)
                        highest);
 }
 
+// Whether the user works elsewhere than in the window shown: in another program, or in a window of this one
+// that is neither the window nor over it.
+bool userIsElsewhere(const QWidget& window)
+{
+    if (!window.isVisible())
+        return false;
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return true;
+    const QWidget* active = QApplication::activeWindow();
+    for (const QWidget* above = active; above; above = above->parentWidget()) {
+        if (above == &window)
+            return false;
+    }
+    return active != nullptr;
+}
+
 } // namespace
 
 Alert::Alert(QString message, QString informative, QString button)
@@ -79,6 +101,23 @@ void Alert::setResponder(Responder newResponder)
 void Alert::show(const QString& message, const QString& informative, QWidget* parent)
 {
     Alert(message, informative).runModal(parent);
+}
+
+int Alert::runModalWhenBack(QWidget& window) const
+{
+    const QPointer<QWidget> over = window.window();
+    if (userIsElsewhere(*over)) {
+        QApplication::alert(over);
+        QEventLoop waiting;
+        QTimer looking;
+        QObject::connect(&looking, &QTimer::timeout, &waiting, [&] {
+            if (!over || !userIsElsewhere(*over))
+                waiting.quit();
+        });
+        looking.start(kLookingForTheUserMs);
+        waiting.exec();
+    }
+    return runModal(over);
 }
 
 int Alert::runModal(QWidget* parent) const

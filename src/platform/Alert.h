@@ -36,6 +36,10 @@ public:
     // The index of the answer Escape and the close box give; -1 where they give none and the box stays.
     int keepingButton() const { return m_keeping; }
     int runModal(QWidget* parent = nullptr) const;
+    // The alert of work that ends on its own, over the window the work was for. While the user is in another
+    // window or program, the window asks for attention and the alert waits until the user comes back to it,
+    // rather than coming up over what the user does meanwhile.
+    int runModalWhenBack(QWidget& window) const;
 
     // Shows a one-button alert and waits for it.
     static void show(const QString& message, const QString& informative = {}, QWidget* parent = nullptr);

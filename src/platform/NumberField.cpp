@@ -1,6 +1,9 @@
 #include "platform/NumberField.h"
 
 #include "platform/Alert.h"
+#include "platform/RefusedField.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -42,6 +45,14 @@ bool accepted(const QString& text, const NumberRange& range, QWidget* parent)
     const QString& words = range.mayBeEmpty ? kOrEmptyText : kRangeText;
     Alert(kInvalidMessage.arg(range.name), words.arg(range.name).arg(range.lowest).arg(range.highest))
         .runModal(parent);
+    return false;
+}
+
+bool accepted(QLineEdit& field, const NumberRange& range)
+{
+    if (accepted(field.text(), range, field.window()))
+        return true;
+    RefusedField::focus(field);
     return false;
 }
 

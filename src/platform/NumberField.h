@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QLineEdit;
 class QWidget;
 
 // A whole number typed into a settings field, and the range the program can use it in: the field is named
@@ -27,5 +28,8 @@ std::optional<int> value(const QString& text, const NumberRange& range);
 // Whether the text is a number the field takes (or empty where that stands for the usual value); when it is
 // not, an alert over `parent` says so, naming the field and its range.
 bool accepted(const QString& text, const NumberRange& range, QWidget* parent = nullptr);
+// The same for the text of the field, the alert over its window; a refused value has the focus back in
+// the field, its text chosen.
+bool accepted(QLineEdit& field, const NumberRange& range);
 
 } // namespace NumberField

@@ -501,10 +501,10 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         if (!smaller.isEmpty())
             text += QStringLiteral("\n\n") + smaller;
         Alert alert(kCopiesFailed, text, {QStringLiteral("OK")});
-        alert.runModal(&m_window);
+        alert.runModalWhenBack(m_window);
     } else if (!smaller.isEmpty()) {
         Alert alert(kTextSetSmaller, smaller, {QStringLiteral("OK")});
         alert.style = Alert::Informational;
-        alert.runModal(&m_window);
+        alert.runModalWhenBack(m_window);
     }
 }

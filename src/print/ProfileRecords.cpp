@@ -131,9 +131,13 @@ void ProfileRecords::showAddNewHumanPatientWindow()
 
 void ProfileRecords::saveNewPatientProfile()
 {
-    const ProfileSheetFields* sheet = m_addNewPatientViewController;
-    if (!sheet || !m_window.runNewFileCreationChecks(pageFileName(*sheet)))
+    ProfileSheetFields* sheet = m_addNewPatientViewController;
+    if (!sheet)
         return;
+    if (!m_window.runNewFileCreationChecks(pageFileName(*sheet))) {
+        sheet->focusRefusedFileName();
+        return;
+    }
     const QString title = QStringList{sheet->profileValue(QStringLiteral("Owner First Name")),
                                       sheet->profileValue(QStringLiteral("Owner Last Name")),
                                       sheet->profileValue(QStringLiteral("Pet Name")),
@@ -150,8 +154,10 @@ void ProfileRecords::saveNewHumanPatientProfile()
     if (!sheet)
         return;
     // A refused name keeps the sheet open with everything typed, so the user can choose another.
-    if (!m_window.runNewFileCreationChecks(pageFileName(sheet->fields())))
+    if (!m_window.runNewFileCreationChecks(pageFileName(sheet->fields()))) {
+        sheet->fields().focusRefusedFileName();
         return;
+    }
     cancelAddNewHumanPatientWindowControllerSheet();
     const ProfileSheetFields& fields = sheet->fields();
     const QString title = fields.profileValue(QStringLiteral("Owner First Name")) + u' ' +

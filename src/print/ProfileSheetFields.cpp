@@ -1,6 +1,7 @@
 #include "print/ProfileSheetFields.h"
 
 #include "document/reading/StringServices.h"
+#include "platform/RefusedField.h"
 #include "platform/SegmentedControl.h"
 
 #include <QCheckBox>
@@ -141,6 +142,12 @@ void ProfileSheetFields::watchForFileName(const QList<QLineEdit*>& fields)
 void ProfileSheetFields::setFileNameGenerationType()
 {
     m_pageFileName->setEnabled(m_fileNameGeneration->selectedSegment() == 1);
+}
+
+void ProfileSheetFields::focusRefusedFileName()
+{
+    QLineEdit* field = m_pageFileName->isEnabled() || m_watched.isEmpty() ? m_pageFileName : m_watched.first();
+    RefusedField::focus(*field);
 }
 
 void ProfileSheetFields::controlTextDidChange()

@@ -56,6 +56,9 @@ public:
     void controlTextDidChange();
     // The date picker is usable only while a birth date is known.
     void setBirthDatePickerStatus();
+    // After the file name was refused: the focus in the file-name field, or, while the name is made from
+    // the name fields, in the first of them, its text chosen.
+    void focusRefusedFileName();
 
     // The value of a profile key as the page stores it.
     QString profileValue(const QString& key) const;

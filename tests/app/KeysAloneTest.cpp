@@ -1402,3 +1402,162 @@ TEST_P(ChooserReturnTest, ReturnAfterACategoryChangeChoosesTheFirstTemplateShown
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, ChooserReturnTest, ::testing::ValuesIn(everyProductName()),
                          productTestName);
+
+namespace {
+
+// A value a settings window refuses: what the user types where, with the keys, before Return.
+struct RefusedEntry {
+    const char* name;
+    const char* product;
+    const char* action;
+    const char* objectName;
+    // In order: a field and its text, or a segmented control and the label of the segment chosen
+    // ("control/label", no text).
+    std::vector<std::pair<const char*, const char*>> typed;
+    // The field whose value is refused, and the alert that says so.
+    const char* refusedField;
+    const char* message;
+};
+
+const RefusedEntry kRefusedEntries[] = {
+    {"FormSettingsPort",
+     "Quarnel Pro",
+     "showFormPreferences",
+     "FormSettingsWindowController",
+     {{"emailPortTextField", "abc"}},
+     "emailPortTextField",
+     "Invalid SMTP Port"},
+    {"FormSettingsAddress",
+     "Quarnel Pro 2",
+     "showFormPreferences",
+     "FormSettingsWindowController",
+     {{"secondaryResponseEmail", "owner at home"}},
+     "secondaryResponseEmail",
+     "Invalid Secondary Response Email"},
+    {"FTPSettingsPort",
+     "HTML Velk Pro",
+     "showFTPSettings",
+     "PreferenceWindowController",
+     {{"FTPServerPortNumber", "abc"}},
+     "FTPServerPortNumber",
+     "Invalid Port"},
+    // Required values left out: "Check Settings Again", the first answer, goes back to the first of them.
+    {"FTPSettingsMissing",
+     "HTML Velk Pro",
+     "showFTPSettings",
+     "PreferenceWindowController",
+     {{"FTPServer", "ftp.example.com"},
+      {"FTPPassword", "secret"},
+      {"FTPWebsiteBaseURL", "http://www.example.com"}},
+     "FTPUsername",
+     "Required Values Incomplete"},
+    {"SMTPSettingsPort",
+     "Plimsy Mails Pro 2",
+     "showMailSettings",
+     "MailSettingWindowController",
+     {{"mailServerPortNumber", "99999"}},
+     "mailServerPortNumber",
+     "Invalid Port"},
+    {"PageWidth",
+     "HTML Velk Pro",
+     "showPagePreferences",
+     "PageSettingsWindowController",
+     {{"pageWidthManualSegmentControl/Manual", nullptr}, {"pageWidthField", "12ab"}},
+     "pageWidthField",
+     "Invalid Page Width"},
+    {"CanvasSize",
+     "HTML Velk Pro",
+     "showAdjustCanvasSheet",
+     "AdjustCanvasSizeWindowController",
+     {{"adjustmentSegmentedControl/Fixed Size", nullptr}, {"widthTextField", "0"}},
+     "widthTextField",
+     "Invalid Width"},
+    {"AddNewPersonName",
+     "All My Wendrils 2",
+     "showAddNewHumanPatientWindow",
+     "AddNewHumanPatientViewController",
+     {{"fileNameGenerationSegmentedControl/Manual", nullptr}, {"pageFileNameTextField", "a,b"}},
+     "pageFileNameTextField",
+     "File Name Characters"},
+};
+
+class RefusedValueKeysTest : public KeysAlone, public ::testing::WithParamInterface<RefusedEntry> {
+protected:
+    // Types the text into the field as the user does: into the field focused, over all it holds.
+    static void type(QWidget& window, const QString& name, const QString& text)
+    {
+        auto* field = window.findChild<QLineEdit*>(name);
+        ASSERT_TRUE(field && field->isVisible() && field->isEnabled()) << name.toStdString();
+        field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, text);
+        EXPECT_EQ(field->text(), text);
+    }
+
+    // Chooses the segment with the keys: to its button, and Space.
+    static void choose(QWidget& window, const QString& controlAndLabel)
+    {
+        const QString control = controlAndLabel.section(u'/', 0, 0);
+        const QString label = controlAndLabel.section(u'/', 1);
+        auto* segments = window.findChild<QWidget*>(control);
+        ASSERT_NE(segments, nullptr) << control.toStdString();
+        QAbstractButton* segment = nullptr;
+        for (QAbstractButton* button : segments->findChildren<QAbstractButton*>()) {
+            if (button->text() == label)
+                segment = button;
+        }
+        ASSERT_NE(segment, nullptr) << controlAndLabel.toStdString();
+        segment->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(segment, Qt::Key_Space);
+        EXPECT_TRUE(segment->isChecked());
+    }
+};
+
+std::string refusedEntryName(const ::testing::TestParamInfo<RefusedEntry>& info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+// After the alert that refuses a value, the keyboard is in the field that holds it, its text chosen: what
+// the user types next replaces the refused value, and nothing else.
+TEST_P(RefusedValueKeysTest, TheRefusedFieldHasTheKeyboardWithItsTextChosen)
+{
+    const RefusedEntry& row = GetParam();
+    const KeyedWindow keys{row.name,     row.product, Reached::MenuItem, row.action, row.objectName,
+                           nullptr,      {},          "",                ""};
+    launch(keys);
+    if (HasFatalFailure())
+        return;
+    QWidget* window = open(keys);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000));
+    for (const auto& [where, text] : row.typed) {
+        if (text)
+            type(*window, QString::fromLatin1(where), QString::fromLatin1(text));
+        else
+            choose(*window, QString::fromLatin1(where));
+        if (HasFatalFailure())
+            return;
+    }
+    alerts.clear();
+    QTest::keyClick(focused(), Qt::Key_Return);
+
+    EXPECT_EQ(alerts.messages(), QStringList{QString::fromLatin1(row.message)});
+    EXPECT_TRUE(window->isVisible()) << "a refused value keeps the window open";
+    auto* refused = window->findChild<QLineEdit*>(QString::fromLatin1(row.refusedField));
+    ASSERT_NE(refused, nullptr);
+    const QString value = refused->text();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == refused; }, 5000))
+        << "the keyboard is in " << nameOf(focused()).toStdString();
+    EXPECT_EQ(refused->selectedText(), value);
+    QTest::keyClicks(focused(), QStringLiteral("25"));
+    EXPECT_EQ(refused->text(), QStringLiteral("25"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRefusingWindow, RefusedValueKeysTest, ::testing::ValuesIn(kRefusedEntries),
+                         refusedEntryName);

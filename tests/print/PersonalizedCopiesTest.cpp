@@ -8,6 +8,7 @@
 #include "support/FileBytes.h"
 #include "window/WebsiteTestSupport.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -130,6 +131,46 @@ TEST_F(PersonalizedCopiesTest, TwoAddressesOfOnePersonGiveTwoCopiesAndTheSourceS
               QStringList({" First Last\nAcme\n2 High St\n  ", "Dear First,"}));
     EXPECT_EQ(textsOf(window, sitePath(QStringLiteral("card.velkpage"))),
               QStringList({QStringLiteral("Dear [FIRST_NAME],"), kAddressBlock}));
+}
+
+// The merge ends, one of its texts set smaller, while the user types in another window: its alert does not
+// come up over that window, nor take its keyboard; it waits until the user comes back to the page's window.
+TEST_F(PersonalizedCopiesTest, TheAlertAtTheEndOfAMergeWaitsForTheUserToComeBack)
+{
+    SKTWindowController& window = siteWithCard({QStringLiteral("[COMPANY_NAME]")});
+    window.show();
+    MergeRecord longName = record(QStringLiteral("1 Main St"), "0");
+    longName["[COMPANY_NAME]"] = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff ").repeated(80);
+    selectedContactRecords() = recordsOfPeople(3) << longName;
+    QWidget elsewhere;
+    auto* typing = new QLineEdit(&elsewhere);
+    elsewhere.show();
+    bool away = false;
+    QTimer::singleShot(0, &elsewhere, [&] {
+        QApplication::setActiveWindow(&elsewhere);
+        typing->setFocus();
+        away = true;
+    });
+    // Once the copies are made, what the user sees from the other window; then the user comes back.
+    bool ended = false;
+    QStringList alertsWhileAway;
+    bool keyboardStayed = false;
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, &elsewhere, [&] {
+        if (!away || ended || documentsOfSite().size() != 6 || window.windowOpacity() != 1.0)
+            return;
+        ended = true;
+        alertsWhileAway = alerts.messages();
+        keyboardStayed = QApplication::activeWindow() == &elsewhere && QApplication::focusWidget() == typing;
+        QApplication::setActiveWindow(&window);
+    });
+    looking.start(20);
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    ASSERT_TRUE(away) << "the merge gave the user no moment to go elsewhere";
+    ASSERT_TRUE(ended) << "the alert did not wait";
+    EXPECT_EQ(alertsWhileAway, QStringList());
+    EXPECT_TRUE(keyboardStayed);
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Some filled-in text was set smaller")});
 }
 
 // A merge of many contacts counts its copies in the document's progress window while the windows keep

@@ -7,10 +7,13 @@
 #include "profile/services/ProgressWindow.h"
 #include "support/VelkTest.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <thread>
@@ -232,3 +235,51 @@ TEST_F(ProgressWindowTest, DismissFromAWorkerThreadForgetsTheWindow)
 }
 
 } // namespace
+
+namespace {
+
+// A window the user types in, in front with the keyboard.
+struct TypingWindow {
+    QWidget window;
+    QLineEdit* field = new QLineEdit(&window);
+
+    TypingWindow()
+    {
+        window.show();
+        window.activateWindow();
+        field->setFocus();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == field; }, 5000));
+    }
+};
+
+} // namespace
+
+// A job that can be stopped: its Cancel takes the keyboard as it shows; Escape and Space press it, Return,
+// Enter and Tab do not (a Return meant for the window before would stop the job just started); as the window
+// goes, the keyboard goes back where it was.
+TEST_F(ProgressWindowTest, ACancelOfferedTakesTheKeyboardAndGivesItBack)
+{
+    TypingWindow typing;
+    for (const Qt::Key pressing : {Qt::Key_Escape, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(pressing).toString().toStdString());
+        DataCentre::showProgressIndicator();
+        ProgressIndicatorWindowController* window = sharedProgressWindow();
+        ASSERT_NE(window, nullptr);
+        QPushButton* cancel = window->cancelButton();
+        QSignalSpy pressed(cancel, &QPushButton::clicked);
+        cancel->show();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return QApplication::activeWindow() == window && QApplication::focusWidget() == cancel; },
+            5000))
+            << "the keyboard is not on Cancel";
+        for (const Qt::Key ignored : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab})
+            QTest::keyClick(QApplication::focusWidget(), ignored);
+        EXPECT_EQ(pressed.size(), 0);
+        EXPECT_EQ(QApplication::focusWidget(), cancel);
+        QTest::keyClick(QApplication::focusWidget(), pressing);
+        EXPECT_EQ(pressed.size(), 1);
+
+        window->hide();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == typing.field; }, 5000));
+    }
+}

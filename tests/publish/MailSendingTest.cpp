@@ -18,7 +18,9 @@
 #include "publish/upload/DocumentUpload.h"
 #include "support/WaitUntil.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -635,6 +637,49 @@ TEST_F(MailSendingTest, TheProgressWindowCountsTheRecipientsAndItsCancelSaysWhat
     EXPECT_FALSE(cancel->isVisibleTo(progress));
     EXPECT_FALSE(sending(document).isSending());
     EXPECT_TRUE(document.sendMailResults().startsWith(alerts.records()[0].informative));
+}
+
+// While a long send runs, its progress window has the keyboard on Cancel: Return, Enter and Tab leave the
+// send going (a Return meant for the review's Send would otherwise stop it), Escape and Space stop it.
+TEST_F(MailSendingTest, TheKeysStopASendFromItsProgressWindow)
+{
+    for (const Qt::Key stopping : {Qt::Key_Escape, Qt::Key_Space}) {
+        SCOPED_TRACE(QKeySequence(stopping).toString().toStdString());
+        alerts.clear();
+        SmtpTestServer::Options options;
+        options.recipientDelayMs = 50;
+        SmtpTestServer server(options);
+        storeAccount(server);
+        SKTDocument& document = newDocument();
+        QStringList bcc;
+        for (int i = 0; i < 200; ++i)
+            bcc.append(QStringLiteral("reader%1@x.test").arg(i));
+        openSheet(document, {QStringLiteral("a@x.test"), {}, bcc.join(u',')});
+        QTest::mouseClick(sending(document).recipientController()->sendMailButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
+        QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
+
+        ProgressIndicatorWindowController* progress =
+            publishing(document).upload().progressIndicatorWindowController();
+        ASSERT_NE(progress, nullptr);
+        QPushButton* cancel = progress->cancelButton();
+        ASSERT_TRUE(waitUntil(
+            [&] { return QApplication::activeWindow() == progress && QApplication::focusWidget() == cancel; },
+            5000))
+            << "the progress window does not have the keyboard";
+        ASSERT_TRUE(waitUntil([&] { return progress->levelIndicator()->doubleValue() >= 2; }));
+        for (const Qt::Key going : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Tab})
+            QTest::keyClick(QApplication::focusWidget(), going);
+        QTest::qWait(100);
+        EXPECT_TRUE(sending(document).isSending());
+        EXPECT_TRUE(alerts.records().isEmpty());
+
+        QTest::keyClick(QApplication::focusWidget(), stopping);
+        ASSERT_TRUE(waitUntil([&] { return !alerts.records().isEmpty(); }, 5000));
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Sending Stopped")});
+        EXPECT_TRUE(server.messages(0).isEmpty());
+        EXPECT_FALSE(sending(document).isSending());
+    }
 }
 
 TEST_F(MailSendingTest, TheSheetShowsTheStoredDefaultsAndSavesThemUnderOneSubjectKey)

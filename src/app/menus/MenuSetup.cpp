@@ -13,6 +13,7 @@
 #include "window/menu/WindowMenuValidation.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 
 namespace MenuSetup {
@@ -79,6 +80,18 @@ bool hideEmptySubmenus(QMenu* menu)
             showsItems = true;
     }
     return showsItems;
+}
+
+// Ctrl+N makes a new document as the first item of File > New that the product offers does; a product whose
+// menu offers none has no Ctrl+N.
+void giveNewItemItsShortcut(const MainMenu& menu)
+{
+    for (QAction* item : menu.menu(QStringLiteral("newMenu"))->actions()) {
+        if (!item->isSeparator() && !item->menu() && menu.isReachable(item)) {
+            item->setShortcut(QKeySequence::New);
+            return;
+        }
+    }
 }
 
 void localizeItems(QMenu* menu, int levelsLeft)
@@ -168,6 +181,7 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
             hideShownItem(needed.item);
     }
     hideEmptySubmenus(menu.overAllTopMenu());
+    giveNewItemItsShortcut(menu);
     prepareToLocalizeMenuItems(menu);
 }
 

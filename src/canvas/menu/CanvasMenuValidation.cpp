@@ -41,11 +41,11 @@ bool isSnippet(const CanvasMenuGraphic& g)
     return g.kind == Kind::Text && g.textType == kSnippetTextType;
 }
 
+// A form field is copied as any text box is: the copy arrives as a field of its own, under a free name.
 bool copyable(const State& s)
 {
     return some(s) && noneIs(s, [](const CanvasMenuGraphic& g) {
-               return g.kind == Kind::Slideshow || g.kind == Kind::GalleryGrid ||
-                      (g.kind == Kind::Text && !g.formType.isEmpty());
+               return g.kind == Kind::Slideshow || g.kind == Kind::GalleryGrid;
            });
 }
 

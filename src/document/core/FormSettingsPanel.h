@@ -43,6 +43,8 @@ public:
     virtual FormSettingsValues values() const = 0;
     // Ends editing in the window, so that what is being typed counts.
     virtual void endEditing() = 0;
+    // Puts the focus back into the field of a value the window refused, its text chosen.
+    virtual void focusRefused(FormSetting setting) = 0;
     virtual void showPanel() = 0;
     virtual void hidePanel() = 0;
     virtual bool isPanelVisible() const = 0;

@@ -9,6 +9,8 @@
 #include "platform/NumberField.h"
 #include "platform/Questions.h"
 
+#include <optional>
+
 namespace {
 
 const QString kCheckResponseEmailText =
@@ -80,8 +82,8 @@ void showSubmitCaption(PageContent& content, const QString& caption)
     }
 }
 
-// Whether the typed settings are ones the page can mail with; the first that is not is named in an alert.
-bool acceptedForMail(const FormSettingsValues& typed)
+// The first of the typed settings the page cannot mail with, named in an alert; none when it can mail.
+std::optional<FormSetting> refusedForMail(const FormSettingsValues& typed)
 {
     for (const auto& field : kAddressFields) {
         const QString& address = typed.text(field.setting);
@@ -89,9 +91,11 @@ bool acceptedForMail(const FormSettingsValues& typed)
             continue;
         Alert(kInvalidAddress.arg(QLatin1String(field.label)), kInvalidAddressText.arg(address.trimmed()))
             .runModal();
-        return false;
+        return field.setting;
     }
-    return NumberField::accepted(typed.text(FormSetting::EmailPort), kPortRange);
+    if (!NumberField::accepted(typed.text(FormSetting::EmailPort), kPortRange))
+        return FormSetting::EmailPort;
+    return std::nullopt;
 }
 
 } // namespace
@@ -136,9 +140,12 @@ void FormSettingsWindow::saveFormPreferences()
         return;
     m_formSettingsWindowController->endEditing();
     const FormSettingsValues typed = m_formSettingsWindowController->values();
-    // Values no mail can go with are refused before any reaches the page; the window stays open for them.
-    if (!acceptedForMail(typed))
+    // Values no mail can go with are refused before any reaches the page; the window stays open for them,
+    // with the keyboard in the field refused.
+    if (const std::optional<FormSetting> refused = refusedForMail(typed)) {
+        m_formSettingsWindowController->focusRefused(*refused);
         return;
+    }
     bool changed = false;
     for (const FormField& field : kFormFields) {
         if (!field.savedBack)

@@ -181,8 +181,10 @@ void PageSettingsWindow::savePagePreferences()
     // is the page's own.
     const PageSettingsValues typed = m_panel->values();
     if (valueOf(PageSettingsSegment::PageWidth, typed).toBool() &&
-        !NumberField::accepted(typed.pageWidth, kPageWidthRange))
+        !NumberField::accepted(typed.pageWidth, kPageWidthRange)) {
+        m_panel->focusRefusedPageWidth();
         return;
+    }
     runValueVerifications();
     const PageSettingsValues v = m_panel->values();
     ProductProfile& profile = DataCentre::mutableProfile();

@@ -3,6 +3,7 @@
 #include "platform/Format.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/UserDefaults.h"
+#include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "profile/services/LevelIndicator.h"
 
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <deque>
@@ -155,12 +157,11 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController()
     layout->addWidget(m_progressIndicator2);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->hide();
-    m_cancelButton->installEventFilter(this);
     layout->addWidget(m_cancelButton, 0, Qt::AlignRight);
     setMinimumWidth(320);
-    // It tells how the work goes and takes no typing: showing it leaves the keyboard where the user has it.
+    // It tells how the work goes: showing it leaves the keyboard where the user has it, until Cancel shows.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    m_cancelButton->installEventFilter(this);
     ScreenPlacement::keepOnScreen(*this);
 
     const QRectF frame = Format::rectFromString(UserDefaults::standard().stringForKey(frameKey()));
@@ -175,10 +176,31 @@ void ProgressIndicatorWindowController::hideEvent(QHideEvent* event)
     QWidget::hideEvent(event);
 }
 
+void ProgressIndicatorWindowController::setVisible(bool visible)
+{
+    // The window the user works in as this one comes, which has the keyboard back as it goes.
+    if (visible && !isVisible()) {
+        QWidget* active = QApplication::activeWindow();
+        m_keyboardCameFrom = active != this ? active : nullptr;
+    }
+    const bool hadKeyboard = !visible && isActiveWindow();
+    QWidget::setVisible(visible);
+    if (hadKeyboard && m_keyboardCameFrom && m_keyboardCameFrom->isVisible())
+        m_keyboardCameFrom->activateWindow();
+}
+
+void ProgressIndicatorWindowController::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    takeKeyboardForCancel();
+}
+
 void ProgressIndicatorWindowController::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape && m_cancelButton->isVisible() && m_cancelButton->isEnabled()) {
-        m_cancelButton->click();
+    if (event->key() == Qt::Key_Escape && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (cancelOffered())
+            m_cancelButton->click();
+        event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -186,20 +208,30 @@ void ProgressIndicatorWindowController::keyPressEvent(QKeyEvent* event)
 
 bool ProgressIndicatorWindowController::eventFilter(QObject* watched, QEvent* event)
 {
-    // Offering Cancel, the window takes the keyboard, so that Escape reaches it; without, it leaves the
-    // keyboard where the user has it.
-    const bool shown = event->type() == QEvent::ShowToParent;
-    if (watched == m_cancelButton && (shown || event->type() == QEvent::HideToParent)) {
-        const bool visible = isVisible();
-        setWindowFlag(Qt::WindowDoesNotAcceptFocus, !shown);
-        if (visible)
-            show();
-        if (shown && visible) {
-            raise();
-            activateWindow();
-        }
-    }
+    if (watched == m_cancelButton && (event->type() == QEvent::Show || event->type() == QEvent::EnabledChange))
+        QTimer::singleShot(0, this, [this] { takeKeyboardForCancel(); });
     return QWidget::eventFilter(watched, event);
+}
+
+bool ProgressIndicatorWindowController::cancelOffered() const
+{
+    return isVisible() && m_cancelButton->isVisibleTo(this) && m_cancelButton->isEnabled();
+}
+
+void ProgressIndicatorWindowController::takeKeyboardForCancel()
+{
+    if (!cancelOffered() || (isActiveWindow() && m_cancelButton->hasFocus()))
+        return;
+    m_cancelButton->setFocus(Qt::OtherFocusReason);
+    // Work the user left for another program waits there, asking for attention, with Cancel focused for
+    // when the user comes back to it.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
+        QApplication::alert(this);
+        return;
+    }
+    if (QWidget* active = QApplication::activeWindow(); active && active != this)
+        m_keyboardCameFrom = active;
+    WindowFront::bringToFront(*this);
 }
 
 namespace DataCentre {
@@ -241,9 +273,12 @@ void updateProgressBar(int step, int total, const QString& fileText)
         if (step == total) {
             if (QWidget* main = mainWindow()) {
                 main->setWindowOpacity(1.0);
-                // Over the program the user went on in meanwhile, it waits until the user comes back.
+                // Over the program the user went on in meanwhile, it waits until the user comes back,
+                // asking for attention.
                 if (QGuiApplication::applicationState() == Qt::ApplicationActive)
                     main->raise();
+                else
+                    QApplication::alert(main);
             }
         }
     });

@@ -1,18 +1,25 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class LevelIndicator;
 class QHideEvent;
 class QKeyEvent;
+class QShowEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 // The one small window of long jobs: a status line, a line naming the current item, a spinning bar, a
 // level indicator of steps done, and a second spinning bar for the form that counts no steps. A job that
-// can be stopped shows the Cancel button, hidden otherwise; while it shows, the window takes the keyboard
-// and Escape presses it.
+// can be stopped shows the Cancel button, hidden otherwise.
+//
+// Without Cancel the window takes no typing: it shows without taking the keyboard from where the user has
+// it. Once Cancel shows, enabled, while the user works in the program, the window comes to the front with
+// the keyboard focus on Cancel: Escape and Space press it. Return does not: it is the key that started the
+// job in the window before, and a Return pressed twice there would stop the job it just started. As the
+// window goes, the keyboard goes back to the window it came from.
 class ProgressIndicatorWindowController : public QWidget {
     Q_OBJECT
 public:
@@ -27,13 +34,20 @@ public:
     QProgressBar* progressIndicator2() const { return m_progressIndicator2; }
     QPushButton* cancelButton() const { return m_cancelButton; }
 
+    void setVisible(bool visible) override;
+
 protected:
     // The window reopens where the user last left it.
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool cancelOffered() const;
+    void takeKeyboardForCancel();
+
+    QPointer<QWidget> m_keyboardCameFrom;
     QProgressBar* m_progressIndicator;
     QLabel* m_progressStatusTextfield;
     QLabel* m_progressFileTextField;

@@ -3,11 +3,13 @@
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Questions.h"
+#include "platform/RefusedField.h"
 #include "publish/ftp/FTPAccount.h"
 #include "publish/ftp/FTPConnectionTest.h"
 #include "publish/ftp/PreferenceWindowController.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -88,13 +90,16 @@ void FTPSettings::saveFTPSettings()
     if (!m_preferenceWindowController || !m_preferenceWindowController->portNumberAccepted())
         return;
     m_preferenceWindowController->runValueVerifications();
-    if (m_preferenceWindowController->requiredValuesComplete()) {
+    QLineEdit* missing = m_preferenceWindowController->firstMissingValue();
+    if (!missing) {
         saveSettings();
         return;
     }
     const Alert alert(Question::SaveIncompleteFTPSettings, kIncompleteInformative);
     if (alert.runModal(m_preferenceWindowController) == Alert::SecondButton)
         saveSettings();
+    else
+        RefusedField::focus(*missing);
 }
 
 void FTPSettings::saveSettings()

@@ -155,16 +155,16 @@ void PreferenceWindowController::runValueVerifications()
 
 bool PreferenceWindowController::portNumberAccepted()
 {
-    return NumberField::accepted(m_FTPServerPortNumber->text(), kPortRange, this);
+    return NumberField::accepted(*m_FTPServerPortNumber, kPortRange);
 }
 
-bool PreferenceWindowController::requiredValuesComplete() const
+QLineEdit* PreferenceWindowController::firstMissingValue() const
 {
-    for (const QLineEdit* field : {m_FTPWebsiteBaseURL, m_FTPServer, m_FTPUsername, m_FTPPassword}) {
+    for (QLineEdit* field : {m_FTPServer, m_FTPUsername, m_FTPPassword, m_FTPWebsiteBaseURL}) {
         if (field->text().isEmpty())
-            return false;
+            return field;
     }
-    return true;
+    return nullptr;
 }
 
 QVariantMap PreferenceWindowController::accountRecord() const

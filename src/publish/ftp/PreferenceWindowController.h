@@ -48,10 +48,11 @@ public:
     // Normalises the port, server, remote path and base URL fields; stores nothing.
     void runValueVerifications();
     // Whether the port field is empty (the protocol's usual port) or a port number; when not, an alert
-    // names the range.
+    // names the range and the focus goes back to the port.
     bool portNumberAccepted();
-    // Whether the base URL, server, user name and password are all filled in.
-    bool requiredValuesComplete() const;
+    // The first of server, user name, password and base URL, in the order they are read, left empty; null
+    // when all are filled in.
+    QLineEdit* firstMissingValue() const;
     // The account as the sheet shows it: the six fields, the mode of the passive box, the type of the
     // protocol control.
     QVariantMap accountRecord() const;

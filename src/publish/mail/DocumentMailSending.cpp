@@ -393,18 +393,24 @@ void DocumentMailSending::hideProgress()
         progress->hide();
 }
 
+int DocumentMailSending::showAtSendEnd(const Alert& alert) const
+{
+    QWidget* documentWindow = window();
+    return documentWindow ? alert.runModalWhenBack(*documentWindow) : alert.runModal();
+}
+
 void DocumentMailSending::mailSentSuccessfully()
 {
     hideProgress();
     Alert sent(kMailSent, kMailSentText.arg(m_smtpFromAddress), {kOK});
     sent.style = Alert::Informational;
-    sent.runModal(window());
+    showAtSendEnd(sent);
 }
 
 void DocumentMailSending::mailSentFailed()
 {
     hideProgress();
-    if (Alert(Question::ViewMailErrorLog, kFailedText).runModal(window()) == Alert::FirstButton)
+    if (showAtSendEnd(Alert(Question::ViewMailErrorLog, kFailedText)) == Alert::FirstButton)
         showConnectionLog(m_document.sendMailResults());
 }
 

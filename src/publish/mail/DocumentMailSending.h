@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class Alert;
 class ConnectionLogWindowController;
 class DocumentMail;
 class DocumentUpload;
@@ -79,6 +80,8 @@ private:
     // The alert of a send the user stopped, saying from the engine's log whether anyone gets the message.
     void mailSendStopped(const QString& details);
     void hideProgress();
+    // The send ran on its own: the alert at its end waits for a user who went elsewhere meanwhile.
+    int showAtSendEnd(const Alert& alert) const;
 
     SKTDocument& m_document;
     DocumentUpload& m_upload;

@@ -59,7 +59,7 @@ const TextKey kTextKeys[] = {
 // Whether the sheet's port is one the account can be saved and tested with; the alert says what is not.
 bool portAccepted(MailSettingWindowController& sheet)
 {
-    return NumberField::accepted(sheet.mailServerPortNumber()->text(), kPortRange, &sheet);
+    return NumberField::accepted(*sheet.mailServerPortNumber(), kPortRange);
 }
 
 int segmentOfConnectionType(const QString& type)

@@ -87,8 +87,8 @@ void CanvasSheets::saveAdjustCanvasWindowControllerSheet()
     const QString widthText = sheet->widthTextField()->text();
     const QString heightText = sheet->heightTextField()->text();
     // A size the page cannot be drawn at is refused with the range it may take; the sheet stays open.
-    if (segment == kFixedSizeSegment && (!NumberField::accepted(widthText, kWidthRange, sheet) ||
-                                         !NumberField::accepted(heightText, kHeightRange, sheet)))
+    if (segment == kFixedSizeSegment && (!NumberField::accepted(*sheet->widthTextField(), kWidthRange) ||
+                                         !NumberField::accepted(*sheet->heightTextField(), kHeightRange)))
         return;
     const std::optional<int> width = NumberField::value(widthText, kWidthRange);
     const std::optional<int> height = NumberField::value(heightText, kHeightRange);

@@ -2,6 +2,7 @@
 
 #include "document/facade/SKTDocument.h"
 #include "platform/DialogKeys.h"
+#include "platform/RefusedField.h"
 #include "platform/WindowFront.h"
 
 #include <QButtonGroup>
@@ -182,6 +183,11 @@ void FormSettingsWindowController::endEditing()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
+}
+
+void FormSettingsWindowController::focusRefused(FormSetting setting)
+{
+    RefusedField::focus(*field(setting));
 }
 
 void FormSettingsWindowController::showPanel()

@@ -29,6 +29,7 @@ public:
     void fill(const FormSettingsValues& values) override;
     FormSettingsValues values() const override;
     void endEditing() override;
+    void focusRefused(FormSetting setting) override;
     void showPanel() override;
     void hidePanel() override;
     bool isPanelVisible() const override;

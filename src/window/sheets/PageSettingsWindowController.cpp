@@ -2,6 +2,7 @@
 
 #include "document/facade/SKTDocument.h"
 #include "platform/DialogKeys.h"
+#include "platform/RefusedField.h"
 #include "platform/SegmentedControl.h"
 #include "platform/WindowFront.h"
 #include "profile/ProductSelection.h"
@@ -360,6 +361,11 @@ void PageSettingsWindowController::endEditing()
 {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
+}
+
+void PageSettingsWindowController::focusRefusedPageWidth()
+{
+    RefusedField::focus(*m_pageWidthField);
 }
 
 void PageSettingsWindowController::setVerifiedFields(const QString& fileName, const QString& pageWidth)

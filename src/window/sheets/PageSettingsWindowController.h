@@ -32,6 +32,7 @@ public:
     void fill(const PageSettingsValues& values) override;
     PageSettingsValues values() const override;
     void endEditing() override;
+    void focusRefusedPageWidth() override;
     void setVerifiedFields(const QString& fileName, const QString& pageWidth) override;
     void showBackgroundImage(const QImage& image) override;
     void showPanel() override;

@@ -111,7 +111,10 @@ const Case kCases[] = {
     {"CopyShapes", "copy", twoShapes, true, false},
     {"CopySlideshow", "cut", selecting({graphic(Kind::Other), graphic(Kind::Slideshow)}), false, true},
     {"CopyGallery", "copy", selecting({graphic(Kind::GalleryGrid)}), false, true},
-    {"CopyFormField", "copy", selecting({graphic(Kind::Other), formField()}), false, true},
+    // A form field is copied as any text box is (its copy takes a free name).
+    {"CopyFormField", "copy", selecting({graphic(Kind::Other), formField()}), true, false},
+    {"CutFormField", "cut", selecting({formField()}), true, false},
+    {"DuplicateFormField", "duplicate", selecting({formField()}), true, false},
     {"DuplicateSwitchedOff", "duplicate", [](CanvasMenuState& s) { oneShape(s); s.hideDuplicate = true; }, false, true},
     // Images
     {"EnlargeTitle", "setClickToEnlarge", selecting({image(1)}), true, false, QStringLiteral("Remove Click to Enlarge"), CanvasMenuPick::Image},

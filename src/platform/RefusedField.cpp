@@ -1,0 +1,25 @@
+#include "platform/RefusedField.h"
+
+#include <QAbstractSpinBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace RefusedField {
+
+void focus(QWidget& field)
+{
+    // Also while the alert's going has not yet given the window back the keyboard: the window's focus is
+    // where the keyboard lands when it does.
+    field.setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(&field))
+        line->selectAll();
+    else if (auto* box = qobject_cast<QAbstractSpinBox*>(&field))
+        box->selectAll();
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(&field))
+        plain->selectAll();
+    else if (auto* rich = qobject_cast<QTextEdit*>(&field))
+        rich->selectAll();
+}
+
+} // namespace RefusedField
