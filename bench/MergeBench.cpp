@@ -1,24 +1,24 @@
-// Times a mail merge in "Fennick Label Designer Pro" (or the label product given): a label page of the texts
-// "[FIRST_NAME] [LAST_NAME]",
-// "[STREET]" and "[CITY] [ZIPCODE]" in its project folder, and a vCard file of that many people, one in 25
-// with a second address, every address chosen (100 people give 104 records). Each merge runs in a process
-// of its own, watched from outside: the copies as they appear in the folder (time per copy), the process's
-// resident memory before, at its peak and once the merge has ended, and every copy read back for tags left
-// unfilled. A merge that passes the time or memory bound is stopped and its figures so far are printed.
-// Against it, on the same records: a shell loop of `unzip`, `sed` over the page file and `zip` per copy.
-// Then a second process opens the project with its copies, one in 30 people moved house, and merges again,
-// answering "Replace": its copies written anew, its time and its memory beside the first merge's.
+// Times a year of mail merges of a label in "Fennick Label Designer Pro" (or the label product given), in one
+// process as its user makes them: the project is the product's own personalised label template with its
+// pictures, its texts turned into "[FIRST_NAME] [LAST_NAME]", "[STREET]" and "[CITY] [ZIPCODE]"
+// (LabelProject.h), and the contacts that many people, one in 25 with a second address, every address chosen
+// (100 people give 104 records). The first merge is followed by several Replace merges, before each of which
+// one in 30 people moved house. For each merge: its time, the copies written, the bytes per copy, and the
+// process's resident memory before it, at its peak during it and once it has ended; the first merge also its
+// time per copy (the copies as they appear in the folder, watched from outside) against a shell loop of
+// `unzip`, `sed` and `zip` per copy on the same records, and every copy read back for tags left unfilled. A
+// merge that passes the time or memory bound is stopped and the figures so far are printed.
 //
-//   MergeBench [people...=100 400] [--seconds 300] [--megabytes 4096] [--product NAME]
+//   MergeBench [people...=100 400] [--replaces 4] [--seconds 300] [--megabytes 4096] [--product NAME]
 #include "BenchPage.h"
 #include "BenchTiming.h"
+#include "LabelProject.h"
 #include "WebsiteWindow.h"
 
 #include "platform/Alert.h"
-#include "platform/contacts/VCardReader.h"
+#include "platform/FreedMemory.h"
 #include "print/MergeRecords.h"
 #include "print/PersonalizedCopies.h"
-#include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
 
 #include <QApplication>
@@ -36,10 +36,9 @@
 namespace {
 
 const QString kDefaultProduct = QStringLiteral("Fennick Label Designer Pro");
-const QStringList kTexts = {QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QStringLiteral("[STREET]"),
-                            QStringLiteral("[CITY] [ZIPCODE]")};
-const QStringList kTags = {QStringLiteral("[FIRST_NAME]"), QStringLiteral("[LAST_NAME]"),
-                           QStringLiteral("[STREET]"), QStringLiteral("[CITY]"), QStringLiteral("[ZIPCODE]")};
+const QString kSource = QStringLiteral("label.vintrosk");
+// One in this many people has moved house by each Replace merge.
+constexpr int kMovedEvery = 30;
 
 [[noreturn]] void fail(const QString& why)
 {
@@ -54,69 +53,20 @@ void writeFile(const QString& path, const QByteArray& bytes)
         fail(QStringLiteral("%1 could not be written").arg(path));
 }
 
-// One in this many people has moved house by the second merge.
-constexpr int kMovedEvery = 30;
-
-// People with names, streets, towns and ZIP codes of the kind an address book holds; `moved`: every
-// kMovedEvery-th of them at a new street.
-QByteArray peopleCards(int people, bool moved)
-{
-    static const char* first[] = {"Anna", "Ben",  "Clara", "David", "Elif", "Farid", "Greta",
-                                  "Hugo", "Ines", "Jonas", "Kira",  "Lars", "Mira",  "Noah",
-                                  "Olga", "Paul", "Rosa",  "Sven",  "Tara", "Umar"};
-    static const char* last[] = {"Becker",  "Costa",  "Dubois",   "Eriksen", "Fischer", "Garcia", "Hansen",
-                                 "Ivanova", "Jensen", "Kowalski", "Lambert", "Moreau",  "Novak",  "Olsen",
-                                 "Petrov",  "Quinn",  "Rossi",    "Schmidt", "Tanaka",  "Weber"};
-    static const char* streets[] = {"Oak", "Maple", "Station", "Mill", "Church", "Park", "Harbour", "Linden"};
-    static const char* towns[] = {"Springfield", "Riverton", "Lakeside", "Brookfield", "Fairview", "Ashford"};
-    QByteArray cards;
-    for (int i = 0; i < people; ++i) {
-        cards += QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:person-%1\r\nN:%2;%3;;;\r\nFN:%3 %2\r\n")
-                     .arg(i)
-                     .arg(QString::fromLatin1(last[(i / 20) % 20]), QString::fromLatin1(first[i % 20]))
-                     .toUtf8();
-        const int addresses = i % 25 == 0 ? 2 : 1;
-        for (int a = 0; a < addresses; ++a) {
-            cards +=
-                QStringLiteral("ADR;TYPE=%1:;;%2 %3 Street;%4;;%5;\r\n")
-                    .arg(a == 0 ? QStringLiteral("home") : QStringLiteral("work"))
-                    .arg(1 + (i * 7 + a) % 180 + (moved && i % kMovedEvery == 0 ? 500 : 0))
-                    .arg(QString::fromLatin1(streets[(i + a) % 8]), QString::fromLatin1(towns[(i + a) % 6]))
-                    .arg(10000 + (i * 37 + a * 11) % 89999)
-                    .toUtf8();
-        }
-        cards += "END:VCARD\r\n";
-    }
-    return cards;
-}
-
-// Every address of every person, as a save of the contacts sheet with all of them chosen makes them.
-QList<MergeRecord> recordsOf(const QByteArray& cards, const QString& file)
-{
-    QList<MergeRecord> records;
-    for (const Person& person : VCardReader::read(cards, file)) {
-        QStringList addresses;
-        for (const PostalAddress& address : person.addresses)
-            addresses.append(address.identifier);
-        records += MergeRecords::recordsFor(person, addresses);
-    }
-    return records;
-}
-
 // The records as tab-separated lines for the shell loop: copy name, then the tags' values.
 QByteArray recordLines(const QList<MergeRecord>& records, const QString& source)
 {
     QByteArray lines;
     for (int i = 0; i < records.size(); ++i) {
         QStringList fields = {PersonalizedCopies::copyFileName(records[i], i, source)};
-        for (const QString& tag : kTags)
+        for (const QString& tag : LabelProject::kTags)
             fields.append(records[i].value(tag));
         lines += fields.join(u'\t').toUtf8() + '\n';
     }
     return lines;
 }
 
-qint64 statusKilobytes(qint64 pid, const QByteArray& field)
+qint64 statusKilobytes(const QString& pid, const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly))
@@ -128,61 +78,96 @@ qint64 statusKilobytes(qint64 pid, const QByteArray& field)
     return -1;
 }
 
-// The merging process: makes the project (or, for the second merge, opens it with its copies), prints
-// "ready <project folder> <records>", merges, prints "done", and ends once its input closes, so that its
-// memory can be read after the merge.
-int runMerge(int argc, char** argv, const QString& product, int people, const QString& work, bool second)
+QStringList copiesIn(const QString& site)
 {
+    QStringList names = QDir(site).entryList({QStringLiteral("*.vintrosk")}, QDir::Files, QDir::Name);
+    names.removeAll(kSource);
+    return names;
+}
+
+QMap<QString, QDateTime> copyTimes(const QString& site)
+{
+    QMap<QString, QDateTime> times;
+    for (const QString& copy : copiesIn(site))
+        times.insert(copy, QFileInfo(QDir(site).filePath(copy)).lastModified());
+    return times;
+}
+
+// The merging process: makes the project, then merges `replaces` + 1 times, the people moving between two
+// merges. Prints "project <folder> <template> <design bytes>", then per merge "start <n>" and
+// "merge <n> <records> <written> <ms> <KB before> <KB peak> <KB after> <copy bytes>", then "done", and ends
+// once its input closes.
+int runYear(int argc, char** argv, const QString& product, int people, const QString& work, int replaces)
+{
+    // As the application does at launch.
+    FreedMemory::shareOneHeap();
     const BenchPage::OffscreenPlatform platform;
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     BenchPage::useLabelProductWithWindows(product, QDir(work).filePath(QStringLiteral("work")));
-    const ProductProfile& profile = DataCentre::profile();
     Alert::setResponder([](const Alert& alert) {
-        std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
-                     qPrintable(alert.informativeText));
+        if (!alert.messageText.startsWith(QStringLiteral("Replace")))
+            std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
+                         qPrintable(alert.informativeText.left(300)));
         return int(Alert::FirstButton);
     });
-
     const QString site = QDir(work).filePath(QStringLiteral("Labels"));
     QDir().mkpath(site);
-    const QString source = QStringLiteral("label.") + profile.documentExtension;
-    if (!second && !BenchPage::saveLabelPage(kTexts, QDir(work).filePath(QStringLiteral("source")),
-                                             QDir(site).filePath(source)))
-        fail(QStringLiteral("the label page could not be saved"));
-    const QString cardsFile = QDir(work).filePath(QStringLiteral("people.vcf"));
-    const QByteArray cards = peopleCards(people, second);
-    writeFile(cardsFile, cards);
-    const QList<MergeRecord> records = recordsOf(cards, cardsFile);
-    if (!second)
-        writeFile(QDir(work).filePath(QStringLiteral("records.tsv")), recordLines(records, source));
-
     SKTDocument document;
     SKTWindowController* window = &BenchPage::websiteWindow(document, site);
-    window->refreshWebsite();
-    window->launchSelected(window->grabVelkButtonWithPageName(source));
+    const QString chosen = LabelProject::makeDesign(*window, kSource);
+    if (chosen.isEmpty())
+        fail(QStringLiteral("the label design could not be made"));
     QApplication::processEvents();
-    selectedContactRecords() = records;
-
-    std::printf("ready %s %lld\n", qPrintable(site), qlonglong(records.size()));
+    std::printf("project %s %s %lld\n", qPrintable(site), qPrintable(QFileInfo(chosen).fileName()),
+                qlonglong(QFileInfo(QDir(site).filePath(kSource)).size()));
     std::fflush(stdout);
-    PersonalizedCopies::of(*window).populatePersonalizedDocuments();
-    // What the merge queued for the windows runs, as the application's event loop runs it after a merge.
-    QEventLoop settling;
-    QTimer::singleShot(200, &settling, &QEventLoop::quit);
-    settling.exec();
+
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QString cardsFile = QDir(work).filePath(QStringLiteral("people.vcf"));
+    for (int round = 0; round <= replaces; ++round) {
+        const QByteArray cards = LabelProject::peopleCards(people, round, kMovedEvery);
+        writeFile(cardsFile, cards);
+        const QList<MergeRecord> records = LabelProject::recordsOf(cards, cardsFile);
+        if (round == 0)
+            writeFile(QDir(work).filePath(QStringLiteral("records.tsv")), recordLines(records, kSource));
+        selectedContactRecords() = records;
+        const QMap<QString, QDateTime> before = copyTimes(site);
+        // The peak of this merge alone.
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
+        const qint64 beforeKilobytes = statusKilobytes(self, "VmRSS");
+        std::printf("start %d\n", round);
+        std::fflush(stdout);
+        QElapsedTimer clock;
+        clock.start();
+        window->launchSelected(window->grabVelkButtonWithPageName(kSource));
+        PersonalizedCopies::of(*window).populatePersonalizedDocuments();
+        const qint64 milliseconds = clock.elapsed();
+        // What the merge queued for the windows runs, as the application's event loop runs it after a merge.
+        QEventLoop settling;
+        QTimer::singleShot(500, &settling, &QEventLoop::quit);
+        settling.exec();
+        qint64 written = 0;
+        qint64 bytes = 0;
+        const QMap<QString, QDateTime> after = copyTimes(site);
+        for (auto copy = after.cbegin(); copy != after.cend(); ++copy) {
+            written += before.value(copy.key()) != copy.value() ? 1 : 0;
+            bytes += QFileInfo(QDir(site).filePath(copy.key())).size();
+        }
+        std::printf("merge %d %lld %lld %lld %lld %lld %lld %lld\n", round, qlonglong(records.size()),
+                    qlonglong(written), qlonglong(milliseconds), beforeKilobytes,
+                    statusKilobytes(self, "VmHWM"), statusKilobytes(self, "VmRSS"),
+                    qlonglong(after.isEmpty() ? 0 : bytes / after.size()));
+        std::fflush(stdout);
+    }
     std::printf("done\n");
     std::fflush(stdout);
     while (std::getchar() != EOF) {
     }
     return 0;
-}
-
-QStringList copiesIn(const QString& site, const QString& source)
-{
-    QStringList names = QDir(site).entryList({QStringLiteral("*.vintrosk")}, QDir::Files, QDir::Name);
-    names.removeAll(source);
-    return names;
 }
 
 // The copies whose page file still holds a tag of the design.
@@ -195,130 +180,122 @@ int unfilledCopies(const QString& site, const QStringList& copies)
                     {QStringLiteral("-p"), QDir(site).filePath(copy), QStringLiteral("*.html")});
         unzip.waitForFinished(-1);
         const QByteArray page = unzip.readAllStandardOutput();
-        if (page.isEmpty() || std::any_of(kTags.begin(), kTags.end(),
+        if (page.isEmpty() || std::any_of(LabelProject::kTags.begin(), LabelProject::kTags.end(),
                                           [&](const QString& tag) { return page.contains(tag.toUtf8()); }))
             ++unfilled;
     }
     return unfilled;
 }
 
-// The product merged in and the bounds a merge is stopped at.
+// The product merged in, the Replace merges after the first, and the bounds a merge is stopped at.
 struct Options {
     QString product = kDefaultProduct;
+    int replaces = 4;
     double seconds = 300;
     qint64 megabytes = 4096;
 };
 
-// What the watch saw of one merging process.
-struct MergeRun {
+// What one merge of the year reported.
+struct Merge {
     int records = 0;
-    QString site;
-    QString stopped;
+    int written = 0;
     double milliseconds = 0;
-    Bench::Times perCopy; // between two copies appearing in the folder
     qint64 beforeKilobytes = 0;
     qint64 peakKilobytes = 0;
     qint64 afterKilobytes = 0;
+    qint64 bytesPerCopy = 0;
 };
 
-QMap<QString, QDateTime> copyTimes(const QString& site, const QString& source)
-{
-    QMap<QString, QDateTime> times;
-    for (const QString& copy : copiesIn(site, source))
-        times.insert(copy, QFileInfo(QDir(site).filePath(copy)).lastModified());
-    return times;
-}
+// What the watch saw of the merging process.
+struct Year {
+    QString site;
+    QString design;
+    qint64 designBytes = 0;
+    QString stopped;
+    QList<Merge> merges;
+    Bench::Times perCopy; // of the first merge, between two copies appearing in the folder
+};
 
-MergeRun watchMerge(const QString& program, const QString& mode, int people, const QString& work,
-                    const Options& options)
+Year watchYear(const QString& program, int people, const QString& work, const Options& options)
 {
-    QProcess merge;
-    merge.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    merge.start(program, {mode, QString::number(people), work, options.product});
-    if (!merge.waitForStarted())
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, {QStringLiteral("--year"), QString::number(people), work, options.product,
+                            QString::number(options.replaces)});
+    if (!process.waitForStarted())
         fail(QStringLiteral("the merging process did not start"));
-    QByteArray output;
-    while (!output.contains('\n')) {
-        if (!merge.waitForReadyRead(120000))
-            fail(QStringLiteral("the merging process did not get ready"));
-        output += merge.readAllStandardOutput();
-    }
-    const QList<QByteArray> words = output.left(output.indexOf('\n')).split(' ');
-    MergeRun run;
-    run.site = QString::fromLocal8Bit(words.value(1));
-    run.records = words.value(2).toInt();
-    const QString source = QStringLiteral("label.vintrosk");
-    const qint64 pid = merge.processId();
-    run.beforeKilobytes = statusKilobytes(pid, "VmRSS");
-    const QMap<QString, QDateTime> before = copyTimes(run.site, source);
-
+    const QString pid = QString::number(process.processId());
+    Year year;
+    QByteArray pending;
     QElapsedTimer clock;
-    clock.start();
+    int merging = -1;
     qsizetype seen = 0;
     double lastAppearance = 0;
     bool done = false;
     while (!done) {
-        if (merge.waitForReadyRead(50))
-            output += merge.readAllStandardOutput();
-        done = output.contains("done") || merge.state() == QProcess::NotRunning;
-        run.peakKilobytes = std::max(run.peakKilobytes, statusKilobytes(pid, "VmHWM"));
-        qsizetype copies = 0;
-        const QMap<QString, QDateTime> now = copyTimes(run.site, source);
-        for (auto copy = now.cbegin(); copy != now.cend(); ++copy)
-            copies += before.value(copy.key()) != copy.value() ? 1 : 0;
+        if (process.waitForReadyRead(50))
+            pending += process.readAllStandardOutput();
+        if (process.state() == QProcess::NotRunning)
+            fail(QStringLiteral("the merging process ended early"));
+        while (pending.contains('\n')) {
+            const QList<QByteArray> words = pending.left(pending.indexOf('\n')).split(' ');
+            pending.remove(0, pending.indexOf('\n') + 1);
+            if (words[0] == "project") {
+                year.site = QString::fromLocal8Bit(words.value(1));
+                year.design = QString::fromLocal8Bit(words.value(2));
+                year.designBytes = words.value(3).toLongLong();
+            } else if (words[0] == "start") {
+                merging = words.value(1).toInt();
+                clock.start();
+                seen = 0;
+                lastAppearance = 0;
+            } else if (words[0] == "merge") {
+                year.merges.append({words.value(2).toInt(), words.value(3).toInt(), words.value(4).toDouble(),
+                                    words.value(5).toLongLong(), words.value(6).toLongLong(),
+                                    words.value(7).toLongLong(), words.value(8).toLongLong()});
+                merging = -1;
+            } else if (words[0] == "done") {
+                done = true;
+            }
+        }
+        if (merging < 0)
+            continue;
         const double elapsed = double(clock.elapsed());
-        if (copies > seen) {
+        if (merging == 0) {
+            const qsizetype copies = copiesIn(year.site).size();
             // Copies that appear between two looks share the interval.
             for (qsizetype i = seen; i < copies; ++i)
-                run.perCopy.add((elapsed - lastAppearance) / double(copies - seen));
-            seen = copies;
-            lastAppearance = elapsed;
+                year.perCopy.add((elapsed - lastAppearance) / double(copies - seen));
+            if (copies > seen)
+                lastAppearance = elapsed;
+            seen = std::max(seen, copies);
         }
-        if (!done && elapsed / 1000.0 > options.seconds)
-            run.stopped = QStringLiteral("stopped at the time bound");
-        if (!done && statusKilobytes(pid, "VmRSS") / 1024 > options.megabytes)
-            run.stopped = QStringLiteral("stopped at the memory bound");
-        if (!run.stopped.isEmpty()) {
-            ::kill(pid_t(pid), SIGKILL);
-            merge.waitForFinished(-1);
-            break;
+        if (elapsed / 1000.0 > options.seconds)
+            year.stopped = QStringLiteral("merge %1 stopped at the time bound").arg(merging);
+        if (statusKilobytes(pid, "VmRSS") / 1024 > options.megabytes)
+            year.stopped = QStringLiteral("merge %1 stopped at the memory bound").arg(merging);
+        if (!year.stopped.isEmpty()) {
+            ::kill(pid_t(process.processId()), SIGKILL);
+            process.waitForFinished(-1);
+            return year;
         }
     }
-    run.milliseconds = double(clock.elapsed());
-    if (run.stopped.isEmpty()) {
-        // What the process keeps once the merge has ended, read before it goes.
-        run.afterKilobytes = statusKilobytes(pid, "VmRSS");
-        merge.closeWriteChannel();
-    }
-    merge.waitForFinished(-1);
-    return run;
+    process.closeWriteChannel();
+    process.waitForFinished(-1);
+    return year;
 }
 
-// The copies of the run's folder written since the times given.
-QStringList writtenSince(const MergeRun& run, const QMap<QString, QDateTime>& times)
-{
-    QStringList written;
-    const QMap<QString, QDateTime> now = copyTimes(run.site, QStringLiteral("label.vintrosk"));
-    for (auto copy = now.cbegin(); copy != now.cend(); ++copy) {
-        if (times.value(copy.key()) != copy.value())
-            written.append(copy.key());
-    }
-    return written;
-}
-
-void printMemory(const char* what, const MergeRun& run)
-{
-    std::printf("  memory of the %s: %lld MB before, peak %lld MB, %lld MB once ended\n", what,
-                run.beforeKilobytes / 1024, run.peakKilobytes / 1024, run.afterKilobytes / 1024);
-}
-
-void benchMerges(const QString& program, int people, const Options& options)
+void benchYear(const QString& program, int people, const Options& options)
 {
     QTemporaryDir work;
-    const MergeRun first = watchMerge(program, QStringLiteral("--merge"), people, work.path(), options);
-    const QString source = QStringLiteral("label.vintrosk");
-    const QStringList copies = copiesIn(first.site, source);
-
+    const Year year = watchYear(program, people, work.path(), options);
+    std::printf("MergeBench: %d people, %s (%lld bytes), %s\n", people, qPrintable(year.design),
+                qlonglong(year.designBytes),
+                year.stopped.isEmpty() ? "every merge finished" : qPrintable(year.stopped));
+    if (year.merges.isEmpty())
+        return;
+    const Merge& first = year.merges.first();
+    const QStringList copies = copiesIn(year.site);
     // The same copies by hand: unzip the page, put the values in with sed, zip it under the copy's name.
     const QString loop = QStringLiteral(
         "mkdir -p out && while IFS=\"$(printf '\\t')\" read -r name first last street city zip; do "
@@ -329,35 +306,31 @@ void benchMerges(const QString& program, int people, const Options& options)
         "(cd page && zip -q -r \"../out/$name\" .) || exit 1; done < records.tsv");
     const double toolTotal =
         Bench::timedTool(QStringLiteral("sh"), {QStringLiteral("-c"), loop}, work.path());
-
-    std::printf("MergeBench: %d people, %d records, %s\n", people, first.records,
-                first.stopped.isEmpty() ? "merge finished" : qPrintable(first.stopped));
-    std::printf("  copies made %lld of %d, unfilled %d, %.1f s in all\n", qlonglong(copies.size()),
-                first.records, unfilledCopies(first.site, copies), first.milliseconds / 1000.0);
-    if (!copies.isEmpty()) {
-        const double mean = first.milliseconds / double(copies.size());
-        std::printf(
-            "  time per copy: mean %.0f ms, min %.0f ms, median %.0f ms; shell loop %.0f ms per copy, "
-            "ratio %.1f\n",
-            mean, first.perCopy.min(), first.perCopy.median(), toolTotal / first.records,
-            mean / (toolTotal / first.records));
+    const double toolPerCopy = toolTotal / std::max(1, first.records);
+    const double mean = first.milliseconds / std::max(1, first.written);
+    std::printf("  first merge: %d records, %d copies written, unfilled %d, %.1f s, %lld bytes per copy\n",
+                first.records, first.written, unfilledCopies(year.site, copies), first.milliseconds / 1000.0,
+                first.bytesPerCopy);
+    std::printf("  time per copy: mean %.0f ms, min %.0f ms, median %.0f ms; shell loop %.0f ms per copy, "
+                "ratio %.1f\n",
+                mean, year.perCopy.min(), year.perCopy.median(), toolPerCopy, mean / toolPerCopy);
+    const auto memory = [](const Merge& merge) {
+        return QStringLiteral("memory %1 MB before, peak %2 MB, %3 MB once ended")
+            .arg(merge.beforeKilobytes / 1024)
+            .arg(merge.peakKilobytes / 1024)
+            .arg(merge.afterKilobytes / 1024);
+    };
+    std::printf("  first merge %s\n", qPrintable(memory(first)));
+    for (int i = 1; i < year.merges.size(); ++i) {
+        const Merge& merge = year.merges[i];
+        std::printf("  Replace merge %d, one in %d people moved: %d of %d copies written anew, %.1f s, time "
+                    "ratio to the first %.2f; %s; peak ratio to the first merge's %.2f, memory once ended to "
+                    "before it ratio %.2f\n",
+                    i, kMovedEvery, merge.written, merge.records, merge.milliseconds / 1000.0,
+                    merge.milliseconds / std::max(1.0, first.milliseconds), qPrintable(memory(merge)),
+                    double(merge.peakKilobytes) / double(std::max<qint64>(1, first.peakKilobytes)),
+                    double(merge.afterKilobytes) / double(std::max<qint64>(1, merge.beforeKilobytes)));
     }
-    printMemory("first merge", first);
-    if (!first.stopped.isEmpty())
-        return;
-
-    const QMap<QString, QDateTime> times = copyTimes(first.site, source);
-    const MergeRun second = watchMerge(program, QStringLiteral("--replace"), people, work.path(), options);
-    const QStringList written = writtenSince(second, times);
-    const QStringList now = copiesIn(second.site, source);
-    std::printf("  Replace merge, one in %d people moved: %s, %lld of %d copies written anew, unfilled %d, "
-                "%.1f s in all, time ratio to the first merge %.2f\n",
-                kMovedEvery, second.stopped.isEmpty() ? "finished" : qPrintable(second.stopped),
-                qlonglong(written.size()), second.records, unfilledCopies(second.site, now),
-                second.milliseconds / 1000.0, second.milliseconds / std::max(1.0, first.milliseconds));
-    printMemory("Replace merge", second);
-    std::printf("  peak memory ratio, Replace merge to first merge: %.2f\n",
-                double(second.peakKilobytes) / double(std::max<qint64>(1, first.peakKilobytes)));
     std::fflush(stdout);
 }
 
@@ -365,9 +338,9 @@ void benchMerges(const QString& program, int people, const Options& options)
 
 int main(int argc, char** argv)
 {
-    if (argc == 5 && (std::strcmp(argv[1], "--merge") == 0 || std::strcmp(argv[1], "--replace") == 0))
-        return runMerge(argc, argv, QString::fromLocal8Bit(argv[4]), std::atoi(argv[2]),
-                        QString::fromLocal8Bit(argv[3]), std::strcmp(argv[1], "--replace") == 0);
+    if (argc == 6 && std::strcmp(argv[1], "--year") == 0)
+        return runYear(argc, argv, QString::fromLocal8Bit(argv[4]), std::atoi(argv[2]),
+                       QString::fromLocal8Bit(argv[3]), std::atoi(argv[5]));
     QCoreApplication application(argc, argv);
     Options options;
     QList<int> people;
@@ -376,6 +349,8 @@ int main(int argc, char** argv)
             options.seconds = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--megabytes") == 0 && i + 1 < argc)
             options.megabytes = std::atoll(argv[++i]);
+        else if (std::strcmp(argv[i], "--replaces") == 0 && i + 1 < argc)
+            options.replaces = std::max(0, std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--product") == 0 && i + 1 < argc)
             options.product = QString::fromLocal8Bit(argv[++i]);
         else
@@ -385,6 +360,6 @@ int main(int argc, char** argv)
         people = {100, 400};
     std::printf("MergeBench: %s, %d cores\n", qPrintable(options.product), QThread::idealThreadCount());
     for (int count : people)
-        benchMerges(QCoreApplication::applicationFilePath(), count, options);
+        benchYear(QCoreApplication::applicationFilePath(), count, options);
     return 0;
 }

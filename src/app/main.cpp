@@ -3,6 +3,7 @@
 #include "app/launch/CommandLine.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "platform/Bundle.h"
+#include "platform/FreedMemory.h"
 #include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebEngineEnvironment.h"
@@ -35,6 +36,7 @@ QStringList argumentsOf(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
+    FreedMemory::shareOneHeap();
     const QString program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     Bundle& bundle = Bundle::main();
     {

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <cstdio>
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -59,6 +60,63 @@ bool writeAll(int descriptor, const QByteArray& bytes)
     return true;
 }
 
+// Fills a new file beside the target and renames it over the target, with the mode of the file it
+// replaces; flushed to the disk, with the folder entry after it, when asked.
+bool replaceBeside(const QString& path, const std::function<bool(int descriptor)>& fill, bool flush,
+                   QString* reason)
+{
+    const QFileInfo target(path);
+    QByteArray temporary;
+    const int descriptor = createBeside(target, temporary);
+    if (descriptor < 0)
+        return fail(reason, systemReason());
+    struct stat replaced {};
+    bool written = fill(descriptor) &&
+                   (::stat(QFile::encodeName(path).constData(), &replaced) != 0 ||
+                    ::fchmod(descriptor, replaced.st_mode & 07777) == 0) &&
+                   (!flush || ::fsync(descriptor) == 0);
+    const QString why = written ? QString() : systemReason();
+    written = ::close(descriptor) == 0 && written;
+    if (written) {
+        WriteProgress::reached("file written beside its target");
+        written = std::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0;
+    }
+    if (!written) {
+        const QString failure = why.isEmpty() ? systemReason() : why;
+        ::unlink(temporary.constData());
+        return fail(reason, failure);
+    }
+    if (flush)
+        FileReplacement::syncFolder(target.absolutePath());
+    WriteProgress::reached("file renamed over its target");
+    return true;
+}
+
+// Streams the source into a file beside the target: a photo or a video need not fit in memory.
+bool copyFile(const QString& source, const QString& target, bool flush, QString* reason)
+{
+    const int input = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (input < 0)
+        return fail(reason, systemReason());
+    const bool copied = replaceBeside(
+        target,
+        [input](int output) {
+            QByteArray block(1 << 20, Qt::Uninitialized);
+            for (;;) {
+                const ssize_t read = ::read(input, block.data(), size_t(block.size()));
+                if (read < 0 && errno == EINTR)
+                    continue;
+                if (read <= 0)
+                    return read == 0;
+                if (!writeAll(output, QByteArray::fromRawData(block.constData(), read)))
+                    return false;
+            }
+        },
+        flush, reason);
+    ::close(input);
+    return copied;
+}
+
 } // namespace
 
 namespace FileReplacement {
@@ -86,28 +144,18 @@ bool write(const QString& path, const QByteArray& bytes, QString* reason)
 
 bool writeUnflushed(const QString& path, const QByteArray& bytes, QString* reason)
 {
-    const QFileInfo target(path);
-    QByteArray temporary;
-    const int descriptor = createBeside(target, temporary);
-    if (descriptor < 0)
-        return fail(reason, systemReason());
-    struct stat replaced {};
-    bool written =
-        writeAll(descriptor, bytes) && (::stat(QFile::encodeName(path).constData(), &replaced) != 0 ||
-                                        ::fchmod(descriptor, replaced.st_mode & 07777) == 0);
-    const QString why = written ? QString() : systemReason();
-    written = ::close(descriptor) == 0 && written;
-    if (written) {
-        WriteProgress::reached("file written beside its target");
-        written = std::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0;
-    }
-    if (!written) {
-        const QString failure = why.isEmpty() ? systemReason() : why;
-        ::unlink(temporary.constData());
-        return fail(reason, failure);
-    }
-    WriteProgress::reached("file renamed over its target");
-    return true;
+    return replaceBeside(
+        path, [&bytes](int descriptor) { return writeAll(descriptor, bytes); }, false, reason);
+}
+
+bool copy(const QString& source, const QString& target, QString* reason)
+{
+    return copyFile(source, target, true, reason);
+}
+
+bool copyUnflushed(const QString& source, const QString& target, QString* reason)
+{
+    return copyFile(source, target, false, reason);
 }
 
 bool syncFile(const QString& path, QString* reason)

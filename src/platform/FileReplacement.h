@@ -19,6 +19,12 @@ bool write(const QString& path, const QByteArray& bytes, QString* reason = nullp
 // replaces, and a new one gets the usual mode of a new file.
 bool writeUnflushed(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
 
+// Replaces or creates the target with a copy of the source file, as `write` does, read and written in
+// blocks. False on failure, the target as it was.
+bool copy(const QString& source, const QString& target, QString* reason = nullptr);
+// The same without waiting for the disk, as `writeUnflushed`.
+bool copyUnflushed(const QString& source, const QString& target, QString* reason = nullptr);
+
 // Makes a file's bytes reach the disk before it is renamed into place. False, with the reason, when the
 // file cannot be opened or flushed.
 bool syncFile(const QString& path, QString* reason = nullptr);

@@ -8,6 +8,13 @@
 
 namespace FreedMemory {
 
+void shareOneHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void giveBack()
 {
 #if defined(__GLIBC__)

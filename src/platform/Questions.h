@@ -15,6 +15,7 @@ enum class Question {
     ReplaceWebsiteFolder,
     OpenAnotherFolder,
     PreviewPhotoCollection,
+    LeaveOutPhotosAlreadyIn,
     CatalogueSummary,
     LaunchCatalogue,
     ReplaceImportedPage,

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -10,6 +11,11 @@
 namespace {
 
 const QString kPlacementName = QStringLiteral("screenPlacement");
+// How often a shown window's frame is looked for, and how many times: a window manager frames a window as
+// it maps it, which moves the window inside its frame. The looks are counted, not the time since showing,
+// as the program may be busy for a while right after showing a window.
+constexpr int kFrameLookMs = 50;
+constexpr int kFrameLooks = 40;
 
 // The window the window opens over: its parent's, else the one the user was working in.
 QWidget* ownerOf(const QWidget& window)
@@ -31,47 +37,105 @@ QScreen* screenOf(const QWidget& window, const QWidget* owner)
     return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
 }
 
+QMargins ownFrame(const QWidget& window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return QMargins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                    frame.bottom() - inside.bottom());
+}
+
+// The frame the window manager put around the last window it framed: a window not yet on the screen gets
+// the same, as it gets the same title bar.
+QMargins& lastFrame()
+{
+    static QMargins seen;
+    return seen;
+}
+
 class PlacementOnShow : public QObject {
 public:
     explicit PlacementOnShow(QWidget& window)
         : QObject(&window)
+        , m_window(window)
     {
         setObjectName(kPlacementName);
         window.installEventFilter(this);
+        m_look.setInterval(kFrameLookMs);
+        connect(&m_look, &QTimer::timeout, this, [this] {
+            checkFrame();
+            if (--m_looksLeft <= 0)
+                m_look.stop();
+        });
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (watched != &m_window)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
         // The show event comes before the window is on the screen: it opens where it is put here.
-        if (event->type() == QEvent::Show && watched == parent())
-            ScreenPlacement::place(*static_cast<QWidget*>(watched));
+        case QEvent::Show:
+            m_placedWith = ScreenPlacement::frameMargins(m_window);
+            ScreenPlacement::place(m_window);
+            m_looksLeft = kFrameLooks;
+            m_look.start();
+            break;
+        // Framing moves the window inside its frame: the frame is looked at as soon as it moves.
+        case QEvent::Move:
+            if (m_look.isActive())
+                QTimer::singleShot(0, this, &PlacementOnShow::checkFrame);
+            break;
+        default:
+            break;
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    // Once framed, a window placed for another frame than it got is placed again when the frame runs past
+    // the screen's free area; from then on it is the user's to move and size.
+    void checkFrame()
+    {
+        const QMargins frame = ownFrame(m_window);
+        if (!m_look.isActive() || !m_window.isVisible() || frame.isNull())
+            return;
+        m_look.stop();
+        const QScreen* screen = screenOf(m_window, ownerOf(m_window));
+        if (frame != m_placedWith && screen &&
+            !screen->availableGeometry().contains(m_window.frameGeometry()))
+            ScreenPlacement::place(m_window);
+    }
+
+    QWidget& m_window;
+    QTimer m_look;
+    int m_looksLeft = 0;
+    QMargins m_placedWith;
 };
 
 } // namespace
 
 namespace ScreenPlacement {
 
-void place(QWidget& window)
+QMargins frameMargins(const QWidget& window)
+{
+    const QMargins own = ownFrame(window);
+    if (!own.isNull())
+        lastFrame() = own;
+    return own.isNull() ? lastFrame() : own;
+}
+
+QRect framePlacement(const QWidget& window, const QRect& area, const QMargins& frame)
 {
     const QWidget* owner = ownerOf(window);
-    const QScreen* screen = screenOf(window, owner);
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    // The frame the window manager adds is known once the window was on the screen; until then, none.
-    const QSize frame = window.frameGeometry().size() - window.geometry().size();
-
     QSize size = window.testAttribute(Qt::WA_Resized) || !window.sizeHint().isValid() ? window.size()
                                                                                       : window.sizeHint();
-    size = size.expandedTo(window.minimumSizeHint()).boundedTo(area.size() - frame);
+    size = size.expandedTo(window.minimumSizeHint()).boundedTo(area.size().shrunkBy(frame));
     size = size.expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
-    if (size != window.size())
-        window.resize(size);
 
-    const QSize whole = size + frame;
+    const QSize whole = size.grownBy(frame);
+    // A window's position is that of its frame.
     QPoint origin = window.pos();
     if (!window.testAttribute(Qt::WA_Moved)) {
         const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
@@ -79,8 +143,21 @@ void place(QWidget& window)
     }
     origin.setX(std::clamp(origin.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())));
     origin.setY(std::clamp(origin.y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height())));
-    if (origin != window.pos() || !window.testAttribute(Qt::WA_Moved))
-        window.move(origin);
+    return QRect(origin, whole);
+}
+
+void place(QWidget& window)
+{
+    const QScreen* screen = screenOf(window, ownerOf(window));
+    if (!screen)
+        return;
+    const QMargins frame = frameMargins(window);
+    const QRect placed = framePlacement(window, screen->availableGeometry(), frame);
+    const QSize size = placed.size().shrunkBy(frame);
+    if (size != window.size())
+        window.resize(size);
+    if (placed.topLeft() != window.pos() || !window.testAttribute(Qt::WA_Moved))
+        window.move(placed.topLeft());
 }
 
 void keepOnScreen(QWidget& window)

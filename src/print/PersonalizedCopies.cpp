@@ -1,6 +1,7 @@
 #include "print/PersonalizedCopies.h"
 
 #include "document/facade/SKTDocument.h"
+#include "document/files/StoredPageSignature.h"
 #include "document/files/WorkingCopyRepair.h"
 #include "document/reading/StringServices.h"
 #include "document/writing/PackingLine.h"
@@ -352,10 +353,15 @@ PersonalizedCopies::CopyOutcome PersonalizedCopies::makeCopy(const QString& sour
     const QString path = QDir(m_window.openWebsiteFolderPath()).filePath(copy);
     // The copy's working copy is the source page's, under the copy's name; one left by an earlier copy of
     // that name goes. The copy document itself is written once, whole, by the save below.
+    const QString workingCopy =
+        QDir(m_window.openWebsiteFolderTempPath()).filePath(PageNames::stem(copy) + u'.' + pageExtension);
     if (!WorkingCopyRepair::restoreWebsitePage(QDir(m_window.openWebsiteFolderPath()).filePath(source),
                                                m_window.openWebsiteFolderTempPath(),
-                                               PageNames::stem(copy) + u'.' + pageExtension))
+                                               QFileInfo(workingCopy).fileName()))
         return {kNotCopied};
+    // The merge replaces the document of that name as it finds it now: one an earlier merge made and
+    // removed since is no page another program took away.
+    StoredPageSignatures::remember(workingCopy, StoredPageSignature::of(path));
     const DocumentResult opened = m_window.openWebsitePage(path);
     if (!opened.ok())
         return {kNotRead.arg(opened.error)};
@@ -461,8 +467,13 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         WindowDuringCopies hidden(m_window);
         CopiesProgress progress(*document, int(records.size()));
         const TilesDuringCopies tiles;
-        // The copies start from the page as it is shown.
-        const DocumentResult saved = document->saving().saveThisPage(document->fileLocation(), 0);
+        // The copies start from the page as it is shown: an edit, or a page whose document is gone, is saved
+        // first. An unedited design stays as it is stored, so that the copies made from it before count as
+        // made from it still.
+        const DocumentResult saved =
+            document->isDocumentEdited() || !QFileInfo::exists(document->fileLocation())
+                ? document->saving().saveThisPage(document->fileLocation(), 0)
+                : DocumentResult();
         if (!saved.ok()) {
             report.failures.append(failureLine(source, kSourceNotSaved.arg(saved.error)));
             failed = int(records.size());

@@ -10,6 +10,7 @@
 #include "profile/DataCentre.h"
 #include "publish/ExportAlerts.h"
 #include "publish/ExportFiles.h"
+#include "publish/LeftOutObjects.h"
 #include "publish/PagePreparation.h"
 
 #include <QDir>
@@ -104,9 +105,14 @@ void exportInto(SKTDocument& document, const QString& chosen, QWidget* window)
         ExportAlerts::showFailure(problems, window);
         return;
     }
+    // A responsive page shows only what lies in its sections: the user hears what it leaves out first.
+    if (!LeftOutObjects::confirm(document))
+        return;
     const QDir folder(chosen);
+    // The file is named as the user knows the page, after its document; its folder keeps the name the page
+    // refers to its pictures by (a page made in another product may carry another name inside).
     const QString targetFile =
-        folder.filePath(document.pageName() + u'.' + outgoingExtension(document.settings()));
+        folder.filePath(document.createFileName() + u'.' + outgoingExtension(document.settings()));
     const QString targetFolder = folder.filePath(document.pageName());
     if (exists(targetFile) || exists(targetFolder)) {
         const QString text = kConflictText + (document.needImagePopupScript() ? kConflictScriptsText : QString());

@@ -166,6 +166,9 @@ void PagePublishing::showWebPreview()
     m_webPreviewCopy = std::move(copy);
     m_webPreview->loadPage();
     m_webPreview->show();
+    // Opened from an alert, it would come up under the window the alert goes back to.
+    m_webPreview->raise();
+    m_webPreview->activateWindow();
 }
 
 void PagePublishing::showMobileWebPreview()

@@ -11,6 +11,7 @@
 #include "model/geometry/Handles.h"
 #include "platform/Bundle.h"
 #include "platform/NotificationCenter.h"
+#include "platform/ScreenPlacement.h"
 #include "profile/DataCentre.h"
 #include "window/canvas/CanvasColours.h"
 #include "window/canvas/CanvasSizing.h"
@@ -28,7 +29,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
@@ -99,7 +99,7 @@ SKTWindowController::InspectorMaker& inspectorMaker()
 constexpr int kPageIconRebuildDelayMs = 100;
 constexpr int kRefreshButtonSide = 28;
 const QRect kSearchFieldFrame(0, 0, 300, 30);
-// A new window opens this large, or as large as the screen allows.
+// A new window opens this large, or as large as the screen allows with the window's frame.
 constexpr QSize kInitialWindowSize(1400, 900);
 
 } // namespace
@@ -110,7 +110,8 @@ SKTWindowController::SKTWindowController(SKTDocument& document, QWidget* parent)
     , m_zoomFactor(Handles::canvasZoomFactor())
 {
     setObjectName(QStringLiteral("documentWindow"));
-    resize(kInitialWindowSize.boundedTo(screen()->availableGeometry().size()));
+    resize(kInitialWindowSize);
+    ScreenPlacement::keepOnScreen(*this);
     buildPanes();
     setDocument(&document);
     windowDidLoad();

@@ -1,4 +1,5 @@
 #include "CatalogueTestSupport.h"
+#include "ActionDuringJob.h"
 #include "TemplateTestSupport.h"
 
 #include "app/catalogues/CatalogueRoad.h"
@@ -370,6 +371,69 @@ TEST_F(CatalogueRoadTest, PagesThatCannotBeWrittenAreNamedInTheClosingAlert)
               QStringLiteral(
                   "Saved at selected path:\n %1\n\n1 file(s) could not be written or copied, the first:\n %1")
                   .arg(page));
+}
+
+// Each wait of the road says how far it is (done of total, or what it counted so far while the total is
+// unknown), and Escape on its progress window stops it: the alert says what was done, and no page is
+// written.
+struct StoppedWait {
+    const char* product;
+    const char* extension; // of the files scanned
+    int count;
+    bool copies;
+    const char* reportedText; // Escape is pressed as the job reports this step
+    int reportedStep;
+    const char* status;
+    const char* message;
+    const char* text;
+};
+
+const StoppedWait kStoppedWaits[] = {
+    {"Folder Size Ombrel", "bin", 1100, false, "Counted 500 files and folders", 500, "Please wait: 500 so far",
+     "Scan Stopped", "The scan was stopped after it had looked at 500 files and folders. Nothing was catalogued."},
+    {"Kestrand Photo Grid", "png", 30, true, "Step 1: Preparing to generate grid", 10,
+     "Please wait: 10/30 completed", "Catalogue Stopped",
+     "Stopped after 11 of 30 files were copied into the catalogue folder. No page was written, and nothing was "
+     "removed from the folder."},
+    {"Kestrand Video Grid", "mp4", 20, false, "Generating Grid", 5, "Please wait: 5/20 completed",
+     "Catalogue Stopped",
+     "Stopped after 6 of 20 videos were prepared. No page was written, and nothing was removed from the "
+     "folder."},
+};
+
+TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEscapeStopsItSayingWhatWasDone)
+{
+    for (const StoppedWait& wait : kStoppedWaits) {
+        SCOPED_TRACE(wait.product);
+        alerts.clear();
+        launchAs(QString::fromLatin1(wait.product));
+        const QString scanned = pathInHome(QStringLiteral("scanned/") + QLatin1String(wait.product));
+        for (int n = 0; n < wait.count; ++n)
+            writePhoto(QStringLiteral("%1/f%2.%3").arg(scanned).arg(n).arg(QLatin1String(wait.extension)), n);
+        const QString catalogue = pathInHome(QStringLiteral("catalogues/") + QLatin1String(wait.product));
+        QDir().mkpath(catalogue);
+        delegate->launchSimplifiedWindowController(catalogue);
+        CatalogueSettingsWindow* settings = road().fileCatalogSettingsWindowController();
+        if (PhotoCatalogSettingsWindowController* photos = road().photoCatalogSettingsWindowController()) {
+            photos->duplicateOptionSegmentedControl()->setSelectedSegment(wait.copies ? 1 : 0);
+            settings = photos;
+        }
+
+        const ActionDuringJob escape([&](int done, int, const QString& text) {
+            return done == wait.reportedStep && text == QLatin1String(wait.reportedText);
+        });
+        // The user clicks in the settings window, which has the keyboard by then.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+        alerts.answer(QStringLiteral("Next"));
+        scan(*settings, scanned, QString::fromLatin1(wait.message));
+
+        EXPECT_TRUE(escape.progressWindowActive());
+        EXPECT_EQ(escape.status(), QLatin1String(wait.status));
+        EXPECT_EQ(alertNamed(QString::fromLatin1(wait.message)).informative, QLatin1String(wait.text));
+        EXPECT_TRUE(QDir(catalogue).entryList({QStringLiteral("*.html")}).isEmpty());
+        QTest::qWait(50);
+        EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Done!")));
+    }
 }
 
 TEST_F(CatalogueRoadTest, ThePhotoTimelineChoosesItsFolderFromTheMenu)

@@ -61,12 +61,9 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
             << thumbnail->categoryFolder().toStdString() << "/" << thumbnail->fileName().toStdString();
     }
 
-    // Choose with nothing chosen: a panel asking for a new folder may come and be cancelled, and a window
-    // stays on screen.
-    panels.cancel();
-    chooserWindow().selectButton()->click();
-    EXPECT_FALSE(visibleWindows().isEmpty());
-    EXPECT_TRUE(delegate->documentController().documents().isEmpty());
+    // The chooser opens with the first template shown chosen, so Choose always makes something of one.
+    EXPECT_EQ(chooser().selectedTemplateButton(), shown.first());
+    EXPECT_TRUE(shown.first()->borderFlag());
 
     QTest::mouseClick(shown.first(), Qt::LeftButton);
     ASSERT_EQ(chooser().selectedTemplateButton(), shown.first());

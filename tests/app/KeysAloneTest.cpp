@@ -1355,3 +1355,50 @@ TEST_F(PreviewKeysTest, EscapeAndCtrlWCloseThePreviewAndCtrlQQuits)
     ApplicationActions::setSender([this](const QString& action) { delegate->sendActionNamed(action); });
     EXPECT_EQ(sent, QStringList{QStringLiteral("terminate")});
 }
+
+namespace {
+
+// Every product's chooser as the welcome window's New opens it, met with the keys alone: another category
+// chosen (Tab to it, Space) shows its first template chosen, and Return makes what Choose makes of it.
+class ChooserReturnTest : public KeysAlone, public ::testing::WithParamInterface<QString> {};
+
+} // namespace
+
+TEST_P(ChooserReturnTest, ReturnAfterACategoryChangeChoosesTheFirstTemplateShown)
+{
+    launchAs(GetParam());
+    const ProductProfile& profile = DataCentre::profile();
+    openChooser();
+    TemplateWindowController& window = chooserWindow();
+    const auto inWindow = [&window] { return window.focusWidget() ? window.focusWidget() : &window; };
+    const QList<QPushButton*> categories = chooser().templateCategoryButtonArray();
+    ASSERT_FALSE(categories.isEmpty());
+    if (categories.size() > 1) {
+        for (int press = 0; press < 80 && inWindow() != categories.last(); ++press)
+            QTest::keyClick(inWindow(), Qt::Key_Tab);
+        ASSERT_EQ(inWindow(), categories.last());
+        QTest::keyClick(inWindow(), Qt::Key_Space);
+    }
+    const QList<TemplateIconButton*> shown = shownThumbnails();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(chooser().selectedTemplateButton(), shown.first());
+    EXPECT_TRUE(shown.first()->borderFlag());
+
+    if (!profile.singleDocumentMode) {
+        QDir().mkpath(pathInHome(QStringLiteral("projects")));
+        panels.choose({pathInHome(QStringLiteral("projects/Keys"))});
+    }
+    QSignalSpy pressed(window.selectButton(), &QPushButton::clicked);
+    QTest::keyClick(inWindow(), Qt::Key_Return);
+    EXPECT_EQ(pressed.size(), 1);
+    // A catalogue product asks for its settings before it makes a page of the template.
+    if (profile.simplifiedWindow) {
+        EXPECT_TRUE(QFileInfo(pathInHome(QStringLiteral("projects/Keys"))).isDir());
+        return;
+    }
+    EXPECT_EQ(delegate->documentController().documents().size(), 1);
+    EXPECT_FALSE(window.isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProduct, ChooserReturnTest, ::testing::ValuesIn(everyProductName()),
+                         productTestName);

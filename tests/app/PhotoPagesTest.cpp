@@ -1,3 +1,4 @@
+#include "ActionDuringJob.h"
 #include "CatalogueTestSupport.h"
 #include "MenuOpening.h"
 #include "TemplateTestSupport.h"
@@ -19,6 +20,7 @@
 #include <poppler-qt6.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QCheckBox>
 #include <QImage>
 #include <QLocale>
@@ -67,6 +69,8 @@ protected:
         QDir().mkpath(QFileInfo(path).path());
         QImage image(size, QImage::Format_RGB32);
         image.fill(QColor(200, 120, 40));
+        // Photos of one picture are still other photos: their files differ.
+        image.setText(QStringLiteral("Title"), name);
         EXPECT_TRUE(image.save(path));
         setModified(path, taken);
         return path;
@@ -87,6 +91,11 @@ protected:
             const QString path = pathInHome(QStringLiteral("photos/%1%2.jpg").arg(prefix).arg(n));
             QDir().mkpath(QFileInfo(path).path());
             EXPECT_TRUE(QFile::copy(encoded, path));
+            // Photos of one picture are still other photos: their files differ, after the picture's end.
+            QFile copy(path);
+            EXPECT_TRUE(copy.open(QIODevice::Append));
+            copy.write((prefix + QString::number(n)).toUtf8());
+            copy.close();
             setModified(path, first.addSecs(60 * n));
             paths << path;
         }
@@ -99,17 +108,21 @@ protected:
         return QDir(site).filePath(baseName + u'.' + DataCentre::profile().documentExtension);
     }
 
-    // Scans the photos, answers the summary, presses Add and waits for the closing alert.
-    void addPhotos()
+    // Scans the photos, answers the summary, presses Add and waits for the closing alert. Photos already
+    // in the collection are asked about, and answered as given.
+    void addPhotos(const QString& alreadyIn = {}, const QString& awaited = kAdded)
     {
-        // The settings window stays open from an earlier run: the scan's summary says this run's list is
-        // ready.
+        // The settings window went with an earlier run's Add: it shows again once this scan's summary is
+        // answered.
         const auto count = [&](const QString& title) { return alerts.messages().count(title); };
         const qsizetype summaries = count(QStringLiteral("Summary"));
-        const qsizetype finished = count(QStringLiteral("Photos Added To Collection"));
+        const qsizetype finished = count(awaited);
         panels.choose({pathInHome(QStringLiteral("photos"))});
         alerts.answer(QStringLiteral("Next"));
-        alerts.answer(QStringLiteral("Not right now"));
+        if (!alreadyIn.isEmpty())
+            alerts.answer(alreadyIn);
+        if (awaited == kAdded)
+            alerts.answer(QStringLiteral("Not right now"));
         delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
@@ -120,12 +133,10 @@ protected:
         settings().filepathCheckbox()->setChecked(true);
         QTest::mouseClick(settings().addButton(), Qt::LeftButton);
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return count(QStringLiteral("Photos Added To Collection")) > finished &&
-                       !delegate->catalogueRoad().photoPages().isRunning();
-            },
+            [&] { return count(awaited) > finished && !delegate->catalogueRoad().photoPages().isRunning(); },
             60000));
     }
+    static inline const QString kAdded = QStringLiteral("Photos Added To Collection");
 
     AddPhotoSettingsWindowController& settings() const
     {
@@ -548,7 +559,10 @@ TEST_F(PhotoPagesTest, ASecondRunAppendsBelowTheDaysPhotos)
     addPhotos();
     alerts.clear();
     settings().thumbnailCheckbox()->setChecked(false);
-    addPhotos();
+    // Asked to, it adds the photo the collection holds already once more.
+    addPhotos(QStringLiteral("Add Them Again"));
+    ASSERT_EQ(alerts.records().size(), 3);
+    EXPECT_EQ(alerts.records()[1].message, QStringLiteral("1 of these photos are already in the collection."));
 
     ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210704"))).ok());
     EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), 1u);
@@ -566,7 +580,7 @@ TEST_F(PhotoPagesTest, ARunForTheDayWhosePageIsOpenPlacesItsPhotosBelowTheOldOne
     ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210704"))).ok());
     alerts.clear();
     photo(QStringLiteral("b.jpg"), QSize(600, 300), morning.addSecs(3600));
-    addPhotos();
+    addPhotos(QStringLiteral("Add Them Again"));
 
     ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210704"))).ok());
     const GraphicList images = graphicsOf(QStringLiteral("SKTImage"));
@@ -661,6 +675,99 @@ TEST_F(PhotoPagesTest, APhotoLargerThanAPagesPictureMayBeIsLeftOutAndNamed)
             "first:\n ") +
         huge))
         << alerts.records().last().informative.toStdString();
+}
+
+// The days of photos p00 to p29, ten a day from May 1st, 2021, and the photos their pages hold.
+constexpr int kDayPhotos = 10;
+
+// An add stopped with Escape on its progress window keeps what it placed, saved and listed on the summary,
+// and says so; the same folder added again leaves out the photos already in the collection, saying how
+// many, so that each photo is there once.
+TEST_F(PhotoPagesTest, AnAddStoppedAndRunAgainLeavesOutThePhotosAlreadyIn)
+{
+    const QDateTime first(QDate(2021, 5, 1), QTime(8, 0));
+    for (int n = 0; n < 3 * kDayPhotos; ++n)
+        photo(QStringLiteral("p%1.jpg").arg(n, 2, 10, QChar(u'0')), QSize(320, 240),
+              first.addDays(n / kDayPhotos).addSecs(60 * n));
+    const auto photosOfDays = [this] {
+        QList<std::size_t> counts;
+        for (int day = 1; day <= 3; ++day) {
+            const QString dayPage = page(QStringLiteral("2021050%1").arg(day));
+            const bool opened = QFileInfo::exists(dayPage) && window->openWebsitePage(dayPage).ok();
+            counts << (opened ? graphicsOf(QStringLiteral("SKTImage")).size() : 0);
+        }
+        return counts;
+    };
+    {
+        const ActionDuringJob escape([](int done, int, const QString& text) {
+            return done == 12 && text.endsWith(QLatin1String(".jpg"));
+        });
+        addPhotos({}, QStringLiteral("Adding Photos Stopped"));
+        EXPECT_TRUE(escape.progressWindowActive());
+        EXPECT_FALSE(settings().isVisible());
+    }
+    EXPECT_TRUE(alerts.records().last().informative.startsWith(
+        QStringLiteral("13 of 30 photo(s) were added to the collection and saved before you stopped.")))
+        << alerts.records().last().informative.toStdString();
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
+    EXPECT_EQ(summaryLinks(), QStringList({QStringLiteral("20210501.html"), QStringLiteral("20210502.html")}));
+    EXPECT_EQ(photosOfDays(), QList<std::size_t>({10, 3, 0}));
+
+    alerts.clear();
+    addPhotos(QStringLiteral("Leave Them Out"));
+    ASSERT_EQ(alerts.records().size(), 3);
+    const ScriptedAlerts::Record& question = alerts.records()[1];
+    EXPECT_EQ(question.message, QStringLiteral("13 of these photos are already in the collection."));
+    EXPECT_EQ(question.escape, QStringLiteral("Leave Them Out"));
+    EXPECT_TRUE(question.informative.contains(QStringLiteral("the 17 other photo(s)")));
+    EXPECT_TRUE(alerts.records().last().informative.contains(
+        QStringLiteral("\n\n13 photo(s) already in the collection were left out.")));
+    EXPECT_EQ(photosOfDays(), QList<std::size_t>({10, 10, 10}));
+}
+
+// While photos are added the progress window has the keyboard, and the settings window is gone. Quitting
+// from it first ends the add with what it placed saved: nothing is asked about a page photos still go onto,
+// and the collection opens again with those photos.
+TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
+{
+    for (int n = 0; n < 20; ++n)
+        photo(QStringLiteral("p%1.jpg").arg(n, 2, 10, QChar(u'0')), QSize(320, 240),
+              QDateTime(QDate(2021, 6, 1), QTime(8, n)));
+    const QPointer<SKTWindowController> closed = window;
+    {
+        const ActionDuringJob quitting(
+            [](int done, int, const QString& text) { return done == 5 && text.endsWith(QLatin1String(".jpg")); },
+            [] {
+                QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                               : QApplication::activeWindow(),
+                                   QKeySequence(QStringLiteral("Ctrl+Q")));
+            });
+        panels.choose({pathInHome(QStringLiteral("photos"))});
+        alerts.answer(QStringLiteral("Next"));
+        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto* shown = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+                return shown && shown->isVisible();
+            },
+            30000));
+        QTest::mouseClick(settings().addButton(), Qt::LeftButton);
+        EXPECT_FALSE(settings().isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(DataCentre::sharedProgressWindow()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->catalogueRoad().photoPages().isRunning(); }, 30000));
+        EXPECT_TRUE(quitting.progressWindowActive());
+    }
+    EXPECT_TRUE(closed.isNull() || !closed->isVisible());
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Summary")});
+
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("openWebsite"));
+    window = delegate->mainDocumentWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210601"))).ok());
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), 6u);
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
+    EXPECT_EQ(summaryLinks(), QStringList{QStringLiteral("20210601.html")});
 }
 
 // However often photos are added, the summary holds one heading and one link for each day page, oldest

@@ -9,6 +9,10 @@
 #include "support/FtpTestServer.h"
 #include "support/StoredFtpAccount.h"
 #include "support/WaitUntil.h"
+#include "window/SKTWindowController.h"
+#include "window/pages/ListingIconView.h"
+#include "window/pages/ProjectFolder.h"
+#include "window/views/FlippedNSView.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -544,6 +548,84 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
     EXPECT_EQ(process.alerts.size(), 1) << process.alerts.join(u'\n').toStdString();
     EXPECT_TRUE(process.alerts.value(0).startsWith(gone));
     EXPECT_TRUE(holds(savedPageFiles(first, about), added));
+}
+
+// Two copies of one product on one website. The first, a window of this test, duplicates a page with its page
+// list and deletes another; the file manager copies in a third. The second, a running program that has
+// edited nothing, lists them all without a Refresh, and its Publish All Pages sends exactly the pages on
+// disk.
+TEST_F(RunningProductsTest, ACopyPublishesThePagesOnDiskAfterAnotherCopyAndTheFileManagerChangedThem)
+{
+    OpenSite site;
+    makeSite(site, QStringLiteral("Shared"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString extra = QStringLiteral("SharedExtra");
+    ASSERT_TRUE(QFile::rename(savedPage(extra, QStringLiteral("Extra words")), document(site, extra)));
+    QFile icon(QDir(site.folder).filePath(QStringLiteral("favicon.ico")));
+    ASSERT_TRUE(icon.open(QIODevice::WriteOnly) && icon.write("icon") == 4);
+    icon.close();
+    launch(site, kVelkPro);
+    VelkProcess& second = *site.process;
+
+    SKTWindowController::installAsWindowMaker();
+    SKTDocument first;
+    first.makeWindowControllers();
+    auto* window = dynamic_cast<SKTWindowController*>(first.windowController());
+    ASSERT_NE(window, nullptr);
+    window->setOpenWebsiteFolderPath(site.folder);
+    window->show();
+    window->refreshWebsite();
+    const auto select = [window](const QString& page) {
+        QStringList names;
+        for (const VelkNSButton* tile : window->siteIconArray())
+            names << tile->documentName();
+        const ListingIconView* cell = window->pageListingIconViews().value(names.indexOf(page));
+        ASSERT_NE(cell, nullptr) << page.toStdString();
+        window->pageListingClipView()->setLastTouchPoint(QRectF(cell->geometry()).center());
+        ASSERT_TRUE(window->determinePageClicked());
+    };
+    select(site.pages.first() + QStringLiteral(".velkpage"));
+    alerts.answer(QStringLiteral("Copy"));
+    window->duplicatePage();
+    select(extra + QStringLiteral(".velkpage"));
+    alerts.answer(QStringLiteral("Delete"));
+    window->deletePage();
+    ASSERT_FALSE(QFileInfo::exists(document(site, extra)));
+    ASSERT_TRUE(QFile::copy(document(site, site.pages.at(1)), document(site, QStringLiteral("Contact"))));
+    const QStringList onDisk = ProjectFolder::listPageDocuments(site.folder);
+    ASSERT_EQ(onDisk.size(), 4) << onDisk.join(u',').toStdString();
+
+    // The second copy's page list shows every page on disk: each one's tile opens it.
+    for (const QString& page : onDisk) {
+        EXPECT_TRUE(waitUntil(
+            [&] {
+                return second.command({QStringLiteral("click"), QStringLiteral("velkButton"),
+                                       QStringLiteral("pageName"), page}) == "done\tclick";
+            },
+            20000))
+            << page.toStdString();
+    }
+    second.alerts.clear();
+    EXPECT_EQ(second.command({QStringLiteral("action"), QStringLiteral("publishWebsiteWithImages")}),
+              "done\taction");
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            second.readAvailable();
+            return QFileInfo::exists(ftp.local(QStringLiteral("/favicon.ico"))) || second.alerts.size() > 1;
+        },
+        60000));
+    EXPECT_EQ(second.alerts.size(), 1) << second.alerts.join(u'\n').toStdString();
+
+    QStringList sent = QDir(ftp.home()).entryList({QStringLiteral("*.html")}, QDir::Files);
+    QStringList expected;
+    for (const QString& page : onDisk)
+        expected << QFileInfo(page).completeBaseName() + QStringLiteral(".html");
+    sent.sort();
+    expected.sort();
+    EXPECT_EQ(sent, expected);
+    EXPECT_TRUE(holds(fileBytes(ftp.local(QStringLiteral("/Contact.html"))),
+                      site.texts.value(site.pages.at(1)).first()));
+    SKTDocument::setWindowControllerFactory({});
 }
 
 // Two copies of one product with one page of a website open: the first stores its edit, then the second's

@@ -57,6 +57,22 @@ protected:
         launchApplication(*delegate, {});
     }
 
+    // The product launched anew as from the command line with the document to open, after the last launch
+    // quit.
+    SKTWindowController* launchWith(const QString& product, const QString& document)
+    {
+        delegate.reset();
+        DataCentre::resetProfile();
+        runAs(product);
+        delegate = std::make_unique<SKTAppDelegate>();
+        launchApplication(*delegate, {document});
+        SKTWindowController* window = delegate->mainDocumentWindow();
+        EXPECT_NE(window, nullptr) << "the document opens";
+        if (window && QTest::qWaitForWindowExposed(window))
+            bringToFront(*window);
+        return window;
+    }
+
     static bool waitUntil(const std::function<bool()>& done, int milliseconds = 30000)
     {
         return ::waitUntil(done, milliseconds);

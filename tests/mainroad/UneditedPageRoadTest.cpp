@@ -18,21 +18,6 @@ namespace {
 
 class UneditedPageRoadTest : public MainRoadTest {
 protected:
-    // The product launched as from the command line with the document to open.
-    SKTWindowController* launchWith(const QString& product, const QString& document)
-    {
-        delegate.reset();
-        DataCentre::resetProfile();
-        runAs(product);
-        delegate = std::make_unique<SKTAppDelegate>();
-        launchApplication(*delegate, {document});
-        SKTWindowController* window = delegate->mainDocumentWindow();
-        EXPECT_NE(window, nullptr) << "the document opens";
-        if (window && QTest::qWaitForWindowExposed(window))
-            bringToFront(*window);
-        return window;
-    }
-
     // The welcome window in front, as Windows > Welcome Window brings it.
     QWidget* welcomeInFront()
     {

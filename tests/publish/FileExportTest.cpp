@@ -1,13 +1,18 @@
-#include "document/format/PageText.h"
-#include "support/FileBytes.h"
-#include "document/writing/PageLibraries.h"
-#include "platform/Workspace.h"
-#include "platform/transfer/ZipArchive.h"
 #include "PublishTestSupport.h"
+#include "document/format/PageText.h"
+#include "document/writing/PageLibraries.h"
+#include "model/SKTText.h"
+#include "platform/Bundle.h"
+#include "platform/Format.h"
+#include "platform/Workspace.h"
+#include "profile/ProductSelection.h"
+#include "platform/transfer/ZipArchive.h"
+#include "support/FileBytes.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QUrl>
@@ -201,6 +206,69 @@ TEST_F(FileExportTest, AFormWithoutAResponseAddressIsNotExported)
         EXPECT_EQ(alerts.records()[0].buttons, QStringList({"Form Settings", "Cancel"}));
         EXPECT_EQ(panels.requestCount(), panelsBefore);
         EXPECT_TRUE(QDir(chosen).isEmpty());
+    }
+}
+
+// In the responsive website designer, a page the website designer made (no sections, the page inside its
+// document named "P050", the document "Biz"): Export This Page names what it leaves out, and goes on only
+// when told to, with the file named after the document.
+TEST_F(FileExportTest, AResponsivePageOfLooseObjectsAsksAndIsNamedAfterItsDocument)
+{
+    const QString displayNameKey = QStringLiteral("CFBundleDisplayName");
+    const auto relaunch = qScopeGuard([&displayNameKey, launched = Bundle::main().infoValue(displayNameKey)] {
+        Bundle::main().setInfoValue(displayNameKey, launched);
+    });
+    const auto launchAs = [&displayNameKey](const QString& product) {
+        const ProductProfile before = DataCentre::profile();
+        Bundle::main().setInfoValue(displayNameKey, product);
+        DataCentre::runAppSpecificSetups();
+        DataCentre::mutableProfile().workingFolderPath = before.workingFolderPath;
+        DataCentre::mutableProfile().receivedPagesFolderName = before.receivedPagesFolderName;
+    };
+    launchAs(QStringLiteral("HTML Velk Pro"));
+    const QString document = pathInHome(QStringLiteral("Site/Biz.velkpage"));
+    {
+        SKTDocument made;
+        made.setTempSavePathLocal(pathInHome(QStringLiteral("made")));
+        QDir().mkpath(made.tempSavePathLocal());
+        made.setPageFileExtension(QStringLiteral("html"));
+        auto box = std::make_shared<SKTText>();
+        box->initWithProperties({{QStringLiteral("bounds"), Format::rect(QRectF(40, 40, 300, 60))},
+                                 {QStringLiteral("textString"), QStringLiteral("Loose words")},
+                                 {QStringLiteral("textType"), QStringLiteral("Text")}});
+        made.insertGraphics({box}, {0});
+        const QString saved = pathInHome(QStringLiteral("Site/P050.velkpage"));
+        QDir().mkpath(QFileInfo(saved).path());
+        ASSERT_TRUE(made.saveThisPage(saved, 0));
+        ASSERT_TRUE(QFile::rename(saved, document));
+    }
+    launchAs(QStringLiteral("Brevold Responsive Website Designer"));
+    documents.push_back(std::make_unique<SKTDocument>());
+    SKTDocument& opened = *documents.back();
+    opened.setFileLocation(document);
+    ASSERT_TRUE(opened.refreshDocument().ok());
+    opened.makeWindowControllers();
+    ASSERT_EQ(opened.pageName(), QStringLiteral("P050"));
+
+    for (const char* answer : {"Cancel", "Continue"}) {
+        SCOPED_TRACE(answer);
+        alerts.clear();
+        alerts.answer(QString::fromLatin1(answer));
+        alerts.answer(QStringLiteral("OK"));
+        panels.choose({chosen});
+        opened.exportFileTo();
+        ASSERT_FALSE(alerts.records().isEmpty());
+        EXPECT_EQ(alerts.records().first().message, QStringLiteral("Some objects are not inside a section"));
+        EXPECT_TRUE(
+            alerts.records().first().informative.contains(QStringLiteral("Text box \"Loose words\"")));
+        if (QByteArray(answer) == "Cancel") {
+            EXPECT_EQ(alerts.messages().size(), 1);
+            EXPECT_TRUE(QDir(chosen).isEmpty());
+            continue;
+        }
+        EXPECT_EQ(alerts.messages().value(1), QStringLiteral("Export Complete"));
+        EXPECT_TRUE(QFileInfo(exported(QStringLiteral("Biz.html"))).isFile());
+        EXPECT_FALSE(QFileInfo::exists(exported(QStringLiteral("P050.html"))));
     }
 }
 

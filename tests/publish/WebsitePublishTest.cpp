@@ -1,5 +1,7 @@
 #include "window/WebsiteTestSupport.h"
 
+#include "profile/services/LevelIndicator.h"
+#include "profile/services/ProgressWindow.h"
 #include "publish/PagePublishing.h"
 #include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
@@ -7,6 +9,10 @@
 #include "support/FtpTestServer.h"
 #include "support/StoredFtpAccount.h"
 #include "support/WaitUntil.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
 // Publishing a whole website to pyftpdlib on 127.0.0.1.
 namespace {
@@ -270,6 +276,160 @@ TEST_F(WebsitePublishTest, ObjectsOutsideEverySectionAreNamedWithTheirPage)
         << named.toStdString();
     EXPECT_FALSE(upload(window).isUploading());
     EXPECT_TRUE(QDir(ftp.home()).isEmpty());
+}
+
+// Other programs added a page to the website and removed one just before Publish All Pages, before the window
+// looked at its folder again: exactly the pages on disk reach the server, each as stored.
+TEST_F(WebsitePublishTest, ThePagesOnDiskAreSentWhateverTheListShowedBefore)
+{
+    SKTWindowController& window = threePageSite();
+    const QString open = QFileInfo(window.document()->fileLocation()).completeBaseName();
+    const QString gone = open == QLatin1String("p3") ? QStringLiteral("p2") : QStringLiteral("p3");
+    page(QStringLiteral("p4"), QStringLiteral("Added by the file manager"), {kBootstrapped});
+    ASSERT_TRUE(QFile::remove(QDir(site).filePath(gone + QStringLiteral(".velkpage"))));
+
+    alerts.answer(kProceed);
+    publish(window).publishWebsiteWithImages();
+    ASSERT_TRUE(waitUntil([&window] { return !upload(window).isUploading(); }));
+
+    QStringList onServer = QDir(ftp.home()).entryList({QStringLiteral("*.html")}, QDir::Files);
+    QStringList onDisk;
+    for (const QString& name : ProjectFolder::listPageDocuments(site))
+        onDisk << QFileInfo(name).completeBaseName() + QStringLiteral(".html");
+    onServer.sort();
+    onDisk.sort();
+    EXPECT_EQ(onServer, onDisk);
+    EXPECT_FALSE(onServer.contains(gone + QStringLiteral(".html")));
+    EXPECT_TRUE(PageText::read(ftp.local(QStringLiteral("/p4.html")))
+                    .contains(QStringLiteral("<title>Added by the file manager</title>")));
+    EXPECT_EQ(tileNames(window).size(), 3);
+    EXPECT_EQ(alerts.messages().value(0), QStringLiteral("Confirm Upload"));
+}
+
+// A website of many pages, each with a picture in its folder, published to a server that takes a kilobyte a
+// second: the progress window counts the pages prepared, then the files sent, and offers Cancel.
+class LongWebsitePublishTest : public WebsitePublishTest {
+protected:
+    static constexpr int kPages = 8;
+
+    void SetUp() override
+    {
+        WebsitePublishTest::SetUp();
+        ASSERT_TRUE(slow.listening()) << slow.output().toStdString();
+        storeFtpAccount(slow.port(), FtpTestServer::kUser, FtpTestServer::kPassword,
+                        QStringLiteral("http://example.test"));
+        for (int i = 1; i <= kPages; ++i)
+            page(QStringLiteral("page%1").arg(i), QStringLiteral("Page %1").arg(i), {kBootstrapped});
+    }
+
+    static ProgressIndicatorWindowController& progress(SKTWindowController& window)
+    {
+        return *upload(window).progressIndicatorWindowController();
+    }
+
+    FtpTestServer slow{{.readLimit = 1000}};
+};
+
+// Escape while the pages are prepared: nothing is sent, and the user is told how far it came.
+TEST_F(LongWebsitePublishTest, EscapeWhileThePagesArePreparedSendsNothing)
+{
+    SKTWindowController& window = openWebsite();
+    QStringList counts;
+    QTimer watching;
+    QObject::connect(&watching, &QTimer::timeout, &window, [&] {
+        ProgressIndicatorWindowController* shown = upload(window).progressIndicatorWindowController();
+        if (!shown || !shown->isVisible())
+            return;
+        const QString status = shown->progressStatusTextfield()->text();
+        if (counts.isEmpty() || counts.last() != status)
+            counts << status;
+        if (status == QStringLiteral("Preparing pages: 3 of %1").arg(kPages)) {
+            EXPECT_TRUE(shown->cancelButton()->isVisible());
+            QTest::keyClick(shown, Qt::Key_Escape);
+        }
+    });
+    watching.start(0);
+    alerts.answer(kProceed);
+    publish(window).publishWebsiteWithImages();
+    watching.stop();
+
+    EXPECT_EQ(counts.mid(0, 4), (QStringList{QStringLiteral("Preparing pages: 0 of %1").arg(kPages),
+                                             QStringLiteral("Preparing pages: 1 of %1").arg(kPages),
+                                             QStringLiteral("Preparing pages: 2 of %1").arg(kPages),
+                                             QStringLiteral("Preparing pages: 3 of %1").arg(kPages)}))
+        << counts.join(u',').toStdString();
+    EXPECT_FALSE(upload(window).isUploading());
+    EXPECT_FALSE(progress(window).isVisible());
+    EXPECT_EQ(alerts.messages(),
+              (QStringList{QStringLiteral("Confirm Upload"), QStringLiteral("Not Published")}));
+    EXPECT_EQ(
+        alerts.records().last().informative,
+        QStringLiteral("The publish was cancelled while the pages were prepared (3 of %1 ready). Nothing "
+                       "was sent.")
+            .arg(kPages));
+    EXPECT_TRUE(QDir(slow.home()).isEmpty());
+}
+
+// Cancel while the files go, by the mouse or by Escape: the transfer stops, and the alert names the pages
+// the server holds with all their files, those it holds in part and those it never got, as they are.
+TEST_F(LongWebsitePublishTest, CancelWhileTheFilesGoTellsWhichPagesReachedTheServer)
+{
+    SKTWindowController& window = openWebsite();
+    for (const bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "Escape" : "mouse");
+        QDir(slow.home()).removeRecursively();
+        QDir().mkpath(slow.home());
+        alerts.clear();
+        alerts.answer(kProceed);
+        publish(window).publishWebsiteWithImages();
+        ASSERT_TRUE(upload(window).isUploading());
+        ProgressIndicatorWindowController& shown = progress(window);
+        const int total = int(upload(window).uploadItemArray().size());
+        ASSERT_TRUE(waitUntil([&] { return window.document()->uploadCounter() >= 3; }, 60000));
+        EXPECT_TRUE(shown.progressStatusTextfield()->text().startsWith(QStringLiteral("Please wait: ")));
+        EXPECT_TRUE(
+            shown.progressStatusTextfield()->text().endsWith(QStringLiteral("/%1 completed").arg(total)));
+        ASSERT_TRUE(shown.cancelButton()->isVisible());
+        if (byKey)
+            QTest::keyClick(&shown, Qt::Key_Escape);
+        else
+            QTest::mouseClick(shown.cancelButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([&] { return !upload(window).isUploading(); }, 60000));
+
+        ASSERT_EQ(alerts.messages().value(1), QStringLiteral("Upload Cancelled"))
+            << alerts.messages().join(u',').toStdString();
+        EXPECT_FALSE(shown.isVisible());
+        const QString told = alerts.records().at(1).informative;
+        const int sent = window.document()->uploadCounter() - 1;
+        EXPECT_TRUE(told.startsWith(
+            QStringLiteral("The upload was stopped after %1 of %2 files.").arg(sent).arg(total)))
+            << told.toStdString();
+        const auto listed = [&told](const QString& lead) {
+            return told.section(lead, 1).section(u'\n', 0, 0).split(QStringLiteral(", "));
+        };
+        const QStringList whole = listed(QStringLiteral("On the server with all their files: "));
+        const QStringList part = listed(QStringLiteral("Only partly on the server: "));
+        const QStringList notSent = listed(QStringLiteral("Not sent: "));
+        EXPECT_FALSE(whole.contains(QStringLiteral("none")));
+        EXPECT_FALSE(notSent.contains(QStringLiteral("none")));
+        // Every page is told of once, as the server has it.
+        for (const VelkNSButton* tile : window.siteIconArray()) {
+            const QString name = tile->pagePublishFileName();
+            const bool pageThere = QFileInfo(slow.local(u'/' + name)).isFile();
+            const bool pictureThere =
+                QFileInfo(
+                    slow.local(QStringLiteral("/%1/image1o.png").arg(QFileInfo(name).completeBaseName())))
+                    .isFile();
+            EXPECT_EQ(int(whole.contains(name)) + int(part.contains(name)) + int(notSent.contains(name)), 1)
+                << name.toStdString() << " " << told.toStdString();
+            if (whole.contains(name))
+                EXPECT_TRUE(pageThere && pictureThere) << name.toStdString();
+            if (notSent.contains(name))
+                EXPECT_FALSE(pageThere || pictureThere) << name.toStdString();
+            if (part.contains(name))
+                EXPECT_TRUE(pageThere && !pictureThere) << name.toStdString();
+        }
+    }
 }
 
 TEST_F(WebsitePublishTest, TheWebsiteItemsFollowThePageList)

@@ -1,6 +1,7 @@
 #include "WebsiteTestSupport.h"
 
 #include "support/LogCapture.h"
+#include "support/WaitUntil.h"
 
 #include "window/pages/ElidedLabel.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSet>
 
 namespace {
 
@@ -327,5 +329,79 @@ TEST_F(PageListTest, AnEditedPageThatIsNotSavedOverStaysOpenWhenAnotherTileIsCli
     EXPECT_TRUE(window.document()->isDocumentEdited());
     EXPECT_FALSE(window.siteIconArray()[1]->borderFlag());
 }
+
+// Other programs (another copy of the product, the file manager) add, rename and remove page documents of a
+// website a window shows: its page list follows without a Refresh, the order file's order kept for the pages
+// it names, and the page the window shows keeps its edits.
+class WebsiteFolderChangesTest : public WebsiteTest {
+protected:
+    QString document(const QString& name) const { return QDir(site).filePath(name + u'.' + kExtension); }
+
+    static bool holdsText(const SKTDocument& page, const QString& text)
+    {
+        for (const std::shared_ptr<SKTGraphic>& graphic : page.graphics()) {
+            if (graphic->textString() == text)
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(WebsiteFolderChangesTest, TheListFollowsPagesOtherProgramsAddRenameAndRemove)
+{
+    for (const char* name : {"index", "about", "contact", "prices"})
+        page(QString::fromLatin1(name), QString::fromLatin1(name));
+    ProjectFolder::writeOrderIndex(
+        site, {"contact.velkpage", "prices.velkpage", "index.velkpage", "about.velkpage"});
+    SKTWindowController& window = openWebsite();
+    window.launchSelected(window.grabVelkButtonWithPageName(QStringLiteral("index.velkpage")));
+    ASSERT_EQ(window.document()->fileLocation(), document(QStringLiteral("index")));
+    window.addGraphicViewTextBox(QStringLiteral("Edited here"), {}, -99, QRectF(40, 40, 300, 40));
+
+    ASSERT_TRUE(QFile::copy(document(QStringLiteral("about")), document(QStringLiteral("team"))));
+    ASSERT_TRUE(QFile::rename(document(QStringLiteral("prices")), document(QStringLiteral("rates"))));
+    ASSERT_TRUE(QFile::remove(document(QStringLiteral("contact"))));
+
+    // The pages the order file names keep its order; the new ones follow.
+    ASSERT_TRUE(waitUntil([&] { return tileNames(window).contains(QStringLiteral("team.velkpage")); }, 10000))
+        << tileNames(window).join(u',').toStdString();
+    const QStringList names = tileNames(window);
+    EXPECT_EQ(names.mid(0, 2), QStringList({"index.velkpage", "about.velkpage"}));
+    EXPECT_EQ(QSet<QString>(names.begin() + 2, names.end()),
+              QSet<QString>({"team.velkpage", "rates.velkpage"}));
+    EXPECT_EQ(window.websiteSummaryLabel()->text(), QStringLiteral("4 Documents\nMy Site"));
+    // The page shown is the one being edited, edits and all.
+    EXPECT_EQ(window.document()->fileLocation(), document(QStringLiteral("index")));
+    EXPECT_TRUE(holdsText(*window.document(), QStringLiteral("Edited here")));
+    EXPECT_TRUE(window.document()->isDocumentEdited());
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u',').toStdString();
+}
+
+// The page the window shows is removed by another program: it stays open with its edits, its tile goes, and
+// its next save asks before it comes back under its old name.
+TEST_F(WebsiteFolderChangesTest, ThePageShownKeepsItsEditsWhenAnotherProgramRemovesItsDocument)
+{
+    for (const char* name : {"index", "about"})
+        page(QString::fromLatin1(name), QString::fromLatin1(name));
+    SKTWindowController& window = openWebsite();
+    const QString shown = window.document()->fileLocation();
+    window.addGraphicViewTextBox(QStringLiteral("Edited here"), {}, -99, QRectF(40, 40, 300, 40));
+
+    ASSERT_TRUE(QFile::remove(shown));
+    ASSERT_TRUE(waitUntil([&] { return tileNames(window).size() == 1; }, 10000));
+    EXPECT_FALSE(tileNames(window).contains(QFileInfo(shown).fileName()));
+    EXPECT_EQ(window.document()->fileLocation(), shown);
+    EXPECT_TRUE(holdsText(*window.document(), QStringLiteral("Edited here")));
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u',').toStdString();
+
+    alerts.answer(QStringLiteral("Save Under Old Name"));
+    EXPECT_TRUE(window.saveOpenPage());
+    EXPECT_EQ(alerts.messages(),
+              QStringList{QStringLiteral("This page was renamed or removed by another program")});
+    EXPECT_TRUE(pageFileOf(shown).contains(QStringLiteral("Edited here")));
+    EXPECT_TRUE(waitUntil([&] { return tileNames(window).size() == 2; }, 10000));
+    EXPECT_TRUE(holdsText(*window.document(), QStringLiteral("Edited here")));
+}
+
 
 } // namespace

@@ -43,7 +43,7 @@ TEST_F(ProjectFolderTest, TheOrderFileListsEachPageWithItsPositionAndReadsBackIn
     EXPECT_EQ(orderFile(site), QString());
 }
 
-TEST_F(ProjectFolderTest, UnknownNamesAreSkippedUnlistedPagesGetZeroAndTheBaseTemplateComesFirst)
+TEST_F(ProjectFolderTest, UnknownNamesAreSkippedUnlistedPagesGetZeroAndComeLastAndTheBaseTemplateFirst)
 {
     writeFile(QDir(site).filePath(QStringLiteral("order.index")),
               "  about.velkpage,1\nghost.velkpage,0\nindex.velkpage,2\nno comma here\n"
@@ -60,8 +60,9 @@ TEST_F(ProjectFolderTest, UnknownNamesAreSkippedUnlistedPagesGetZeroAndTheBaseTe
     QStringList ordered;
     for (qsizetype position : order.positions)
         ordered.append(scanned[position]);
-    EXPECT_EQ(ordered, QStringList({"basetemplate.velkpage", "new.velkpage", "about.velkpage",
-                                    "index.velkpage", "a,b.velkpage"}));
+    // A page the file does not list, as another program adds it, follows those it lists.
+    EXPECT_EQ(ordered, QStringList({"basetemplate.velkpage", "about.velkpage", "index.velkpage",
+                                    "a,b.velkpage", "new.velkpage"}));
     EXPECT_EQ(order.pageNumbers, QList<int>({2, 3, 0, 1, 5}));
 
     // Without the file the scan order stands.

@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(WindowLayoutTest, TheCanvasPaneIsTheRoomLeftButNeverWiderThanTheCanvas)
+TEST_F(WindowLayoutTest, TheCanvasPaneIsTheRoomLeftBesideThePageListAndTheInspector)
 {
     SKTWindowController& window = openWindow(true);
     EXPECT_EQ(window.sidebarSplitView()->width(), kPageListWidth);
@@ -32,14 +32,16 @@ TEST_F(WindowLayoutTest, TheCanvasPaneIsTheRoomLeftButNeverWiderThanTheCanvas)
     ASSERT_LT(available(window), kCanvasWidth);
     EXPECT_EQ(paneWidth(window), available(window));
 
+    // More room than the canvas needs: the pane still takes it, the ruler and the scroll bar beside the
+    // canvas with it.
     window.collapseInspector();
     QTest::qWait(20);
     EXPECT_GT(available(window), kCanvasWidth);
-    EXPECT_EQ(paneWidth(window), kCanvasWidth);
+    EXPECT_EQ(paneWidth(window), available(window));
 
     window.resize(1100, 900);
     QTest::qWait(20);
-    EXPECT_EQ(paneWidth(window), std::min(available(window), kCanvasWidth));
+    EXPECT_EQ(paneWidth(window), available(window));
     EXPECT_EQ(window.zoomingScrollView()->height(), window.mainCanvasView()->height());
 }
 
@@ -90,7 +92,7 @@ TEST_F(WindowLayoutTest, AProductWhoseInspectorStartsClosedCollapsesIt)
     DataCentre::mutableProfile().inspectorInitiallyOpen = false;
     SKTWindowController& window = openWindow(true);
     EXPECT_FALSE(window.isInspectorShown());
-    EXPECT_EQ(paneWidth(window), kCanvasWidth);
+    EXPECT_EQ(paneWidth(window), available(window));
 }
 
 TEST_F(WindowLayoutTest, RapidResizesOfThePageListRebuildThePageIconsOnce)

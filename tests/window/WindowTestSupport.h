@@ -65,9 +65,10 @@ protected:
         SKTWindowController& window = *windows.back();
         if (website)
             window.setOpenWebsiteFolderPath(homePath());
-        window.resize(1400, 900);
         window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Laid out at this size whatever the test screen's: a window opens no larger than its screen.
+        window.resize(1400, 900);
         return window;
     }
 

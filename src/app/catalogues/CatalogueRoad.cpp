@@ -17,6 +17,7 @@
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
 #include "profile/services/FolderScan.h"
+#include "profile/services/JobProgress.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/SKTWindowController.h"
 
@@ -45,6 +46,16 @@ const QString kSavedAt = QStringLiteral("Saved at selected path:\n %1");
 const QString kNotWritten = QStringLiteral("\n\n%1 file(s) could not be written or copied, the first:\n %2");
 const QString kReplaced = QStringLiteral(
     "\n\nIt replaced the catalogue that was in this folder: %1 page(s) and %2 copied file(s).");
+
+const QString kScanStopped = QStringLiteral("Scan Stopped");
+const QString kScanStoppedText = QStringLiteral(
+    "The scan was stopped after it had looked at %1 files and folders. Nothing was catalogued.");
+const QString kCatalogueStopped = QStringLiteral("Catalogue Stopped");
+const QString kCopyingStopped =
+    QStringLiteral("Stopped after %1 of %2 files were copied into the catalogue folder. No page was written, "
+                   "and nothing was removed from the folder.");
+const QString kPreparingStopped = QStringLiteral(
+    "Stopped after %1 of %2 %3 were prepared. No page was written, and nothing was removed from the folder.");
 
 const QString kFolderSizeProduct = QStringLiteral("Folder Size Ombrel");
 const QString kPhotoTimelineProduct = QStringLiteral("My Photos Drimble");
@@ -169,13 +180,17 @@ void CatalogueRoad::selectInputPhotoFolder()
     if (chosen.isEmpty())
         return;
     m_catalogueInputFolder = QUrl::fromLocalFile(chosen.first());
-    DataCentre::showProgressIndicator();
-    startJob([this] { retrievePhotoFiles(); });
+    const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
+    startJob([this, progress] { retrievePhotoFiles(*progress); });
 }
 
-void CatalogueRoad::retrievePhotoFiles()
+void CatalogueRoad::retrievePhotoFiles(JobProgress& progress)
 {
-    const DataCentre::LeftOutFiles leftOut = DataCentre::countNumberOfFiles(m_catalogueInputFolder);
+    const DataCentre::LeftOutFiles leftOut = DataCentre::countNumberOfFiles(m_catalogueInputFolder, &progress);
+    if (progress.stopRequested()) {
+        jobStopped(kScanStopped, kScanStoppedText.arg(progress.done()));
+        return;
+    }
     const ProductProfile& profile = DataCentre::profile();
     VelkFileHelperList& list = DataCentre::catalogFileList();
     if (profile.photoCatalogMode)
@@ -217,23 +232,35 @@ void CatalogueRoad::generateGallery()
         if (!settings)
             return;
         const GridJob job{settings->choices(), settings->openWebsiteFolderPath(), profile.pageNoun};
-        DataCentre::showProgressIndicator();
-        startJob([this, job] { generateGridCode(job); });
+        const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
+        startJob([this, job, progress] { generateGridCode(job, *progress); });
     } else if (profile.fileCatalogMode) {
         if (!m_fileSettings)
             return;
         const int segment = m_fileSettings->skipFolderSizeSegmentedControl()->selectedSegment();
         const QString folder = m_fileSettings->openWebsiteFolderPath();
-        DataCentre::showProgressIndicator();
-        startJob([this, segment, folder] { generateFileGalleryCode(segment, folder); });
+        const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
+        startJob([this, segment, folder, progress] { generateFileGalleryCode(segment, folder, *progress); });
     }
 }
 
-void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outputFolder)
+void CatalogueRoad::jobStopped(const QString& message, const QString& text)
 {
-    const FolderCatalogue::Report report =
-        FolderCatalogue::page(DataCentre::catalogFileList(), skipSegment,
-                              m_catalogueInputFolder.toLocalFile(), QDateTime::currentDateTime());
+    DataCentre::dismissProgressIndicator();
+    QMetaObject::invokeMethod(
+        this, [message, text] { Alert(message, text).runModal(); }, Qt::QueuedConnection);
+}
+
+void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outputFolder, JobProgress& progress)
+{
+    const VelkFileHelperList& folders = DataCentre::catalogFileList();
+    const FolderCatalogue::Report report = FolderCatalogue::page(
+        folders, skipSegment, m_catalogueInputFolder.toLocalFile(), QDateTime::currentDateTime(), &progress);
+    if (progress.stopRequested()) {
+        jobStopped(kCatalogueStopped,
+                   kPreparingStopped.arg(progress.done()).arg(folders.size()).arg(QStringLiteral("folders")));
+        return;
+    }
     const EarlierCatalogue earlier(outputFolder, DataCentre::profile().pageNoun);
     const QString path =
         QDir(outputFolder).filePath(DataCentre::profile().pageNoun + QStringLiteral("1.html"));
@@ -243,19 +270,30 @@ void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outp
     finishCatalogue(path, earlier, {path}, failures);
 }
 
-void CatalogueRoad::generateGridCode(const GridJob& job)
+void CatalogueRoad::generateGridCode(const GridJob& job, JobProgress& progress)
 {
     const EarlierCatalogue earlier(job.outputFolder, job.pageNoun);
     Failures failures;
     const QDir folder(job.outputFolder);
+    const VelkFileHelperList& records = DataCentre::catalogFileList();
     QStringList written;
     if (job.choices.linkCopies) {
-        failures.add(DataCentre::duplicatePhotoRepository(job.outputFolder));
-        for (const auto& record : std::as_const(DataCentre::catalogFileList()))
+        failures.add(DataCentre::duplicatePhotoRepository(job.outputFolder, &progress));
+        if (progress.stopRequested()) {
+            jobStopped(kCatalogueStopped, kCopyingStopped.arg(progress.done()).arg(records.size()));
+            return;
+        }
+        for (const auto& record : records)
             written << folder.filePath(record->updatedFilePath());
     }
-    for (const GridCatalogue::Page& page :
-         GridCatalogue::pages(DataCentre::catalogFileList(), job.choices, job.pageNoun)) {
+    const QList<GridCatalogue::Page> pages = GridCatalogue::pages(records, job.choices, job.pageNoun, &progress);
+    if (progress.stopRequested()) {
+        const QString items = job.choices.kind == GridCatalogue::Kind::Photo ? QStringLiteral("photos")
+                                                                             : QStringLiteral("videos");
+        jobStopped(kCatalogueStopped, kPreparingStopped.arg(progress.done()).arg(records.size()).arg(items));
+        return;
+    }
+    for (const GridCatalogue::Page& page : pages) {
         written << folder.filePath(page.fileName);
         if (!PageText::write(written.last(), page.text))
             failures.add(written.last());
@@ -300,8 +338,13 @@ void CatalogueRoad::showAddPhotoSettings()
     // Like a button without a target: the action travels the responder chain to whoever answers it.
     QPushButton* add = m_addPhotoSettings->addButton();
     add->disconnect(this);
-    connect(add, &QPushButton::clicked, this,
-            [this] { m_delegate.sendActionNamed(QStringLiteral("generatePhotoPages")); });
+    connect(add, &QPushButton::clicked, this, [this] {
+        m_delegate.sendActionNamed(QStringLiteral("generatePhotoPages"));
+        // Its choices are taken: the run's progress window and the document window have the keyboard.
+        if (m_photoPages->isRunning())
+            m_addPhotoSettings->hide();
+    });
     m_addPhotoSettings->show();
     m_addPhotoSettings->raise();
+    m_addPhotoSettings->activateWindow();
 }

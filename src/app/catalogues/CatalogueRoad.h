@@ -12,6 +12,7 @@
 class AddPhotoSettingsWindowController;
 class EarlierCatalogue;
 class FileCatalogSettingsWindowController;
+class JobProgress;
 class PhotoCatalogSettingsWindowController;
 class PhotoPages;
 class QThread;
@@ -69,11 +70,13 @@ public:
 
 private:
     struct GridJob;
-    void retrievePhotoFiles();
+    void retrievePhotoFiles(JobProgress& progress);
     // The summary of the scan, saying what it left out.
     void doneCountingPhotos(const DataCentre::LeftOutFiles& leftOut);
-    void generateFileGalleryCode(int skipSegment, const QString& outputFolder);
-    void generateGridCode(const GridJob& job);
+    void generateFileGalleryCode(int skipSegment, const QString& outputFolder, JobProgress& progress);
+    void generateGridCode(const GridJob& job, JobProgress& progress);
+    // Job thread: the job was stopped by the user; the alert says what it did.
+    void jobStopped(const QString& message, const QString& text);
     // Runs the work on a thread of its own, which goes when the work is done.
     void startJob(std::function<void()> work);
     // Takes away what the catalogue folder's earlier catalogue left beside the pages just written and opens

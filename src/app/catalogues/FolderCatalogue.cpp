@@ -2,7 +2,7 @@
 
 #include "app/catalogues/CataloguePage.h"
 #include "profile/DataCentre.h"
-#include "profile/services/ProgressWindow.h"
+#include "profile/services/JobProgress.h"
 
 #include <QLocale>
 
@@ -67,21 +67,25 @@ quint64 skipThreshold(int selectedSegment)
 }
 
 Report page(const VelkFileHelperList& folders, int selectedSegment, const QString& scannedFolder,
-            const QDateTime& generatedOn)
+            const QDateTime& generatedOn, JobProgress* progress)
 {
     using CataloguePage::escaped;
+    JobProgress unstoppable;
+    JobProgress& job = progress ? *progress : unstoppable;
     const quint64 threshold = skipThreshold(selectedSegment);
     const int count = int(folders.size());
     Report report;
     QString rows;
     for (int position = 0; position < count; ++position) {
+        if (!job.goesOn(position))
+            return {};
         const VelkFileHelper& folder = *folders.at(position);
         if (folder.fileSizeBytes() <= threshold)
             continue;
         ++report.indexed;
         rows += u'\n' + kRow.arg(QString::number(report.indexed), escaped(folder.fileSize()),
                                   escaped(folder.filePath()), CataloguePage::linked(folder.filePath()));
-        DataCentre::updateProgressBar(position, count, QStringLiteral("Generating..."));
+        job.reached(position, count, QStringLiteral("Generating..."));
     }
     // One pass of arguments: a scanned path may hold "%3" of its own.
     const QString summary = kSummary.arg(

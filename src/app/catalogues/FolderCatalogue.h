@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class JobProgress;
+
 // The folder report: the scanned folders larger than the chosen size, largest first, in one table under a
 // summary of the scan.
 namespace FolderCatalogue {
@@ -20,8 +22,8 @@ struct Report {
     int indexed = 0;
 };
 
-// The report page; reports progress for every listed folder.
+// The report page; reports progress for every listed folder. No page when stopped through `progress`.
 Report page(const VelkFileHelperList& folders, int selectedSegment, const QString& scannedFolder,
-            const QDateTime& generatedOn);
+            const QDateTime& generatedOn, JobProgress* progress = nullptr);
 
 } // namespace FolderCatalogue

@@ -2,7 +2,7 @@
 
 #include "app/catalogues/CataloguePage.h"
 #include "app/catalogues/GridCatalogueTemplates.h"
-#include "profile/services/ProgressWindow.h"
+#include "profile/services/JobProgress.h"
 
 #include <QFileInfo>
 #include <QStringList>
@@ -92,15 +92,20 @@ int itemsPerPage(int perPageSegment)
     return perPageSegment * 10 + 10;
 }
 
-QList<Page> pages(const VelkFileHelperList& records, const Choices& choices, const QString& pageNoun)
+QList<Page> pages(const VelkFileHelperList& records, const Choices& choices, const QString& pageNoun,
+                  JobProgress* progress)
 {
+    JobProgress unstoppable;
+    JobProgress& job = progress ? *progress : unstoppable;
     const KindTemplates& templates = templatesOf(choices.kind);
     const int count = int(records.size());
     QStringList items;
     for (int position = 0; position < count; ++position) {
+        if (!job.goesOn(position))
+            return {};
         items << item(*records.at(position), choices);
         if (reportsProgressAt(choices.kind, position, count))
-            DataCentre::updateProgressBar(position, count, templates.progressText);
+            job.reached(position, count, templates.progressText);
     }
 
     const QString heading =

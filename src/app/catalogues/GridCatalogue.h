@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+class JobProgress;
+
 // The photo and video grids: numbered pages of thumbnails or players with optional captions, a heading box,
 // pagination between the pages and, for photos, a dialog that enlarges a photo with next and previous links.
 namespace GridCatalogue {
@@ -30,7 +32,9 @@ struct Page {
 };
 
 int itemsPerPage(int perPageSegment);
-// The pages named "<pageNoun><n>.html", n from 1; reports progress as the kind does.
-QList<Page> pages(const VelkFileHelperList& records, const Choices& choices, const QString& pageNoun);
+// The pages named "<pageNoun><n>.html", n from 1; reports progress as the kind does. None when stopped
+// through `progress`.
+QList<Page> pages(const VelkFileHelperList& records, const Choices& choices, const QString& pageNoun,
+                  JobProgress* progress = nullptr);
 
 } // namespace GridCatalogue

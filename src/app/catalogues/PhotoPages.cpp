@@ -1,5 +1,6 @@
 #include "app/catalogues/PhotoPages.h"
 
+#include "app/catalogues/CollectionPhotos.h"
 #include "app/catalogues/PhotoPicture.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
@@ -14,12 +15,16 @@
 #include "platform/Alert.h"
 #include "platform/Questions.h"
 #include "profile/DataCentre.h"
+#include "profile/services/FileServices.h"
 #include "profile/services/FolderScan.h"
+#include "profile/services/JobProgress.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/SKTWindowController.h"
+#include "window/menu/ApplicationActions.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -49,6 +54,15 @@ const QString kLeftAlone =
 const QString kTooLarge =
     QStringLiteral("\n\n%1 photo(s) have more pixels than a picture of a page may have and "
                    "were left out, the first:\n %2");
+const QString kAlreadyInText = QStringLiteral(
+    "Adding the same photos again shows each of them twice. Leave them out to add the %1 other photo(s) "
+    "of the folder, or add all %2 again.");
+const QString kLeftOutAlreadyIn =
+    QStringLiteral("\n\n%1 photo(s) already in the collection were left out.");
+const QString kStopped = QStringLiteral("Adding Photos Stopped");
+const QString kStoppedText = QStringLiteral(
+    "%1 of %2 photo(s) were added to the collection and saved before you stopped. Adding the same "
+    "folder again leaves out the photos already in it.");
 const QString kIndexName = QStringLiteral("index");
 const QString kIndexTitle = QStringLiteral("Summary");
 const QString kFontFamily = QStringLiteral("Cabin");
@@ -222,6 +236,13 @@ struct PhotoPages::Run {
     Tally continued;
     Tally leftAlone;
     Tally tooLarge;
+    std::shared_ptr<JobProgress> progress;
+    // The page folders of the website's day pages, where the photos it holds are kept.
+    QStringList dayPageFolders;
+    int alreadyIn = 0; // left out
+    int added = 0;
+    // The window closes: the run ends without asking anything.
+    bool closing = false;
 };
 
 PhotoPages::PhotoPages() = default;
@@ -234,10 +255,34 @@ PhotoPages::~PhotoPages()
     // yet handed back is ended here too, as its clean-up goes with us.
     if (m_thread) {
         m_stopping = true;
-        while (!m_thread->wait(QDeadlineTimer(20)))
-            QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
-        delete m_thread;
+        QThread* thread = m_thread;
+        waitForPreparation();
+        delete thread;
     }
+}
+
+void PhotoPages::waitForPreparation()
+{
+    // The end of the preparation, handed back meanwhile, forgets the thread but leaves it to be deleted.
+    QThread* thread = m_thread;
+    while (!thread->wait(QDeadlineTimer(20)))
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+bool PhotoPages::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Close && m_run && m_thread && watched == m_run->window.data())
+        finishBeforeClosing();
+    return QObject::eventFilter(watched, event);
+}
+
+void PhotoPages::finishBeforeClosing()
+{
+    // Asked about its page while photos still went onto it, the window would save or drop a page the run
+    // then changed again.
+    m_run->closing = true;
+    m_run->progress->requestStop();
+    waitForPreparation();
 }
 
 void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& choices)
@@ -249,14 +294,30 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
     m_run->choices = choices;
     m_run->records = DataCentre::catalogFileList();
     m_run->maximumWidth = PhotoPicture::maximumWidth(DataCentre::profile().maxImportedImageWidth);
+    const QDir workingFolder(window->pageList().openWebsiteFolderTempPath());
+    for (const SitePage& day : dayPages(window->pageList()))
+        m_run->dayPageFolders << workingFolder.filePath(QFileInfo(day.pagePublishFileName).completeBaseName());
 
     window->graphicView()->setPauseDrawGraphicFlag(true);
     window->setUpdatesEnabled(false);
-    DataCentre::showProgressIndicator();
     window->lower();
+    window->installEventFilter(this);
+    m_run->progress = JobProgress::showWindow();
+    // The progress window has the keyboard while the run goes on: quitting works from it as well.
+    if (ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow()) {
+        auto* quitting = new QAction(progress);
+        quitting->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+        // Later: quitting ends the run, whose end takes the progress window away.
+        connect(
+            quitting, &QAction::triggered, this,
+            [] { ApplicationActions::send(QStringLiteral("terminate")); }, Qt::QueuedConnection);
+        progress->addAction(quitting);
+    }
 
     m_thread = QThread::create([this] { prepPhotos(); });
     connect(m_thread, &QThread::finished, this, [this] {
+        if (m_run->window)
+            m_run->window->removeEventFilter(this);
         m_thread->deleteLater();
         m_thread = nullptr;
         m_run.reset();
@@ -264,8 +325,42 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
     m_thread->start();
 }
 
+void PhotoPages::leaveOutPhotosAlreadyIn()
+{
+    const QSet<int> found = CollectionPhotos::alreadyIn(m_run->records, m_run->dayPageFolders, *m_run->progress);
+    if (found.isEmpty() || m_run->progress->stopRequested())
+        return;
+    bool leaveOut = true;
+    QMetaObject::invokeMethod(
+        this,
+        [&] {
+            if (!m_stopping)
+                leaveOut = leavesOutPhotosAlreadyIn(int(found.size()));
+        },
+        Qt::BlockingQueuedConnection);
+    if (!leaveOut)
+        return;
+    VelkFileHelperList kept;
+    for (int position = 0; position < int(m_run->records.size()); ++position) {
+        if (!found.contains(position))
+            kept << m_run->records.at(position);
+    }
+    m_run->records = kept;
+    m_run->alreadyIn = int(found.size());
+}
+
+bool PhotoPages::leavesOutPhotosAlreadyIn(int found) const
+{
+    const int total = int(m_run->records.size());
+    const Alert question(Question::LeaveOutPhotosAlreadyIn, kAlreadyInText.arg(total - found).arg(total),
+                         {QString::number(found)});
+    return question.runModal(DataCentre::sharedProgressWindow()) != Alert::SecondButton;
+}
+
 void PhotoPages::prepPhotos()
 {
+    leaveOutPhotosAlreadyIn();
+    JobProgress& progress = *m_run->progress;
     const VelkFileHelperList& records = m_run->records;
     const int count = int(records.size());
     const int width = m_run->maximumWidth;
@@ -274,7 +369,7 @@ void PhotoPages::prepPhotos()
     const std::size_t ahead = std::size_t(std::max(2, QThread::idealThreadCount()));
     std::deque<std::future<PhotoPicture>> decoding;
     int next = 0;
-    for (int position = 0; position < count && !m_stopping; ++position) {
+    for (int position = 0; position < count && !m_stopping && progress.goesOn(position); ++position) {
         while (decoding.size() < ahead && next < count) {
             const QString path = records.at(next++)->filePath();
             decoding.push_back(
@@ -290,7 +385,7 @@ void PhotoPages::prepPhotos()
                     placePhoto(record, photo);
             },
             Qt::BlockingQueuedConnection);
-        DataCentre::updateProgressBar(position, count, record.filePath());
+        progress.reached(position, count, record.filePath());
     }
     QMetaObject::invokeMethod(
         this,
@@ -344,6 +439,7 @@ void PhotoPages::placePhoto(const VelkFileHelper& record, const PhotoPicture& ph
     }
     m_run->y =
         addPhotoToPage(*window, photo, m_run->y, record.fileModDate(), m_run->choices) + kGapBelowCaption;
+    ++m_run->added;
     m_run->pixels += pixels;
     m_run->objects += m_run->choices.thumbnail ? 2 : 1;
 }
@@ -469,12 +565,10 @@ int PhotoPages::addPhotoToPage(SKTWindowController& window, const PhotoPicture& 
         const QString kept = PageFolderFiles::fileInside(window.document()->grabCurrentDocPath(),
                                                          name + QStringLiteral("o.") + photo.type);
         if (!kept.isEmpty()) {
-            if (!photo.keptOriginal.isEmpty()) {
+            if (!photo.keptOriginal.isEmpty())
                 ImageFiles::write(kept, photo.keptOriginal);
-            } else {
-                QFile::remove(kept);
-                QFile::copy(photo.path, kept);
-            }
+            else
+                DataCentre::replaceFileByCopy(photo.path, kept);
         }
     }
     const QString dateLine =
@@ -494,14 +588,22 @@ void PhotoPages::restoreDrawGraphicFlag()
     window->setUpdatesEnabled(true);
     window->graphicView()->setPauseDrawGraphicFlag(false);
     window->raise();
+    window->activateWindow();
     window->document()->opening().refreshDocument();
     window->pageList().refreshWebsite();
     generateIndexSheet();
     window->graphicView()->update();
-    const QString text = kFinishedText + m_run->skipped.text(kSkipped) + m_run->tooLarge.text(kTooLarge) +
-                         m_run->continued.text(kContinued) + m_run->leftAlone.text(kLeftAlone) +
-                         m_run->notSaved.text(kNotSaved);
-    if (Alert(Question::PreviewPhotoCollection, text).runModal(window) == Alert::FirstButton)
+    if (m_run->closing)
+        return;
+    const QString details =
+        (m_run->alreadyIn > 0 ? kLeftOutAlreadyIn.arg(m_run->alreadyIn) : QString()) +
+        m_run->skipped.text(kSkipped) + m_run->tooLarge.text(kTooLarge) + m_run->continued.text(kContinued) +
+        m_run->leftAlone.text(kLeftAlone) + m_run->notSaved.text(kNotSaved);
+    if (m_run->progress->stopRequested()) {
+        Alert(kStopped, kStoppedText.arg(m_run->added).arg(m_run->records.size()) + details).runModal(window);
+        return;
+    }
+    if (Alert(Question::PreviewPhotoCollection, kFinishedText + details).runModal(window) == Alert::FirstButton)
         window->document()->showWebPreview();
 }
 

@@ -7,7 +7,9 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
+class JobProgress;
 class QThread;
 class SKTWindowController;
 struct PhotoPicture;
@@ -15,7 +17,10 @@ struct PhotoPicture;
 // The photo pages of the photo-timeline product: the scanned photos, oldest first, each placed with its
 // caption on the page of its day in the open website, then an "index" page with a site map. Photos are
 // decoded on worker threads; every change to the document and the canvas happens on the GUI thread in the
-// order of the photos, while the canvas is paused and the window does not repaint.
+// order of the photos, while the canvas is paused and the window does not repaint. Photos the collection
+// holds already are left out unless the user asks to add them again. The progress window's Cancel stops the
+// run after the photo being placed; closing the window (or quitting) stops it in the same way before the
+// window asks anything, and in every case what was placed is saved and the summary lists its days.
 class PhotoPages : public QObject {
     Q_OBJECT
 
@@ -37,9 +42,21 @@ public:
     static int addPhotoToPage(SKTWindowController& window, const PhotoPicture& photo, int y,
                               const QDateTime& date, const Choices& choices);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct Run;
     void prepPhotos();
+    // Job thread: leaves out the photos the collection holds already, unless the user asks to add them
+    // again.
+    void leaveOutPhotosAlreadyIn();
+    // GUI thread: whether the user leaves out the photos the collection holds already.
+    bool leavesOutPhotosAlreadyIn(int found) const;
+    // GUI thread: ends the run at once, its photos placed so far saved, and waits until it has ended.
+    void finishBeforeClosing();
+    // GUI thread: waits for the preparation to end, answering what it waits on meanwhile.
+    void waitForPreparation();
     // GUI thread: the page of the record's day is current, and the photo goes on it.
     void placePhoto(const VelkFileHelper& record, const PhotoPicture& photo);
     // GUI thread: makes a page of the record's day current, below the photos of the day's last page, or a

@@ -36,6 +36,16 @@ const QString kCategoryStyle =
 const QString kPlainCategoryColor = QStringLiteral("F5F5F5");
 const QString kChosenCategoryColor = QStringLiteral("B0C4DE");
 
+// The preview drawn at the thumbnail's size in the screen's pixels, so a double-density screen shows it
+// sharp.
+QIcon thumbnailPicture(const QImage& preview, const QSize& size, qreal ratio)
+{
+    QPixmap picture =
+        QPixmap::fromImage(preview.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    picture.setDevicePixelRatio(ratio);
+    return QIcon(picture);
+}
+
 void setBackground(QWidget* widget, const QString& color)
 {
     widget->setAutoFillBackground(true);
@@ -180,8 +190,7 @@ void TemplateChooser::makeThumbnails(const QList<TemplateThumbnail>& prepared)
         thumbnail->resize(size);
         thumbnail->setIconSize(size);
         if (!item.image.isNull())
-            thumbnail->setIcon(QIcon(QPixmap::fromImage(
-                item.image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))));
+            thumbnail->setIcon(thumbnailPicture(item.image, size, grid->devicePixelRatioF()));
         connect(thumbnail, &QPushButton::clicked, this, [this, thumbnail] { templateSelected(thumbnail); });
         connect(thumbnail, &TemplateIconButton::doubleClicked, this, [this, thumbnail] {
             templateSelected(thumbnail);
@@ -277,7 +286,14 @@ void TemplateChooser::refreshTemplate()
         thumbnail->setProperty("tag", int(i));
         thumbnail->show();
     }
-    clearTemplateSelection();
+    // The category shown has its first template chosen, so Return and Choose make something of it; a
+    // template of a category no longer shown is chosen no more.
+    if (shown.isEmpty()) {
+        m_selectedTemplateButton = nullptr;
+        clearTemplateSelection();
+    } else {
+        templateSelected(shown.first());
+    }
 }
 
 // ---- Selecting and launching

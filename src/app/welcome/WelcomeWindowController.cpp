@@ -8,6 +8,7 @@
 #include "platform/FontFitting.h"
 #include "platform/Questions.h"
 #include "platform/ReadableFonts.h"
+#include "platform/ScreenPlacement.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
 #include "profile/configurations/ConfigurationTable.h"
@@ -52,6 +53,7 @@ WelcomeWindowController::WelcomeWindowController(SKTAppDelegate& delegate)
     delegate.mainMenu().installInto(menuBar());
     buildWindow();
     windowDidLoad();
+    ScreenPlacement::keepOnScreen(*this);
 }
 
 QPushButton* WelcomeWindowController::addButton(const char* name, const QString& title, const QRect& frame,

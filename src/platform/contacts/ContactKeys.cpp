@@ -2,6 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QHash>
+#include <QStringList>
+
+#include <utility>
 
 namespace {
 
@@ -26,6 +29,14 @@ QString reachOf(const Person& person)
     return QStringLiteral("tel:") + digits;
 }
 
+QString addressesOf(const Person& person)
+{
+    QStringList addresses;
+    for (const PostalAddress& a : person.addresses)
+        addresses.append(QStringList({a.street, a.city, a.state, a.zip, a.country}).join(u'|'));
+    return QStringLiteral("at:") + addresses.join(u'\n').simplified().toCaseFolded();
+}
+
 QString idOf(const QString& key)
 {
     return QString::fromLatin1(
@@ -38,19 +49,18 @@ namespace ContactKeys {
 
 void assign(QList<Person>& people)
 {
-    QHash<QString, int> namesake;
-    for (const Person& person : std::as_const(people)) {
-        if (person.uniqueId.isEmpty())
-            ++namesake[nameOf(person)];
-    }
+    // The names a card without e-mail or phone already stands for, and the keys given.
+    QHash<QString, bool> nameTaken;
     QHash<QString, int> taken;
     for (Person& person : people) {
         if (!person.uniqueId.isEmpty())
             continue;
         const QString name = nameOf(person);
         QString key = QStringLiteral("name:") + name;
-        if (namesake.value(name) > 1 || name.isEmpty())
-            key += u'\n' + reachOf(person);
+        if (const QString reach = reachOf(person); !reach.isEmpty())
+            key += u'\n' + reach;
+        else if (std::exchange(nameTaken[name], true))
+            key += u'\n' + addressesOf(person);
         const int earlier = taken[key]++;
         if (earlier > 0)
             key += u'\n' + QString::number(earlier);

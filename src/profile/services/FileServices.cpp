@@ -63,6 +63,13 @@ bool replaceFile(const QString& path, const QByteArray& bytes, QString* reason)
                : FileReplacement::write(path, bytes, reason);
 }
 
+bool replaceFileByCopy(const QString& source, const QString& target, QString* reason)
+{
+    return isInsideFolder(target, DataCentre::profile().workingFolderPath)
+               ? FileReplacement::copyUnflushed(source, target, reason)
+               : FileReplacement::copy(source, target, reason);
+}
+
 qint64 grabFileSize(const QString& path)
 {
     return QFileInfo::exists(path) ? entrySize(path) : 0;

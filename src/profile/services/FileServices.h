@@ -43,6 +43,8 @@ bool isInsideFolder(const QString& path, const QString& folder);
 // next launch, and a save of a page would otherwise wait on the disk for every file of its working copy
 // besides its document.
 bool replaceFile(const QString& path, const QByteArray& bytes, QString* reason = nullptr);
+// Replaces the target whole by a copy of the source, waiting for the disk as replaceFile does.
+bool replaceFileByCopy(const QString& source, const QString& target, QString* reason = nullptr);
 
 // Writes the current time "HH:mm:ss" to the log.
 void printCurrentTime();

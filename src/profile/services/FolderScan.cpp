@@ -2,7 +2,7 @@
 
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
-#include "profile/services/ProgressWindow.h"
+#include "profile/services/JobProgress.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -55,6 +55,9 @@ int progressInterval(qsizetype count)
     return count > 1000 ? 50 : 10;
 }
 
+// While the walk counts, it tells the count this often.
+constexpr int kCountInterval = 500;
+
 QString joinedPath(const QString& folder, const QString& name)
 {
     return folder.isEmpty() ? name : folder + u'/' + name;
@@ -104,17 +107,26 @@ QString suffixOf(const QString& path)
     return dot > path.lastIndexOf(u'/') ? path.mid(dot + 1) : QString();
 }
 
+QString countedText(qsizetype count)
+{
+    return QStringLiteral("Counted %1 files and folders").arg(count);
+}
+
 // Every entry under the folder at every depth, hidden ones included, links to folders listed but not
 // entered; each folder's entries followed by their own contents
 // before the next entry of the folder (the order QDirIterator walks in), each entry looked at once.
-void walk(int folderDescriptor, QString folderPath, qsizetype folderEntry, QList<Entry>& entries)
+void walk(int folderDescriptor, QString folderPath, qsizetype folderEntry, QList<Entry>& entries,
+          JobProgress& progress)
 {
     DIR* folder = ::fdopendir(folderDescriptor);
     if (!folder) {
         ::close(folderDescriptor);
         return;
     }
-    while (const dirent* item = ::readdir(folder)) {
+    while (progress.goesOn(int(entries.size()))) {
+        const dirent* item = ::readdir(folder);
+        if (!item)
+            break;
         const char* name = item->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
@@ -143,11 +155,13 @@ void walk(int folderDescriptor, QString folderPath, qsizetype folderEntry, QList
             entries[folderEntry].contentSize += entry.size;
         const bool folder = entry.folder;
         entries.append(std::move(entry));
+        if (entries.size() % kCountInterval == 0)
+            progress.counted(int(entries.size()), countedText(entries.size()));
         if (folder) {
             const int inner =
                 ::openat(folderDescriptor, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (inner >= 0)
-                walk(inner, entries[at].path, at, entries);
+                walk(inner, entries[at].path, at, entries, progress);
         }
     }
     ::closedir(folder);
@@ -180,18 +194,16 @@ QString foundText(const char* noun, qsizetype count)
 }
 
 // A copy made by an earlier run under the same name is stale: replace it, unless it is the source itself.
+// The earlier copy stays until the new one is whole, as the earlier pages name it until they are rewritten.
 bool copyReplacing(const QString& source, const QString& target)
 {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
         return true;
-    if (targetInfo.exists() || targetInfo.isSymLink())
-        QFile::remove(target);
-    QFile file(source);
-    if (file.copy(target))
+    QString reason;
+    if (replaceFileByCopy(source, target, &reason))
         return true;
-    qWarning().noquote()
-        << QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, file.errorString());
+    qWarning().noquote() << QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, reason);
     return false;
 }
 
@@ -211,7 +223,7 @@ QStringList catalogExtensions()
     return settings.videoCatalogMode ? kVideoExtensions : QStringList();
 }
 
-LeftOutFiles countNumberOfFiles(const QUrl& folder)
+LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress)
 {
     VelkFileHelperList& list = catalogFileList();
     list = {};
@@ -219,11 +231,15 @@ LeftOutFiles countNumberOfFiles(const QUrl& folder)
     if (!folder.isLocalFile())
         return leftOut;
     const QString root = QDir::cleanPath(folder.toLocalFile());
+    JobProgress unstoppable;
+    JobProgress& job = progress ? *progress : unstoppable;
 
     QList<Entry> entries;
     const int descriptor = ::open(QFile::encodeName(root).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor >= 0)
-        walk(descriptor, root == QStringLiteral("/") ? QString() : root, -1, entries);
+        walk(descriptor, root == QStringLiteral("/") ? QString() : root, -1, entries, job);
+    if (job.stopRequested())
+        return leftOut;
 
     const int total = int(entries.size());
     const int interval = progressInterval(total);
@@ -231,13 +247,17 @@ LeftOutFiles countNumberOfFiles(const QUrl& folder)
     const QStringList taken = catalogExtensions();
     int item = 0;
     for (const Entry& entry : std::as_const(entries)) {
+        if (!job.goesOn(item)) {
+            list = {};
+            return {};
+        }
         ++item;
         if (entry.folder) {
             if (!settings.fileCatalogMode)
                 continue;
             list.append(folderRecord(entry));
             if (item % interval == 0)
-                updateProgressBar(item, total, foundText("folders", list.size()));
+                job.reached(item, total, foundText("folders", list.size()));
         } else if (!taken.isEmpty() && entry.file) {
             const QString extension = suffixOf(entry.path);
             if (!isTaken(extension, taken)) {
@@ -252,14 +272,16 @@ LeftOutFiles countNumberOfFiles(const QUrl& folder)
             list.append(mediaRecord(entry));
             // Videos are few: each one found is told.
             if (!settings.photoCatalogMode || item % interval == 0)
-                updateProgressBar(item, total, foundText("supported files", list.size()));
+                job.reached(item, total, foundText("supported files", list.size()));
         }
     }
     return leftOut;
 }
 
-QStringList duplicatePhotoRepository(const QString& outputFolder)
+QStringList duplicatePhotoRepository(const QString& outputFolder, JobProgress* progress)
 {
+    JobProgress unstoppable;
+    JobProgress& job = progress ? *progress : unstoppable;
     QStringList failed;
     const QString noun = profile().pageNoun;
     QDir(outputFolder).mkdir(noun); // an existing folder is fine; a failure shows in the copies' log lines
@@ -268,9 +290,9 @@ QStringList duplicatePhotoRepository(const QString& outputFolder)
     const VelkFileHelperList& list = catalogFileList();
     const int count = int(list.size());
     const int interval = progressInterval(count);
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count && job.goesOn(index); ++index) {
         if (index % interval == 0)
-            updateProgressBar(index, count, QStringLiteral("Step 1: Preparing to generate grid"));
+            job.reached(index, count, QStringLiteral("Step 1: Preparing to generate grid"));
         VelkFileHelper& record = *list.at(index);
         const QString name = noun + QString::number(index) + u'.' + QFileInfo(record.filePath()).suffix();
         if (!copyReplacing(record.filePath(), joinedPath(gallery, name)))

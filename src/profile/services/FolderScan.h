@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+class JobProgress;
+
 // The folder scan of the catalogue products: the folders (with sizes), photos or videos of a chosen
 // folder, at every depth, as the profile's catalogue mode says, and numbered copies of them for a gallery.
 // Both run on a background thread and report to the progress window.
@@ -28,11 +30,14 @@ struct LeftOutFiles {
     QStringList notPictures;
 };
 
-// Replaces catalogFileList by the records of the folder's entries and answers the files it left out.
-LeftOutFiles countNumberOfFiles(const QUrl& folder);
+// Replaces catalogFileList by the records of the folder's entries and answers the files it left out. It
+// tells the progress window how many entries it met while it walks, then how far it came through them.
+// Stopped through `progress`, it leaves the list empty, and `progress` tells how many entries it met.
+LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress = nullptr);
 // Copies every catalogued file into "<outputFolder>/<pageNoun>" as "<pageNoun><index>.<extension>",
-// replacing stale copies, and sets each record's updatedFilePath to the copy's relative path (also for a
-// file that could not be copied). Answers the files that could not be copied.
-QStringList duplicatePhotoRepository(const QString& outputFolder);
+// replacing stale copies whole once each new copy is whole, and sets each record's updatedFilePath to the
+// copy's relative path (also for a file that could not be copied). Answers the files that could not be
+// copied. Stopped through `progress`, it copies no further file; `progress` tells how many it did.
+QStringList duplicatePhotoRepository(const QString& outputFolder, JobProgress* progress = nullptr);
 
 } // namespace DataCentre

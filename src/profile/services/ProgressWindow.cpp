@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMutex>
 #include <QPointer>
@@ -154,6 +155,7 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController()
     layout->addWidget(m_progressIndicator2);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->hide();
+    m_cancelButton->installEventFilter(this);
     layout->addWidget(m_cancelButton, 0, Qt::AlignRight);
     setMinimumWidth(320);
     // It tells how the work goes and takes no typing: showing it leaves the keyboard where the user has it.
@@ -171,6 +173,33 @@ void ProgressIndicatorWindowController::hideEvent(QHideEvent* event)
     if (!event->spontaneous())
         UserDefaults::standard().setObject(Format::rect(geometry()), frameKey());
     QWidget::hideEvent(event);
+}
+
+void ProgressIndicatorWindowController::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && m_cancelButton->isVisible() && m_cancelButton->isEnabled()) {
+        m_cancelButton->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ProgressIndicatorWindowController::eventFilter(QObject* watched, QEvent* event)
+{
+    // Offering Cancel, the window takes the keyboard, so that Escape reaches it; without, it leaves the
+    // keyboard where the user has it.
+    const bool shown = event->type() == QEvent::ShowToParent;
+    if (watched == m_cancelButton && (shown || event->type() == QEvent::HideToParent)) {
+        const bool visible = isVisible();
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus, !shown);
+        if (visible)
+            show();
+        if (shown && visible) {
+            raise();
+            activateWindow();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 namespace DataCentre {
@@ -216,6 +245,16 @@ void updateProgressBar(int step, int total, const QString& fileText)
                 if (QGuiApplication::applicationState() == Qt::ApplicationActive)
                     main->raise();
             }
+        }
+    });
+}
+
+void updateProgressCount(int count, const QString& fileText)
+{
+    GuiThreadCalls::instance().run([count, fileText] {
+        if (ProgressIndicatorWindowController* window = sharedWindow().data()) {
+            window->progressStatusTextfield()->setText(QStringLiteral("Please wait: %1 so far").arg(count));
+            window->progressFileTextField()->setText(fileText);
         }
     });
 }

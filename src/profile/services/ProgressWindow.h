@@ -4,13 +4,15 @@
 
 class LevelIndicator;
 class QHideEvent;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
 // The one small window of long jobs: a status line, a line naming the current item, a spinning bar, a
 // level indicator of steps done, and a second spinning bar for the form that counts no steps. A job that
-// can be stopped shows the Cancel button, hidden otherwise.
+// can be stopped shows the Cancel button, hidden otherwise; while it shows, the window takes the keyboard
+// and Escape presses it.
 class ProgressIndicatorWindowController : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,8 @@ public:
 protected:
     // The window reopens where the user last left it.
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QProgressBar* m_progressIndicator;
@@ -51,6 +55,8 @@ void showProgressIndicator();
 // "Please wait: step/total completed", the level at step of total, the file line; when step equals total
 // the window hides (and stays the shared one) and the main window comes to the front, fully opaque.
 void updateProgressBar(int step, int total, const QString& fileText);
+// The same for a job that cannot know its total yet: "Please wait: count so far", and the file line.
+void updateProgressCount(int count, const QString& fileText);
 // Hides and forgets the progress window.
 void dismissProgressIndicator();
 

@@ -17,6 +17,7 @@
 #include "publish/upload/PublishCopy.h"
 #include "publish/upload/PublishItems.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QAction>
@@ -40,6 +41,8 @@ const QString kFileMissing = QStringLiteral(
 const QString kRecommendPublishAllText = QStringLiteral(
     "Changes have been detected in images used in the website, to ensure all images load properly, it's "
     "recommended you choose Publish All at this time");
+const QString kCancelledWhilePreparing = QStringLiteral(
+    "The publish was cancelled while the pages were prepared (%1 of %2 ready). Nothing was sent.");
 const QString kUploadPrompt = QStringLiteral("Upload");
 const QString kUploadPanelTitle = QStringLiteral("Please select one or multiple Files");
 const QString kTempFiles = QStringLiteral("tempFiles");
@@ -274,7 +277,8 @@ bool DocumentPublish::prepforUpload()
             kFileMissing.arg(QFileInfo(missing).fileName(), QDir::toNativeSeparators(missing)));
         return false;
     }
-    m_upload.setUploadItemArray(items);
+    // The page is on the server once its page file, sent last, is.
+    m_upload.setUploadItemArray(items, {{items.last().remoteFileName, 0, items.size()}});
     return m_upload.startUpload();
 }
 
@@ -324,11 +328,13 @@ bool DocumentPublish::publishAllPages()
         return false;
     m_document.setUploadDocumentsFlag(false);
     m_document.setUploadAllPagesFlag(true);
-    const ProductProfile& profile = DataCentre::profile();
-    const QList<VelkNSButton*> tiles = shown->siteIconArray();
+    // The pages are those of the folder now, whatever other programs added, renamed or removed since the
+    // list was read.
+    shown->pageList().followFolder();
     const QString websiteFolder = shown->openWebsiteFolderPath();
     // Nothing to send would start a job that never reports.
-    if (tiles.isEmpty() && !QFileInfo(QDir(websiteFolder).filePath(QStringLiteral("favicon.ico"))).isFile()) {
+    if (shown->siteIconArray().isEmpty() &&
+        !QFileInfo(QDir(websiteFolder).filePath(QStringLiteral("favicon.ico"))).isFile()) {
         showPublishFailure(kNothingToSend);
         return false;
     }
@@ -341,6 +347,8 @@ bool DocumentPublish::publishAllPages()
     if (!confirmUpload(text))
         return false;
 
+    // Changed while the confirmation was up, the folder is read again.
+    shown->pageList().followFolder();
     // Each page goes as stored: those another program stored since this window unpacked them are unpacked
     // again before anything is read from them.
     if (!takeStoredVersionsOfOtherPages(*shown))
@@ -356,41 +364,69 @@ bool DocumentPublish::publishAllPages()
     const QString folder = newJobFolder();
     if (folder.isNull())
         return false;
-    const QStringList documentNames = shown->pageNameArray();
+    const std::optional<QList<PublishItems::SitePage>> pages = preparePages(*shown, folder);
+    if (!pages)
+        return false;
+    m_document.transferJquery();
+    QList<PublishItems::PageSpan> spans;
+    const QList<UploadItem> items =
+        PublishItems::websiteItems(*pages, m_document.uploadImageFlag(), websiteFolder, &spans);
+    m_upload.setUploadItemArray(items, spans);
+    if (m_upload.startUpload())
+        return true;
+    m_upload.endPreparing();
+    showPublishFailure(kNothingToSend);
+    return false;
+}
+
+std::optional<QList<PublishItems::SitePage>> DocumentPublish::preparePages(const SKTWindowController& shown,
+                                                                           const QString& jobFolder)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    const QList<VelkNSButton*> tiles = shown.siteIconArray();
+    const QDir website(shown.openWebsiteFolderPath());
+    m_upload.beginPreparing(int(tiles.size()));
     QList<PublishItems::SitePage> pages;
-    for (int i = 0; i < tiles.size(); ++i) {
+    for (const VelkNSButton* tile : tiles) {
+        // A page whose document went in the meantime is not sent from what is left of it here.
+        if (!QFileInfo(website.filePath(tile->documentName())).isFile())
+            continue;
         // Each page by its own page file: a form page's is its ".php", whichever page is open.
-        const QString workingCopy = tiles.at(i)->pageLocalFileName();
+        const QString workingCopy = tile->pageLocalFileName();
         const QString localName =
-            QFileInfo(documentNames.value(i)).completeBaseName() + u'.' + QFileInfo(workingCopy).suffix();
+            QFileInfo(tile->documentName()).completeBaseName() + u'.' + QFileInfo(workingCopy).suffix();
         const QString source = profile.responsiveDesign
                                    ? QDir(m_document.tempSavePathLocal()).filePath(localName)
                                    : QDir(m_document.openWebsiteFolderTempPath()).filePath(workingCopy);
         PublishItems::SitePage page;
-        page.publishFileName = tiles.at(i)->pagePublishFileName();
+        page.publishFileName = tile->pagePublishFileName();
         page.pageFolder = QDir(QFileInfo(source).path()).filePath(QFileInfo(source).completeBaseName());
+        QString error;
         if (profile.responsiveDesign) {
             // The page loop wrote the publish version; a page it could not write is not sent stale.
             page.localCopy =
                 QDir(QDir(profile.workingFolderPath).filePath(kResponsiveVersion)).filePath(localName);
-            if (!QFileInfo(page.localCopy).isFile()) {
-                showPublishFailure(kPageNotWritten.arg(localName));
-                return false;
-            }
+            if (!QFileInfo(page.localCopy).isFile())
+                error = kPageNotWritten.arg(localName);
         } else {
-            page.localCopy = QDir(folder).filePath(localName);
-            const QString error = PublishCopy::write(source, page.localCopy);
-            if (!error.isEmpty()) {
-                showPublishFailure(kPageNotWritten.arg(localName) + u' ' + error);
-                return false;
-            }
+            page.localCopy = QDir(jobFolder).filePath(localName);
+            error = PublishCopy::write(source, page.localCopy);
+            if (!error.isEmpty())
+                error = kPageNotWritten.arg(localName) + u' ' + error;
+        }
+        if (!error.isEmpty()) {
+            m_upload.endPreparing();
+            showPublishFailure(error);
+            return std::nullopt;
         }
         pages << page;
+        if (!m_upload.pagesPrepared(int(pages.size()))) {
+            m_upload.endPreparing();
+            showPublishFailure(kCancelledWhilePreparing.arg(pages.size()).arg(tiles.size()));
+            return std::nullopt;
+        }
     }
-    m_document.transferJquery();
-    m_upload.setUploadItemArray(
-        PublishItems::websiteItems(pages, m_document.uploadImageFlag(), websiteFolder));
-    return m_upload.startUpload();
+    return pages;
 }
 
 void DocumentPublish::selectDocumentsToUpload()

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "publish/upload/PublishItems.h"
+
 #include <QObject>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class DocumentUpload;
 class QAction;
@@ -55,6 +58,11 @@ private:
     // The website's other pages, each unpacked again from its document where another program stored that
     // since this window unpacked it. False, after telling the user, when one could not be.
     bool takeStoredVersionsOfOtherPages(const SKTWindowController& shown);
+    // The website's pages as the job sends them, their copies written into the job's folder while the
+    // progress window counts them. None, after telling the user, when one could not be written or the user
+    // cancelled.
+    std::optional<QList<PublishItems::SitePage>> preparePages(const SKTWindowController& shown,
+                                                              const QString& jobFolder);
     void showPublishFailure(const QString& reason) const;
 
     SKTDocument& m_document;

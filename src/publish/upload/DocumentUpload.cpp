@@ -10,8 +10,11 @@
 #include "profile/services/ProgressWindow.h"
 #include "publish/ftp/FTPAccount.h"
 #include "publish/log/ConnectionLogWindowController.h"
+#include "publish/upload/PreparationTurns.h"
+#include "publish/upload/StoppedUpload.h"
 #include "publish/upload/UploadJob.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageList.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -28,6 +31,9 @@ const QString kUploadSucceeded = QStringLiteral("Upload has been successful comp
 const QString kUploadFailedText =
     QStringLiteral("The upload was not successful.  Please check FTP Settings.");
 const QString kConnectionLogTitle = QStringLiteral("Connection log");
+const QString kPreparing = QStringLiteral("Preparing pages: %1 of %2");
+const QString kStopping = QStringLiteral("Stopping...");
+const QString kUploadCancelled = QStringLiteral("Upload Cancelled");
 const QString kOK = QStringLiteral("OK");
 // The e-mail designers upload only the page image of an e-mail, which the mail step then sends.
 const QStringList kMailDesigners{QStringLiteral("Plimsy Mails Pro 2"), QStringLiteral("Plimsy Mails Express")};
@@ -54,15 +60,71 @@ bool DocumentUpload::startUpload()
 {
     if (m_job || m_uploadItemArray.isEmpty())
         return false;
+    m_preparation.reset();
     showProgressIndicator();
     if (m_document.pageName().isEmpty())
         m_document.setPageName(m_document.createFileName());
     m_resultShown = false;
+    m_sent = 0;
+    m_stopRequested = false;
     m_job = std::make_unique<UploadJob>(m_uploadItemArray, m_document.pageName(), m_timeouts);
     connect(m_job.get(), &UploadJob::uploadUpdate, this, &DocumentUpload::UploadUpdate);
     connect(m_job.get(), &UploadJob::finished, this, &DocumentUpload::jobFinished);
+    holdWebsiteFolder();
+    QPushButton* cancel = m_progress->cancelButton();
+    cancel->disconnect(this);
+    connect(cancel, &QPushButton::clicked, this, &DocumentUpload::cancelUpload);
+    cancel->setEnabled(true);
+    cancel->show();
     m_job->start();
     return true;
+}
+
+void DocumentUpload::beginPreparing(int pages)
+{
+    showProgressIndicator(pages);
+    m_pagesToPrepare = pages;
+    m_preparationCancelled = false;
+    QPushButton* cancel = m_progress->cancelButton();
+    connect(
+        cancel, &QPushButton::clicked, this,
+        [this] {
+            m_preparationCancelled = true;
+            m_progress->cancelButton()->setEnabled(false);
+        },
+        Qt::SingleShotConnection);
+    cancel->setEnabled(true);
+    cancel->show();
+    m_preparation = std::make_unique<PreparationTurns>(*m_progress, *cancel);
+    holdWebsiteFolder();
+    pagesPrepared(0);
+}
+
+void DocumentUpload::holdWebsiteFolder()
+{
+    if (auto* window = dynamic_cast<SKTWindowController*>(m_document.windowController()))
+        m_websiteFolderHold = window->pageList().holdFolderFollowing();
+}
+
+bool DocumentUpload::pagesPrepared(int done)
+{
+    if (!m_preparation)
+        return false;
+    m_progress->progressStatusTextfield()->setText(kPreparing.arg(done).arg(m_pagesToPrepare));
+    m_progress->levelIndicator()->setDoubleValue(double(done));
+    m_preparation->turn();
+    return !m_preparationCancelled;
+}
+
+void DocumentUpload::endPreparing()
+{
+    m_preparation.reset();
+    m_websiteFolderHold.reset();
+    if (m_progress) {
+        m_progress->cancelButton()->disconnect(this);
+        m_progress->cancelButton()->hide();
+        m_progress->hide();
+    }
 }
 
 void DocumentUpload::showProgressIndicator()
@@ -112,9 +174,13 @@ void DocumentUpload::UploadUpdate(bool uploadResult, const QString& uploadDetail
     m_document.setUploadCounter(fileCounter + 1);
     m_document.setConnectionLog(uploadDetails);
     if (!uploadResult) {
-        updateProgressBarDoneFailed();
+        if (m_stopRequested)
+            updateProgressBarDoneStopped();
+        else
+            updateProgressBarDoneFailed();
         return;
     }
+    m_sent = fileCounter + 1;
     updateProgressBar();
     if (fileCounter >= m_uploadItemArray.size() - 1)
         updateProgressBarDoneSuccess();
@@ -126,9 +192,31 @@ void DocumentUpload::jobFinished()
     UploadJob* finished = m_job.release();
     finished->setParent(this);
     finished->deleteLater();
+    m_websiteFolderHold.reset();
     // A transfer that returned without a success for its last item did not publish.
-    if (!m_resultShown)
+    if (m_resultShown)
+        return;
+    if (m_stopRequested)
+        updateProgressBarDoneStopped();
+    else
         updateProgressBarDoneFailed();
+}
+
+void DocumentUpload::cancelUpload()
+{
+    if (!m_job || m_resultShown)
+        return;
+    m_stopRequested = true;
+    m_job->requestStop();
+    m_progress->cancelButton()->setEnabled(false);
+    m_progress->progressFileTextField()->setText(kStopping);
+}
+
+void DocumentUpload::updateProgressBarDoneStopped()
+{
+    endJob();
+    Alert(kUploadCancelled, StoppedUpload::text(m_uploadItemArray, m_uploadPages, m_sent), {kOK})
+        .runModal(alertParent());
 }
 
 bool DocumentUpload::isMailDesigner() const
@@ -160,8 +248,11 @@ void DocumentUpload::updateProgressBar()
 void DocumentUpload::endJob()
 {
     m_resultShown = true;
-    if (m_progress)
+    if (m_progress) {
+        m_progress->cancelButton()->disconnect(this);
+        m_progress->cancelButton()->hide();
         m_progress->hide();
+    }
 }
 
 void DocumentUpload::updateProgressBarDoneSuccess()

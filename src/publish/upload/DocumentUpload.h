@@ -2,6 +2,7 @@
 
 #include "platform/transfer/TransferTimeouts.h"
 #include "platform/transfer/UploadItem.h"
+#include "publish/upload/PublishItems.h"
 
 #include <QList>
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class ConnectionLogWindowController;
+class PreparationTurns;
 class ProgressIndicatorWindowController;
 class SKTDocument;
 class UploadJob;
@@ -36,14 +38,29 @@ public:
     // Tests shorten the limits; the application keeps the defaults.
     void setTransferTimeouts(const TransferTimeouts& timeouts) { m_timeouts = timeouts; }
 
-    // The job's files, in transfer order; kept until the next job replaces them.
+    // The job's files, in transfer order, and the pages they carry (none: each file stands for itself); kept
+    // until the next job replaces them.
     const QList<UploadItem>& uploadItemArray() const { return m_uploadItemArray; }
-    void setUploadItemArray(const QList<UploadItem>& items) { m_uploadItemArray = items; }
+    void setUploadItemArray(const QList<UploadItem>& items, const QList<PublishItems::PageSpan>& pages = {})
+    {
+        m_uploadItemArray = items;
+        m_uploadPages = pages;
+    }
     bool isUploading() const { return m_job != nullptr; }
 
+    // While the pages of a job are made ready on the GUI thread: the progress window counts them, "Preparing
+    // pages: 2 of 100", and offers Cancel (Escape as well); the job's start takes the window over.
+    void beginPreparing(int pages);
+    // So many pages are ready: the count is shown and the window system runs, the progress window alone
+    // taking input. False once the user cancelled.
+    bool pagesPrepared(int done);
+    // The preparation ended without a job: the progress window goes.
+    void endPreparing();
+
     // Opens the progress window and sends uploadItemArray on a worker; a folder named after the page is made
-    // below the remote path first. False, with nothing started, while a job runs or without items (which
-    // would never report).
+    // below the remote path first. Cancel stops the transfer, and the user learns which pages the server
+    // holds whole. False, with nothing started, while a job runs or without items (which would never
+    // report).
     bool startUpload();
     void showProgressIndicator();
     // The same window for another job of the document (its personalised copies), counting `steps`.
@@ -69,6 +86,11 @@ private:
     void updateProgressBarDoneFailed();
     // Ends the job's window work once: the progress window goes.
     void endJob();
+    // Cancel of the running transfer: the engine stops, and what it sent is told once it has.
+    void cancelUpload();
+    // The page list of the document's window does not rebuild the working copies the job reads.
+    void holdWebsiteFolder();
+    void updateProgressBarDoneStopped();
     bool isMailDesigner() const;
     QWidget* alertParent() const;
 
@@ -76,10 +98,18 @@ private:
     PublishedHandler m_published;
     TransferTimeouts m_timeouts;
     QList<UploadItem> m_uploadItemArray;
+    QList<PublishItems::PageSpan> m_uploadPages;
     // Set when the job's result was shown, so the worker's end adds nothing.
     bool m_resultShown = false;
+    // The files the server took whole so far, in item order.
+    int m_sent = 0;
+    bool m_stopRequested = false;
+    int m_pagesToPrepare = 0;
+    bool m_preparationCancelled = false;
     std::unique_ptr<ProgressIndicatorWindowController> m_progress;
     std::unique_ptr<ConnectionLogWindowController> m_connectionLog;
+    std::unique_ptr<PreparationTurns> m_preparation;
+    std::shared_ptr<void> m_websiteFolderHold;
     // Last: stopped and joined before anything its reports reach goes.
     std::unique_ptr<UploadJob> m_job;
 };

@@ -170,20 +170,24 @@ QString firstMissingFile(const QList<UploadItem>& items)
     return {};
 }
 
-QList<UploadItem> websiteItems(const QList<SitePage>& pages, bool withImages, const QString& websiteFolder)
+QList<UploadItem> websiteItems(const QList<SitePage>& pages, bool withImages, const QString& websiteFolder,
+                               QList<PageSpan>* spans)
 {
     QList<UploadItem> items;
     for (const SitePage& page : pages) {
+        const qsizetype first = items.size();
         items << item(page.localCopy, QString(), page.publishFileName);
-        if (!withImages)
-            continue;
-        const QFileInfo folder(page.pageFolder);
-        // Files only: a folder cannot be put, and would end the whole job.
-        const QFileInfoList entries = QDir(page.pageFolder).entryInfoList(QDir::Files, QDir::Name);
-        for (const QFileInfo& entry : entries) {
-            if (DataCentre::shouldUploadThisImage(entry.absoluteFilePath()))
-                items << item(entry.absoluteFilePath(), folder.fileName(), entry.fileName());
+        if (withImages) {
+            const QFileInfo folder(page.pageFolder);
+            // Files only: a folder cannot be put, and would end the whole job.
+            const QFileInfoList entries = QDir(page.pageFolder).entryInfoList(QDir::Files, QDir::Name);
+            for (const QFileInfo& entry : entries) {
+                if (DataCentre::shouldUploadThisImage(entry.absoluteFilePath()))
+                    items << item(entry.absoluteFilePath(), folder.fileName(), entry.fileName());
+            }
         }
+        if (spans)
+            spans->append({page.publishFileName, first, items.size() - first});
     }
     const QString icon = QDir(websiteFolder).filePath(kFavicon);
     if (QFileInfo(icon).isFile())

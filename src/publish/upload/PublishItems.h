@@ -59,11 +59,19 @@ struct SitePage {
     // The page's folder of pictures and files (the page source without its extension).
     QString pageFolder;
 };
-// Each page file, with images followed by the files of its folder that are uploaded (not recursive); then
-// the website's "favicon.ico" when the folder holds one.
 // The local path of the first item whose file is missing or empty; empty when every file is there.
 QString firstMissingFile(const QList<UploadItem>& items);
 
-QList<UploadItem> websiteItems(const QList<SitePage>& pages, bool withImages, const QString& websiteFolder);
+// The items that carry one page to the server, one after another in the job: its page file and the files of
+// its folder. The page is whole on the server once all of them are.
+struct PageSpan {
+    QString publishFileName;
+    qsizetype first = 0;
+    qsizetype count = 0;
+};
+// Each page file, with images followed by the files of its folder that are uploaded (not recursive); then
+// the website's "favicon.ico" when the folder holds one. `spans`, when given, receives each page's items.
+QList<UploadItem> websiteItems(const QList<SitePage>& pages, bool withImages, const QString& websiteFolder,
+                               QList<PageSpan>* spans = nullptr);
 
 } // namespace PublishItems

@@ -10,12 +10,14 @@
 #include "profile/services/ImageGeometry.h"
 #include "window/pagelist/PageListFilling.h"
 #include "window/pagelist/TilePictures.h"
+#include "window/pagelist/WebsiteFolderWatch.h"
 #include "window/pages/CardSides.h"
 #include "window/pages/ListingIconView.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
 #include "window/views/FlippedNSView.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -96,6 +98,15 @@ PageList::PageList(SKTDocument* const& document, const PageListPanes& panes, Pag
     : m_document(document)
     , m_panes(panes)
     , m_window(std::move(window))
+    , m_folderWatch(new WebsiteFolderWatch(
+          {[this] { return m_pageNameArray; },
+           // A modal window or menu may hold tiles the rebuild would take away; the page loop opens them.
+           [this] {
+               return m_refreshing || m_readingPages || m_loopThroughFlag ||
+                      QApplication::activeModalWidget() || QApplication::activePopupWidget();
+           },
+           [this] { refreshWebsite(OpenPage::Keep); }},
+          this))
 {
     buildTopBar();
 }
@@ -234,6 +245,7 @@ QString PageList::generateDefaultPageName() const
 void PageList::setOpenWebsiteFolderPath(const QString& path)
 {
     m_openWebsiteFolderPath = path;
+    m_folderWatch->watch(path);
     m_openWebsiteMark =
         path.isEmpty() ? nullptr : std::make_unique<RunningCopies::OpenFolderMark>(QDir::cleanPath(path));
     m_openWebsiteFolder = ProjectFolder::folderNameWithoutBlanks(path);
@@ -359,6 +371,19 @@ void PageList::writePageOrderIndexFile() const
 
 // ---- Rescan
 
+bool PageList::followFolder()
+{
+    if (m_openWebsiteFolderPath.isEmpty() || !m_folderWatch->folderDiffers())
+        return false;
+    refreshWebsite(OpenPage::Keep);
+    return true;
+}
+
+std::shared_ptr<void> PageList::holdFolderFollowing()
+{
+    return m_folderWatch->hold();
+}
+
 void PageList::refreshWebsite(OpenPage openPage)
 {
     // What the window system was let in for while the pages are read may ask for a rescan: it follows this
@@ -378,8 +403,12 @@ void PageList::refreshWebsiteNow(OpenPage openPage)
 {
     // The page kept open goes on decoding its pictures from its working copy, which the rescan leaves as it
     // is; the scan reads the page's tile from it.
+    // So does a kept page whose document another program renamed or removed: it stays open with its edits,
+    // and its next save asks where it goes.
     ProjectFolder::KeptPage kept;
-    if (openPage == OpenPage::Keep && m_document && QFileInfo(m_document->fileLocation()).isFile()) {
+    const bool keepOpenPage =
+        openPage == OpenPage::Keep && m_document && !m_document->fileLocation().isEmpty();
+    if (keepOpenPage) {
         kept.documentName = QFileInfo(m_document->fileLocation()).fileName();
         kept.pageFileName = websitePageFileName(kept.documentName);
     }
@@ -395,6 +424,8 @@ void PageList::refreshWebsiteNow(OpenPage openPage)
                 openWebsitePage(QDir(projectPath).filePath(current));
             else
                 updateCurrentButtonColor();
+        } else if (keepOpenPage) {
+            resetAllButtons();
         } else {
             const QString first = ProjectFolder::grabPathOfFirstFile(projectPath);
             if (!first.isEmpty())

@@ -27,6 +27,7 @@ class QToolButton;
 class QWidget;
 class SKTDocument;
 class VelkNSButton;
+class WebsiteFolderWatch;
 
 // The panes of the window that the page list fills and lays out.
 struct PageListPanes {
@@ -59,8 +60,8 @@ struct PageListWindow {
 };
 
 // The page list: the tiles of the website folder's pages, rebuilt from a full rescan of the folder after
-// every change of the website, and the opening of a page from its tile. It owns the website folder's paths,
-// the tiles and their cells, the sort order and the selected page.
+// every change of the website, this window's or another program's, and the opening of a page from its
+// tile. It owns the website folder's paths, the tiles and their cells, the sort order and the selected page.
 class PageList : public QObject {
 public:
     static constexpr int topSidebarHeight = 80;
@@ -133,8 +134,16 @@ public:
     void writePageOrderIndexFile() const;
     // What a rescan does with the page the window shows while that page is still in the folder: read it
     // again from its file (after a change this window made to it), or keep it as it is in the window.
+    // With Keep, a page whose document is gone from the folder stays open as it is, unlisted.
     enum class OpenPage { Reload, Keep };
     void refreshWebsite(OpenPage openPage = OpenPage::Reload);
+    // The list follows what other programs added, renamed or removed in the folder, at once rather than when
+    // the folder's watch next looks: rebuilt, the page shown kept as it is, when the folder's page documents
+    // are not the ones listed. True when it was rebuilt.
+    bool followFolder();
+    // While the returned hold lives, the list does not follow the folder by itself (its rebuild makes the
+    // working copies anew): an upload reads them.
+    std::shared_ptr<void> holdFolderFollowing();
     void sortByDate();
     void sortByFileName();
     void packageAllWebsiteDocuments();
@@ -190,4 +199,6 @@ private:
     bool m_baseTemplateExistFlag = false;
     // Where the pages visited for a site export write their publish versions; empty outside an export.
     QString m_publishVersionFolder;
+    // Rebuilds the list when other programs change the folder's pages.
+    WebsiteFolderWatch* m_folderWatch;
 };

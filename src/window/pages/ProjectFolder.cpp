@@ -294,12 +294,16 @@ PageOrder pageOrder(const QStringList& documentNames, const std::optional<QHash<
                     const QString& baseTemplateDocumentName)
 {
     PageOrder order;
+    // A page the order file does not name (one another program added) follows those it names.
+    QList<bool> named;
     for (qsizetype i = 0; i < documentNames.size(); ++i) {
         order.positions.append(i);
+        named.append(!numbers || numbers->contains(documentNames[i]));
         order.pageNumbers.append(numbers ? numbers->value(documentNames[i], 0) : int(i));
     }
-    std::stable_sort(order.positions.begin(), order.positions.end(),
-                     [&](qsizetype a, qsizetype b) { return order.pageNumbers[a] < order.pageNumbers[b]; });
+    std::stable_sort(order.positions.begin(), order.positions.end(), [&](qsizetype a, qsizetype b) {
+        return std::pair(!named[a], order.pageNumbers[a]) < std::pair(!named[b], order.pageNumbers[b]);
+    });
     const auto base = std::find_if(order.positions.begin(), order.positions.end(),
                                    [&](qsizetype i) { return documentNames[i] == baseTemplateDocumentName; });
     if (base != order.positions.end())

@@ -94,9 +94,9 @@ QString fileTimeText(const QDateTime& time);
 // to the last comma of its line, so a name holding commas keeps them; lines without a comma are skipped.
 std::optional<QHash<QString, int>> readOrderIndex(const QString& projectPath);
 // The page order of the pages named in scan order: the positions of the names in page order, and the page
-// number of each name (scan order). Numbers come from the order file, where a page it does not list gets 0,
-// or without one from the scan positions; equal numbers keep their scan order. The base template page then
-// comes first.
+// number of each name (scan order). Numbers come from the order file, where a page it does not list gets 0
+// and comes after the pages it lists, or without one from the scan positions; equal numbers keep their scan
+// order. The base template page then comes first.
 struct PageOrder {
     QList<qsizetype> positions;
     QList<int> pageNumbers;

@@ -1,25 +1,15 @@
 #include "window/SKTWindowController.h"
 
-#include "canvas/view/SKTGraphicView.h"
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "window/canvas/CanvasSizing.h"
 #include "window/views/CustomSplitView.h"
 
 #include <QSplitter>
 
-#include <algorithm>
-
 namespace {
 
 // The divider of a single page's window, which shows no page list.
 constexpr int kThinDividerWidth = 1;
-
-// The width a pane takes from the split view: its own and that of the divider after it.
-int paneExtent(const QSplitter& split, int index)
-{
-    const QSplitterHandle* divider = split.handle(index + 1);
-    return split.widget(index)->width() + (divider && !divider->isHidden() ? divider->width() : 0);
-}
 
 } // namespace
 
@@ -30,18 +20,13 @@ QSplitter* SKTWindowController::splitView() const
 
 void SKTWindowController::resetZoomScrollViewSize()
 {
-    const QRect pane = m_mainCanvasView->rect();
-    // A single page's canvas pane is not fitted: the scroll view fills it.
-    if (m_pageList->openWebsiteFolder().isEmpty()) {
-        m_zoomingScrollView->setGeometry(pane);
-        return;
-    }
-    int available = m_splitView->width() - paneExtent(*m_splitView, 0);
-    if (isInspectorShown())
-        available -= paneExtent(*m_splitView, 2) + m_splitView->handle(2)->width();
-    const int width = std::min(available, m_graphicView->width());
-    m_zoomingScrollView->setGeometry(pane.x(), pane.y(), std::max(width, 0), pane.height());
-    m_canvasSizing->resetCanvasSize();
+    // The scroll view takes all the width the page list and the inspector leave the canvas pane. Kept to
+    // the canvas's width (its width at the zoom, without the ruler and the scroll bar beside it), it cut the
+    // page's right side off and left a band beside it that nothing uses.
+    m_zoomingScrollView->setGeometry(m_mainCanvasView->rect());
+    // A single page's canvas keeps its size.
+    if (!m_pageList->openWebsiteFolder().isEmpty())
+        m_canvasSizing->resetCanvasSize();
 }
 
 bool SKTWindowController::isInspectorShown() const

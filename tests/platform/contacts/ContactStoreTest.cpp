@@ -25,6 +25,22 @@ void writeFile(const QString& path, const QByteArray& data)
     file.write(data);
 }
 
+QString cardOf(const QString& name, const QString& extra)
+{
+    return QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:%1\n%2END:VCARD\n").arg(name, extra);
+}
+
+// The people of the files, written anew into the folder and read together.
+QList<Person> peopleOf(const QString& folder, const QStringList& files)
+{
+    QDir(folder).removeRecursively();
+    for (int i = 0; i < files.size(); ++i)
+        writeFile(QDir(folder).filePath(QStringLiteral("f%1.vcf").arg(i)), files[i].toUtf8());
+    ContactStore store(folder);
+    store.reload();
+    return store.people();
+}
+
 QStringList lastNames(const ContactStore& store)
 {
     QStringList names;
@@ -103,9 +119,6 @@ TEST_F(ContactStoreTest, AHugeFileIsRefusedByNameAndTheOthersAreStillRead)
 TEST_F(ContactStoreTest, ACardWithoutUidKeepsItsIdWhateverTheListAroundItDoes)
 {
     const QString folder = pathInHome(QStringLiteral("contacts"));
-    const auto cardOf = [](const QString& name, const QString& extra) {
-        return QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:%1\n%2END:VCARD\n").arg(name, extra);
-    };
     const QString ann = cardOf("Ann Lee", "ADR;TYPE=home:;;1 Oak St;Ayr;;1000;\n");
     const QString annMoved = cardOf("Ann Lee", "ADR;TYPE=home:;;9 Elm Rd;Troon;;2000;\n");
     const QString bo = cardOf("Bo Ray", "TEL:555 01\n");
@@ -113,13 +126,8 @@ TEST_F(ContactStoreTest, ACardWithoutUidKeepsItsIdWhateverTheListAroundItDoes)
     const QString twinPhone = cardOf("Cy Tan", "TEL:+44 555 02\n");
     const QString withUid = cardOf("Di Fox", "UID:card-7\n");
     const auto idsOf = [&](const QStringList& files) {
-        QDir(folder).removeRecursively();
-        for (int i = 0; i < files.size(); ++i)
-            writeFile(QDir(folder).filePath(QStringLiteral("f%1.vcf").arg(i)), files[i].toUtf8());
-        ContactStore store(folder);
-        store.reload();
         QMap<QString, QString> ids; // by name and first e-mail or phone
-        for (const Person& person : store.people()) {
+        for (const Person& person : peopleOf(folder, files)) {
             const QString key =
                 person.displayName() + u'|' + person.emails.value(0).value + person.phones.value(0).value;
             EXPECT_FALSE(ids.contains(key)) << qPrintable(key);
@@ -149,6 +157,49 @@ TEST_F(ContactStoreTest, ACardWithoutUidKeepsItsIdWhateverTheListAroundItDoes)
             if (first.contains(it.key()))
                 EXPECT_EQ(it.value().toStdString(), first.value(it.key()).toStdString())
                     << qPrintable(it.key());
+        }
+    }
+}
+
+// A namesake without a UID that comes or goes, before the card or after it, leaves the card's id as it was,
+// and with it the names of the person's merge copies: cards with e-mail or phone are told apart by it, and a
+// namesake without either that is added after the card by its addresses.
+TEST_F(ContactStoreTest, ANamesakeAddedOrDeletedLeavesTheIdOfTheCardThatStays)
+{
+    const QString folder = pathInHome(QStringLiteral("contacts"));
+    const QString elodie = cardOf("\u00c9lodie Kowalski", "ADR:;;1 Rue Haute;Lyon;;69001;\n");
+    const QString elodieToo = cardOf("\u00c9lodie Kowalski", "ADR:;;8 Quai Bas;Lyon;;69002;\n");
+    const QString elodieThird = cardOf("\u00c9lodie Kowalski", "ADR:;;3 Place Neuve;Lyon;;69003;\n");
+    const QString cyMail = cardOf("Cy Tan", "EMAIL:cy@one.example\n");
+    const QString cyPhone = cardOf("Cy Tan", "TEL:+44 555 02\n");
+    // The id of every card, by the card's text.
+    const auto idsOf = [&](const QStringList& cards) {
+        QMap<QString, QString> ids;
+        const QList<Person> people = peopleOf(folder, {cards.join(QString())});
+        for (int i = 0; i < people.size(); ++i) {
+            EXPECT_FALSE(ids.values().contains(people[i].uniqueId)) << i;
+            ids.insert(cards.value(i), people[i].uniqueId);
+        }
+        return ids;
+    };
+    const struct {
+        const char* change;
+        QStringList before;
+        QStringList after;
+    } changes[] = {
+        {"a namesake without e-mail added after the card", {elodie}, {elodie, elodieToo}},
+        {"the namesake deleted again", {elodie, elodieToo}, {elodie}},
+        {"a namesake between two deleted", {elodie, elodieToo, elodieThird}, {elodie, elodieThird}},
+        {"a namesake with a phone added before the card", {cyMail}, {cyPhone, cyMail}},
+        {"the namesake with a phone deleted", {cyPhone, cyMail}, {cyMail}},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        const QMap<QString, QString> before = idsOf(c.before);
+        const QMap<QString, QString> after = idsOf(c.after);
+        for (const QString& card : c.after) {
+            if (before.contains(card))
+                EXPECT_EQ(after.value(card).toStdString(), before.value(card).toStdString());
         }
     }
 }
