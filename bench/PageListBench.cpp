@@ -6,8 +6,9 @@
 //
 // The pages are copies of one saved page of 20 text boxes and 2 photo-like images, each with its own name.
 //
-// The label case opens the label project a user of "Fennick Label Designer Pro" makes (the product's address
-// label, its picture included, merged with a list of that many people: the label and its copies) as a user
+// The label case opens the label project a user of "Fennick Label Designer Pro" makes (the product's
+// personalised label, its picture included, merged with an address book of that many people: the label and
+// its copies) as a user
 // does from the command line: each run is a fresh process that launches the application with the label,
 // watched from here. It prints when the first window, then the document window, was first painted, and when
 // the page list was usable (every page listed, the application back in its event loop), each counted from the
@@ -16,13 +17,15 @@
 //
 //   PageListBench labels [people=1000] [runs=3]
 #include "BenchPage.h"
-#include "MergedLabelProject.h"
+#include "LabelProject.h"
 #include "WebsiteWindow.h"
 
 #include "app/documents/DocumentController.h"
 #include "app/launch/ApplicationLaunch.h"
 #include "app/launch/SKTAppDelegate.h"
+#include "platform/Alert.h"
 #include "platform/UserDefaults.h"
+#include "print/PersonalizedCopies.h"
 #include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
@@ -44,7 +47,8 @@ const char* const kOpenChild = "--open";
 qint64 bytesIn(const QString& folder)
 {
     qint64 bytes = 0;
-    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); files.hasNext();)
+    for (QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+         files.hasNext();)
         bytes += files.nextFileInfo().size();
     return bytes;
 }
@@ -135,10 +139,46 @@ int openFromCommandLine(int argc, char** argv)
     return QApplication::exec();
 }
 
+// The label project in `site`, its working folders in `working`: the label "label.vintrosk" made from the
+// product's template and merged with the people. Answers the label's path; empty, told on standard error,
+// when the label or a copy could not be made.
+QString makeMergedLabelProject(const QString& site, const QString& working, int people)
+{
+    BenchPage::useLabelProductWithWindows(kLabelProduct, working);
+    Alert::setResponder([](const Alert& alert) {
+        std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
+                     qPrintable(alert.informativeText));
+        return int(Alert::FirstButton);
+    });
+    QDir().mkpath(site);
+    const QString label = QStringLiteral("label.") + DataCentre::profile().documentExtension;
+    SKTDocument document;
+    SKTWindowController& window = BenchPage::websiteWindow(document, site);
+    if (LabelProject::makeDesign(window, label).isEmpty()) {
+        std::fprintf(stderr, "the label could not be made\n");
+        return {};
+    }
+    const QList<MergeRecord> records =
+        LabelProject::recordsOf(LabelProject::peopleCards(people), QStringLiteral("people.vcf"));
+    selectedContactRecords() = records;
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    selectedContactRecords().clear();
+    Alert::setResponder({});
+    const qsizetype made =
+        QDir(site)
+            .entryList({QStringLiteral("*.") + DataCentre::profile().documentExtension}, QDir::Files)
+            .size();
+    if (made != records.size() + 1) {
+        std::fprintf(stderr, "the merge made %lld copies of %lld\n", qlonglong(made - 1),
+                     qlonglong(records.size()));
+        return {};
+    }
+    return QDir(site).filePath(label);
+}
+
 int labelCase(int argc, char** argv)
 {
     const int people = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
-    const int pages = people + 1;
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     const QTemporaryDir work;
     QString first;
@@ -146,11 +186,13 @@ int labelCase(int argc, char** argv)
         const BenchPage::OffscreenPlatform platform;
         QApplication application(argc, argv);
         std::setlocale(LC_NUMERIC, "C");
-        first = BenchPage::makeMergedLabelProject(QDir(work.path()).filePath(QStringLiteral("Labels")),
-                                                  QDir(work.path()).filePath(QStringLiteral("maker")), people);
+        first = makeMergedLabelProject(QDir(work.path()).filePath(QStringLiteral("Labels")),
+                                       QDir(work.path()).filePath(QStringLiteral("maker")), people);
     }
     if (first.isEmpty())
         return 1;
+    const int pages =
+        int(QFileInfo(first).dir().entryList({QStringLiteral("*.vintrosk")}, QDir::Files).size());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

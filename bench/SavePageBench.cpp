@@ -8,6 +8,8 @@
 //   first save     the first save of the new page (every picture file written)
 //   one text edit  the save after changing the text of one text box
 //
+// Beside the times, the bytes of the page document the edited save wrote.
+//
 // Then the program runs itself again pinned to two cores (the last two it may use) and prints the same
 // rows marked "2 cores"; the archive tool runs on the same two cores there.
 //
@@ -132,6 +134,13 @@ struct Rows {
     Bench::Times firstSaves;
     Bench::Times editedSaves;
     Bench::Times zips;
+    qint64 smallestDocument = 0; // bytes of the page document after the edited save, the smallest of the runs
+
+    void keepDocumentSize(const QString& location)
+    {
+        const qint64 bytes = QFileInfo(location).size();
+        smallestDocument = smallestDocument == 0 ? bytes : std::min(smallestDocument, bytes);
+    }
 
     void print(const char* what, const QString& cores) const
     {
@@ -140,6 +149,7 @@ struct Rows {
                         "zip -r");
         Bench::printRow(qPrintable(QStringLiteral("%1: one text edit%2").arg(what, marked)), editedSaves, zips,
                         "zip -r");
+        std::printf("%s: page document%s min %lld bytes\n", what, qPrintable(marked), qlonglong(smallestDocument));
     }
 };
 
@@ -169,6 +179,7 @@ void runWithoutWindow(Rows& rows, const BenchPage::Size& size, const QStringList
     start = std::chrono::steady_clock::now();
     mustHaveSaved(document.saveThisPage(location, 0));
     rows.editedSaves.add(Bench::millisecondsSince(start));
+    rows.keepDocumentSize(document.fileLocation());
     rows.zips.add(zipOfSavedPage(document, folder));
 }
 
@@ -204,6 +215,7 @@ void runInWindow(Rows& rows, const BenchPage::Size& size, const QStringList& pho
     start = std::chrono::steady_clock::now();
     saveFromWindow(document);
     rows.editedSaves.add(Bench::millisecondsSince(start));
+    rows.keepDocumentSize(document.fileLocation());
     rows.zips.add(zipOfSavedPage(document, folder));
     FilePanel::setResponder({});
 }

@@ -73,6 +73,7 @@ TEST_F(CurrentPageTileTest, TheSingleResolutionPageImageIsLoaded)
     picture(QStringLiteral("p.png"), Qt::red);
     const QString twice = picture(QStringLiteral("p@2x.png"), Qt::blue);
     VelkNSButton* page = tile(window, QStringLiteral("p.velkpage"), twice);
+    page->show();
     window.setSiteIconArray({page});
     window.updateCurrentlySelectedVelkButton();
     ASSERT_FALSE(page->image().isNull());
@@ -92,6 +93,7 @@ TEST_F(CurrentPageTileTest, APictureReadBeforeASaveDoesNotComeBackOverTheSavedOn
     const QString twice = picture(QStringLiteral("p@2x.png"), Qt::blue);
     picture(QStringLiteral("p.png"), Qt::blue);
     VelkNSButton* page = tile(window, QStringLiteral("p.velkpage"), twice);
+    page->show();
     window.setSiteIconArray({page});
     TilePictures::readWhenShown(*page);
     Q_EMIT page->pictureWanted();
@@ -100,6 +102,23 @@ TEST_F(CurrentPageTileTest, APictureReadBeforeASaveDoesNotComeBackOverTheSavedOn
     window.updateCurrentlySelectedVelkButton();
     ASSERT_EQ(page->image().pixelColor(0, 0), QColor(Qt::red));
     QTest::qWait(300);
+    EXPECT_EQ(page->image().pixelColor(0, 0), QColor(Qt::red));
+}
+
+// The page saved is one of many out of sight (each page of a website settings save is saved in turn): its tile
+// keeps no picture until it is shown, and then shows the new one.
+TEST_F(CurrentPageTileTest, ATileOutOfSightReadsTheNewPictureWhenShown)
+{
+    SKTWindowController& window = openWindow();
+    const QString twice = picture(QStringLiteral("p@2x.png"), Qt::blue);
+    VelkNSButton* page = tile(window, QStringLiteral("p.velkpage"), twice);
+    page->setImage(QImage(twice));
+    window.setSiteIconArray({page});
+    picture(QStringLiteral("p@2x.png"), Qt::red);
+    window.updateCurrentlySelectedVelkButton();
+    EXPECT_TRUE(page->image().isNull());
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->image().isNull(); }));
     EXPECT_EQ(page->image().pixelColor(0, 0), QColor(Qt::red));
 }
 

@@ -46,6 +46,7 @@ const QString kGreetingCardProduct = QStringLiteral("Tazmir Greeting Card Design
 const QString kBaseTemplateSource = QStringLiteral("basetemplate.html");
 const QString kHeaderAndFooter = QStringLiteral("Header and Footer");
 const QString kCouldNotOpenPage = QStringLiteral("could not open page");
+const QString kTwoTimesSuffix = QStringLiteral("@2x");
 constexpr int kLabelHeight = 18;
 constexpr int kFirstCellY = 10;
 constexpr int kCellGap = 5;
@@ -709,8 +710,15 @@ void PageList::updateCurrentlySelectedVelkButton()
     tile->setFileTime(ProjectFolder::fileTimeText(QDateTime::currentDateTime()));
     if (QLabel* label = tile->fileTimeLabel())
         label->setText(tile->fileTime());
-    // One that cannot be read leaves the tile blank.
-    TilePictures::readAgainWhenShown(*tile);
+    // A tile out of sight reads its new picture when it is next shown: the saves of many pages in a row keep
+    // no pictures of pages out of sight in memory.
+    if (!TilePictures::inSight(*tile)) {
+        TilePictures::readAgainWhenShown(*tile);
+        return;
+    }
+    // The single-resolution page image; one that cannot be read leaves the tile blank.
+    QString path = tile->imagePath();
+    tile->setImage(TilePictures::read(path.remove(kTwoTimesSuffix)));
 }
 
 void PageList::launchSelected(VelkNSButton* tile)

@@ -94,12 +94,13 @@ void readWhenShown(VelkNSButton& tile)
         Qt::SingleShotConnection);
 }
 
+bool inSight(const VelkNSButton& tile)
+{
+    return tile.isVisible() && !tile.visibleRegion().isEmpty();
+}
+
 void readAgainWhenShown(VelkNSButton& tile)
 {
-    if (tile.isVisible() && !tile.visibleRegion().isEmpty()) {
-        tile.setImage(read(tile.imagePath()));
-        return;
-    }
     tile.setImage(QImage());
     tile.setProperty(kPrepared, false);
     readWhenShown(tile);

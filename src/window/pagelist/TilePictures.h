@@ -23,9 +23,10 @@ QImage pictureOf(VelkNSButton& tile);
 // pictures of the pages no one looks at. A tile that goes first is given nothing. Once for each tile.
 void readWhenShown(VelkNSButton& tile);
 
-// The tile's screenshot was written anew: a tile in sight reads it now, any other drops its picture and reads
-// the new one when it is next painted. So the saves of many pages in a row leave no pictures of pages out of
-// sight in memory.
+// Whether some of the tile is on screen.
+bool inSight(const VelkNSButton& tile);
+
+// The tile drops its picture and reads its screenshot anew when it is next painted.
 void readAgainWhenShown(VelkNSButton& tile);
 
 } // namespace TilePictures
