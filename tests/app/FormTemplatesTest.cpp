@@ -207,7 +207,7 @@ protected:
             ADD_FAILURE() << alerts.messages().join(u'|').toStdString();
             return {};
         }
-        return QDir(site).filePath(form.pageName() + QStringLiteral(".php"));
+        return QDir(site).filePath(form.createFileName() + QStringLiteral(".php"));
     }
 
     // What the blank form is given before it can be posted: every kind of field, from the canvas's builders,

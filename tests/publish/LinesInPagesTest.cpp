@@ -376,8 +376,9 @@ TEST_P(LinesInPagesTest, TheExportedPageShowsEveryLineAsTheCanvasDrawsIt)
     QDir().mkpath(folder);
     panels.choose({folder});
     document.exportFileTo();
+    // Named after its document.
     const QString page = QDir(folder).filePath(
-        document.pageName() + u'.' +
+        document.createFileName() + u'.' +
         (document.publishExt().isEmpty() ? document.pageFileExtension() : document.publishExt()));
     ASSERT_TRUE(QFileInfo::exists(page)) << alerts.messages().join(u'\n').toStdString();
     expectShownAsOnCanvas(document, page, "exported page");

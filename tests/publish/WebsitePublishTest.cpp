@@ -306,11 +306,12 @@ TEST_F(WebsitePublishTest, ThePagesOnDiskAreSentWhateverTheListShowedBefore)
     EXPECT_EQ(alerts.messages().value(0), QStringLiteral("Confirm Upload"));
 }
 
-// A website of many pages, each with a picture in its folder, published to a server that takes a kilobyte a
+// A website of many pages, each with pictures in its folder, published to a server that takes 20 kilobytes a
 // second: the progress window counts the pages prepared, then the files sent, and offers Cancel.
 class LongWebsitePublishTest : public WebsitePublishTest {
 protected:
     static constexpr int kPages = 8;
+    static constexpr int kPhotoBytes = 50000;
 
     void SetUp() override
     {
@@ -322,12 +323,24 @@ protected:
             page(QStringLiteral("page%1").arg(i), QStringLiteral("Page %1").arg(i), {kBootstrapped});
     }
 
+    // A photo in each page's folder, sent last of the page's files: the server takes its time over them.
+    static void addPhotos(const SKTWindowController& window)
+    {
+        for (const VelkNSButton* tile : window.siteIconArray()) {
+            QFile photo(QDir(window.openWebsiteFolderTempPath())
+                            .filePath(QFileInfo(tile->pageLocalFileName()).completeBaseName() +
+                                      QStringLiteral("/photo.png")));
+            ASSERT_TRUE(photo.open(QIODevice::WriteOnly));
+            photo.write(QByteArray(kPhotoBytes, 'p'));
+        }
+    }
+
     static ProgressIndicatorWindowController& progress(SKTWindowController& window)
     {
         return *upload(window).progressIndicatorWindowController();
     }
 
-    FtpTestServer slow{{.readLimit = 1000}};
+    FtpTestServer slow{{.readLimit = 20000}};
 };
 
 // Escape while the pages are prepared: nothing is sent, and the user is told how far it came.
@@ -371,10 +384,12 @@ TEST_F(LongWebsitePublishTest, EscapeWhileThePagesArePreparedSendsNothing)
 }
 
 // Cancel while the files go, by the mouse or by Escape: the transfer stops, and the alert names the pages
-// the server holds with all their files, those it holds in part and those it never got, as they are.
+// the server holds with all their files, the one whose file was in hand and those it never got, as they are.
 TEST_F(LongWebsitePublishTest, CancelWhileTheFilesGoTellsWhichPagesReachedTheServer)
 {
     SKTWindowController& window = openWebsite();
+    addPhotos(window);
+    ASSERT_FALSE(HasFatalFailure());
     for (const bool byKey : {false, true}) {
         SCOPED_TRACE(byKey ? "Escape" : "mouse");
         QDir(slow.home()).removeRecursively();
@@ -408,26 +423,24 @@ TEST_F(LongWebsitePublishTest, CancelWhileTheFilesGoTellsWhichPagesReachedTheSer
             return told.section(lead, 1).section(u'\n', 0, 0).split(QStringLiteral(", "));
         };
         const QStringList whole = listed(QStringLiteral("On the server with all their files: "));
-        const QStringList part = listed(QStringLiteral("Only partly on the server: "));
+        const QStringList inDoubt = listed(QStringLiteral("Not known to be whole on the server: "));
         const QStringList notSent = listed(QStringLiteral("Not sent: "));
         EXPECT_FALSE(whole.contains(QStringLiteral("none")));
         EXPECT_FALSE(notSent.contains(QStringLiteral("none")));
-        // Every page is told of once, as the server has it.
+        // Every page is told of once, and none is told to be whole or unsent unlike the server has it.
         for (const VelkNSButton* tile : window.siteIconArray()) {
             const QString name = tile->pagePublishFileName();
             const bool pageThere = QFileInfo(slow.local(u'/' + name)).isFile();
             const bool pictureThere =
-                QFileInfo(
-                    slow.local(QStringLiteral("/%1/image1o.png").arg(QFileInfo(name).completeBaseName())))
+                QFileInfo(slow.local(QStringLiteral("/%1/photo.png").arg(QFileInfo(name).completeBaseName())))
                     .isFile();
-            EXPECT_EQ(int(whole.contains(name)) + int(part.contains(name)) + int(notSent.contains(name)), 1)
+            EXPECT_EQ(int(whole.contains(name)) + int(inDoubt.contains(name)) + int(notSent.contains(name)),
+                      1)
                 << name.toStdString() << " " << told.toStdString();
             if (whole.contains(name))
                 EXPECT_TRUE(pageThere && pictureThere) << name.toStdString();
             if (notSent.contains(name))
                 EXPECT_FALSE(pageThere || pictureThere) << name.toStdString();
-            if (part.contains(name))
-                EXPECT_TRUE(pageThere && !pictureThere) << name.toStdString();
         }
     }
 }

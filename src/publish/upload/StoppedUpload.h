@@ -7,7 +7,8 @@
 #include <QString>
 
 // What an upload the user stopped has done, told as it is: the files the server took whole, the pages that
-// are on the server with every file of theirs, those it holds only in part, and those it never got.
+// are on the server with every file of theirs, those that may be there in part (the file in hand when the
+// stop came may or may not have arrived), and those it never got.
 namespace StoppedUpload {
 
 // The informative text of the alert after the stop: `sent` files of `items` were taken whole, in order.
