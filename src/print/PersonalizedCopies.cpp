@@ -18,6 +18,7 @@
 #include "publish/PagePublishing.h"
 #include "publish/upload/DocumentUpload.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageList.h"
 #include "window/pages/PageNames.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -467,6 +468,9 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         WindowDuringCopies hidden(m_window);
         CopiesProgress progress(*document, int(records.size()));
         const TilesDuringCopies tiles;
+        // The copies reach the folder one by one and the page list reads them once, at the end: it does not
+        // follow the folder meanwhile, which would read the project again under the merge's work.
+        const std::shared_ptr<void> folderHeld = m_window.pageList().holdFolderFollowing();
         // The copies start from the page as it is shown: an edit, or a page whose document is gone, is saved
         // first. An unedited design stays as it is stored, so that the copies made from it before count as
         // made from it still.

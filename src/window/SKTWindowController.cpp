@@ -13,6 +13,7 @@
 #include "platform/NotificationCenter.h"
 #include "platform/ScreenPlacement.h"
 #include "profile/DataCentre.h"
+#include "profile/services/ProgressWindow.h"
 #include "window/canvas/CanvasColours.h"
 #include "window/canvas/CanvasSizing.h"
 #include "window/canvas/DefaultTextBox.h"
@@ -452,7 +453,10 @@ void SKTWindowController::windowDidResignMain()
 bool SKTWindowController::activationWentToOwnAlertOrSheet() const
 {
     const QWidget* active = QApplication::activeWindow();
-    return QApplication::activeModalWidget() || (active && active->isModal());
+    // The progress window of work the user started here takes the keyboard for its Cancel: the user has not
+    // left the page.
+    return QApplication::activeModalWidget() || (active && active->isModal()) ||
+           qobject_cast<const ProgressIndicatorWindowController*>(active);
 }
 
 bool SKTWindowController::eventFilter(QObject* watched, QEvent* event)

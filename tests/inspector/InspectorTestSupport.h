@@ -39,9 +39,10 @@ protected:
         SKTDocument& document = newDocument();
         document.makeWindowControllers();
         auto* window = static_cast<SKTWindowController*>(document.windowController());
-        window->resize(1400, 900);
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        // Laid out at this size whatever the test screen's: a window opens no larger than its screen.
+        window->resize(1400, 900);
         return *window;
     }
     static InspectorPanel& panel(const SKTWindowController& window) { return *InspectorPanel::of(window); }

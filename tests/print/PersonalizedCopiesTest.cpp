@@ -52,6 +52,23 @@ QList<MergeRecord> recordsOfPeople(int people)
     return records;
 }
 
+// Another window the user goes to, and types in, as soon as the event loop runs: while a merge runs.
+struct UserTypingElsewhere {
+    QWidget window;
+    QLineEdit* typing = new QLineEdit(&window);
+    bool away = false;
+
+    UserTypingElsewhere()
+    {
+        window.show();
+        QTimer::singleShot(0, &window, [this] {
+            QApplication::setActiveWindow(&window);
+            typing->setFocus();
+            away = true;
+        });
+    }
+};
+
 } // namespace
 
 class PersonalizedCopiesTest : public WebsiteTest {
@@ -142,15 +159,10 @@ TEST_F(PersonalizedCopiesTest, TheAlertAtTheEndOfAMergeWaitsForTheUserToComeBack
     MergeRecord longName = record(QStringLiteral("1 Main St"), "0");
     longName["[COMPANY_NAME]"] = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff ").repeated(80);
     selectedContactRecords() = recordsOfPeople(3) << longName;
-    QWidget elsewhere;
-    auto* typing = new QLineEdit(&elsewhere);
-    elsewhere.show();
-    bool away = false;
-    QTimer::singleShot(0, &elsewhere, [&] {
-        QApplication::setActiveWindow(&elsewhere);
-        typing->setFocus();
-        away = true;
-    });
+    UserTypingElsewhere user;
+    QWidget& elsewhere = user.window;
+    QLineEdit* typing = user.typing;
+    const bool& away = user.away;
     // Once the copies are made, what the user sees from the other window; then the user comes back.
     bool ended = false;
     QStringList alertsWhileAway;
@@ -183,15 +195,10 @@ TEST_F(PersonalizedCopiesTest, AMergeEndingWhileTheUserTypesElsewhereLeavesTheKe
     SKTWindowController& window = siteWithCard({QStringLiteral("[FIRST_NAME] [LAST_NAME]")});
     window.show();
     selectedContactRecords() = recordsOfPeople(4);
-    QWidget elsewhere;
-    auto* typing = new QLineEdit(&elsewhere);
-    elsewhere.show();
-    bool away = false;
-    QTimer::singleShot(0, &elsewhere, [&] {
-        QApplication::setActiveWindow(&elsewhere);
-        typing->setFocus();
-        away = true;
-    });
+    UserTypingElsewhere user;
+    QWidget& elsewhere = user.window;
+    QLineEdit* typing = user.typing;
+    const bool& away = user.away;
     PersonalizedCopies::of(window).populatePersonalizedDocuments();
     QTest::qWait(100);
     ASSERT_TRUE(away) << "the merge gave the user no moment to go elsewhere";

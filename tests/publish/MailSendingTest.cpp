@@ -183,6 +183,28 @@ protected:
 
     // A section of one column across the top of the page with a text box in it, and optionally a text box
     // below every section.
+    // A server that takes its time over each recipient it accepts.
+    static SmtpTestServer::Options slowServer()
+    {
+        SmtpTestServer::Options options;
+        options.recipientDelayMs = 50;
+        return options;
+    }
+    // One message to a@x.test and 200 blind copies, sent through the sheet and its review to the server
+    // given: the progress window of the send under way (null when the send did not start).
+    ProgressIndicatorWindowController* startLongSend(SKTDocument& document, SmtpTestServer& server)
+    {
+        storeAccount(server);
+        QStringList bcc;
+        for (int i = 0; i < 200; ++i)
+            bcc.append(QStringLiteral("reader%1@x.test").arg(i));
+        openSheet(document, {QStringLiteral("a@x.test"), {}, bcc.join(u',')});
+        QTest::mouseClick(sending(document).recipientController()->sendMailButton(), Qt::LeftButton);
+        if (!waitUntil([&] { return review(document) && review(document)->isVisible(); }))
+            return nullptr;
+        QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
+        return publishing(document).upload().progressIndicatorWindowController();
+    }
     static void addResponsiveMail(SKTDocument& document, const QString& outside = {})
     {
         using namespace PageObjects;
@@ -591,21 +613,9 @@ TEST_F(MailSendingTest, TheWindowsRepaintWhileTheServerTakesItsTime)
 // its Cancel stops the send with an alert that says nobody gets the message.
 TEST_F(MailSendingTest, TheProgressWindowCountsTheRecipientsAndItsCancelSaysWhatWasSent)
 {
-    SmtpTestServer::Options options;
-    options.recipientDelayMs = 50;
-    SmtpTestServer server(options);
-    storeAccount(server);
+    SmtpTestServer server(slowServer());
     SKTDocument& document = newDocument();
-    QStringList bcc;
-    for (int i = 0; i < 200; ++i)
-        bcc.append(QStringLiteral("reader%1@x.test").arg(i));
-    openSheet(document, {QStringLiteral("a@x.test"), {}, bcc.join(u',')});
-    QTest::mouseClick(sending(document).recipientController()->sendMailButton(), Qt::LeftButton);
-    ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
-    QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
-
-    ProgressIndicatorWindowController* progress =
-        publishing(document).upload().progressIndicatorWindowController();
+    ProgressIndicatorWindowController* progress = startLongSend(document, server);
     ASSERT_NE(progress, nullptr);
     auto* cancel = progress->findChild<QPushButton*>(QStringLiteral("cancelButton"));
     ASSERT_NE(cancel, nullptr);
@@ -646,21 +656,9 @@ TEST_F(MailSendingTest, TheKeysStopASendFromItsProgressWindow)
     for (const Qt::Key stopping : {Qt::Key_Escape, Qt::Key_Space}) {
         SCOPED_TRACE(QKeySequence(stopping).toString().toStdString());
         alerts.clear();
-        SmtpTestServer::Options options;
-        options.recipientDelayMs = 50;
-        SmtpTestServer server(options);
-        storeAccount(server);
+        SmtpTestServer server(slowServer());
         SKTDocument& document = newDocument();
-        QStringList bcc;
-        for (int i = 0; i < 200; ++i)
-            bcc.append(QStringLiteral("reader%1@x.test").arg(i));
-        openSheet(document, {QStringLiteral("a@x.test"), {}, bcc.join(u',')});
-        QTest::mouseClick(sending(document).recipientController()->sendMailButton(), Qt::LeftButton);
-        ASSERT_TRUE(waitUntil([&] { return review(document) && review(document)->isVisible(); }));
-        QTest::mouseClick(review(document)->sendButton(), Qt::LeftButton);
-
-        ProgressIndicatorWindowController* progress =
-            publishing(document).upload().progressIndicatorWindowController();
+        ProgressIndicatorWindowController* progress = startLongSend(document, server);
         ASSERT_NE(progress, nullptr);
         QPushButton* cancel = progress->cancelButton();
         ASSERT_TRUE(waitUntil(
