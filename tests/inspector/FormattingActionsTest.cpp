@@ -74,11 +74,10 @@ TEST_F(FormattingActionsTest, ADragOfTheRotationSliderTurnsOnceItRests)
     const auto table = addGraphic<SKTTable>(window, QRectF(10, 100, 100, 40));
     window.graphicView()->changeSelectionIndexes({0, 1});
     ValueSlider* slider = controls(window).rotationSlider;
-    // The moves of a drag follow each other faster than the slider settles, however busy the machine.
-    for (int angle : {10, 20, 30, 45}) {
+    // The moves of a drag, with no event loop turn between them: the settle delay cannot run out in between,
+    // however busy the machine is.
+    for (int angle : {10, 20, 30, 45})
         slider->setValue(angle);
-        QCoreApplication::processEvents();
-    }
     EXPECT_EQ(box->rotationAngle(), 0);
     EXPECT_EQ(controls(window).rotationAngleTextField->text(), QStringLiteral("45"));
     QTRY_COMPARE(box->rotationAngle(), 45.0f);
