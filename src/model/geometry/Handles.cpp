@@ -47,7 +47,12 @@ float canvasScale()
 
 double canvasZoomFactor()
 {
-    return std::round(double(canvasScale()) * 1e6) / 1e6;
+    return zoomFactorOf(canvasScale());
+}
+
+double zoomFactorOf(float scale)
+{
+    return std::round(double(scale) * 1e6) / 1e6;
 }
 
 QPointF point(const QRectF& bounds, int handle)

@@ -3,6 +3,7 @@
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "document/core/DocumentAlerts.h"
 #include "document/facade/SKTDocument.h"
+#include "model/geometry/Handles.h"
 #include "platform/Alert.h"
 #include "platform/Questions.h"
 #include "profile/DataCentre.h"
@@ -16,6 +17,8 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QComboBox>
+
+#include <cmath>
 
 // The print-template pop-ups of the label, card, envelope, flyer, manual and folding-card products: all
 // seven list the product's templates; choosing another template sets the open page up for its sheet and,
@@ -122,6 +125,14 @@ void PrintTemplates::setCurrentTemplateSelectionValue()
     if (sheet)
         entry.setPaperSize(DataCentre::paperOfTemplate(entry, *sheet));
     m_canvasSizing.applyPrintSheet(sheet);
+    if (sheet && sheet->printDescription() != m_sheetOfZoom) {
+        // A page on another sheet than the one the window was zoomed for is shown whole, at the zoom its
+        // label takes; a turn of the page keeps the zoom of its sheet, as turning it does. Pages of the same
+        // sheet keep the zoom the user chose.
+        showScale(
+            DataCentre::printCanvasOfSheet(*sheet, 0, DataCentre::profile().printPointsPerInch).canvasScale);
+        m_sheetOfZoom = sheet->printDescription();
+    }
     selectTemplateTitle(templateTitle(entry), m_templatePopups);
 }
 
@@ -222,8 +233,14 @@ void PrintTemplates::changePrintTemplate(const QComboBox& popup, TemplateFlow fl
 void PrintTemplates::showCanvasScale()
 {
     const PageCanvasState& canvas = m_document->canvasState();
-    m_zoomingScrollView.updateScale(QStringLiteral("%1%").arg(int(canvas.canvasScale * 100)),
-                                    canvas.canvasScale);
+    showScale(canvas.canvasScale);
+    m_sheetOfZoom = canvas.selectedPrintSheet;
+}
+
+void PrintTemplates::showScale(float scale)
+{
+    const double factor = Handles::zoomFactorOf(scale);
+    m_zoomingScrollView.updateScale(QStringLiteral("%1%").arg(std::lround(factor * 100)), factor);
 }
 
 void PrintTemplates::showPageSize(TemplateFlow flow)

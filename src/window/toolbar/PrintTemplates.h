@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -53,6 +54,7 @@ private:
     void changePrintTemplate(const QComboBox& popup, TemplateFlow flow);
     // The zoom of the page's canvas scale, as a label sheet sets it.
     void showCanvasScale();
+    void showScale(float scale);
     // The window in line with the page's size and template, after an undo or redo of a change.
     void showPageSize(TemplateFlow flow);
     void askToRefreshOtherPages(TemplateFlow flow, const std::shared_ptr<LabelTemplateHelper>& entry,
@@ -74,4 +76,6 @@ private:
     SKTZoomingScrollView& m_zoomingScrollView;
     PageList& m_pageList;
     QList<QComboBox*> m_templatePopups;
+    // The sheet whose scale the window's zoom was last set to.
+    QString m_sheetOfZoom;
 };
