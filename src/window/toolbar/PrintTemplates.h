@@ -33,7 +33,8 @@ public:
     QList<QComboBox*> templatePopups() const { return m_templatePopups; }
     void buildTemplatePopups();
     void fillTemplatePopups();
-    // The page's template selected in every pop-up, after its sheet set the page's print canvas up.
+    // The page's template selected in every pop-up, after its sheet set the page's print canvas up; a page of
+    // another sheet than the window showed last is shown at its sheet's zoom.
     void setCurrentTemplateSelectionValue();
     void templateSelectionUpdated();
     void flyerTemplateSelectionUpdated();
