@@ -10,12 +10,14 @@
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
 #include "model/text/LaidOutText.h"
+#include "model/text/TextStorage.h"
 #include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"
 #include "window/SKTWindowController.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QRegularExpression>
 
@@ -89,6 +91,13 @@ QByteArray withoutWriter(const QByteArray& page)
     lines.removeIf(
         [](const QString& line) { return line.startsWith(QLatin1String("<meta name='Generator'")); });
     return lines.join(u'\n').toUtf8();
+}
+
+// The family the font database draws the text's first character in.
+QString drawnFamily(SKTText& text)
+{
+    const std::optional<QFont> font = TextStorage::fontOfFirstCharacter(text.contents().document());
+    return font ? QFontInfo(*font).family() : QString();
 }
 
 QString pageFileOf(const PageFixpoint::Entries& entries)
@@ -222,10 +231,13 @@ TEST_P(ShippedTemplatesTest, EveryTextShowsWholeInItsBox)
             if (!text || FormFieldCode::isChoice(text->formType()))
                 continue;
             text->drawBoxModel();
+            // The family the text is drawn in, beside the one it names: a bundled family missing from the
+            // font database shows as another.
             EXPECT_TRUE(text->laidOutText()->holdsWholeText())
                 << '"' << text->textString().toStdString() << "\" in a box of "
                 << text->laidOutText()->containerSize().width() << " x "
-                << text->laidOutText()->containerSize().height();
+                << text->laidOutText()->containerSize().height() << ", in "
+                << text->fontFamily().toStdString() << " drawn as " << drawnFamily(*text).toStdString();
         }
     });
 }

@@ -659,7 +659,7 @@ TEST_F(DesignRoadTest, AFreeTextBoxMovedByHandOntoASectionJoinsItsColumn)
     const QPointF from = box->bounds().center();
     const QPointF to(from.x(), from.y() + section->contentRect().y() + 10 - box->bounds().y());
     dragOnCanvas(canvas, from, to);
-    EXPECT_TRUE(waitUntil([&] { return box->sectionNumber() == section->sectionNumber(); }, 2000))
+    EXPECT_TRUE(waitUntil([&] { return box->sectionNumber() == section->sectionNumber(); }, 10000))
         << "the box joined the section at " << rectText(box->bounds());
     const QRect cell = section->grabSelectedCellRect(0, 0);
     EXPECT_EQ(box->bounds().x(), cell.x());

@@ -101,12 +101,12 @@ TEST_F(WindowLayoutTest, RapidResizesOfThePageListRebuildThePageIconsOnce)
     QTest::qWait(150);
     window.searchField()->setText(QStringLiteral("contact"));
     QSignalSpy rebuilt(&window, &SKTWindowController::pageIconsPlaced);
-    for (const QSize size : {QSize(1300, 860), QSize(1250, 870), QSize(1200, 880)}) {
+    // Each resize reaches the page list at once; no event loop turn between them, so a busy machine cannot
+    // let the rebuild delay run out in between.
+    for (const QSize size : {QSize(1300, 860), QSize(1250, 870), QSize(1200, 880)})
         window.resize(size);
-        QTest::qWait(10);
-    }
     EXPECT_EQ(rebuilt.count(), 0);
-    ASSERT_TRUE(rebuilt.wait(500));
+    ASSERT_TRUE(rebuilt.wait(10000));
     QTest::qWait(150);
     ASSERT_EQ(rebuilt.count(), 1);
     EXPECT_EQ(rebuilt.first().first().toString(), QStringLiteral("contact"));

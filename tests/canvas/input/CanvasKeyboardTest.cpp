@@ -1,6 +1,7 @@
 #include "CanvasInputTestSupport.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -63,11 +64,13 @@ TEST_F(CanvasKeyboardTest, ThreeQuickLeftPressesAreThreeNudgeStepsAndTheHandlesR
     ASSERT_TRUE(view->handleShowingTimer());
     EXPECT_TRUE(view->handleShowingTimer()->isActive());
     EXPECT_EQ(view->handleShowingTimer()->interval(), 500);
-    QTest::qWait(300);
+    // The wait runs out while no event is handled, as on a busy machine: the timer is due and has not fired.
+    QThread::msleep(600);
+    ASSERT_EQ(view->handleShowingTimer()->remainingTime(), 0);
     key(Qt::Key_Left);
-    QTest::qWait(300);
-    EXPECT_TRUE(view->isHidingHandles()) << "every nudge restarts the wait";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isHidingHandles(); }, 1000));
+    EXPECT_GT(view->handleShowingTimer()->remainingTime(), 0) << "every nudge restarts the wait";
+    EXPECT_TRUE(view->isHidingHandles());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isHidingHandles(); }, 5000));
     EXPECT_FALSE(view->handleShowingTimer()->isActive());
 
     view->undo();

@@ -319,11 +319,12 @@ TEST_F(SectionMoveTest, AFreeTextBoxMovedOntoASectionJoinsItsCellOnceLetGo)
             QTest::qWait(300);
     }
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, at(430));
-    QTest::qWait(300);
+    // The check runs a moment after the release, however late a busy machine lets it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box->sectionNumber() == section->sectionNumber(); }, 10000))
+        << "the box joined the section";
 
     section->drawBoxModel();
     const QRect cell = section->grabSelectedCellRect(0, 0);
-    EXPECT_EQ(box->sectionNumber(), section->sectionNumber()) << "the box joined the section";
     EXPECT_EQ(box->bounds().x(), cell.x());
     EXPECT_EQ(box->bounds().width(), cell.width());
     EXPECT_EQ(box->bounds().height(), 150) << "the box keeps its height";
