@@ -488,6 +488,9 @@ void PersonalizedCopies::populatePersonalizedDocuments()
                 report);
         }
     }
+    // The list of the project as it was goes before the list of the project as it is now is read: a large
+    // project's list is never held twice.
+    m_window.pageList().dropTiles();
     NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), document);
     // The pictures drawn and packed for the copies are freed, and so are those the page list decodes as it
     // shows the project again once the events queued meanwhile have run: the process keeps no more than it

@@ -414,6 +414,16 @@ void PageList::refreshWebsite(OpenPage openPage)
         refreshWebsite(*again);
 }
 
+void PageList::dropTiles()
+{
+    // A tile takes its labels with it; the cells go empty.
+    qDeleteAll(siteIconArray());
+    qDeleteAll(pageListingIconViews());
+    m_siteIconArray.clear();
+    m_siteIconArrayLocal.clear();
+    m_pageListingIconViews.clear();
+}
+
 void PageList::refreshWebsiteNow(OpenPage openPage)
 {
     // The page kept open goes on decoding its pictures from its working copy, which the rescan leaves as it
