@@ -478,6 +478,10 @@ void PersonalizedCopies::populatePersonalizedDocuments()
             document->isDocumentEdited() || !QFileInfo::exists(document->fileLocation())
                 ? document->saving().saveThisPage(document->fileLocation(), 0)
                 : DocumentResult();
+        // The page list is out of sight while the copies are made, and read again once they are: its tiles go
+        // now, so the copies are made in the memory the list held, and a large project's list is never held
+        // twice.
+        m_window.pageList().dropTiles();
         if (!saved.ok()) {
             report.failures.append(failureLine(source, kSourceNotSaved.arg(saved.error)));
             failed = int(records.size());
@@ -488,9 +492,6 @@ void PersonalizedCopies::populatePersonalizedDocuments()
                 report);
         }
     }
-    // The list of the project as it was goes before the list of the project as it is now is read: a large
-    // project's list is never held twice.
-    m_window.pageList().dropTiles();
     NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), document);
     // The pictures drawn and packed for the copies are freed, and so are those the page list decodes as it
     // shows the project again once the events queued meanwhile have run: the process keeps no more than it

@@ -287,9 +287,10 @@ TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)
     }
 }
 
-// A Replace merge lets go of the page list it found before it reads the project again: no tile or cell of the
-// list as it was, the removed copy's among them, stays alive beside the new list until the event loop is
-// back, which for a project of a thousand copies would hold the list twice.
+// A Replace merge lets go of the page list it found when it starts making its copies, out of sight: the
+// copies are made in the memory the list held, and no tile or cell of the list as it was, the removed copy's
+// among them, stays alive beside the new list until the event loop is back, which for a project of a thousand
+// copies would hold the list twice.
 TEST_F(PersonalizedCopiesTest, AReplaceMergeHoldsOnlyTheListOfTheProjectAsItIsNow)
 {
     SKTWindowController& window = siteWithCard({kAddressBlock});
@@ -305,7 +306,13 @@ TEST_F(PersonalizedCopiesTest, AReplaceMergeHoldsOnlyTheListOfTheProjectAsItIsNo
 
     selectedContactRecords() = everyone.mid(0, everyone.size() - 1);
     alerts.answer(QStringLiteral("Replace"));
+    // Counted in the first turn the merge gives the window system, while it makes its copies.
+    qsizetype tilesWhileCopying = -1;
+    QTimer::singleShot(0, &window, [&] {
+        tilesWhileCopying = window.findChildren<VelkNSButton*>(QStringLiteral("velkButton")).size();
+    });
     PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    EXPECT_EQ(tilesWhileCopying, 0);
 
     ASSERT_FALSE(QFileInfo::exists(sitePath(gone)));
     QStringList alive;
