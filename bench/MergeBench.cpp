@@ -6,8 +6,10 @@
 // one in 30 people moved house. For each merge: its time, the copies written, the bytes per copy, and the
 // process's resident memory before it, at its peak during it and once it has ended; the first merge also its
 // time per copy (the copies as they appear in the folder, watched from outside) against a shell loop of
-// `unzip`, `sed` and `zip` per copy on the same records, and every copy read back for tags left unfilled. A
-// merge that passes the time or memory bound is stopped and the figures so far are printed.
+// `unzip`, `sed` and `zip` per copy on the same records, and every copy read back for tags left unfilled. The
+// window shows its page list, as the user's does: each merge also tells the tiles it lists once it has ended
+// and how many of them show their picture (those in sight, which it waits for). A merge that passes the time
+// or memory bound is stopped and the figures so far are printed.
 //
 //   MergeBench [people...=100 400] [--replaces 4] [--seconds 300] [--megabytes 4096] [--product NAME]
 #include "BenchPage.h"
@@ -20,6 +22,9 @@
 #include "print/MergeRecords.h"
 #include "print/PersonalizedCopies.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageList.h"
+#include "window/pagelist/TilePictures.h"
+#include "window/pages/VelkNSButton.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -39,6 +44,8 @@ const QString kDefaultProduct = QStringLiteral("Fennick Label Designer Pro");
 const QString kSource = QStringLiteral("label.vintrosk");
 // One in this many people has moved house by each Replace merge.
 constexpr int kMovedEvery = 30;
+// The longest a merge's end waits for the pictures of the tiles in sight.
+constexpr qint64 kSettleMilliseconds = 10000;
 
 [[noreturn]] void fail(const QString& why)
 {
@@ -95,8 +102,8 @@ QMap<QString, QDateTime> copyTimes(const QString& site)
 
 // The merging process: makes the project, then merges `replaces` + 1 times, the people moving between two
 // merges. Prints "project <folder> <template> <design bytes>", then per merge "start <n>" and
-// "merge <n> <records> <written> <ms> <KB before> <KB peak> <KB after> <copy bytes>", then "done", and ends
-// once its input closes.
+// "merge <n> <records> <written> <ms> <KB before> <KB peak> <KB after> <copy bytes> <tiles> <pictures>", then
+// "done", and ends once its input closes.
 int runYear(int argc, char** argv, const QString& product, int people, const QString& work, int replaces)
 {
     // As the application does at launch.
@@ -146,10 +153,26 @@ int runYear(int argc, char** argv, const QString& product, int people, const QSt
         window->launchSelected(window->grabVelkButtonWithPageName(kSource));
         PersonalizedCopies::of(*window).populatePersonalizedDocuments();
         const qint64 milliseconds = clock.elapsed();
-        // What the merge queued for the windows runs, as the application's event loop runs it after a merge.
-        QEventLoop settling;
-        QTimer::singleShot(500, &settling, &QEventLoop::quit);
-        settling.exec();
+        // What the merge queued for the windows runs, as the application's event loop runs it after a merge,
+        // until the tiles in sight show their pictures: the memory once ended is that of the list as the user
+        // sees it.
+        QElapsedTimer settled;
+        settled.start();
+        const auto pictureAwaited = [&] {
+            const QList<VelkNSButton*> tiles = window->pageList().siteIconArray();
+            return std::any_of(tiles.cbegin(), tiles.cend(), [](VelkNSButton* tile) {
+                return tile->image().isNull() && !tile->imagePath().isEmpty() && TilePictures::inSight(*tile);
+            });
+        };
+        do {
+            QEventLoop settling;
+            QTimer::singleShot(100, &settling, &QEventLoop::quit);
+            settling.exec();
+        } while (settled.elapsed() < 500 || (pictureAwaited() && settled.elapsed() < kSettleMilliseconds));
+        int pictures = 0;
+        const QList<VelkNSButton*> tiles = window->pageList().siteIconArray();
+        for (const VelkNSButton* tile : tiles)
+            pictures += tile->image().isNull() ? 0 : 1;
         qint64 written = 0;
         qint64 bytes = 0;
         const QMap<QString, QDateTime> after = copyTimes(site);
@@ -157,10 +180,10 @@ int runYear(int argc, char** argv, const QString& product, int people, const QSt
             written += before.value(copy.key()) != copy.value() ? 1 : 0;
             bytes += QFileInfo(QDir(site).filePath(copy.key())).size();
         }
-        std::printf("merge %d %lld %lld %lld %lld %lld %lld %lld\n", round, qlonglong(records.size()),
+        std::printf("merge %d %lld %lld %lld %lld %lld %lld %lld %lld %d\n", round, qlonglong(records.size()),
                     qlonglong(written), qlonglong(milliseconds), beforeKilobytes,
                     statusKilobytes(self, "VmHWM"), statusKilobytes(self, "VmRSS"),
-                    qlonglong(after.isEmpty() ? 0 : bytes / after.size()));
+                    qlonglong(after.isEmpty() ? 0 : bytes / after.size()), qlonglong(tiles.size()), pictures);
         std::fflush(stdout);
     }
     std::printf("done\n");
@@ -204,6 +227,8 @@ struct Merge {
     qint64 peakKilobytes = 0;
     qint64 afterKilobytes = 0;
     qint64 bytesPerCopy = 0;
+    int tiles = 0;    // listed in the page list once the merge has ended
+    int pictures = 0; // of those, the tiles showing their picture
 };
 
 // What the watch saw of the merging process.
@@ -252,7 +277,8 @@ Year watchYear(const QString& program, int people, const QString& work, const Op
             } else if (words[0] == "merge") {
                 year.merges.append({words.value(2).toInt(), words.value(3).toInt(), words.value(4).toDouble(),
                                     words.value(5).toLongLong(), words.value(6).toLongLong(),
-                                    words.value(7).toLongLong(), words.value(8).toLongLong()});
+                                    words.value(7).toLongLong(), words.value(8).toLongLong(),
+                                    words.value(9).toInt(), words.value(10).toInt()});
                 merging = -1;
             } else if (words[0] == "done") {
                 done = true;
@@ -315,12 +341,16 @@ void benchYear(const QString& program, int people, const Options& options)
                 "ratio %.1f\n",
                 mean, year.perCopy.min(), year.perCopy.median(), toolPerCopy, mean / toolPerCopy);
     const auto memory = [](const Merge& merge) {
-        return QStringLiteral("memory %1 MB before, peak %2 MB, %3 MB once ended")
+        return QStringLiteral("memory %1 MB before, peak %2 MB, %3 MB once ended (page list %4 tiles, %5 "
+                              "showing their picture)")
             .arg(merge.beforeKilobytes / 1024)
             .arg(merge.peakKilobytes / 1024)
-            .arg(merge.afterKilobytes / 1024);
+            .arg(merge.afterKilobytes / 1024)
+            .arg(merge.tiles)
+            .arg(merge.pictures);
     };
-    std::printf("  first merge %s\n", qPrintable(memory(first)));
+    std::printf("  first merge %s, memory once ended to before it ratio %.2f\n", qPrintable(memory(first)),
+                double(first.afterKilobytes) / double(std::max<qint64>(1, first.beforeKilobytes)));
     for (int i = 1; i < year.merges.size(); ++i) {
         const Merge& merge = year.merges[i];
         std::printf("  Replace merge %d, one in %d people moved: %d of %d copies written anew, %.1f s, time "

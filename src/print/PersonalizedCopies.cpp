@@ -478,6 +478,12 @@ void PersonalizedCopies::populatePersonalizedDocuments()
             document->isDocumentEdited() || !QFileInfo::exists(document->fileLocation())
                 ? document->saving().saveThisPage(document->fileLocation(), 0)
                 : DocumentResult();
+        // The page list is out of sight while the copies are made, and read again once they are: its tiles go
+        // now, so the copies are made in the memory the list held, and a large project's list is never held
+        // twice. That memory is handed back: the copies' large pictures do not fit the small blocks it is
+        // made of.
+        m_window.pageList().dropTiles();
+        FreedMemory::giveBack();
         if (!saved.ok()) {
             report.failures.append(failureLine(source, kSourceNotSaved.arg(saved.error)));
             failed = int(records.size());

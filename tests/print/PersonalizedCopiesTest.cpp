@@ -287,6 +287,45 @@ TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)
     }
 }
 
+// A Replace merge lets go of the page list it found when it starts making its copies, out of sight: the
+// copies are made in the memory the list held, and no tile or cell of the list as it was, the removed copy's
+// among them, stays alive beside the new list until the event loop is back, which for a project of a thousand
+// copies would hold the list twice.
+TEST_F(PersonalizedCopiesTest, AReplaceMergeHoldsOnlyTheListOfTheProjectAsItIsNow)
+{
+    SKTWindowController& window = siteWithCard({kAddressBlock});
+    const QList<MergeRecord> everyone = recordsOfPeople(3);
+    selectedContactRecords() = everyone;
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    const QString gone = PersonalizedCopies::copyFileName(everyone.last(), int(everyone.size()) - 1,
+                                                          QStringLiteral("card.velkpage"));
+    ASSERT_TRUE(tileNames(window).contains(gone));
+    window.launchSelected(window.grabVelkButtonWithPageName(QStringLiteral("card.velkpage")));
+    // What the event loop does between the user's clicks.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    selectedContactRecords() = everyone.mid(0, everyone.size() - 1);
+    alerts.answer(QStringLiteral("Replace"));
+    // Counted in the first turn the merge gives the window system, while it makes its copies.
+    qsizetype tilesWhileCopying = -1;
+    QTimer::singleShot(0, &window, [&] {
+        tilesWhileCopying = window.findChildren<VelkNSButton*>(QStringLiteral("velkButton")).size();
+    });
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    EXPECT_EQ(tilesWhileCopying, 0);
+
+    ASSERT_FALSE(QFileInfo::exists(sitePath(gone)));
+    QStringList alive;
+    for (const VelkNSButton* tile : window.findChildren<VelkNSButton*>(QStringLiteral("velkButton")))
+        alive.append(tile->pageName());
+    alive.sort();
+    QStringList listed = tileNames(window);
+    listed.sort();
+    EXPECT_EQ(alive, listed) << qPrintable(alive.join(u' '));
+    EXPECT_FALSE(alive.contains(gone));
+    EXPECT_EQ(window.findChildren<ListingIconView*>().size(), window.pageListingIconViews().size());
+}
+
 // The list of a design's earlier copies lies in the project folder, where it may be edited: only page
 // documents right in the folder, never the design itself, are taken for copies, asked about and removed.
 TEST_F(PersonalizedCopiesTest, AnEditedListOfEarlierCopiesRemovesNothingButPageDocumentsOfTheFolder)

@@ -6,6 +6,7 @@
 #include "window/pages/ElidedLabel.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
@@ -118,6 +119,29 @@ TEST_F(PageListTest, ATilePlacedBeforeTheListFilledItsLabelsHasThemInItsCell)
         EXPECT_EQ(label->parentWidget(), cell) << label->objectName().toStdString();
     }
     EXPECT_NE(tile->separatorLine(), nullptr);
+}
+
+// A large project lists thousands of labels: each is coloured by its palette, not given a style of its own
+// with its rules. The base template's name stands out in white on blue, the others in grey on the list.
+TEST_F(PageListTest, TheLabelsAreColouredWithoutAStyleOfTheirOwn)
+{
+    page(QStringLiteral("index"), QStringLiteral("Home"));
+    page(QStringLiteral("basetemplate"), QStringLiteral("Base"));
+    SKTWindowController& window = openWebsite();
+    ASSERT_EQ(window.siteIconArray().size(), 2);
+    for (const VelkNSButton* tile : window.siteIconArray()) {
+        const bool base = tile->pageName() == DataCentre::profile().baseTemplateFile;
+        for (QLabel* label : {tile->pageTitleLabel(), tile->pageNameLabel(), tile->fileTimeLabel()}) {
+            SCOPED_TRACE((tile->pageName() + u' ' + label->objectName()).toStdString());
+            EXPECT_EQ(label->style(), QApplication::style());
+            const bool standsOut = base && label == tile->pageNameLabel();
+            EXPECT_EQ(label->palette().color(QPalette::WindowText),
+                      standsOut ? QColor(Qt::white) : QColor(0x55, 0x55, 0x55));
+            EXPECT_EQ(label->autoFillBackground(), standsOut);
+            if (standsOut)
+                EXPECT_EQ(label->grab().toImage().pixelColor(1, 1), QColor(Qt::blue));
+        }
+    }
 }
 
 // The labels of the widget that show the text and read it as markup, each as "name: text".

@@ -25,6 +25,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -58,14 +59,28 @@ const QRect kSettingsButtonFrame(10, 3, 30, 30);
 constexpr int kSummaryY = 40;
 constexpr int kSummaryHeight = 36;
 
-void styleLabel(QLabel& label, int pointSize)
+// The colours of a label's text and of its background; none for a label that lets the list show through.
+struct LabelColors {
+    QColor text;
+    QColor background;
+};
+const LabelColors kPlainLabel{QColor(0x55, 0x55, 0x55), QColor()};
+const LabelColors kBaseTemplateLabel{Qt::white, Qt::blue};
+
+void styleLabel(QLabel& label, int pointSize, const LabelColors& colors = kPlainLabel)
 {
     // The list's labels show what the user named and typed, as typed.
     label.setTextFormat(Qt::PlainText);
     label.setAlignment(Qt::AlignCenter);
     label.setFont(QFont(kLabelFont, pointSize));
-    label.setAutoFillBackground(false);
-    label.setStyleSheet(QStringLiteral("color: #555555; background: transparent;"));
+    // Coloured by their palette: a widget with a style sheet of its own is given a style of its own with its
+    // rules, tens of kilobytes for each of the thousands of labels of a large project.
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colors.text);
+    if (colors.background.isValid())
+        palette.setColor(QPalette::Window, colors.background);
+    label.setPalette(palette);
+    label.setAutoFillBackground(colors.background.isValid());
 }
 
 // Places the label under the one above it, or hides it when the product leaves it out.
@@ -399,6 +414,16 @@ void PageList::refreshWebsite(OpenPage openPage)
         refreshWebsite(*again);
 }
 
+void PageList::dropTiles()
+{
+    // A tile takes its labels with it; the cells go empty.
+    qDeleteAll(siteIconArray());
+    qDeleteAll(pageListingIconViews());
+    m_siteIconArray.clear();
+    m_siteIconArrayLocal.clear();
+    m_pageListingIconViews.clear();
+}
+
 void PageList::refreshWebsiteNow(OpenPage openPage)
 {
     // The page kept open goes on decoding its pictures from its working copy, which the rescan leaves as it
@@ -568,9 +593,8 @@ void PageList::refreshPageListingDisplay()
         tile->pageNameLabel()->setText(profile.showPageExtensionInList
                                            ? tile->pagePublishFileName()
                                            : QFileInfo(tile->pagePublishFileName()).completeBaseName());
-        styleLabel(*tile->pageNameLabel(), 10);
-        if (tile->pageName() == profile.baseTemplateFile)
-            tile->pageNameLabel()->setStyleSheet(QStringLiteral("color: white; background: blue;"));
+        styleLabel(*tile->pageNameLabel(), 10,
+                   tile->pageName() == profile.baseTemplateFile ? kBaseTemplateLabel : kPlainLabel);
         tile->pageTitleLabel()->setText(tile->pageTitle());
         styleLabel(*tile->pageTitleLabel(), 12);
         tile->fileTimeLabel()->setText(tile->fileTime());

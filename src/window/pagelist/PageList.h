@@ -137,6 +137,11 @@ public:
     // With Keep, a page whose document is gone from the folder stays open as it is, unlisted.
     enum class OpenPage { Reload, Keep };
     void refreshWebsite(OpenPage openPage = OpenPage::Reload);
+    // Destroys the tiles and their cells now, leaving the list empty until the next rescan, which then builds
+    // its tiles where the old ones were rather than beside them: a rescan otherwise lets its old tiles go
+    // once the event loop is back, as one of them may be what led to it. Only for a caller that holds no
+    // tile and runs under no tile's event, such as a merge that has made its copies.
+    void dropTiles();
     // The list follows what other programs added, renamed or removed in the folder, at once rather than when
     // the folder's watch next looks: rebuilt, the page shown kept as it is, when the folder's page documents
     // are not the ones listed. True when it was rebuilt.
