@@ -9,10 +9,11 @@
 
 namespace {
 
-// A page-like picture: a colour gradient down a panel, text-like marks, a white margin; bands of 32 rows.
+// A page-like picture: a colour gradient down a panel, text-like marks, a white margin; bands of 32 rows, and
+// rows of a width the packing does not take in even steps.
 QImage pagePicture(QImage::Format format)
 {
-    QImage picture(300, 130, format);
+    QImage picture(301, 130, format);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     QLinearGradient sky(0, 0, 0, 130);
@@ -44,6 +45,8 @@ TEST(PngBandsTest, PicturesSharingAStoreReadBackAsTheirOwnPixels)
         const QImage first = pagePicture(format);
         QImage seeThrough = first.convertToFormat(QImage::Format_ARGB32);
         seeThrough.setPixel(5, 100, qRgba(0, 0, 0, 0));
+        QImage seeThroughAtTheEnd = first.convertToFormat(QImage::Format_ARGB32);
+        seeThroughAtTheEnd.setPixel(300, 129, qRgba(9, 9, 9, 9));
         const struct {
             const char* change;
             QImage picture;
@@ -54,6 +57,7 @@ TEST(PngBandsTest, PicturesSharingAStoreReadBackAsTheirOwnPixels)
             {"the first row of the second band", changedAt(first, 32)},
             {"the last row", changedAt(first, first.height() - 1)},
             {"one see-through pixel", seeThrough},
+            {"a see-through last pixel", seeThroughAtTheEnd},
             {"another size", first.copy(0, 0, 300, 100)},
         };
         PngBands::Store store;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,25 @@ qsizetype openChunk(QByteArray& out, const char* type)
     return start;
 }
 
+// Sixteen bytes worked on at once, where the compiler leaves a loop over bytes to one at a time.
+using Bytes16 = uchar __attribute__((vector_size(16)));
+
+// Each byte of a row less the byte above it, wrapping.
+void filterUp(const uchar* row, const uchar* above, uchar* filtered, size_t size)
+{
+    size_t i = 0;
+    for (; i + sizeof(Bytes16) <= size; i += sizeof(Bytes16)) {
+        Bytes16 bytes;
+        Bytes16 bytesAbove;
+        std::memcpy(&bytes, row + i, sizeof bytes);
+        std::memcpy(&bytesAbove, above + i, sizeof bytesAbove);
+        bytes -= bytesAbove;
+        std::memcpy(filtered + i, &bytes, sizeof bytes);
+    }
+    for (; i < size; ++i)
+        filtered[i] = uchar(row[i] - above[i]);
+}
+
 // Whether every pixel is opaque: the picture of a page on its own colour is, and is stored without alpha, a
 // quarter fewer bytes to pack.
 bool isOpaque(const QImage& image)
@@ -63,9 +83,23 @@ bool isOpaque(const QImage& image)
         return true;
     if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32)
         return false;
+    // The pixels of a row taken together, four at a time, without stopping at the first see-through one: a
+    // page's picture is opaque.
+    using Pixels4 = QRgb __attribute__((vector_size(16)));
+    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (!std::all_of(pixels, pixels + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; }))
+        const uchar* pixels = image.constScanLine(y);
+        Pixels4 all = {~QRgb(0), ~QRgb(0), ~QRgb(0), ~QRgb(0)};
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            Pixels4 some;
+            std::memcpy(&some, pixels + 4 * x, sizeof some);
+            all &= some;
+        }
+        QRgb rest = all[0] & all[1] & all[2] & all[3];
+        for (; x < width; ++x)
+            rest &= reinterpret_cast<const QRgb*>(pixels)[x];
+        if (qAlpha(rest) != 255)
             return false;
     }
     return true;
@@ -161,8 +195,7 @@ public:
         m_filtered[0] = kUpFilter;
         for (int y = first; y < end; ++y) {
             m_rows.read(y, m_row.data() + 1);
-            for (size_t i = 1; i < m_row.size(); ++i)
-                m_filtered[i] = uchar(m_row[i] - m_above[i]);
+            filterUp(m_row.data() + 1, m_above.data() + 1, m_filtered.data() + 1, m_row.size() - 1);
             std::swap(m_row, m_above);
             band.adler = quint32(adler32_z(band.adler, m_filtered.data(), m_filtered.size()));
             band.length += qint64(m_filtered.size());
