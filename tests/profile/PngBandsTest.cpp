@@ -1,5 +1,5 @@
-#include "profile/services/ImageEncoding.h"
 #include "profile/services/PngBands.h"
+#include "profile/services/ImageEncoding.h"
 #include "support/VelkTest.h"
 
 #include <QPainter>
@@ -68,7 +68,8 @@ TEST(PngBandsTest, PicturesSharingAStoreReadBackAsTheirOwnPixels)
             EXPECT_EQ(readBack(shared), c.picture.convertToFormat(QImage::Format_ARGB32))
                 << c.change << " " << format;
             // A band taken from the store is the one the picture alone would pack: the file is the same.
-            EXPECT_EQ(shared, DataCentre::quickPNGRepresentationOfImage(c.picture)) << c.change << " " << format;
+            EXPECT_EQ(shared, DataCentre::quickPNGRepresentationOfImage(c.picture))
+                << c.change << " " << format;
         }
     }
 }

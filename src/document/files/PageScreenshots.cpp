@@ -152,8 +152,8 @@ bool missing(const PageContent& document)
            !QFileInfo::exists(pagePath + QStringLiteral(".png"));
 }
 
-QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize, ImageFileLedger& ledger,
-                    PngBands::Store* bands)
+QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize,
+                    ImageFileLedger& ledger, PngBands::Store* bands)
 {
     if (picture.isNull()) {
         qWarning("No page picture for the screenshots");

@@ -36,7 +36,7 @@ bool missing(const PageContent& document);
 // Scales, encodes and writes the screenshots of the picture on a worker thread, so a save writes its
 // page meanwhile. Files that already hold this picture at these sizes are left as they are; without a
 // picture the screenshots of the last save stay.
-QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize, ImageFileLedger& ledger,
-                    PngBands::Store* bands = nullptr);
+QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize,
+                    ImageFileLedger& ledger, PngBands::Store* bands = nullptr);
 
 } // namespace PageScreenshots

@@ -133,9 +133,9 @@ public:
             }
             return;
         }
-        const QImage row = QImage(m_image.constScanLine(y), m_width, 1, m_image.bytesPerLine(),
-                                  m_image.format())
-                               .convertToFormat(m_alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+        const QImage row =
+            QImage(m_image.constScanLine(y), m_width, 1, m_image.bytesPerLine(), m_image.format())
+                .convertToFormat(m_alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
         std::copy_n(row.constScanLine(0), bytes(), into);
     }
 
@@ -152,8 +152,8 @@ Store::Key keyOf(const QImage& image, bool alpha, int first, int end)
 {
     const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
     XXH3_128bits_reset(state.get());
-    const std::array<qint64, 5> form = {image.width(), qint64(image.format()), alpha ? 1 : 0, first > 0 ? 1 : 0,
-                                        end - first};
+    const std::array<qint64, 5> form = {image.width(), qint64(image.format()), alpha ? 1 : 0,
+                                        first > 0 ? 1 : 0, end - first};
     XXH3_128bits_update(state.get(), form.data(), sizeof form);
     const size_t rowBytes = (size_t(image.width()) * size_t(image.depth()) + 7) / 8;
     for (int y = std::max(0, first - 1); y < end; ++y)
@@ -173,7 +173,8 @@ public:
         , m_filtered(m_above.size())
         , m_out(64 * 1024)
     {
-        m_ready = deflateInit2(&m_stream, kDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+        m_ready =
+            deflateInit2(&m_stream, kDeflateLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) == Z_OK;
     }
     ~BandPacker()
     {
@@ -215,7 +216,8 @@ private:
             m_stream.avail_out = uInt(m_out.size());
             if (deflate(&m_stream, flush) == Z_STREAM_ERROR)
                 return false;
-            into.append(reinterpret_cast<const char*>(m_out.data()), qsizetype(m_out.size() - m_stream.avail_out));
+            into.append(reinterpret_cast<const char*>(m_out.data()),
+                        qsizetype(m_out.size() - m_stream.avail_out));
         } while (m_stream.avail_out == 0);
         return m_stream.avail_in == 0;
     }

@@ -28,7 +28,10 @@ public:
         quint64 low = 0;
         quint64 high = 0;
         friend bool operator==(const Key&, const Key&) = default;
-        friend size_t qHash(const Key& key, size_t seed = 0) noexcept { return qHashMulti(seed, key.low, key.high); }
+        friend size_t qHash(const Key& key, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, key.low, key.high);
+        }
     };
 
     std::optional<Band> find(const Key& key) const;
