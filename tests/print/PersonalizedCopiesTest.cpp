@@ -1,9 +1,11 @@
 #include "print/PersonalizedCopies.h"
 #include "MergeWatch.h"
 #include "document/HtmlParsing.h"
+#include "document/files/PageScreenshots.h"
 #include "document/reading/PageNumbers.h"
 #include "model/SKTText.h"
 #include "platform/contacts/VCardReader.h"
+#include "platform/transfer/UploadFTPS.h"
 #include "publish/PagePublishing.h"
 #include "support/FileBytes.h"
 #include "window/WebsiteTestSupport.h"
@@ -241,6 +243,37 @@ TEST_F(PersonalizedCopiesTest, AMergeOfManyContactsCountsItsCopiesAndOnlyWholeCo
         filled.sort();
         EXPECT_EQ(textsOf(window, sitePath(copy)), filled) << qPrintable(copy);
     }
+}
+
+// The copies share most of their screenshots' rows, packed once for them all: each copy's screenshot is still
+// the picture its own page draws.
+TEST_F(PersonalizedCopiesTest, EveryCopysScreenshotIsThePictureOfItsOwnPage)
+{
+    SKTWindowController& window =
+        siteWithCard({QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QStringLiteral("[STREET]")});
+    selectedContactRecords() = recordsOfPeople(3);
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+
+    QList<QImage> screenshots;
+    for (int i = 0; i < selectedContactRecords().size(); ++i) {
+        const QString copy =
+            PersonalizedCopies::copyFileName(selectedContactRecords()[i], i, QStringLiteral("card.velkpage"));
+        const QString stem = QFileInfo(copy).completeBaseName();
+        const QString unpacked = pathInHome(QStringLiteral("unpacked/") + stem);
+        ASSERT_TRUE(UploadFTPS().unzipDocument(sitePath(copy), unpacked)) << qPrintable(copy);
+        const QImage stored = QImage(QDir(unpacked).filePath(stem + QStringLiteral("@2x.png")))
+                                  .convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(stored.isNull()) << qPrintable(copy);
+
+        ASSERT_TRUE(window.openWebsitePage(sitePath(copy)).ok()) << qPrintable(copy);
+        EXPECT_EQ(stored, PageScreenshots::drawnPicture(*window.document(), stored.size())
+                              .convertToFormat(QImage::Format_RGB32))
+            << qPrintable(copy);
+        screenshots.append(stored);
+    }
+    ASSERT_EQ(screenshots.size(), 4);
+    EXPECT_NE(screenshots[1], screenshots[2]);
 }
 
 TEST_F(PersonalizedCopiesTest, ACopyThatWouldReplaceAnEarlierOneAsksFirst)

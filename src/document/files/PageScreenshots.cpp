@@ -49,7 +49,14 @@ QString recipeOf(const QImage& picture, int screenshotSize)
         .arg(screenshotSize);
 }
 
-void writeFiles(const QImage& picture, const QString& pagePath, int screenshotSize, ImageFileLedger& ledger)
+QByteArray encoded(const QImage& screenshot, PngBands::Store* bands)
+{
+    return bands ? DataCentre::quickPNGRepresentationOfImage(screenshot, *bands)
+                 : DataCentre::quickPNGRepresentationOfImage(screenshot);
+}
+
+void writeFiles(const QImage& picture, const QString& pagePath, int screenshotSize, ImageFileLedger& ledger,
+                PngBands::Store* bands)
 {
     const QString smallerPath = pagePath + QStringLiteral(".png");
     const QString largerPath = pagePath + QStringLiteral("@2x.png");
@@ -63,8 +70,8 @@ void writeFiles(const QImage& picture, const QString& pagePath, int screenshotSi
                                   picture.devicePixelRatio() == 1
                               ? picture
                               : DataCentre::imageWithImage(picture, largerSize, 1);
-    const auto writeScreenshot = [&ledger, &recipe](const QString& path, const QImage& screenshot) {
-        ImageFiles::write(path, DataCentre::quickPNGRepresentationOfImage(screenshot));
+    const auto writeScreenshot = [&ledger, &recipe, bands](const QString& path, const QImage& screenshot) {
+        ImageFiles::write(path, encoded(screenshot, bands));
         ledger.record(path, recipe);
     };
     // The larger screenshot is packed and written while the smaller one is scaled, packed and written: the
@@ -107,7 +114,7 @@ QImage drawnPicture(PageContent& document, const QSize& pixels)
     return pixels.isEmpty() ? window->renderCanvas(page) : window->renderCanvasAtSize(page, pixels);
 }
 
-QFuture<void> start(PageContent& document, ImageFileLedger& ledger)
+QFuture<void> start(PageContent& document, ImageFileLedger& ledger, PngBands::Store* bands)
 {
     const ProductProfile& profile = DataCentre::profile();
     if (document.preparePageFolder().isEmpty())
@@ -133,7 +140,7 @@ QFuture<void> start(PageContent& document, ImageFileLedger& ledger)
                           ? QSize()
                           : largerScreenshotSize(page, document.canvasState().screenshotSize).toSize());
     }
-    return write(picture, document.pageFolderPath(), document.canvasState().screenshotSize, ledger);
+    return write(picture, document.pageFolderPath(), document.canvasState().screenshotSize, ledger, bands);
 }
 
 bool missing(const PageContent& document)
@@ -146,13 +153,13 @@ bool missing(const PageContent& document)
 }
 
 QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize,
-                    ImageFileLedger& ledger)
+                    ImageFileLedger& ledger, PngBands::Store* bands)
 {
     if (picture.isNull()) {
         qWarning("No page picture for the screenshots");
         return QtFuture::makeReadyFuture();
     }
-    return QtConcurrent::run(writeFiles, picture, pagePath, screenshotSize, std::ref(ledger));
+    return QtConcurrent::run(writeFiles, picture, pagePath, screenshotSize, std::ref(ledger), bands);
 }
 
 } // namespace PageScreenshots

@@ -9,6 +9,10 @@ class QString;
 class PageContent;
 class QSizeF;
 
+namespace PngBands {
+class Store;
+}
+
 // The page's two screenshots beside its folder: "page.png" and the one twice its size, "page@2x.png".
 namespace PageScreenshots {
 
@@ -21,8 +25,9 @@ QSizeF pagePictureSize(const PageContent& document);
 QImage drawnPicture(PageContent& document, const QSize& pixels);
 
 // Draws the page's picture for its screenshots (on the GUI thread) and starts writing them from it; the
-// future ends when they are written. Nothing starts for a page without a folder.
-QFuture<void> start(PageContent& document, ImageFileLedger& ledger);
+// future ends when they are written. Nothing starts for a page without a folder. With `bands`, the
+// screenshots are packed with the bands of the pictures packed with it before, which must outlive the future.
+QFuture<void> start(PageContent& document, ImageFileLedger& ledger, PngBands::Store* bands = nullptr);
 
 // Whether the page has a window to draw its screenshots but none beside its folder: a page saved without a
 // window, or whose screenshots were deleted, gets them from its next save even if nothing else changed.
@@ -32,6 +37,6 @@ bool missing(const PageContent& document);
 // page meanwhile. Files that already hold this picture at these sizes are left as they are; without a
 // picture the screenshots of the last save stay.
 QFuture<void> write(const QImage& picture, const QString& pagePath, int screenshotSize,
-                    ImageFileLedger& ledger);
+                    ImageFileLedger& ledger, PngBands::Store* bands = nullptr);
 
 } // namespace PageScreenshots

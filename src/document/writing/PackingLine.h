@@ -1,5 +1,7 @@
 #pragma once
 
+#include "profile/services/PngBands.h"
+
 #include <QFuture>
 #include <QList>
 #include <QString>
@@ -45,6 +47,10 @@ public:
     // The packings that have ended, in the order they were handed; with `all`, every one, waited for.
     QList<Packed> takeEnded(bool all = false);
 
+    // The bands of the screenshots drawn for the line's documents: pages made one after another, such as
+    // the copies of a merge, share most of their rows, packed once.
+    PngBands::Store& pictureBands() { return m_pictureBands; }
+
     // Packs the page folder into the document now; why it could not, or empty.
     static QString packDocument(const QString& pageFolder, const QString& location, bool nested);
 
@@ -59,6 +65,8 @@ private:
 
     const DocumentWindow& m_window;
     const int m_packing;
+    // Before the threads: a packing waits for screenshots that use it.
+    PngBands::Store m_pictureBands;
     // Packings wait for screenshots that the shared pool writes: they keep to threads of their own.
     QThreadPool m_threads;
     std::deque<Handed> m_handed;

@@ -278,7 +278,9 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
         WriteProgress::reached("page folder ready");
         // The screenshots are encoded and written while the page and its pictures are; the archive waits
         // for them, and so does a save that ends any other way.
-        QFuture<void> screenshots = PageScreenshots::start(m_content, m_imageAssets.writtenImageFiles());
+        PackingLine* const line = PackingLine::openFor(m_content.windowController());
+        QFuture<void> screenshots = PageScreenshots::start(m_content, m_imageAssets.writtenImageFiles(),
+                                                           line ? &line->pictureBands() : nullptr);
         bool handed = false;
         const auto screenshotsWritten = qScopeGuard([&screenshots] { screenshots.waitForFinished(); });
 
@@ -293,7 +295,7 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
             if (!prepared && m_lastSaveError.isEmpty())
                 m_lastSaveError = kNotWritten + pageFolder;
             if (prepared && !location.isEmpty()) {
-                if (PackingLine* line = PackingLine::openFor(m_content.windowController())) {
+                if (line) {
                     line->hand(std::exchange(screenshots, QFuture<void>()), pageFolder, location,
                                profile.responsiveDesign, workingCopyPageFile());
                     handed = true;
