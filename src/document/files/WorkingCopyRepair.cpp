@@ -4,6 +4,8 @@
 #include "document/files/PageFolderFiles.h"
 #include "document/files/PagePackaging.h"
 #include "document/files/StoredPageSignature.h"
+#include "document/format/PageText.h"
+#include "document/reading/ProfileDataMigration.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
 
@@ -82,6 +84,24 @@ bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolde
     return !file.isEmpty() &&
            DataCentre::placeUnpackedPage(unpacked->path(), file, QDir(websiteFolder).filePath(pageFileName),
                                          DataCentre::profile().responsiveDesign);
+}
+
+QString unpackWebsitePage(const QString& documentPath, const QString& websiteFolder,
+                          const QString& pageFileName)
+{
+    if (websiteFolder.isEmpty() || pageFileName.isEmpty())
+        return {};
+    const QString pagePath = QDir(websiteFolder).filePath(pageFileName);
+    if (QFileInfo(pagePath).isFile())
+        return pagePath;
+    // Signed before it is unpacked: a document another program stores meanwhile is not taken for this one.
+    const std::optional<StoredPageSignature> unpackedFrom = StoredPageSignature::of(documentPath);
+    if (!restoreWebsitePage(documentPath, websiteFolder, pageFileName))
+        return {};
+    StoredPageSignatures::remember(pagePath, unpackedFrom);
+    if (DataCentre::oldDovrinprofileFlag(PageText::read(pagePath)))
+        DataCentre::migrateOldProfileData(pagePath);
+    return pagePath;
 }
 
 bool takeStoredVersion(const QString& documentPath, const QString& websiteFolder, const QString& pageFileName)
