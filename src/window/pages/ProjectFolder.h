@@ -9,8 +9,8 @@
 
 #include <optional>
 
-// One page document of a website folder as the page list shows it: what the scan reads of its working
-// copy.
+// One page document of a website folder as the page list shows it: what the scan reads of the document, or
+// of its working copy where the page is kept open.
 struct PageTileRecord {
     QString documentName;        // file name of the page document, with extension
     QString imagePath;           // the thumbnail of the working copy, once the page is unpacked
