@@ -4,8 +4,6 @@
 #include "document/files/PageFolderFiles.h"
 #include "document/files/PagePackaging.h"
 #include "document/files/StoredPageSignature.h"
-#include "document/format/PageText.h"
-#include "document/reading/ProfileDataMigration.h"
 #include "platform/transfer/UploadFTPS.h"
 #include "profile/DataCentre.h"
 
@@ -99,8 +97,6 @@ QString unpackWebsitePage(const QString& documentPath, const QString& websiteFol
     if (!restoreWebsitePage(documentPath, websiteFolder, pageFileName))
         return {};
     StoredPageSignatures::remember(pagePath, unpackedFrom);
-    if (DataCentre::oldDovrinprofileFlag(PageText::read(pagePath)))
-        DataCentre::migrateOldProfileData(pagePath);
     return pagePath;
 }
 

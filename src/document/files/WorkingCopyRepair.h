@@ -26,8 +26,8 @@ bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolde
 
 // The page file of a website page's working copy: unpacked from its document, as restoreWebsitePage does, the
 // first time the window or a command asks for the page's files, and found where it lies afterwards. Signed
-// as it is unpacked, so the page is saved over its document only while that is still the one unpacked; old
-// profile data are converted then. Empty when the document cannot be unpacked.
+// as it is unpacked, so the page is saved over its document only while that is still the one unpacked. Empty
+// when the document cannot be unpacked.
 QString unpackWebsitePage(const QString& documentPath, const QString& websiteFolder,
                           const QString& pageFileName);
 

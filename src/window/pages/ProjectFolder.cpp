@@ -276,8 +276,13 @@ QString unpackPage(const QString& projectPath, const QString& workingFolder, con
 {
     if (projectPath.isEmpty() || documentName.isEmpty())
         return {};
-    return WorkingCopyRepair::unpackWebsitePage(QDir(projectPath).filePath(documentName), workingFolder,
-                                                pageLocalFileName);
+    const bool unpackedBefore = QFileInfo(QDir(workingFolder).filePath(pageLocalFileName)).isFile();
+    const QString pagePath = WorkingCopyRepair::unpackWebsitePage(QDir(projectPath).filePath(documentName),
+                                                                  workingFolder, pageLocalFileName);
+    // Old profile data are converted as the page is unpacked, as its tile read them.
+    if (!unpackedBefore && !pagePath.isEmpty() && DataCentre::oldDovrinprofileFlag(PageText::read(pagePath)))
+        DataCentre::migrateOldProfileData(pagePath);
+    return pagePath;
 }
 
 QString orderIndexText(const QStringList& documentNames)

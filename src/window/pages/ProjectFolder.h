@@ -100,8 +100,8 @@ private:
 QList<PageTileRecord> scan(const QString& projectPath, const QString& workingFolder,
                            const QString& sortBy = {}, const KeptPage& kept = {});
 // The page's files in the working folder under the page file name its record gives, unpacked from its
-// document the first time they are asked for and found there afterwards: the page file's path, empty when
-// the document cannot be unpacked.
+// document the first time they are asked for (its old profile data converted then) and found there
+// afterwards: the page file's path, empty when the document cannot be unpacked.
 QString unpackPage(const QString& projectPath, const QString& workingFolder, const QString& documentName,
                    const QString& pageLocalFileName);
 
