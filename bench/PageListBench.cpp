@@ -1,6 +1,6 @@
-// Times showing a website folder in a document window (the working copy of every page, the tiles with their
-// thumbnails and labels, the order file, and the first page opened) against `unzip` of the same page
-// documents, each into a folder of its own, in one shell loop.
+// Times showing a website folder in a document window (the tiles read from the page documents with their
+// thumbnails and labels, the order file, and the first page opened and unpacked) against `unzip` of the same
+// page documents, each into a folder of its own, in one shell loop.
 //
 //   PageListBench [pages] [runs] [screenshot.png]
 //

@@ -62,7 +62,11 @@ QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& 
     for (const VelkNSButton* tile : tiles) {
         if (!tile) {
             labels.append(drawnPage());
-        } else if (tile->pageName() == shown) {
+            continue;
+        }
+        // The sheet is drawn from the pages' stored pictures, unpacked for it.
+        m_window.pageList().unpackPage(*tile);
+        if (tile->pageName() == shown) {
             // The page as the window shows it, edits not saved included. Where its stored picture is fine
             // enough the label shows that picture's part of the page, as it does once the page is saved.
             labels.append(

@@ -153,8 +153,7 @@ std::optional<QList<VelkNSButton*>> WindowPrinting::differentPages() const
     QString tag;
     for (VelkNSButton* tile : m_window.siteIconArray()) {
         pages.append(tile);
-        const QString pageSource =
-            QDir(QFileInfo(tile->imagePath()).path()).filePath(tile->pageLocalFileName());
+        const QString pageSource = m_window.pageList().unpackPage(*tile);
         const QString unfilled = MergeSources::unfilledTagIn(pageSource, tags);
         if (unfilled.isNull())
             copies.append(tile);
@@ -738,6 +737,7 @@ PDFDocument WindowPrinting::pagesFromStoredImages()
     for (int index = 0; index < tiles.size(); ++index) {
         const VelkNSButton* tile = tiles.at(index);
         if (!isBaseTemplate(*tile)) {
+            m_window.pageList().unpackPage(*tile);
             const QImage image(tile->imagePath());
             if (image.isNull())
                 unreadable.append(tile->imagePath());

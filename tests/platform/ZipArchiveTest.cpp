@@ -125,6 +125,19 @@ TEST_F(ZipArchiveTest, UnpackingCountsTheFilesAndRestoresContent)
     EXPECT_EQ(filesBelow(root + "/copy"), filesBelow(root + "/site"));
 }
 
+TEST_F(ZipArchiveTest, OneEntryIsReadWholeOrByItsFirstBytesWithoutUnpacking)
+{
+    const QStringList names = packed({root + "/site/*"}, true);
+    ZipArchive zip;
+    ASSERT_TRUE(zip.openZip(root + "/out.zip"));
+    EXPECT_EQ(zip.entryNames(), names);
+    EXPECT_EQ(zip.readEntry("css/main.css", 100), QByteArray("p { }"));
+    EXPECT_EQ(zip.readEntry("index.html", 3), QByteArray("<p>"));
+    EXPECT_FALSE(zip.readEntry("missing.html", 100).has_value());
+    EXPECT_TRUE(zip.lastErrorText().contains("missing.html"));
+    EXPECT_FALSE(QFileInfo::exists(root + "/index.html"));
+}
+
 TEST_F(ZipArchiveTest, DamagedArchivesAreReportedNotUnpacked)
 {
     packed({root + "/site/*"}, true);

@@ -237,6 +237,7 @@ TEST_F(FoldedCardTest, HorizontalHalfFoldPrintsTheFrontUpsideDownAboveTheBack)
     QImage design((top.size() * 300.0 / 144.0).toSize(), QImage::Format_RGB32);
     design.fill(Qt::red);
     QPainter(&design).fillRect(0, design.height() / 2, design.width(), design.height(), kBand);
+    ASSERT_FALSE(window.pageList().unpackPage(*front).isEmpty());
     ASSERT_TRUE(design.save(front->imagePath()));
     WindowPrinting& printing = WindowPrinting::of(window);
     printing.printFrontPage();
@@ -307,8 +308,10 @@ TEST_F(FoldedCardTest, EachCardLayoutPrintsTheSidesThePageListNames)
         QStringLiteral("Card - A4 Sheet Horizontal Half Fold (8.3\" x 5.85\")"), {"2", "4", "1", "3"});
     // Each side's colour, as the page list shows it under the side's label.
     QHash<QString, QColor> side;
-    for (const VelkNSButton* tile : window.siteIconArray())
+    for (const VelkNSButton* tile : window.siteIconArray()) {
+        ASSERT_FALSE(window.pageList().unpackPage(*tile).isEmpty());
         side.insert(tile->pageTitleLabel()->text(), QImage(tile->imagePath()).pixelColor(2, 2));
+    }
     ASSERT_EQ(QSet<QString>(side.keyBegin(), side.keyEnd()),
               QSet<QString>({"Front", "Inside 1", "Inside 2", "Back"}));
     const QColor front = side.value(QStringLiteral("Front"));
@@ -367,6 +370,7 @@ TEST_F(FoldedCardTest, ThePdfSheetHoldsTheSheetsThePrintMakes)
     };
     SKTWindowController& window = openCard(sheets.first(), sheets.first(), {"1", "3", "4", "2"});
     for (const VelkNSButton* tile : window.siteIconArray()) {
+        ASSERT_FALSE(window.pageList().unpackPage(*tile).isEmpty());
         QImage side(QImage(tile->imagePath()).size(), QImage::Format_RGB32);
         side.fill(QImage(tile->imagePath()).pixelColor(2, 2));
         for (int y = side.height() / 2; y < side.height(); ++y)

@@ -81,6 +81,9 @@ TEST_F(WebsitePublishTest, EveryPageGoesWithItsFolderFilesAndTheIconLast)
 {
     SKTWindowController& window = threePageSite();
     const QString p2Folder = QDir(window.openWebsiteFolderTempPath()).filePath(QStringLiteral("p2"));
+    ASSERT_FALSE(window.pageList()
+                     .unpackPage(*window.grabVelkButtonWithPageName(QStringLiteral("p2.velkpage")))
+                     .isEmpty());
     ASSERT_TRUE(QFileInfo(p2Folder).isDir());
     for (const char* name : {"submit.png", "extra@2x.png"}) {
         QFile file(QDir(p2Folder).filePath(QString::fromLatin1(name)));
@@ -327,6 +330,7 @@ protected:
     static void addPhotos(const SKTWindowController& window)
     {
         for (const VelkNSButton* tile : window.siteIconArray()) {
+            ASSERT_FALSE(window.pageList().unpackPage(*tile).isEmpty());
             QFile photo(QDir(window.openWebsiteFolderTempPath())
                             .filePath(QFileInfo(tile->pageLocalFileName()).completeBaseName() +
                                       QStringLiteral("/photo.png")));

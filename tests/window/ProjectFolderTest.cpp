@@ -165,7 +165,7 @@ TEST_F(ProjectFolderTest, WorkingFoldersAreKeyedByTheWholeProjectPath)
     EXPECT_EQ(ProjectFolder::folderNameWithoutBlanks(site), QStringLiteral("MySite"));
 }
 
-TEST_F(ProjectFolderTest, TheScanReadsEachPageFromAWorkingCopyOfItsOwn)
+TEST_F(ProjectFolderTest, TheScanReadsEachPageFromItsDocumentAndUnpacksItIntoAFolderOfItsOwnOnDemand)
 {
     page(QStringLiteral("a"), QStringLiteral("Home"),
          {QStringLiteral("<meta name='viewport' content='width=1024'>"),
@@ -194,7 +194,18 @@ TEST_F(ProjectFolderTest, TheScanReadsEachPageFromAWorkingCopyOfItsOwn)
     EXPECT_EQ(form.pageTitle, QStringLiteral("Form"));
     EXPECT_EQ(home.imagePath, QDir(working).filePath(QStringLiteral("a4@2x.png")));
     EXPECT_FALSE(home.fileTime.isEmpty());
+    // Nothing is unpacked to read them.
+    EXPECT_TRUE(QDir(working).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 
+    // Asked for, each page comes under the name the scan gave it, once.
+    for (const PageTileRecord& record : records)
+        EXPECT_EQ(ProjectFolder::unpackPage(site, working, record.documentName, record.pageLocalFileName),
+                  QDir(working).filePath(record.pageLocalFileName));
+    const QString unpacked = QDir(working).filePath(QStringLiteral("a4.html"));
+    PageText::write(unpacked, QStringLiteral("kept"));
+    EXPECT_EQ(ProjectFolder::unpackPage(site, working, home.documentName, home.pageLocalFileName), unpacked);
+    EXPECT_EQ(PageText::read(unpacked), QStringLiteral("kept"));
+    EXPECT_TRUE(QFileInfo::exists(home.imagePath));
     // Each page keeps the pictures of its own folder.
     EXPECT_EQ(QImage(QDir(working).filePath(QStringLiteral("a/image1o.png"))).pixelColor(0, 0),
               QColor(Qt::red));

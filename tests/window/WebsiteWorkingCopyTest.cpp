@@ -81,7 +81,8 @@ TEST_F(WebsiteWorkingCopyTest, ARescanKeepingTheOpenPageLeavesItsWorkingCopyAsIt
 {
     // A rescan that keeps the open page (after the page was opened or saved) made the whole working folder
     // anew, while the page's pictures were still to be decoded from it: a decoding in that gap found no file
-    // and the picture stayed blank. The other pages are unpacked afresh; the open page's files stay.
+    // and the picture stayed blank. The other pages' working copies go, to be unpacked afresh when asked for;
+    // the open page's files stay.
     page(QStringLiteral("Home"), QStringLiteral("Home page"));
     const QString about = page(QStringLiteral("About"), QStringLiteral("About page"));
     SKTWindowController& window = openWebsite();
@@ -94,6 +95,9 @@ TEST_F(WebsiteWorkingCopyTest, ARescanKeepingTheOpenPageLeavesItsWorkingCopyAsIt
                                    keptStem + QStringLiteral(".png"), keptStem + QStringLiteral("@2x.png")};
     for (const QString& file : keptFiles)
         holdSecondName(working.filePath(file));
+    ASSERT_FALSE(window.pageList()
+                     .unpackPage(*window.grabVelkButtonWithPageName(QStringLiteral("Home.velkpage")))
+                     .isEmpty());
     const QString otherPicture = working.filePath(QStringLiteral("Home/image1o.png"));
     holdSecondName(otherPicture);
     const QString stray = working.filePath(QStringLiteral("stray.txt"));
@@ -109,7 +113,7 @@ TEST_F(WebsiteWorkingCopyTest, ARescanKeepingTheOpenPageLeavesItsWorkingCopyAsIt
     EXPECT_EQ(tileNames(window), (QStringList{"About.velkpage", "Home.velkpage"}));
     EXPECT_EQ(window.grabVelkButtonWithPageName(QStringLiteral("About.velkpage"))->imagePath(),
               working.filePath(keptStem + QStringLiteral("@2x.png")));
-    EXPECT_EQ(namesOf(otherPicture), nlink_t(1));
+    EXPECT_FALSE(QFileInfo::exists(otherPicture));
     EXPECT_FALSE(QFileInfo::exists(stray));
     // No second working copy of the kept page was unpacked beside it.
     EXPECT_EQ(working.entryList({QStringLiteral("About*")}, QDir::AllEntries).size(), 4);

@@ -295,6 +295,11 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
     m_run->records = DataCentre::catalogFileList();
     m_run->maximumWidth = PhotoPicture::maximumWidth(DataCentre::profile().maxImportedImageWidth);
     const QDir workingFolder(window->pageList().openWebsiteFolderTempPath());
+    // The photos the day pages keep already are looked for in their unpacked folders.
+    for (const VelkNSButton* tile : window->pageList().siteIconArray()) {
+        if (readDayPageName(QFileInfo(tile->pageName()).completeBaseName()))
+            window->pageList().unpackPage(*tile);
+    }
     for (const SitePage& day : dayPages(window->pageList()))
         m_run->dayPageFolders << workingFolder.filePath(QFileInfo(day.pagePublishFileName).completeBaseName());
 
@@ -506,6 +511,9 @@ bool PhotoPages::openDayPage(const QString& day, int part)
     const QString path = dayPagePath(day, part);
     if (document.fileLocation() != path) {
         // A page whose pictures already come to the limit takes no photo: it is not even opened.
+        if (const VelkNSButton* tile =
+                window.pageList().grabVelkButtonWithPageName(QFileInfo(path).fileName()))
+            window.pageList().unpackPage(*tile);
         const QString unpacked =
             QDir(window.pageList().openWebsiteFolderTempPath()).filePath(QFileInfo(path).completeBaseName());
         if (PagePictures::storedPixels(unpacked) >= PageLimits::kDecodedPixelsPerPage) {

@@ -84,6 +84,22 @@ bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolde
                                          DataCentre::profile().responsiveDesign);
 }
 
+QString unpackWebsitePage(const QString& documentPath, const QString& websiteFolder,
+                          const QString& pageFileName)
+{
+    if (websiteFolder.isEmpty() || pageFileName.isEmpty())
+        return {};
+    const QString pagePath = QDir(websiteFolder).filePath(pageFileName);
+    if (QFileInfo(pagePath).isFile())
+        return pagePath;
+    // Signed before it is unpacked: a document another program stores meanwhile is not taken for this one.
+    const std::optional<StoredPageSignature> unpackedFrom = StoredPageSignature::of(documentPath);
+    if (!restoreWebsitePage(documentPath, websiteFolder, pageFileName))
+        return {};
+    StoredPageSignatures::remember(pagePath, unpackedFrom);
+    return pagePath;
+}
+
 bool takeStoredVersion(const QString& documentPath, const QString& websiteFolder, const QString& pageFileName)
 {
     const QString workingCopy = QDir(websiteFolder).filePath(pageFileName);

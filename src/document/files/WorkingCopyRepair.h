@@ -24,6 +24,13 @@ QStringList restoreFiles(const QString& documentPath, const QString& pageName, c
 bool restoreWebsitePage(const QString& documentPath, const QString& websiteFolder,
                         const QString& pageFileName);
 
+// The page file of a website page's working copy: unpacked from its document, as restoreWebsitePage does, the
+// first time the window or a command asks for the page's files, and found where it lies afterwards. Signed
+// as it is unpacked, so the page is saved over its document only while that is still the one unpacked. Empty
+// when the document cannot be unpacked.
+QString unpackWebsitePage(const QString& documentPath, const QString& websiteFolder,
+                          const QString& pageFileName);
+
 // Unpacks a website page again, as restoreWebsitePage does, when another program stored its document since
 // the working copy was unpacked from it or packed into it, so that what is read from the working copy is
 // what is stored. True when the working copy holds the stored version now, or nothing is known of where it

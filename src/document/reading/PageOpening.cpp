@@ -401,8 +401,9 @@ void PageOpening::applyAutoBaseTemplate()
         // Its working copy went with the website's: it comes again from its document beside this page's.
         const QString document =
             QFileInfo(m_content.fileLocation()).dir().filePath(DataCentre::profile().baseTemplateFile);
-        if (!WorkingCopyRepair::restoreWebsitePage(document, settings().openWebsiteFolderTempPath(),
-                                                   kBaseTemplateFile))
+        if (WorkingCopyRepair::unpackWebsitePage(document, settings().openWebsiteFolderTempPath(),
+                                                 kBaseTemplateFile)
+                .isEmpty())
             return;
     }
     // A base template that cannot be read leaves the page as it is, and says so in the log.

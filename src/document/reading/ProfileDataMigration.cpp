@@ -155,10 +155,17 @@ bool removeOldDovrinprofileStringFromFile(const QString& path)
     return PageText::write(path, text.mid(blockEnd + close.size()));
 }
 
+ProfileDataMigration migrationOf(const QString& text)
+{
+    if (!oldDovrinprofileFlag(text) || !text.contains(close))
+        return {false, grabPageTitle(text)};
+    return {true, grabPageTitleFromDovrimprofile(grabOldDovrinprofileData(text))};
+}
+
 ProfileDataMigration migrateOldProfileData(const QString& path)
 {
     const QString text = PageText::read(path);
-    if (!oldDovrinprofileFlag(text) || !text.contains(close))
+    if (!migrationOf(text).oldProfile)
         return {false, grabPageTitle(text)};
     const Person person = grabOldDovrinprofileData(text);
     // The old block goes only once its data are safely in the file.

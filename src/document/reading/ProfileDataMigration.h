@@ -33,6 +33,9 @@ struct ProfileDataMigration {
     bool oldProfile = false; // the page carried the old block and was converted
     QString pageTitle;
 };
+// What converting the page text would give, nothing written: whether it carries a complete old block, and
+// the page title.
+ProfileDataMigration migrationOf(const QString& text);
 // Converts the page file at the path when it carries a complete old block (keyed blocks appended, then
 // the old block removed) and gives the page title either way.
 ProfileDataMigration migrateOldProfileData(const QString& path);

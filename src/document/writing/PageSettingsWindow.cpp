@@ -5,6 +5,7 @@
 #include "document/core/GraphicClasses.h"
 #include "document/core/PageSettingsPanel.h"
 #include "document/files/PageBackgroundPicture.h"
+#include "document/files/WorkingCopyRepair.h"
 #include "document/format/PageMarkers.h"
 #include "document/reading/PageOpening.h"
 #include "document/reading/StringServices.h"
@@ -115,11 +116,14 @@ PageSettingsValues PageSettingsWindow::pagePreferencesValues()
     const bool inheritsAll = m_settings.useBaseTemplateFlag() == 1 &&
                              m_settings.inheritCustomHeaderCodeFlag() == 1 &&
                              m_settings.inheritMetadataFlag() == 1;
+    // The website's base template shows its own values, unpacked for them when no page asked for it yet.
     const QString baseTemplate =
         m_settings.openWebsiteFolderTempPath().isEmpty()
             ? QString()
-            : QDir(m_settings.openWebsiteFolderTempPath()).filePath(kBaseTemplateSource);
-    if (!inheritsAll && !baseTemplate.isEmpty() && QFileInfo::exists(baseTemplate)) {
+            : WorkingCopyRepair::unpackWebsitePage(
+                  QFileInfo(m_content.fileLocation()).dir().filePath(DataCentre::profile().baseTemplateFile),
+                  m_settings.openWebsiteFolderTempPath(), kBaseTemplateSource);
+    if (!inheritsAll && !baseTemplate.isEmpty()) {
         v.baseHeaderCode = DataCentre::grabCustomHeaderCode(baseTemplate);
         v.baseTemplateMetaKeywords = DataCentre::grabMetaKeywords(baseTemplate);
         v.baseTemplateMetaDescription = DataCentre::grabMetaDescription(baseTemplate);

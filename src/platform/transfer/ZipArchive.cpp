@@ -496,3 +496,76 @@ bool ZipArchive::unzipEntry(const PlannedEntry& entry, UnpackedItems& created)
         return fail(QStringLiteral("Cannot write %1: %2").arg(targetPath, out.errorString()));
     return true;
 }
+
+QStringList ZipArchive::entryNames()
+{
+    m_lastError.clear();
+    if (!m_opened) {
+        fail(QStringLiteral("No archive is open"));
+        return {};
+    }
+    const zip_int64_t count = zip_get_num_entries(m_opened, 0);
+    if (count > ArchiveLimits::kMostEntries) {
+        fail(QStringLiteral("The archive holds %1 entries, more than the %2 an archive may hold")
+                 .arg(count)
+                 .arg(ArchiveLimits::kMostEntries));
+        return {};
+    }
+    QStringList names;
+    for (zip_int64_t i = 0; i < count; ++i) {
+        if (const char* name = zip_get_name(m_opened, zip_uint64_t(i), ZIP_FL_ENC_GUESS))
+            names.append(QString::fromUtf8(name));
+    }
+    return names;
+}
+
+std::optional<QByteArray> ZipArchive::readEntry(const QString& name, qint64 mostBytes)
+{
+    m_lastError.clear();
+    if (!m_opened) {
+        fail(QStringLiteral("No archive is open"));
+        return std::nullopt;
+    }
+    const zip_int64_t index = zip_name_locate(m_opened, name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (index < 0 || zip_stat_index(m_opened, zip_uint64_t(index), 0, &stat) != 0 ||
+        !(stat.valid & ZIP_STAT_SIZE)) {
+        fail(QStringLiteral("The archive holds no entry %1").arg(name));
+        return std::nullopt;
+    }
+    if (stat.size > zip_uint64_t(ArchiveLimits::kLargestEntryBytes)) {
+        fail(QStringLiteral("%1 unpacks to %2 bytes, more than %3")
+                 .arg(name)
+                 .arg(stat.size)
+                 .arg(ArchiveLimits::kLargestEntryBytes));
+        return std::nullopt;
+    }
+    std::unique_ptr<zip_file_t, EntryFileCloser> file(zip_fopen_index(m_opened, zip_uint64_t(index), 0));
+    if (!file) {
+        fail(QStringLiteral("Cannot read %1 from the archive: %2").arg(name, libzipText(m_opened)));
+        return std::nullopt;
+    }
+    QByteArray bytes(qsizetype(std::min<qint64>(qint64(stat.size), std::max<qint64>(mostBytes, 0))), '\0');
+    qint64 filled = 0;
+    while (filled < bytes.size()) {
+        const zip_int64_t read =
+            zip_fread(file.get(), bytes.data() + filled, zip_uint64_t(bytes.size() - filled));
+        if (read < 0) {
+            fail(QStringLiteral("Cannot read %1 from the archive: %2")
+                     .arg(name, QString::fromUtf8(zip_file_strerror(file.get()))));
+            return std::nullopt;
+        }
+        if (read == 0)
+            break;
+        filled += read;
+    }
+    if (filled != bytes.size()) {
+        fail(QStringLiteral("%1 holds %2 bytes, not the %3 the archive declares for it")
+                 .arg(name)
+                 .arg(filled)
+                 .arg(stat.size));
+        return std::nullopt;
+    }
+    return bytes;
+}

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -46,6 +48,11 @@ public:
     // file and folder it made.
     int unzip(const QString& destination);
     void closeZip();
+    // The names of the opened archive's entries, a folder's ending in "/"; empty on failure.
+    QStringList entryNames();
+    // The first bytes of the named entry of the opened archive, as many as it holds up to mostBytes; none
+    // when the archive has no such entry, it cannot be read, or it declares more than an entry may hold.
+    std::optional<QByteArray> readEntry(const QString& name, qint64 mostBytes);
 
     QString lastErrorText() const { return m_lastError; }
 

@@ -54,6 +54,8 @@ VELK_ZIP_FORWARD(int, zip_file_get_external_attributes,
                  (zip_t * archive, zip_uint64_t index, zip_flags_t flags, zip_uint8_t* system,
                   zip_uint32_t* attributes),
                  (archive, index, flags, system, attributes), -1)
+VELK_ZIP_FORWARD(zip_int64_t, zip_name_locate, (zip_t * archive, const char* name, zip_flags_t flags),
+                 (archive, name, flags), -1)
 VELK_ZIP_FORWARD(void, zip_stat_init, (zip_stat_t * stat), (stat), void())
 VELK_ZIP_FORWARD(int, zip_stat_index, (zip_t * archive, zip_uint64_t index, zip_flags_t flags, zip_stat_t* stat),
                  (archive, index, flags, stat), -1)

@@ -392,6 +392,7 @@ std::optional<QList<PublishItems::SitePage>> DocumentPublish::preparePages(const
         if (!QFileInfo(website.filePath(tile->documentName())).isFile())
             continue;
         // Each page by its own page file: a form page's is its ".php", whichever page is open.
+        shown.pageList().unpackPage(*tile);
         const QString workingCopy = tile->pageLocalFileName();
         const QString localName =
             QFileInfo(tile->documentName()).completeBaseName() + u'.' + QFileInfo(workingCopy).suffix();

@@ -36,14 +36,14 @@ QString GroupFormCheck::shownDocumentName() const
     return m_document ? QFileInfo(m_document->fileLocation()).fileName() : QString();
 }
 
-bool GroupFormCheck::lacksAddress(const QString& documentName, const QString& pageFileName) const
+bool GroupFormCheck::lacksAddress(const VelkNSButton& tile) const
 {
     // The page shown goes out as the window holds it, settings not yet saved included.
-    if (m_document && documentName == shownDocumentName())
+    if (m_document && tile.documentName() == shownDocumentName())
         return m_document->formSettingsWindow().lacksResponseAddress();
-    if (QFileInfo(pageFileName).suffix() != kFormPageExtension)
+    if (QFileInfo(tile.pageLocalFileName()).suffix() != kFormPageExtension)
         return false;
-    const QString text = PageText::read(QDir(m_pages.openWebsiteFolderTempPath()).filePath(pageFileName));
+    const QString text = PageText::read(m_pages.unpackPage(tile));
     return !FormMailSending::isAddressList(PageReading::formResponseAddress(text));
 }
 
@@ -51,7 +51,7 @@ QList<GroupFormCheck::Form> GroupFormCheck::formsLackingAddress() const
 {
     QList<Form> forms;
     for (const VelkNSButton* tile : m_pages.siteIconArray()) {
-        if (tile && lacksAddress(tile->documentName(), tile->pageLocalFileName()))
+        if (tile && lacksAddress(*tile))
             forms.append({tile->documentName(), tile->pagePublishFileName()});
     }
     return forms;

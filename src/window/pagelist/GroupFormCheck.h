@@ -6,6 +6,7 @@
 class PageList;
 class QWidget;
 class SKTDocument;
+class VelkNSButton;
 
 // Before the website's pages go out together, exported or published: every form among them whose answers
 // have no address to be mailed to is named in one alert, before anything is written or sent. The user opens
@@ -29,7 +30,7 @@ private:
     // The website's forms without a valid response address, in page order: the page shown as the window
     // holds it now, every other as its working copy holds it.
     QList<Form> formsLackingAddress() const;
-    bool lacksAddress(const QString& documentName, const QString& pageFileName) const;
+    bool lacksAddress(const VelkNSButton& tile) const;
     QString shownDocumentName() const;
     // Opens the form in the window, where it is not the page shown, and its form settings.
     void showFormSettingsOf(const QString& documentName);

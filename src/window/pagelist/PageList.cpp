@@ -176,7 +176,7 @@ QImage PageList::findCurrentlySelectedVelkButtonImage(const QString& pageFileNam
     const VelkNSButton* tile = findCurrentlySelectedVelkButton(pageFileName);
     if (!tile)
         return {};
-    return tile->imagePath().isEmpty() ? tile->image() : QImage(tile->imagePath());
+    return tile->imagePath().isEmpty() ? tile->image() : TilePictures::screenshotOf(*tile);
 }
 
 int PageList::currentlySelectedVelkButtonIndex(const QString& pageFileName) const
@@ -291,6 +291,12 @@ QString PageList::migratePage(const QString& documentPath) const
     return ProjectFolder::migratePage(documentPath, m_openWebsiteFolderTempPath);
 }
 
+QString PageList::unpackPage(const VelkNSButton& tile) const
+{
+    return ProjectFolder::unpackPage(m_openWebsiteFolderPath, m_openWebsiteFolderTempPath,
+                                     tile.documentName(), tile.pageLocalFileName());
+}
+
 QString PageList::grabPageWidth(const QString& text)
 {
     return ProjectFolder::grabPageWidth(text);
@@ -323,8 +329,9 @@ void PageList::pickUpFileList(const QString& projectPath, const ProjectFolder::K
                             projectPath);
     // A tile's screenshot is read when the tile is first shown: the list is usable before any is read.
     const QScopedValueRollback reading(m_readingPages, true);
+    ProjectFolder::PageScan pages(projectPath, m_openWebsiteFolderTempPath, kept);
     for (const QString& name : std::as_const(names)) {
-        PageTileRecord record = ProjectFolder::readPage(projectPath, m_openWebsiteFolderTempPath, name, kept);
+        PageTileRecord record = pages.readPage(name);
         record.pageNumber = int(m_siteIconArray.size());
         m_pageNameArray.append(record.documentName);
         VelkNSButton* tile = makeTile(record);
@@ -345,6 +352,8 @@ VelkNSButton* PageList::makeTile(const PageTileRecord& record)
     tile->setDocumentName(record.documentName);
     tile->setFileTime(record.fileTime);
     tile->setImagePath(record.imagePath);
+    tile->setStoredDocumentPath(QDir(m_openWebsiteFolderPath).filePath(record.documentName));
+    tile->setScreenshotEntry(record.screenshotEntry);
     tile->setPageTitle(record.pageTitle);
     tile->setPageWidth(record.pageWidth);
     tile->setUseBaseTemplateFlag(record.useBaseTemplateFlag);
@@ -512,6 +521,9 @@ void PageList::sortByFileName()
 void PageList::packageAllWebsiteDocuments()
 {
     for (const VelkNSButton* tile : siteIconArray()) {
+        // A page never unpacked is its document as it stands.
+        if (!QFileInfo(QDir(m_openWebsiteFolderTempPath).filePath(tile->pageLocalFileName())).isFile())
+            continue;
         const QString pageFolder = QDir(m_openWebsiteFolderTempPath)
                                        .filePath(QFileInfo(tile->pageLocalFileName()).completeBaseName());
         DataCentre::packageDocument(pageFolder, QDir(m_openWebsiteFolderPath).filePath(tile->documentName()));

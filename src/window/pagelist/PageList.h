@@ -129,6 +129,10 @@ public:
     QString resetAndGrabCurrentWebsiteFolderPath(const QString& keptPageFileName = {});
     void pickUpFileList(const QString& projectPath, const ProjectFolder::KeptPage& kept = {});
     QString migratePage(const QString& documentPath) const;
+    // The tile's page as files in the working folder, for the window or a command that reads them: unpacked
+    // from its document the first time, found there afterwards. The page file's path; empty when the
+    // document cannot be unpacked.
+    QString unpackPage(const VelkNSButton& tile) const;
     static QString grabPageWidth(const QString& text);
     void grabPageOrderIndexFile();
     void writePageOrderIndexFile() const;

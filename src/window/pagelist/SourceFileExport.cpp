@@ -105,8 +105,11 @@ void SourceFileExport::exportAllFileTo()
     job.workingCopyFolder = m_pageList.openWebsiteFolderTempPath();
     job.tempFilesFolder = versions->path();
     job.responsive = profile.responsiveDesign;
-    for (const VelkNSButton* tile : m_pageList.siteIconArray())
+    for (const VelkNSButton* tile : m_pageList.siteIconArray()) {
+        // The worker copies the pages' files: each lies unpacked before it starts.
+        m_pageList.unpackPage(*tile);
         job.pages.append({tile->pageLocalFileName(), tile->pagePublishFileName()});
+    }
     moveFilesToExportedLocation(job, versions);
 }
 

@@ -14,10 +14,15 @@ constexpr int kThumbnailSide = 190;
 // The tile's picture read from the screenshot at the path, now; null when it cannot be read.
 QImage read(const QString& screenshotPath);
 
+// The tile's screenshot at its own size, read now from its file, or from its page document while the page
+// is not unpacked; null when it cannot be read.
+QImage screenshotOf(const VelkNSButton& tile);
+
 // The tile's picture, read now when the tile has not read it yet.
 QImage pictureOf(VelkNSButton& tile);
 
-// The tile knows its picture's size at once, from the screenshot's header, and is placed by it; the
+// The tile knows its picture's size at once, from the screenshot's header (in the page document while the
+// page is not unpacked), and is placed by it; the
 // picture itself is read on a worker thread when the tile is first painted without it, and given to the
 // tile when it is read. So a project of a thousand pages is listed, and usable, without reading the
 // pictures of the pages no one looks at. A tile that goes first is given nothing. Once for each tile.

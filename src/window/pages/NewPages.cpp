@@ -352,7 +352,6 @@ bool NewPages::needToForceRefresh() const
 {
     const QList<VelkNSButton*> tiles = m_pageList.siteIconArray();
     return std::any_of(tiles.begin(), tiles.end(), [&](const VelkNSButton* tile) {
-        return !DataCentre::isBootStrapBeingUsed(
-            QDir(m_pageList.openWebsiteFolderTempPath()).filePath(tile->pageLocalFileName()));
+        return !DataCentre::isBootStrapBeingUsed(m_pageList.unpackPage(*tile));
     });
 }

@@ -2,8 +2,9 @@
 
 #include "window/pages/PageNames.h"
 
+#include "document/files/PackedPage.h"
 #include "document/files/PagePackaging.h"
-#include "document/files/StoredPageSignature.h"
+#include "document/files/WorkingCopyRepair.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/PageText.h"
 #include "document/reading/ProfileDataMigration.h"
@@ -33,6 +34,8 @@ const QString kFileTimeFormat = QStringLiteral("MMM dd yyyy h:mm AP");
 const QString kRetina = QStringLiteral("@2x");
 constexpr int kMinimumListWidth = 50;
 constexpr int kPathKeyLength = 8;
+// Page names are counted on from 4 when the working folder holds a page of that name already.
+constexpr int kFirstCounter = 4;
 
 QString sourceExtensionOf(const QString& documentName)
 {
@@ -42,13 +45,6 @@ QString sourceExtensionOf(const QString& documentName)
     if (extension == DataCentre::profile().documentExtension)
         return QStringLiteral("html");
     return {};
-}
-
-// The thumbnail path without its extension and without "@2x": the stem of the page's files.
-QString pageStem(const QString& thumbnailPath)
-{
-    const QFileInfo thumbnail(thumbnailPath);
-    return QDir(thumbnail.path()).filePath(thumbnail.completeBaseName().remove(kRetina));
 }
 
 } // namespace
@@ -171,61 +167,93 @@ QString grabPageWidth(const QString& text)
     return width;
 }
 
-PageTileRecord readPage(const QString& projectPath, const QString& workingFolder, const QString& documentName,
-                        const KeptPage& kept)
+PageScan::PageScan(const QString& projectPath, const QString& workingFolder, const KeptPage& kept)
+    : m_projectPath(projectPath)
+    , m_workingFolder(workingFolder)
+    , m_kept(kept)
+{
+    if (!kept.pageFileName.isEmpty())
+        m_takenStems.insert(QFileInfo(kept.pageFileName).completeBaseName());
+}
+
+QString PageScan::takeStem(const QString& name)
+{
+    // A name is taken by a page read before, or by a page file of either kind or a page folder that lies in
+    // the working folder already.
+    const QDir folder(m_workingFolder);
+    const auto taken = [&](const QString& candidate) {
+        return m_takenStems.contains(candidate) ||
+               QFileInfo::exists(folder.filePath(candidate + QStringLiteral(".html"))) ||
+               QFileInfo::exists(folder.filePath(candidate + QStringLiteral(".php"))) ||
+               QFileInfo(folder.filePath(candidate)).isDir();
+    };
+    QString stem = name;
+    for (int counter = kFirstCounter; taken(stem); ++counter)
+        stem = name + QString::number(counter);
+    m_takenStems.insert(stem);
+    return stem;
+}
+
+PageTileRecord PageScan::readPage(const QString& documentName)
 {
     const ProductProfile& profile = DataCentre::profile();
-    const QString documentPath = QDir(projectPath).filePath(documentName);
+    const QString documentPath = QDir(m_projectPath).filePath(documentName);
     const QFileInfo document(documentPath);
+    const QString base = document.completeBaseName();
+    const QDir working(m_workingFolder);
     PageTileRecord record;
-    std::optional<StoredPageSignature> unpackedFrom;
     record.documentName = documentName;
     record.modified = document.lastModified();
     record.fileTime = fileTimeText(record.modified);
-    if (documentName == kept.documentName && !kept.pageFileName.isEmpty()) {
-        const QString stem = QDir(workingFolder).filePath(QFileInfo(kept.pageFileName).completeBaseName());
+    QString sourceExtension = sourceExtensionOf(documentName);
+    record.pageLocalFileName = base + u'.' + sourceExtension;
+
+    QString text;
+    DataCentre::ProfileDataMigration migration;
+    if (documentName == m_kept.documentName && !m_kept.pageFileName.isEmpty()) {
+        const QString stem = working.filePath(QFileInfo(m_kept.pageFileName).completeBaseName());
         const QString retina = stem + kRetina + QStringLiteral(".png");
         record.imagePath = QFileInfo::exists(retina) ? retina : stem + QStringLiteral(".png");
+        record.pageLocalFileName = m_kept.pageFileName;
+        sourceExtension = QFileInfo(m_kept.pageFileName).suffix();
+        text = PageText::read(working.filePath(m_kept.pageFileName));
+        // Its working copy was converted when it was unpacked.
+        migration = DataCentre::migrateOldProfileData(working.filePath(m_kept.pageFileName));
     } else {
-        // Signed before it is unpacked: the page read from this working copy is saved over the document
-        // only while the document is still this one.
-        unpackedFrom = StoredPageSignature::of(documentPath);
-        record.imagePath = migratePage(documentPath, workingFolder);
+        const QStringList pageFileExtensions =
+            profile.responsiveDesign ? QStringList{QStringLiteral("html"), QStringLiteral("php")}
+                                     : QStringList{sourceExtension};
+        const std::optional<PackedPage> packed = PackedPage::read(documentPath, pageFileExtensions);
+        if (!packed || packed->pageFileEntry.isEmpty()) {
+            record.pagePublishFileName = record.pageLocalFileName;
+            return record;
+        }
+        if (profile.responsiveDesign)
+            sourceExtension = packed->hasHtmlPage ? QStringLiteral("html") : QStringLiteral("php");
+        const QString stem = takeStem(base);
+        record.pageLocalFileName = stem + u'.' + sourceExtension;
+        record.screenshotEntry = packed->screenshotEntry;
+        record.imagePath =
+            working.filePath(stem + (packed->screenshotEntry.endsWith(kRetina + QStringLiteral(".png"))
+                                         ? kRetina + QStringLiteral(".png")
+                                         : QStringLiteral(".png")));
+        text = packed->text;
+        migration = DataCentre::migrationOf(text);
     }
 
-    QString sourceExtension = sourceExtensionOf(documentName);
-    const QString stem = pageStem(record.imagePath);
-    if (profile.responsiveDesign)
-        sourceExtension = QFileInfo::exists(stem + QStringLiteral(".html")) ? QStringLiteral("html")
-                                                                            : QStringLiteral("php");
-    const QString base = document.completeBaseName();
-    record.pageLocalFileName = base + u'.' + sourceExtension;
     QString publishExtension = sourceExtension;
-    if (!record.imagePath.isEmpty()) {
-        const QString sourcePath = stem + u'.' + sourceExtension;
-        record.pageLocalFileName = QFileInfo(sourcePath).fileName();
-        if (unpackedFrom)
-            StoredPageSignatures::remember(sourcePath, unpackedFrom);
-        const QString text = PageText::read(sourcePath);
-        if (!text.isNull()) {
-            if (DataCentre::oldDovrinprofileFlag(text)) {
-                const DataCentre::ProfileDataMigration migration =
-                    DataCentre::migrateOldProfileData(sourcePath);
-                record.pageTitle = migration.pageTitle;
-                record.oldDovrinprofileFlag = migration.oldProfile;
-            } else {
-                record.pageTitle = DataCentre::grabPageTitle(text);
-            }
-            record.pageWidth = grabPageWidth(text);
-            // The migration leaves the trailer's markers as they were.
-            const DataCentre::PageMarkerFlags markers = DataCentre::grabMarkerFlags(text);
-            record.useBaseTemplateFlag = markers.useBaseTemplate ? 1 : 0;
-            record.inheritMetadataFlag = markers.inheritMetadata ? 1 : 0;
-            record.inheritCustomHeaderCodeFlag = markers.inheritCustomHeaderCode ? 1 : 0;
-            // A form page runs in PHP, whatever publish extension it was given.
-            if (!markers.publishExt.isEmpty() && sourceExtension != u"php")
-                publishExtension = markers.publishExt;
-        }
+    if (!text.isNull()) {
+        record.pageTitle = migration.pageTitle;
+        record.oldDovrinprofileFlag = migration.oldProfile;
+        record.pageWidth = grabPageWidth(text);
+        // The conversion of old profile data leaves the trailer's markers as they were.
+        const DataCentre::PageMarkerFlags markers = DataCentre::grabMarkerFlags(text);
+        record.useBaseTemplateFlag = markers.useBaseTemplate ? 1 : 0;
+        record.inheritMetadataFlag = markers.inheritMetadata ? 1 : 0;
+        record.inheritCustomHeaderCodeFlag = markers.inheritCustomHeaderCode ? 1 : 0;
+        // A form page runs in PHP, whatever publish extension it was given.
+        if (!markers.publishExt.isEmpty() && sourceExtension != u"php")
+            publishExtension = markers.publishExt;
     }
     record.pagePublishFileName = base + u'.' + publishExtension;
     return record;
@@ -235,12 +263,26 @@ QList<PageTileRecord> scan(const QString& projectPath, const QString& workingFol
                            const KeptPage& kept)
 {
     QList<PageTileRecord> records;
-    const QStringList names = listPageDocuments(projectPath, sortBy);
-    for (const QString& name : names) {
-        records.append(readPage(projectPath, workingFolder, name, kept));
+    PageScan pages(projectPath, workingFolder, kept);
+    for (const QString& name : listPageDocuments(projectPath, sortBy)) {
+        records.append(pages.readPage(name));
         records.last().pageNumber = int(records.size() - 1);
     }
     return records;
+}
+
+QString unpackPage(const QString& projectPath, const QString& workingFolder, const QString& documentName,
+                   const QString& pageLocalFileName)
+{
+    if (projectPath.isEmpty() || documentName.isEmpty())
+        return {};
+    const bool unpackedBefore = QFileInfo(QDir(workingFolder).filePath(pageLocalFileName)).isFile();
+    const QString pagePath = WorkingCopyRepair::unpackWebsitePage(QDir(projectPath).filePath(documentName),
+                                                                  workingFolder, pageLocalFileName);
+    // Old profile data are converted as the page is unpacked, as its tile read them.
+    if (!unpackedBefore && !pagePath.isEmpty() && DataCentre::oldDovrinprofileFlag(PageText::read(pagePath)))
+        DataCentre::migrateOldProfileData(pagePath);
+    return pagePath;
 }
 
 QString orderIndexText(const QStringList& documentNames)

@@ -3,16 +3,18 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
-// One page document of a website folder as the page list shows it: what the scan reads of its working
-// copy.
+// One page document of a website folder as the page list shows it: what the scan reads of the document, or
+// of its working copy where the page is kept open.
 struct PageTileRecord {
     QString documentName;        // file name of the page document, with extension
-    QString imagePath;           // the thumbnail of the working copy
+    QString imagePath;           // the thumbnail of the working copy, once the page is unpacked
+    QString screenshotEntry;     // the thumbnail's entry in the page document; empty when read from disk
     QString pagePublishFileName; // base name + "." + publish extension
     QString pageLocalFileName;   // the working copy's page file: base name + "." + source extension
     QString pageTitle;
@@ -75,13 +77,33 @@ struct KeptPage {
     QString documentName;
     QString pageFileName;
 };
-// The tile record of one page document of the project, its working copy made in the working folder, or,
-// for the kept page, read from the working copy it has.
-PageTileRecord readPage(const QString& projectPath, const QString& workingFolder, const QString& documentName,
-                        const KeptPage& kept = {});
+// Reads the tile records of a project's pages, one by one, from their documents without unpacking them:
+// the working folder holds only the pages the window or a command asked for (unpackPage). Each page is
+// given the page file name its working copy will have, one that no page read before uses (a page named
+// like another goes on with a counter from 4), so that "a.velkpage" and "a.quarnel" never share a folder.
+class PageScan {
+public:
+    PageScan(const QString& projectPath, const QString& workingFolder, const KeptPage& kept = {});
+    // The tile record of the page document of the project; the kept page's from the working copy it has.
+    PageTileRecord readPage(const QString& documentName);
+
+private:
+    // The first free name for the page's files, taken from now on.
+    QString takeStem(const QString& name);
+
+    const QString m_projectPath;
+    const QString m_workingFolder;
+    const KeptPage m_kept;
+    QSet<QString> m_takenStems;
+};
 // Every page of the project in scan order (`sortBy` as above), numbered by its scan position.
 QList<PageTileRecord> scan(const QString& projectPath, const QString& workingFolder,
                            const QString& sortBy = {}, const KeptPage& kept = {});
+// The page's files in the working folder under the page file name its record gives, unpacked from its
+// document the first time they are asked for (its old profile data converted then) and found there
+// afterwards: the page file's path, empty when the document cannot be unpacked.
+QString unpackPage(const QString& projectPath, const QString& workingFolder, const QString& documentName,
+                   const QString& pageLocalFileName);
 
 // The text of "order.index" for the page names in order: "name,position\n" per page.
 QString orderIndexText(const QStringList& documentNames);

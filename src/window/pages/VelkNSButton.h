@@ -29,6 +29,8 @@ public:
     X(QString, imageName, setImageName)                                                                      \
     X(QString, documentName, setDocumentName)                                                                \
     X(QString, imagePath, setImagePath)                                                                      \
+    X(QString, storedDocumentPath, setStoredDocumentPath)                                                    \
+    X(QString, screenshotEntry, setScreenshotEntry)                                                          \
     X(int, useBaseTemplateFlag, setUseBaseTemplateFlag)                                                      \
     X(int, inheritMetadataFlag, setInheritMetadataFlag)                                                      \
     X(int, inheritCustomHeaderCodeFlag, setInheritCustomHeaderCodeFlag)                                      \

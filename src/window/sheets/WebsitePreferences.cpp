@@ -45,8 +45,11 @@ struct RowWrite {
 
 // Writes the row's switches, title and publishing extension into the page source where they differ from
 // what the page holds (all of them for a new page); `changed` tells whether any differed.
-RowWrite applyRowToPageSource(const WebsiteSettingsRow& row, const QString& source, bool everything)
+// The page file is asked for only when the row has something to write into it.
+RowWrite applyRowToPageSource(const WebsiteSettingsRow& row, const std::function<QString()>& pageSource,
+                              bool everything)
 {
+    QString source;
     const auto flag = [](bool on) { return on ? 1 : 0; };
     const struct {
         bool differs;
@@ -67,7 +70,9 @@ RowWrite applyRowToPageSource(const WebsiteSettingsRow& row, const QString& sour
         if (!everything && !change.differs)
             continue;
         result.changed = result.changed || change.differs;
-        result.failed = !change.write() || result.failed;
+        if (source.isNull())
+            source = pageSource();
+        result.failed = source.isEmpty() || !change.write() || result.failed;
     }
     return result;
 }
@@ -173,7 +178,9 @@ void WebsitePreferences::saveWebsitePreferences()
             continue;
         const QString target = QDir(folder).filePath(name);
         const QString page = m_newPages.prepTempDocPath(target, QFileInfo(row->pageLocalFileName).suffix());
-        const RowWrite written = page.isEmpty() ? RowWrite{false, true} : applyRowToPageSource(*row, page, true);
+        const RowWrite written = page.isEmpty() ? RowWrite{false, true}
+                                                : applyRowToPageSource(
+                                                      *row, [&] { return page; }, true);
         if (written.failed || !m_newPages.zipDoc(target, page))
             Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(&m_window);
         else if (written.changed)
@@ -211,7 +218,8 @@ void WebsitePreferences::saveWebsitePreferences()
             continue;
         const QString source =
             QDir(m_pageList.openWebsiteFolderTempPath()).filePath(tile->pageLocalFileName());
-        const RowWrite written = applyRowToPageSource(*row, source, false);
+        const RowWrite written = applyRowToPageSource(
+            *row, [&] { return m_pageList.unpackPage(*tile); }, false);
         bool changed = written.changed;
         if (changed && (written.failed || !DataCentre::packageDocument(withoutExtension(source),
                                                                        QDir(folder).filePath(name)))) {
