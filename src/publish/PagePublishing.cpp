@@ -16,6 +16,9 @@
 #include "publish/share/DocumentSharing.h"
 #include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
+#include "window/SKTWindowController.h"
+#include "window/pagelist/PageList.h"
+#include "window/pages/VelkNSButton.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,6 +151,13 @@ void PagePublishing::showWebPreview()
                          : QFileInfo(m_document.pagePath()).path();
     if (m_document.pagePath().isEmpty() || QDir(source).relativeFilePath(written).startsWith(QLatin1String("..")))
         source = QFileInfo(written).path();
+    // The previewed page's links reach the website's other pages: those never opened are unpacked for it.
+    if (source == m_document.openWebsiteFolderTempPath()) {
+        if (const auto* shown = dynamic_cast<const SKTWindowController*>(m_document.windowController())) {
+            for (const VelkNSButton* tile : shown->siteIconArray())
+                shown->pageList().unpackPage(*tile);
+        }
+    }
     QString error;
     std::unique_ptr<QTemporaryDir> copy = PreviewCopy::copyFolder(source, error);
     if (!copy) {
