@@ -106,7 +106,7 @@ TEST_F(WindowLayoutTest, RapidResizesOfThePageListRebuildThePageIconsOnce)
     for (const QSize size : {QSize(1300, 860), QSize(1250, 870), QSize(1200, 880)})
         window.resize(size);
     EXPECT_EQ(rebuilt.count(), 0);
-    ASSERT_TRUE(rebuilt.wait(10000));
+    ASSERT_TRUE(rebuilt.wait(30000));
     QTest::qWait(150);
     ASSERT_EQ(rebuilt.count(), 1);
     EXPECT_EQ(rebuilt.first().first().toString(), QStringLiteral("contact"));

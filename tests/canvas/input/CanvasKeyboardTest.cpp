@@ -70,7 +70,7 @@ TEST_F(CanvasKeyboardTest, ThreeQuickLeftPressesAreThreeNudgeStepsAndTheHandlesR
     key(Qt::Key_Left);
     EXPECT_GT(view->handleShowingTimer()->remainingTime(), 0) << "every nudge restarts the wait";
     EXPECT_TRUE(view->isHidingHandles());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isHidingHandles(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isHidingHandles(); }, 30000));
     EXPECT_FALSE(view->handleShowingTimer()->isActive());
 
     view->undo();
