@@ -1,4 +1,5 @@
 #include "MainRoadSupport.h"
+#include "SheetProduct.h"
 #include "TextBoxTyping.h"
 
 #include "print/WindowPrinting.h"
@@ -17,17 +18,6 @@ namespace {
 // The sheet's print resolution, and how far a picture may fall short of it by rounding its pixels.
 constexpr double kSheetPixelsPerInch = 300;
 constexpr double kSheetRoundingShare = 0.05;
-
-struct SheetProduct {
-    const char* name;
-    const char* category;
-    const char* thumbnail;
-};
-
-void PrintTo(const SheetProduct& product, std::ostream* os)
-{
-    *os << product.name;
-}
 
 const SheetProduct kSheetProducts[] = {
     {"Fennick Label Designer Pro", "Classic", "Address."},

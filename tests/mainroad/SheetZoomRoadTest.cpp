@@ -1,4 +1,5 @@
 #include "MainRoadSupport.h"
+#include "SheetProduct.h"
 
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "profile/LabelTemplateHelper.h"
@@ -14,17 +15,6 @@
 // same sheet keeps the zoom the user chose.
 
 namespace {
-
-struct SheetProduct {
-    const char* name;
-    const char* category;
-    const char* thumbnail;
-};
-
-void PrintTo(const SheetProduct& product, std::ostream* os)
-{
-    *os << product.name;
-}
 
 const SheetProduct kSheetProducts[] = {
     {"Fennick Label Designer Pro", "Blank", "Blank."},
