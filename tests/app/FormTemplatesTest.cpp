@@ -361,7 +361,7 @@ protected:
                 break;
             }
         }
-        ASSERT_TRUE(post.expected.contains(kMarkup));
+        ASSERT_TRUE(post.expected.contains(kMarkup)) << served.toStdString();
 
         // A form whose thank-you is left empty thanks the visitor in the default words.
         const QString sent = form->formSentResponse().isEmpty()
@@ -372,7 +372,7 @@ protected:
         EXPECT_TRUE(answer.contains(thanks)) << answer.toStdString() << servers.web().output().toStdString();
         EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
         const QList<QJsonObject> messages = smtp.messages(1);
-        ASSERT_EQ(messages.size(), 1) << servers.web().output().toStdString();
+        ASSERT_EQ(messages.size(), 1) << servers.web().output().toStdString() << smtp.output().toStdString();
         EXPECT_EQ(smtp.logins(), kind.login ? QStringList{user} : QStringList());
         const QJsonObject headers = messages.first()["headers"].toObject();
         EXPECT_EQ(headers["Subject"].toString(), QStringLiteral("Feedback from ") + kTitle);

@@ -6,12 +6,10 @@
 #include <QStringList>
 #include <QThread>
 
+#include "support/TestPaths.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include "support/TestPaths.h"
 
 #include <functional>
 #include <memory>
@@ -31,28 +29,16 @@ inline sockaddr_in loopback(quint16 port)
     return address;
 }
 
-// A port no one listens on now; 0 when none could be had.
-inline quint16 freePort()
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof(address);
-    quint16 port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(s);
-    return port;
-}
+// A port no one listens on now that no other test process on this machine is handed while this one runs;
+// 0 when none could be had. Tests run side by side, and a port picked here is only bound once its server
+// has started, so without the reservation two processes could pick the same one.
+quint16 freePort();
 
-inline bool accepts(quint16 port)
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = loopback(port);
-    const bool connected = ::connect(s, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
-    ::close(s);
-    return connected;
-}
+// Whether a connection to the port on 127.0.0.1 is accepted.
+bool accepts(quint16 port);
+
+// Whether the process listens on the port on 127.0.0.1 itself, rather than some other process.
+bool listensOn(qint64 pid, quint16 port);
 
 class Server {
 public:
@@ -67,7 +53,8 @@ public:
         m_process.start(program, arguments);
         QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
-            if (accepts(port)) {
+            // A port taken by another program would accept too, while this server fails to bind.
+            if (accepts(port) && listensOn(m_process.processId(), port)) {
                 m_listening = true;
                 break;
             }
