@@ -22,6 +22,8 @@ protected:
         button->setPageTitle(QStringLiteral("old"));
         button->setImagePath(imagePath);
         button->resize(60, 40);
+        // As the page list gives a tile whose cell it makes.
+        button->makeLabels();
         return button;
     }
 

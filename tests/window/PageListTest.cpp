@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 
 namespace {
@@ -101,6 +102,49 @@ TEST_F(PageListTest, ATileReadsItsPictureWhenItComesIntoSight)
     window.pageListingView()->ensureWidgetVisible(last);
     EXPECT_TRUE(QTest::qWaitFor([last] { return !last->image().isNull(); }));
     EXPECT_EQ(last->image().pixelColor(1, 1), QColor(Qt::blue));
+}
+
+// A project of many pages has cells, and labels, only for the tiles near the part of the list in sight; a
+// scroll makes the cells of the tiles it brings near and takes away those it leaves far behind, each cell
+// where the whole list places it.
+TEST_F(PageListTest, ALongListMakesCellsOnlyForTheTilesNearSight)
+{
+    constexpr int pages = 80;
+    for (int i = 0; i < pages; ++i)
+        page(QStringLiteral("page%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Page %1").arg(i));
+    SKTWindowController& window = openWebsite();
+    ASSERT_EQ(window.siteIconArray().size(), pages);
+    const auto cellOf = [](const VelkNSButton* tile) {
+        return qobject_cast<const ListingIconView*>(tile->parentWidget());
+    };
+    VelkNSButton* first = window.siteIconArray().first();
+    VelkNSButton* last = window.siteIconArray().last();
+    const qsizetype made = window.pageListingIconViews().size();
+    EXPECT_GT(made, 3);
+    EXPECT_LT(made, pages / 2);
+    ASSERT_NE(cellOf(first), nullptr);
+    EXPECT_EQ(cellOf(last), nullptr);
+    EXPECT_EQ(last->pageTitleLabel(), nullptr);
+    EXPECT_EQ(first->pageTitleLabel()->parentWidget(), cellOf(first));
+    const int cellHeight = cellOf(first)->height();
+
+    QScrollBar* scrolling = window.pageListingView()->verticalScrollBar();
+    scrolling->setValue(scrolling->maximum());
+    ASSERT_NE(cellOf(last), nullptr);
+    EXPECT_EQ(cellOf(first), nullptr);
+    EXPECT_EQ(first->pageTitleLabel(), nullptr);
+    EXPECT_LT(window.pageListingIconViews().size(), pages / 2);
+    // One column of cells of one height: the last one ends where the list does.
+    const ListingIconView* lastCell = cellOf(last);
+    EXPECT_EQ(lastCell->height(), cellHeight);
+    EXPECT_EQ(lastCell->geometry().bottom() + 1 + 5, lastCell->parentWidget()->height());
+    EXPECT_EQ(last->pageTitleLabel()->parentWidget(), lastCell);
+    EXPECT_EQ(last->pageTitleLabel()->text(), last->pageTitle());
+    EXPECT_TRUE(QTest::qWaitFor([last] { return !last->image().isNull(); }));
+
+    scrolling->setValue(0);
+    EXPECT_NE(cellOf(first), nullptr);
+    EXPECT_EQ(cellOf(last), nullptr);
 }
 
 TEST_F(PageListTest, ATilePlacedBeforeTheListFilledItsLabelsHasThemInItsCell)

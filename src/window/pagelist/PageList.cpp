@@ -54,6 +54,8 @@ constexpr int kCellGap = 5;
 constexpr int kTileTop = 5;
 constexpr double kTileInset = 0.1;
 constexpr double kTileShare = 0.8;
+// Cells are made for the tiles this far above and below the part of the list in sight, at the least.
+constexpr int kCellsMadeBeyondSight = 1500;
 constexpr int kSearchFieldY = 3;
 const QRect kSettingsButtonFrame(10, 3, 30, 30);
 constexpr int kSummaryY = 40;
@@ -83,20 +85,6 @@ void styleLabel(QLabel& label, int pointSize, const LabelColors& colors = kPlain
     label.setAutoFillBackground(colors.background.isValid());
 }
 
-// Places the label under the one above it, or hides it when the product leaves it out.
-int placeLabel(QLabel* label, QWidget& cell, int y, int width, bool shown)
-{
-    if (!shown) {
-        label->hide();
-        label->setParent(nullptr);
-        return y;
-    }
-    label->setParent(&cell);
-    label->setGeometry(0, y, width, kLabelHeight);
-    label->show();
-    return y + kLabelHeight;
-}
-
 QList<VelkNSButton*> present(const QList<QPointer<VelkNSButton>>& tiles)
 {
     QList<VelkNSButton*> list;
@@ -124,6 +112,8 @@ PageList::PageList(SKTDocument* const& document, const PageListPanes& panes, Pag
           this))
 {
     buildTopBar();
+    connect(m_panes.pageListingView->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { placeCellsInSight(); });
 }
 
 // ---- Tiles
@@ -428,6 +418,7 @@ void PageList::dropTiles()
     // A tile takes its labels with it; the cells go empty.
     qDeleteAll(siteIconArray());
     qDeleteAll(pageListingIconViews());
+    m_cellPlaces.clear();
     m_siteIconArray.clear();
     m_siteIconArrayLocal.clear();
     m_pageListingIconViews.clear();
@@ -597,21 +588,9 @@ void PageList::placeTopBar()
 
 void PageList::refreshPageListingDisplay()
 {
-    const ProductProfile& profile = DataCentre::profile();
     const QList<VelkNSButton*> tiles = siteIconArray();
     showListPanes(!tiles.isEmpty());
 
-    for (VelkNSButton* tile : tiles) {
-        tile->pageNameLabel()->setText(profile.showPageExtensionInList
-                                           ? tile->pagePublishFileName()
-                                           : QFileInfo(tile->pagePublishFileName()).completeBaseName());
-        styleLabel(*tile->pageNameLabel(), 10,
-                   tile->pageName() == profile.baseTemplateFile ? kBaseTemplateLabel : kPlainLabel);
-        tile->pageTitleLabel()->setText(tile->pageTitle());
-        styleLabel(*tile->pageTitleLabel(), 12);
-        tile->fileTimeLabel()->setText(tile->fileTime());
-        styleLabel(*tile->fileTimeLabel(), 10);
-    }
     m_websiteSummaryLabel->setText(ProjectFolder::summaryText(int(tiles.size()), m_openWebsiteFolderPath));
     m_window.resetZoomScrollViewSize();
     refreshPageIcons(m_panes.searchField->text());
@@ -623,28 +602,16 @@ void PageList::refreshPageIcons(const QString& searchText)
     if (m_readingPages)
         return;
     const ProductProfile& profile = DataCentre::profile();
-    // Tiles and labels leave their cells before the cells go.
-    for (VelkNSButton* tile : siteIconArray()) {
-        tile->hide();
-        tile->setParent(m_panes.pageListingClipView);
-        for (QWidget* label :
-             {static_cast<QWidget*>(tile->pageNameLabel()), static_cast<QWidget*>(tile->pageTitleLabel()),
-              static_cast<QWidget*>(tile->fileTimeLabel())}) {
-            if (label) {
-                label->hide();
-                label->setParent(nullptr);
-            }
-        }
-    }
     // A click on a tile may be what placed the tiles again: its old cell goes once the click is handled.
-    for (ListingIconView* cell : pageListingIconViews()) {
-        cell->hide();
-        cell->deleteLater();
-    }
+    for (CellPlace& place : m_cellPlaces)
+        takeCellAway(place);
+    m_cellPlaces.clear();
     m_pageListingIconViews.clear();
 
     m_siteIconArrayLocal.clear();
     for (VelkNSButton* tile : siteIconArray()) {
+        tile->hide();
+        tile->setParent(m_panes.pageListingClipView);
         if (ProjectFolder::passesFilter(tile->pageTitle(), tile->pageName(), searchText))
             m_siteIconArrayLocal.append(tile);
     }
@@ -661,9 +628,6 @@ void PageList::refreshPageIcons(const QString& searchText)
             y = kFirstCellY;
         }
         VelkNSButton* tile = shown[slot.position];
-        if (tile->image().isNull() && !tile->imagePath().isEmpty())
-            TilePictures::readWhenShown(*tile);
-        auto* cell = new ListingIconView(tile, m_panes.pageListingClipView);
         const int side = int(slot.width * kTileShare);
         const QSize picture =
             tile->pictureSize().isEmpty()
@@ -672,40 +636,121 @@ void PageList::refreshPageIcons(const QString& searchText)
                       DataCentre::returnNewSizeWithWidth(tile->pictureSize(), TilePictures::kThumbnailSide),
                       side)
                       .toSize();
-        tile->setParent(cell);
-        tile->setGeometry(int(slot.width * kTileInset), kTileTop, picture.width(), picture.height());
-        tile->show();
-
-        int bottom = tile->geometry().bottom() + 1;
+        CellPlace place{
+            tile, {}, QRect(int(slot.width * kTileInset), kTileTop, picture.width(), picture.height())};
         // A card's side is named by its page, as the card printing takes it, not by where the tile lies.
         if (profile.productDisplayName == kGreetingCardProduct) {
             if (const std::optional<CardSides::Side> side = CardSides::sideOfPage(tile->pageName()))
-                tile->pageTitleLabel()->setText(CardSides::label(*side));
+                place.title = CardSides::label(*side);
         }
-        bottom = placeLabel(tile->pageTitleLabel(), *cell, bottom, slot.width, !profile.plainPageTileLabels);
-
         bool nameShown = true;
         if (profile.baseTemplateTileOption) {
             if (tile->pageLocalFileName() == kBaseTemplateSource && profile.headerFooterTileLabel)
-                tile->pageNameLabel()->setText(kHeaderAndFooter);
+                place.name = kHeaderAndFooter;
             else if (profile.pageTileFrameOption)
-                tile->pageNameLabel()->setText(QStringLiteral("Page %1").arg(slot.position));
+                place.name = QStringLiteral("Page %1").arg(slot.position);
             else
                 nameShown = false;
         }
-        bottom = placeLabel(tile->pageNameLabel(), *cell, bottom, slot.width, nameShown);
-        bottom = placeLabel(tile->fileTimeLabel(), *cell, bottom, slot.width, !profile.pageTileExtraView);
-
-        cell->setGeometry(slot.x, y, slot.width, bottom);
-        cell->show();
-        m_pageListingIconViews.append(cell);
+        int bottom = place.picture.bottom() + 1;
+        const bool labelShown[] = {!profile.plainPageTileLabels, nameShown, !profile.pageTileExtraView};
+        for (int label = 0; label < kTileLabels; ++label) {
+            place.labelTops[label] = labelShown[label] ? bottom : -1;
+            bottom += labelShown[label] ? kLabelHeight : 0;
+        }
+        place.cell = QRect(slot.x, y, slot.width, bottom);
+        m_cellPlaces.append(place);
         y += bottom + kCellGap;
         listHeight = std::max(listHeight, y);
     }
     m_panes.pageListingClipView->setMinimumHeight(listHeight);
     m_panes.pageListingClipView->setMaximumHeight(std::max(listHeight, 1));
+    placeCellsInSight();
     placeTopBar();
     m_window.pageIconsPlaced(searchText);
+}
+
+void PageList::placeCellsInSight()
+{
+    // The part of the list in sight, and as much again above and below it, at least a screen's height: a
+    // scroll shows made cells while the next ones are made.
+    const QWidget* viewport = m_panes.pageListingView->viewport();
+    const int margin = std::max(viewport->height(), kCellsMadeBeyondSight);
+    const QRect near = QRect(QPoint(0, -m_panes.pageListingClipView->y()), viewport->size())
+                           .adjusted(-viewport->width(), -margin, viewport->width(), margin);
+    bool changed = false;
+    for (CellPlace& place : m_cellPlaces) {
+        const bool wanted = place.tile && place.cell.intersects(near);
+        if (wanted == bool(place.widget))
+            continue;
+        changed = true;
+        if (wanted)
+            makeCell(place);
+        else
+            takeCellAway(place);
+    }
+    if (!changed)
+        return;
+    m_pageListingIconViews.clear();
+    for (const CellPlace& place : std::as_const(m_cellPlaces)) {
+        if (place.widget)
+            m_pageListingIconViews.append(place.widget);
+    }
+}
+
+void PageList::makeCell(CellPlace& place)
+{
+    VelkNSButton* tile = place.tile;
+    if (tile->image().isNull() && !tile->imagePath().isEmpty())
+        TilePictures::readWhenShown(*tile);
+    auto* cell = new ListingIconView(tile, m_panes.pageListingClipView);
+    tile->setParent(cell);
+    tile->setGeometry(place.picture);
+    tile->show();
+    tile->makeLabels();
+    const ProductProfile& profile = DataCentre::profile();
+    const QString publishName = profile.showPageExtensionInList
+                                    ? tile->pagePublishFileName()
+                                    : QFileInfo(tile->pagePublishFileName()).completeBaseName();
+    const struct {
+        QLabel* label;
+        QString text;
+        int pointSize;
+        const LabelColors& colors;
+    } labels[kTileLabels] = {
+        {tile->pageTitleLabel(), place.title.value_or(tile->pageTitle()), 12, kPlainLabel},
+        {tile->pageNameLabel(), place.name.value_or(publishName), 10,
+         tile->pageName() == profile.baseTemplateFile ? kBaseTemplateLabel : kPlainLabel},
+        {tile->fileTimeLabel(), tile->fileTime(), 10, kPlainLabel},
+    };
+    for (int i = 0; i < kTileLabels; ++i) {
+        QLabel& label = *labels[i].label;
+        label.setText(labels[i].text);
+        styleLabel(label, labels[i].pointSize, labels[i].colors);
+        if (place.labelTops[i] < 0)
+            continue;
+        label.setParent(cell);
+        label.setGeometry(0, place.labelTops[i], place.cell.width(), kLabelHeight);
+        label.show();
+    }
+    cell->setGeometry(place.cell);
+    cell->show();
+    place.widget = cell;
+}
+
+void PageList::takeCellAway(CellPlace& place)
+{
+    // Tiles leave their cells before the cells go; their labels go with the cells.
+    if (VelkNSButton* tile = place.tile) {
+        tile->hide();
+        tile->setParent(m_panes.pageListingClipView);
+        tile->dropLabels();
+    }
+    if (place.widget) {
+        place.widget->hide();
+        place.widget->deleteLater();
+    }
+    place.widget = nullptr;
 }
 
 void PageList::adjustViewColumn(int columns)

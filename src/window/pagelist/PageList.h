@@ -9,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 #include <functional>
@@ -179,6 +180,25 @@ private:
     // The search field and the summary across the top bar, as wide as the list.
     void placeTopBar();
     VelkNSButton* makeTile(const PageTileRecord& record);
+    // Where a shown tile's cell stands in the list and where its picture and labels stand in the cell. The
+    // cell and the tile's labels are made only while it is near sight: a project of a thousand pages would
+    // otherwise hold a thousand cells of three labels each.
+    static constexpr int kTileLabels = 3;
+    struct CellPlace {
+        QPointer<VelkNSButton> tile;
+        QRect cell;
+        QRect picture;
+        // The top in the cell of the title, the name and the time; -1 for one the product leaves out.
+        int labelTops[kTileLabels] = {};
+        // What the title and the name show in place of the page's own, where the product names it otherwise.
+        std::optional<QString> title;
+        std::optional<QString> name;
+        QPointer<ListingIconView> widget;
+    };
+    // Makes the cells of the places near the part of the list in sight, and takes away the others.
+    void placeCellsInSight();
+    void makeCell(CellPlace& place);
+    void takeCellAway(CellPlace& place);
     void refreshWebsiteNow(OpenPage openPage);
     // Saves the page shown with the saving's step; false when it may not be left.
     bool saveOpenPageBy(DocumentResult (PageSaving::*save)());
@@ -195,6 +215,8 @@ private:
     QStringList m_pageNameArray;
     QList<QPointer<VelkNSButton>> m_siteIconArray;
     QList<QPointer<VelkNSButton>> m_siteIconArrayLocal;
+    QList<CellPlace> m_cellPlaces;
+    // The cells made, in page order.
     QList<QPointer<ListingIconView>> m_pageListingIconViews;
     QLabel* m_websiteSummaryLabel = nullptr;
     QString m_sortListingBy;

@@ -12,7 +12,12 @@ VelkNSButton::VelkNSButton(QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
-    // Made with the tile, so the page list can always place them, however the tile reached it.
+}
+
+void VelkNSButton::makeLabels()
+{
+    if (m_pageTitleLabel)
+        return;
     // A narrow list column ends a long title or name with an ellipsis rather than running it into the next.
     m_pageNameLabel = new ElidedLabel;
     m_pageTitleLabel = new ElidedLabel;
@@ -28,6 +33,11 @@ VelkNSButton::VelkNSButton(QWidget* parent)
 }
 
 VelkNSButton::~VelkNSButton()
+{
+    dropLabels();
+}
+
+void VelkNSButton::dropLabels()
 {
     // The labels and the separator live in the list's cells, not under the tile.
     delete m_pageNameLabel;

@@ -67,11 +67,15 @@ public:
         m_pictureSize = size;
     }
 
+    // The labels of the page list, owned by the tile wherever they are shown: made while the tile has a cell
+    // in the list, none otherwise.
     QLabel* pageNameLabel() const;
     QLabel* pageTitleLabel() const;
     QLabel* fileTimeLabel() const;
-    // The labels of the page list, made with the tile and owned by it wherever they are shown.
     QFrame* separatorLine() const;
+    // Makes the labels, empty, unless the tile has them.
+    void makeLabels();
+    void dropLabels();
 
     QSize sizeHint() const override;
 
