@@ -56,7 +56,8 @@ TEST_F(PageListTest, AWebsiteShowsOneTilePerPageInTheOrderOfItsOrderFile)
 }
 
 // A tile keeps its picture at the size it is shown at, never the page's screenshot at its own size: a
-// project of hundreds of label pages would hold gigabytes. The screenshot itself is read at its own size.
+// project of hundreds of label pages would hold gigabytes, and is read no larger than the tile shows it. The
+// screenshot itself is read at its own size.
 TEST_F(PageListTest, ATileKeepsASmallPictureOfALargeScreenshot)
 {
     QTemporaryDir source;
@@ -70,14 +71,22 @@ TEST_F(PageListTest, ATileKeepsASmallPictureOfALargeScreenshot)
     ASSERT_TRUE(UploadFTPS().zipDocument(page, QDir(site).filePath(QStringLiteral("label.velkpage"))));
 
     SKTWindowController& window = openWebsite();
+    window.view3Column();
     const VelkNSButton* tile = window.grabVelkButtonWithPageName(QStringLiteral("label.velkpage"));
     ASSERT_NE(tile, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([tile] { return !tile->image().isNull(); }));
     const QImage picture = tile->image();
-    EXPECT_LE(picture.width(), 380);
-    ASSERT_GT(picture.height(), 0);
-    EXPECT_NEAR(double(picture.width()) / picture.height(), 3150.0 / 1200.0, 0.02);
-    EXPECT_EQ(picture.pixelColor(picture.rect().center()), QColor(Qt::red));
+    // No larger than the tile shows it; read again, larger, when the tile is shown larger.
+    const auto shownWidth = [tile] { return int(std::ceil(tile->width() * tile->devicePixelRatioF())); };
+    EXPECT_LE(picture.width(), std::min(shownWidth(), 380));
+    window.view1Column();
+    ASSERT_GT(shownWidth(), picture.width() + 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tile->image().width() == std::min(shownWidth(), 380); }))
+        << tile->image().width() << " for " << shownWidth();
+    const QImage larger = tile->image();
+    ASSERT_GT(larger.height(), 0);
+    EXPECT_NEAR(double(larger.width()) / larger.height(), 3150.0 / 1200.0, 0.02);
+    EXPECT_EQ(larger.pixelColor(larger.rect().center()), QColor(Qt::red));
     EXPECT_EQ(window.findCurrentlySelectedVelkButtonImage(QStringLiteral("label.velkpage")).size(),
               QSize(3150, 1200));
 }

@@ -13,6 +13,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +22,12 @@ const QString kPngSuffix = QStringLiteral(".png");
 // A tile keeps its picture at most twice as wide as it shows it, for screens of up to twice the density: a
 // screenshot at its own size runs to megabytes (a label's to 15), and a project may hold a thousand pages.
 constexpr int kWidest = 2 * TilePictures::kThumbnailSide;
+
+// The height of a picture of `size` scaled to the width, to the nearest pixel.
+int heightAtWidth(const QSize& size, int width)
+{
+    return std::max(1, int(std::lround(double(size.height()) * width / size.width())));
+}
 
 // The first bytes of a screenshot: its header, where its size stands.
 constexpr qint64 kHeaderBytes = 64 * 1024;
@@ -57,7 +64,7 @@ Source sourceOf(QString path, const QString& archivePath = {})
     }
     QSize size = sizeInHeader(path, archivePath, kHeaderBytes);
     if (size.width() > kWidest)
-        size = QSize(kWidest, std::max(1, int(qint64(size.height()) * kWidest / size.width())));
+        size = QSize(kWidest, heightAtWidth(size, kWidest));
     return {path, archivePath, size};
 }
 
@@ -96,6 +103,17 @@ QImage readSource(const Source& source)
 using PictureWatcher = QFutureWatcher<QImage>;
 // Marks a tile whose picture is taken care of.
 const char* const kPrepared = "velkTilePicturePrepared";
+// The size a tile's picture was last read at.
+const char* const kReadAt = "velkTilePictureReadAt";
+
+// The size to read a picture of `size` at for the tile: no larger than the tile shows it on its screen.
+QSize shownSize(const QSize& size, const QWidget& tile)
+{
+    const int shownWidth = int(std::ceil(tile.width() * tile.devicePixelRatioF()));
+    if (!size.isValid() || tile.width() <= 0 || shownWidth >= size.width())
+        return size;
+    return QSize(shownWidth, heightAtWidth(size, shownWidth));
+}
 
 } // namespace
 
@@ -114,9 +132,17 @@ QImage screenshotOf(const VelkNSButton& tile)
 
 QImage pictureOf(VelkNSButton& tile)
 {
-    if (tile.image().isNull() && !tile.imagePath().isEmpty())
-        tile.setImage(readSource(sourceOf(tile)));
-    return tile.image();
+    if (tile.imagePath().isEmpty())
+        return tile.image();
+    // A tile shown small holds its picture at that size; a window showing it larger reads it as a tile may
+    // hold it at most.
+    const Source source = sourceOf(tile);
+    if (!tile.image().isNull() && tile.image().width() >= source.size.width())
+        return tile.image();
+    const QImage picture = readSource(source);
+    if (tile.image().isNull())
+        tile.setImage(picture);
+    return picture;
 }
 
 void readWhenShown(VelkNSButton& tile)
@@ -124,28 +150,34 @@ void readWhenShown(VelkNSButton& tile)
     if (tile.property(kPrepared).toBool())
         return;
     tile.setProperty(kPrepared, true);
+    tile.setProperty(kReadAt, QSize());
     const Source source = sourceOf(tile);
     tile.setPictureSize(source.size);
     // A read asked for before, of a screenshot replaced since, is not made.
     QObject::disconnect(&tile, &VelkNSButton::pictureWanted, &tile, nullptr);
-    QObject::connect(
-        &tile, &VelkNSButton::pictureWanted, &tile,
-        [&tile, source] {
-            // A page unpacked since (opened, or read by a command) is read from its files: its document may
-            // have been saved since, its entries named anew.
-            const Source current = source.archivePath.isEmpty() || isPacked(tile) ? source : sourceOf(tile);
-            // The watcher goes with the tile: a picture read for a tile that went is dropped.
-            auto* watcher = new PictureWatcher(&tile);
-            // A tile given its picture meanwhile (by a save of its page) keeps it: the read may have found
-            // the screenshot the save replaced.
-            QObject::connect(watcher, &PictureWatcher::finished, &tile, [&tile, watcher] {
-                if (tile.image().isNull())
-                    tile.setImage(watcher->result());
-                watcher->deleteLater();
-            });
-            watcher->setFuture(QtConcurrent::run(readSource, current));
-        },
-        Qt::SingleShotConnection);
+    QObject::connect(&tile, &VelkNSButton::pictureWanted, &tile, [&tile, source] {
+        // Once for each size the tile shows it at: a picture that cannot be read is not tried at every paint.
+        const QSize size = shownSize(source.size, tile);
+        if (tile.property(kReadAt).toSize() == size)
+            return;
+        tile.setProperty(kReadAt, size);
+        // A page unpacked since (opened, or read by a command) is read from its files: its document may have
+        // been saved since, its entries named anew.
+        Source current = source.archivePath.isEmpty() || isPacked(tile) ? source : sourceOf(tile);
+        current.size = shownSize(current.size, tile);
+        // The watcher goes with the tile: a picture read for a tile that went is dropped.
+        auto* watcher = new PictureWatcher(&tile);
+        // A tile given another picture meanwhile (by a save of its page) keeps it: the read may have found
+        // the screenshot the save replaced.
+        QObject::connect(watcher, &PictureWatcher::finished, &tile,
+                         [&tile, watcher, shown = tile.image().cacheKey()] {
+                             const QImage picture = watcher->result();
+                             if (!picture.isNull() && tile.image().cacheKey() == shown)
+                                 tile.setImage(picture);
+                             watcher->deleteLater();
+                         });
+        watcher->setFuture(QtConcurrent::run(readSource, current));
+    });
 }
 
 bool inSight(const VelkNSButton& tile)

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 VelkNSButton::VelkNSButton(QWidget* parent)
     : QAbstractButton(parent)
 {
@@ -83,7 +85,10 @@ void VelkNSButton::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), Qt::white);
     if (!m_image.isNull())
         painter.drawImage(rect(), m_image);
-    else if (!m_imagePath.isEmpty())
+    // A tile shown larger than its picture (in fewer columns, or on a denser screen) reads it again, as far
+    // as the screenshot allows.
+    const double shownWidth = std::min(width() * devicePixelRatioF(), double(m_pictureSize.width()));
+    if (!m_imagePath.isEmpty() && (m_image.isNull() || m_image.width() + 1 < shownWidth))
         Q_EMIT pictureWanted();
     m_editModeFlag = false;
     if (m_borderFlag) {

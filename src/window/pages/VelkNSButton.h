@@ -80,7 +80,7 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
-    // Painted without a picture, though it has a screenshot to show.
+    // Painted without a picture, or with one smaller than it is shown, though it has a screenshot to show.
     void pictureWanted();
 
 protected:
