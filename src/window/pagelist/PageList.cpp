@@ -636,8 +636,9 @@ void PageList::refreshPageIcons(const QString& searchText)
                       DataCentre::returnNewSizeWithWidth(tile->pictureSize(), TilePictures::kThumbnailSide),
                       side)
                       .toSize();
-        CellPlace place{
-            tile, {}, QRect(int(slot.width * kTileInset), kTileTop, picture.width(), picture.height())};
+        CellPlace place;
+        place.tile = tile;
+        place.picture = QRect(int(slot.width * kTileInset), kTileTop, picture.width(), picture.height());
         // A card's side is named by its page, as the card printing takes it, not by where the tile lies.
         if (profile.productDisplayName == kGreetingCardProduct) {
             if (const std::optional<CardSides::Side> side = CardSides::sideOfPage(tile->pageName()))
