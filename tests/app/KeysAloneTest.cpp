@@ -1009,6 +1009,16 @@ protected:
                 return QApplication::activeWindow() == window || QApplication::activePopupWidget() == window;
             },
             5000));
+        // A window that first reads what it lists (the contacts sheet reads the address book) is used once it
+        // has: every control it tabs through is enabled then.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::all_of(row.tabOrder.cbegin(), row.tabOrder.cend(), [window](const char* name) {
+                    const QWidget* control = window->findChild<QWidget*>(QString::fromLatin1(name));
+                    return !control || control->isEnabled();
+                });
+            },
+            10000));
 
         // The first field has the focus; where the row names none, a field that takes typing when the window
         // has one.
@@ -1528,8 +1538,8 @@ std::string refusedEntryName(const ::testing::TestParamInfo<RefusedEntry>& info)
 TEST_P(RefusedValueKeysTest, TheRefusedFieldHasTheKeyboardWithItsTextChosen)
 {
     const RefusedEntry& row = GetParam();
-    const KeyedWindow keys{row.name,     row.product, Reached::MenuItem, row.action, row.objectName,
-                           nullptr,      {},          "",                ""};
+    const KeyedWindow keys{row.name, row.product, Reached::MenuItem, row.action, row.objectName, nullptr, {},
+                           "",       ""};
     launch(keys);
     if (HasFatalFailure())
         return;
