@@ -1,5 +1,7 @@
 #include "WebsiteTestSupport.h"
 
+#include "document/files/StoredPageSignature.h"
+
 #include <QSaveFile>
 
 namespace {
@@ -216,3 +218,29 @@ TEST_F(ProjectFolderTest, TheScanReadsEachPageFromItsDocumentAndUnpacksItIntoAFo
 }
 
 } // namespace
+
+TEST_F(ProjectFolderTest, AResetForgetsWhatTheWorkingCopiesItRemovesWereMadeFromAndKeepsTheKeptPages)
+{
+    const QString working = ProjectFolder::workingFolderFor(site);
+    ASSERT_TRUE(ProjectFolder::resetFolder(working));
+    const QString outside = pathInHome(QStringLiteral("elsewhere.html"));
+    const QString document = QDir(site).filePath(QStringLiteral("a.velkpage"));
+    writeFile(document, "a stored page");
+    const std::optional<StoredPageSignature> signature = StoredPageSignature::of(document);
+    ASSERT_TRUE(signature);
+    const QStringList pages = {QDir(working).filePath(QStringLiteral("a.html")),
+                               QDir(working).filePath(QStringLiteral("b.html")), outside};
+    for (const QString& page : pages) {
+        writeFile(page, "<html></html>");
+        StoredPageSignatures::remember(page, signature);
+    }
+
+    ASSERT_TRUE(ProjectFolder::resetFolder(working, QStringLiteral("b.html")));
+    EXPECT_FALSE(StoredPageSignatures::remembered(pages[0]));
+    EXPECT_TRUE(StoredPageSignatures::remembered(pages[1]));
+    EXPECT_TRUE(StoredPageSignatures::remembered(outside));
+
+    ASSERT_TRUE(ProjectFolder::resetFolder(working));
+    EXPECT_FALSE(StoredPageSignatures::remembered(pages[1]));
+    EXPECT_TRUE(StoredPageSignatures::remembered(outside));
+}

@@ -37,6 +37,18 @@ void ImageFileLedger::forget(const QString& path)
     m_files.remove(path);
 }
 
+void ImageFileLedger::keepOnlyFilesOf(const QString& pageFolder)
+{
+    const auto ofThePage = [&pageFolder](const QString& path) {
+        if (pageFolder.isEmpty() || !path.startsWith(pageFolder))
+            return false;
+        const QStringView rest = QStringView(path).mid(pageFolder.size());
+        return rest.startsWith(u'/') || rest == u".png" || rest == u"@2x.png";
+    };
+    const QMutexLocker locked(&m_lock);
+    m_files.removeIf([&](const auto& entry) { return !ofThePage(entry.key()); });
+}
+
 void ImageFileLedger::recordFailure(const QString& path, const QString& reason)
 {
     const QMutexLocker locked(&m_lock);

@@ -16,6 +16,10 @@ public:
     // After writing: the file as it now stands on disk is the result of `recipe`.
     void record(const QString& path, const QString& recipe);
     void forget(const QString& path);
+    // Forgets the files of every page but the one in `pageFolder`: its pictures (inside it) and screenshots
+    // (beside it, named after it). Another page read again has pictures of its own, so what was written
+    // for it before tells nothing of them; a window that goes through a thousand pages keeps one page's.
+    void keepOnlyFilesOf(const QString& pageFolder);
     // A file that could not be written, with the reason; the first one of a save is kept until taken.
     void recordFailure(const QString& path, const QString& reason);
     // The first failure since the last call, as "path: reason"; empty when every write succeeded.

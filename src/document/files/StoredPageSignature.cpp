@@ -168,4 +168,17 @@ std::optional<StoredPageSignature> remembered(const QString& workingCopy)
     return *found;
 }
 
+void forgetIn(const QString& folder, const QString& keptPageFile)
+{
+    if (folder.isEmpty())
+        return;
+    const QString inside = key(folder) + u'/';
+    const QString kept = keptPageFile.isEmpty() ? QString() : key(keptPageFile);
+    Remembered& shared = sharedSignatures();
+    const QMutexLocker locked(&shared.lock);
+    shared.byWorkingCopy.removeIf([&](const auto& entry) {
+        return entry.key().startsWith(inside) && entry.key() != kept;
+    });
+}
+
 } // namespace StoredPageSignatures

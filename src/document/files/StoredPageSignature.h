@@ -52,5 +52,8 @@ namespace StoredPageSignatures {
 
 void remember(const QString& workingCopy, const std::optional<StoredPageSignature>& signature);
 std::optional<StoredPageSignature> remembered(const QString& workingCopy);
+// The working copies in `folder` are gone, but for `keptPageFile` (a path): what they were made from goes
+// with them.
+void forgetIn(const QString& folder, const QString& keptPageFile = {});
 
 } // namespace StoredPageSignatures

@@ -78,6 +78,7 @@ bool PageSaving::writePageFiles(const QString& pageName, bool storeImages)
     if (!generated)
         return true;
     const PageImageList& images = generated->imageViewArray;
+    m_imageAssets.writtenImageFiles().keepOnlyFilesOf(m_content.pageFolderPath());
     m_imageAssets.writtenImageFiles().takeFailure();
     if (storeImages && !settings().loopThroughFlag()) {
         const bool writesImages = m_imageAssets.writesImageFiles();

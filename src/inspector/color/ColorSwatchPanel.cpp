@@ -37,6 +37,7 @@ ColorSwatchPanel::ColorSwatchPanel(const QStringList& palette, bool disableClear
                                          int(i / kSwatchesPerRow) * kSwatchSide),
                                   side));
         swatch->setButtonColorString(palette.at(i));
+        swatch->setCursor(Qt::PointingHandCursor);
         swatch->setToolTip(palette.at(i));
         if (i == 0) {
             swatch->setImage(clearGridImage(side));

@@ -65,6 +65,7 @@ FlippedNSView* ImageMasks::setup_image_masks(const QString& folder)
         auto* tile = new VelkNSButton(chooser);
         tile->setObjectName(QStringLiteral("maskTile%1").arg(i));
         tile->setBorderFlag(false);
+        tile->setCursor(Qt::PointingHandCursor);
         tile->setProperty("tag", i);
         tile->setImagePath(files.at(i).absoluteFilePath());
         tile->setImage(tileImage(tile->imagePath()));

@@ -326,7 +326,7 @@ void PageList::pickUpFileList(const QString& projectPath, const ProjectFolder::K
         m_pageNameArray.append(record.documentName);
         VelkNSButton* tile = makeTile(record);
         m_siteIconArray.append(tile);
-        TilePictures::readWhenShown(*tile);
+        TilePictures::measure(*tile);
         filling.pagesRead(int(m_siteIconArray.size()));
     }
     if (DataCentre::profile().usePageOrderIndex)
@@ -706,6 +706,8 @@ void PageList::makeCell(CellPlace& place)
         TilePictures::readWhenShown(*tile);
     auto* cell = new ListingIconView(tile, m_panes.pageListingClipView);
     tile->setParent(cell);
+    // Only a tile in a cell can be pointed at.
+    tile->setCursor(Qt::PointingHandCursor);
     tile->setGeometry(place.picture);
     tile->show();
     tile->makeLabels();

@@ -1,6 +1,7 @@
 #include "window/pagelist/TilePictures.h"
 
 #include "document/files/PackedPage.h"
+#include "platform/FreedMemory.h"
 #include "platform/transfer/ArchiveLimits.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -9,6 +10,7 @@
 
 #include <QFutureWatcher>
 #include <QImageReader>
+#include <QTimer>
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -115,6 +117,23 @@ QSize shownSize(const QSize& size, const QWidget& tile)
     return QSize(shownWidth, heightAtWidth(size, shownWidth));
 }
 
+// The reads under way, on the GUI thread. A read takes the page document's entry and the decoder's buffers,
+// several times the picture it gives, on a worker; once the last of a batch ends (a list shown, a scroll),
+// that memory is handed back to the system rather than kept by the heap for pictures no longer coming.
+int readsUnderWay = 0;
+
+void readStarted(QObject& watcher)
+{
+    ++readsUnderWay;
+    QObject::connect(&watcher, &QObject::destroyed, [] {
+        if (--readsUnderWay == 0)
+            QTimer::singleShot(0, [] {
+                if (readsUnderWay == 0)
+                    FreedMemory::giveBack();
+            });
+    });
+}
+
 } // namespace
 
 namespace TilePictures {
@@ -143,6 +162,11 @@ QImage pictureOf(VelkNSButton& tile)
     if (tile.image().isNull())
         tile.setImage(picture);
     return picture;
+}
+
+void measure(VelkNSButton& tile)
+{
+    tile.setPictureSize(sourceOf(tile).size);
 }
 
 void readWhenShown(VelkNSButton& tile)
@@ -176,6 +200,7 @@ void readWhenShown(VelkNSButton& tile)
                                  tile.setImage(picture);
                              watcher->deleteLater();
                          });
+        readStarted(*watcher);
         watcher->setFuture(QtConcurrent::run(readSource, current));
     });
 }

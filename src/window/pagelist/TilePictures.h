@@ -22,10 +22,13 @@ QImage screenshotOf(const VelkNSButton& tile);
 QImage pictureOf(VelkNSButton& tile);
 
 // The tile knows its picture's size at once, from the screenshot's header (in the page document while the
-// page is not unpacked), and is placed by it; the
-// picture itself is read on a worker thread when the tile is first painted without it, and given to the
-// tile when it is read. So a project of a thousand pages is listed, and usable, without reading the
-// pictures of the pages no one looks at. A tile that goes first is given nothing. Once for each tile.
+// page is not unpacked), and is placed by it. So a project of a thousand pages is listed, and usable,
+// without reading the pictures of the pages no one looks at.
+void measure(VelkNSButton& tile);
+
+// The tile is measured, and its picture is read on a worker thread when the tile is first painted without
+// it, and given to the tile when it is read. A tile that goes first is given nothing. Once for each tile:
+// for the tiles near sight, whose cells are made.
 void readWhenShown(VelkNSButton& tile);
 
 // Whether some of the tile is on screen.

@@ -4,6 +4,7 @@
 
 #include "document/files/PackedPage.h"
 #include "document/files/PagePackaging.h"
+#include "document/files/StoredPageSignature.h"
 #include "document/files/WorkingCopyRepair.h"
 #include "document/format/PageMarkers.h"
 #include "document/format/PageText.h"
@@ -75,6 +76,8 @@ bool resetFolder(const QString& path, const QString& keptPageFileName)
 {
     if (path.isEmpty())
         return false;
+    StoredPageSignatures::forgetIn(
+        path, keptPageFileName.isEmpty() ? QString() : QDir(path).filePath(keptPageFileName));
     if (keptPageFileName.isEmpty()) {
         QDir(path).removeRecursively();
         return QDir().mkpath(path);

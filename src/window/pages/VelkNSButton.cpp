@@ -13,7 +13,6 @@ VelkNSButton::VelkNSButton(QWidget* parent)
     : QAbstractButton(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setCursor(Qt::PointingHandCursor);
 }
 
 void VelkNSButton::makeLabels()
