@@ -9,7 +9,8 @@
 // `unzip`, `sed` and `zip` per copy on the same records, and every copy read back for tags left unfilled. The
 // window shows its page list, as the user's does: each merge also tells the tiles it lists once it has ended
 // and how many of them show their picture (those in sight, which it waits for). A merge that passes the time
-// or memory bound is stopped and the figures so far are printed.
+// or memory bound is stopped and the figures so far are printed. Last, the project is opened afresh in a new
+// process, as at the next launch: what the list of its pages costs anyway, beside what the merges left.
 //
 //   MergeBench [people...=100 400] [--replaces 4] [--seconds 300] [--megabytes 4096] [--product NAME]
 #include "BenchPage.h"
@@ -100,6 +101,62 @@ QMap<QString, QDateTime> copyTimes(const QString& site)
     return times;
 }
 
+// Answers every alert with its first button, as the merges' questions want; says the unexpected ones.
+void answerAlerts()
+{
+    Alert::setResponder([](const Alert& alert) {
+        if (!alert.messageText.startsWith(QStringLiteral("Replace")))
+            std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
+                         qPrintable(alert.informativeText.left(300)));
+        return int(Alert::FirstButton);
+    });
+}
+
+// Runs what the windows have queued, as the application's event loop does, until the tiles in sight show
+// their pictures (10 s at most): the memory then is that of the list as the user sees it. Answers how many
+// tiles show their picture.
+int settledPictures(SKTWindowController& window)
+{
+    QElapsedTimer settled;
+    settled.start();
+    const auto pictureAwaited = [&] {
+        const QList<VelkNSButton*> tiles = window.pageList().siteIconArray();
+        return std::any_of(tiles.cbegin(), tiles.cend(), [](VelkNSButton* tile) {
+            return tile->image().isNull() && !tile->imagePath().isEmpty() && TilePictures::inSight(*tile);
+        });
+    };
+    do {
+        QEventLoop settling;
+        QTimer::singleShot(100, &settling, &QEventLoop::quit);
+        settling.exec();
+    } while (settled.elapsed() < 500 || (pictureAwaited() && settled.elapsed() < kSettleMilliseconds));
+    const QList<VelkNSButton*> tiles = window.pageList().siteIconArray();
+    return int(std::count_if(tiles.cbegin(), tiles.cend(),
+                             [](const VelkNSButton* tile) { return !tile->image().isNull(); }));
+}
+
+// The project as its user finds it at the next launch: a new process opens the project's folder in a
+// window. Prints "afresh <KB resident> <tiles> <pictures>" once the tiles in sight show their pictures.
+int runAfresh(int argc, char** argv, const QString& product, const QString& work)
+{
+    FreedMemory::shareOneHeap();
+    const BenchPage::OffscreenPlatform platform;
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    BenchPage::useLabelProductWithWindows(product, QDir(work).filePath(QStringLiteral("afresh")));
+    answerAlerts();
+    SKTDocument document;
+    SKTWindowController& window =
+        BenchPage::websiteWindow(document, QDir(work).filePath(QStringLiteral("Labels")));
+    window.refreshWebsite();
+    const int pictures = settledPictures(window);
+    std::printf("afresh %lld %lld %d\n",
+                statusKilobytes(QString::number(QCoreApplication::applicationPid()), "VmRSS"),
+                qlonglong(window.pageList().siteIconArray().size()), pictures);
+    std::fflush(stdout);
+    return 0;
+}
+
 // The merging process: makes the project, then merges `replaces` + 1 times, the people moving between two
 // merges. Prints "project <folder> <template> <design bytes>", then per merge "start <n>" and
 // "merge <n> <records> <written> <ms> <KB before> <KB peak> <KB after> <copy bytes> <tiles> <pictures>", then
@@ -112,12 +169,7 @@ int runYear(int argc, char** argv, const QString& product, int people, const QSt
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     BenchPage::useLabelProductWithWindows(product, QDir(work).filePath(QStringLiteral("work")));
-    Alert::setResponder([](const Alert& alert) {
-        if (!alert.messageText.startsWith(QStringLiteral("Replace")))
-            std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
-                         qPrintable(alert.informativeText.left(300)));
-        return int(Alert::FirstButton);
-    });
+    answerAlerts();
     const QString site = QDir(work).filePath(QStringLiteral("Labels"));
     QDir().mkpath(site);
     SKTDocument document;
@@ -153,26 +205,8 @@ int runYear(int argc, char** argv, const QString& product, int people, const QSt
         window->launchSelected(window->grabVelkButtonWithPageName(kSource));
         PersonalizedCopies::of(*window).populatePersonalizedDocuments();
         const qint64 milliseconds = clock.elapsed();
-        // What the merge queued for the windows runs, as the application's event loop runs it after a merge,
-        // until the tiles in sight show their pictures: the memory once ended is that of the list as the user
-        // sees it.
-        QElapsedTimer settled;
-        settled.start();
-        const auto pictureAwaited = [&] {
-            const QList<VelkNSButton*> tiles = window->pageList().siteIconArray();
-            return std::any_of(tiles.cbegin(), tiles.cend(), [](VelkNSButton* tile) {
-                return tile->image().isNull() && !tile->imagePath().isEmpty() && TilePictures::inSight(*tile);
-            });
-        };
-        do {
-            QEventLoop settling;
-            QTimer::singleShot(100, &settling, &QEventLoop::quit);
-            settling.exec();
-        } while (settled.elapsed() < 500 || (pictureAwaited() && settled.elapsed() < kSettleMilliseconds));
-        int pictures = 0;
-        const QList<VelkNSButton*> tiles = window->pageList().siteIconArray();
-        for (const VelkNSButton* tile : tiles)
-            pictures += tile->image().isNull() ? 0 : 1;
+        const int pictures = settledPictures(*window);
+        const qsizetype tiles = window->pageList().siteIconArray().size();
         qint64 written = 0;
         qint64 bytes = 0;
         const QMap<QString, QDateTime> after = copyTimes(site);
@@ -183,7 +217,7 @@ int runYear(int argc, char** argv, const QString& product, int people, const QSt
         std::printf("merge %d %lld %lld %lld %lld %lld %lld %lld %lld %d\n", round, qlonglong(records.size()),
                     qlonglong(written), qlonglong(milliseconds), beforeKilobytes,
                     statusKilobytes(self, "VmHWM"), statusKilobytes(self, "VmRSS"),
-                    qlonglong(after.isEmpty() ? 0 : bytes / after.size()), qlonglong(tiles.size()), pictures);
+                    qlonglong(after.isEmpty() ? 0 : bytes / after.size()), qlonglong(tiles), pictures);
         std::fflush(stdout);
     }
     std::printf("done\n");
@@ -361,6 +395,19 @@ void benchYear(const QString& program, int people, const Options& options)
                     double(merge.peakKilobytes) / double(std::max<qint64>(1, first.peakKilobytes)),
                     double(merge.afterKilobytes) / double(std::max<qint64>(1, merge.beforeKilobytes)));
     }
+    // What the project costs anyway: the same project opened afresh in a new process.
+    QProcess afresh;
+    afresh.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    afresh.start(program, {QStringLiteral("--afresh"), work.path(), options.product});
+    afresh.waitForFinished(-1);
+    const QList<QByteArray> words = afresh.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    if (words.value(0) == "afresh") {
+        const qint64 kilobytes = words.value(1).toLongLong();
+        std::printf("  the project opened afresh in a new process: %lld MB (page list %s tiles, %s showing their "
+                    "picture); the last merge's memory once ended to it: ratio %.2f\n",
+                    kilobytes / 1024, words.value(2).constData(), words.value(3).constData(),
+                    double(year.merges.last().afterKilobytes) / double(std::max<qint64>(1, kilobytes)));
+    }
     std::fflush(stdout);
 }
 
@@ -368,6 +415,8 @@ void benchYear(const QString& program, int people, const Options& options)
 
 int main(int argc, char** argv)
 {
+    if (argc == 4 && std::strcmp(argv[1], "--afresh") == 0)
+        return runAfresh(argc, argv, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[2]));
     if (argc == 6 && std::strcmp(argv[1], "--year") == 0)
         return runYear(argc, argv, QString::fromLocal8Bit(argv[4]), std::atoi(argv[2]),
                        QString::fromLocal8Bit(argv[3]), std::atoi(argv[5]));

@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 
 // A website's working folder holds the pages the user opened and those a command read, not every page of
@@ -80,7 +82,13 @@ TEST_F(WorkingFolderTest, OnlyTheOpenedPagesAreUnpackedAndEveryTileShowsItsOwnPa
 
     // Another page opened from its tile is unpacked beside it, and it alone.
     const QString other = first == nameOf(30) ? nameOf(31) : nameOf(30);
-    window.grabVelkButtonWithPageName(other + QStringLiteral(".velkpage"))->click();
+    // The user scrolls the list until the tile is in sight, and clicks it.
+    VelkNSButton* otherTile = window.grabVelkButtonWithPageName(other + QStringLiteral(".velkpage"));
+    QScrollBar* scrolling = window.pageListingView()->verticalScrollBar();
+    while (!TilePictures::inSight(*otherTile) && scrolling->value() < scrolling->maximum())
+        scrolling->setValue(scrolling->value() + scrolling->pageStep() / 2);
+    ASSERT_TRUE(TilePictures::inSight(*otherTile));
+    QTest::mouseClick(otherTile, Qt::LeftButton);
     ASSERT_EQ(openStem(window), other);
     EXPECT_EQ(window.document()->pageOfficialName(), titleOf(other.mid(4).toInt()));
     EXPECT_EQ(unpacked(window), unpackedAs({first, other}));

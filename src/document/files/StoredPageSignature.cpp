@@ -1,5 +1,6 @@
 #include "document/files/StoredPageSignature.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -172,13 +173,15 @@ void forgetIn(const QString& folder, const QString& keptPageFile)
 {
     if (folder.isEmpty())
         return;
-    const QString inside = key(folder) + u'/';
+    const QString inside = QDir::cleanPath(key(folder)) + u'/';
     const QString kept = keptPageFile.isEmpty() ? QString() : key(keptPageFile);
     Remembered& shared = sharedSignatures();
     const QMutexLocker locked(&shared.lock);
     shared.byWorkingCopy.removeIf([&](const auto& entry) {
         return entry.key().startsWith(inside) && entry.key() != kept;
     });
+    // A merge remembers a working copy for each of its copies at once: their room goes with them.
+    shared.byWorkingCopy.squeeze();
 }
 
 } // namespace StoredPageSignatures

@@ -353,7 +353,6 @@ VelkNSButton* PageList::makeTile(const PageTileRecord& record)
     tile->setPagePublishFileName(record.pagePublishFileName);
     tile->setPageLocalFileName(record.pageLocalFileName);
     tile->setPageNumber(record.pageNumber);
-    connect(tile, &QAbstractButton::clicked, this, [this, tile] { launchSelected(tile); });
     return tile;
 }
 
@@ -616,6 +615,7 @@ void PageList::refreshPageIcons(const QString& searchText)
             m_siteIconArrayLocal.append(tile);
     }
     const QList<VelkNSButton*> shown = siteIconArrayLocal();
+    m_cellPlaces.reserve(shown.size());
     const int columns = ProjectFolder::columnCount(int(UserDefaults::standard().integerForKey(kColumnsKey)),
                                                    profile.pageIconColumns);
     const int listWidth = m_panes.pageListingView->viewport()->width();
@@ -706,8 +706,10 @@ void PageList::makeCell(CellPlace& place)
         TilePictures::readWhenShown(*tile);
     auto* cell = new ListingIconView(tile, m_panes.pageListingClipView);
     tile->setParent(cell);
-    // Only a tile in a cell can be pointed at.
+    // Only a tile in a cell can be pointed at and clicked: a thousand tiles out of sight hold no cursor and
+    // no connection.
     tile->setCursor(Qt::PointingHandCursor);
+    connect(tile, &QAbstractButton::clicked, this, &PageList::tileClicked, Qt::UniqueConnection);
     tile->setGeometry(place.picture);
     tile->show();
     tile->makeLabels();
@@ -739,6 +741,12 @@ void PageList::makeCell(CellPlace& place)
     cell->setGeometry(place.cell);
     cell->show();
     place.widget = cell;
+}
+
+void PageList::tileClicked()
+{
+    if (auto* tile = qobject_cast<VelkNSButton*>(sender()))
+        launchSelected(tile);
 }
 
 void PageList::takeCellAway(CellPlace& place)

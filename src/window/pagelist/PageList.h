@@ -199,6 +199,8 @@ private:
     void placeCellsInSight();
     void makeCell(CellPlace& place);
     void takeCellAway(CellPlace& place);
+    // The tile clicked, in its cell, opens its page.
+    void tileClicked();
     void refreshWebsiteNow(OpenPage openPage);
     // Saves the page shown with the saving's step; false when it may not be left.
     bool saveOpenPageBy(DocumentResult (PageSaving::*save)());
