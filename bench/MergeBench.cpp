@@ -112,6 +112,24 @@ void answerAlerts()
     });
 }
 
+// A process of the bench set up as the application is at launch: one heap, the offscreen platform, numbers in
+// the C locale, the label product with its working folders in `working`, and every alert answered.
+class LabelProductProcess {
+public:
+    LabelProductProcess(int& argc, char** argv, const QString& product, const QString& working)
+        : m_application(argc, argv)
+    {
+        std::setlocale(LC_NUMERIC, "C");
+        BenchPage::useLabelProductWithWindows(product, working);
+        answerAlerts();
+    }
+
+private:
+    const bool m_oneHeap = (FreedMemory::shareOneHeap(), true);
+    const BenchPage::OffscreenPlatform m_platform;
+    QApplication m_application;
+};
+
 // Runs what the windows have queued, as the application's event loop does, until the tiles in sight show
 // their pictures (10 s at most): the memory then is that of the list as the user sees it. Answers how many
 // tiles show their picture.
@@ -139,12 +157,7 @@ int settledPictures(SKTWindowController& window)
 // window. Prints "afresh <KB resident> <tiles> <pictures>" once the tiles in sight show their pictures.
 int runAfresh(int argc, char** argv, const QString& product, const QString& work)
 {
-    FreedMemory::shareOneHeap();
-    const BenchPage::OffscreenPlatform platform;
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    BenchPage::useLabelProductWithWindows(product, QDir(work).filePath(QStringLiteral("afresh")));
-    answerAlerts();
+    const LabelProductProcess process(argc, argv, product, QDir(work).filePath(QStringLiteral("afresh")));
     SKTDocument document;
     SKTWindowController& window =
         BenchPage::websiteWindow(document, QDir(work).filePath(QStringLiteral("Labels")));
@@ -163,13 +176,7 @@ int runAfresh(int argc, char** argv, const QString& product, const QString& work
 // "done", and ends once its input closes.
 int runYear(int argc, char** argv, const QString& product, int people, const QString& work, int replaces)
 {
-    // As the application does at launch.
-    FreedMemory::shareOneHeap();
-    const BenchPage::OffscreenPlatform platform;
-    QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    BenchPage::useLabelProductWithWindows(product, QDir(work).filePath(QStringLiteral("work")));
-    answerAlerts();
+    const LabelProductProcess process(argc, argv, product, QDir(work).filePath(QStringLiteral("work")));
     const QString site = QDir(work).filePath(QStringLiteral("Labels"));
     QDir().mkpath(site);
     SKTDocument document;
