@@ -8,9 +8,11 @@
 // time per copy (the copies as they appear in the folder, watched from outside) against a shell loop of
 // `unzip`, `sed` and `zip` per copy on the same records, and every copy read back for tags left unfilled. The
 // window shows its page list, as the user's does: each merge also tells the tiles it lists once it has ended
-// and how many of them show their picture (those in sight, which it waits for). A merge that passes the time
-// or memory bound is stopped and the figures so far are printed. Last, the project is opened afresh in a new
-// process, as at the next launch: what the list of its pages costs anyway, beside what the merges left.
+// and how many of them show their picture (those in sight, which it waits for). The copies written and their
+// bytes are counted from outside too, so that the bench's own lists take no room in the process measured. A
+// merge that passes the time or memory bound is stopped and the figures so far are printed. Last, the project
+// is opened afresh in a new process, as at the next launch: what the list of its pages costs anyway, beside
+// what the merges left.
 //
 //   MergeBench [people...=100 400] [--replaces 4] [--seconds 300] [--megabytes 4096] [--product NAME]
 #include "BenchPage.h"
@@ -170,10 +172,20 @@ int runAfresh(int argc, char** argv, const QString& product, const QString& work
     return 0;
 }
 
+// A line of the watch on the merging process's input: false once its input has closed.
+bool waitForGoAhead()
+{
+    for (int c = std::getchar(); c != '\n'; c = std::getchar()) {
+        if (c == EOF)
+            return false;
+    }
+    return true;
+}
+
 // The merging process: makes the project, then merges `replaces` + 1 times, the people moving between two
-// merges. Prints "project <folder> <template> <design bytes>", then per merge "start <n>" and
-// "merge <n> <records> <written> <ms> <KB before> <KB peak> <KB after> <copy bytes> <tiles> <pictures>", then
-// "done", and ends once its input closes.
+// merges. Prints "project <folder> <template> <design bytes>", then per merge "start <n>", waits for a line
+// of its input, merges and prints "merge <n> <records> <ms> <KB before> <KB peak> <KB after> <tiles>
+// <pictures>"; then "done", and ends once its input closes.
 int runYear(int argc, char** argv, const QString& product, int people, const QString& work, int replaces)
 {
     const LabelProductProcess process(argc, argv, product, QDir(work).filePath(QStringLiteral("work")));
@@ -198,7 +210,6 @@ int runYear(int argc, char** argv, const QString& product, int people, const QSt
         if (round == 0)
             writeFile(QDir(work).filePath(QStringLiteral("records.tsv")), recordLines(records, kSource));
         selectedContactRecords() = records;
-        const QMap<QString, QDateTime> before = copyTimes(site);
         // The peak of this merge alone.
         QFile clear(QStringLiteral("/proc/self/clear_refs"));
         if (clear.open(QIODevice::WriteOnly))
@@ -207,24 +218,19 @@ int runYear(int argc, char** argv, const QString& product, int people, const QSt
         const qint64 beforeKilobytes = statusKilobytes(self, "VmRSS");
         std::printf("start %d\n", round);
         std::fflush(stdout);
+        // The watch surveys the folder before the merge starts, from its own process.
+        if (!waitForGoAhead())
+            return 1;
         QElapsedTimer clock;
         clock.start();
         window->launchSelected(window->grabVelkButtonWithPageName(kSource));
         PersonalizedCopies::of(*window).populatePersonalizedDocuments();
         const qint64 milliseconds = clock.elapsed();
         const int pictures = settledPictures(*window);
-        const qsizetype tiles = window->pageList().siteIconArray().size();
-        qint64 written = 0;
-        qint64 bytes = 0;
-        const QMap<QString, QDateTime> after = copyTimes(site);
-        for (auto copy = after.cbegin(); copy != after.cend(); ++copy) {
-            written += before.value(copy.key()) != copy.value() ? 1 : 0;
-            bytes += QFileInfo(QDir(site).filePath(copy.key())).size();
-        }
-        std::printf("merge %d %lld %lld %lld %lld %lld %lld %lld %lld %d\n", round, qlonglong(records.size()),
-                    qlonglong(written), qlonglong(milliseconds), beforeKilobytes,
-                    statusKilobytes(self, "VmHWM"), statusKilobytes(self, "VmRSS"),
-                    qlonglong(after.isEmpty() ? 0 : bytes / after.size()), qlonglong(tiles), pictures);
+        std::printf("merge %d %lld %lld %lld %lld %lld %lld %d\n", round, qlonglong(records.size()),
+                    qlonglong(milliseconds), beforeKilobytes, statusKilobytes(self, "VmHWM"),
+                    statusKilobytes(self, "VmRSS"), qlonglong(window->pageList().siteIconArray().size()),
+                    pictures);
         std::fflush(stdout);
     }
     std::printf("done\n");
@@ -295,6 +301,8 @@ Year watchYear(const QString& program, int people, const QString& work, const Op
     QByteArray pending;
     QElapsedTimer clock;
     int merging = -1;
+    // The copies and their times as the merge in hand started.
+    QMap<QString, QDateTime> copiesBefore;
     qsizetype seen = 0;
     double lastAppearance = 0;
     bool done = false;
@@ -312,14 +320,23 @@ Year watchYear(const QString& program, int people, const QString& work, const Op
                 year.designBytes = words.value(3).toLongLong();
             } else if (words[0] == "start") {
                 merging = words.value(1).toInt();
+                copiesBefore = copyTimes(year.site);
+                process.write("go\n");
                 clock.start();
                 seen = 0;
                 lastAppearance = 0;
             } else if (words[0] == "merge") {
-                year.merges.append({words.value(2).toInt(), words.value(3).toInt(), words.value(4).toDouble(),
-                                    words.value(5).toLongLong(), words.value(6).toLongLong(),
-                                    words.value(7).toLongLong(), words.value(8).toLongLong(),
-                                    words.value(9).toInt(), words.value(10).toInt()});
+                Merge merge{words.value(2).toInt(), 0, words.value(3).toDouble(), words.value(4).toLongLong(),
+                            words.value(5).toLongLong(), words.value(6).toLongLong(), 0,
+                            words.value(7).toInt(), words.value(8).toInt()};
+                const QMap<QString, QDateTime> after = copyTimes(year.site);
+                qint64 bytes = 0;
+                for (auto copy = after.cbegin(); copy != after.cend(); ++copy) {
+                    merge.written += copiesBefore.value(copy.key()) != copy.value() ? 1 : 0;
+                    bytes += QFileInfo(QDir(year.site).filePath(copy.key())).size();
+                }
+                merge.bytesPerCopy = after.isEmpty() ? 0 : bytes / after.size();
+                year.merges.append(merge);
                 merging = -1;
             } else if (words[0] == "done") {
                 done = true;

@@ -179,6 +179,29 @@ TEST_F(ProgressWindowTest, WindowReopensWhereItWasLeft)
     EXPECT_EQ(sharedProgressWindow()->geometry(), moved);
 }
 
+TEST_F(ProgressWindowTest, AHiddenWindowHoldsNoPictureOfItselfAndShowsAgainWhereItWas)
+{
+    DataCentre::showMainThreadProgressIndicator();
+    ProgressIndicatorWindowController* window = sharedProgressWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QRect moved(QPoint(120, 85), window->size());
+    window->setGeometry(moved);
+    window->repaint();
+    ASSERT_NE(window->backingStore(), nullptr);
+
+    DataCentre::hideMainThreadProgressIndicator();
+    EXPECT_EQ(window->backingStore(), nullptr);
+    EXPECT_EQ(window->windowHandle(), nullptr);
+
+    DataCentre::updateProgressBar(2, 5, QStringLiteral("b.png"));
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->geometry(), moved);
+    EXPECT_EQ(window->grab().size(), window->size());
+    EXPECT_EQ(status(), "Please wait: 2/5 completed");
+    EXPECT_EQ(fileLine(), "b.png");
+}
+
 TEST_F(ProgressWindowTest, CallsFromAWorkerThreadRunInOrderOnTheGuiThread)
 {
     DataCentre::showProgressIndicator();

@@ -195,7 +195,7 @@ TEST_F(ProjectFolderTest, TheScanReadsEachPageFromItsDocumentAndUnpacksItIntoAFo
     EXPECT_EQ(form.pagePublishFileName, QStringLiteral("a.php"));
     EXPECT_EQ(form.pageTitle, QStringLiteral("Form"));
     EXPECT_EQ(home.imagePath, QDir(working).filePath(QStringLiteral("a4@2x.png")));
-    EXPECT_FALSE(home.fileTime.isEmpty());
+    EXPECT_TRUE(home.modified.isValid());
     // Nothing is unpacked to read them.
     EXPECT_TRUE(QDir(working).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 

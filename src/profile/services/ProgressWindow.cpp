@@ -187,6 +187,10 @@ void ProgressIndicatorWindowController::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (hadKeyboard && m_keyboardCameFrom && m_keyboardCameFrom->isVisible())
         m_keyboardCameFrom->activateWindow();
+    // A hidden window would keep the picture of itself it was shown with until it is deleted, after every
+    // long job of the document; it is made again as the window shows.
+    if (!visible && testAttribute(Qt::WA_WState_Created))
+        destroy();
 }
 
 void ProgressIndicatorWindowController::showEvent(QShowEvent* event)

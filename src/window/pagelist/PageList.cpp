@@ -85,6 +85,34 @@ void styleLabel(QLabel& label, int pointSize, const LabelColors& colors = kPlain
     label.setAutoFillBackground(colors.background.isValid());
 }
 
+// What the title and the name of a tile show in place of the page's own, where the product names them
+// otherwise; and whether the name shows at all.
+struct TileLabelTexts {
+    std::optional<QString> title;
+    std::optional<QString> name;
+    bool nameShown = true;
+};
+
+TileLabelTexts tileLabelTexts(const VelkNSButton& tile, int position)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    TileLabelTexts texts;
+    // A card's side is named by its page, as the card printing takes it, not by where the tile lies.
+    if (profile.productDisplayName == kGreetingCardProduct) {
+        if (const std::optional<CardSides::Side> side = CardSides::sideOfPage(tile.pageName()))
+            texts.title = CardSides::label(*side);
+    }
+    if (profile.baseTemplateTileOption) {
+        if (tile.pageLocalFileName() == kBaseTemplateSource && profile.headerFooterTileLabel)
+            texts.name = kHeaderAndFooter;
+        else if (profile.pageTileFrameOption)
+            texts.name = QStringLiteral("Page %1").arg(position);
+        else
+            texts.nameShown = false;
+    }
+    return texts;
+}
+
 QList<VelkNSButton*> present(const QList<QPointer<VelkNSButton>>& tiles)
 {
     QList<VelkNSButton*> list;
@@ -340,9 +368,9 @@ VelkNSButton* PageList::makeTile(const PageTileRecord& record)
     tile->setObjectName(QStringLiteral("velkButton"));
     tile->setPageName(record.documentName);
     tile->setDocumentName(record.documentName);
-    tile->setFileTime(record.fileTime);
+    tile->setFileModified(record.modified);
     tile->setImagePath(record.imagePath);
-    tile->setStoredDocumentPath(QDir(m_openWebsiteFolderPath).filePath(record.documentName));
+    tile->setWebsiteFolderPath(m_openWebsiteFolderPath);
     tile->setScreenshotEntry(record.screenshotEntry);
     tile->setPageTitle(record.pageTitle);
     tile->setPageWidth(record.pageWidth);
@@ -638,23 +666,11 @@ void PageList::refreshPageIcons(const QString& searchText)
                       .toSize();
         CellPlace place;
         place.tile = tile;
+        place.position = slot.position;
         place.picture = QRect(int(slot.width * kTileInset), kTileTop, picture.width(), picture.height());
-        // A card's side is named by its page, as the card printing takes it, not by where the tile lies.
-        if (profile.productDisplayName == kGreetingCardProduct) {
-            if (const std::optional<CardSides::Side> side = CardSides::sideOfPage(tile->pageName()))
-                place.title = CardSides::label(*side);
-        }
-        bool nameShown = true;
-        if (profile.baseTemplateTileOption) {
-            if (tile->pageLocalFileName() == kBaseTemplateSource && profile.headerFooterTileLabel)
-                place.name = kHeaderAndFooter;
-            else if (profile.pageTileFrameOption)
-                place.name = QStringLiteral("Page %1").arg(slot.position);
-            else
-                nameShown = false;
-        }
         int bottom = place.picture.bottom() + 1;
-        const bool labelShown[] = {!profile.plainPageTileLabels, nameShown, !profile.pageTileExtraView};
+        const bool labelShown[] = {!profile.plainPageTileLabels, tileLabelTexts(*tile, slot.position).nameShown,
+                                   !profile.pageTileExtraView};
         for (int label = 0; label < kTileLabels; ++label) {
             place.labelTops[label] = labelShown[label] ? bottom : -1;
             bottom += labelShown[label] ? kLabelHeight : 0;
@@ -717,14 +733,15 @@ void PageList::makeCell(CellPlace& place)
     const QString publishName = profile.showPageExtensionInList
                                     ? tile->pagePublishFileName()
                                     : QFileInfo(tile->pagePublishFileName()).completeBaseName();
+    const TileLabelTexts texts = tileLabelTexts(*tile, place.position);
     const struct {
         QLabel* label;
         QString text;
         int pointSize;
         const LabelColors& colors;
     } labels[kTileLabels] = {
-        {tile->pageTitleLabel(), place.title.value_or(tile->pageTitle()), 12, kPlainLabel},
-        {tile->pageNameLabel(), place.name.value_or(publishName), 10,
+        {tile->pageTitleLabel(), texts.title.value_or(tile->pageTitle()), 12, kPlainLabel},
+        {tile->pageNameLabel(), texts.name.value_or(publishName), 10,
          tile->pageName() == profile.baseTemplateFile ? kBaseTemplateLabel : kPlainLabel},
         {tile->fileTimeLabel(), tile->fileTime(), 10, kPlainLabel},
     };
@@ -799,7 +816,7 @@ void PageList::updateCurrentlySelectedVelkButton()
     tile->setPageTitle(title);
     if (QLabel* label = tile->pageTitleLabel())
         label->setText(title);
-    tile->setFileTime(ProjectFolder::fileTimeText(QDateTime::currentDateTime()));
+    tile->setFileModified(QDateTime::currentDateTime());
     if (QLabel* label = tile->fileTimeLabel())
         label->setText(tile->fileTime());
     // A tile out of sight reads its new picture when it is next shown: the saves of many pages in a row keep

@@ -190,9 +190,8 @@ private:
         QRect picture;
         // The top in the cell of the title, the name and the time; -1 for one the product leaves out.
         int labelTops[kTileLabels] = {};
-        // What the title and the name show in place of the page's own, where the product names it otherwise.
-        std::optional<QString> title;
-        std::optional<QString> name;
+        // Of the tile among those shown, which some products name it by.
+        int position = 0;
         QPointer<ListingIconView> widget;
     };
     // Makes the cells of the places near the part of the list in sight, and takes away the others.

@@ -207,7 +207,6 @@ PageTileRecord PageScan::readPage(const QString& documentName)
     PageTileRecord record;
     record.documentName = documentName;
     record.modified = document.lastModified();
-    record.fileTime = fileTimeText(record.modified);
     QString sourceExtension = sourceExtensionOf(documentName);
     record.pageLocalFileName = base + u'.' + sourceExtension;
 

@@ -19,8 +19,7 @@ struct PageTileRecord {
     QString pageLocalFileName;   // the working copy's page file: base name + "." + source extension
     QString pageTitle;
     QString pageWidth;
-    QString fileTime; // "MMM dd yyyy h:mm a"
-    QDateTime modified;
+    QDateTime modified; // shown as fileTimeText gives it
     int useBaseTemplateFlag = 0;
     int inheritMetadataFlag = 0;
     int inheritCustomHeaderCodeFlag = 0;

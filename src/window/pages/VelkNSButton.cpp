@@ -2,7 +2,9 @@
 
 #include "profile/services/HexColor.h"
 #include "window/pages/ElidedLabel.h"
+#include "window/pages/ProjectFolder.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -31,6 +33,16 @@ void VelkNSButton::makeLabels()
     m_pageNameLabel->setObjectName(QStringLiteral("pageNameLabel"));
     m_pageTitleLabel->setObjectName(QStringLiteral("pageTitleLabel"));
     m_fileTimeLabel->setObjectName(QStringLiteral("fileTimeLabel"));
+}
+
+QString VelkNSButton::storedDocumentPath() const
+{
+    return QDir(m_websiteFolderPath).filePath(m_documentName);
+}
+
+QString VelkNSButton::fileTime() const
+{
+    return ProjectFolder::fileTimeText(m_fileModified);
 }
 
 VelkNSButton::~VelkNSButton()

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QPointer>
 
@@ -29,7 +30,7 @@ public:
     X(QString, imageName, setImageName)                                                                      \
     X(QString, documentName, setDocumentName)                                                                \
     X(QString, imagePath, setImagePath)                                                                      \
-    X(QString, storedDocumentPath, setStoredDocumentPath)                                                    \
+    X(QString, websiteFolderPath, setWebsiteFolderPath)                                                      \
     X(QString, screenshotEntry, setScreenshotEntry)                                                          \
     X(int, useBaseTemplateFlag, setUseBaseTemplateFlag)                                                      \
     X(int, inheritMetadataFlag, setInheritMetadataFlag)                                                      \
@@ -42,7 +43,7 @@ public:
     X(QString, pageLocalFileName, setPageLocalFileName)                                                      \
     X(QString, pageTitle, setPageTitle)                                                                      \
     X(QString, pageWidth, setPageWidth)                                                                      \
-    X(QString, fileTime, setFileTime)                                                                        \
+    X(QDateTime, fileModified, setFileModified)                                                              \
     X(QColor, buttonColor, setButtonColor, update();)                                                        \
     X(QString, buttonColorString, setButtonColorString)                                                      \
     X(bool, oldDovrinprofileFlag, setOldDovrinprofileFlag)                                                   \
@@ -50,6 +51,13 @@ public:
     X(bool, editModeFlag, setEditModeFlag)
 
     VELK_NS_BUTTON_FIELDS(VELK_ACCESSORS)
+
+    // The page document of a page tile, in its website folder: the list hands every tile the one string of
+    // the folder, shared rather than a path of its own per page.
+    QString storedDocumentPath() const;
+    // When the page document was last modified, as the list shows it; kept as a time rather than a text
+    // per page.
+    QString fileTime() const;
 
     // The picture shown, scaled to the tile.
     QImage image() const
