@@ -193,6 +193,8 @@ TEST_F(ProjectFolderTest, TheScanReadsEachPageFromItsDocumentAndUnpacksItIntoAFo
     EXPECT_EQ(form.pageLocalFileName, QStringLiteral("a.php"));
     EXPECT_EQ(home.pageLocalFileName, QStringLiteral("a4.html"));
     EXPECT_EQ(form.pagePublishFileName, QStringLiteral("a.php"));
+    // One name held once, for each of a large project's pages.
+    EXPECT_EQ(form.pagePublishFileName.constData(), form.pageLocalFileName.constData());
     EXPECT_EQ(form.pageTitle, QStringLiteral("Form"));
     EXPECT_EQ(home.imagePath, QDir(working).filePath(QStringLiteral("a4@2x.png")));
     EXPECT_TRUE(home.modified.isValid());

@@ -258,6 +258,9 @@ PageTileRecord PageScan::readPage(const QString& documentName)
             publishExtension = markers.publishExt;
     }
     record.pagePublishFileName = base + u'.' + publishExtension;
+    // Most pages publish under their working copy's name: held once, for each of a large project's pages.
+    if (record.pagePublishFileName == record.pageLocalFileName)
+        record.pagePublishFileName = record.pageLocalFileName;
     return record;
 }
 
