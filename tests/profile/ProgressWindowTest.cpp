@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <thread>
 
@@ -190,8 +191,7 @@ TEST_F(ProgressWindowTest, AHiddenWindowHoldsNoPictureOfItselfAndShowsAgainWhere
     ASSERT_NE(window->backingStore(), nullptr);
 
     DataCentre::hideMainThreadProgressIndicator();
-    EXPECT_EQ(window->backingStore(), nullptr);
-    EXPECT_EQ(window->windowHandle(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->backingStore() && !window->windowHandle(); }));
 
     DataCentre::updateProgressBar(2, 5, QStringLiteral("b.png"));
     window->show();
@@ -200,6 +200,14 @@ TEST_F(ProgressWindowTest, AHiddenWindowHoldsNoPictureOfItselfAndShowsAgainWhere
     EXPECT_EQ(window->grab().size(), window->size());
     EXPECT_EQ(status(), "Please wait: 2/5 completed");
     EXPECT_EQ(fileLine(), "b.png");
+
+    // Closed by the window system, or hidden by a job that Escape cancelled, from within the window's own
+    // events: the window goes once they are handled.
+    window->windowHandle()->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->windowHandle(); }));
+    window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
 }
 
 TEST_F(ProgressWindowTest, CallsFromAWorkerThreadRunInOrderOnTheGuiThread)

@@ -188,9 +188,14 @@ void ProgressIndicatorWindowController::setVisible(bool visible)
     if (hadKeyboard && m_keyboardCameFrom && m_keyboardCameFrom->isVisible())
         m_keyboardCameFrom->activateWindow();
     // A hidden window would keep the picture of itself it was shown with until it is deleted, after every
-    // long job of the document; it is made again as the window shows.
-    if (!visible && testAttribute(Qt::WA_WState_Created))
-        destroy();
+    // long job of the document; it is made again as the window shows. Not from within the window's own
+    // events (a close, the Escape that cancelled the job): once they are handled.
+    if (!visible) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() && (windowHandle() || backingStore()))
+                destroy();
+        });
+    }
 }
 
 void ProgressIndicatorWindowController::showEvent(QShowEvent* event)
