@@ -85,12 +85,20 @@ void styleLabel(QLabel& label, int pointSize, const LabelColors& colors = kPlain
     label.setAutoFillBackground(colors.background.isValid());
 }
 
+// Whether the tile's cell shows a name: a product with a base template tile names only the header and footer
+// and, with page frames, each page by its place.
+bool tileNameShown(const VelkNSButton& tile)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    return !profile.baseTemplateTileOption || profile.pageTileFrameOption ||
+           (tile.pageLocalFileName() == kBaseTemplateSource && profile.headerFooterTileLabel);
+}
+
 // What the title and the name of a tile show in place of the page's own, where the product names them
-// otherwise; and whether the name shows at all.
+// otherwise.
 struct TileLabelTexts {
     std::optional<QString> title;
     std::optional<QString> name;
-    bool nameShown = true;
 };
 
 TileLabelTexts tileLabelTexts(const VelkNSButton& tile, int position)
@@ -107,8 +115,6 @@ TileLabelTexts tileLabelTexts(const VelkNSButton& tile, int position)
             texts.name = kHeaderAndFooter;
         else if (profile.pageTileFrameOption)
             texts.name = QStringLiteral("Page %1").arg(position);
-        else
-            texts.nameShown = false;
     }
     return texts;
 }
@@ -669,8 +675,7 @@ void PageList::refreshPageIcons(const QString& searchText)
         place.position = slot.position;
         place.picture = QRect(int(slot.width * kTileInset), kTileTop, picture.width(), picture.height());
         int bottom = place.picture.bottom() + 1;
-        const bool labelShown[] = {!profile.plainPageTileLabels, tileLabelTexts(*tile, slot.position).nameShown,
-                                   !profile.pageTileExtraView};
+        const bool labelShown[] = {!profile.plainPageTileLabels, tileNameShown(*tile), !profile.pageTileExtraView};
         for (int label = 0; label < kTileLabels; ++label) {
             place.labelTops[label] = labelShown[label] ? bottom : -1;
             bottom += labelShown[label] ? kLabelHeight : 0;
