@@ -10,16 +10,31 @@
 
 namespace ProcessFigures {
 
-qint64 peakResidentBytes()
+namespace {
+
+// A size line of the kernel's status file of this process ("VmRSS:", "VmHWM:"), in bytes.
+qint64 statusBytes(const QByteArray& key)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong() * 1024;
     }
     return -1;
+}
+
+} // namespace
+
+qint64 residentBytes()
+{
+    return statusBytes("VmRSS:");
+}
+
+qint64 peakResidentBytes()
+{
+    return statusBytes("VmHWM:");
 }
 
 void resetPeakResident()

@@ -1,5 +1,6 @@
 #include "WebsiteTestSupport.h"
 #include "support/FileBytes.h"
+#include "support/ProcessFigures.h"
 
 #include "document/format/SiteSettings.h"
 #include "document/writing/FileNameRules.h"
@@ -22,7 +23,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <cstring>
 
 // The website settings sheet and its save.
 
@@ -569,30 +569,9 @@ INSTANTIATE_TEST_SUITE_P(EveryProduct, DuplicateEveryProductTest, ::testing::Val
 
 namespace {
 
-// The process's resident memory in kilobytes, by its line in the kernel's status file ("VmRSS:" now,
-// "VmHWM:" at the peak).
-long long residentKilobytes(const char* line)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& text : status.readAll().split('\n')) {
-        if (text.startsWith(line))
-            return text.mid(qsizetype(std::strlen(line))).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-// The peak counts again from the memory the process holds now.
-bool resetPeakResidentSize()
-{
-    QFile references(QStringLiteral("/proc/self/clear_refs"));
-    return references.open(QIODevice::WriteOnly) && references.write("5") == 1;
-}
-
 // What the save of thirty duplicates may add to the memory at its peak: a page held per copy made thirty
 // pages' pictures more than that.
-constexpr long long kDuplicatesPeakKilobytes = 35 * 1024;
+constexpr qint64 kDuplicatesPeakBytes = 35 * 1024 * 1024;
 
 } // namespace
 
@@ -616,10 +595,11 @@ TEST_F(WebsiteSettingsTest, ManyPagesDuplicatedAtOnceAreWholePagesAndHoldNoPictu
     // The last copy takes a title of its own.
     const int lastCopy = 2 * kPages - 1;
     control<QLineEdit>(sheet, lastCopy, "Page", "pageTitleTextField")->setText(QStringLiteral("Last copy"));
-    const long long before = residentKilobytes("VmRSS:");
-    ASSERT_TRUE(resetPeakResidentSize());
+    const qint64 before = ProcessFigures::residentBytes();
+    ProcessFigures::resetPeakResident();
     sheet.saveButton()->click();
-    EXPECT_LT(residentKilobytes("VmHWM:") - before, kDuplicatesPeakKilobytes);
+    if (ProcessFigures::kResidentSetIsTheProgramsOwn)
+        EXPECT_LT(ProcessFigures::peakResidentBytes() - before, kDuplicatesPeakBytes);
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
     ASSERT_EQ(window.siteIconArray().size(), 2 * kPages);
 
