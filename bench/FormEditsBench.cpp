@@ -23,8 +23,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QStringList>
 #include <QMouseEvent>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
