@@ -2,6 +2,7 @@
 
 #include "canvas/clipboard/GraphicsPasteboard.h"
 #include "canvas/commands/CanvasDeletion.h"
+#include "canvas/commands/CanvasFormOptions.h"
 #include "canvas/commands/CanvasSections.h"
 #include "canvas/factories/ImageFactory.h"
 #include "canvas/media/CanvasImages.h"
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -209,6 +211,8 @@ void CanvasClipboard::paste()
     SKTDocument& document = m_canvas.mutableGraphics();
     DocumentUndoManager& undoManager = document.undoManager();
     undoManager.beginUndoGrouping();
+    // The pasted objects move as they go in: their buttons are lined up once, when all are in.
+    std::optional<CanvasFormOptions::Realignment> realignment(std::in_place, m_canvas.formOptions());
 
     // Sections and tables of the last copy, while the clipboard still holds it: sections are re-created one
     // below the other from the last touch point down, tables later with the other graphics.
@@ -253,6 +257,7 @@ void CanvasClipboard::paste()
             pasteGraphics(pasted, sectionsRecreated);
         }
     }
+    realignment.reset();
     undoManager.endUndoGrouping();
     m_canvas.layerListingChanged();
 }

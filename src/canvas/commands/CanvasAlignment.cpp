@@ -94,17 +94,17 @@ void CanvasAlignment::runSelectionChange(const char* undoKey,
 {
     const GraphicList selection = m_canvas.selectedGraphics();
     SKTDocument* document = m_canvas.boundDocument();
-    if (document) {
-        DocumentUndoManager& undoManager = document->undoManager();
-        undoManager.beginUndoGrouping();
-        change(selection);
-        if (undoKey)
-            m_canvas.nameUndoStep(undoKey);
-        undoManager.endUndoGrouping();
-    }
-    // Option buttons follow their labels, whatever the command did.
-    if (document)
-        document->reAlignFormOptions();
+    if (!document)
+        return;
+    DocumentUndoManager& undoManager = document->undoManager();
+    undoManager.beginUndoGrouping();
+    change(selection);
+    // Option buttons follow their labels, whatever the command did, in the command's own undo step: one
+    // undo puts labels and buttons back together.
+    document->reAlignFormOptions();
+    if (undoKey)
+        m_canvas.nameUndoStep(undoKey);
+    undoManager.endUndoGrouping();
 }
 
 // ---- Edges and sizes on the graphic under the last click

@@ -2,6 +2,7 @@
 
 #include "canvas/commands/CanvasFormOptions.h"
 #include "canvas/commands/CanvasSections.h"
+#include "canvas/commands/FormOptionIndex.h"
 #include "canvas/view/CanvasContext.h"
 #include "document/core/DocumentUndoManager.h"
 #include "document/core/GraphicClasses.h"
@@ -10,6 +11,7 @@
 #include "platform/Questions.h"
 #include "profile/DataCentre.h"
 
+#include <QHash>
 #include <QObject>
 #include <QWidget>
 
@@ -78,14 +80,20 @@ void CanvasDeletion::fetchAllPartnerViews()
 {
     const GraphicList graphics = m_canvas.graphics();
     IndexSet selection = m_canvas.selectionIndexes();
+    // The page is read once for all the selected pieces, not once for each.
+    const FormOptionIndex partners(graphics);
+    QHash<const SKTGraphic*, int> indexes;
+    indexes.reserve(graphics.size());
+    for (int index = 0; index < graphics.size(); ++index)
+        indexes.insert(graphics.at(index).get(), index);
     bool grew = false;
     for (int index : m_canvas.selectionIndexes()) {
         const SKTGraphic& graphic = *graphics.at(index);
         if (!GraphicClasses::isKindOfClass(graphic, GraphicClasses::text))
             continue;
-        const std::shared_ptr<SKTGraphic> partner = m_canvas.formOptions().findMatchingOption(graphic);
+        const std::shared_ptr<SKTGraphic> partner = partners.partnerOf(graphic);
         if (partner && CanvasFormOptions::isFormOption(*partner))
-            grew |= selection.insert(int(graphics.indexOf(partner))).second;
+            grew |= selection.insert(indexes.value(partner.get())).second;
     }
     if (grew)
         m_canvas.changeSelectionIndexes(selection);

@@ -1,9 +1,12 @@
 #include "canvas/commands/CanvasFormOptions.h"
 
+#include "canvas/commands/FormOptionIndex.h"
 #include "canvas/commands/PropertyUndo.h"
 #include "canvas/view/CanvasContext.h"
 #include "document/core/GraphicClasses.h"
 #include "profile/DataCentre.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <optional>
@@ -174,14 +177,24 @@ bool CanvasFormOptions::IsThisMultipleChoiceLabel(const SKTGraphic& graphic) con
 
 void CanvasFormOptions::reAlignFormOptions()
 {
+    if (m_openRealignments > 0)
+        m_realignmentAsked = true;
+    else
+        lineUpButtons();
+}
+
+void CanvasFormOptions::lineUpButtons()
+{
     // Products that keep objects from overlapping set the button level with its label and nearer to it.
     const bool apart = DataCentre::profile().preventOverlap;
     const double indent = apart ? 20 : 30;
     const double drop = apart ? 0 : 8;
-    for (const std::shared_ptr<SKTGraphic>& label : m_canvas.graphics()) {
-        if (!isText(*label) || label->formType() != kLabel)
-            continue;
-        const std::shared_ptr<SKTGraphic> button = findMatchingOption(*label);
+    // Labels in page order, so that of two labels sharing a button the later one places it.
+    const FormOptionIndex index(m_canvas.graphics());
+    QSet<int> groups;
+    for (const std::shared_ptr<SKTGraphic>& label : index.labels()) {
+        groups.insert(label->formTag());
+        const std::shared_ptr<SKTGraphic> button = index.partnerOf(*label);
         if (!button || !isFormOption(*button))
             continue;
         const QRectF at(label->bounds().x() - indent, label->bounds().y() + drop, button->bounds().width(),
@@ -189,4 +202,19 @@ void CanvasFormOptions::reAlignFormOptions()
         if (button->bounds() != at)
             button->setBounds(at);
     }
+    m_groupsRealigned += quint64(groups.size());
+}
+
+CanvasFormOptions::Realignment::Realignment(CanvasFormOptions& options)
+    : m_options(options)
+{
+    ++m_options.m_openRealignments;
+}
+
+CanvasFormOptions::Realignment::~Realignment()
+{
+    if (--m_options.m_openRealignments > 0 || !m_options.m_realignmentAsked)
+        return;
+    m_options.m_realignmentAsked = false;
+    m_options.lineUpButtons();
 }

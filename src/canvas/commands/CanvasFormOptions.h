@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <memory>
 
 class CanvasContext;
@@ -35,9 +37,32 @@ public:
     std::shared_ptr<SKTGraphic> grabRadioLabel(const SKTGraphic& graphic) const;
     // Whether the graphic's field is a multiple-choice or checkbox group.
     bool IsThisMultipleChoiceLabel(const SKTGraphic& graphic) const;
-    // Moves every option button to its option label, after anything moved.
+    // Moves every option button to its option label, after anything moved. While a `Realignment` is open
+    // the request is kept and answered once, when the last one closes.
     void reAlignFormOptions();
+    // How many form groups the realignments have lined up since the canvas was made: a pass lines up each
+    // group that has a label once.
+    quint64 groupsRealigned() const { return m_groupsRealigned; }
+
+    // Open for the length of a command that moves many graphics: a move asks for the buttons to be lined up
+    // after each graphic, which would walk the whole page once per graphic moved; the command lines them up
+    // once, after its last move and inside its undo step.
+    class Realignment {
+    public:
+        explicit Realignment(CanvasFormOptions& options);
+        ~Realignment();
+        Realignment(const Realignment&) = delete;
+        Realignment& operator=(const Realignment&) = delete;
+
+    private:
+        CanvasFormOptions& m_options;
+    };
 
 private:
+    void lineUpButtons();
+
     CanvasContext& m_canvas;
+    quint64 m_groupsRealigned = 0;
+    int m_openRealignments = 0;
+    bool m_realignmentAsked = false;
 };

@@ -7,6 +7,9 @@
 #include "model/NoNumber.h"
 #include "profile/DataCentre.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <algorithm>
 #include <functional>
 
@@ -63,20 +66,30 @@ GraphicList CanvasGroups::findMatchingGroupObjects(const SKTGraphic& graphic) co
 
 GraphicList CanvasGroups::graphicsWithGroupMembers(const GraphicList& graphics) const
 {
-    GraphicList members;
+    // The groups in the order the graphics first name them; the page is read once for all of them.
+    QList<int> numbers;
+    QSet<int> named;
+    QSet<const SKTGraphic*> given;
     for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
-        if (graphic->groupNumber() == kNoNumber || members.contains(graphic))
-            continue;
-        for (const std::shared_ptr<SKTGraphic>& member : findMatchingGroupObjects(*graphic)) {
-            if (!members.contains(member))
-                members.append(member);
+        given.insert(graphic.get());
+        const int number = graphic->groupNumber();
+        if (number != kNoNumber && !named.contains(number)) {
+            named.insert(number);
+            numbers.append(number);
         }
     }
     GraphicList all = graphics;
-    for (const std::shared_ptr<SKTGraphic>& member : std::as_const(members)) {
-        if (!all.contains(member))
-            all.append(member);
+    if (numbers.isEmpty())
+        return all;
+    // The other members of each group, in page order, after the graphics given.
+    QHash<int, GraphicList> members;
+    for (const std::shared_ptr<SKTGraphic>& other : m_canvas.graphics()) {
+        if (named.contains(other->groupNumber()) && !given.contains(other.get()) &&
+            LockableKinds::takesGroupsAndLocks(*other))
+            members[other->groupNumber()].append(other);
     }
+    for (int number : std::as_const(numbers))
+        all += members.value(number);
     return all;
 }
 

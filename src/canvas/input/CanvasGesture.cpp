@@ -1,6 +1,7 @@
 #include "canvas/input/CanvasGesture.h"
 
 #include "canvas/clipboard/CanvasClipboard.h"
+#include "canvas/commands/CanvasFormOptions.h"
 #include "canvas/commands/CanvasGroups.h"
 #include "canvas/commands/LinkedLines.h"
 #include "canvas/view/CanvasContext.h"
@@ -54,7 +55,10 @@ void MoveGesture::track(const QPointF& location)
     const QPointF step = point - m_last;
     const GraphicList moving = m_canvas.groups().graphicsWithGroupMembers(m_selection);
     const LinkedLines links(m_canvas.graphics(), moving);
-    SKTGraphic::translateGraphics(moving, step.x(), step.y());
+    {
+        const CanvasFormOptions::Realignment realignment(m_canvas.formOptions());
+        SKTGraphic::translateGraphics(moving, step.x(), step.y());
+    }
     links.follow();
     if (m_rulers)
         m_feedback.continueEchoingMoveToRulers(QRectF(point - m_offset, m_bounds.size()));

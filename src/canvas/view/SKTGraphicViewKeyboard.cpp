@@ -2,6 +2,7 @@
 #include "canvas/view/ViewerCanvas.h"
 
 #include "canvas/commands/CanvasDeletion.h"
+#include "canvas/commands/CanvasFormOptions.h"
 #include "canvas/commands/LinkedLines.h"
 #include "document/core/GraphicClasses.h"
 #include "profile/DataCentre.h"
@@ -98,7 +99,10 @@ void SKTGraphicView::moveSelectedGraphicsByX(double dx, double dy)
     undoManager.beginUndoGrouping();
     const GraphicList moving = graphicsWithGroupMembers(selection);
     const LinkedLines links(graphics(), moving);
-    SKTGraphic::translateGraphics(moving, dx, dy);
+    {
+        const CanvasFormOptions::Realignment realignment(*m_formOptions);
+        SKTGraphic::translateGraphics(moving, dx, dy);
+    }
     links.follow();
     nameUndoStep(kNudgeUndoKey);
     undoManager.endUndoGrouping();

@@ -183,9 +183,12 @@ int FormElementRecords::findNextFormTag() const
 
 void FormElementRecords::giveFreeFormTags(const GraphicList& arriving) const
 {
+    QSet<const SKTGraphic*> arrivingPieces;
+    for (const std::shared_ptr<SKTGraphic>& graphic : arriving)
+        arrivingPieces.insert(graphic.get());
     QSet<int> taken;
     for (const std::shared_ptr<SKTGraphic>& graphic : m_content.graphics()) {
-        if (isFieldPiece(*graphic) && !arriving.contains(graphic))
+        if (isFieldPiece(*graphic) && !arrivingPieces.contains(graphic.get()))
             taken.insert(graphic->formTag());
     }
     int next = findNextFormTag();
