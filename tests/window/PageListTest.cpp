@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -480,5 +481,38 @@ TEST_F(WebsiteFolderChangesTest, ThePageShownKeepsItsEditsWhenAnotherProgramRemo
     EXPECT_TRUE(holdsText(*window.document(), QStringLiteral("Edited here")));
 }
 
+// Typing into the page list's search field while the list follows a change of the folder: every key goes into
+// the field, which keeps its text, its cursor and the keyboard through the rebuild.
+TEST_F(WebsiteFolderChangesTest, TheSearchFieldKeepsWhatIsTypedAndTheKeyboardThroughARebuild)
+{
+    for (const char* name : {"index", "about", "abbey"})
+        page(QString::fromLatin1(name), QString::fromLatin1(name));
+    SKTWindowController& window = openWebsite();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* search = window.findChild<QLineEdit*>(QStringLiteral("searchField"));
+    ASSERT_TRUE(search && search->isVisible());
+    QTest::mouseClick(search, Qt::LeftButton);
+    ASSERT_TRUE(search->hasFocus());
+    // Keys as the window system hands them over: to whatever has the keyboard.
+    const auto type = [&window](const char* keys) {
+        for (const char* key = keys; *key; ++key)
+            QTest::keyClick(window.windowHandle(), *key);
+    };
+    type("ab");
+    ASSERT_EQ(search->text(), QStringLiteral("ab"));
+
+    page(QStringLiteral("team"), QStringLiteral("team"));
+    ASSERT_TRUE(waitUntil([&] { return tileNames(window).contains(QStringLiteral("team.velkpage")); }, 10000));
+    type("o");
+
+    EXPECT_EQ(search->text(), QStringLiteral("abo"));
+    EXPECT_EQ(search->cursorPosition(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), search);
+    QStringList shown;
+    for (const VelkNSButton* tile : window.siteIconArrayLocal())
+        shown << tile->documentName();
+    EXPECT_EQ(shown, QStringList{QStringLiteral("about.velkpage")});
+}
 
 } // namespace

@@ -337,8 +337,12 @@ void SKTAppDelegate::reloadTemplates()
 
 SKTWindowController* SKTAppDelegate::mainDocumentWindow() const
 {
-    if (SKTDocument* current = m_documentController->currentDocument())
-        return m_documentController->windowForDocument(current);
+    // A sheet or a window a document window owns is in front for that document window.
+    for (const QWidget* window = keyWindow(); window;
+         window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+        if (SKTDocument* current = m_documentController->documentForWindow(window))
+            return m_documentController->windowForDocument(current);
+    }
     const QList<SKTDocument*> open = m_documentController->documents();
     return open.isEmpty() ? nullptr : m_documentController->windowForDocument(open.last());
 }

@@ -77,7 +77,8 @@ public:
     ContactStore& contactStore() const { return *m_contactStore; }
     // The page lists the choosers and the website listing fill.
     PageListing& pageListing() const { return *m_pageListing; }
-    // The document window in front, else the one opened last; null without one.
+    // The document window in front, or the one whose sheet or window is in front, else the one opened last;
+    // null without one.
     SKTWindowController* mainDocumentWindow() const;
 
     // ---- Start-up, in the order the application calls them

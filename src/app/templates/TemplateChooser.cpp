@@ -110,6 +110,8 @@ void TemplateChooser::showTemplateWebsite()
 
 void TemplateChooser::showTemplate()
 {
+    // A page chosen here is for the window that asked, whichever window is in front when it is chosen.
+    m_newPageWindow = m_delegate.mainDocumentWindow();
     sharedTemplateWindowController();
     m_templateLaunchNewDirectoryFlag = false;
     launchTemplatePreparation();
@@ -320,7 +322,7 @@ void TemplateChooser::selectedATemplate()
 {
     if (m_window)
         m_window->hide();
-    SKTWindowController* window = m_delegate.mainDocumentWindow();
+    SKTWindowController* window = m_newPageWindow;
     if (!window || !m_selectedTemplateButton)
         return;
     // A new base template goes by its own name; any other page by what the window's sheet holds.
@@ -330,6 +332,10 @@ void TemplateChooser::selectedATemplate()
     const QString categoryFolder = m_selectedTemplateButton->categoryFolder();
     m_selectedTemplateButton = nullptr;
     window->addNewPageSheet().saveNewPageAndChooseTemplate(fileName, categoryFolder);
+    // The chooser has gone: the window the page went into has the keyboard, not whichever window the window
+    // system would give it to.
+    if (m_newPageWindow)
+        WindowFront::bringToFront(*m_newPageWindow);
 }
 
 void TemplateChooser::launchTemplate()

@@ -12,6 +12,7 @@ class QPushButton;
 class QThread;
 class SKTAppDelegate;
 class SKTDocument;
+class SKTWindowController;
 
 // The template chooser of the application: its categories, the preparation of the thumbnails on a
 // background thread, the grid, the selection, and opening a template as an untitled document. The
@@ -80,5 +81,8 @@ private:
     bool m_templateLaunchNewDirectoryFlag = false;
     QString m_mainTemplateName;
     QPointer<TemplateIconButton> m_selectedTemplateButton;
+    // The document window the chooser was last opened from for a new page; a chosen template becomes a page
+    // of its website.
+    QPointer<SKTWindowController> m_newPageWindow;
     QThread* m_preparation = nullptr;
 };

@@ -580,8 +580,11 @@ void PageList::buildTopBar()
 void PageList::showListPanes(bool listed)
 {
     const ProductProfile& profile = DataCentre::profile();
-    m_panes.searchField->hide();
-    m_websiteSummaryLabel->hide();
+    // The search field is hidden only when it goes: hiding it for a moment would take the keyboard from it
+    // while the user types into it as the list is rebuilt.
+    const bool searchShown = listed && !profile.hidePageSearchField;
+    m_panes.searchField->setVisible(searchShown);
+    m_websiteSummaryLabel->setVisible(searchShown);
     m_panes.refreshButton->hide();
 
     m_panes.sidebarSplitView->setVisible(listed);
@@ -601,13 +604,7 @@ void PageList::showListPanes(bool listed)
     // The website settings are one click away, but for products that keep them out of the list, and for
     // those that only read the folder the settings are saved into.
     m_settingsButton->setVisible(!profile.hideRemoveTablePattern && !profile.neverEdited);
-    if (profile.hidePageSearchField) {
-        m_panes.topSidebarView->setFixedHeight(0);
-    } else {
-        m_panes.topSidebarView->setFixedHeight(topSidebarHeight);
-        m_panes.searchField->show();
-        m_websiteSummaryLabel->show();
-    }
+    m_panes.topSidebarView->setFixedHeight(profile.hidePageSearchField ? 0 : topSidebarHeight);
     placeTopBar();
 }
 

@@ -32,7 +32,6 @@ const QString kTemporaryFolder = QStringLiteral("baseTemplateTemp");
 const QString kResponsiveVersionFolder = QStringLiteral("responsiveVersion");
 const QString kBlankFolder = QStringLiteral("blank");
 const QString kBlankName = QStringLiteral("Blank");
-const QString kResponsiveFileType = QStringLiteral("kyv");
 const QString kNameRefused = QStringLiteral("Invalid Page Name");
 const QString kNameRefusedText = QStringLiteral(
     "The name \"%1\" cannot name a page: a page name may not begin with a dot nor hold a comma, "
@@ -220,7 +219,9 @@ void NewPages::launchUsingBaseTemplate(const NewPageChoice& choice)
     m_asks.searchField->clearFocus();
     m_asks.canvas->setFocus();
     const QString source = templatePath(choice.selectedTemplateCategoryFolder, choice.selectedTemplateName);
-    const QString fileType = profile.responsiveDesign ? kResponsiveFileType : choice.pageFileType;
+    // A responsive product's pages are of its own document type, whatever the template's: another type
+    // would not be one of its website's pages.
+    const QString fileType = profile.responsiveDesign ? profile.documentExtension : choice.pageFileType;
     const QString fileName = choice.pageFileName.isNull()
                                  ? choice.directlySelectFileName + u'.' + choice.pageFileType
                                  : choice.pageFileName + u'.' + fileType;
