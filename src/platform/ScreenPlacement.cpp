@@ -77,7 +77,6 @@ protected:
         switch (event->type()) {
         // The show event comes before the window is on the screen: it opens where it is put here.
         case QEvent::Show:
-            m_placedWith = ScreenPlacement::frameMargins(m_window);
             ScreenPlacement::place(m_window);
             m_looksLeft = kFrameLooks;
             m_look.start();
@@ -94,24 +93,24 @@ protected:
     }
 
 private:
-    // Once framed, a window placed for another frame than it got is placed again when the frame runs past
-    // the screen's free area; from then on it is the user's to move and size.
+    // Once framed, a window whose frame runs past the screen's free area is placed again, whatever frame it
+    // was placed for; from then on it is the user's to move and size.
     void checkFrame()
     {
         const QMargins frame = ownFrame(m_window);
         if (!m_look.isActive() || !m_window.isVisible() || frame.isNull())
             return;
         m_look.stop();
+        // The frame seen is the one the next window gets until it is framed itself.
+        ScreenPlacement::frameMargins(m_window);
         const QScreen* screen = screenOf(m_window, ownerOf(m_window));
-        if (frame != m_placedWith && screen &&
-            !screen->availableGeometry().contains(m_window.frameGeometry()))
+        if (screen && !screen->availableGeometry().contains(m_window.frameGeometry()))
             ScreenPlacement::place(m_window);
     }
 
     QWidget& m_window;
     QTimer m_look;
     int m_looksLeft = 0;
-    QMargins m_placedWith;
 };
 
 } // namespace
@@ -135,8 +134,10 @@ QRect framePlacement(const QWidget& window, const QRect& area, const QMargins& f
     size = size.expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
 
     const QSize whole = size.grownBy(frame);
-    // A window's position is that of its frame.
+    // A window's position is that of its frame; until the window is framed it is that of the window itself.
     QPoint origin = window.pos();
+    if (ownFrame(window).isNull())
+        origin -= QPoint(frame.left(), frame.top());
     if (!window.testAttribute(Qt::WA_Moved)) {
         const QRect over = owner && owner->isVisible() ? owner->frameGeometry() : area;
         origin = over.center() - QPoint(whole.width() / 2, whole.height() / 2);
@@ -153,11 +154,16 @@ void place(QWidget& window)
         return;
     const QMargins frame = frameMargins(window);
     const QRect placed = framePlacement(window, screen->availableGeometry(), frame);
-    const QSize size = placed.size().shrunkBy(frame);
-    if (size != window.size())
-        window.resize(size);
-    if (placed.topLeft() != window.pos() || !window.testAttribute(Qt::WA_Moved))
-        window.move(placed.topLeft());
+    // The window's own rectangle is set, inside the frame expected: a position that includes the frame is
+    // taken by some platforms as the window's own while the window has not been framed yet, which would put
+    // the title bar above the screen.
+    const QRect inside = placed - frame;
+    if (inside == window.geometry() && window.testAttribute(Qt::WA_Moved))
+        return;
+    // A size left as it was is not fixed by this: the window still opens at the size its contents ask for.
+    const bool sized = window.testAttribute(Qt::WA_Resized) || inside.size() != window.size();
+    window.setGeometry(inside);
+    window.setAttribute(Qt::WA_Resized, sized);
 }
 
 void keepOnScreen(QWidget& window)

@@ -9,7 +9,8 @@
 // the template chooser, the document window and the settings windows. The test runs on the test
 // platform's own screen and, registered again in CMakeLists.txt, on a laptop's 1366 x 768 and on a
 // double-density screen (2880 x 1800 pixels at scale 2). Each frame is checked as this platform frames the
-// window, and as the window is placed when a window manager frames it with a title bar.
+// window, and as the window is placed when a window manager frames it with a title bar; the choosers also on
+// a real X screen of a laptop's size, framed by openbox.
 
 namespace {
 
@@ -27,6 +28,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_NE(window.screen(), nullptr);
         const QRect area = window.screen()->availableGeometry();
+        // A window manager frames the window as it maps it, and the window may move once framed: what the
+        // user sees is the frame once it has settled.
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QTest::qWaitFor(
+                [&] {
+                    return window.frameGeometry() != window.geometry() &&
+                           area.contains(window.frameGeometry());
+                },
+                3000);
         EXPECT_TRUE(area.contains(window.frameGeometry()))
             << "frame " << qPrintable(Format::rect(window.frameGeometry())) << " on "
             << qPrintable(Format::rect(area));
@@ -96,6 +106,34 @@ TEST_P(WindowsFitTheScreenTest, EveryWindowOpensWholeOnTheScreen)
             expectWholeOnScreen(*opened);
             opened->close();
         }
+    }
+}
+
+// The chooser is whole on the screen every time it opens, also opened again after another category was
+// chosen, and so is the chooser of ready-made websites where File > New offers it.
+TEST_P(WindowsFitTheScreenTest, EveryChooserOpensWholeEveryTime)
+{
+    launchAs(GetParam());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        openChooser("showTemplateWebsite");
+        expectWholeOnScreen(chooserWindow());
+        const QList<QPushButton*> categories = chooser().templateCategoryButtonArray();
+        ASSERT_FALSE(categories.isEmpty());
+        QTest::mouseClick(categories.last(), Qt::LeftButton);
+        expectWholeOnScreen(chooserWindow());
+        QTest::mouseClick(chooserWindow().cancelButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !chooserWindow().isVisible(); }, 5000));
+    }
+    QAction* themes = menuItem("showSiteLevelTemplate");
+    if (!themes || !delegate->mainMenu().isReachable(themes))
+        return;
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        themes->trigger();
+        expectWholeOnScreen(chooserWindow());
+        QTest::mouseClick(chooserWindow().cancelButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !chooserWindow().isVisible(); }, 5000));
     }
 }
 
