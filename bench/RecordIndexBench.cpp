@@ -240,8 +240,11 @@ int records(int argc, char** argv, int count, int runs)
     window.openWebsitePage(QDir(site).filePath(base));
     QElapsedTimer making;
     making.start();
-    for (int i = 0; i < count; ++i)
+    // The event loop runs between two records, as it does while the user types the next.
+    for (int i = 0; i < count; ++i) {
         addRecord(window, i);
+        settle(10);
+    }
     const qint64 madeIn = making.elapsed();
     FreedMemory::giveBack();
     Figures figures;
@@ -266,6 +269,7 @@ int recipes(int argc, char** argv, int count, int runs)
     window.launchSelected(window.grabVelkButtonWithPageName(card));
     // The card is chosen in the page list with a right click, and duplicated from its menu.
     for (int i = 1; i < count; ++i) {
+        settle(10);
         window.pageListingClipView()->setLastTouchPoint(
             QRectF(window.pageListingIconViews().at(0)->geometry()).center());
         if (!window.determinePageClicked())
