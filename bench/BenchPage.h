@@ -73,9 +73,10 @@ struct OffscreenPlatform {
 };
 
 // The product the window benchmarks show, set up as at launch, its folders in the work folder.
-inline void useProductWithFoldersIn(const QString& work)
+inline void useProductWithFoldersIn(const QString& work,
+                                    const QString& product = QStringLiteral("HTML Velk Pro"))
 {
-    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), QStringLiteral("HTML Velk Pro"));
+    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), product);
     DataCentre::runAppSpecificSetups();
     ProductProfile& profile = DataCentre::mutableProfile();
     profile.workingFolderPath = work;

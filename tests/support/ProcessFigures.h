@@ -6,19 +6,18 @@
 // What the test process and its files take of the machine, as the system counts it.
 namespace ProcessFigures {
 
-// Under a sanitizer the resident set also holds the sanitizer's shadow memory and the freed blocks it keeps
-// back to catch late uses, many times what the program itself holds: a bound on it says nothing of the
-// program's own memory, so tight memory bounds are checked in plain builds only.
+// Whether memory bounds are checked: they are set for the plain build, while a sanitizer keeps memory of its
+// own beside every allocation (and holds freed blocks back for a while), which no bound of ours describes.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-inline constexpr bool kResidentSetIsTheProgramsOwn = false;
+inline constexpr bool kMemoryBoundsHold = false;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-inline constexpr bool kResidentSetIsTheProgramsOwn = false;
+inline constexpr bool kMemoryBoundsHold = false;
 #else
-inline constexpr bool kResidentSetIsTheProgramsOwn = true;
+inline constexpr bool kMemoryBoundsHold = true;
 #endif
 #else
-inline constexpr bool kResidentSetIsTheProgramsOwn = true;
+inline constexpr bool kMemoryBoundsHold = true;
 #endif
 
 // The memory the process holds now (its resident set).

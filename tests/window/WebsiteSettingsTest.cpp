@@ -1,14 +1,16 @@
 #include "WebsiteTestSupport.h"
 #include "support/FileBytes.h"
 #include "support/ProcessFigures.h"
+#include "support/WaitUntil.h"
 
 #include "document/format/SiteSettings.h"
 #include "document/writing/FileNameRules.h"
+#include "model/SKTImage.h"
+#include "platform/FreedMemory.h"
 #include "profile/configurations/Configurations.h"
 #include "window/pages/PageNames.h"
 #include "window/sheets/FavIconView.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
-#include "model/SKTImage.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -584,7 +586,8 @@ TEST_F(WebsiteSettingsTest, ManyPagesDuplicatedAtOnceAreWholePagesAndHoldNoPictu
     const QString recipe = QDir(Bundle::defaultResourcesPath())
                                .filePath(QStringLiteral("crundlerice_templates/modern/RecipeCard.velkpage"));
     for (int i = 0; i < kPages; ++i)
-        ASSERT_TRUE(QFile::copy(recipe, document(QStringLiteral("recipe%1.velkpage").arg(i, 2, 10, QChar(u'0')))));
+        ASSERT_TRUE(
+            QFile::copy(recipe, document(QStringLiteral("recipe%1.velkpage").arg(i, 2, 10, QChar(u'0')))));
     SKTWindowController& window = openWebsite();
     const qsizetype photos = window.document()->images().size();
     ASSERT_GT(photos, 0);
@@ -598,7 +601,7 @@ TEST_F(WebsiteSettingsTest, ManyPagesDuplicatedAtOnceAreWholePagesAndHoldNoPictu
     const qint64 before = ProcessFigures::residentBytes();
     ProcessFigures::resetPeakResident();
     sheet.saveButton()->click();
-    if (ProcessFigures::kResidentSetIsTheProgramsOwn)
+    if (ProcessFigures::kMemoryBoundsHold)
         EXPECT_LT(ProcessFigures::peakResidentBytes() - before, kDuplicatesPeakBytes);
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
     ASSERT_EQ(window.siteIconArray().size(), 2 * kPages);
@@ -621,4 +624,75 @@ TEST_F(WebsiteSettingsTest, ManyPagesDuplicatedAtOnceAreWholePagesAndHoldNoPictu
         }
     }
     EXPECT_EQ(retitled, 1);
+}
+
+namespace {
+
+// What the index of three hundred records may add to the memory at its peak, and what it may leave behind
+// once closed, of what the process held before: a picture read for every row, and kept by every tile, took
+// several times the first.
+constexpr qint64 kIndexPeakBytes = 40 * 1024 * 1024;
+constexpr double kIndexLeftShare = 0.1;
+
+} // namespace
+
+// The index of a project of three hundred records, each with its photo as its page's picture: the sheet reads
+// the pictures of the rows in sight, at the size it shows them, and gives the page list's tiles none they do
+// not show; once closed, by its Cancel or by Escape, it lets go of its rows, and the process holds about
+// what it held before.
+TEST_F(WebsiteSettingsTest, AnIndexOfThreeHundredRecordsReadsThePicturesInSightAndGivesItsMemoryBack)
+{
+    constexpr int kPages = 300;
+    pictureSize = QSize(200, 200);
+    const QString first = page(QStringLiteral("record000"), QStringLiteral("Record 0"));
+    for (int i = 1; i < kPages; ++i) {
+        ASSERT_TRUE(
+            QFile::copy(first, document(QStringLiteral("record%1.velkpage").arg(i, 3, 10, QChar(u'0')))));
+    }
+    SKTWindowController& window = openWebsite();
+    ASSERT_EQ(window.siteIconArray().size(), kPages);
+    const auto tilesWithPicturesOutOfSight = [&] {
+        QStringList out;
+        for (const VelkNSButton* tile : window.siteIconArray()) {
+            if (!tile->image().isNull() && tile->visibleRegion().isEmpty())
+                out.append(tile->documentName());
+        }
+        return out;
+    };
+    // The sheet is made at its first opening and kept, with the fonts it draws with: the openings measured
+    // come after one.
+    openSheet(window).cancelButton()->click();
+
+    const std::function<void(WebsiteSettingsWindowController&)> closings[] = {
+        [](WebsiteSettingsWindowController& sheet) { sheet.cancelButton()->click(); },
+        [](WebsiteSettingsWindowController& sheet) { QTest::keyClick(&sheet, Qt::Key_Escape); },
+    };
+    for (const auto& close : closings) {
+        QTest::qWait(100);
+        FreedMemory::giveBack();
+        const qint64 before = ProcessFigures::residentBytes();
+        ProcessFigures::resetPeakResident();
+        WebsiteSettingsWindowController& sheet = openSheet(window);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+        ASSERT_EQ(sheet.tableView()->rowCount(), kPages);
+        // The first row shows its page's picture.
+        QWidget* picture =
+            sheet.tableView()->cellWidget(0, int(sheet.columnIdentifiers().indexOf(QStringLiteral("Icon"))));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(waitUntil([&] {
+            const QImage shown = picture->grab().toImage();
+            return shown.pixelColor(shown.rect().center()) == QColor(Qt::blue);
+        }));
+        EXPECT_EQ(tilesWithPicturesOutOfSight(), QStringList());
+        if (ProcessFigures::kMemoryBoundsHold)
+            EXPECT_LT(ProcessFigures::peakResidentBytes() - before, kIndexPeakBytes);
+
+        close(sheet);
+        EXPECT_FALSE(sheet.isVisible());
+        EXPECT_TRUE(sheet.rows().isEmpty());
+        EXPECT_EQ(sheet.tableView()->rowCount(), 0);
+        QTest::qWait(100);
+        if (ProcessFigures::kMemoryBoundsHold)
+            EXPECT_LT(ProcessFigures::residentBytes() - before, kIndexLeftShare * before);
+    }
 }

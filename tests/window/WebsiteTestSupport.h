@@ -92,7 +92,7 @@ protected:
         QTemporaryDir source;
         const QString page = QDir(source.path()).filePath(name);
         QDir().mkpath(page);
-        QImage picture(40, 30, QImage::Format_RGB32);
+        QImage picture(pictureSize, QImage::Format_RGB32);
         picture.fill(colour);
         picture.save(QDir(page).filePath(QStringLiteral("image1o.png")));
         const QString pageExtension =
@@ -103,7 +103,7 @@ protected:
         text.replace(QStringLiteral("<style type=text/css>"), head + QStringLiteral("<style type=text/css>"));
         PageText::write(page + u'.' + pageExtension, text);
         picture.save(page + QStringLiteral(".png"));
-        picture.scaled(80, 60).save(page + QStringLiteral("@2x.png"));
+        picture.scaled(pictureSize * 2).save(page + QStringLiteral("@2x.png"));
         QDir().mkpath(folder);
         const QString document = QDir(folder).filePath(name + u'.' + extension);
         EXPECT_TRUE(UploadFTPS().zipDocument(page, document));
@@ -169,4 +169,7 @@ protected:
 
     QString site;
     QString bundle;
+    // The size of the picture in the page folder and of the page's screenshot, which is also stored at twice
+    // the size, of the page documents made from now on.
+    QSize pictureSize{40, 30};
 };

@@ -164,6 +164,36 @@ QImage pictureOf(VelkNSButton& tile)
     return picture;
 }
 
+PictureSource pictureSourceOf(const VelkNSButton& tile)
+{
+    if (tile.imagePath().isEmpty())
+        return {};
+    return isPacked(tile) ? PictureSource{tile.screenshotEntry(), tile.storedDocumentPath()}
+                          : PictureSource{tile.imagePath(), {}};
+}
+
+void readFor(QObject& receiver, const PictureSource& source, const QSize& atMost,
+             std::function<void(const QImage&)> show)
+{
+    if (source.path.isEmpty())
+        return;
+    auto* watcher = new PictureWatcher(&receiver);
+    QObject::connect(watcher, &PictureWatcher::finished, &receiver, [watcher, show = std::move(show)] {
+        const QImage picture = watcher->result();
+        if (!picture.isNull())
+            show(picture);
+        watcher->deleteLater();
+    });
+    readStarted(*watcher);
+    // The headers are read on the worker too: a list of hundreds of pages asks for them all at once.
+    watcher->setFuture(QtConcurrent::run([source, atMost] {
+        Source read = sourceOf(source.path, source.archivePath);
+        if (read.size.isValid() && atMost.isValid())
+            read.size = read.size.scaled(atMost.boundedTo(read.size), Qt::KeepAspectRatio).expandedTo({1, 1});
+        return readSource(read);
+    }));
+}
+
 void measure(VelkNSButton& tile)
 {
     tile.setPictureSize(sourceOf(tile).size);

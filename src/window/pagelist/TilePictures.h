@@ -3,6 +3,9 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
+class QObject;
 class VelkNSButton;
 
 // The pictures of the page list's tiles: each page's screenshot, read at most at the size a tile shows it.
@@ -20,6 +23,20 @@ QImage screenshotOf(const VelkNSButton& tile);
 
 // The tile's picture, read now when the tile has not read it yet.
 QImage pictureOf(VelkNSButton& tile);
+
+// Where a tile's screenshot is read from, taken from the tile, so that it can be read after the tile went
+// (a rescan makes every tile anew).
+struct PictureSource {
+    QString path;
+    // The page document holding the screenshot as an entry; empty when the path is a file.
+    QString archivePath;
+};
+PictureSource pictureSourceOf(const VelkNSButton& tile);
+
+// Reads the picture on a worker thread, at most `atMost` device pixels (keeping its shape), and hands it to
+// `show` on the GUI thread, unless `receiver` went first.
+void readFor(QObject& receiver, const PictureSource& source, const QSize& atMost,
+             std::function<void(const QImage&)> show);
 
 // The tile knows its picture's size at once, from the screenshot's header (in the page document while the
 // page is not unpacked), and is placed by it. So a project of a thousand pages is listed, and usable,

@@ -148,24 +148,25 @@ void WebsitePreferences::saveWebsitePreferences()
     WebsiteSettingsWindowController* sheet = m_websiteSettingsSheet;
     if (!sheet || !m_document || m_pageList.openWebsiteFolderPath().isEmpty())
         return;
+    // What the sheet holds is taken before it closes: a closed sheet lets go of its rows.
+    const SiteSettings settings{sheet->websiteTitleTextField()->text(),
+                                sheet->websiteDescriptionTextField()->text()};
+    const QImage favicon = sheet->favIconImageView()->image();
+    // The rows are a snapshot of the pages: the tiles are remade by every rescan below.
+    const QList<WebsiteSettingsWindowController::Row> rows = sheet->rows();
     cancelWebsiteSettingsWindowControllerSheet();
     const QString folder = m_pageList.openWebsiteFolderPath();
     const ProductProfile& profile = DataCentre::profile();
 
-    const SiteSettings settings{sheet->websiteTitleTextField()->text(),
-                                sheet->websiteDescriptionTextField()->text()};
     // The site file is written only for a change a reader would see: a save of pages alone leaves it as it
     // is, or missing.
     if (settings != SiteSettings::read(folder) && !settings.write(folder))
         Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFileName)))
             .runModal(&m_window);
-    const QImage favicon = sheet->favIconImageView()->image();
     if (!favicon.isNull() && !SiteSettings::writeFavicon(folder, favicon))
         Alert(kNotWritten, kNotWrittenText.arg(QDir(folder).filePath(SiteSettings::kFaviconName)))
             .runModal(&m_window);
 
-    // The rows are a snapshot of the pages: the tiles are remade by every rescan below.
-    const QList<WebsiteSettingsWindowController::Row> rows = sheet->rows();
     // Copies come first, so a duplicated row keeps its page even when the row it was made from is deleted.
     // Each is checked like any new page's name and takes its row's values; each is a whole page document
     // once written, and only one whose row changed a value is read and saved again below.

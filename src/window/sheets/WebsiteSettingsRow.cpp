@@ -1,11 +1,10 @@
 #include "window/sheets/WebsiteSettingsRow.h"
 
-#include "window/pagelist/TilePictures.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QFileInfo>
 
-WebsiteSettingsRow WebsiteSettingsRow::fromTile(VelkNSButton& tile)
+WebsiteSettingsRow WebsiteSettingsRow::fromTile(const VelkNSButton& tile)
 {
     WebsiteSettingsRow row;
     row.pageName = tile.pageName();
@@ -14,8 +13,9 @@ WebsiteSettingsRow WebsiteSettingsRow::fromTile(VelkNSButton& tile)
     row.pageTitle = tile.pageTitle();
     row.pageWidth = tile.pageWidth();
     row.fileTime = tile.fileTime();
-    // A tile not shown yet has not read its picture: the row shows it all the same.
-    row.image = TilePictures::pictureOf(tile);
+    row.image = tile.image();
+    if (row.image.isNull())
+        row.picture = TilePictures::pictureSourceOf(tile);
     row.useBaseTemplateFlag = tile.useBaseTemplateFlag() == 1;
     row.inheritMetadataFlag = tile.inheritMetadataFlag() == 1;
     row.inheritCustomHeaderCodeFlag = tile.inheritCustomHeaderCodeFlag() == 1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/pagelist/TilePictures.h"
+
 #include <QImage>
 #include <QString>
 
@@ -16,7 +18,9 @@ struct WebsiteSettingsRow {
     QString pageTitle;
     QString pageWidth;
     QString fileTime;
+    // The page's picture when the page list holds it already; else where it is read from once in sight.
     QImage image;
+    TilePictures::PictureSource picture;
     bool useBaseTemplateFlag = false;
     bool inheritMetadataFlag = false;
     bool inheritCustomHeaderCodeFlag = false;
@@ -32,8 +36,8 @@ struct WebsiteSettingsRow {
     QString fileName; // without extension
     QString publishExt;
 
-    // The row of the tile; a tile that has not read its picture yet reads it now.
-    static WebsiteSettingsRow fromTile(VelkNSButton& tile);
+    // The row of the tile; a picture the tile has not read yet is not read now.
+    static WebsiteSettingsRow fromTile(const VelkNSButton& tile);
     // The page document name the row's file name field asks for: the field with the page's extension.
     QString requestedPageName() const;
     // The extension of the published file name.

@@ -2,12 +2,14 @@
 
 #include "document/core/DocumentTitle.h"
 #include "platform/DialogKeys.h"
+#include "platform/FreedMemory.h"
 #include "platform/StringsTable.h"
 #include "profile/DataCentre.h"
 #include "window/pages/PageNames.h"
 #include "window/pages/VelkNSButton.h"
 #include "window/sheets/FavIconView.h"
 #include "window/sheets/RecordTitleNote.h"
+#include "window/sheets/WebsiteSettingsPicture.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -28,9 +30,8 @@ const QString kTitle = QStringLiteral("Website Preferences");
 const QString kLocalizable = QStringLiteral("Localizable");
 const QString kRowFont = QStringLiteral("Heiti TC");
 const QString kPageNumber = QStringLiteral("Page %1");
-const QString kDarkGrey = QStringLiteral("color: #555555; background: transparent; border: none;");
-const QString kLightGrey = QStringLiteral("color: #AAAAAA; background: transparent; border: none;");
-const QString kClear = QStringLiteral("background: transparent; border: none;");
+const QColor kDarkGrey(0x55, 0x55, 0x55);
+const QColor kLightGrey(0xAA, 0xAA, 0xAA);
 
 const QString kSelectColumn = QStringLiteral("Select");
 const QString kIconColumn = QStringLiteral("Icon");
@@ -63,13 +64,28 @@ QString localized(const QString& text)
     return StringsTable::localizedString(text, text, kLocalizable);
 }
 
-QLineEdit* rowField(QWidget* parent, const QString& name, const QString& text, const QRect& frame)
+// A row's text on a clear background in the colour (the palette's own without one): set by the palette, as a
+// style sheet per control would make a style of its own for each of the thousands a long list has.
+void clearText(QWidget& control, const QColor& colour = {})
+{
+    QPalette palette = control.palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Window, Qt::transparent);
+    if (colour.isValid()) {
+        palette.setColor(QPalette::Text, colour);
+        palette.setColor(QPalette::WindowText, colour);
+    }
+    control.setPalette(palette);
+}
+
+QLineEdit* rowField(QWidget* parent, const QString& name, const QString& text, const QRect& frame,
+                    const QColor& colour = {})
 {
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(name);
     field->setGeometry(frame);
     field->setFrame(false);
-    field->setStyleSheet(kClear);
+    clearText(*field, colour);
     return field;
 }
 
@@ -80,7 +96,7 @@ QLabel* rowLabel(QWidget* parent, const QString& name, const QString& text, cons
     label->setObjectName(name);
     label->setGeometry(frame);
     label->setFont(QFont(kRowFont, size));
-    label->setStyleSheet(kLightGrey);
+    clearText(*label, kLightGrey);
     return label;
 }
 
@@ -218,6 +234,9 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
     connect(m_moveDownButton, &QPushButton::clicked, this,
             &WebsiteSettingsWindowController::moveSelectedButtonsDown);
     DialogKeys{m_saveButton, m_cancelButton, {}}.install(*this);
+    // A sheet over hundreds of pages holds a row of controls and a picture per page: nothing of it is kept
+    // between two openings, which build the rows anew.
+    connect(this, &QDialog::finished, this, &WebsiteSettingsWindowController::releaseRows);
 }
 
 void WebsiteSettingsWindowController::setSiteIconArray(const QList<VelkNSButton*>& tiles)
@@ -226,6 +245,26 @@ void WebsiteSettingsWindowController::setSiteIconArray(const QList<VelkNSButton*
     for (VelkNSButton* tile : tiles)
         m_rows.append(std::make_shared<WebsiteSettingsRow>(WebsiteSettingsRow::fromTile(*tile)));
     reloadData();
+}
+
+void WebsiteSettingsWindowController::releaseRows()
+{
+    // The table lets its cells go once the event loop is back, as one of them may hold the key that closed
+    // the sheet.
+    auto remaining = std::make_shared<int>(0);
+    for (int row = 0; row < m_tableView->rowCount(); ++row) {
+        for (int column = 0; column < m_tableView->columnCount(); ++column) {
+            if (QWidget* cell = m_tableView->cellWidget(row, column)) {
+                ++*remaining;
+                connect(cell, &QObject::destroyed, [remaining] {
+                    if (--*remaining == 0)
+                        FreedMemory::giveBack();
+                });
+            }
+        }
+    }
+    m_rows.clear();
+    m_tableView->setRowCount(0);
 }
 
 bool WebsiteSettingsWindowController::isBaseTemplateRow(const WebsiteSettingsRow& row) const
@@ -326,16 +365,8 @@ QWidget* WebsiteSettingsWindowController::viewForColumn(const QString& column, i
         connect(box, &QCheckBox::toggled, this, [row](bool on) { row->selected = on; });
         return centred(box);
     }
-    if (column == kIconColumn) {
-        auto* icon = new QLabel;
-        icon->setObjectName(QStringLiteral("pageIconView"));
-        icon->setFixedSize(kRowHeight, kRowHeight);
-        icon->setStyleSheet(QStringLiteral("border: 2px solid black;"));
-        if (!row->image.isNull())
-            icon->setPixmap(QPixmap::fromImage(
-                row->image.scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-        return icon;
-    }
+    if (column == kIconColumn)
+        return new WebsiteSettingsPicture(row->image, row->picture, kRowHeight);
     if (column == kPageColumn)
         return pageView(row, index);
     if (column == kPublishingExtColumn) {
@@ -347,7 +378,7 @@ QWidget* WebsiteSettingsWindowController::viewForColumn(const QString& column, i
         auto* width = new QLabel(row->pageWidth);
         width->setTextFormat(Qt::PlainText);
         width->setObjectName(QStringLiteral("pageWidthTextField"));
-        width->setStyleSheet(kClear);
+        clearText(*width);
         return width;
     }
     return switchesView(row, column, index);
@@ -359,9 +390,9 @@ QWidget* WebsiteSettingsWindowController::pageView(const Row& row, int index)
     auto* view = new QWidget;
     view->setFixedSize(350, kRowHeight);
     if (profile.pageTitlesEnabled) {
-        QLineEdit* title = rowField(view, QStringLiteral("pageTitleTextField"), row->title, {0, 0, 350, 20});
+        QLineEdit* title =
+            rowField(view, QStringLiteral("pageTitleTextField"), row->title, {0, 0, 350, 20}, kDarkGrey);
         title->setFont(QFont(kRowFont, 12));
-        title->setStyleSheet(kDarkGrey);
         // A record's title is written from its names at every save: one typed here would be dropped.
         const bool titledByRecord = DocumentTitle::titlesPagesByRecord();
         title->setReadOnly(profile.lockPageTitle || titledByRecord);
@@ -373,9 +404,9 @@ QWidget* WebsiteSettingsWindowController::pageView(const Row& row, int index)
     if (profile.usePageOrderIndex) {
         rowLabel(view, QStringLiteral("pageNumberLabel"), kPageNumber.arg(index), nameFrame, 10);
     } else {
-        QLineEdit* name = rowField(view, QStringLiteral("pageFileNameTextField"), row->fileName, nameFrame);
+        QLineEdit* name =
+            rowField(view, QStringLiteral("pageFileNameTextField"), row->fileName, nameFrame, kLightGrey);
         name->setFont(QFont(kRowFont, 10));
-        name->setStyleSheet(kLightGrey);
         name->setReadOnly(profile.lockPageFileName);
         connect(name, &QLineEdit::textChanged, this, [row](const QString& text) { row->fileName = text; });
     }

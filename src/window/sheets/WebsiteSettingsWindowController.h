@@ -35,6 +35,7 @@ public:
     // Tells whether a page file name (without extension) is taken in the project folder; a copy's name is
     // one that neither the folder nor a row has.
     void setNameTaken(std::function<bool(const QString& name)> taken) { m_nameTaken = std::move(taken); }
+    // The rows while the sheet is open; none once it has closed, which lets go of them and of their cells.
     QList<Row> rows() const { return m_rows; }
     // The identifiers of the columns shown, in order.
     QStringList columnIdentifiers() const { return m_columns; }
@@ -70,6 +71,8 @@ private:
     QWidget* pageView(const Row& row, int index);
     QWidget* switchesView(const Row& row, const QString& column, int index);
     bool isBaseTemplateRow(const WebsiteSettingsRow& row) const;
+    // The rows and their cells go, and the memory they held goes back to the system once the cells are gone.
+    void releaseRows();
 
     QList<Row> m_rows;
     QStringList m_columns;
