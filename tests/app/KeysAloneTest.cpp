@@ -1571,3 +1571,40 @@ TEST_P(RefusedValueKeysTest, TheRefusedFieldHasTheKeyboardWithItsTextChosen)
 
 INSTANTIATE_TEST_SUITE_P(EveryRefusingWindow, RefusedValueKeysTest, ::testing::ValuesIn(kRefusedEntries),
                          refusedEntryName);
+
+namespace {
+
+// The page list's search, reached with the keys alone: Ctrl+F from anywhere in the window puts the keyboard
+// in the search field with its text chosen, so what the user types next is the search.
+class PageSearchKeyTest : public KeysAlone, public ::testing::WithParamInterface<QString> {};
+
+} // namespace
+
+TEST_P(PageSearchKeyTest, CtrlFPutsTheKeyboardInThePageListsSearch)
+{
+    launchAs(GetParam());
+    const ProductProfile& profile = DataCentre::profile();
+    if (profile.singleDocumentMode || profile.simplifiedWindow)
+        GTEST_SKIP() << "the product keeps no websites";
+    if (profile.hidePageSearchField)
+        GTEST_SKIP() << "the product's page list has no search";
+    SKTWindowController* window = openWebsiteOfShippedPage(QStringLiteral("Keys"));
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* search = window->findChild<QLineEdit*>(QStringLiteral("searchField"));
+    ASSERT_TRUE(search && search->isVisible());
+    search->setText(QStringLiteral("first"));
+    window->graphicView()->setFocus();
+    ASSERT_NE(QApplication::focusWidget(), search);
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), search);
+    EXPECT_EQ(search->selectedText(), QStringLiteral("first"));
+    QTest::keyClick(window->windowHandle(), Qt::Key_X);
+    EXPECT_EQ(search->text(), QStringLiteral("x"));
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProduct, PageSearchKeyTest, ::testing::ValuesIn(everyProductName()),
+                         productTestName);

@@ -6,6 +6,7 @@
 #include "platform/UserDefaults.h"
 
 #include <QAction>
+#include <QDirIterator>
 #include <QFile>
 #include <QMenu>
 
@@ -24,6 +25,28 @@ protected:
         panels.choose({pathInHome(QStringLiteral("mine/Mine.") + document.settings().documentExtension())});
         delegate->sendActionNamed(QStringLiteral("saveDocumentAs"));
         EXPECT_TRUE(QFileInfo(document.fileLocation()).isFile());
+    }
+
+    // A website folder of one page the product ships, of its own document type, opened as Open Recent opens
+    // a page: the window lists the folder's pages.
+    SKTWindowController* openWebsiteOfShippedPage(const QString& folder)
+    {
+        const ProductProfile& profile = DataCentre::profile();
+        const QString site = pathInHome(QStringLiteral("sites/") + folder);
+        QDir().mkpath(site);
+        QDirIterator shipped(QDir(Bundle::main().resourcesPath()).filePath(profile.templateFolder),
+                             {QStringLiteral("*.") + profile.documentExtension}, QDir::Files,
+                             QDirIterator::Subdirectories);
+        const QString page = QDir(site).filePath(QStringLiteral("first.") + profile.documentExtension);
+        EXPECT_TRUE(shipped.hasNext() && QFile::copy(shipped.next(), page))
+            << profile.templateFolder.toStdString();
+        SKTDocument* document = delegate->documentController().openNamedDocument(page);
+        SKTWindowController* window =
+            document ? delegate->documentController().windowForDocument(document) : nullptr;
+        EXPECT_NE(window, nullptr);
+        if (window)
+            EXPECT_EQ(window->openWebsiteFolderPath(), site);
+        return window;
     }
 
     // The product's settings file as it stands on the disk.

@@ -4,7 +4,6 @@
 #include "window/pages/VelkNSButton.h"
 #include "window/sheets/AddNewPageViewController.h"
 
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -16,27 +15,6 @@ namespace {
 
 class NewPageOfItsWindowTest : public NamedPageAppTest, public ::testing::WithParamInterface<QString> {
 protected:
-    // A website folder of one page, the product's blank page, opened as Open Recent opens a page.
-    SKTWindowController* openWebsiteOfOnePage(const QString& folder)
-    {
-        const ProductProfile& profile = DataCentre::profile();
-        const QString site = pathInHome(QStringLiteral("sites/") + folder);
-        QDir().mkpath(site);
-        // A page the product ships, of its own document type.
-        QDirIterator shipped(QDir(Bundle::main().resourcesPath()).filePath(profile.templateFolder),
-                             {QStringLiteral("*.") + profile.documentExtension}, QDir::Files,
-                             QDirIterator::Subdirectories);
-        const QString page = QDir(site).filePath(QStringLiteral("first.") + profile.documentExtension);
-        EXPECT_TRUE(shipped.hasNext() && QFile::copy(shipped.next(), page)) << profile.templateFolder.toStdString();
-        SKTDocument* document = delegate->documentController().openNamedDocument(page);
-        SKTWindowController* window =
-            document ? delegate->documentController().windowForDocument(document) : nullptr;
-        EXPECT_NE(window, nullptr);
-        if (window)
-            EXPECT_EQ(window->openWebsiteFolderPath(), site);
-        return window;
-    }
-
     static QStringList filesOf(const SKTWindowController& window)
     {
         return QDir(window.openWebsiteFolderPath()).entryList(QDir::Files, QDir::Name);
@@ -94,8 +72,8 @@ TEST_P(NewPageOfItsWindowTest, APageFromATemplateGoesIntoTheWebsiteOfTheWindowIt
     launchAs(GetParam());
     if (DataCentre::profile().singleDocumentMode || DataCentre::profile().simplifiedWindow)
         GTEST_SKIP() << "the product keeps no websites";
-    SKTWindowController* first = openWebsiteOfOnePage(QStringLiteral("A"));
-    SKTWindowController* second = openWebsiteOfOnePage(QStringLiteral("B"));
+    SKTWindowController* first = openWebsiteOfShippedPage(QStringLiteral("A"));
+    SKTWindowController* second = openWebsiteOfShippedPage(QStringLiteral("B"));
     ASSERT_TRUE(first && second);
     ASSERT_NE(first, second);
     QAction* fromSheet = nullptr;

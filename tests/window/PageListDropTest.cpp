@@ -1,5 +1,6 @@
 #include "WebsiteTestSupport.h"
 
+#include "support/WaitUntil.h"
 #include "window/pages/PageListDrop.h"
 
 #include <QDrag>
@@ -159,6 +160,58 @@ TEST_F(PageListDropTest, OnlyPageDocumentsAreOfferedTheCopy)
     EXPECT_TRUE(drop(*window.pageListingView()->viewport(), point, *fileData(form)));
     EXPECT_TRUE(QFileInfo::exists(QDir(site).filePath(QStringLiteral("shop.quarnel"))));
     EXPECT_TRUE(tileNames(window).contains(QStringLiteral("shop.quarnel")));
+}
+
+// A page document dropped below the last tile and copied in stands where the drop places it: page number 0,
+// after the base template or the first page; a page another program adds afterwards follows the listed ones.
+TEST_F(PageListDropTest, ADroppedPageStandsAfterTheFirstTileAndKeepsThatPlaceWhenTheFolderChanges)
+{
+    const struct {
+        QStringList pages;
+        QStringList listed;
+    } cases[] = {
+        {{"basetemplate", "a", "b", "c"},
+         {"basetemplate.velkpage", "dropped.velkpage", "a.velkpage", "b.velkpage", "c.velkpage", "z.velkpage"}},
+        {{"a", "b", "c"}, {"a.velkpage", "dropped.velkpage", "b.velkpage", "c.velkpage", "z.velkpage"}},
+    };
+    const QString outside =
+        makePageDocument(pathInHome(QStringLiteral("outside")), QStringLiteral("dropped"), QStringLiteral("Dropped"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages.join(u' ').toStdString());
+        site = pathInHome(QStringLiteral("Site %1").arg(&c - cases));
+        QStringList names;
+        for (const QString& name : c.pages) {
+            page(name, name.toUpper());
+            names << name + QStringLiteral(".velkpage");
+        }
+        ProjectFolder::writeOrderIndex(site, names);
+        SKTWindowController& window = openWebsite();
+        ASSERT_EQ(tileNames(window), names);
+
+        // Below the last tile, whatever the window's first size.
+        window.resize(window.width(), window.height() + 400);
+        QCoreApplication::processEvents();
+        QWidget& viewport = *window.pageListingView()->viewport();
+        const QRect lastTile = window.pageListingIconViews().last()->geometry();
+        const QPointF below = viewport.mapFromGlobal(
+            window.pageListingClipView()->mapToGlobal(QPointF(5, lastTile.bottom() + 20)));
+        ASSERT_LT(below.y(), viewport.height());
+        alerts.answer(QStringLiteral("Proceed"));
+        EXPECT_TRUE(drop(viewport, below, *fileData(outside)));
+        EXPECT_EQ(alerts.messages(), QStringList{"Copying New Page"});
+        alerts.clear();
+        QStringList dropped = c.listed;
+        dropped.removeLast();
+        EXPECT_EQ(tileNames(window).join(u' '), dropped.join(u' '));
+        EXPECT_EQ(orderFile(site), ProjectFolder::orderIndexText(dropped));
+
+        // Another program adds a page: the list follows the folder, the dropped page where it stands.
+        page(QStringLiteral("z"), QStringLiteral("Z"));
+        ASSERT_TRUE(waitUntil([&] { return tileNames(window).contains(QStringLiteral("z.velkpage")); }, 10000));
+        EXPECT_EQ(tileNames(window).join(u' '), c.listed.join(u' '));
+        EXPECT_EQ(orderFile(site), ProjectFolder::orderIndexText(dropped));
+    }
+    EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
 }
 
 TEST_F(PageListDropTest, ADroppedPageWhoseNameIsTakenOverwritesNothing)

@@ -21,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 // The website's page files as the page list offers them: deleting, duplicating, moving and linking pages.
 
 namespace {
@@ -193,6 +195,16 @@ void PageFiles::grabDraggedInPage(bool, const QString& path)
     if (!QFile::copy(path, target)) {
         m_newPages.alertNewPageFailure(kPageNotAdded, kPageNotCopiedText.arg(target));
         return;
+    }
+    // A page brought in takes page number 0: it stands after the first page, or after the base template,
+    // which stays first. The order file names it there, or the folder's watch would take it for a page
+    // another program added and list it after all the others.
+    if (DataCentre::profile().usePageOrderIndex) {
+        QStringList names;
+        for (const VelkNSButton* tile : m_pageList.siteIconArray())
+            names.append(tile->documentName());
+        names.insert(std::min<qsizetype>(1, names.size()), name);
+        ProjectFolder::writeOrderIndex(m_pageList.openWebsiteFolderPath(), names);
     }
     m_pageList.refreshWebsite();
 }

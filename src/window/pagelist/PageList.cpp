@@ -17,6 +17,7 @@
 #include "window/pages/VelkNSButton.h"
 #include "window/views/FlippedNSView.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
@@ -575,6 +576,19 @@ void PageList::buildTopBar()
     else
         m_settingsButton->setIcon(QIcon(menuBars));
     m_settingsButton->hide();
+    // The search is reached by a key from anywhere in the window while the list shows it.
+    QWidget* window = m_panes.splitView->window();
+    auto* findKey = new QAction(window);
+    findKey->setObjectName(QStringLiteral("pageSearchKey"));
+    findKey->setShortcut(QKeySequence::Find);
+    findKey->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(findKey);
+    connect(findKey, &QAction::triggered, this, [field = m_panes.searchField] {
+        if (!field->isVisible())
+            return;
+        field->setFocus(Qt::ShortcutFocusReason);
+        field->selectAll();
+    });
 }
 
 void PageList::showListPanes(bool listed)
