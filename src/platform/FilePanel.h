@@ -20,6 +20,9 @@ struct FilePanelRequest {
     bool canChooseFiles = true;
     bool canChooseDirectories = false;
     bool allowsMultipleSelection = false;
+    // Save panels: an existing folder that this answers true for is chosen, as a name would be, rather than
+    // entered. None: every folder is entered.
+    std::function<bool(const QString& folder)> choosableFolder;
 };
 
 class FilePanel {

@@ -47,6 +47,7 @@ PanelDialog::PanelDialog(const FilePanelRequest& request, QWidget* parent)
         setOption(QFileDialog::DontConfirmOverwrite);
         selectFile(request.nameFieldValue);
         m_saveTypes = request.allowedFileTypes;
+        m_choosableFolder = request.choosableFolder;
     } else if (request.canChooseDirectories && !request.canChooseFiles) {
         setFileMode(QFileDialog::Directory);
         setOption(QFileDialog::ShowDirsOnly);
@@ -55,6 +56,7 @@ PanelDialog::PanelDialog(const FilePanelRequest& request, QWidget* parent)
     }
     if (!request.prompt.isEmpty())
         setLabelText(QFileDialog::Accept, request.prompt);
+    m_acceptText = labelText(QFileDialog::Accept);
     // Qt greys the button out for a text it reads otherwise (a quoted name of a folder that exists);
     // the button follows the text as typed, after Qt's own update.
     // Return takes the text whatever state Qt left the button in (it may grey it out again when the folder's
@@ -106,6 +108,15 @@ void PanelDialog::enableAcceptButton()
                                   : nullptr;
     if (accept && fileMode() != ExistingFiles && !typedText().isEmpty())
         accept->setEnabled(true);
+    // Qt names the button Open for a folder typed, which it enters; one this panel chooses is saved into.
+    if (accept && acceptMode() == AcceptSave && !typedText().isEmpty() &&
+        isChoosableFolder(typedPath(directory().absolutePath(), typedText())))
+        accept->setText(m_acceptText);
+}
+
+bool PanelDialog::isChoosableFolder(const QString& path) const
+{
+    return m_choosableFolder && QFileInfo(path).isDir() && m_choosableFolder(path);
 }
 
 void PanelDialog::accept()
@@ -146,6 +157,10 @@ void PanelDialog::accept()
 bool PanelDialog::acceptSavePath(const QString& path)
 {
     const QFileInfo info(path);
+    if (isChoosableFolder(path)) {
+        m_chosen = {path};
+        return true;
+    }
     if (info.isDir()) {
         setDirectory(path);
         if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))

@@ -29,8 +29,11 @@ private:
     void enableAcceptButton();
     bool acceptSavePath(const QString& path);
     bool acceptFolderPath(const QString& path);
+    bool isChoosableFolder(const QString& path) const;
 
     QStringList m_chosen;
     // A save panel's file types: the name written carries one of them.
     QStringList m_saveTypes;
+    std::function<bool(const QString&)> m_choosableFolder;
+    QString m_acceptText;
 };

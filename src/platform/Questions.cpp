@@ -21,6 +21,7 @@ using Q = Question;
 const Row kRows[] = {
     {Q::ReplaceChosenFile, "\"%1\" already exists.", {"Replace", "Cancel"}, "Cancel"},
     {Q::ReplaceWebsiteFolder, "Confirm replacing folder \"%1\"", {"Yes", "Cancel"}, "Cancel"},
+    {Q::MakeCatalogueAgain, "Make the catalogue in \"%1\" again?", {"Make Again", "Cancel"}, "Cancel"},
     {Q::OpenAnotherFolder, "No compatible files found", {"Open Another Folder", "Cancel"}, "Cancel"},
     {Q::PreviewPhotoCollection, "Photos Added To Collection", {"Proceed", "Not right now"}, "Not right now"},
     {Q::LeaveOutPhotosAlreadyIn,

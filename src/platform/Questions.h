@@ -13,6 +13,7 @@ enum class Question {
     ReplaceChosenFile,
     // Application: websites, catalogues, import, help and editions
     ReplaceWebsiteFolder,
+    MakeCatalogueAgain,
     OpenAnotherFolder,
     PreviewPhotoCollection,
     LeaveOutPhotosAlreadyIn,

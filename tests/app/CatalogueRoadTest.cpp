@@ -1,6 +1,7 @@
 #include "CatalogueTestSupport.h"
 #include "ActionDuringJob.h"
 #include "TemplateTestSupport.h"
+#include "support/PanelTyping.h"
 
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/FileCatalogSettingsWindowController.h"
@@ -348,6 +349,68 @@ TEST_F(CatalogueRoadTest, AScanIntoAFolderOfAnEarlierCatalogueReplacesItWholeAnd
                                                                QStringLiteral("photo1.html")}));
     const ParsedPage page(firstPage);
     EXPECT_EQ(page.texts("//li/img/@src").size(), 5);
+}
+
+// After a relaunch a catalogue is reached only through New: its folder, typed into the save panel, is chosen
+// rather than entered, and after a question that names it the catalogue is made again there. The half copy a
+// killed run left beside the copies goes with the earlier catalogue; the folder's other files stay.
+TEST_F(CatalogueRoadTest, NewMakesACatalogueAgainInItsOwnFolder)
+{
+    launchAs(QStringLiteral("Kestrand Photo Grid"));
+    const QString album = pathInHome(QStringLiteral("album"));
+    for (int n = 0; n < 3; ++n)
+        writePhoto(QStringLiteral("%1/p%2.png").arg(album).arg(n), n);
+    const QString catalogue = pathInHome(QStringLiteral("grid"));
+    QDir().mkpath(catalogue);
+    // The photos' folder as chosen in the panels given.
+    const auto makeIn = [&](PhotoCatalogSettingsWindowController& settings, ScriptedFilePanels& chosen) {
+        settings.duplicateOptionSegmentedControl()->setSelectedSegment(1);
+        alerts.answer(QStringLiteral("Next"));
+        alerts.answer(QStringLiteral("Dismiss"));
+        chosen.choose({album});
+        QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("selectInputPhotoFolderButton")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.messages().contains(QStringLiteral("Done!")); }, 30000));
+        return alertNamed(QStringLiteral("Done!")).informative;
+    };
+    delegate->launchSimplifiedWindowController(catalogue);
+    makeIn(*road().photoCatalogSettingsWindowController(), panels);
+    const QDir copies(QDir(catalogue).filePath(QStringLiteral("photo")));
+    ASSERT_EQ(copies.entryList(QDir::Files).size(), 3);
+    writeBytes(copies.filePath(QStringLiteral(".photo1.png.k3x9q2")), 40);
+    writeBytes(QDir(catalogue).filePath(QStringLiteral("notes.txt")), 5);
+
+    // Relaunched: the settings window of the catalogue went with the program.
+    delegate.reset();
+    launchAs(QStringLiteral("Kestrand Photo Grid"));
+    ASSERT_EQ(road().photoCatalogSettingsWindowController(), nullptr);
+    alerts.clear();
+    alerts.answer(QStringLiteral("Make Again"));
+    {
+        PanelTyping typing(catalogue);
+        delegate->sendActionNamed(QStringLiteral("saveNewWebsite"));
+        EXPECT_TRUE(typing.answered());
+        EXPECT_FALSE(typing.stayedOpen()) << "the panel entered the catalogue's folder";
+    }
+    ASSERT_EQ(alerts.records().size(), 1);
+    EXPECT_EQ(alerts.records().first().message, QStringLiteral("Make the catalogue in \"grid\" again?"));
+    EXPECT_TRUE(alerts.records().first().informative.contains(QStringLiteral("1 page(s) and 3 copied file(s)")))
+        << alerts.records().first().informative.toStdString();
+    EXPECT_EQ(alerts.records().first().escape, QStringLiteral("Cancel"));
+    PhotoCatalogSettingsWindowController* settings = road().photoCatalogSettingsWindowController();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->openWebsiteFolderPath(), catalogue);
+
+    // The save panel was the real one; the photos' folder is chosen as scripted again.
+    ScriptedFilePanels folders;
+    alerts.clear();
+    const QString replaced = makeIn(*settings, folders);
+    EXPECT_TRUE(replaced.contains(QStringLiteral("It replaced the catalogue that was in this folder")))
+        << replaced.toStdString();
+    EXPECT_EQ(copies.entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList({QStringLiteral("photo0.png"), QStringLiteral("photo1.png"), QStringLiteral("photo2.png")}));
+    EXPECT_TRUE(QFileInfo::exists(QDir(catalogue).filePath(QStringLiteral("notes.txt"))));
+    EXPECT_TRUE(QFileInfo::exists(QDir(catalogue).filePath(QStringLiteral("photo1.html"))));
 }
 
 TEST_F(CatalogueRoadTest, PagesThatCannotBeWrittenAreNamedInTheClosingAlert)

@@ -19,6 +19,7 @@
 #include "publish/mail/MailRecipientWindowController.h"
 #include "publish/mail/ReviewMailDataWindowController.h"
 #include "support/LocalServers.h"
+#include "support/LogCapture.h"
 #include "window/menu/ApplicationActions.h"
 
 #include <QAbstractItemView>
@@ -31,6 +32,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 
 #include <functional>
@@ -1317,6 +1319,56 @@ TEST_P(SelectionSheetKeysTest, ReturnEscapeAndTabDoWhatTheSheetShows)
 
 INSTANTIATE_TEST_SUITE_P(EverySheet, SelectionSheetKeysTest, ::testing::ValuesIn(kSelectionSheets),
                          selectionSheetName);
+
+namespace {
+class PhotoAddFrontTest : public KeysAlone {};
+} // namespace
+
+// Photos added with the keys alone while the welcome window is open behind the collection's window: as the
+// photos go onto the pages no window is sent behind another, so the welcome window never comes over the
+// document window nor takes the keyboard; once they are placed the document window is the active window and
+// has the keyboard.
+TEST_F(PhotoAddFrontTest, APhotoAddLeavesTheDocumentWindowInFrontWithTheKeyboard)
+{
+    launchAs(QStringLiteral("My Photos Drimble"));
+    panels.choose({pathInHome(QStringLiteral("sites/Timeline"))});
+    delegate->sendActionNamed(QStringLiteral("saveNewWebsite"));
+    SKTWindowController* window = delegate->mainDocumentWindow();
+    ASSERT_NE(window, nullptr);
+    delegate->welcomeWindowKeeper().show();
+    QWidget* welcome = delegate->welcomeWindow();
+    ASSERT_TRUE(welcome && welcome->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window)) << QApplication::activeWindow();
+
+    scanFolderOfOnePhoto();
+    QWidget* settings = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            settings = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+            return settings && settings->isVisible() && QApplication::activeWindow() == settings;
+        },
+        30000));
+    alerts.answer(QStringLiteral("Not right now"));
+    const LogCapture log;
+    QSet<QWidget*> activeMeanwhile;
+    QTimer watching;
+    QObject::connect(&watching, &QTimer::timeout, [&] { activeMeanwhile << QApplication::activeWindow(); });
+    watching.start(5);
+    ASSERT_NE(focused(), nullptr);
+    QTest::keyClick(focused(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->catalogueRoad().photoPages().isRunning(); }, 60000));
+    watching.stop();
+
+    EXPECT_TRUE(alerts.messages().contains(QStringLiteral("Photos Added To Collection")));
+    EXPECT_EQ(log.linesContaining(QStringLiteral("lower()")), QStringList());
+    EXPECT_FALSE(activeMeanwhile.contains(welcome));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(QApplication::activeWindow(), window);
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->window(), window);
+}
 
 namespace {
 class PreviewKeysTest : public NamedPageAppTest {};

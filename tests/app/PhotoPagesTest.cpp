@@ -16,6 +16,8 @@
 #include "print/PrintPanel.h"
 #include "profile/services/FolderScan.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageList.h"
+#include "window/pages/VelkNSButton.h"
 
 #include <poppler-qt6.h>
 
@@ -34,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 // The photo pages of the photo-timeline product: the scanned photos placed on the pages of their days in the
@@ -727,7 +730,7 @@ TEST_F(PhotoPagesTest, AnAddStoppedAndRunAgainLeavesOutThePhotosAlreadyIn)
 
 // While photos are added the progress window has the keyboard, and the settings window is gone. Quitting
 // from it first ends the add with what it placed saved: nothing is asked about a page photos still go onto,
-// and the collection opens again with those photos.
+// an alert tells how many photos were kept, and the collection opens again with those photos.
 TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
 {
     for (int n = 0; n < 20; ++n)
@@ -758,7 +761,11 @@ TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
         EXPECT_TRUE(quitting.progressWindowActive());
     }
     EXPECT_TRUE(closed.isNull() || !closed->isVisible());
-    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Summary")});
+    // Nothing is asked; what was kept is told, as a stop tells it.
+    EXPECT_EQ(alerts.messages(), QStringList({QStringLiteral("Summary"), QStringLiteral("Adding Photos Stopped")}));
+    EXPECT_TRUE(alerts.records().last().informative.startsWith(
+        QStringLiteral("6 of 20 photo(s) were added to the collection and saved before you stopped.")))
+        << alerts.records().last().informative.toStdString();
 
     panels.choose({site});
     delegate->sendActionNamed(QStringLiteral("openWebsite"));
@@ -834,6 +841,72 @@ TEST_F(PhotoPagesTest, TheCollectionIsExportedWithItsPagesAndPictures)
     // The photo's whole picture goes with its page.
     EXPECT_EQ(QFileInfo(exported.filePath(QStringLiteral("20210410/image0o.JPG"))).size(),
               QFileInfo(taken).size());
+}
+
+// A large collection takes a while to export: the progress window counts its pages, and Cancel, Escape or its
+// close box stop the export after the page it writes. The pages written stay whole, with their pictures, and
+// the alert says how many of them went out.
+TEST_F(PhotoPagesTest, AnExportStoppedMidwayKeepsItsWholePagesAndSaysHowManyWentOut)
+{
+    const QDateTime first(QDate(2021, 8, 1), QTime(9, 0));
+    for (int day = 0; day < 5; ++day)
+        photo(QStringLiteral("p%1.jpg").arg(day), QSize(640, 480), first.addDays(day));
+    addPhotos();
+    QStringList published;
+    for (const VelkNSButton* tile : window->pageList().siteIconArray())
+        published << tile->pagePublishFileName();
+    // The five days, the summary, and the page the collection was made with.
+    ASSERT_GE(published.size(), 6) << published.join(u' ').toStdString();
+    const int total = int(published.size());
+
+    constexpr int kStoppedAt = 2;
+    const std::pair<const char*, std::function<void()>> stops[] = {
+        {"Escape", ActionDuringJob::pressEscape},
+        {"Cancel",
+         [] { QTest::mouseClick(DataCentre::sharedProgressWindow()->cancelButton(), Qt::LeftButton); }},
+        {"close box", [] { DataCentre::sharedProgressWindow()->close(); }},
+    };
+    for (const auto& [name, stop] : stops) {
+        SCOPED_TRACE(name);
+        const QString chosen = pathInHome(QStringLiteral("exports/") + QString::fromLatin1(name));
+        QDir().mkpath(chosen);
+        panels.choose({chosen});
+        alerts.clear();
+        {
+            const ActionDuringJob stopping(
+                [](int done, int, const QString& text) {
+                    return done == kStoppedAt && text.endsWith(QLatin1String(".html"));
+                },
+                stop);
+            QApplication::setActiveWindow(window);
+            window->exportAllFileTo();
+            QTRY_VERIFY_WITH_TIMEOUT(!window->isExporting(), 30000);
+            EXPECT_TRUE(stopping.acted());
+            EXPECT_EQ(stopping.status(), QStringLiteral("Please wait: 2/%1 completed").arg(total));
+            EXPECT_TRUE(stopping.progressWindowActive());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().contains(QStringLiteral("Export Stopped")), 10000);
+        EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Export Complete")));
+        const QDir exported(QDir(chosen).filePath(QStringLiteral("Timeline_SourceFiles")));
+        EXPECT_EQ(alerts.records().last().informative,
+                  QStringLiteral("2 of %1 page(s) were exported whole to\n%2\nbefore you stopped. Export again "
+                                 "to have every page.")
+                      .arg(total)
+                      .arg(exported.path()));
+        for (int page = 0; page < published.size(); ++page)
+            EXPECT_EQ(QFileInfo(exported.filePath(published[page])).isFile(), page < kStoppedAt)
+                << published[page].toStdString();
+        // A page that went out has its pictures with it.
+        for (int page = 0; page < kStoppedAt; ++page) {
+            const QString folder = QFileInfo(published[page]).completeBaseName();
+            if (folder != QLatin1String("index")) {
+                EXPECT_TRUE(QFileInfo(exported.filePath(folder + QStringLiteral("/image0o.JPG"))).isFile())
+                    << folder.toStdString();
+            }
+        }
+        EXPECT_TRUE(DataCentre::sharedProgressWindow() == nullptr ||
+                    !DataCentre::sharedProgressWindow()->isVisible());
+    }
 }
 
 } // namespace

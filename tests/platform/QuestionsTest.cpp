@@ -36,6 +36,7 @@ const QList<QuestionCase>& cases()
     static const QList<QuestionCase> all = {
         {Q::ReplaceChosenFile, "\"%1\" already exists.", {"Replace", "Cancel"}, "Cancel"},
         {Q::ReplaceWebsiteFolder, "Confirm replacing folder \"%1\"", {"Yes", "Cancel"}, "Cancel"},
+        {Q::MakeCatalogueAgain, "Make the catalogue in \"%1\" again?", {"Make Again", "Cancel"}, "Cancel"},
         {Q::OpenAnotherFolder, "No compatible files found", {"Open Another Folder", "Cancel"}, "Cancel"},
         {Q::PreviewPhotoCollection,
          "Photos Added To Collection",

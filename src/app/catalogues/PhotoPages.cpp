@@ -303,9 +303,10 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
     for (const SitePage& day : dayPages(window->pageList()))
         m_run->dayPageFolders << workingFolder.filePath(QFileInfo(day.pagePublishFileName).completeBaseName());
 
+    // The window stays where it is, not drawn meanwhile: sent behind, it would have the welcome window and
+    // whatever else is open come over it for the whole run.
     window->graphicView()->setPauseDrawGraphicFlag(true);
     window->setUpdatesEnabled(false);
-    window->lower();
     window->installEventFilter(this);
     m_run->progress = JobProgress::showWindow();
     // The progress window has the keyboard while the run goes on: quitting works from it as well.
@@ -601,13 +602,13 @@ void PhotoPages::restoreDrawGraphicFlag()
     window->pageList().refreshWebsite();
     generateIndexSheet();
     window->graphicView()->update();
-    if (m_run->closing)
-        return;
     const QString details =
         (m_run->alreadyIn > 0 ? kLeftOutAlreadyIn.arg(m_run->alreadyIn) : QString()) +
         m_run->skipped.text(kSkipped) + m_run->tooLarge.text(kTooLarge) + m_run->continued.text(kContinued) +
         m_run->leftAlone.text(kLeftAlone) + m_run->notSaved.text(kNotSaved);
-    if (m_run->progress->stopRequested()) {
+    // A window closing, or the product quitting, stops the run too and is told what was kept; it asks
+    // nothing.
+    if (m_run->closing || m_run->progress->stopRequested()) {
         Alert(kStopped, kStoppedText.arg(m_run->added).arg(m_run->records.size()) + details).runModal(window);
         return;
     }

@@ -20,7 +20,8 @@ struct PhotoPicture;
 // order of the photos, while the canvas is paused and the window does not repaint. Photos the collection
 // holds already are left out unless the user asks to add them again. The progress window's Cancel stops the
 // run after the photo being placed; closing the window (or quitting) stops it in the same way before the
-// window asks anything, and in every case what was placed is saved and the summary lists its days.
+// window asks anything, and in every case what was placed is saved, the summary lists its days and an alert
+// tells how many photos were added.
 class PhotoPages : public QObject {
     Q_OBJECT
 

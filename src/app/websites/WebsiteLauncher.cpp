@@ -1,5 +1,6 @@
 #include "app/websites/WebsiteLauncher.h"
 
+#include "app/catalogues/EarlierCatalogue.h"
 #include "app/documents/DocumentController.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "app/templates/PageListing.h"
@@ -44,6 +45,10 @@ const QString kPreviewFolder = QStringLiteral("tempTemplates");
 const QString kFileTimeFormat = QStringLiteral("MMM dd yyyy h:mm AP");
 const QString kGettingStartedName = QStringLiteral("GettingStarted.");
 const QString kStarterFolder = QStringLiteral("starter");
+const QString kMakeAgainText =
+    QStringLiteral("The folder holds a catalogue made before: %1 page(s) and %2 copied file(s). The new "
+                   "catalogue takes their place as it is written, and what an unfinished run left goes with "
+                   "them; the folder's other files stay.");
 const QString kThemeFont = QStringLiteral("Heiti TC");
 constexpr int kTileSize = 190;
 constexpr int kSiteRowHeight = 300;
@@ -249,12 +254,29 @@ void WebsiteLauncher::proceedToLaunchSelectedTemplateWebsite(int tag, const QStr
 
 QString WebsiteLauncher::chooseNewWebsiteFolder()
 {
+    const ProductProfile& profile = DataCentre::profile();
     FilePanelRequest request;
     request.kind = FilePanelRequest::Save;
-    request.nameFieldValue = DataCentre::profile().newDocumentName;
+    request.nameFieldValue = profile.newDocumentName;
+    // A catalogue is made again where it is: its folder is chosen in the panel, not entered.
+    if (profile.simplifiedWindow)
+        request.choosableFolder = [noun = profile.pageNoun](const QString& folder) {
+            return !EarlierCatalogue(folder, noun).isEmpty();
+        };
     const QString path = FilePanel::runSave(request);
     if (path.isNull())
         return {};
+    if (profile.simplifiedWindow && QFileInfo(path).isDir()) {
+        // The new catalogue takes the place of the earlier one as it is written; the folder's other files,
+        // among them perhaps the photos themselves, stay.
+        const EarlierCatalogue earlier(path, profile.pageNoun);
+        if (!earlier.isEmpty()) {
+            const Alert again(Question::MakeCatalogueAgain,
+                              kMakeAgainText.arg(earlier.pageCount()).arg(earlier.copyCount()),
+                              {QFileInfo(path).fileName()});
+            return again.runModal() == Alert::FirstButton ? path : QString();
+        }
+    }
     if (QFileInfo(path).isDir()) {
         Alert alert(Question::ReplaceWebsiteFolder,
                     QStringLiteral("A folder with the same name exists already. Choosing to proceed will "

@@ -8,6 +8,7 @@
 #include "profile/services/LevelIndicator.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -213,6 +214,14 @@ void ProgressIndicatorWindowController::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ProgressIndicatorWindowController::closeEvent(QCloseEvent* event)
+{
+    // The window goes and the job stops after the step it is at; what it did is told as the job ends.
+    if (cancelOffered())
+        m_cancelButton->click();
+    QWidget::closeEvent(event);
 }
 
 bool ProgressIndicatorWindowController::eventFilter(QObject* watched, QEvent* event)

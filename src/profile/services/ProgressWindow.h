@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class LevelIndicator;
+class QCloseEvent;
 class QHideEvent;
 class QKeyEvent;
 class QShowEvent;
@@ -18,8 +19,8 @@ class QPushButton;
 // Without Cancel the window takes no typing: it shows without taking the keyboard from where the user has
 // it. Once Cancel shows, enabled, while the user works in the program, the window comes to the front with
 // the keyboard focus on Cancel: Escape and Space press it. Return does not: it is the key that started the
-// job in the window before, and a Return pressed twice there would stop the job it just started. As the
-// window goes, the keyboard goes back to the window it came from.
+// job in the window before, and a Return pressed twice there would stop the job it just started. Its close
+// box stops the job as Cancel does. As the window goes, the keyboard goes back to the window it came from.
 class ProgressIndicatorWindowController : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +42,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -5,8 +5,11 @@
 #include "platform/Questions.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
+#include "profile/services/JobProgress.h"
+#include "profile/services/ProgressWindow.h"
 #include "window/pagelist/GroupFormCheck.h"
 #include "window/pagelist/PageList.h"
+#include "window/pages/ProjectFolder.h"
 #include "window/pages/PageNames.h"
 #include "window/pages/SourceExport.h"
 #include "window/pages/VelkNSButton.h"
@@ -30,6 +33,10 @@ const QString kExportConflictText =
                    "will output a folder named \"%1\" containing all files");
 const QString kExportIncomplete = QStringLiteral("Export Incomplete");
 const QString kExportIncompleteText = QStringLiteral("Not every file could be written to\n%1\n\n%2");
+const QString kExportStopped = QStringLiteral("Export Stopped");
+const QString kExportStoppedText =
+    QStringLiteral("%1 of %2 page(s) were exported whole to\n%3\nbefore you stopped. Export again to have "
+                   "every page.");
 const QString kTempFilesFolder = QStringLiteral("tempFiles");
 const QString kSiteExportFolder = QStringLiteral("siteExport-XXXXXX");
 
@@ -105,26 +112,37 @@ void SourceFileExport::exportAllFileTo()
     job.workingCopyFolder = m_pageList.openWebsiteFolderTempPath();
     job.tempFilesFolder = versions->path();
     job.responsive = profile.responsiveDesign;
+    QStringList documentNames;
     for (const VelkNSButton* tile : m_pageList.siteIconArray()) {
-        // The worker copies the pages' files: each lies unpacked before it starts.
-        m_pageList.unpackPage(*tile);
         job.pages.append({tile->pageLocalFileName(), tile->pagePublishFileName()});
+        documentNames << tile->documentName();
     }
+    // The worker unpacks each page as it comes to it: a large collection takes a while, told in the
+    // progress window.
+    job.unpackPage = [project = m_pageList.openWebsiteFolderPath(), working = job.workingCopyFolder,
+                      documentNames, pages = job.pages](qsizetype page) {
+        ProjectFolder::unpackPage(project, working, documentNames.at(page), pages.at(page).first);
+    };
     moveFilesToExportedLocation(job, versions);
 }
 
 void SourceFileExport::moveFilesToExportedLocation(const SourceExportJob& job,
                                                    const std::shared_ptr<QTemporaryDir>& versions)
 {
-    auto problems = std::make_shared<QStringList>();
-    m_exportThread = QThread::create([job, problems] { *problems = SourceExport::run(job); });
+    auto result = std::make_shared<SourceExportResult>();
+    m_progress = JobProgress::showWindow();
+    m_exportThread = QThread::create(
+        [job, result, progress = m_progress] { *result = SourceExport::run(job, progress.get()); });
     m_exportThread->setParent(&m_window);
     // The thread touches only files; what it came to is shown here once it ends.
     // The publish versions go once the thread has used them.
     connect(m_exportThread, &QThread::finished, this,
-            [this, problems, versions, destination = job.destination] {
+            [this, result, versions, destination = job.destination, total = int(job.pages.size())] {
                 endSourceExport();
-                showExportCompleteAlert(destination, *problems);
+                if (result->stopped)
+                    showExportStoppedAlert(destination, *result, total);
+                else
+                    showExportCompleteAlert(destination, result->problems);
             });
     m_exportThread->start();
 }
@@ -134,9 +152,22 @@ void SourceFileExport::endSourceExport()
     if (!m_exportThread)
         return;
     disconnect(m_exportThread, nullptr, this, nullptr);
+    // A window that closes, or a product that quits, does not wait for the pages still to come.
+    m_progress->requestStop();
     m_exportThread->wait();
     m_exportThread->deleteLater();
     m_exportThread = nullptr;
+    m_progress.reset();
+    DataCentre::dismissProgressIndicator();
+}
+
+void SourceFileExport::showExportStoppedAlert(const QString& destination, const SourceExportResult& result,
+                                              int total)
+{
+    QString text = kExportStoppedText.arg(result.pagesExported).arg(total).arg(destination);
+    if (!result.problems.isEmpty())
+        text += QStringLiteral("\n\n") + result.problems.join(u'\n');
+    Alert(kExportStopped, text, {kOK}).runModal(&m_window);
 }
 
 void SourceFileExport::showExportCompleteAlert(const QString& destination, const QStringList& problems)

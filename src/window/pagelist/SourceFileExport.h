@@ -6,14 +6,17 @@
 #include <memory>
 
 class GroupFormCheck;
+class JobProgress;
 class PageList;
 class QTemporaryDir;
 class QThread;
 class QWidget;
 struct SourceExportJob;
+struct SourceExportResult;
 
 // The export of the website's source files into a folder the user chooses: the open page is saved first, the
-// files are copied on a thread of their own, and the end is shown on the window.
+// files are copied on a thread of their own, page after page told in the progress window, whose Cancel (or
+// Escape, or its close box) stops it before the next page; the end is shown on the window.
 class SourceFileExport : public QObject {
 public:
     // The export reads the website from the page list, its forms checked by `forms` first; on a responsive
@@ -29,13 +32,17 @@ public:
     // "Export Complete" when every file was written, else what was not.
     void showExportCompleteAlert(const QString& destination, const QStringList& problems);
     bool isExporting() const { return m_exportThread != nullptr; }
-    // An export still copying finishes first; its end is not shown any more.
+    // An export still copying stops after the page it writes; its end is not shown any more.
     void endSourceExport();
 
 private:
+    // How many of the pages were written whole before the user stopped, and where.
+    void showExportStoppedAlert(const QString& destination, const SourceExportResult& result, int total);
+
     QWidget& m_window;
     PageList& m_pageList;
     GroupFormCheck& m_forms;
     const std::function<void()> m_loopThroughPages;
     QThread* m_exportThread = nullptr;
+    std::shared_ptr<JobProgress> m_progress;
 };
