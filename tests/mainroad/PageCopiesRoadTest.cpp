@@ -1,6 +1,7 @@
 #include "MainRoadSupport.h"
 
 #include "document/format/PageText.h"
+#include "platform/transfer/UploadFTPS.h"
 #include "publish/PagePublishing.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
@@ -15,6 +16,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 
 // A page of a website copied, in the file manager or with the page list's Duplicate, is a page of its own:
@@ -450,6 +452,11 @@ TEST_P(CopiedPageNameTest, ACopyIsPublishedAndExportedUnderItsDocumentsName)
     window->addGraphicViewTextBox(QStringLiteral("Spring prices"), QString(), -99, QRectF(20, 20, 200, 40));
     chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
     const QStringList named = {QStringLiteral("Prices"), QStringLiteral("Prices.html")};
+    // Saved, the document holds its page under its own name.
+    QTemporaryDir stored;
+    UploadFTPS().unzipDocument(QDir(site).filePath(copy), stored.path());
+    EXPECT_TRUE(QFileInfo(QDir(stored.path()).filePath(QStringLiteral("Prices.html"))).isFile())
+        << topEntries(stored.path()).join(u' ').toStdString();
 
     emptyServer();
     QStringList failures = failuresIn(publishThisPage(*window));
