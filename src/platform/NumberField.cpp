@@ -9,8 +9,7 @@ namespace {
 
 const QString kInvalidMessage = QStringLiteral("Invalid %1");
 const QString kRangeText = QStringLiteral("%1 must be a whole number from %2 to %3.");
-const QString kOrEmptyText =
-    QStringLiteral("%1 must be a whole number from %2 to %3, or empty for the usual one.");
+const QString kOrEmptyText = QStringLiteral("%1 must be a whole number from %2 to %3, or empty for %4.");
 constexpr int kLowestPort = 1;
 constexpr int kHighestPort = 65535;
 
@@ -42,9 +41,11 @@ bool accepted(const QString& text, const NumberRange& range, QWidget* parent)
 {
     if (value(text, range) || (range.mayBeEmpty && text.trimmed().isEmpty()))
         return true;
-    const QString& words = range.mayBeEmpty ? kOrEmptyText : kRangeText;
-    Alert(kInvalidMessage.arg(range.name), words.arg(range.name).arg(range.lowest).arg(range.highest))
-        .runModal(parent);
+    const QString words =
+        range.mayBeEmpty
+            ? kOrEmptyText.arg(range.name).arg(range.lowest).arg(range.highest).arg(range.emptyMeans)
+            : kRangeText.arg(range.name).arg(range.lowest).arg(range.highest);
+    Alert(kInvalidMessage.arg(range.name), words).runModal(parent);
     return false;
 }
 

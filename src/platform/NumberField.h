@@ -15,6 +15,8 @@ struct NumberRange {
     int highest;
     // An empty field stands for the usual value (a port left empty).
     bool mayBeEmpty = false;
+    // What an empty field stands for, as the message that refuses a value names it.
+    QString emptyMeans = QStringLiteral("the usual one");
 };
 
 namespace NumberField {

@@ -1,6 +1,7 @@
 #include "MainRoadSupport.h"
 
 #include "document/format/PageText.h"
+#include "platform/transfer/UploadFTPS.h"
 #include "publish/PagePublishing.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
@@ -15,6 +16,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 
 // A page of a website copied, in the file manager or with the page list's Duplicate, is a page of its own:
@@ -339,6 +341,166 @@ TEST_F(PageCopiesRoadTest, AResponsivePageCopiedInTheFileManagerOpensFromItsTile
         << filesBelow(exported).join(u' ').toStdString();
     EXPECT_TRUE(QFileInfo(QDir(exported).filePath(QStringLiteral("P050"))).isDir());
 }
+
+namespace {
+
+// How the copy is opened: from its tile in the website's window, or with File > Open while no window shows
+// the website.
+enum class OpenWay { Tile, FileOpen, Launch };
+
+struct CopyOpening {
+    const char* product;
+    OpenWay way;
+};
+
+class CopiedPageNameTest : public PageCopiesRoadTest, public ::testing::WithParamInterface<CopyOpening> {
+protected:
+    // Publish > Publish This Page, proceeded; the job waited for and its share window closed. Answers the
+    // alerts the publish showed.
+    QStringList publishThisPage(SKTWindowController& window)
+    {
+        alerts.answer(QStringLiteral("Proceed"));
+        const qsizetype before = alerts.records().size();
+        chooseMenuItem(window, QStringLiteral("publishSinglePageWithImages"));
+        const DocumentUpload& upload = PagePublishing::of(*window.document())->upload();
+        EXPECT_TRUE(waitUntil(
+            [this, &upload, before] {
+                return !upload.isUploading() && (alerts.records().size() > before + 1 || shareWindowShown());
+            },
+            120000))
+            << "the job ends";
+        QStringList shown;
+        for (qsizetype i = before; i < alerts.records().size(); ++i)
+            shown << alerts.records().at(i).message + u'\n' + alerts.records().at(i).informative;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("ShareWindowController"))
+                top->close();
+        }
+        bringToFront(window);
+        return shown;
+    }
+
+    // File > Export > Export Source Files > Export This Page into the folder.
+    void exportThisPage(SKTWindowController& window, const QString& into)
+    {
+        QDir().mkpath(into);
+        panels.choose({into});
+        alerts.answer(QStringLiteral("OK"));
+        const qsizetype before = alerts.records().size();
+        chooseFileMenuItemInFront(window, QStringLiteral("exportFileTo"));
+        EXPECT_TRUE(alerts.messages().mid(before).contains(QStringLiteral("Export Complete")))
+            << alerts.messages().mid(before).join(u'|').toStdString();
+        bringToFront(window);
+    }
+
+    static bool shareWindowShown()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == QStringLiteral("ShareWindowController") && top->isVisible())
+                return true;
+        }
+        return false;
+    }
+
+    // The names at the top of the folder.
+    static QStringList topEntries(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    }
+};
+
+} // namespace
+
+// A page document copied in the file manager under a new name, opened, edited and saved: every publish and
+// export command names it after its document, its page file and its picture folder alike, and the page it
+// was copied from stays as it was on the server.
+TEST_P(CopiedPageNameTest, ACopyIsPublishedAndExportedUnderItsDocumentsName)
+{
+    launchAs(QString::fromLatin1(GetParam().product));
+    storeAccount();
+    const QString site = pathInHome(QStringLiteral("Sites/Price Site"));
+    SKTWindowController* window = startNewWebsiteFromBlank(site);
+    ASSERT_NE(window, nullptr);
+    addPhoto(*window, QStringLiteral("shop.jpg"));
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
+    const QString original = QFileInfo(window->document()->fileLocation()).fileName();
+    const QString originalName = QFileInfo(original).completeBaseName();
+    // Copied under the first website designer's extension too, which the responsive designer opens as a page
+    // of its own, outside any website.
+    const QString copy =
+        QStringLiteral("Prices.") +
+        (GetParam().way == OpenWay::Launch ? QStringLiteral("velkpage") : QFileInfo(original).suffix());
+    ASSERT_NE(originalName, QStringLiteral("Prices"));
+    ASSERT_TRUE(QFile::copy(QDir(site).filePath(original), QDir(site).filePath(copy)));
+    if (GetParam().way == OpenWay::Tile) {
+        window->refreshWebsite();
+        clickTile(*window, copy);
+    } else if (GetParam().way == OpenWay::Launch) {
+        window = launchWith(QString::fromLatin1(GetParam().product), QDir(site).filePath(copy));
+        ASSERT_NE(window, nullptr);
+        storeAccount();
+    } else {
+        chooseFileMenuItemInFront(*window, QStringLiteral("performClose"));
+        ASSERT_TRUE(waitUntil([this] { return delegate->documentController().documents().isEmpty(); }));
+        panels.choose({QDir(site).filePath(copy)});
+        delegate->sendActionNamed(QStringLiteral("openDocument"));
+        window = delegate->mainDocumentWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_EQ(QFileInfo(window->document()->fileLocation()).fileName(), copy);
+    }
+    window->addGraphicViewTextBox(QStringLiteral("Spring prices"), QString(), -99, QRectF(20, 20, 200, 40));
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
+    const QStringList named = {QStringLiteral("Prices"), QStringLiteral("Prices.html")};
+    // Saved, the document holds its page under its own name.
+    QTemporaryDir stored;
+    UploadFTPS().unzipDocument(QDir(site).filePath(copy), stored.path());
+    EXPECT_TRUE(QFileInfo(QDir(stored.path()).filePath(QStringLiteral("Prices.html"))).isFile())
+        << topEntries(stored.path()).join(u' ').toStdString();
+
+    emptyServer();
+    QStringList failures = failuresIn(publishThisPage(*window));
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'|').toStdString();
+    EXPECT_EQ(topEntries(ftp.home()), named) << "Publish This Page";
+    expectOwnPictures(ftp.home(), QStringLiteral("Prices.html"));
+
+    // A page opened on its own has no website to publish.
+    if (!window->openWebsiteFolderPath().isEmpty()) {
+        emptyServer();
+        failures = failuresIn(publishAllPages(*window, QStringLiteral("Proceed")));
+        EXPECT_TRUE(failures.isEmpty()) << failures.join(u'|').toStdString();
+        expectOwnPictures(ftp.home(), QStringLiteral("Prices.html"));
+        expectOwnPictures(ftp.home(), originalName + QStringLiteral(".html"));
+        EXPECT_TRUE(fileBytes(ftp.local(QStringLiteral("/Prices.html"))).contains("Spring prices"));
+        EXPECT_FALSE(
+            fileBytes(ftp.local(u'/' + originalName + QStringLiteral(".html"))).contains("Spring prices"))
+            << "the page copied from is published as it was";
+    }
+
+    const QString exports = pathInHome(QStringLiteral("Exports/This Page"));
+    exportThisPage(*window, exports);
+    QStringList exported = topEntries(exports);
+    exported.removeIf([](const QString& entry) {
+        return entry.endsWith(QStringLiteral(".js")) || entry.endsWith(QStringLiteral(".css"));
+    });
+    EXPECT_EQ(exported, named) << "Export This Page";
+    expectOwnPictures(exports, QStringLiteral("Prices.html"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WebsiteDesigners, CopiedPageNameTest,
+    ::testing::Values(CopyOpening{"HTML Velk Pro", OpenWay::Tile},
+                      CopyOpening{"HTML Velk Pro", OpenWay::FileOpen},
+                      CopyOpening{"Brevold Responsive Website Designer", OpenWay::Tile},
+                      CopyOpening{"Brevold Responsive Website Designer", OpenWay::FileOpen},
+                      CopyOpening{"HTML Velk Pro", OpenWay::Launch},
+                      CopyOpening{"Brevold Responsive Website Designer", OpenWay::Launch}),
+    [](const ::testing::TestParamInfo<CopyOpening>& info) {
+        return QString::fromLatin1(info.param.product).remove(u' ').toStdString() +
+               (info.param.way == OpenWay::Tile       ? "FromItsTile"
+                : info.param.way == OpenWay::FileOpen ? "WithFileOpen"
+                                                      : "AtLaunch");
+    });
 
 // The same website exported twice, a File > Save between: the same files, and none a page does not load.
 TEST_F(PageCopiesRoadTest, AnExportHoldsTheSameFilesAfterASave)

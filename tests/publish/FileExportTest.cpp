@@ -248,7 +248,8 @@ TEST_F(FileExportTest, AResponsivePageOfLooseObjectsAsksAndIsNamedAfterItsDocume
     opened.setFileLocation(document);
     ASSERT_TRUE(opened.refreshDocument().ok());
     opened.makeWindowControllers();
-    ASSERT_EQ(opened.pageName(), QStringLiteral("P050"));
+    // The page stored inside as P050 is known by its document's name, as every command sends it.
+    ASSERT_EQ(opened.pageName(), QStringLiteral("Biz"));
 
     for (const char* answer : {"Cancel", "Continue"}) {
         SCOPED_TRACE(answer);
@@ -268,7 +269,9 @@ TEST_F(FileExportTest, AResponsivePageOfLooseObjectsAsksAndIsNamedAfterItsDocume
         }
         EXPECT_EQ(alerts.messages().value(1), QStringLiteral("Export Complete"));
         EXPECT_TRUE(QFileInfo(exported(QStringLiteral("Biz.html"))).isFile());
+        EXPECT_TRUE(QFileInfo(exported(QStringLiteral("Biz"))).isDir());
         EXPECT_FALSE(QFileInfo::exists(exported(QStringLiteral("P050.html"))));
+        EXPECT_FALSE(QFileInfo::exists(exported(QStringLiteral("P050"))));
     }
 }
 

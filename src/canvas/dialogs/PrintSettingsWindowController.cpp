@@ -1,11 +1,11 @@
 #include "canvas/dialogs/PrintSettingsWindowController.h"
 
+#include "platform/DialogKeys.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 
 PrintSettingsWindowController::PrintSettingsWindowController(QWidget* parent)
@@ -22,12 +22,6 @@ PrintSettingsWindowController::PrintSettingsWindowController(QWidget* parent)
     m_startingColumnSpotTextField->setObjectName(QStringLiteral("startingColumnSpotTextField"));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    // Whole numbers as the program reads them back, whatever the user's locale.
-    for (QLineEdit* field : {m_startingRowSpotTextField, m_startingColumnSpotTextField}) {
-        auto* wholeNumbers = new QIntValidator(field);
-        wholeNumbers->setLocale(QLocale::c());
-        field->setValidator(wholeNumbers);
-    }
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
@@ -42,4 +36,5 @@ PrintSettingsWindowController::PrintSettingsWindowController(QWidget* parent)
     buttons->addWidget(m_saveButton);
     m_saveButton->setDefault(true);
     form->addRow(buttons);
+    DialogKeys{m_saveButton, m_cancelButton, {}}.install(*this);
 }

@@ -6,7 +6,7 @@ class QLineEdit;
 class QPushButton;
 
 // The print settings sheet of the label products: on which row and column of a partly used sheet printing
-// starts. Both fields take whole numbers only; the canvas fills them and reads them back.
+// starts. The canvas fills both fields and reads them back, refusing what is no spot of the sheet.
 class PrintSettingsWindowController : public QDialog {
     Q_OBJECT
 

@@ -119,7 +119,12 @@ bool openNestedPackage(PageContent& d, const QString& baseName, const QTemporary
     const QString file = DataCentre::pageFileIn(stamp, baseName, pageTypes);
     if (file.isEmpty())
         return false;
-    const QFileInfo info(QDir(stamp).filePath(file));
+    // A document copied and named anew holds its page under the name it was stored with. The user knows the
+    // page by its document: its page file, its folder and the references to it take that name, so every
+    // publish and export sends it under that name, and its next save packs it so.
+    const QFileInfo info(DataCentre::renameUnpackedPage(QDir(stamp).filePath(file), baseName));
+    if (info.fileName().isEmpty())
+        return false;
     d.settings().setPageName(info.completeBaseName());
     d.settings().setPageFileExtension(info.suffix());
     d.settings().setPagePath(info.filePath());
