@@ -1,5 +1,6 @@
 #include "platform/DialogKeys.h"
 
+#include "platform/QuitKey.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/WindowFront.h"
 
@@ -492,6 +493,7 @@ void DialogKeys::install(QWidget& window) const
     delete keysOf(window);
     new KeysOfWindow(window, *this);
     ScreenPlacement::keepOnScreen(window);
+    QuitKey::addTo(window);
     KeyRouter::ensureInstalled();
 }
 

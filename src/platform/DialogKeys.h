@@ -8,8 +8,8 @@ class QWidget;
 // What the keys do in a window the user answers, alike in every settings window, sheet and chooser:
 // Return presses the button drawn as the default one (a text area keeps Return for its new lines), Escape
 // presses Cancel, or closes a window that has none, Tab and Shift+Tab walk the controls in the order they are
-// read, passing a table or a text area in one step, and the window opens with its first field focused,
-// whole on its screen (ScreenPlacement). A table whose cells hold controls is worked in as a data grid: Tab
+// read, passing a table or a text area in one step, Ctrl+Q quits (QuitKey), and the window opens with its
+// first field focused, whole on its screen (ScreenPlacement). A table whose cells hold controls is worked in as a data grid: Tab
 // enters its current cell's control, the arrows move between its cells, Tab and Shift+Tab leave it.
 struct DialogKeys {
     // The button Return presses; the only one drawn as the default.

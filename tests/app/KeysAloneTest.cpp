@@ -4,6 +4,9 @@
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/PhotoPages.h"
+#include "app/websites/WebsiteLauncher.h"
+#include "app/welcome/WelcomeWindowKeeper.h"
+#include "profile/services/ProgressWindow.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "platform/MailComposer.h"
 #include "platform/UserDefaults.h"
@@ -1421,7 +1424,8 @@ TEST_F(PreviewKeysTest, EscapeAndCtrlWCloseThePreviewAndCtrlQQuits)
 namespace {
 
 // Every product's chooser as the welcome window's New opens it, met with the keys alone: another category
-// chosen (Tab to it, Space) shows its first template chosen, and Return makes what Choose makes of it.
+// chosen (Tab to the list, Down to the last) shows its first template chosen, and Return makes what Choose
+// makes of it.
 class ChooserReturnTest : public KeysAlone, public ::testing::WithParamInterface<QString> {};
 
 } // namespace
@@ -1436,10 +1440,13 @@ TEST_P(ChooserReturnTest, ReturnAfterACategoryChangeChoosesTheFirstTemplateShown
     const QList<QPushButton*> categories = chooser().templateCategoryButtonArray();
     ASSERT_FALSE(categories.isEmpty());
     if (categories.size() > 1) {
-        for (int press = 0; press < 80 && inWindow() != categories.last(); ++press)
+        for (int press = 0; press < 80 && !categories.contains(inWindow()); ++press)
             QTest::keyClick(inWindow(), Qt::Key_Tab);
+        ASSERT_TRUE(categories.contains(inWindow()));
+        for (int press = 0; press < 80 && inWindow() != categories.last(); ++press)
+            QTest::keyClick(inWindow(), Qt::Key_Down);
         ASSERT_EQ(inWindow(), categories.last());
-        QTest::keyClick(inWindow(), Qt::Key_Space);
+        ASSERT_TRUE(categories.last()->isChecked());
     }
     const QList<TemplateIconButton*> shown = shownThumbnails();
     ASSERT_FALSE(shown.isEmpty());
@@ -1682,3 +1689,201 @@ TEST_P(PageSearchKeyTest, CtrlFPutsTheKeyboardInThePageListsSearch)
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, PageSearchKeyTest, ::testing::ValuesIn(everyProductName()),
                          productTestName);
+
+namespace {
+
+// New from the welcome window, by Ctrl+N or its New button, in the welcome window in front.
+struct NewRoad {
+    const char* name;
+    const char* product;
+    bool byKey;
+};
+
+const NewRoad kNewRoads[] = {
+    {"VelkByKey", "Velk", true},
+    {"VelkByButton", "Velk", false},
+    {"HTMLVelkProByKey", "HTML Velk Pro", true},
+    {"HTMLVelkProByButton", "HTML Velk Pro", false},
+    {"QuarnelProByKey", "Quarnel Pro", true},
+};
+
+class NewByKeysTest : public KeysAlone, public ::testing::WithParamInterface<NewRoad> {
+protected:
+    // The website made: its folder, its first page in a window of its own in front of the chooser.
+    void expectWebsiteMade(const QString& folder)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !delegate->documentController().documents().isEmpty(); },
+                                    10000));
+        EXPECT_TRUE(QFileInfo(folder).isDir());
+        EXPECT_FALSE(QDir(folder).entryList(QDir::Files).isEmpty());
+        EXPECT_FALSE(chooserWindow().isVisible());
+    }
+};
+
+std::string newRoadName(const ::testing::TestParamInfo<NewRoad>& info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+// Ctrl+N does what the welcome window's New does: the chooser opens with its first template chosen, and
+// Return makes a website of it, asking only for its folder.
+TEST_P(NewByKeysTest, NewOpensTheChooserAndReturnMakesAWebsite)
+{
+    const NewRoad& road = GetParam();
+    launchAs(QString::fromLatin1(road.product));
+    QWidget* welcome = delegate->welcomeWindowKeeper().window();
+    ASSERT_TRUE(welcome && welcome->isVisible());
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    const QString folder = pathInHome(QStringLiteral("projects/New"));
+    QDir().mkpath(QFileInfo(folder).path());
+    panels.choose({folder});
+    QSignalSpy displayed(&chooser(), &TemplateChooser::templatesDisplayed);
+    if (road.byKey)
+        QTest::keySequence(welcome->focusWidget() ? welcome->focusWidget() : welcome, QKeySequence::New);
+    else
+        QTest::mouseClick(welcome->findChild<QPushButton*>(QStringLiteral("addNewWebsiteButton")), Qt::LeftButton);
+    ASSERT_TRUE(displayed.wait(20000)) << "no chooser; panels asked: " << panels.requestCount();
+    EXPECT_EQ(panels.requestCount(), 0);
+    ASSERT_NE(chooser().selectedTemplateButton(), nullptr);
+    TemplateWindowController& window = chooserWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Return);
+    EXPECT_EQ(panels.requestCount(), 1);
+    expectWebsiteMade(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(WelcomeNew, NewByKeysTest, ::testing::ValuesIn(kNewRoads), newRoadName);
+
+namespace {
+class ThemeChooserKeysTest : public NewByKeysTest {};
+} // namespace
+
+// The chooser of ready-made websites opens with its first website chosen; the arrow keys choose another and
+// Return makes the one chosen.
+TEST_P(ThemeChooserKeysTest, ReturnMakesTheWebsiteChosen)
+{
+    launchAs(QString::fromLatin1(GetParam().product));
+    QAction* themes = menuItem("showSiteLevelTemplate");
+    if (!themes || !delegate->mainMenu().isReachable(themes))
+        GTEST_SKIP() << "no ready-made websites in File > New";
+    themes->trigger();
+    TemplateWindowController& window = chooserWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QList<QPushButton*> sites =
+        window.findChildren<QPushButton*>(QStringLiteral("websiteLevelButton"));
+    ASSERT_GE(sites.size(), 2);
+    EXPECT_TRUE(sites.first()->isChecked());
+    EXPECT_EQ(window.focusWidget(), sites.first());
+    QTest::keyClick(window.focusWidget(), Qt::Key_Down);
+    EXPECT_TRUE(sites.at(1)->isChecked());
+    EXPECT_FALSE(sites.first()->isChecked());
+    EXPECT_EQ(window.focusWidget(), sites.at(1));
+    QTest::keyClick(window.focusWidget(), Qt::Key_Up);
+    EXPECT_TRUE(sites.first()->isChecked());
+
+    const QString folder = pathInHome(QStringLiteral("projects/Theme"));
+    QDir().mkpath(QFileInfo(folder).path());
+    panels.choose({folder});
+    QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(panels.requestCount(), 1);
+    expectWebsiteMade(folder);
+    const QString site = QDir(WebsiteLauncher::websiteLevelFolder())
+                             .entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)
+                             .value(0);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files, QDir::Name),
+              QDir(QDir(WebsiteLauncher::websiteLevelFolder()).filePath(site)).entryList(QDir::Files, QDir::Name));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileNew, ThemeChooserKeysTest,
+                         ::testing::Values(NewRoad{"Velk", "Velk", false},
+                                           NewRoad{"QuarnelPro", "Quarnel Pro", false}),
+                         newRoadName);
+
+namespace {
+class CategoryKeysTest : public KeysAlone, public ::testing::WithParamInterface<QString> {};
+} // namespace
+
+// In a chooser's category list the arrow keys choose the category above or below, with its first template, as
+// a click does; Tab goes on to the next control, which shows that it has the keyboard.
+TEST_P(CategoryKeysTest, ArrowsChooseTheCategoryAndTabLeavesTheList)
+{
+    launchAs(GetParam());
+    openChooser();
+    TemplateWindowController& window = chooserWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto inWindow = [&window] { return window.focusWidget() ? window.focusWidget() : &window; };
+    const QList<QPushButton*> categories = chooser().templateCategoryButtonArray();
+    ASSERT_GE(categories.size(), 3);
+    for (int press = 0; press < 80 && !categories.contains(inWindow()); ++press)
+        QTest::keyClick(inWindow(), Qt::Key_Tab);
+    auto* start = qobject_cast<QPushButton*>(inWindow());
+    ASSERT_TRUE(categories.contains(start));
+    const qsizetype at = categories.indexOf(start);
+    ASSERT_LT(at + 1, categories.size());
+    const QList<TemplateCategory>& listed = chooser().templateCategoryMutableArray();
+    for (const int key : {int(Qt::Key_Down), int(Qt::Key_Up)}) {
+        const qsizetype to = key == Qt::Key_Down ? at + 1 : at;
+        QTest::keyClick(inWindow(), Qt::Key(key));
+        EXPECT_EQ(inWindow(), categories.at(to));
+        EXPECT_TRUE(categories.at(to)->isChecked());
+        EXPECT_EQ(chooser().categoryFolder(), listed.at(to).categoryFolderName);
+        const QList<TemplateIconButton*> shown = shownThumbnails();
+        if (!shown.isEmpty())
+            EXPECT_EQ(chooser().selectedTemplateButton(), shown.first());
+    }
+    QTest::keyClick(inWindow(), Qt::Key_Tab);
+    QWidget* next = inWindow();
+    EXPECT_FALSE(categories.contains(next)) << nameOf(next).toStdString();
+    const QImage focusedLook = next->grab().toImage();
+    QTest::keyClick(next, Qt::Key_Tab);
+    ASSERT_NE(inWindow(), next);
+    EXPECT_NE(next->grab().toImage(), focusedLook) << nameOf(next).toStdString() << " shows no focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Choosers, CategoryKeysTest,
+                         ::testing::Values(QStringLiteral("Blue Skellow eCard Designer"),
+                                           QStringLiteral("HTML Velk Pro")),
+                         productTestName);
+
+namespace {
+class QuitKeyTest : public KeysAlone, public ::testing::WithParamInterface<const char*> {};
+} // namespace
+
+// Ctrl+Q quits from the windows without the menus' bar as from the menus: the quit goes its normal way.
+TEST_P(QuitKeyTest, CtrlQQuitsFromTheWindow)
+{
+    const QString name = QString::fromLatin1(GetParam());
+    QWidget* window = nullptr;
+    if (name == QLatin1String("ProgressWindow")) {
+        launchAs(QStringLiteral("Kestrand Photo Grid"));
+        DataCentre::showProgressIndicator();
+        window = DataCentre::sharedProgressWindow();
+        ASSERT_NE(window, nullptr);
+        window->activateWindow();
+    } else {
+        const auto row = std::find_if(std::cbegin(kKeyedWindows), std::cend(kKeyedWindows),
+                                      [&](const KeyedWindow& each) { return name == QLatin1String(each.name); });
+        ASSERT_NE(row, std::cend(kKeyedWindows));
+        launch(*row);
+        if (HasFatalFailure())
+            return;
+        window = open(*row);
+    }
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QStringList sent;
+    ApplicationActions::setSender([&sent](const QString& action) { sent << action; });
+    QTest::keySequence(focused() && focused()->window() == window ? focused() : window,
+                       QKeySequence(QStringLiteral("Ctrl+Q")));
+    QTest::qWaitFor([&] { return !sent.isEmpty(); }, 2000);
+    ApplicationActions::setSender([this](const QString& action) { delegate->sendActionNamed(action); });
+    EXPECT_EQ(sent, QStringList{QStringLiteral("terminate")});
+    if (name == QLatin1String("ProgressWindow"))
+        DataCentre::dismissProgressIndicator();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsWithoutMenus, QuitKeyTest,
+                         ::testing::Values("TemplateChooser", "FileCatalogueSettings", "ProgressWindow"));

@@ -1,6 +1,7 @@
 #include "NamedPageAppTest.h"
 
 #include "canvas/clipboard/GraphicsPasteboard.h"
+#include "app/welcome/WelcomeProductTable.h"
 #include "canvas/view/SKTGraphicView.h"
 #include "platform/Pasteboard.h"
 
@@ -120,19 +121,14 @@ class NewDocumentKeyTest : public MenuShortcutsTest, public testing::WithParamIn
 
 } // namespace
 
-// Where File offers a new document, Ctrl+N makes one as the File menu's first New item does: it asks for
-// the new website's folder or shows the templates to start from.
-TEST_P(NewDocumentKeyTest, CtrlNDoesWhatTheFirstNewItemDoes)
+// Ctrl+N in the page's window makes a new document as the welcome window's New does: it shows the templates
+// to start from, or asks for the new website's folder.
+TEST_P(NewDocumentKeyTest, CtrlNDoesWhatTheWelcomeWindowsNewDoes)
 {
     launchAs(GetParam());
     ASSERT_NE(openNewPageFromChooser(), nullptr);
     chooserWindow().hide();
-    QAction* first = nullptr;
-    for (QAction* item : delegate->mainMenu().menu(QStringLiteral("newMenu"))->actions()) {
-        if (!first && delegate->mainMenu().isReachable(item))
-            first = item;
-    }
-    ASSERT_NE(first, nullptr);
+    const QString action = WelcomeProductTable::newAction(GetParam());
     QSignalSpy chosen(&delegate->mainMenu(), &MainMenu::itemTriggered);
     const int panelsBefore = panels.requestCount();
     const QList<QWidget*> windowsBefore = visibleWindows();
@@ -140,7 +136,7 @@ TEST_P(NewDocumentKeyTest, CtrlNDoesWhatTheFirstNewItemDoes)
     canvas().setFocus();
     press(QKeySequence::New);
     ASSERT_EQ(chosen.size(), 1);
-    EXPECT_EQ(chosen.first().first().value<QAction*>(), first);
+    EXPECT_EQ(MainMenu::actionName(chosen.first().first().value<QAction*>()), action);
     // The folder of the new website is asked for, or a window with the templates comes.
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -150,11 +146,11 @@ TEST_P(NewDocumentKeyTest, CtrlNDoesWhatTheFirstNewItemDoes)
                                [&](QWidget* window) { return !windowsBefore.contains(window); });
         },
         5000))
-        << MainMenu::actionName(first).toStdString();
+        << action.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Products, NewDocumentKeyTest,
-                         testing::Values(QStringLiteral("HTML Velk Pro"),
+                         testing::Values(QStringLiteral("HTML Velk Pro"), QStringLiteral("Velk"),
                                          QStringLiteral("Tamble Chart Designer Pro 2")),
                          productTestName);
 

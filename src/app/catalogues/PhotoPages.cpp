@@ -20,11 +20,9 @@
 #include "profile/services/JobProgress.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/SKTWindowController.h"
-#include "window/menu/ApplicationActions.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -308,17 +306,8 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
     window->graphicView()->setPauseDrawGraphicFlag(true);
     window->setUpdatesEnabled(false);
     window->installEventFilter(this);
+    // The progress window has the keyboard while the run goes on; quitting works from it as from any window.
     m_run->progress = JobProgress::showWindow();
-    // The progress window has the keyboard while the run goes on: quitting works from it as well.
-    if (ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow()) {
-        auto* quitting = new QAction(progress);
-        quitting->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-        // Later: quitting ends the run, whose end takes the progress window away.
-        connect(
-            quitting, &QAction::triggered, this,
-            [] { ApplicationActions::send(QStringLiteral("terminate")); }, Qt::QueuedConnection);
-        progress->addAction(quitting);
-    }
 
     m_thread = QThread::create([this] { prepPhotos(); });
     connect(m_thread, &QThread::finished, this, [this] {

@@ -8,6 +8,7 @@
 #include "document/facade/SKTDocument.h"
 #include "inspector/panel/InspectorPanel.h"
 #include "platform/ApplicationStyle.h"
+#include "platform/QuitKey.h"
 #include "print/ProfilePopover.h"
 #include "publish/PagePublishing.h"
 #include "window/SKTWindowController.h"
@@ -35,6 +36,7 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
         return delegate.documentController().openDocumentWithContentsOfURL(path);
     });
     ApplicationActions::setSender([&delegate](const QString& action) { delegate.sendActionNamed(action); });
+    QuitKey::setQuitter([] { ApplicationActions::send(QStringLiteral("terminate")); });
     InspectorPanel::installInDocumentWindows();
     const MainMenu& menu = delegate.mainMenu();
     const auto dress = [&menu](SKTWindowController& window) {

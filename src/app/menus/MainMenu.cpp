@@ -115,10 +115,29 @@ bool MainMenu::isReachable(const QAction* item) const
     return false;
 }
 
+void MainMenu::setKeyWithoutItem(const QKeySequence& key, const QString& action)
+{
+    // A key given again sends the action given last.
+    for (QAction* keyed : std::as_const(m_keysWithoutItem)) {
+        if (keyed->shortcut() == key) {
+            setActionName(keyed, action);
+            return;
+        }
+    }
+    auto* keyed = new QAction(this);
+    keyed->setShortcut(key);
+    setActionName(keyed, action);
+    connect(keyed, &QAction::triggered, this, [this, keyed] { Q_EMIT itemTriggered(keyed); });
+    m_keysWithoutItem.append(keyed);
+}
+
 void MainMenu::installInto(QMenuBar* menuBar) const
 {
     for (QAction* topLevel : overAllTopMenu()->actions())
         menuBar->addAction(topLevel);
+    // Put into the window, not the bar, the keys act in the window without showing in its bar.
+    if (QWidget* window = menuBar->parentWidget())
+        window->addActions(m_keysWithoutItem);
     // F10 opens the bar's first menu, as the desktop's own applications do; the arrow keys go on from there.
     auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), menuBar);
     opener->setObjectName(QStringLiteral("menuBarOpener"));

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -39,6 +40,10 @@ public:
     // Whether the user can get to the item: it is shown, and so is every item on the way from the menu bar.
     bool isReachable(const QAction* item) const;
 
+    // Gives the key to an action that no item of the menus shows it for: in every window the menus are
+    // installed into afterwards, the key alone sends the action, as an item would.
+    void setKeyWithoutItem(const QKeySequence& key, const QString& action);
+
     // Adds the top-level menus to a window's menu bar, and F10 to open its first menu from the keyboard (Alt
     // with a title's marked letter opens that menu).
     void installInto(QMenuBar* menuBar) const;
@@ -57,4 +62,6 @@ private:
     QHash<QString, QAction*> m_items;
     // The menu each item of the layout sits in.
     QHash<const QAction*, QMenu*> m_holders;
+    // The actions sent by a key alone, in no menu.
+    QList<QAction*> m_keysWithoutItem;
 };

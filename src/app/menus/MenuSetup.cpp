@@ -6,6 +6,7 @@
 #include "app/menus/MenuMnemonics.h"
 #include "app/menus/ProductMenuTable.h"
 #include "app/websites/WebsiteLauncher.h"
+#include "app/welcome/WelcomeProductTable.h"
 #include "platform/Bundle.h"
 #include "profile/ProductProfile.h"
 #include "profile/print/PrintCanvas.h"
@@ -82,16 +83,26 @@ bool hideEmptySubmenus(QMenu* menu)
     return showsItems;
 }
 
-// Ctrl+N makes a new document as the first item of File > New that the product offers does; a product whose
-// menu offers none has no Ctrl+N.
-void giveNewItemItsShortcut(const MainMenu& menu)
+// What the welcome window's first button does in the products that only read documents: Ctrl+O does that.
+const char* const kOpeningActions[] = {"openDocument", "openSample"};
+
+// Ctrl+N starts something new as the welcome window's New does, from every window with the menus: the item of
+// File > New that sends the same shows the key; where none does, the key sends it alone.
+void giveNewKeyTheWelcomeAction(MainMenu& menu, const QString& productName)
 {
+    const QString action = WelcomeProductTable::newAction(productName);
+    for (const char* opening : kOpeningActions) {
+        if (action == QLatin1String(opening))
+            return;
+    }
     for (QAction* item : menu.menu(QStringLiteral("newMenu"))->actions()) {
-        if (!item->isSeparator() && !item->menu() && menu.isReachable(item)) {
+        if (!item->isSeparator() && !item->menu() && menu.isReachable(item) &&
+            MainMenu::actionName(item) == action) {
             item->setShortcut(QKeySequence::New);
             return;
         }
     }
+    menu.setKeyWithoutItem(QKeySequence::New, action);
 }
 
 void localizeItems(QMenu* menu, int levelsLeft)
@@ -181,7 +192,7 @@ void runAppSpecificMenuSetups(MainMenu& menu, ProductProfile& profile)
             hideShownItem(needed.item);
     }
     hideEmptySubmenus(menu.overAllTopMenu());
-    giveNewItemItsShortcut(menu);
+    giveNewKeyTheWelcomeAction(menu, profile.productDisplayName);
     prepareToLocalizeMenuItems(menu);
 }
 

@@ -3,6 +3,7 @@
 #include "app/documents/DocumentController.h"
 #include "app/launch/DefaultStrings.h"
 #include "app/launch/SKTAppDelegate.h"
+#include "app/templates/ArrowChoice.h"
 #include "app/templates/PageListing.h"
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
@@ -13,6 +14,7 @@
 #include "window/SKTWindowController.h"
 #include "window/views/FlippedNSView.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -31,8 +33,10 @@ const QString kCategoryFont = QStringLiteral("Heiti TC");
 constexpr int kCategoryFontSize = 13;
 constexpr int kCategoryHeight = 50;
 const QSize kCategoryColumn(230, 600);
+// The category with the keyboard is framed, so the user sees where the arrow keys start from.
 const QString kCategoryStyle =
-    QStringLiteral("QPushButton { text-align: left; border: none; background-color: #%1; color: black; }");
+    QStringLiteral("QPushButton { text-align: left; border: none; background-color: #%1; color: black; } "
+                   "QPushButton:focus { border: 2px solid #33A1C9; }");
 const QString kPlainCategoryColor = QStringLiteral("F5F5F5");
 const QString kChosenCategoryColor = QStringLiteral("B0C4DE");
 
@@ -75,7 +79,9 @@ TemplateWindowController& TemplateChooser::sharedTemplateWindowController()
     m_window = new TemplateWindowController;
     connect(m_window->cancelButton(), &QPushButton::clicked, this, &TemplateChooser::cancelTemplateView);
     connect(m_window->selectButton(), &QPushButton::clicked, this, [this] {
-        if (m_templateLaunchNewDirectoryFlag)
+        if (m_websiteChoice)
+            m_websiteChoice();
+        else if (m_templateLaunchNewDirectoryFlag)
             m_delegate.addNewWebsite();
         else
             selectedATemplate();
@@ -223,6 +229,7 @@ QWidget* TemplateChooser::templateGrid()
 void TemplateChooser::displayTemplate()
 {
     TemplateWindowController& window = sharedTemplateWindowController();
+    m_websiteChoice = {};
     window.setWindowTitle(QStringLiteral("%1 (%2)")
                               .arg(localizedDefaultString(QStringLiteral("Choose a Template")))
                               .arg(thumbnails().size()));
@@ -242,16 +249,23 @@ void TemplateChooser::buildCategoryColumn()
     m_categoryButtons.clear();
     QFont font(kCategoryFont);
     font.setPointSize(kCategoryFontSize);
+    // One category is chosen at a time: Tab passes the list in one step and the arrow keys choose in it.
+    auto* group = new QButtonGroup(column);
+    QList<QAbstractButton*> arrowed;
     for (qsizetype i = 0; i < m_categories.size(); ++i) {
         auto* button = new QPushButton(m_categories.at(i).categoryDescription, column);
         button->setObjectName(QStringLiteral("categoryButton"));
         button->setFlat(true);
+        button->setCheckable(true);
+        group->addButton(button);
+        arrowed << button;
         button->setFont(font);
         button->setStyleSheet(kCategoryStyle.arg(kPlainCategoryColor));
         button->setGeometry(0, int(i) * kCategoryHeight, kCategoryColumn.width(), kCategoryHeight);
         connect(button, &QPushButton::clicked, this, [this, button] { categoryButtonTapped(button); });
         m_categoryButtons.append(button);
     }
+    ArrowChoice::install(arrowed, [](QAbstractButton& button) { button.click(); });
     // Replacing the column drops the buttons of the one before.
     m_window->categoryScrollView()->setWidget(column);
     setBackground(m_window->categoryScrollView()->viewport(), kPlainCategoryColor);

@@ -8,6 +8,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
+class QButtonGroup;
 class QPushButton;
 class QThread;
 class SKTAppDelegate;
@@ -48,6 +51,9 @@ public:
     void displayTemplate();
     void refreshTemplate();
     void categoryButtonTapped(QPushButton* button);
+    // While the ready-made websites are shown in the chooser, Choose (and Return) makes the one chosen
+    // among them; the templates shown again take Choose back.
+    void setWebsiteChoice(std::function<void()> choose) { m_websiteChoice = std::move(choose); }
 
     // ---- Selecting and launching
     void templateSelected(TemplateIconButton* button);
@@ -85,4 +91,5 @@ private:
     // of its website.
     QPointer<SKTWindowController> m_newPageWindow;
     QThread* m_preparation = nullptr;
+    std::function<void()> m_websiteChoice;
 };

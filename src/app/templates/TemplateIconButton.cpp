@@ -7,6 +7,9 @@
 namespace {
 const QString kSelectionColor = QStringLiteral("33A1C9");
 constexpr int kSelectionLineWidth = 10;
+// Half the selection's frame lies inside the button; the focus frame goes just inside that.
+constexpr int kFocusInset = kSelectionLineWidth / 2 + 2;
+constexpr int kFocusLineWidth = 2;
 } // namespace
 
 TemplateIconButton::TemplateIconButton(QWidget* parent)
@@ -33,12 +36,21 @@ QColor TemplateIconButton::colorWithHexString(const QString& text)
 void TemplateIconButton::paintEvent(QPaintEvent* event)
 {
     QPushButton::paintEvent(event);
-    if (!m_borderFlag)
-        return;
     QPainter painter(this);
-    painter.setPen(QPen(colorWithHexString(kSelectionColor), kSelectionLineWidth));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect());
+    if (m_borderFlag) {
+        painter.setPen(QPen(colorWithHexString(kSelectionColor), kSelectionLineWidth));
+        painter.drawRect(rect());
+    }
+    // The picture covers the button: the thumbnail with the keyboard is framed inside the selection's
+    // frame, light on dark, so it shows on any picture.
+    if (hasFocus()) {
+        const QRect inside = rect().adjusted(kFocusInset, kFocusInset, -kFocusInset - 1, -kFocusInset - 1);
+        painter.setPen(QPen(Qt::black, kFocusLineWidth));
+        painter.drawRect(inside);
+        painter.setPen(QPen(Qt::white, kFocusLineWidth, Qt::DashLine));
+        painter.drawRect(inside);
+    }
 }
 
 void TemplateIconButton::mouseDoubleClickEvent(QMouseEvent* event)

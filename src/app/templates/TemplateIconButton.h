@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 // One thumbnail of the template chooser: the template's file name and category, drawn with a wide frame
-// while it is the selected one.
+// while it is the selected one, and with a thin one inside while it has the keyboard.
 class TemplateIconButton : public QPushButton {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "app/catalogues/EarlierCatalogue.h"
 #include "app/documents/DocumentController.h"
 #include "app/launch/SKTAppDelegate.h"
+#include "app/templates/ArrowChoice.h"
 #include "app/templates/PageListing.h"
 #include "app/templates/TemplateChooser.h"
 #include "app/templates/TemplateIconButton.h"
@@ -24,6 +25,7 @@
 #include "window/pages/VelkNSButton.h"
 #include "window/views/FlippedNSView.h"
 
+#include <QButtonGroup>
 #include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
@@ -34,6 +36,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -50,6 +53,9 @@ const QString kMakeAgainText =
                    "catalogue takes their place as it is written, and what an unfinished run left goes with "
                    "them; the folder's other files stay.");
 const QString kThemeFont = QStringLiteral("Heiti TC");
+// The chosen website is framed as the chosen template is; the keys stop at the chosen one only.
+const QString kSiteButtonStyle = QStringLiteral("QPushButton { background: transparent; border: none; } "
+                                                "QPushButton:checked { border: 5px solid #33A1C9; }");
 constexpr int kTileSize = 190;
 constexpr int kSiteRowHeight = 300;
 constexpr int kSitePreviewSize = 200;
@@ -202,13 +208,20 @@ void WebsiteLauncher::showSiteLevelTemplate()
     const int textWidth = kSiteListSize.width() - 2 * kThemeTextMargin;
     themeText(list, QStringLiteral("%1 Themes in Collection").arg(count),
               QRect(kThemeTextMargin, 0, textWidth, 40), 30);
+    // One website is chosen at a time, the first as the list opens: Choose and Return make the one chosen, a
+    // click makes the one clicked, the arrow keys choose another.
+    auto* chosen = new QButtonGroup(list);
+    QList<QAbstractButton*> sites;
     for (int i = 0; i < count; ++i) {
         const WebsiteObject& site = m_templateSiteArray.at(i);
         const int top = kSiteRowHeight * i + 50;
         auto* button = new QPushButton(list);
         button->setObjectName(QStringLiteral("websiteLevelButton"));
         button->setFlat(true);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+        button->setCheckable(true);
+        chosen->addButton(button, i);
+        sites << button;
+        button->setStyleSheet(kSiteButtonStyle);
         button->setProperty(kDesignedFrame, QRect(0, top, kSiteListSize.width(), kSiteRowHeight));
         followListWidth(*button, kSiteListSize.width());
         button->setProperty("tag", i);
@@ -231,7 +244,17 @@ void WebsiteLauncher::showSiteLevelTemplate()
     }
     scroll->setWidgetResizable(true);
     scroll->setWidget(list);
+    ArrowChoice::install(sites, [](QAbstractButton& site) { site.setChecked(true); });
+    const QPointer<QButtonGroup> choice = chosen;
+    m_chooser.setWebsiteChoice([this, choice] {
+        if (choice && choice->checkedId() >= 0)
+            launchSelectedTemplateWebsite(choice->checkedId());
+    });
     WindowFront::bringToFront(window);
+    if (!sites.isEmpty()) {
+        sites.first()->setChecked(true);
+        sites.first()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void WebsiteLauncher::launchSelectedTemplateWebsite(int tag)
@@ -247,7 +270,12 @@ void WebsiteLauncher::proceedToLaunchSelectedTemplateWebsite(int tag, const QStr
         return;
     TemplateLibrary::copyEntry(QDir(websiteLevelFolder()).filePath(m_templateSiteArray.at(tag).websiteFolder),
                                path);
-    launchSelectedWebsite(path, false);
+    // The website made comes in place of the windows it was chosen in, as a new website does.
+    if (launchSelectedWebsite(path, false)) {
+        if (TemplateWindowController* chooser = m_chooser.window())
+            chooser->hide();
+        m_delegate.hideWelcomeWindow();
+    }
 }
 
 // ---- New websites

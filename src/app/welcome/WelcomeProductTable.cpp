@@ -166,6 +166,12 @@ Entry entryFor(const QString& displayName)
     return {};
 }
 
+QString newAction(const QString& displayName)
+{
+    const QString action = entryFor(displayName).newButton.action;
+    return action.isEmpty() ? kWindowNewAction : action;
+}
+
 QString labelSheetVersionText(const QString& appVersion)
 {
     return QStringLiteral(

@@ -26,8 +26,14 @@ struct Entry {
     Promotion promotion; // empty title: none
 };
 
+// What the window's own New button sends, where the product's entry names nothing else.
+inline const QString kWindowNewAction = QStringLiteral("showTemplateWebsite");
+
 // The entry of the product with this display name (compared exactly); an empty entry for any other name.
 Entry entryFor(const QString& displayName);
+
+// What the welcome window's New button sends in the product with this display name.
+QString newAction(const QString& displayName);
 
 // The version text of the label designer that only prints one sheet kind: it replaces the version line.
 QString labelSheetVersionText(const QString& appVersion);

@@ -98,7 +98,7 @@ void WelcomeWindowController::buildWindow()
     m_descriptionField->setText(QStringLiteral("Design it on the canvas, publish it as it looks."));
 
     m_addNewWebsiteButton = addButton("addNewWebsiteButton", QStringLiteral("New Website"),
-                                      QRect(180, 296, 268, 52), QStringLiteral("showTemplateWebsite"));
+                                      QRect(180, 296, 268, 52), WelcomeProductTable::kWindowNewAction);
     m_openNewWebsiteButton = addButton("openNewWebsiteButton", QStringLiteral("Open Website..."),
                                        QRect(468, 296, 268, 52), QStringLiteral("openWebsite"));
     QFont mainFont = m_addNewWebsiteButton->font();

@@ -1,6 +1,7 @@
 #include "profile/services/ProgressWindow.h"
 
 #include "platform/Format.h"
+#include "platform/QuitKey.h"
 #include "platform/ScreenPlacement.h"
 #include "platform/UserDefaults.h"
 #include "platform/WindowFront.h"
@@ -164,6 +165,8 @@ ProgressIndicatorWindowController::ProgressIndicatorWindowController()
     setAttribute(Qt::WA_ShowWithoutActivating);
     m_cancelButton->installEventFilter(this);
     ScreenPlacement::keepOnScreen(*this);
+    // While it has the keyboard, quitting works from it as from any window.
+    QuitKey::addTo(*this);
 
     const QRectF frame = Format::rectFromString(UserDefaults::standard().stringForKey(frameKey()));
     if (!frame.isEmpty())
