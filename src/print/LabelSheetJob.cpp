@@ -70,9 +70,10 @@ LabelSheetJob::Result LabelSheetJob::run() const
     // times) is read and stored once, and the written PDF holds it once.
     QHash<QString, QByteArray> pictures;
     qsizetype next = 0;
+    result.sheetsPlanned = static_cast<int>(sheets.size());
     for (qsizetype index = 0; index < sheets.size(); ++index) {
-        if (sheetBegun)
-            sheetBegun(static_cast<int>(index + 1), static_cast<int>(sheets.size()));
+        if (sheetBegun && !sheetBegun(static_cast<int>(index + 1), static_cast<int>(sheets.size())))
+            break;
         const QList<Label> sheetLabels = labels.mid(next, sheets.at(index).size());
         QHash<QString, QByteArray> kept;
         QList<Label> toRead;

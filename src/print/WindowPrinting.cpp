@@ -14,6 +14,7 @@
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintCanvas.h"
 #include "profile/print/PrintSheetCatalogue.h"
+#include "profile/services/JobProgress.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
@@ -23,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPrinter>
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -67,6 +69,8 @@ WindowPrinting::WindowPrinting(SKTWindowController& window)
 {
     setObjectName(QStringLiteral("windowPrinting"));
 }
+
+WindowPrinting::~WindowPrinting() = default;
 
 WindowPrinting& WindowPrinting::of(SKTWindowController& window)
 {
@@ -256,11 +260,17 @@ void WindowPrinting::putTogetherPrintView(SheetLabels labels, bool print)
         PrintAlerts::nothingToExport(&m_window);
         return;
     }
+    // The print panel is answered before the sheets are made: whoever cancels it has waited for nothing.
+    if (print) {
+        m_chosenPrinter = SheetPrinting::choosePrinter(labelSheetSettings(), &m_window);
+        if (!m_chosenPrinter)
+            return;
+    }
     // The progress window counts the sheets as they are made.
-    job.sheetBegun = [](int sheet, int sheets) {
-        DataCentre::updateProgressBar(sheet - 1, sheets, kSheetCount.arg(sheet).arg(sheets));
+    const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
+    job.sheetBegun = [progress](int sheet, int sheets) {
+        return progress->reached(sheet - 1, sheets, kSheetCount.arg(sheet).arg(sheets));
     };
-    DataCentre::showMainThreadProgressIndicator();
     m_composing = true;
     auto* watcher = new QFutureWatcher<LabelSheetJob::Result>(this);
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, print] {
@@ -280,6 +290,11 @@ void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool
     if (!result.unreadable.isEmpty())
         PrintAlerts::unreadablePageImages(result.unreadable, &m_window);
     Q_EMIT compositionFinished();
+    if (result.stopped()) {
+        m_chosenPrinter.reset();
+        PrintAlerts::compositionStopped(int(result.sheets.size()), result.sheetsPlanned, print, &m_window);
+        return;
+    }
     if (print)
         printLabelPage();
     else
@@ -306,9 +321,13 @@ void WindowPrinting::printLabelPage()
 void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Settings& settings)
 {
     DataCentre::hideMainThreadProgressIndicator();
+    const std::unique_ptr<QPrinter> chosen = std::move(m_chosenPrinter);
     if (document.pageCount() == 0)
         return;
-    SheetPrinting::printDocument(document, settings, &m_window);
+    if (chosen)
+        SheetPrinting::printOn(*chosen, document, settings);
+    else
+        SheetPrinting::printDocument(document, settings, &m_window);
 }
 
 // ---- Cards

@@ -11,8 +11,10 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
+class QPrinter;
 class SKTDocument;
 class SKTWindowController;
 class VelkNSButton;
@@ -27,6 +29,7 @@ class WindowPrinting : public QObject {
 public:
     // The window's printing object, made on first use and owned by the window.
     static WindowPrinting& of(SKTWindowController& window);
+    ~WindowPrinting() override;
 
     SKTWindowController& window() const { return m_window; }
     // The surface of the sheet composed last, and the joined document of all composed sheets.
@@ -116,7 +119,8 @@ private:
     // What the sheets hold: the current page on every spot of one sheet, one label per page, or a full
     // sheet of each page.
     enum class SheetLabels { SamePage, OnePerPage, SheetPerPage };
-    // The sheets composed on a background thread; `print` or export at the end.
+    // The sheets composed on a background thread, counted in the progress window whose Cancel (Escape, its
+    // close box) stops them; `print` or export at the end. A print asks for the printer first.
     void putTogetherPrintView(SheetLabels labels, bool print);
     void finishComposition(const LabelSheetJob::Result& result, bool print);
     // One sheet of a folded card: its sides, one per panel in order; those in `upsideDown` turned.
@@ -162,6 +166,8 @@ private:
     QPointer<FontOrnamentWindowController> m_fontOrnamentWindowController;
     QPointer<PrintPreviewWindowController> m_printPreviewWindowController;
     bool m_composing = false;
+    // The printer chosen for the sheets being composed, which they print on once made.
+    std::unique_ptr<QPrinter> m_chosenPrinter;
     // The name the save panel suggests for the sheet being exported, when not "LabelSheet".
     QString m_exportName;
 };

@@ -8,6 +8,7 @@
 #include "profile/services/LevelIndicator.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -213,6 +214,13 @@ void ProgressIndicatorWindowController::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ProgressIndicatorWindowController::closeEvent(QCloseEvent* event)
+{
+    if (cancelOffered())
+        m_cancelButton->click();
+    QWidget::closeEvent(event);
 }
 
 bool ProgressIndicatorWindowController::eventFilter(QObject* watched, QEvent* event)
