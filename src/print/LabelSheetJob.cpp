@@ -88,8 +88,13 @@ LabelSheetJob::Result LabelSheetJob::run() const
             kept.insert(key, {});
             toRead.append(label);
         }
-        const QList<QByteArray> read = QtConcurrent::blockingMapped(
-            toRead, [this, upright](const Label& label) { return printPicture(label, rotation, upright); });
+        const QList<QByteArray> read =
+            QtConcurrent::blockingMapped(toRead, [this, upright](const Label& label) {
+                return stopRequested && stopRequested() ? QByteArray()
+                                                        : printPicture(label, rotation, upright);
+            });
+        if (stopRequested && stopRequested())
+            break;
         for (qsizetype at = 0; at < toRead.size(); ++at) {
             kept.insert(keyOf(toRead.at(at)), read.at(at));
             const QString& path = toRead.at(at).path;

@@ -33,6 +33,9 @@ struct LabelSheetJob {
     // Told, on the job's thread, as each sheet is begun: its number from 1 and the number of sheets. False
     // stops the job there: the sheets made so far are its result.
     std::function<bool(int sheet, int sheets)> sheetBegun;
+    // Asked, on the job's threads, before each label is read: true stops the job before the sheet in hand,
+    // which is not kept, so that a stop is not kept waiting for a whole sheet.
+    std::function<bool()> stopRequested;
 
     // The pixels a label's picture keeps, before it is turned: its spot's at pixelsPerPoint.
     QSize pictureSize() const;

@@ -22,6 +22,7 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPrinter>
@@ -68,9 +69,27 @@ WindowPrinting::WindowPrinting(SKTWindowController& window)
     , m_window(window)
 {
     setObjectName(QStringLiteral("windowPrinting"));
+    m_window.installEventFilter(this);
 }
 
-WindowPrinting::~WindowPrinting() = default;
+bool WindowPrinting::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Close && m_composing && m_composition) {
+        m_compositionProgress->requestStop();
+        m_composition->waitForFinished();
+        compositionEnded();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+WindowPrinting::~WindowPrinting()
+{
+    // A window deleted without closing leaves no composition running either.
+    if (m_composing && m_composition) {
+        m_compositionProgress->requestStop();
+        m_composition->waitForFinished();
+    }
+}
 
 WindowPrinting& WindowPrinting::of(SKTWindowController& window)
 {
@@ -271,15 +290,26 @@ void WindowPrinting::putTogetherPrintView(SheetLabels labels, bool print)
     job.sheetBegun = [progress](int sheet, int sheets) {
         return progress->reached(sheet - 1, sheets, kSheetCount.arg(sheet).arg(sheets));
     };
+    job.stopRequested = [progress] { return progress->stopRequested(); };
     m_composing = true;
-    auto* watcher = new QFutureWatcher<LabelSheetJob::Result>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, print] {
-        watcher->deleteLater();
-        m_composing = false;
-        DataCentre::hideMainThreadProgressIndicator();
-        finishComposition(watcher->result(), print);
-    });
-    watcher->setFuture(QtConcurrent::run([job] { return job.run(); }));
+    m_compositionPrints = print;
+    m_compositionProgress = progress;
+    m_composition = new QFutureWatcher<LabelSheetJob::Result>(this);
+    connect(m_composition, &QFutureWatcherBase::finished, this, &WindowPrinting::compositionEnded);
+    m_composition->setFuture(QtConcurrent::run([job] { return job.run(); }));
+}
+
+void WindowPrinting::compositionEnded()
+{
+    if (!m_composing || !m_composition)
+        return;
+    m_composing = false;
+    const LabelSheetJob::Result result = m_composition->result();
+    m_composition->disconnect(this);
+    m_composition->deleteLater();
+    m_compositionProgress.reset();
+    DataCentre::hideMainThreadProgressIndicator();
+    finishComposition(result, m_compositionPrints);
 }
 
 void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool print)

@@ -8,12 +8,14 @@
 #include "print/SheetPrinting.h"
 #include "window/pages/CardSides.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
+class JobProgress;
 class QPrinter;
 class SKTDocument;
 class SKTWindowController;
@@ -83,6 +85,11 @@ public Q_SLOTS:
     void putTogetherPDFFiles();
     void printManual();
 
+protected:
+    // A window closed while its sheets are composed, also as the program quits, stops the composition and
+    // tells what was made before it goes: no composition goes on behind a window that is gone.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     // A composition ended: the sheets are in printView and printPDFView (or nothing was placed).
     void compositionFinished();
@@ -123,6 +130,8 @@ private:
     // close box) stops them; `print` or export at the end. A print asks for the printer first.
     void putTogetherPrintView(SheetLabels labels, bool print);
     void finishComposition(const LabelSheetJob::Result& result, bool print);
+    // The background composition ended, or was waited for: its result told, printed or exported.
+    void compositionEnded();
     // One sheet of a folded card: its sides, one per panel in order; those in `upsideDown` turned.
     struct CardSheet {
         QList<CardSides::Side> panels;
@@ -166,6 +175,10 @@ private:
     QPointer<FontOrnamentWindowController> m_fontOrnamentWindowController;
     QPointer<PrintPreviewWindowController> m_printPreviewWindowController;
     bool m_composing = false;
+    // The composition running in the background: its end, its progress, and whether it prints.
+    QPointer<QFutureWatcher<LabelSheetJob::Result>> m_composition;
+    std::shared_ptr<JobProgress> m_compositionProgress;
+    bool m_compositionPrints = false;
     // The printer chosen for the sheets being composed, which they print on once made.
     std::unique_ptr<QPrinter> m_chosenPrinter;
     // The name the save panel suggests for the sheet being exported, when not "LabelSheet".

@@ -8,9 +8,11 @@
 
 #include <QImageReader>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <functional>
@@ -225,4 +227,37 @@ TEST_F(WindowPrintingTest, SheetsAreMadeAfterThePrintPanelAndAStopMidwayKeepsThe
         EXPECT_EQ(printing.printView().imageViewCount(), 1);
         EXPECT_FALSE(progress->isVisible());
     }
+}
+
+// The window closed while its sheets are composed, as when the program quits, stops the composition before it
+// goes and says what was made, as a stop with Escape does: no composition goes on after the window is gone.
+TEST_F(WindowPrintingTest, AWindowClosedWhileItsSheetsAreComposedStopsThemAndSaysWhatWasMade)
+{
+    SKTWindowController& window = openDesigns(
+        {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}, {QStringLiteral("c"), Qt::green}},
+        kThirtyLabels);
+    DataCentre::mutableProfile().printStartingRowSpot = 10;
+    DataCentre::mutableProfile().printStartingColumnSpot = 3;
+    QPointer<WindowPrinting> printing = &WindowPrinting::of(window);
+    QSignalSpy composed(printing.data(), &WindowPrinting::compositionFinished);
+    // The second sheet waits until the composition is asked to stop (a minute at most).
+    std::atomic_bool atSecondSheet = false;
+    JobProgress::setObserver([&](JobProgress& job, int done, int total, const QString&) {
+        if (done != 1 || total != 2)
+            return;
+        atSecondSheet = true;
+        for (int waited = 0; waited < 6000 && !job.stopRequested(); ++waited)
+            QThread::msleep(10);
+    });
+    printing->printSheetWithDifferentLabels();
+    const bool reachedSecond = QTest::qWaitFor([&] { return atSecondSheet.load(); }, 60000);
+    window.close();
+    JobProgress::setObserver({});
+    ASSERT_TRUE(reachedSecond);
+    EXPECT_EQ(composed.size(), 1);
+    EXPECT_TRUE(!printing || !printing->isComposing());
+    EXPECT_FALSE(QFile::exists(printedPath()));
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Printing stopped")});
+    EXPECT_TRUE(alerts.records().first().informative.startsWith(
+        QStringLiteral("1 of 2 sheets were composed, and nothing was printed.")));
 }
