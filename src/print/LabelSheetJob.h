@@ -30,8 +30,12 @@ struct LabelSheetJob {
     // Pixels a label keeps per point of its spot: 300 dots per inch of paper at the sheet's 144 points per
     // inch. A finer picture gains nothing on paper.
     double pixelsPerPoint = 300.0 / 144.0;
-    // Told, on the job's thread, as each sheet is begun: its number from 1 and the number of sheets.
-    std::function<void(int sheet, int sheets)> sheetBegun;
+    // Told, on the job's thread, as each sheet is begun: its number from 1 and the number of sheets. False
+    // stops the job there: the sheets made so far are its result.
+    std::function<bool(int sheet, int sheets)> sheetBegun;
+    // Asked, on the job's threads, before each label is read: true stops the job before the sheet in hand,
+    // which is not kept, so that a stop is not kept waiting for a whole sheet.
+    std::function<bool()> stopRequested;
 
     // The pixels a label's picture keeps, before it is turned: its spot's at pixelsPerPoint.
     QSize pictureSize() const;
@@ -42,6 +46,9 @@ struct LabelSheetJob {
         PDFDocument document;
         // Page image files that could not be read; their spots stay blank.
         QStringList unreadable;
+        // The sheets the labels fill; more than were made when the job was stopped.
+        int sheetsPlanned = 0;
+        bool stopped() const { return sheets.size() < sheetsPlanned; }
     };
     Result run() const;
 };

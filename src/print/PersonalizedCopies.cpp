@@ -15,8 +15,10 @@
 #include "print/TextToBox.h"
 #include "print/WindowPrinting.h"
 #include "profile/DataCentre.h"
+#include "profile/services/ProgressWindow.h"
 #include "publish/PagePublishing.h"
 #include "publish/upload/DocumentUpload.h"
+#include "publish/upload/PreparationTurns.h"
 #include "window/SKTWindowController.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/PageNames.h"
@@ -29,9 +31,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLabel>
+#include <QMutex>
+#include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -49,6 +56,11 @@ const QString kTextSetSmaller = QStringLiteral("Some filled-in text was set smal
 const QString kTextSetSmallerText = QStringLiteral(
     "In %1 of %2 designs a filled-in text needed more room than its text box. Each box kept its place and "
     "size, and its text was set in smaller type to fit it:\n\n%3");
+const QString kStopping = QStringLiteral("Stopping…");
+const QString kCopiesStopped = QStringLiteral("Personalized designs stopped");
+const QString kCopiesStoppedText = QStringLiteral(
+    "%1 of %2 designs are made and saved in the project; the other %3 were not made. Generate again to "
+    "make them: the designs already made are kept as they are.");
 const QString kBaseTemplateStem = QStringLiteral("basetemplate");
 const QString kAlreadyThereCount =
     QStringLiteral("Designs already in the project for the chosen contacts: %1");
@@ -116,35 +128,66 @@ private:
     const bool m_refreshIconOnSave;
 };
 
-// The document's progress window, counting the copies made. Between two copies the windows paint and the
-// window system is answered; what the user types or clicks waits for the end of the run.
+// The document's progress window, counting the copies made, with its Cancel: Escape or the window's close box
+// press it as well. Between two copies the windows paint and the progress window takes clicks and keys; what
+// the user does in any other window waits for the end of the run.
 class CopiesProgress {
 public:
     CopiesProgress(SKTDocument& document, int total)
         : m_publishing(PagePublishing::of(document))
         , m_total(total)
     {
-        if (m_publishing)
-            m_publishing->upload().showProgressIndicator(total);
+        if (!m_publishing)
+            return;
+        DocumentUpload& upload = m_publishing->upload();
+        upload.showProgressIndicator(total);
+        m_window = upload.progressIndicatorWindowController();
+        if (!m_window)
+            return;
+        QPushButton* cancel = m_window->cancelButton();
+        m_cancelled = QObject::connect(cancel, &QPushButton::clicked, m_window, [this] {
+            m_stopped = true;
+            m_window->cancelButton()->setEnabled(false);
+            m_window->progressFileTextField()->setText(kStopping);
+        });
+        cancel->setEnabled(true);
+        cancel->show();
+        m_turns = std::make_unique<PreparationTurns>(*m_window, *cancel);
     }
     ~CopiesProgress()
     {
+        m_turns.reset();
+        QObject::disconnect(m_cancelled);
+        if (m_window)
+            m_window->cancelButton()->hide();
         if (m_publishing)
             m_publishing->upload().hideProgressIndicator();
+        // The keyboard the window took for its Cancel is back where it came from before the merge tells its
+        // end, which waits for a user who is elsewhere.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     CopiesProgress(const CopiesProgress&) = delete;
     CopiesProgress& operator=(const CopiesProgress&) = delete;
 
-    void show(int made, const QString& copyInHand)
+    // False once the user stopped the run.
+    bool show(int made, const QString& copyInHand)
     {
-        if (m_publishing)
+        if (m_publishing && !m_stopped)
             m_publishing->upload().showProgress(made, m_total, copyInHand);
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (m_turns)
+            m_turns->turn();
+        else
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return !m_stopped;
     }
 
 private:
     PagePublishing* m_publishing;
     int m_total;
+    QPointer<ProgressIndicatorWindowController> m_window;
+    QMetaObject::Connection m_cancelled;
+    std::unique_ptr<PreparationTurns> m_turns;
+    bool m_stopped = false;
 };
 
 // Copies packed into their documents at once, each with its pictures in memory, while the next is made.
@@ -155,6 +198,39 @@ struct PendingCopy {
     QString name;
     QByteArray recipe;
     bool textSetSmaller = false;
+};
+
+// The copies handed to be stored, told in the project's journal of copies as each reaches the disk.
+class CopiesOnTheirWay {
+public:
+    CopiesOnTheirWay(const QString& projectPath, const QString& design)
+        : m_journal(projectPath, design)
+    {}
+
+    // GUI thread, before the copy's save.
+    void expect(const QString& path, const PendingCopy& copy)
+    {
+        if (copy.recipe.isEmpty())
+            return;
+        const QMutexLocker lock(&m_mutex);
+        m_expected.insert(path, copy);
+        m_journal.expect(copy.name, path, copy.recipe, copy.textSetSmaller);
+    }
+    // The packing's thread, as the copy's document was written.
+    void stored(const QString& path)
+    {
+        const QMutexLocker lock(&m_mutex);
+        const PendingCopy copy = m_expected.take(path);
+        if (copy.recipe.isEmpty())
+            return;
+        if (const auto made = PersonalizedCopyList::MadeCopy::of(path, copy.recipe, copy.textSetSmaller))
+            m_journal.record(copy.name, *made);
+    }
+
+private:
+    QMutex m_mutex;
+    QHash<QString, PendingCopy> m_expected;
+    PersonalizedCopyList::Journal m_journal;
 };
 
 QString failureLine(const QString& name, const QString& why)
@@ -349,7 +425,8 @@ PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeRecord>& records
 
 PersonalizedCopies::CopyOutcome PersonalizedCopies::makeCopy(const QString& source,
                                                              const QString& pageExtension,
-                                                             const QString& copy, const MergeRecord& record)
+                                                             const QString& copy, const MergeRecord& record,
+                                                             const BeforeSave& beforeSave)
 {
     const QString path = QDir(m_window.openWebsiteFolderPath()).filePath(copy);
     // The copy's working copy is the source page's, under the copy's name; one left by an earlier copy of
@@ -370,6 +447,7 @@ PersonalizedCopies::CopyOutcome PersonalizedCopies::makeCopy(const QString& sour
     // A copy whose tags filled nothing is still a new document of its own.
     SKTDocument& document = *m_window.document();
     document.settings().setDocumentChangedCounter(std::max(document.settings().documentChangedCounter(), 1));
+    beforeSave(textSetSmaller);
     const DocumentResult written = document.saving().askPageToSaveItself();
     if (!written.ok())
         return {kNotSaved.arg(written.error)};
@@ -404,11 +482,16 @@ void PersonalizedCopies::makeCopies(const QString& source, const CopyNames& copi
     };
     bool lastCopyShown = false;
     {
+        CopiesOnTheirWay onTheirWay(folder.path(), source);
         // Each copy is packed into its document while the next one is filled in and drawn.
         PackingLine packing(m_window, kCopiesPackedAtOnce);
+        packing.setStored([&onTheirWay](const QString& location) { onTheirWay.stored(location); });
         for (int i = 0; i < records.size(); ++i) {
             settle(packing.takeEnded());
-            showProgress(i, names.at(i));
+            if (!showProgress(i, names.at(i))) {
+                report.stoppedAfter = i;
+                break;
+            }
             const QString path = folder.filePath(names.at(i));
             const QByteArray recipe =
                 design.isEmpty() ? QByteArray() : copyRecipe(design, names.at(i), records[i]);
@@ -422,7 +505,10 @@ void PersonalizedCopies::makeCopies(const QString& source, const CopyNames& copi
                 continue;
             }
             made.remove(names.at(i));
-            const CopyOutcome outcome = makeCopy(source, pageExtension, names.at(i), records[i]);
+            const CopyOutcome outcome =
+                makeCopy(source, pageExtension, names.at(i), records[i], [&](bool textSetSmaller) {
+                    onTheirWay.expect(path, PendingCopy{names.at(i), recipe, textSetSmaller});
+                });
             lastCopyShown = true;
             if (!outcome.failure.isEmpty())
                 report.failures.append(failureLine(names.at(i), outcome.failure));
@@ -431,15 +517,20 @@ void PersonalizedCopies::makeCopies(const QString& source, const CopyNames& copi
         }
         settle(packing.takeEnded(true));
     }
+    const bool stopped = report.stoppedAfter >= 0;
+    const qsizetype gone = stopped ? report.stoppedAfter : records.size();
     // The window ends on the last copy, also when that one was left as it was.
-    if (!lastCopyShown)
-        m_window.openWebsitePage(folder.filePath(names.last()));
-    showProgress(int(records.size()), QString());
-    for (const QString& name : copies.outdated)
-        QFile::remove(folder.filePath(name));
+    if (!lastCopyShown && gone > 0)
+        m_window.openWebsitePage(folder.filePath(names.at(gone - 1)));
+    if (!stopped) {
+        showProgress(int(records.size()), QString());
+        for (const QString& name : copies.outdated)
+            QFile::remove(folder.filePath(name));
+    }
     // Copies that could not be removed stay listed, and are offered again at the next merge.
     PersonalizedCopyList::keep(folder.path(), source,
-                               PersonalizedCopyList::copiesOf(folder.path(), source) + names, made);
+                               PersonalizedCopyList::copiesOf(folder.path(), source) + names.mid(0, gone),
+                               made);
 }
 
 void PersonalizedCopies::populatePersonalizedDocuments()
@@ -490,7 +581,7 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         } else {
             makeCopies(
                 source, copies, records,
-                [&progress](int made, const QString& copyInHand) { progress.show(made, copyInHand); },
+                [&progress](int made, const QString& copyInHand) { return progress.show(made, copyInHand); },
                 report);
         }
     }
@@ -504,17 +595,25 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         setSmaller.isEmpty()
             ? QString()
             : kTextSetSmallerText.arg(setSmaller.size()).arg(records.size()).arg(setSmaller.join(u'\n'));
-    if (!report.failures.isEmpty()) {
-        QString text = kCopiesFailedText.arg(std::max(failed, int(report.failures.size())))
-                           .arg(records.size())
-                           .arg(report.failures.join(u'\n'));
-        if (!smaller.isEmpty())
-            text += QStringLiteral("\n\n") + smaller;
-        Alert alert(kCopiesFailed, text, {QStringLiteral("OK")});
-        alert.runModalWhenBack(m_window);
-    } else if (!smaller.isEmpty()) {
-        Alert alert(kTextSetSmaller, smaller, {QStringLiteral("OK")});
-        alert.style = Alert::Informational;
-        alert.runModalWhenBack(m_window);
+    QStringList parts;
+    const bool stopped = report.stoppedAfter >= 0;
+    if (stopped) {
+        const int made = report.stoppedAfter - int(report.failures.size());
+        parts.append(kCopiesStoppedText.arg(made).arg(records.size()).arg(records.size() - made));
     }
+    if (!report.failures.isEmpty())
+        parts.append(kCopiesFailedText.arg(std::max(failed, int(report.failures.size())))
+                         .arg(records.size())
+                         .arg(report.failures.join(u'\n')));
+    if (!smaller.isEmpty())
+        parts.append(smaller);
+    if (parts.isEmpty())
+        return;
+    Alert alert(stopped                      ? kCopiesStopped
+                : !report.failures.isEmpty() ? kCopiesFailed
+                                             : kTextSetSmaller,
+                parts.join(QStringLiteral("\n\n")), {QStringLiteral("OK")});
+    if (report.failures.isEmpty())
+        alert.style = Alert::Informational;
+    alert.runModalWhenBack(m_window);
 }

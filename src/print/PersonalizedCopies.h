@@ -31,8 +31,9 @@ public:
     bool replacePersonalizedTags(const MergeRecord& record);
 
 public Q_SLOTS:
-    // Copies for every record of selectedContactRecords, counted in the document's progress window; the page
-    // list is read again once, at the end. A copy appears in the project only whole: copies that could not
+    // Copies for every record of selectedContactRecords, counted in the document's progress window, whose
+    // Cancel (or Escape, or its close box) stops the merge after the copy in hand; the page list is read
+    // again once, at the end. A copy appears in the project only whole: copies that could not
     // be made, read or saved are not there, and are named in an alert at the end, as are the copies whose
     // filled text was set smaller to fit its box.
     void populatePersonalizedDocuments();
@@ -60,18 +61,23 @@ private:
     };
     // Opens the source page (the working copy of whose page file has the extension) under the copy's name,
     // fills its tags and saves it as the copy.
+    // `beforeSave` is told, just before the copy is saved, whether its text was set smaller.
+    using BeforeSave = std::function<void(bool textSetSmaller)>;
     CopyOutcome makeCopy(const QString& source, const QString& pageExtension, const QString& copy,
-                         const MergeRecord& record);
+                         const MergeRecord& record, const BeforeSave& beforeSave);
     // What a merge tells at its end: the copies not made, with why, and those whose filled text was set
-    // smaller.
+    // smaller; and, when the user stopped it, how many records it had gone through.
     struct MergeReport {
         QStringList failures;
         QStringList setSmaller;
+        int stoppedAfter = -1;
     };
-    using ShowProgress = std::function<void(int made, const QString& copyInHand)>;
+    // Shows the records done and the copy in hand; false once the user stopped the merge.
+    using ShowProgress = std::function<bool(int made, const QString& copyInHand)>;
     // Makes the copy of each record under its name from the saved source page, but for those an earlier merge
     // made from the same design for the same values, removes the outdated copies and keeps the project's list
-    // of copies; the window ends on the last copy.
+    // of copies; the window ends on the last copy. A merge the user stops keeps the copies it made, listed as
+    // made, and removes nothing.
     void makeCopies(const QString& source, const CopyNames& copies, const QList<MergeRecord>& records,
                     const ShowProgress& showProgress, MergeReport& report);
 

@@ -24,13 +24,89 @@ const QString kModifiedKey = QStringLiteral("modified");
 const QString kInodeKey = QStringLiteral("inode");
 const QString kSmallerKey = QStringLiteral("textSetSmaller");
 
+const QString kDesignKey = QStringLiteral("design");
+const QString kCopyKey = QStringLiteral("copy");
+// A copy on its way: the file it replaces, none when there was none.
+const QString kReplacesKey = QStringLiteral("replaces");
+
+QJsonObject identityOf(const StoredFileIdentity& file)
+{
+    return {{kSizeKey, QString::number(file.size)},
+            {kModifiedKey, QString::number(file.modifiedNanoseconds)},
+            {kInodeKey, QString::number(file.inode)}};
+}
+
+// A copy on its way when the journal ended is made when its file is no longer the one it replaces: files are
+// put in place whole, under a new inode, so that is the copy's file. Null when it is not.
+QJsonObject madeOnItsWay(const QString& projectPath, const QString& copy, QJsonObject entry)
+{
+    const std::optional<StoredFileIdentity> file = StoredFileIdentity::of(QDir(projectPath).filePath(copy));
+    const QJsonValue replaced = entry.take(kReplacesKey);
+    if (!file || (replaced.isObject() && replaced.toObject() == identityOf(*file)))
+        return {};
+    const QJsonObject identity = identityOf(*file);
+    for (auto field = identity.constBegin(); field != identity.constEnd(); ++field)
+        entry.insert(field.key(), field.value());
+    return entry;
+}
+
+// Times and inodes run past what a JSON number holds whole: they are kept as text.
+QJsonObject stampOf(const PersonalizedCopyList::MadeCopy& made)
+{
+    return {{kFromKey, QString::fromLatin1(made.madeFrom.toHex())},
+            {kSizeKey, QString::number(made.size)},
+            {kModifiedKey, QString::number(made.modifiedNanoseconds)},
+            {kInodeKey, QString::number(made.inode)},
+            {kSmallerKey, made.textSetSmaller}};
+}
+
+std::optional<QByteArray> readBounded(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return BoundedRead::readToEnd(file, kMaxListSize);
+}
+
+// The copies the journal tells, each in its design's list with what it was made from; a later line of a
+// copy tells of a later file. A line cut short by a kill is no line.
+void applyJournal(const QString& projectPath, QJsonObject& list)
+{
+    const std::optional<QByteArray> journal =
+        readBounded(QDir(projectPath).filePath(PersonalizedCopyList::kJournalName));
+    if (!journal)
+        return;
+    QJsonObject allStamps = list.value(kMadeKey).toObject();
+    for (const QByteArray& line : journal->split('\n')) {
+        QJsonObject entry = QJsonDocument::fromJson(line).object();
+        const QString design = entry.take(kDesignKey).toString();
+        const QString copy = entry.take(kCopyKey).toString();
+        if (design.isEmpty() || copy.isEmpty() || design == kMadeKey)
+            continue;
+        if (entry.contains(kReplacesKey)) {
+            entry = madeOnItsWay(projectPath, copy, entry);
+            if (entry.isEmpty())
+                continue;
+        }
+        QJsonArray names = list.value(design).toArray();
+        if (!names.contains(copy))
+            names.append(copy);
+        list.insert(design, names);
+        QJsonObject stamps = allStamps.value(design).toObject();
+        stamps.insert(copy, entry);
+        allStamps.insert(design, stamps);
+    }
+    if (!allStamps.isEmpty())
+        list.insert(kMadeKey, allStamps);
+}
+
 QJsonObject readList(const QString& projectPath)
 {
-    QFile file(QDir(projectPath).filePath(PersonalizedCopyList::kFileName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const std::optional<QByteArray> bytes = BoundedRead::readToEnd(file, kMaxListSize);
-    return bytes ? QJsonDocument::fromJson(*bytes).object() : QJsonObject();
+    const std::optional<QByteArray> bytes =
+        readBounded(QDir(projectPath).filePath(PersonalizedCopyList::kFileName));
+    QJsonObject list = bytes ? QJsonDocument::fromJson(*bytes).object() : QJsonObject();
+    applyJournal(projectPath, list);
+    return list;
 }
 
 // Only a page document right in the project folder, never the design itself, is taken for a copy: the
@@ -66,7 +142,6 @@ MadeCopies madeCopiesOf(const QString& projectPath, const QString& design)
         const QByteArray from = QByteArray::fromHex(stamp.value(kFromKey).toString().toLatin1());
         if (!copies.contains(copy.key()) || from.isEmpty())
             continue;
-        // Times and inodes run past what a JSON number holds whole: they are kept as text.
         found.insert(copy.key(),
                      {from, stamp.value(kSizeKey).toString().toLongLong(),
                       stamp.value(kModifiedKey).toString().toLongLong(),
@@ -88,11 +163,7 @@ bool keep(const QString& projectPath, const QString& design, const QStringList& 
         const auto stamp = made.constFind(name);
         if (stamp == made.constEnd())
             continue;
-        stamps.insert(name, QJsonObject{{kFromKey, QString::fromLatin1(stamp->madeFrom.toHex())},
-                                        {kSizeKey, QString::number(stamp->size)},
-                                        {kModifiedKey, QString::number(stamp->modifiedNanoseconds)},
-                                        {kInodeKey, QString::number(stamp->inode)},
-                                        {kSmallerKey, stamp->textSetSmaller}});
+        stamps.insert(name, stampOf(*stamp));
     }
     QJsonObject allStamps = list.value(kMadeKey).toObject();
     if (names.isEmpty())
@@ -107,7 +178,11 @@ bool keep(const QString& projectPath, const QString& design, const QStringList& 
         list.remove(kMadeKey);
     else
         list.insert(kMadeKey, allStamps);
-    return FileReplacement::write(QDir(projectPath).filePath(kFileName), QJsonDocument(list).toJson());
+    if (!FileReplacement::write(QDir(projectPath).filePath(kFileName), QJsonDocument(list).toJson()))
+        return false;
+    // The list holds what the journal told.
+    QFile::remove(QDir(projectPath).filePath(kJournalName));
+    return true;
 }
 
 std::optional<MadeCopy> MadeCopy::of(const QString& path, const QByteArray& madeFrom, bool textSetSmaller)
@@ -135,6 +210,39 @@ QString designOf(const QString& projectPath, const QString& copy)
             return design.key();
     }
     return {};
+}
+
+Journal::Journal(const QString& projectPath, const QString& design)
+    : m_file(QDir(projectPath).filePath(kJournalName))
+    , m_design(design)
+{
+    m_file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
+}
+
+bool Journal::expect(const QString& copy, const QString& path, const QByteArray& madeFrom,
+                     bool textSetSmaller)
+{
+    const std::optional<StoredFileIdentity> replaced = StoredFileIdentity::of(path);
+    return append(
+        {{kFromKey, QString::fromLatin1(madeFrom.toHex())},
+         {kSmallerKey, textSetSmaller},
+         {kReplacesKey, replaced ? QJsonValue(identityOf(*replaced)) : QJsonValue(QJsonValue::Null)}},
+        copy);
+}
+
+bool Journal::record(const QString& copy, const MadeCopy& made)
+{
+    return append(stampOf(made), copy);
+}
+
+bool Journal::append(QJsonObject entry, const QString& copy)
+{
+    entry.insert(kDesignKey, m_design);
+    entry.insert(kCopyKey, copy);
+    // One write per line, so that a line stands whole or is cut short at its end, never mixed with another.
+    const QByteArray line = QJsonDocument(entry).toJson(QJsonDocument::Compact) + '\n';
+    const QMutexLocker lock(&m_mutex);
+    return m_file.isOpen() && m_file.write(line) == line.size() && m_file.flush();
 }
 
 } // namespace PersonalizedCopyList

@@ -25,6 +25,9 @@ void noPrintSheet(QWidget* parent);
 void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* parent);
 // Page images that could not be read; their labels were left blank.
 void unreadablePageImages(const QStringList& paths, QWidget* parent);
+// A composition of label sheets the user stopped after `made` of its `planned` sheets: nothing was printed
+// or exported, and the sheets made stay the window's last composed sheets.
+void compositionStopped(int made, int planned, bool print, QWidget* parent);
 void pdfNotWritten(const QString& path, QWidget* parent);
 void nothingToExport(QWidget* parent);
 // The preview or the direct print of the last composed sheet before any sheet was composed.

@@ -63,16 +63,30 @@ Placement placePage(const QSizeF& pagePoints, const QRectF& paper, double dotsPe
 
 } // namespace
 
+std::unique_ptr<QPrinter> choosePrinter(const Settings& settings, QWidget* parent)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setFullPage(true);
+    printer->setPageLayout(
+        QPageLayout(pageSizeForPaperName(settings.paperName), settings.orientation, QMarginsF()));
+    if (!PrintPanel::run(*printer, parent))
+        return nullptr;
+    return printer;
+}
+
 bool printDocument(const PDFDocument& document, const Settings& settings, QWidget* parent)
+{
+    // Nothing to print asks nothing.
+    if (document.pageCount() == 0)
+        return false;
+    const std::unique_ptr<QPrinter> printer = choosePrinter(settings, parent);
+    return printer && printOn(*printer, document, settings);
+}
+
+bool printOn(QPrinter& printer, const PDFDocument& document, const Settings& settings)
 {
     const std::unique_ptr<PdfImageRep> pages = PdfImageRep::imageRepWithData(document.dataRepresentation());
     if (!pages)
-        return false;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setFullPage(true);
-    printer.setPageLayout(
-        QPageLayout(pageSizeForPaperName(settings.paperName), settings.orientation, QMarginsF()));
-    if (!PrintPanel::run(printer, parent))
         return false;
     QPainter painter;
     if (!painter.begin(&printer))

@@ -4,7 +4,10 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <memory>
+
 class PDFDocument;
+class QPrinter;
 class QWidget;
 
 // Printing a PDF document through the print panel: each page is drawn by the PDF reader at the printer's
@@ -27,7 +30,13 @@ struct Settings {
     QMarginsF margins;
 };
 
-// False when the user cancelled the panel or nothing could be printed.
+// The printer the user chose in the print panel, set up for the settings' paper; null when the user
+// cancelled. A job that takes a while to make its pages asks first, so that the user is not kept waiting for
+// a panel.
+std::unique_ptr<QPrinter> choosePrinter(const Settings& settings, QWidget* parent);
+// Prints the document on a printer the user chose. False when nothing could be printed.
+bool printOn(QPrinter& printer, const PDFDocument& document, const Settings& settings);
+// Both in turn. False when the user cancelled the panel or nothing could be printed.
 bool printDocument(const PDFDocument& document, const Settings& settings, QWidget* parent);
 
 } // namespace SheetPrinting

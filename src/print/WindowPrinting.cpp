@@ -14,6 +14,7 @@
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintCanvas.h"
 #include "profile/print/PrintSheetCatalogue.h"
+#include "profile/services/JobProgress.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
@@ -21,8 +22,10 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QPrinter>
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -66,6 +69,26 @@ WindowPrinting::WindowPrinting(SKTWindowController& window)
     , m_window(window)
 {
     setObjectName(QStringLiteral("windowPrinting"));
+    m_window.installEventFilter(this);
+}
+
+bool WindowPrinting::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_window && event->type() == QEvent::Close && m_composing && m_composition) {
+        m_compositionProgress->requestStop();
+        m_composition->waitForFinished();
+        compositionEnded();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+WindowPrinting::~WindowPrinting()
+{
+    // A window deleted without closing leaves no composition running either.
+    if (m_composing && m_composition) {
+        m_compositionProgress->requestStop();
+        m_composition->waitForFinished();
+    }
 }
 
 WindowPrinting& WindowPrinting::of(SKTWindowController& window)
@@ -256,20 +279,37 @@ void WindowPrinting::putTogetherPrintView(SheetLabels labels, bool print)
         PrintAlerts::nothingToExport(&m_window);
         return;
     }
+    // The print panel is answered before the sheets are made: whoever cancels it has waited for nothing.
+    if (print) {
+        m_chosenPrinter = SheetPrinting::choosePrinter(labelSheetSettings(), &m_window);
+        if (!m_chosenPrinter)
+            return;
+    }
     // The progress window counts the sheets as they are made.
-    job.sheetBegun = [](int sheet, int sheets) {
-        DataCentre::updateProgressBar(sheet - 1, sheets, kSheetCount.arg(sheet).arg(sheets));
+    const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
+    job.sheetBegun = [progress](int sheet, int sheets) {
+        return progress->reached(sheet - 1, sheets, kSheetCount.arg(sheet).arg(sheets));
     };
-    DataCentre::showMainThreadProgressIndicator();
+    job.stopRequested = [progress] { return progress->stopRequested(); };
     m_composing = true;
-    auto* watcher = new QFutureWatcher<LabelSheetJob::Result>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, print] {
-        watcher->deleteLater();
-        m_composing = false;
-        DataCentre::hideMainThreadProgressIndicator();
-        finishComposition(watcher->result(), print);
-    });
-    watcher->setFuture(QtConcurrent::run([job] { return job.run(); }));
+    m_compositionPrints = print;
+    m_compositionProgress = progress;
+    m_composition = new QFutureWatcher<LabelSheetJob::Result>(this);
+    connect(m_composition, &QFutureWatcherBase::finished, this, &WindowPrinting::compositionEnded);
+    m_composition->setFuture(QtConcurrent::run([job] { return job.run(); }));
+}
+
+void WindowPrinting::compositionEnded()
+{
+    if (!m_composing || !m_composition)
+        return;
+    m_composing = false;
+    const LabelSheetJob::Result result = m_composition->result();
+    m_composition->disconnect(this);
+    m_composition->deleteLater();
+    m_compositionProgress.reset();
+    DataCentre::hideMainThreadProgressIndicator();
+    finishComposition(result, m_compositionPrints);
 }
 
 void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool print)
@@ -280,6 +320,11 @@ void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool
     if (!result.unreadable.isEmpty())
         PrintAlerts::unreadablePageImages(result.unreadable, &m_window);
     Q_EMIT compositionFinished();
+    if (result.stopped()) {
+        m_chosenPrinter.reset();
+        PrintAlerts::compositionStopped(int(result.sheets.size()), result.sheetsPlanned, print, &m_window);
+        return;
+    }
     if (print)
         printLabelPage();
     else
@@ -306,9 +351,13 @@ void WindowPrinting::printLabelPage()
 void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Settings& settings)
 {
     DataCentre::hideMainThreadProgressIndicator();
+    const std::unique_ptr<QPrinter> chosen = std::move(m_chosenPrinter);
     if (document.pageCount() == 0)
         return;
-    SheetPrinting::printDocument(document, settings, &m_window);
+    if (chosen)
+        SheetPrinting::printOn(*chosen, document, settings);
+    else
+        SheetPrinting::printDocument(document, settings, &m_window);
 }
 
 // ---- Cards

@@ -8,11 +8,15 @@
 #include "print/SheetPrinting.h"
 #include "window/pages/CardSides.h"
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
+class JobProgress;
+class QPrinter;
 class SKTDocument;
 class SKTWindowController;
 class VelkNSButton;
@@ -27,6 +31,7 @@ class WindowPrinting : public QObject {
 public:
     // The window's printing object, made on first use and owned by the window.
     static WindowPrinting& of(SKTWindowController& window);
+    ~WindowPrinting() override;
 
     SKTWindowController& window() const { return m_window; }
     // The surface of the sheet composed last, and the joined document of all composed sheets.
@@ -80,6 +85,11 @@ public Q_SLOTS:
     void putTogetherPDFFiles();
     void printManual();
 
+protected:
+    // A window closed while its sheets are composed, also as the program quits, stops the composition and
+    // tells what was made before it goes: no composition goes on behind a window that is gone.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     // A composition ended: the sheets are in printView and printPDFView (or nothing was placed).
     void compositionFinished();
@@ -116,9 +126,12 @@ private:
     // What the sheets hold: the current page on every spot of one sheet, one label per page, or a full
     // sheet of each page.
     enum class SheetLabels { SamePage, OnePerPage, SheetPerPage };
-    // The sheets composed on a background thread; `print` or export at the end.
+    // The sheets composed on a background thread, counted in the progress window whose Cancel (Escape, its
+    // close box) stops them; `print` or export at the end. A print asks for the printer first.
     void putTogetherPrintView(SheetLabels labels, bool print);
     void finishComposition(const LabelSheetJob::Result& result, bool print);
+    // The background composition ended, or was waited for: its result told, printed or exported.
+    void compositionEnded();
     // One sheet of a folded card: its sides, one per panel in order; those in `upsideDown` turned.
     struct CardSheet {
         QList<CardSides::Side> panels;
@@ -162,6 +175,12 @@ private:
     QPointer<FontOrnamentWindowController> m_fontOrnamentWindowController;
     QPointer<PrintPreviewWindowController> m_printPreviewWindowController;
     bool m_composing = false;
+    // The composition running in the background: its end, its progress, and whether it prints.
+    QPointer<QFutureWatcher<LabelSheetJob::Result>> m_composition;
+    std::shared_ptr<JobProgress> m_compositionProgress;
+    bool m_compositionPrints = false;
+    // The printer chosen for the sheets being composed, which they print on once made.
+    std::unique_ptr<QPrinter> m_chosenPrinter;
     // The name the save panel suggests for the sheet being exported, when not "LabelSheet".
     QString m_exportName;
 };

@@ -5,12 +5,22 @@
 #include "print/ContactViewController.h"
 #include "print/MergeRecords.h"
 #include "print/PersonalizedCopies.h"
+#include "profile/services/ProgressWindow.h"
+#include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
 #include "support/PageDocumentText.h"
 #include "support/WaitUntil.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
 #include <QSet>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <functional>
 
@@ -21,6 +31,12 @@ using namespace PrintTestSupport;
 // asked of a page without tags makes no copies all alike.
 
 namespace {
+
+// The project a merge killed midway runs in: the second run of its test, in a process of its own.
+const QString kKilledMergeSite = QStringLiteral("VELK_KILLED_MERGE_SITE");
+constexpr int kKilledMergePeople = 40;
+// Copies seen in the project before the merge is killed.
+constexpr int kCopiesBeforeTheKill = 12;
 
 const QStringList kTags = {QStringLiteral("[FIRST_NAME]"), QStringLiteral("[LAST_NAME]"),
                            QStringLiteral("[STREET]"), QStringLiteral("[CITY]"), QStringLiteral("[ZIPCODE]")};
@@ -322,5 +338,137 @@ TEST_F(ChangedContactsMergeTest, AReplaceMergeRewritesOnlyTheCopiesWhoseContactO
         // The window ends on the last copy, whether it was written anew or not.
         EXPECT_EQ(QFileInfo(window.document()->fileLocation()).fileName(),
                   PersonalizedCopies::copyFileName(selectedContactRecords().last(), 5, "card.velkpage"));
+    }
+}
+
+// The copies a merge finished count as made, also when it was killed: the Replace merge after it writes the
+// copies the killed one never finished, and leaves each finished copy's bytes and time as they are. The
+// killed merge runs in a child process, this test program running the disabled child test below, killed
+// (SIGKILL) once a dozen copies are in the project.
+TEST_F(ChangedContactsMergeTest, AReplaceAfterAMergeKilledMidwayMakesOnlyTheCopiesItDidNotFinish)
+{
+    SKTWindowController& window = designWithTags();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(kKilledMergeSite, site);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=ChangedContactsMergeTest.DISABLED_MergeForTheKill"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForStarted());
+    const QDeadlineTimer deadline(180000);
+    while (copiesInFolder().size() < kCopiesBeforeTheKill && !deadline.hasExpired() &&
+           child.state() == QProcess::Running)
+        QThread::msleep(5);
+    child.kill();
+    child.waitForFinished();
+    const QSet<QString> finished = copiesInFolder();
+    ASSERT_GE(finished.size(), kCopiesBeforeTheKill) << child.readAllStandardOutput().toStdString();
+    ASSERT_LT(finished.size(), kKilledMergePeople) << "the merge ended before it was killed";
+    struct Stored {
+        QByteArray bytes;
+        QDateTime modified;
+    };
+    QMap<QString, Stored> before;
+    for (const QString& copy : finished) {
+        const QString path = QDir(site).filePath(copy);
+        before.insert(copy, {fileBytes(path), QFileInfo(path).lastModified()});
+    }
+
+    merge(window, oakStreetPeople(kKilledMergePeople), {QStringLiteral("Replace")});
+    EXPECT_EQ(copiesInFolder().size(), kKilledMergePeople);
+    EXPECT_TRUE(copiesInFolder() == copiesOfRecords());
+    for (auto copy = before.cbegin(); copy != before.cend(); ++copy) {
+        SCOPED_TRACE(qPrintable(copy.key()));
+        const QString path = QDir(site).filePath(copy.key());
+        EXPECT_EQ(fileBytes(path), copy->bytes);
+        EXPECT_EQ(QFileInfo(path).lastModified(), copy->modified);
+    }
+}
+
+// The merge of the test above, in a process of its own, on the project the test made.
+TEST_F(ChangedContactsMergeTest, DISABLED_MergeForTheKill)
+{
+    site = qEnvironmentVariable(qPrintable(kKilledMergeSite));
+    SKTWindowController& window = openWebsite();
+    window.document()->canvasState().selectedPrintSheet = kThirtyLabels;
+    window.adjustPageSize();
+    merge(window, oakStreetPeople(kKilledMergePeople), {QStringLiteral("Replace")});
+}
+
+// A merge stopped midway, by Escape, by its Cancel or by the progress window's close box, stops after the
+// copy in hand, says how many designs it made, and keeps them as made: the Replace merge after it leaves
+// them as they are and makes the rest.
+TEST_F(ChangedContactsMergeTest, AMergeStoppedMidwaySaysWhatItMadeAndKeepsIt)
+{
+    const struct {
+        const char* how;
+        std::function<void(ProgressIndicatorWindowController&)> stop;
+    } ways[] = {
+        {"Escape",
+         [](ProgressIndicatorWindowController& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
+        {"Cancel",
+         [](ProgressIndicatorWindowController& progress) {
+             QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+         }},
+        {"close box", [](ProgressIndicatorWindowController& progress) { progress.close(); }},
+    };
+    constexpr int kPeople = 8;
+    constexpr int kStopAt = 3;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        // A project of its own for each way.
+        site = pathInHome(QStringLiteral("Site stopped by ") + QString::fromLatin1(way.how));
+        QDir().mkpath(site);
+        alerts.clear();
+        SKTWindowController& window = designWithTags();
+        // Stops the merge as its progress window shows the copies of the first kStopAt records made.
+        bool stopped = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+            PagePublishing* publishing = PagePublishing::of(*window.document());
+            ProgressIndicatorWindowController* progress =
+                publishing ? publishing->upload().progressIndicatorWindowController() : nullptr;
+            if (stopped || !progress || !progress->isVisible() ||
+                progress->progressStatusTextfield()->text() !=
+                    QStringLiteral("Please wait: %1/%2 completed").arg(kStopAt).arg(kPeople))
+                return;
+            stopped = true;
+            EXPECT_TRUE(progress->cancelButton()->isVisible());
+            way.stop(*progress);
+        });
+        watch.start();
+        merge(window, oakStreetPeople(kPeople));
+        watch.stop();
+        ASSERT_TRUE(stopped);
+        ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Personalized designs stopped")});
+        EXPECT_EQ(
+            alerts.records().first().informative,
+            QStringLiteral("3 of 8 designs are made and saved in the project; the other 5 were not made. "
+                           "Generate again to make them: the designs already made are kept as they are."));
+        QSet<QString> made;
+        QMap<QString, std::pair<QByteArray, QDateTime>> before;
+        for (int i = 0; i < kStopAt; ++i) {
+            const QString copy =
+                PersonalizedCopies::copyFileName(selectedContactRecords()[i], i, "card.velkpage");
+            made.insert(copy);
+            before.insert(copy, {fileBytes(QDir(site).filePath(copy)),
+                                 QFileInfo(QDir(site).filePath(copy)).lastModified()});
+        }
+        EXPECT_TRUE(copiesInFolder() == made);
+
+        alerts.clear();
+        merge(window, oakStreetPeople(kPeople), {QStringLiteral("Replace")});
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Replace Earlier Designs?")});
+        EXPECT_TRUE(copiesInFolder() == copiesOfRecords());
+        EXPECT_EQ(copiesInFolder().size(), kPeople);
+        for (auto copy = before.cbegin(); copy != before.cend(); ++copy) {
+            EXPECT_EQ(fileBytes(QDir(site).filePath(copy.key())), copy->first) << qPrintable(copy.key());
+            EXPECT_EQ(QFileInfo(QDir(site).filePath(copy.key())).lastModified(), copy->second);
+        }
+        window.close();
     }
 }

@@ -171,7 +171,10 @@ TEST_F(LabelCompositionTest, ALabelKeepsNoMorePixelsThanItsSpotShowsOnPaperAndEa
     for (int index = 0; index < 60; ++index)
         job.labels.append({large, {}});
     QList<std::pair<int, int>> begun;
-    job.sheetBegun = [&begun](int sheet, int sheets) { begun.append({sheet, sheets}); };
+    job.sheetBegun = [&begun](int sheet, int sheets) {
+        begun.append({sheet, sheets});
+        return true;
+    };
     const LabelSheetJob::Result result = job.run();
     EXPECT_EQ(begun, (QList<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
     ASSERT_EQ(result.sheets.size(), 3);
@@ -217,7 +220,8 @@ TEST_F(LabelCompositionTest, ASheetOfOneDesignReadsAndStoresItsPictureOnce)
     QImage design(300, 120, QImage::Format_RGB32);
     for (int y = 0; y < design.height(); ++y)
         for (int x = 0; x < design.width(); ++x)
-            design.setPixel(x, y, qRgb((x * 7919 + y * 104729) % 251, (x * 31 + y * 17) % 253, (x ^ y) % 255));
+            design.setPixel(x, y,
+                            qRgb((x * 7919 + y * 104729) % 251, (x * 31 + y * 17) % 253, (x ^ y) % 255));
     LabelSheetJob job = jobOfFiles(0, true);
     const QString path = pathInHome(QStringLiteral("labels/design.png"));
     QDir().mkpath(QFileInfo(path).path());

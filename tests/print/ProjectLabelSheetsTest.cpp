@@ -2,11 +2,20 @@
 
 #include "print/MergeRecords.h"
 #include "print/PersonalizedCopies.h"
+#include "profile/services/JobProgress.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QImageReader>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
 
 #include <limits>
 
@@ -142,4 +151,113 @@ TEST_F(WindowPrintingTest, TheDesignOfAMergeGoesOnTheSheetsBesideItsCopiesOnlyWh
                                  "their tags?"));
         EXPECT_EQ(printJobs, jobs + (c.placed < 0 ? 0 : 1));
     }
+}
+
+// Print Different Labels asks for the printer before it makes the sheets: cancelling the panel makes none.
+// Stopped midway, by Escape, by its Cancel or by the progress window's close box, the composition says how
+// many sheets it made, prints nothing, and keeps the sheets made as the window's last composed ones.
+TEST_F(WindowPrintingTest, SheetsAreMadeAfterThePrintPanelAndAStopMidwayKeepsTheSheetsMade)
+{
+    SKTWindowController& window = openDesigns(
+        {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}, {QStringLiteral("c"), Qt::green}},
+        kThirtyLabels);
+    // One label on the first sheet, the other two on the second.
+    DataCentre::mutableProfile().printStartingRowSpot = 10;
+    DataCentre::mutableProfile().printStartingColumnSpot = 3;
+    WindowPrinting& printing = WindowPrinting::of(window);
+    QSignalSpy composed(&printing, &WindowPrinting::compositionFinished);
+
+    cancelsPrintPanel = true;
+    printing.printSheetWithDifferentLabels();
+    EXPECT_EQ(printJobs, 1);
+    EXPECT_FALSE(printing.isComposing());
+    QTest::qWait(50);
+    EXPECT_TRUE(composed.isEmpty());
+    EXPECT_EQ(printing.printPDFView().pageCount(), 0);
+    cancelsPrintPanel = false;
+
+    const struct {
+        const char* how;
+        std::function<void(ProgressIndicatorWindowController&)> stop;
+    } ways[] = {
+        {"Escape",
+         [](ProgressIndicatorWindowController& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
+        {"Cancel",
+         [](ProgressIndicatorWindowController& progress) {
+             QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
+         }},
+        {"close box", [](ProgressIndicatorWindowController& progress) { progress.close(); }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        // The composition waits as the second sheet is begun until the user has stopped it.
+        std::atomic_bool atSecondSheet = false;
+        QSemaphore stopped;
+        JobProgress::setObserver([&](JobProgress&, int done, int total, const QString&) {
+            if (done == 1 && total == 2) {
+                atSecondSheet = true;
+                stopped.tryAcquire(1, 60000);
+            }
+        });
+        alerts.clear();
+        composed.clear();
+        const int jobs = printJobs;
+        QFile::remove(printedPath());
+        printing.printSheetWithDifferentLabels();
+        const bool reachedSecond = QTest::qWaitFor([&] { return atSecondSheet.load(); }, 60000);
+        ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+        if (reachedSecond && progress) {
+            EXPECT_TRUE(progress->isVisible());
+            EXPECT_TRUE(progress->cancelButton()->isVisible());
+            way.stop(*progress);
+        }
+        stopped.release();
+        ASSERT_TRUE(reachedSecond);
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(composed.wait(60000) || !composed.isEmpty());
+        JobProgress::setObserver({});
+        EXPECT_EQ(printJobs, jobs + 1);
+        EXPECT_FALSE(QFile::exists(printedPath()));
+        ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Printing stopped")});
+        EXPECT_EQ(
+            alerts.records().first().informative,
+            QStringLiteral("1 of 2 sheets were composed, and nothing was printed. The composed sheets stay "
+                           "in this window until the next print: Print Preview shows the last of them."));
+        EXPECT_EQ(printing.printPDFView().pageCount(), 1);
+        EXPECT_EQ(printing.printView().imageViewCount(), 1);
+        EXPECT_FALSE(progress->isVisible());
+    }
+}
+
+// The window closed while its sheets are composed, as when the program quits, stops the composition before it
+// goes and says what was made, as a stop with Escape does: no composition goes on after the window is gone.
+TEST_F(WindowPrintingTest, AWindowClosedWhileItsSheetsAreComposedStopsThemAndSaysWhatWasMade)
+{
+    SKTWindowController& window = openDesigns(
+        {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}, {QStringLiteral("c"), Qt::green}},
+        kThirtyLabels);
+    DataCentre::mutableProfile().printStartingRowSpot = 10;
+    DataCentre::mutableProfile().printStartingColumnSpot = 3;
+    QPointer<WindowPrinting> printing = &WindowPrinting::of(window);
+    QSignalSpy composed(printing.data(), &WindowPrinting::compositionFinished);
+    // The second sheet waits until the composition is asked to stop (a minute at most).
+    std::atomic_bool atSecondSheet = false;
+    JobProgress::setObserver([&](JobProgress& job, int done, int total, const QString&) {
+        if (done != 1 || total != 2)
+            return;
+        atSecondSheet = true;
+        for (int waited = 0; waited < 6000 && !job.stopRequested(); ++waited)
+            QThread::msleep(10);
+    });
+    printing->printSheetWithDifferentLabels();
+    const bool reachedSecond = QTest::qWaitFor([&] { return atSecondSheet.load(); }, 60000);
+    window.close();
+    JobProgress::setObserver({});
+    ASSERT_TRUE(reachedSecond);
+    EXPECT_EQ(composed.size(), 1);
+    EXPECT_TRUE(!printing || !printing->isComposing());
+    EXPECT_FALSE(QFile::exists(printedPath()));
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Printing stopped")});
+    EXPECT_TRUE(alerts.records().first().informative.startsWith(
+        QStringLiteral("1 of 2 sheets were composed, and nothing was printed.")));
 }

@@ -20,6 +20,8 @@ protected:
         PagePublishing::install();
         PrintPanel::setResponder([this](QPrinter& printer) {
             ++printJobs;
+            if (cancelsPrintPanel)
+                return false;
             lastPaperRect = printer.pageLayout().fullRectPoints();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printedPath());
@@ -61,6 +63,8 @@ protected:
         }
     }
 
+    // Print panels asked for, and whether the user cancels them.
     int printJobs = 0;
+    bool cancelsPrintPanel = false;
     QRectF lastPaperRect;
 };

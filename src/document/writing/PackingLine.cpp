@@ -54,10 +54,13 @@ void PackingLine::hand(QFuture<void> screenshots, const QString& pageFolder, con
         m_ended.append(ended(m_handed.front()));
         m_handed.pop_front();
     }
-    QFuture<QString> failure =
-        QtConcurrent::run(&m_threads, [screenshots, pageFolder, location, nested]() mutable {
+    QFuture<QString> failure = QtConcurrent::run(
+        &m_threads, [screenshots, pageFolder, location, nested, stored = m_stored]() mutable {
             screenshots.waitForFinished();
-            return packDocument(pageFolder, location, nested);
+            QString failure = packDocument(pageFolder, location, nested);
+            if (failure.isEmpty() && stored)
+                stored(location);
+            return failure;
         });
     m_handed.push_back(Handed{std::move(failure), location, workingCopyPageFile});
 }

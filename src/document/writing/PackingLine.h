@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include <deque>
+#include <functional>
 
 class DocumentWindow;
 
@@ -44,6 +45,11 @@ public:
     void hand(QFuture<void> screenshots, const QString& pageFolder, const QString& location, bool nested,
               const QString& workingCopyPageFile);
 
+    // Told on the packing's thread as soon as a document is written, before the line hears of it: work that
+    // must outlive a kill records it there. Set before the first hand-over.
+    using Stored = std::function<void(const QString& location)>;
+    void setStored(Stored stored) { m_stored = std::move(stored); }
+
     // The packings that have ended, in the order they were handed; with `all`, every one, waited for.
     QList<Packed> takeEnded(bool all = false);
 
@@ -65,6 +71,7 @@ private:
 
     const DocumentWindow& m_window;
     const int m_packing;
+    Stored m_stored;
     // Before the threads: a packing waits for screenshots that use it.
     PngBands::Store m_pictureBands;
     // Packings wait for screenshots that the shared pool writes: they keep to threads of their own.

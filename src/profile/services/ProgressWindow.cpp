@@ -221,7 +221,6 @@ void ProgressIndicatorWindowController::keyPressEvent(QKeyEvent* event)
 
 void ProgressIndicatorWindowController::closeEvent(QCloseEvent* event)
 {
-    // The window goes and the job stops after the step it is at; what it did is told as the job ends.
     if (cancelOffered())
         m_cancelButton->click();
     QWidget::closeEvent(event);

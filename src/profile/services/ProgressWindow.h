@@ -42,6 +42,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Closing the window of a job that can be stopped, with its close box or as the program quits, presses
+    // Cancel: the job stops after the item in hand and tells what it kept.
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

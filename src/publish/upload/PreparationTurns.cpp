@@ -64,8 +64,8 @@ bool PreparationTurns::eventFilter(QObject* watched, QEvent* event)
     const auto* window = qobject_cast<QWindow*>(watched);
     const bool toProgress = (widget && widget->window() == &m_progressWindow) ||
                             (window && window == m_progressWindow.windowHandle());
-    // Closing the progress window would not stop the work either.
-    if (toProgress && event->type() != QEvent::Close)
+    // The progress window's close box presses its Cancel.
+    if (toProgress)
         return QObject::eventFilter(watched, event);
     return true;
 }
