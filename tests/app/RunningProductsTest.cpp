@@ -550,6 +550,63 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
     EXPECT_TRUE(holds(savedPageFiles(first, about), added));
 }
 
+// Two copies of one product showing one page of a website, which the shell renames away. The first, a running
+// program, stores its version under the old name again; the second, a window of this test whose page list
+// follows the folder all the while, asks before its save writes over that version, however the page's name
+// came and went.
+TEST_F(RunningProductsTest, ACopyAsksBeforeSavingOverAPageAnotherCopySavedUnderItsOldName)
+{
+    OpenSite site;
+    makeSite(site, QStringLiteral("Shared"));
+    ASSERT_FALSE(HasFatalFailure());
+    launch(site, kVelkPro);
+    VelkProcess& first = *site.process;
+    const QString home = site.pages.first();
+    const QString homeDocument = home + QStringLiteral(".velkpage");
+
+    SKTWindowController::installAsWindowMaker();
+    SKTDocument second;
+    second.makeWindowControllers();
+    auto* window = dynamic_cast<SKTWindowController*>(second.windowController());
+    ASSERT_NE(window, nullptr);
+    window->setOpenWebsiteFolderPath(site.folder);
+    window->show();
+    window->refreshWebsite();
+    window->launchSelected(window->grabVelkButtonWithPageName(homeDocument));
+    ASSERT_EQ(second.fileLocation(), document(site, home));
+    const auto listed = [window](const QString& name) {
+        return window->grabVelkButtonWithPageName(name) != nullptr;
+    };
+    const QString secondsEdit = QStringLiteral("Written by the second");
+    window->addGraphicViewTextBox(secondsEdit, {}, -99, QRectF(40, 40, 300, 40));
+
+    ASSERT_TRUE(QFile::rename(document(site, home), document(site, home + QStringLiteral("-alt"))));
+    EXPECT_TRUE(waitUntil([&] { return !listed(homeDocument); }, 20000));
+    const QString firstsEdit = QStringLiteral("Written by the first");
+    first.alerts.clear();
+    EXPECT_EQ(first.command({QStringLiteral("text"), firstsEdit}), "done\ttext");
+    EXPECT_EQ(first.command({QStringLiteral("answer"), QStringLiteral("Save Under Old Name")}), "done\tanswer");
+    EXPECT_EQ(first.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
+    ASSERT_EQ(first.alerts.size(), 1) << first.alerts.join(u'\n').toStdString();
+    EXPECT_TRUE(first.alerts.first().startsWith(
+        QStringLiteral("This page was renamed or removed by another program\t")));
+    ASSERT_TRUE(holds(savedPageFiles(site, home), firstsEdit));
+    const QByteArray firstStored = fileBytes(document(site, home));
+    EXPECT_TRUE(waitUntil([&] { return listed(homeDocument); }, 20000));
+
+    // The second's save asks; kept as stored, the page shows the first's version and nothing is written.
+    alerts.answer(QStringLiteral("Reopen Stored Version"));
+    window->saveOpenPage();
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("This page was changed by another program")});
+    EXPECT_EQ(fileBytes(document(site, home)), firstStored);
+    QStringList shown;
+    for (const std::shared_ptr<SKTGraphic>& graphic : second.graphics())
+        shown << graphic->textString();
+    EXPECT_TRUE(shown.contains(firstsEdit)) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.contains(secondsEdit)) << shown.join(u'|').toStdString();
+    SKTDocument::setWindowControllerFactory({});
+}
+
 // Two copies of one product on one website. The first, a window of this test, duplicates a page with its page
 // list and deletes another; the file manager copies in a third. The second, a running program that has
 // edited nothing, lists them all without a Refresh, and its Publish All Pages sends exactly the pages on

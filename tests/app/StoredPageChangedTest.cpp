@@ -1,13 +1,19 @@
 #include "NamedPageAppTest.h"
 #include "support/FileBytes.h"
 #include "support/PageDocumentText.h"
+#include "support/WaitUntil.h"
 
 #include "model/SKTText.h"
 #include "window/SKTWindowController.h"
+#include "window/pages/VelkNSButton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 // Another copy of the program stores, or renames, the page while this window has it open: a save, and the
@@ -85,6 +91,37 @@ protected:
 
 // One product that writes the page when its window is left.
 class OwnAlertIsNotLeavingTest : public StoredPageChangedTest {};
+
+// A website product whose Publish menu offers the whole website beside the page.
+class StoredPageMenusTest : public StoredPageChangedTest {
+protected:
+    // Every menu's items the window in front shows, by object name, validated as they are before they open.
+    QMap<QString, QStringList> shownMenus()
+    {
+        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        delegate->validateAllMenuItems();
+        QMap<QString, QStringList> shown;
+        for (const QMenu* menu : delegate->mainMenu().menus()) {
+            QStringList& items = shown[menu->objectName()];
+            for (const QAction* item : menu->actions()) {
+                if (!item->isSeparator() && item->isVisible())
+                    items << item->objectName();
+            }
+        }
+        return shown;
+    }
+};
+
+// A road that ends with the question about the stored page, and the answer given.
+struct StoredPageRoad {
+    bool renamed; // renamed away by another program, else stored again by it
+    const char* answer;
+};
+const StoredPageRoad kStoredPageRoads[] = {
+    {false, "Reopen Stored Version"}, {false, "Replace Stored Version"}, {false, "Save As..."},
+    {true, "Save As..."},             {true, "Keep Unsaved"},            {true, "Save Under Old Name"},
+};
 
 // Counts the times the window stops being the active one.
 class Deactivations : public QObject {
@@ -244,6 +281,80 @@ TEST_F(OwnAlertIsNotLeavingTest, AnAlertAnsweredBeforeItsActivationIsReportedWri
     EXPECT_EQ(fileBytes(document), theirs);
     EXPECT_TRUE(shows(QStringLiteral("Unsaved here")));
     EXPECT_TRUE(window->document()->isDocumentEdited());
+}
+
+// Whatever the user answers about the stored page, and however the window's page is read again, the window's
+// menus stay the ones its product offers: the website's items too.
+TEST_F(StoredPageMenusTest, TheMenusStayTheProductsAfterEveryAnswerAboutTheStoredPage)
+{
+    launchAs(QStringLiteral("HTML Velk Pro"));
+    window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    // A second page, copied in by the file manager.
+    const QFileInfo first(window->document()->fileLocation());
+    ASSERT_TRUE(QFile::copy(first.filePath(), first.dir().filePath(QStringLiteral("Second.") + first.suffix())));
+    ASSERT_TRUE(waitUntil([this] { return window->siteIconArray().size() == 2; }, 10000));
+    const QMap<QString, QStringList> before = shownMenus();
+    for (const char* websiteItem : {"publishWebsiteWithImages", "publishWebsiteNoImages"})
+        ASSERT_TRUE(before.value(QStringLiteral("publishMenu")).contains(QString::fromLatin1(websiteItem)))
+            << before.value(QStringLiteral("publishMenu")).join(u' ').toStdString();
+
+    int round = 0;
+    for (const StoredPageRoad& road : kStoredPageRoads) {
+        SCOPED_TRACE(std::string(road.renamed ? "renamed, " : "stored again, ") + road.answer);
+        ++round;
+        document = window->document()->fileLocation();
+        const QFileInfo stored(document);
+        // The user had searched the list: the keyboard is in Search as the list follows the folder.
+        const auto searching = [this] {
+            window->searchField()->setFocus();
+            return QPointer<VelkNSButton>(window->siteIconArray().first());
+        };
+        const QPointer<VelkNSButton> listedBefore = searching();
+        // Renamed once: after Keep Unsaved the page is still away from its name. A page stored again keeps
+        // its tile.
+        const bool listChanges = road.renamed && stored.exists();
+        if (road.renamed) {
+            if (listChanges)
+                ASSERT_TRUE(QFile::rename(document, stored.dir().filePath(QStringLiteral("Renamed%1.").arg(round) +
+                                                                          stored.suffix())));
+        } else {
+            type(QStringLiteral("Theirs %1").arg(round));
+            save();
+            const QByteArray theirs = fileBytes(document);
+            type(QStringLiteral("Mine %1").arg(round));
+            save();
+            storeFromAnotherCopy(document, theirs);
+        }
+        if (listChanges)
+            ASSERT_TRUE(waitUntil([&] { return listedBefore.isNull(); }, 10000));
+        alerts.clear();
+        type(QStringLiteral("Asked %1").arg(round));
+        const QString elsewhere = pathInHome(QStringLiteral("elsewhere%1/Kept.").arg(round) + stored.suffix());
+        QDir().mkpath(QFileInfo(elsewhere).path());
+        panels.choose({elsewhere});
+        alerts.answer(QString::fromLatin1(road.answer));
+        save();
+        expectAskedOnce(road.renamed ? kGoneMessage : kChangedMessage,
+                        road.renamed ? kGoneButtons : kChangedButtons);
+        EXPECT_EQ(shownMenus(), before);
+    }
+
+    // Read again by File > Revert, and by the page list, which opens another page and this one again.
+    type(QStringLiteral("Reverted"));
+    alerts.answer(QStringLiteral("Revert"));
+    delegate->sendActionNamed(QStringLiteral("revertDocumentToSaved"));
+    EXPECT_EQ(shownMenus(), before);
+    const QString shown = QFileInfo(window->document()->fileLocation()).fileName();
+    for (VelkNSButton* tile : window->siteIconArray()) {
+        if (tile->documentName() != shown) {
+            window->launchSelected(tile);
+            break;
+        }
+    }
+    EXPECT_EQ(shownMenus(), before);
+    window->launchSelected(window->grabVelkButtonWithPageName(shown));
+    EXPECT_EQ(shownMenus(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProductThatSavesPages, StoredPageChangedTest,

@@ -1,5 +1,6 @@
 #include "WebsiteTestSupport.h"
 
+#include "support/FileBytes.h"
 #include "support/LogCapture.h"
 #include "support/WaitUntil.h"
 
@@ -514,5 +515,43 @@ TEST_F(WebsiteFolderChangesTest, TheSearchFieldKeepsWhatIsTypedAndTheKeyboardThr
         shown << tile->documentName();
     EXPECT_EQ(shown, QStringList{QStringLiteral("about.velkpage")});
 }
+
+// A page stored again under its old name is the one its window checks from then on: renamed away a second
+// time, and another version stored under the old name, the next save asks before it writes over that.
+TEST_F(WebsiteFolderChangesTest, APageSavedUnderItsOldNameIsCheckedAgainThroughASecondRename)
+{
+    for (const char* name : {"index", "about"})
+        page(QString::fromLatin1(name), QString::fromLatin1(name));
+    SKTWindowController& window = openWebsite();
+    const QString shown = window.document()->fileLocation();
+    const QString shownName = QFileInfo(shown).fileName();
+    const QString gone = QStringLiteral("This page was renamed or removed by another program");
+    const QString changed = QStringLiteral("This page was changed by another program");
+
+    window.addGraphicViewTextBox(QStringLiteral("Before the first rename"), {}, -99, QRectF(40, 40, 300, 40));
+    ASSERT_TRUE(QFile::rename(shown, document(QStringLiteral("moved"))));
+    ASSERT_TRUE(waitUntil([&] { return !tileNames(window).contains(shownName); }, 10000));
+    alerts.answer(QStringLiteral("Save Under Old Name"));
+    EXPECT_TRUE(window.saveOpenPage());
+    EXPECT_EQ(alerts.messages(), QStringList{gone});
+    alerts.clear();
+    ASSERT_TRUE(pageFileOf(shown).contains(QStringLiteral("Before the first rename")));
+    ASSERT_TRUE(waitUntil([&] { return tileNames(window).contains(shownName); }, 10000));
+
+    // Renamed away again; another program stores its own version under the old name.
+    ASSERT_TRUE(QFile::rename(shown, document(QStringLiteral("moved again"))));
+    ASSERT_TRUE(waitUntil([&] { return !tileNames(window).contains(shownName); }, 10000));
+    ASSERT_TRUE(QFile::copy(document(QStringLiteral("moved")), shown));
+    const QByteArray theirs = fileBytes(shown);
+    ASSERT_TRUE(waitUntil([&] { return tileNames(window).contains(shownName); }, 10000));
+    window.addGraphicViewTextBox(QStringLiteral("After the second rename"), {}, -99, QRectF(40, 90, 300, 40));
+    alerts.answer(QStringLiteral("Reopen Stored Version"));
+    window.saveOpenPage();
+    EXPECT_EQ(alerts.messages(), QStringList{changed});
+    EXPECT_EQ(fileBytes(shown), theirs);
+    EXPECT_FALSE(holdsText(*window.document(), QStringLiteral("After the second rename")));
+    EXPECT_FALSE(holdsText(*window.document(), QStringLiteral("Before the first rename")));
+}
+
 
 } // namespace

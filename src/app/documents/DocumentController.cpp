@@ -11,6 +11,7 @@
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
 #include "window/menu/FurtherWindows.h"
+#include "window/menu/RuleHiddenItem.h"
 #include "window/pages/ProjectFolder.h"
 
 #include <QAction>
@@ -30,7 +31,6 @@ struct DocumentController::Entry {
 namespace {
 
 const QString kClearMenuTitle = QStringLiteral("Clear Menu");
-constexpr const char* kHiddenForWebsite = "hiddenForWebsite";
 
 // Two names of one file are the same document.
 bool sameFile(const QString& first, const QString& second)
@@ -331,13 +331,7 @@ bool DocumentController::validateMenuItem(QAction* item) const
         // an item hidden here is shown again: the product's menu may hide it for good.
         const SKTWindowController* window = windowForDocument(document);
         const bool listing = window && !window->pageList().siteIconArray().isEmpty();
-        if (listing && item->isVisible()) {
-            item->setVisible(false);
-            item->setProperty(kHiddenForWebsite, true);
-        } else if (!listing && item->property(kHiddenForWebsite).toBool()) {
-            item->setVisible(true);
-            item->setProperty(kHiddenForWebsite, {});
-        }
+        RuleHiddenItem::showOnlyWhen(*item, !listing);
         return document != nullptr;
     }
     if (action == QLatin1String("saveDocument"))

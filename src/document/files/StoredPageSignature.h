@@ -45,6 +45,15 @@ struct StoredPageSignature {
     std::optional<StoredPageSignature> changedIn(const QString& path) const;
 };
 
+// The stored document a page last read or wrote, and where it lay then. Its signature is none where the user
+// chose to store the page under a name no document held any more (another program renamed or removed it).
+// The page keeps it whatever becomes of the website's working folder, so that its every save compares the
+// stored document with the one this page knows, however the document's name came and went since.
+struct StoredPageRecord {
+    QString location; // absolute
+    std::optional<StoredPageSignature> signature;
+};
+
 // The stored document each working copy of a page was last unpacked from or packed into, by the working
 // copy's page file, for this running copy: a page read from its working copy later (a website's pages are
 // unpacked all at once) is compared with the document as it was when the working copy was made.

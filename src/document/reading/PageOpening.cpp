@@ -364,6 +364,8 @@ DocumentResult PageOpening::refreshDocument()
     // A working copy of a website's page was unpacked with the others and signed then.
     if (unpackedNow || !StoredPageSignatures::remembered(settings().pagePath()))
         StoredPageSignatures::remember(settings().pagePath(), stored);
+    const std::optional<StoredPageSignature> readFrom = StoredPageSignatures::remembered(settings().pagePath());
+    m_storedPage = readFrom ? std::optional(StoredPageRecord{m_readLocation, readFrom}) : std::nullopt;
 
     if (profile.showProfilePopoverOnOpen)
         postNotification(m_poster, settings().pageName() == DataCentre::kBaseTemplateName

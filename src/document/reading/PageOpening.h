@@ -2,6 +2,7 @@
 
 #include "document/core/DocumentResult.h"
 #include "document/core/PageContent.h"
+#include "document/files/StoredPageSignature.h"
 
 #include <QString>
 
@@ -46,6 +47,10 @@ public:
     // of kinds this version cannot edit that a save would drop (a form page is one of those until form pages
     // are written); empty when it may.
     QString savingRefusal() const;
+    // The stored document as the page last read it, or as the last save wrote it; none while neither is
+    // known (a page never read, or one a packing line writes, whose working copy is signed instead).
+    const std::optional<StoredPageRecord>& storedPage() const { return m_storedPage; }
+    void setStoredPage(std::optional<StoredPageRecord> record) { m_storedPage = std::move(record); }
 
 private:
     PageSettings& settings() const { return m_content.settings(); }
@@ -60,4 +65,5 @@ private:
     // The document file whose page the graphics show: a reload of it that cannot find its page keeps it.
     QString m_readLocation;
     bool m_pageHoldsUneditableElements = false;
+    std::optional<StoredPageRecord> m_storedPage;
 };

@@ -191,6 +191,7 @@ DocumentResult PageSaving::answerStoredPageChange(const StoredPageChange& change
         // Over the document as the user was shown it: one stored again meanwhile is asked about again. One
         // that was gone is stored anew under its old name.
         StoredPageSignatures::remember(workingCopyPageFile(), change.stored);
+        m_opening.setStoredPage(StoredPageRecord{absolutePath(location), change.stored});
         return saveThisPage(location, mode);
     case StoredPageAnswer::Reopen: {
         const DocumentResult reopened = m_opening.reopenStoredPage();
@@ -222,15 +223,33 @@ DocumentResult PageSaving::answerStoredPageChange(const StoredPageChange& change
 
 std::optional<PageSaving::StoredPageChange> PageSaving::storedChangeAt(const QString& location) const
 {
-    const std::optional<StoredPageSignature> read = StoredPageSignatures::remembered(workingCopyPageFile());
-    if (!read || location.isEmpty())
+    if (location.isEmpty())
         return std::nullopt;
+    const std::optional<StoredPageRecord> known = knownStoredPage(location);
+    if (!known)
+        return std::nullopt;
+    const bool there = QFileInfo::exists(location);
+    // The user chose to store the page where no document was: one another program put there since is its.
+    if (!known->signature)
+        return there ? std::optional(StoredPageChange{StoredPageSignature::of(location)}) : std::nullopt;
     // A document read or written here that is no longer there was renamed or removed since: saving would
     // bring it back under its old name, beside whatever it became.
-    if (!QFileInfo::exists(location))
+    if (!there)
         return StoredPageChange{};
-    if (std::optional<StoredPageSignature> now = read->changedIn(location))
+    if (std::optional<StoredPageSignature> now = known->signature->changedIn(location))
         return StoredPageChange{std::move(now)};
+    return std::nullopt;
+}
+
+std::optional<StoredPageRecord> PageSaving::knownStoredPage(const QString& location) const
+{
+    const QString place = absolutePath(location);
+    const std::optional<StoredPageRecord>& own = m_opening.storedPage();
+    if (own && own->location == place)
+        return own;
+    // A page that knows nothing of the document there goes by what its working copy was made from.
+    if (std::optional<StoredPageSignature> made = StoredPageSignatures::remembered(workingCopyPageFile()))
+        return StoredPageRecord{place, std::move(made)};
     return std::nullopt;
 }
 
@@ -312,8 +331,13 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
         if (saved) {
             // What this save wrote is what the next one may write over without asking; a document handed to
             // a packing line is signed once it is written.
-            if (!handed)
-                StoredPageSignatures::remember(workingCopyPageFile(), StoredPageSignature::of(location));
+            std::optional<StoredPageSignature> written;
+            if (!handed) {
+                written = StoredPageSignature::of(location);
+                StoredPageSignatures::remember(workingCopyPageFile(), written);
+            }
+            m_opening.setStoredPage(written ? std::optional(StoredPageRecord{absolutePath(location), written})
+                                            : std::nullopt);
             m_hooks.updateWindowTitle();
             settings().setDocumentChangedCounter(0);
             if (!sameLocation)

@@ -103,6 +103,8 @@ private:
     // The stored document at the location as another program left it, when it is no longer the one this page
     // was last read from or written to, or is gone; none when it is, or when nothing was remembered of it.
     std::optional<StoredPageChange> storedChangeAt(const QString& location) const;
+    // The stored document at the location as this page last read or wrote it; none when it knows none.
+    std::optional<StoredPageRecord> knownStoredPage(const QString& location) const;
     // The working copy's page file, by which the stored document's signature is remembered.
     QString workingCopyPageFile() const;
     // The files the last generated page refers to, into the page folder: with `storeImages` its image files,

@@ -17,6 +17,7 @@
 #include "publish/upload/PublishCopy.h"
 #include "publish/upload/PublishItems.h"
 #include "window/SKTWindowController.h"
+#include "window/menu/RuleHiddenItem.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -126,8 +127,8 @@ bool DocumentPublish::validateMenuItem(QAction* item)
         return true;
     const SKTWindowController* shown = window();
     const bool pages = shown && !shown->siteIconArray().isEmpty();
-    if (!pages && item->isVisible())
-        item->setVisible(false);
+    // Shown again for the next window with pages, and once this window's list is read again.
+    RuleHiddenItem::showOnlyWhen(*item, pages);
     return pages;
 }
 

@@ -2,6 +2,7 @@
 
 #include "canvas/view/ViewerCanvas.h"
 #include "platform/StringsTable.h"
+#include "window/menu/RuleHiddenItem.h"
 
 #include <QAction>
 #include <QSet>
@@ -59,9 +60,6 @@ const QSet<QString> kFolderWritingActions = {
     QStringLiteral("showUpdateHumanPatientProfileWindow"),
 };
 
-// Marks an item that a rule hid, so that only such an item is shown again.
-const char* const kHiddenByRule = "velkHiddenByValidation";
-
 // The ruler unit items tick the unit the rulers show.
 const std::pair<QLatin1StringView, QLatin1StringView> kRulerUnitActions[] = {
     {QLatin1StringView("updateRulers_points"), QLatin1StringView("Points")},
@@ -101,7 +99,7 @@ bool writesIntoFolder(const QString& action)
 
 bool hiddenByValidation(const QAction& action)
 {
-    return action.property(kHiddenByRule).toBool();
+    return RuleHiddenItem::hiddenByRule(action);
 }
 
 MenuItemValidation validate(const QString& action, const WindowMenuState& s)
@@ -169,13 +167,8 @@ MenuItemValidation validate(const QString& action, const WindowMenuState& s)
 bool apply(const MenuItemValidation& validation, QAction& action)
 {
     action.setEnabled(validation.enabled);
-    if (validation.hidden && *validation.hidden && action.isVisible()) {
-        action.setVisible(false);
-        action.setProperty(kHiddenByRule, true);
-    } else if (validation.hidden && !*validation.hidden && action.property(kHiddenByRule).toBool()) {
-        action.setVisible(true);
-        action.setProperty(kHiddenByRule, QVariant());
-    }
+    if (validation.hidden)
+        RuleHiddenItem::showOnlyWhen(action, !*validation.hidden);
     if (validation.checked) {
         action.setCheckable(true);
         action.setChecked(*validation.checked);
