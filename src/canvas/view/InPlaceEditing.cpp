@@ -5,6 +5,7 @@
 #include "canvas/view/CanvasContext.h"
 #include "document/facade/SKTDocument.h"
 #include "model/SKTGraphic.h"
+#include "model/text/SharedTextLayout.h"
 
 #include <QEvent>
 #include <QTextDocument>
@@ -20,7 +21,10 @@ void InPlaceEditing::startEditingGraphic(const std::shared_ptr<SKTGraphic>& grap
 {
     if (m_editingGraphic || m_editingView)
         throw InternalInconsistencyError("-[SKTGraphicView startEditingGraphic:] is being mis-invoked.");
-    QWidget* view = graphic->newEditingViewWithSuperviewBounds(QRectF(QPointF(), m_canvas.canvasSize()));
+    // The canvas grows below the page to hold what runs past it (a text longer than the page is high): the
+    // editor has no bottom to stop at, so no line of what it holds scrolls out of sight.
+    const QRectF superview(0, 0, m_canvas.canvasSize().width(), SharedTextLayout::kUnlimitedExtent);
+    QWidget* view = graphic->newEditingViewWithSuperviewBounds(superview);
     if (!view)
         return;
     m_editingView = view;

@@ -30,6 +30,7 @@
 #include "canvas/tables/CanvasTables.h"
 #include "canvas/tables/SectionGridWindow.h"
 #include "canvas/view/CanvasContextMenu.h"
+#include "canvas/view/CanvasExtent.h"
 #include "canvas/view/GestureRun.h"
 #include "canvas/view/InPlaceEditing.h"
 #include "document/facade/GraphicSelection.h"
@@ -78,6 +79,18 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_popovers(std::make_unique<CanvasPopovers>(*this))
     , m_drop(std::make_unique<CanvasDrop>(*this, *m_clipboard, canvasDropMakers(*this)))
     , m_editing(std::make_unique<InPlaceEditing>(*this))
+    , m_extent(std::make_unique<CanvasExtent>(
+          [this] {
+              // The boxes, not their handles or shadows: selecting a box at the page's bottom leaves the
+              // canvas as it is.
+              double lowest = 0;
+              for (const Observation& observation : std::as_const(m_observations)) {
+                  if (observation.graphic)
+                      lowest = std::max(lowest, observation.graphic->bounds().bottom());
+              }
+              return lowest;
+          },
+          [this] { resizeToCanvas(); }))
     , m_gestures(std::make_unique<GestureRun>(*this))
     , m_objectFactory(std::make_unique<ObjectFactory>(*this))
     , m_images(std::make_unique<CanvasImages>(*this))
@@ -139,6 +152,7 @@ void SKTGraphicView::unbindGraphics()
     for (const Observation& observation : std::as_const(m_observations))
         disconnect(observation.connection);
     m_observations.clear();
+    m_extent->graphicsChanged();
     m_drawingCache.clear();
     for (const QMetaObject::Connection& connection : std::as_const(m_documentConnections))
         disconnect(connection);
@@ -230,12 +244,14 @@ void SKTGraphicView::startObservingGraphics(const GraphicList& graphics)
             connect(observed, &SKTGraphic::valueChanged, this,
                     [this, observed](const QString& key) { graphicChanged(observed, key); });
     }
+    m_extent->graphicsChanged();
 }
 
 void SKTGraphicView::stopObservingGraphics(const GraphicList& graphics)
 {
     for (const std::shared_ptr<SKTGraphic>& graphic : graphics)
         disconnect(m_observations.take(graphic.get()).connection);
+    m_extent->graphicsChanged();
 }
 
 void SKTGraphicView::graphicChanged(SKTGraphic* graphic, const QString& key)
@@ -261,8 +277,10 @@ QRectF SKTGraphicView::refreshedDrawingBounds(SKTGraphic& graphic)
 {
     const QRectF bounds = graphic.drawingBounds();
     const auto it = m_observations.find(&graphic);
-    if (it != m_observations.end())
+    if (it != m_observations.end() && it->drawingBounds != bounds) {
         it->drawingBounds = bounds;
+        m_extent->graphicsChanged();
+    }
     return bounds;
 }
 
@@ -384,7 +402,7 @@ void SKTGraphicView::setCanvasScale(double scale)
 void SKTGraphicView::resizeToCanvas()
 {
     resize(int(std::ceil(m_canvasSize.width() * m_canvasScale)),
-           int(std::ceil(m_canvasSize.height() * m_canvasScale)));
+           int(std::ceil(m_extent->heightHolding(m_canvasSize.height()) * m_canvasScale)));
 }
 
 void SKTGraphicView::setNeedsDisplayInRect(const QRectF& rect)

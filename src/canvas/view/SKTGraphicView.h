@@ -28,6 +28,7 @@
 class CanvasClipboard;
 class CanvasDrop;
 class GestureRun;
+class CanvasExtent;
 class InPlaceEditing;
 class CanvasPopovers;
 class CanvasDeletion;
@@ -126,8 +127,9 @@ public:
     bool pauseDrawGraphicFlag() const { return m_pauseDrawGraphicFlag; }
     void setPauseDrawGraphicFlag(bool pause) { m_pauseDrawGraphicFlag = pause; }
 
-    // ---- Size and scale. The widget is the page at the canvas scale. Setting a scale makes it the
-    // product's canvas scale too, which keeps the handles at their screen size.
+    // ---- Size and scale. The widget is the page at the canvas scale, and as much taller as holds the
+    // graphics that run past the page's bottom. Setting a scale makes it the product's canvas scale too,
+    // which keeps the handles at their screen size.
     QSizeF canvasSize() const override { return m_canvasSize; }
     void setCanvasSize(const QSizeF& size);
     double canvasScale() const override { return m_canvasScale; }
@@ -887,6 +889,7 @@ private:
     std::unique_ptr<CanvasPopovers> m_popovers;
     std::unique_ptr<CanvasDrop> m_drop;
     std::unique_ptr<InPlaceEditing> m_editing;
+    std::unique_ptr<CanvasExtent> m_extent;
     std::unique_ptr<GestureRun> m_gestures;
     // ... and those of the object factories, tables and media.
     std::unique_ptr<ObjectFactory> m_objectFactory;

@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 
 #include <QPointer>
+#include <QScrollBar>
 
 namespace {
 
@@ -98,3 +99,61 @@ TEST_F(SKTGraphicViewEditingTest, RemovingAnotherGraphicKeepsTheEditing)
 }
 
 } // namespace
+
+namespace {
+
+// Whether the picture holds a pixel of nearly the colour.
+bool holdsColour(const QImage& picture, const QColor& colour)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) < 40 && std::abs(pixel.green() - colour.green()) < 40 &&
+                std::abs(pixel.blue() - colour.blue()) < 40)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// A text pasted into a box near the page's bottom runs past the page: the editor shows every line as it
+// grows, without scrolling the first ones away, and once the editing ends the canvas holds the whole box and
+// shows its last line, as the page made of it does.
+TEST_F(SKTGraphicViewEditingTest, ATextRunningPastThePageShowsEveryLineWhileEditedAndAfter)
+{
+    TextEditingViewFactory::install();
+    auto text = std::make_shared<SKTText>();
+    text->initWithProperties({{QStringLiteral("textString"), QStringLiteral("Title")},
+                              {QStringLiteral("bounds"), Format::rect(QRectF(40, 200, 300, 40))},
+                              {QStringLiteral("fontFamily"), QStringLiteral("DejaVu Sans")},
+                              {QStringLiteral("fontSize"), QStringLiteral("20")},
+                              {QStringLiteral("fontColor"), QStringLiteral("FF0000")},
+                              {QStringLiteral("opacity"), QStringLiteral("1.0")},
+                              {QStringLiteral("lineSpacing"), QStringLiteral("1.25")}});
+    text->setSelectable(true);
+    document.insertGraphics({text}, {1});
+    view->startEditingGraphic(text);
+    auto* editor = qobject_cast<TextEditingView*>(view->editingView());
+    ASSERT_TRUE(editor);
+    QStringList lines;
+    for (int line = 1; line <= 12; ++line)
+        lines << QStringLiteral("Line %1 of the pasted text").arg(line);
+    editor->insertPlainText(lines.join(u'\n'));
+    settle();
+
+    EXPECT_GT(text->bounds().bottom(), 300) << "the box runs past the page";
+    EXPECT_EQ(editor->verticalScrollBar()->maximum(), 0) << "no line scrolls out of the editor";
+    EXPECT_GE(editor->height(), int(text->naturalSize().height()));
+    EXPECT_TRUE(view->rect().contains(editor->geometry())) << "the canvas holds the editor";
+
+    view->stopEditing();
+    settle();
+    const QRect box = view->canvasTransform().mapRect(text->bounds()).toAlignedRect();
+    EXPECT_TRUE(view->rect().contains(box)) << "the canvas holds the box";
+    // The last line, in the box's last 30 points, shows in the text's colour.
+    const QRect lastLine(box.left(), box.bottom() - 30, box.width(), 30);
+    EXPECT_TRUE(holdsColour(view->grab(lastLine).toImage(), Qt::red));
+    TextEditorFactory::setCurrent(nullptr);
+}
