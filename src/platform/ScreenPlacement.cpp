@@ -78,6 +78,7 @@ protected:
         // The show event comes before the window is on the screen: it opens where it is put here.
         case QEvent::Show:
             ScreenPlacement::place(m_window);
+            m_placedSize = m_window.size();
             m_looksLeft = kFrameLooks;
             m_look.start();
             break;
@@ -94,7 +95,8 @@ protected:
 
 private:
     // Once framed, a window whose frame runs past the screen's free area is placed again, whatever frame it
-    // was placed for; from then on it is the user's to move and size.
+    // was placed for, unless it was sized since it was placed (by the user or the program, which chose that
+    // size); from then on it is the user's to move and size.
     void checkFrame()
     {
         const QMargins frame = ownFrame(m_window);
@@ -104,13 +106,15 @@ private:
         // The frame seen is the one the next window gets until it is framed itself.
         ScreenPlacement::frameMargins(m_window);
         const QScreen* screen = screenOf(m_window, ownerOf(m_window));
-        if (screen && !screen->availableGeometry().contains(m_window.frameGeometry()))
+        if (screen && m_window.size() == m_placedSize &&
+            !screen->availableGeometry().contains(m_window.frameGeometry()))
             ScreenPlacement::place(m_window);
     }
 
     QWidget& m_window;
     QTimer m_look;
     int m_looksLeft = 0;
+    QSize m_placedSize;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "platform/MailComposer.h"
 #include "platform/UserDefaults.h"
 #include "print/PrintPanel.h"
+#include <QPrinter>
 #include "print/WindowPrinting.h"
 #include "publish/PagePublishing.h"
 #include "publish/WebPreviewWindow.h"
@@ -854,9 +855,17 @@ protected:
         saveUnnamedPage(*page->document());
         documentWindowInFront();
         if (row.reached == Reached::PrintedSheet) {
+            // The print panel is answered before the sheets are composed: this one prints into a file.
+            const QString printed = pathInHome(QStringLiteral("printed.pdf"));
+            PrintPanel::setResponder([printed](QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(printed);
+                return true;
+            });
             QSignalSpy composed(&WindowPrinting::of(*page), &WindowPrinting::compositionFinished);
             delegate->sendActionNamed(QStringLiteral("printSheetWithSameLabels"));
             ASSERT_TRUE(composed.wait(180000));
+            PrintPanel::setResponder([](QPrinter&) { return false; });
             documentWindowInFront();
         }
     }

@@ -1,6 +1,7 @@
 #include "TemplateTestSupport.h"
 
 #include "app/menus/MenuMnemonics.h"
+#include "canvas/view/SKTGraphicView.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -118,6 +119,41 @@ TEST_P(MenuKeyboardEveryProductTest, F10AndAltWithEachTitlesLetterOpenItsMenu)
 
 INSTANTIATE_TEST_SUITE_P(Products, MenuKeyboardEveryProductTest, testing::ValuesIn(everyProductName()),
                          productTestName);
+
+// F10 and then Escape leave the menus as they were never opened: the keyboard is back on the page, and an
+// arrow key does to the selected object what it did before the menu bar was opened.
+TEST_P(MenuKeyboardEveryProductTest, AfterF10AndEscapeTheArrowKeysGoToThePageAgain)
+{
+    launchAs(GetParam());
+    SKTWindowController* window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    SKTGraphicView& canvas = *window->graphicView();
+    window->addGraphicViewTextBox(QStringLiteral("Moved by the keys"), {}, -99, QRectF(40, 40, 200, 40));
+    const GraphicList graphics = canvas.graphics();
+    ASSERT_FALSE(graphics.isEmpty());
+    const qsizetype added = graphics.size() - 1;
+    canvas.changeSelectionIndexes({int(added)});
+    canvas.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &canvas);
+    // Keys as the window system hands them over: to whatever has the keyboard.
+    const auto moveRight = [&] {
+        const QPointF from = graphics.at(added)->bounds().topLeft();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+        return graphics.at(added)->bounds().topLeft() - from;
+    };
+    const QPointF before = moveRight();
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_F10);
+    ASSERT_NE(openMenu(), nullptr);
+    QTest::keyClick(openMenu(), Qt::Key_Escape);
+    QTest::qWait(50);
+    EXPECT_EQ(openMenu(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &canvas);
+    EXPECT_EQ(moveRight(), before);
+    EXPECT_EQ(openMenu(), nullptr);
+}
 
 namespace {
 

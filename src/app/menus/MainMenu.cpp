@@ -3,14 +3,51 @@
 #include "app/menus/MenuLayout.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QShortcut>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 const char* const kOutletProperty = "outlet";
 const char* const kActionProperty = "action";
+
+// Escape in a menu opened from the keyboard leaves the bar itself holding the keyboard, waiting for the arrow
+// keys, until a second Escape or a click: the arrow keys meant for the page went to the bar. Once the last menu
+// has closed with the bar holding the keyboard, the bar lets it go, and it goes back to what held it before
+// the menus opened.
+void giveTheKeyboardBackOnEscape(QMenuBar* menuBar)
+{
+    const auto heldBefore = std::make_shared<QPointer<QWidget>>();
+    for (QAction* topLevel : menuBar->actions()) {
+        QMenu* menu = topLevel->menu();
+        if (!menu)
+            continue;
+        QObject::connect(menu, &QMenu::aboutToShow, menuBar, [menuBar, heldBefore] {
+            QWidget* focused = QApplication::focusWidget();
+            if (!QApplication::activePopupWidget() && focused != menuBar)
+                *heldBefore = focused;
+        });
+        QObject::connect(menu, &QMenu::aboutToHide, menuBar, [menuBar, heldBefore] {
+            QTimer::singleShot(0, menuBar, [menuBar, heldBefore] {
+                if (QApplication::activePopupWidget() || QApplication::focusWidget() != menuBar)
+                    return;
+                QKeyEvent leave(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(menuBar, &leave);
+                QWidget* before = heldBefore->data();
+                if (before && before->isVisible() && QApplication::focusWidget() != before)
+                    before->setFocus(Qt::MenuBarFocusReason);
+            });
+        });
+    }
+}
+
 } // namespace
 
 MainMenu::MainMenu(const QString& productName, QObject* parent)
@@ -138,6 +175,7 @@ void MainMenu::installInto(QMenuBar* menuBar) const
     // Put into the window, not the bar, the keys act in the window without showing in its bar.
     if (QWidget* window = menuBar->parentWidget())
         window->addActions(m_keysWithoutItem);
+    giveTheKeyboardBackOnEscape(menuBar);
     // F10 opens the bar's first menu, as the desktop's own applications do; the arrow keys go on from there.
     auto* opener = new QShortcut(QKeySequence(Qt::Key_F10), menuBar);
     opener->setObjectName(QStringLiteral("menuBarOpener"));
