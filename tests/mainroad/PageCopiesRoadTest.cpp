@@ -121,6 +121,13 @@ protected:
         chooseMenuItem(window, QStringLiteral("publishWebsiteWithImages"));
         const DocumentUpload& upload = PagePublishing::of(*window.document())->upload();
         EXPECT_TRUE(waitUntil([&upload] { return !upload.isUploading(); }, 120000)) << "the job ends";
+        return endOfPublish(window, before);
+    }
+
+    // What a publish said from the alert numbered before on, once its share window is closed and the page's
+    // window is in front again.
+    QStringList endOfPublish(SKTWindowController& window, qsizetype before)
+    {
         QStringList shown;
         for (qsizetype i = before; i < alerts.records().size(); ++i)
             shown << alerts.records().at(i).message + u'\n' + alerts.records().at(i).informative;
@@ -369,15 +376,7 @@ protected:
             },
             120000))
             << "the job ends";
-        QStringList shown;
-        for (qsizetype i = before; i < alerts.records().size(); ++i)
-            shown << alerts.records().at(i).message + u'\n' + alerts.records().at(i).informative;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QStringLiteral("ShareWindowController"))
-                top->close();
-        }
-        bringToFront(window);
-        return shown;
+        return endOfPublish(window, before);
     }
 
     // File > Export > Export Source Files > Export This Page into the folder.
