@@ -1,6 +1,7 @@
 #include "print/ContactViewController.h"
 
 #include "platform/Alert.h"
+#include "platform/DialogKeys.h"
 #include "platform/FilePanel.h"
 #include "platform/Questions.h"
 #include "platform/contacts/ContactReadJob.h"
@@ -66,6 +67,7 @@ ContactViewController::ContactViewController(ContactStore& addressBook, QWidget*
     layout->addWidget(m_notesLabel);
     layout->addLayout(buttons);
     resize(560, 460);
+    DialogKeys{m_saveContactsButton, cancelButton, {}}.install(*this);
 }
 
 ContactViewController::~ContactViewController() = default;

@@ -803,6 +803,16 @@ QWidget* focused()
     return QApplication::focusWidget();
 }
 
+// The window takes the keys. A sheet's platform window counts as active while its document window is, so the
+// application's own active window is waited for; a popover takes the keys as the popup in front, the window
+// behind it staying the active one.
+bool cameToTheFront(const QWidget* window)
+{
+    return QTest::qWaitFor(
+        [&] { return QApplication::activeWindow() == window || QApplication::activePopupWidget() == window; },
+        5000);
+}
+
 class KeysAlone : public NamedPageAppTest {
 protected:
     // A mail a window composes goes to no mail program of the desktop, and what it prints to no printer.
@@ -1010,6 +1020,18 @@ protected:
 
     // What the keys do in the window `opening` opens: Escape leaves `kept` as it was, also after what
     // `beforeEscape` did in the window.
+    // Ctrl+Q in the window takes the program's normal way of quitting; here the quit is only recorded.
+    void expectCtrlQQuits(QWidget& window)
+    {
+        QStringList sent;
+        ApplicationActions::setSender([&sent](const QString& action) { sent << action; });
+        QTest::keySequence(focused() && focused()->window() == &window ? focused() : &window,
+                           QKeySequence(QStringLiteral("Ctrl+Q")));
+        QTest::qWaitFor([&] { return !sent.isEmpty(); }, 2000);
+        ApplicationActions::setSender([this](const QString& action) { delegate->sendActionNamed(action); });
+        EXPECT_EQ(sent, QStringList{QStringLiteral("terminate")}) << nameOf(&window).toStdString();
+    }
+
     void checkKeys(const KeyedWindow& row, const std::function<QWidget*()>& opening,
                    const std::function<QByteArray()>& kept,
                    const std::function<void(QWidget&)>& beforeEscape = {})
@@ -1017,12 +1039,7 @@ protected:
         QWidget* window = opening();
         ASSERT_NE(window, nullptr);
         const QByteArray keptBefore = kept();
-        // A popover takes the keys as the popup in front; the window behind it stays the active one.
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                return QApplication::activeWindow() == window || QApplication::activePopupWidget() == window;
-            },
-            5000));
+        ASSERT_TRUE(cameToTheFront(window));
         // A window that first reads what it lists (the contacts sheet reads the address book) is used once it
         // has: every control it tabs through is enabled then.
         ASSERT_TRUE(QTest::qWaitFor(
@@ -1033,6 +1050,8 @@ protected:
                 });
             },
             10000));
+        // Ctrl+Q quits from it as from the menus.
+        expectCtrlQQuits(*window);
 
         // The first field has the focus; where the row names none, a field that takes typing when the window
         // has one.
@@ -1858,41 +1877,18 @@ INSTANTIATE_TEST_SUITE_P(Choosers, CategoryKeysTest,
                          productTestName);
 
 namespace {
-class QuitKeyTest : public KeysAlone, public ::testing::WithParamInterface<const char*> {};
+class ProgressWindowKeysTest : public KeysAlone {};
 } // namespace
 
-// Ctrl+Q quits from the windows without the menus' bar as from the menus: the quit goes its normal way.
-TEST_P(QuitKeyTest, CtrlQQuitsFromTheWindow)
+// The progress window of a long command quits on Ctrl+Q too.
+TEST_F(ProgressWindowKeysTest, CtrlQQuits)
 {
-    const QString name = QString::fromLatin1(GetParam());
-    QWidget* window = nullptr;
-    if (name == QLatin1String("ProgressWindow")) {
-        launchAs(QStringLiteral("Kestrand Photo Grid"));
-        DataCentre::showProgressIndicator();
-        window = DataCentre::sharedProgressWindow();
-        ASSERT_NE(window, nullptr);
-        window->activateWindow();
-    } else {
-        const auto row = std::find_if(std::cbegin(kKeyedWindows), std::cend(kKeyedWindows),
-                                      [&](const KeyedWindow& each) { return name == QLatin1String(each.name); });
-        ASSERT_NE(row, std::cend(kKeyedWindows));
-        launch(*row);
-        if (HasFatalFailure())
-            return;
-        window = open(*row);
-    }
+    launchAs(QStringLiteral("Kestrand Photo Grid"));
+    DataCentre::showProgressIndicator();
+    QWidget* window = DataCentre::sharedProgressWindow();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QStringList sent;
-    ApplicationActions::setSender([&sent](const QString& action) { sent << action; });
-    QTest::keySequence(focused() && focused()->window() == window ? focused() : window,
-                       QKeySequence(QStringLiteral("Ctrl+Q")));
-    QTest::qWaitFor([&] { return !sent.isEmpty(); }, 2000);
-    ApplicationActions::setSender([this](const QString& action) { delegate->sendActionNamed(action); });
-    EXPECT_EQ(sent, QStringList{QStringLiteral("terminate")});
-    if (name == QLatin1String("ProgressWindow"))
-        DataCentre::dismissProgressIndicator();
+    window->activateWindow();
+    ASSERT_TRUE(cameToTheFront(window));
+    expectCtrlQQuits(*window);
+    DataCentre::dismissProgressIndicator();
 }
-
-INSTANTIATE_TEST_SUITE_P(WindowsWithoutMenus, QuitKeyTest,
-                         ::testing::Values("TemplateChooser", "FileCatalogueSettings", "ProgressWindow"));

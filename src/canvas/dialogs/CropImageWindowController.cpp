@@ -1,5 +1,7 @@
 #include "canvas/dialogs/CropImageWindowController.h"
 
+#include "platform/DialogKeys.h"
+
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -224,6 +226,7 @@ CropImageWindowController::CropImageWindowController(QWidget* parent)
     buttons->addWidget(m_cancelButton);
     buttons->addWidget(m_setButton);
     layout->addLayout(buttons);
+    DialogKeys{m_setButton, m_cancelButton, {}}.install(*this);
 }
 
 void CropImageWindowController::setInputImage(const QImage& picture)
