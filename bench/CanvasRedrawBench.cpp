@@ -8,6 +8,8 @@
 // machine busy with other work changes less), the minimum and median time of each later redraw,
 // redraws per second from the median, and how many one-graphic redraws one full redraw costs; then the
 // process's peak memory, and again after eight windows of the page were each drawn twice at scale 1.
+#include "BenchProcess.h"
+
 #include "canvas/view/SKTGraphicView.h"
 #include "document/facade/SKTDocument.h"
 #include "model/SKTImage.h"
@@ -22,7 +24,6 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -258,13 +259,6 @@ bool benchmarkScale(const Arguments& arguments, double scale)
     return true;
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
 // Eight canvases of one page, as eight windows show it, each drawn twice so that each fills its cache.
 void eightWindows(const Arguments& arguments)
 {
@@ -282,7 +276,7 @@ void eightWindows(const Arguments& arguments)
         canvas->repaint();
         canvases.push_back(std::move(canvas));
     }
-    std::printf("eight windows of the page: peak memory %.0f MB, drawing caches %.0f MB\n", peakMegabytes(),
+    std::printf("eight windows of the page: peak memory %.0f MB, drawing caches %.0f MB\n", Bench::peakMegabytes(),
                 double(DrawingCache::sharedBytes()) / (1 << 20));
 }
 
@@ -290,8 +284,7 @@ void eightWindows(const Arguments& arguments)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::drawOffscreenUnlessChosen();
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     // The application's launch draws the welcome window, which loads the font database: a page's first
@@ -304,7 +297,7 @@ int main(int argc, char** argv)
     bool painted = true;
     for (double scale : {1.0, 0.5})
         painted = benchmarkScale(arguments, scale) && painted;
-    std::printf("one window: peak memory %.0f MB\n", peakMegabytes());
+    std::printf("one window: peak memory %.0f MB\n", Bench::peakMegabytes());
     eightWindows(arguments);
     return painted ? 0 : 1;
 }

@@ -9,6 +9,7 @@
 // The edits to time may be named, so that a slow earlier build can be measured on the quick ones alone.
 // Prints per edit the minimum and median time, the median per object, then the process's peak memory and
 // its memory in use after the form's window closed.
+#include "BenchProcess.h"
 #include "BenchTiming.h"
 
 #include "canvas/view/SKTGraphicView.h"
@@ -27,8 +28,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/resource.h>
 
 #include <clocale>
 #include <cstdio>
@@ -212,19 +211,12 @@ long residentKilobytes()
     return 0;
 }
 
-long peakKilobytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::drawOffscreenUnlessChosen();
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     const Arguments arguments = parse(argc, argv);
@@ -277,7 +269,7 @@ int main(int argc, char** argv)
             std::printf("%-20s min %9.1f ms  median %9.1f ms  per object %7.3f ms\n", edit.name, times.min(),
                         times.median(), times.median() / double(objects));
         }
-        std::printf("peak memory %.1f MB\n", double(peakKilobytes()) / 1024.0);
+        std::printf("peak memory %.1f MB\n", Bench::peakMegabytes());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();

@@ -5,6 +5,7 @@
 // pages over an open website is timed and printed beside them, with no tool to compare.
 //
 //   PhotoThumbnailBench [photos] [runs]
+#include "BenchProcess.h"
 #include "BenchTiming.h"
 
 #include "app/catalogues/CatalogueRoad.h"
@@ -119,8 +120,7 @@ int main(int argc, char** argv)
 {
     const QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral("config")).toUtf8());
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::drawOffscreenUnlessChosen();
     QApplication application(argc, argv);
     const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;

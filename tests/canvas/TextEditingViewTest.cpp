@@ -1,9 +1,10 @@
+#include "view/EditableText.h"
+
 #include "canvas/TextEditingView.h"
 #include "model/SKTText.h"
 #include "model/drawing/DrawingView.h"
 #include "model/text/SharedTextLayout.h"
 #include "model/text/TextStorage.h"
-#include "platform/Format.h"
 #include "profile/DataCentre.h"
 
 #include <gtest/gtest.h>
@@ -27,15 +28,7 @@ protected:
         m_saved = DataCentre::profile();
         DataCentre::resetProfile();
         TextEditingViewFactory::install();
-        text = std::make_shared<SKTText>();
-        text->initWithProperties({{QStringLiteral("textString"), QStringLiteral("Hello")},
-                                  {QStringLiteral("bounds"), Format::rect(QRectF(40, 100, 200, 60))},
-                                  {QStringLiteral("fontFamily"), QStringLiteral("DejaVu Sans")},
-                                  {QStringLiteral("fontSize"), QStringLiteral("20")},
-                                  {QStringLiteral("fontColor"), QStringLiteral("FF0000")},
-                                  {QStringLiteral("opacity"), QStringLiteral("1.0")},
-                                  {QStringLiteral("lineSpacing"), QStringLiteral("1.25")}});
-        text->setSelectable(true);
+        text = editableText(QStringLiteral("Hello"), QRectF(40, 100, 200, 60));
     }
     void TearDown() override
     {

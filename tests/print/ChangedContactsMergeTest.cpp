@@ -8,6 +8,7 @@
 #include "profile/services/ProgressWindow.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
+#include "support/ProgressStops.h"
 #include "support/PageDocumentText.h"
 #include "support/WaitUntil.h"
 
@@ -403,21 +404,9 @@ TEST_F(ChangedContactsMergeTest, DISABLED_MergeForTheKill)
 // them as they are and makes the rest.
 TEST_F(ChangedContactsMergeTest, AMergeStoppedMidwaySaysWhatItMadeAndKeepsIt)
 {
-    const struct {
-        const char* how;
-        std::function<void(ProgressIndicatorWindowController&)> stop;
-    } ways[] = {
-        {"Escape",
-         [](ProgressIndicatorWindowController& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
-        {"Cancel",
-         [](ProgressIndicatorWindowController& progress) {
-             QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
-         }},
-        {"close box", [](ProgressIndicatorWindowController& progress) { progress.close(); }},
-    };
     constexpr int kPeople = 8;
     constexpr int kStopAt = 3;
-    for (const auto& way : ways) {
+    for (const ProgressStop& way : kProgressStops) {
         SCOPED_TRACE(way.how);
         // A project of its own for each way.
         site = pathInHome(QStringLiteral("Site stopped by ") + QString::fromLatin1(way.how));

@@ -4,6 +4,7 @@
 #include "print/PersonalizedCopies.h"
 #include "profile/services/JobProgress.h"
 #include "profile/services/ProgressWindow.h"
+#include "support/ProgressStops.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QImageReader>
@@ -82,12 +83,7 @@ QStringList placedDesigns(SKTWindowController& window, const PrintRenderingView&
 
 TEST_F(WindowPrintingTest, TheProgressWindowCountsTheSheetsAsTheyAreMade)
 {
-    SKTWindowController& window = openDesigns(
-        {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}, {QStringLiteral("c"), Qt::green}},
-        kThirtyLabels);
-    // The last spot of a partly used sheet: one label on the first sheet, the other two on the next.
-    DataCentre::mutableProfile().printStartingRowSpot = 10;
-    DataCentre::mutableProfile().printStartingColumnSpot = 3;
+    SKTWindowController& window = openThreeDesignsOverTwoSheets();
     WindowPrinting& printing = WindowPrinting::of(window);
     compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
 
@@ -158,12 +154,7 @@ TEST_F(WindowPrintingTest, TheDesignOfAMergeGoesOnTheSheetsBesideItsCopiesOnlyWh
 // many sheets it made, prints nothing, and keeps the sheets made as the window's last composed ones.
 TEST_F(WindowPrintingTest, SheetsAreMadeAfterThePrintPanelAndAStopMidwayKeepsTheSheetsMade)
 {
-    SKTWindowController& window = openDesigns(
-        {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}, {QStringLiteral("c"), Qt::green}},
-        kThirtyLabels);
-    // One label on the first sheet, the other two on the second.
-    DataCentre::mutableProfile().printStartingRowSpot = 10;
-    DataCentre::mutableProfile().printStartingColumnSpot = 3;
+    SKTWindowController& window = openThreeDesignsOverTwoSheets();
     WindowPrinting& printing = WindowPrinting::of(window);
     QSignalSpy composed(&printing, &WindowPrinting::compositionFinished);
 
@@ -176,19 +167,7 @@ TEST_F(WindowPrintingTest, SheetsAreMadeAfterThePrintPanelAndAStopMidwayKeepsThe
     EXPECT_EQ(printing.printPDFView().pageCount(), 0);
     cancelsPrintPanel = false;
 
-    const struct {
-        const char* how;
-        std::function<void(ProgressIndicatorWindowController&)> stop;
-    } ways[] = {
-        {"Escape",
-         [](ProgressIndicatorWindowController& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
-        {"Cancel",
-         [](ProgressIndicatorWindowController& progress) {
-             QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
-         }},
-        {"close box", [](ProgressIndicatorWindowController& progress) { progress.close(); }},
-    };
-    for (const auto& way : ways) {
+    for (const ProgressStop& way : kProgressStops) {
         SCOPED_TRACE(way.how);
         // The composition waits as the second sheet is begun until the user has stopped it.
         std::atomic_bool atSecondSheet = false;

@@ -52,6 +52,18 @@ protected:
         return window;
     }
 
+    // Three designs on a sheet of thirty labels printed from its last spot: one label on the first sheet, the
+    // other two on the next.
+    SKTWindowController& openThreeDesignsOverTwoSheets()
+    {
+        SKTWindowController& window = openDesigns(
+            {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}, {QStringLiteral("c"), Qt::green}},
+            PrintTestSupport::kThirtyLabels);
+        DataCentre::mutableProfile().printStartingRowSpot = 10;
+        DataCentre::mutableProfile().printStartingColumnSpot = 3;
+        return window;
+    }
+
     // Runs the action and waits until its composition has ended. The bound is generous, only there to end a
     // composition that never finishes: a loaded machine composes a sheet slowly.
     void compose(WindowPrinting& printing, void (WindowPrinting::*action)())

@@ -1,4 +1,5 @@
 #include "CanvasTestSupport.h"
+#include "EditableText.h"
 
 #include "canvas/InternalInconsistencyError.h"
 #include "canvas/TextEditingView.h"
@@ -124,15 +125,7 @@ bool holdsColour(const QImage& picture, const QColor& colour)
 TEST_F(SKTGraphicViewEditingTest, ATextRunningPastThePageShowsEveryLineWhileEditedAndAfter)
 {
     TextEditingViewFactory::install();
-    auto text = std::make_shared<SKTText>();
-    text->initWithProperties({{QStringLiteral("textString"), QStringLiteral("Title")},
-                              {QStringLiteral("bounds"), Format::rect(QRectF(40, 200, 300, 40))},
-                              {QStringLiteral("fontFamily"), QStringLiteral("DejaVu Sans")},
-                              {QStringLiteral("fontSize"), QStringLiteral("20")},
-                              {QStringLiteral("fontColor"), QStringLiteral("FF0000")},
-                              {QStringLiteral("opacity"), QStringLiteral("1.0")},
-                              {QStringLiteral("lineSpacing"), QStringLiteral("1.25")}});
-    text->setSelectable(true);
+    const std::shared_ptr<SKTText> text = editableText(QStringLiteral("Title"), QRectF(40, 200, 300, 40));
     document.insertGraphics({text}, {1});
     view->startEditingGraphic(text);
     auto* editor = qobject_cast<TextEditingView*>(view->editingView());
