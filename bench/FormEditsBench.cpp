@@ -17,6 +17,7 @@
 #include "document/facade/SKTDocument.h"
 #include "model/SKTGraphic.h"
 #include "platform/Bundle.h"
+#include "platform/FreedMemory.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
 #include "window/SKTWindowController.h"
@@ -216,6 +217,8 @@ long residentKilobytes()
 
 int main(int argc, char** argv)
 {
+    // As the application starts.
+    FreedMemory::shareOneHeap();
     Bench::drawOffscreenUnlessChosen();
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");

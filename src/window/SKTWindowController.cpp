@@ -10,6 +10,7 @@
 #include "model/SKTGrid.h"
 #include "model/geometry/Handles.h"
 #include "platform/Bundle.h"
+#include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/ScreenPlacement.h"
 #include "profile/DataCentre.h"
@@ -121,6 +122,9 @@ SKTWindowController::SKTWindowController(SKTDocument& document, QWidget* parent)
 SKTWindowController::~SKTWindowController()
 {
     release();
+    // A large page freed with its window would otherwise stay with the process as the allocator's free
+    // blocks; once the page that goes with the window is gone too, what the process holds is what it uses.
+    QTimer::singleShot(0, qApp, [] { FreedMemory::giveBack(); });
 }
 
 void SKTWindowController::installAsWindowMaker()

@@ -1,7 +1,12 @@
 #include "WindowTestSupport.h"
 
+#include "document/core/PageContent.h"
 #include "document/facade/GraphicSelection.h"
+#include "model/SKTText.h"
+#include "platform/Format.h"
+#include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
+#include "support/ProcessFigures.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QMouseEvent>
@@ -133,3 +138,37 @@ TEST_F(WindowLifeTest, TwentyWindowsOpenedAndClosedLeaveNoObserverBehind)
 }
 
 } // namespace
+
+// A large page closed with its window gives its memory back: the process then holds about what it held before
+// the page was made, not the allocator's free blocks of the page.
+TEST_F(WindowLifeTest, ALargePageClosedWithItsWindowGivesItsMemoryBack)
+{
+    if (!ProcessFigures::kMemoryBoundsHold)
+        GTEST_SKIP() << "a sanitizer keeps memory of its own beside every allocation";
+    constexpr int kTexts = 8000;
+    constexpr qint64 kPageBytes = 40 << 20;
+    constexpr qint64 kLeftBytes = 12 << 20;
+    QTest::qWait(50);
+    FreedMemory::giveBack();
+    const qint64 before = ProcessFigures::residentBytes();
+    {
+        SKTWindowController& window = openWindow();
+        GraphicList texts;
+        for (int i = 0; i < kTexts; ++i) {
+            auto text = std::make_shared<SKTText>();
+            text->initWithProperties(
+                {{QStringLiteral("textString"), QStringLiteral("Line %1 of a long form, with its answer").arg(i)},
+                 {QStringLiteral("bounds"), Format::rect(QRectF(20 + i % 4 * 300, 20 + i / 4 * 40, 280, 30))}});
+            texts.append(text);
+        }
+        window.document()->insertGraphics(texts, firstIndexes(kTexts));
+        window.graphicView()->repaint();
+        QTest::qWait(50);
+        // The page is large enough for what is left of it to show.
+        ASSERT_GT(ProcessFigures::residentBytes() - before, kPageBytes);
+    }
+    windows.clear();
+    documents.clear();
+    QTest::qWait(50);
+    EXPECT_LT(ProcessFigures::residentBytes() - before, kLeftBytes);
+}
