@@ -9,7 +9,8 @@
 // for a page-list tile, a picture decoded for an open page. The program waits for the shared pool before it
 // ends, so such work still queued when its window closed would keep a quitting program alive for what
 // nobody will see. It is skipped instead, as it comes up, and answers an empty result. Work a stored page
-// depends on (a save, its pictures, its screenshots) never goes this way.
+// depends on (a save, its screenshots) never goes this way; a picture a save needs that the pool skipped is
+// decoded by the save itself.
 namespace SpareWork {
 
 // Held by whoever wants the work done; once every holder let go, the work is skipped.
