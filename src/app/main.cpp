@@ -5,6 +5,7 @@
 #include "platform/Bundle.h"
 #include "platform/FreedMemory.h"
 #include "platform/RunningCopies.h"
+#include "platform/SpareWork.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebEngineEnvironment.h"
 #include "profile/services/WebFonts.h"
@@ -91,6 +92,8 @@ int main(int argc, char* argv[])
         const std::unique_ptr<CommandChannel> commands =
             CommandChannel::requested() ? std::make_unique<CommandChannel>(delegate) : nullptr;
         result = application.exec();
+        // From here on nothing is shown: pictures still waiting to be read for windows are not read.
+        SpareWork::programQuits();
     }
     // The windows and documents are gone, and so is what their workers were writing: a copy that quits
     // leaves no working files behind.

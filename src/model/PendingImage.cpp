@@ -1,5 +1,7 @@
 #include "model/PendingImage.h"
 
+#include "platform/SpareWork.h"
+
 #include <QThreadPool>
 
 #include <atomic>
@@ -24,17 +26,20 @@ struct PendingImage::Whole {
 };
 
 PendingImage::PendingImage(std::function<QImage()> wholeDecoding, QFuture<QImage> screenDecoding,
-                           QSize wholeSize)
+                           QSize wholeSize, std::shared_ptr<const void> wanted)
     : m_whole(std::make_shared<Whole>())
     , m_screen(std::move(screenDecoding))
+    , m_wanted(std::move(wanted))
 {
     m_whole->decode = std::move(wholeDecoding);
     m_whole->size = wholeSize;
 }
 
-PendingImage::PendingImage(QFuture<QImage> decoding, std::function<QImage()> again)
+PendingImage::PendingImage(QFuture<QImage> decoding, std::function<QImage()> again,
+                           std::shared_ptr<const void> wanted)
     : m_decoding(std::move(decoding))
     , m_again(std::make_shared<Whole>())
+    , m_wanted(std::move(wanted))
 {
     m_again->decode = std::move(again);
 }
@@ -54,8 +59,13 @@ void PendingImage::startDecodingWhole() const
 {
     if (!m_whole || m_whole->started.exchange(true))
         return;
-    // Whoever asks first decodes; the other waits for it.
-    QThreadPool::globalInstance()->start([whole = m_whole] { whole->decoded(); });
+    // Whoever asks first decodes; the other waits for it. The pool holds the picture only once its turn came.
+    QThreadPool::globalInstance()->start([whole = std::weak_ptr<Whole>(m_whole)] {
+        if (SpareWork::isSkipped())
+            return;
+        if (const std::shared_ptr<Whole> wanted = whole.lock())
+            wanted->decoded();
+    });
 }
 
 QImage PendingImage::screenImage(const QSizeF& pixels) const

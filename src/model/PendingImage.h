@@ -22,15 +22,22 @@ public:
     {}
     // A decoding that found no picture is made once more by `again` when the picture is asked for: its file
     // may have been away for a moment while the decoding ran.
-    PendingImage(QFuture<QImage> decoding, std::function<QImage()> again);
+    // `wanted` is the interest of a decoding that skips when nobody holds it (SpareWork): the pending picture
+    // holds it, so a decoding not yet begun when the last holder of the picture went (its page closed) is
+    // not made; a decoding that found nothing for that reason is made by `again` all the same.
+    PendingImage(QFuture<QImage> decoding, std::function<QImage()> again,
+                 std::shared_ptr<const void> wanted = {});
     // `wholeSize` is the whole picture's size as its file's header tells it.
-    PendingImage(std::function<QImage()> wholeDecoding, QFuture<QImage> screenDecoding, QSize wholeSize);
+    PendingImage(std::function<QImage()> wholeDecoding, QFuture<QImage> screenDecoding, QSize wholeSize,
+                 std::shared_ptr<const void> wanted = {});
 
     // False for a default-made one, which stands for no pending picture at all.
     bool isPending() const { return m_decoding.isValid() || m_whole; }
     // The decoded picture, whole; null when it could not be decoded. Waits for the decoding.
     QImage image() const;
-    // Starts decoding the whole picture on the pool, when that waits to be asked for.
+    // Starts decoding the whole picture on the pool, when that waits to be asked for. The pool skips it when
+    // every holder of the picture went before its turn came, or the program quits: whoever asks for the
+    // picture after all decodes it then.
     void startDecodingWhole() const;
     // The decoding for the screen when it has at least `pixels` in both directions, waiting for it; null
     // when there is none or it is smaller.
@@ -44,6 +51,7 @@ private:
     std::shared_ptr<Whole> m_again;
     std::shared_ptr<Whole> m_whole;
     QFuture<QImage> m_screen;
+    std::shared_ptr<const void> m_wanted;
 };
 
 Q_DECLARE_METATYPE(PendingImage)

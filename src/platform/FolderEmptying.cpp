@@ -1,5 +1,7 @@
 #include "platform/FolderEmptying.h"
 
+#include "platform/SpareWork.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -9,11 +11,12 @@
 
 namespace {
 
-// Every folder moved aside in the parent, this run's and those of runs that ended before removing theirs.
+// Every folder moved aside in the parent, this run's and those of runs that ended before removing theirs. A
+// program that quits meanwhile leaves the rest to its next run rather than be kept alive by the disk.
 void removeFoldersAside(const QString& parent)
 {
     QDirIterator entries(parent, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
+    while (entries.hasNext() && !SpareWork::isSkipped()) {
         const QFileInfo entry = entries.nextFileInfo();
         if (entry.fileName().startsWith(FolderEmptying::asidePrefix()) && !entry.isSymLink())
             QDir(entry.filePath()).removeRecursively();

@@ -1,5 +1,7 @@
 #include "platform/ImageCodecs.h"
 
+#include "platform/SpareWork.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QImageReader>
@@ -15,6 +17,8 @@ void loadInBackground()
     static std::once_flag started;
     std::call_once(started, [] {
         QThreadPool::globalInstance()->start([] {
+            if (SpareWork::isSkipped())
+                return;
             // Asking whether an empty buffer holds a picture asks every plug-in, which loads it.
             QBuffer nothing;
             QImageReader(&nothing, "png").canRead();

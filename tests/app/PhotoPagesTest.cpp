@@ -17,6 +17,7 @@
 #include "profile/services/FolderScan.h"
 #include "window/SKTWindowController.h"
 #include "window/pagelist/PageList.h"
+#include "window/pagelist/TilePictures.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <poppler-qt6.h>
@@ -28,8 +29,10 @@
 #include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTest>
 #include <QTextDocument>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <atomic>
@@ -38,6 +41,9 @@
 #include <cstdlib>
 #include <functional>
 #include <thread>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 // The photo pages of the photo-timeline product: the scanned photos placed on the pages of their days in the
 // open website, then the index page.
@@ -775,6 +781,106 @@ TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
     EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), 6u);
     ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
     EXPECT_EQ(summaryLinks(), QStringList{QStringLiteral("20210601.html")});
+}
+
+namespace {
+
+// Every thread of the shared pool kept busy until released: work queued meanwhile waits for its turn, as it
+// does behind a long run of pictures.
+class PoolHeld {
+public:
+    PoolHeld()
+        : m_threads(QThreadPool::globalInstance()->maxThreadCount())
+    {
+        for (int n = 0; n < m_threads; ++n)
+            QThreadPool::globalInstance()->start([this] {
+                m_started.release();
+                m_released.acquire();
+            });
+        m_holding = m_started.tryAcquire(m_threads, 30000);
+    }
+    ~PoolHeld() { release(); }
+    bool holding() const { return m_holding; }
+    void release()
+    {
+        if (std::exchange(m_threads, 0) > 0)
+            m_released.release(QThreadPool::globalInstance()->maxThreadCount());
+        QThreadPool::globalInstance()->waitForDone();
+    }
+
+private:
+    int m_threads;
+    bool m_holding = false;
+    QSemaphore m_started;
+    QSemaphore m_released;
+};
+
+// The files opened in the folders (not below them) from now on, as the kernel tells them.
+class FileOpens {
+public:
+    explicit FileOpens(const QStringList& folders)
+        : m_watch(inotify_init1(IN_NONBLOCK))
+    {
+        for (const QString& folder : folders)
+            EXPECT_GE(inotify_add_watch(m_watch, QFile::encodeName(folder).constData(), IN_OPEN), 0)
+                << folder.toStdString();
+    }
+    ~FileOpens() { ::close(m_watch); }
+    QStringList opened()
+    {
+        alignas(inotify_event) char events[64 * 1024];
+        ssize_t length = 0;
+        while ((length = ::read(m_watch, events, sizeof events)) > 0) {
+            for (const char* at = events; at < events + length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && !(event->mask & IN_ISDIR))
+                    m_opened << QString::fromLocal8Bit(event->name);
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return m_opened;
+    }
+
+private:
+    const int m_watch;
+    QStringList m_opened;
+};
+
+} // namespace
+
+// Quitting while the shared pool is behind: the photos a page opened just before were to be decoded for its
+// canvas, and the tiles of its page list read, when the window closed. Nobody will see them, so none of them
+// is read: the program's end does not wait for pictures of windows that went.
+TEST_F(PhotoPagesTest, PicturesStillWaitingForAWindowThatClosedAreNotRead)
+{
+    DataCentre::mutableProfile().maxImportedImageWidth = 200;
+    cameraDay(12, QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+    addPhotos();
+    const QString workingSite = window->pageList().openWebsiteFolderTempPath();
+    PoolHeld held;
+    ASSERT_TRUE(held.holding());
+    // The page opened asks for its pictures, and the page list, shown anew, for its tiles' pictures: all wait
+    // for the pool. Nothing is drawn meanwhile, as drawing waits for the pool too.
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20240601"))).ok());
+    for (VelkNSButton* tile : window->pageList().siteIconArray()) {
+        TilePictures::readAgainWhenShown(*tile);
+        Q_EMIT tile->pictureWanted();
+    }
+    const QString pictures = window->document()->grabCurrentDocPath();
+    ASSERT_EQ(QDir(pictures).entryList({QStringLiteral("*.JPG")}, QDir::Files).size(), 12);
+    FileOpens opens({pictures, workingSite, site});
+
+    const QPointer<SKTWindowController> closed = window;
+    window->close();
+    ASSERT_TRUE(closed.isNull() || !closed->isVisible());
+    // The document goes once the window's close is handed back, still without drawing anything.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    ASSERT_TRUE(delegate->documentController().documents().isEmpty());
+    // The pictures are still there to be read: nothing but their being of no use keeps them unread.
+    const QStringList opened = opens.opened();
+    ASSERT_EQ(QDir(pictures).entryList({QStringLiteral("*.JPG")}, QDir::Files).size(), 12);
+    held.release();
+    EXPECT_EQ(opens.opened(), opened);
 }
 
 // However often photos are added, the summary holds one heading and one link for each day page, oldest

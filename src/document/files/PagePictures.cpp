@@ -3,11 +3,11 @@
 #include "document/files/PageFolderFiles.h"
 #include "document/files/PageLimits.h"
 #include "document/format/PageObjectRules.h"
+#include "platform/SpareWork.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -152,13 +152,15 @@ PendingImage PagePictures::imageFile(const QString& imageName, const QString& im
     weigh(files.paths);
     const QStringList paths = files.paths;
     PendingImage pending;
+    // A page closed before its pictures came up on the pool leaves them undecoded: nobody will see them.
+    const SpareWork::Interest wanted = SpareWork::newInterest();
     if (forTheScreen) {
         pending = PendingImage([paths] { return firstDecoded(paths); },
-                               QtConcurrent::run([paths, shown] { return firstDecoded(paths, shown); }),
-                               files.whole);
+                               SpareWork::run(wanted, [paths, shown] { return firstDecoded(paths, shown); }),
+                               files.whole, wanted);
     } else {
         const auto decoding = [paths] { return firstDecoded(paths); };
-        pending = PendingImage(QtConcurrent::run(decoding), decoding);
+        pending = PendingImage(SpareWork::run(wanted, decoding), decoding, wanted);
     }
     m_decodings.insert(key, pending);
     return pending;

@@ -2,6 +2,7 @@
 
 #include "document/files/PackedPage.h"
 #include "platform/FreedMemory.h"
+#include "platform/SpareWork.h"
 #include "platform/transfer/ArchiveLimits.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -12,7 +13,6 @@
 #include <QImageReader>
 #include <QTimer>
 #include <QVariant>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -178,15 +178,17 @@ void readFor(QObject& receiver, const PictureSource& source, const QSize& atMost
     if (source.path.isEmpty())
         return;
     auto* watcher = new PictureWatcher(&receiver);
-    QObject::connect(watcher, &PictureWatcher::finished, &receiver, [watcher, show = std::move(show)] {
-        const QImage picture = watcher->result();
-        if (!picture.isNull())
-            show(picture);
-        watcher->deleteLater();
-    });
+    const SpareWork::Interest wanted = SpareWork::newInterest();
+    QObject::connect(watcher, &PictureWatcher::finished, &receiver,
+                     [watcher, show = std::move(show), wanted] {
+                         const QImage picture = watcher->result();
+                         if (!picture.isNull())
+                             show(picture);
+                         watcher->deleteLater();
+                     });
     readStarted(*watcher);
     // The headers are read on the worker too: a list of hundreds of pages asks for them all at once.
-    watcher->setFuture(QtConcurrent::run([source, atMost] {
+    watcher->setFuture(SpareWork::run(wanted, [source, atMost] {
         Source read = sourceOf(source.path, source.archivePath);
         if (read.size.isValid() && atMost.isValid())
             read.size = read.size.scaled(atMost.boundedTo(read.size), Qt::KeepAspectRatio).expandedTo({1, 1});
@@ -219,19 +221,21 @@ void readWhenShown(VelkNSButton& tile)
         // been saved since, its entries named anew.
         Source current = source.archivePath.isEmpty() || isPacked(tile) ? source : sourceOf(tile);
         current.size = shownSize(current.size, tile);
-        // The watcher goes with the tile: a picture read for a tile that went is dropped.
+        // The watcher goes with the tile, and so does the interest in the read: a read not yet begun for a
+        // tile that went (its window closed) is not made.
         auto* watcher = new PictureWatcher(&tile);
+        const SpareWork::Interest wanted = SpareWork::newInterest();
         // A tile given another picture meanwhile (by a save of its page) keeps it: the read may have found
         // the screenshot the save replaced.
         QObject::connect(watcher, &PictureWatcher::finished, &tile,
-                         [&tile, watcher, shown = tile.image().cacheKey()] {
+                         [&tile, watcher, shown = tile.image().cacheKey(), wanted] {
                              const QImage picture = watcher->result();
                              if (!picture.isNull() && tile.image().cacheKey() == shown)
                                  tile.setImage(picture);
                              watcher->deleteLater();
                          });
         readStarted(*watcher);
-        watcher->setFuture(QtConcurrent::run(readSource, current));
+        watcher->setFuture(SpareWork::run(wanted, [current] { return readSource(current); }));
     });
 }
 
