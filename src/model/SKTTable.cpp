@@ -361,6 +361,11 @@ int SKTTable::numOfNonFixedRows() const
 
 void SKTTable::setBounds(const QRectF& bounds)
 {
+    SKTGraphic::setBounds(resizedBounds(bounds));
+}
+
+QRectF SKTTable::resizedBounds(const QRectF& bounds)
+{
     // Paddings and margins given in percent are of the box the table takes, not of the one it had: laying
     // the table out again at the size it took then moves nothing.
     BoxModel::storePointValues(*this, bounds.size());
@@ -397,7 +402,7 @@ void SKTTable::setBounds(const QRectF& bounds)
         });
     }
     BoxModel::storePointValues(*this, QSizeF(width, height));
-    SKTGraphic::setBounds(QRectF(bounds.topLeft(), QSizeF(width, height)));
+    return QRectF(bounds.topLeft(), QSizeF(width, height));
 }
 
 void SKTTable::alignCells()

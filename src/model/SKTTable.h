@@ -146,6 +146,10 @@ protected:
     std::shared_ptr<SKTGraphic> newGraphicOfSameKind() const override;
 
 private:
+    // Shares the change to `bounds` out among the cells as setBounds does, and answers the bounds the table
+    // takes then.
+    QRectF resizedBounds(const QRectF& bounds);
+
     struct CellSpot {
         int row;
         int column;

@@ -364,9 +364,12 @@ void SKTTable::drawBackgroundPicture(DrawingView& view)
 
 void SKTTable::layOutCells()
 {
-    // The resize rule runs first, so sizes changed in the cells are shared out or snapped to.
+    // The resize rule runs first, so sizes changed in the cells are shared out or snapped to. The table's
+    // bounds are set only when that moved them: every draw lays the table out, and a set of the bounds is
+    // heard as a request to draw it again, which would repaint the canvas without end.
     drawBoxModel();
-    setBounds(bounds());
+    if (const QRectF laid = resizedBounds(bounds()); laid != bounds())
+        SKTGraphic::setBounds(laid);
     drawBoxModel();
     const int gap = padding() + countedBorderWidth();
     const bool pictures = DataCentre::profile().tableImages;

@@ -1,5 +1,6 @@
 #include "CanvasTestSupport.h"
 
+#include "document/core/SitePage.h"
 #include "model/SKTGrid.h"
 
 #include <functional>
@@ -144,6 +145,20 @@ TEST_F(SKTGraphicViewRedrawTest, AtHalfScaleTheRepaintCoversTheScaledArea)
     EXPECT_TRUE(paintedWhole(scaled));
     EXPECT_TRUE(paintedWithin({scaled}));
     EXPECT_EQ(drawLog, QStringList(QStringLiteral("3")));
+}
+
+// A table lays its cells out as it is drawn; once drawn the canvas rests: the layout asks for no drawing of
+// its own, which would keep the canvas painting for as long as the page is open.
+TEST_F(SKTGraphicViewRedrawTest, ATableOnTheCanvasIsDrawnAndThenTheCanvasRests)
+{
+    showCanvas();
+    view->addTableOfSitemap(false, {SitePage{QStringLiteral("Home"), QStringLiteral("index.html")},
+                                    SitePage{QStringLiteral("Story"), QStringLiteral("story.html")},
+                                    SitePage{QStringLiteral("Visit"), QStringLiteral("visit.html")}});
+    ASSERT_EQ(document.graphics().size(), 1);
+    settle();
+    QTest::qWait(300);
+    EXPECT_TRUE(recorder->painted.isEmpty()) << recorder->painted.boundingRect().width() << " wide painted";
 }
 
 } // namespace
