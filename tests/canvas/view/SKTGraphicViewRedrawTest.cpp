@@ -1,6 +1,6 @@
 #include "CanvasTestSupport.h"
+#include "EveryKindPage.h"
 
-#include "document/core/SitePage.h"
 #include "model/SKTGrid.h"
 
 #include <functional>
@@ -147,15 +147,14 @@ TEST_F(SKTGraphicViewRedrawTest, AtHalfScaleTheRepaintCoversTheScaledArea)
     EXPECT_EQ(drawLog, QStringList(QStringLiteral("3")));
 }
 
-// A table lays its cells out as it is drawn; once drawn the canvas rests: the layout asks for no drawing of
-// its own, which would keep the canvas painting for as long as the page is open.
-TEST_F(SKTGraphicViewRedrawTest, ATableOnTheCanvasIsDrawnAndThenTheCanvasRests)
+// Once a page is drawn the canvas rests: no object asks, as it draws, to be drawn again (a table lays its
+// cells out as it is drawn), which would keep the canvas painting for as long as the page is open.
+TEST_F(SKTGraphicViewRedrawTest, APageOfEveryKindIsDrawnAndThenTheCanvasRests)
 {
+    view->setCanvasSize(QSizeF(900, 1200));
     showCanvas();
-    view->addTableOfSitemap(false, {SitePage{QStringLiteral("Home"), QStringLiteral("index.html")},
-                                    SitePage{QStringLiteral("Story"), QStringLiteral("story.html")},
-                                    SitePage{QStringLiteral("Visit"), QStringLiteral("visit.html")}});
-    ASSERT_EQ(document.graphics().size(), 1);
+    view->resize(900, 1200);
+    EveryKindPage::addEveryKind(document);
     settle();
     QTest::qWait(300);
     EXPECT_TRUE(recorder->painted.isEmpty()) << recorder->painted.boundingRect().width() << " wide painted";
