@@ -2,8 +2,8 @@
 
 #include "platform/Alert.h"
 #include "platform/BrowserView.h"
+#include "platform/QuitKey.h"
 #include "platform/ScreenPlacement.h"
-#include "window/menu/ApplicationActions.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -58,11 +58,8 @@ void WebPreviewWindow::addKeys()
     closing->setObjectName(QStringLiteral("closePreviewAction"));
     closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(QStringLiteral("Ctrl+W"))});
     connect(closing, &QAction::triggered, this, &QWidget::close);
-    auto* quitting = new QAction(this);
-    quitting->setObjectName(QStringLiteral("quitAction"));
-    quitting->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    connect(quitting, &QAction::triggered, this, [] { ApplicationActions::send(QStringLiteral("terminate")); });
-    addActions({closing, quitting});
+    addAction(closing);
+    QuitKey::addTo(*this);
 }
 
 void WebPreviewWindow::loadPage()

@@ -1445,6 +1445,8 @@ TEST_F(PreviewKeysTest, EscapeAndCtrlWCloseThePreviewAndCtrlQQuits)
     QStringList sent;
     ApplicationActions::setSender([&sent](const QString& action) { sent << action; });
     keyInto(preview(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    // The quit goes once the key has been handled.
+    QTest::qWaitFor([&] { return !sent.isEmpty(); }, 2000);
     ApplicationActions::setSender([this](const QString& action) { delegate->sendActionNamed(action); });
     EXPECT_EQ(sent, QStringList{QStringLiteral("terminate")});
 }
