@@ -16,6 +16,12 @@ std::function<void()>& quitter()
     return quit;
 }
 
+bool& quitUnderway()
+{
+    static bool underway = false;
+    return underway;
+}
+
 } // namespace
 
 namespace QuitKey {
@@ -32,14 +38,31 @@ void addTo(QWidget& window)
     auto* quitting = new QAction(&window);
     quitting->setObjectName(kQuitKeyName);
     quitting->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-    // Once the key has been handled: quitting may close the window the key came to.
-    QObject::connect(quitting, &QAction::triggered, quitting, [] {
-        QTimer::singleShot(0, [] {
-            if (quitter())
-                quitter()();
-        });
-    });
+    QObject::connect(quitting, &QAction::triggered, quitting, [] { quit(); });
     window.addAction(quitting);
+}
+
+void quit()
+{
+    QTimer::singleShot(0, [] {
+        if (quitter())
+            quitter()();
+    });
+}
+
+bool underway()
+{
+    return quitUnderway();
+}
+
+Underway::Underway()
+{
+    quitUnderway() = true;
+}
+
+Underway::~Underway()
+{
+    quitUnderway() = false;
 }
 
 } // namespace QuitKey

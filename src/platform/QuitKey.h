@@ -15,4 +15,20 @@ void setQuitter(std::function<void()> quit);
 // Gives the window the key for as long as it lives; a window with a menu bar has its own.
 void addTo(QWidget& window);
 
+// Asks the program to quit once the events in hand are through, as the key does: a window the key came to
+// may be closed by the quit.
+void quit();
+
+// Whether the program is closing its windows to quit: a window whose close is refused while work goes on
+// under it asks for the quit again once the work has ended. The quitter marks it for as long as it closes
+// them.
+bool underway();
+class Underway {
+public:
+    Underway();
+    ~Underway();
+    Underway(const Underway&) = delete;
+    Underway& operator=(const Underway&) = delete;
+};
+
 } // namespace QuitKey

@@ -10,6 +10,7 @@
 #include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Questions.h"
+#include "platform/RefusedClose.h"
 #include "print/PersonalizedCopyList.h"
 #include "print/PersonalizedTags.h"
 #include "print/TextToBox.h"
@@ -133,7 +134,7 @@ private:
 // the user does in any other window waits for the end of the run.
 class CopiesProgress {
 public:
-    CopiesProgress(SKTDocument& document, int total)
+    CopiesProgress(SKTDocument& document, int total, RefusedClose& refusedClose)
         : m_publishing(PagePublishing::of(document))
         , m_total(total)
     {
@@ -152,7 +153,7 @@ public:
         });
         cancel->setEnabled(true);
         cancel->show();
-        m_turns = std::make_unique<PreparationTurns>(*m_window, *cancel);
+        m_turns = std::make_unique<PreparationTurns>(*m_window, *cancel, refusedClose);
     }
     ~CopiesProgress()
     {
@@ -553,11 +554,14 @@ void PersonalizedCopies::populatePersonalizedDocuments()
     const QStringList& names = copies.names;
     if (names.isEmpty())
         return;
+    // A quit, or the window's close, while the copies are made stops the merge; it is asked again once the
+    // merge has told what it made.
+    RefusedClose refusedClose;
     MergeReport report;
     int failed = 0;
     {
         WindowDuringCopies hidden(m_window);
-        CopiesProgress progress(*document, int(records.size()));
+        CopiesProgress progress(*document, int(records.size()), refusedClose);
         const TilesDuringCopies tiles;
         // The copies reach the folder one by one and the page list reads them once, at the end: it does not
         // follow the folder meanwhile, which would read the project again under the merge's work.

@@ -27,10 +27,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 // The print and export items of the menus reach the printing of the active document window.
@@ -606,6 +608,66 @@ TEST_P(ContactsCopiesTest, AMergeOfManyContactsFillsEveryCopyCountsThemAndReadsT
         const QString n = QString::number(i);
         EXPECT_TRUE(texts.contains("Ann" + n + " Lee" + n + "\n" + n + " Oak St\nTown" + n + " 1000" + n))
             << texts.join(u'|').toStdString();
+    }
+}
+
+// Quitting while a merge makes its copies, from the progress window that has the keyboard, ends the merge
+// after the copy in hand, tells what was made as a stop does, keeps those copies, and then quits: the user
+// need not ask a second time.
+TEST_F(PrintMenuItemsTest, QuittingDuringAMergeTellsWhatWasMadeAndThenQuits)
+{
+    constexpr int kPeople = 8;
+    constexpr int kQuitAt = 3;
+    SKTWindowController& opened = openLabelPage(true);
+    const QPointer<SKTWindowController> window = &opened;
+    const QString project = opened.openWebsiteFolderPath();
+    const QString source = QFileInfo(opened.document()->fileLocation()).fileName();
+    opened.addGraphicViewTextBox(QStringLiteral("[FIRST_NAME] [LAST_NAME]"), QString(), -99,
+                                 QRectF(10, 10, 400, 200));
+    QList<MergeRecord> records;
+    for (int i = 0; i < kPeople; ++i)
+        records.append({{"[UNIQUE_CONTACT_ID]", QString::number(i)},
+                        {"Address_Number", "0"},
+                        {"[FIRST_NAME]", QStringLiteral("Ann%1").arg(i)},
+                        {"[LAST_NAME]", QStringLiteral("Lee%1").arg(i)}});
+    selectedContactRecords() = records;
+    bool quit = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+        PagePublishing* publishing = window ? PagePublishing::of(*window->document()) : nullptr;
+        ProgressIndicatorWindowController* progress =
+            publishing ? publishing->upload().progressIndicatorWindowController() : nullptr;
+        if (quit || !progress || !progress->isVisible() ||
+            progress->progressStatusTextfield()->text() !=
+                QStringLiteral("Please wait: %1/%2 completed").arg(kQuitAt).arg(kPeople))
+            return;
+        quit = true;
+        // The user presses the key once the window has the keyboard, which a window manager may take a
+        // moment to give it.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(progress));
+        QTest::keySequence(progress, QKeySequence(QStringLiteral("Ctrl+Q")));
+    });
+    watch.start();
+    delegate->sendActionNamed(QStringLiteral("populatePersonalizedDocuments"));
+    watch.stop();
+    selectedContactRecords().clear();
+    ASSERT_TRUE(quit);
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Personalized designs stopped")});
+    // The key is handled at the merge's next turn: the copy in hand then is finished first.
+    const QString told = alerts.records().first().informative;
+    const int made = told.section(u' ', 0, 0).toInt();
+    EXPECT_TRUE(made == kQuitAt || made == kQuitAt + 1) << told.toStdString();
+    EXPECT_TRUE(told.startsWith(
+        QStringLiteral("%1 of %2 designs are made and saved in the project").arg(made).arg(kPeople)))
+        << told.toStdString();
+    // The quit goes on once the merge has told its end: every window closes and none comes back.
+    EXPECT_TRUE(waitUntil([] { return visibleWindows().isEmpty(); }, 10000))
+        << visibleWindows().size() << " windows still shown";
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+    for (int i = 0; i < kPeople; ++i) {
+        const QString copy = PersonalizedCopies::copyFileName(records[i], i, source);
+        EXPECT_EQ(QFileInfo::exists(QDir(project).filePath(copy)), i < made) << copy.toStdString();
     }
 }
 

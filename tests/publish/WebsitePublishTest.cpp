@@ -1,5 +1,6 @@
 #include "window/WebsiteTestSupport.h"
 
+#include "platform/QuitKey.h"
 #include "profile/services/LevelIndicator.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/PagePublishing.h"
@@ -10,7 +11,9 @@
 #include "support/StoredFtpAccount.h"
 #include "support/WaitUntil.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -385,6 +388,57 @@ TEST_F(LongWebsitePublishTest, EscapeWhileThePagesArePreparedSendsNothing)
                        "was sent.")
             .arg(kPages));
     EXPECT_TRUE(QDir(slow.home()).isEmpty());
+}
+
+// The window closed while the pages are prepared, by its close box or by the program's quit: the close is
+// refused while the preparation goes on, which it stops as Cancel does; nothing is sent, the user is told how
+// far it came, and then the close, or the quit, is asked again.
+TEST_F(LongWebsitePublishTest, ClosingOrQuittingWhileThePagesArePreparedStopsAndThenCloses)
+{
+    int quits = 0;
+    QuitKey::setQuitter([&quits] { ++quits; });
+    for (const bool quitting : {false, true}) {
+        SCOPED_TRACE(quitting ? "quit" : "close box");
+        alerts.clear();
+        SKTWindowController& window = openWebsite();
+        const QPointer<SKTWindowController> shownWindow = &window;
+        QTimer watching;
+        QObject::connect(&watching, &QTimer::timeout, &window, [&] {
+            ProgressIndicatorWindowController* shown = upload(window).progressIndicatorWindowController();
+            if (!shown || !shown->isVisible() ||
+                shown->progressStatusTextfield()->text() !=
+                    QStringLiteral("Preparing pages: 2 of %1").arg(kPages))
+                return;
+            watching.stop();
+            if (quitting) {
+                // As the program quits: every window is asked to close.
+                const QuitKey::Underway underway;
+                QApplication::closeAllWindows();
+            } else {
+                window.close();
+            }
+            EXPECT_TRUE(window.isVisible());
+        });
+        watching.start(0);
+        alerts.answer(kProceed);
+        publish(window).publishWebsiteWithImages();
+        watching.stop();
+        EXPECT_EQ(alerts.messages(),
+                  (QStringList{QStringLiteral("Confirm Upload"), QStringLiteral("Not Published")}));
+        EXPECT_TRUE(alerts.records().last().informative.startsWith(
+            QStringLiteral("The publish was cancelled while the pages were prepared")))
+            << alerts.records().last().informative.toStdString();
+        EXPECT_TRUE(QDir(slow.home()).isEmpty());
+        if (quitting) {
+            EXPECT_TRUE(waitUntil([&quits] { return quits == 1; }, 5000));
+            ASSERT_TRUE(shownWindow);
+            shownWindow->close();
+        } else {
+            EXPECT_EQ(quits, 0);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !shownWindow || !shownWindow->isVisible(); }, 5000));
+    }
+    QuitKey::setQuitter({});
 }
 
 // Cancel while the files go, by the mouse or by Escape: the transfer stops, and the alert names the pages

@@ -22,6 +22,7 @@
 #include "platform/Bundle.h"
 #include "platform/FolderEmptying.h"
 #include "platform/NotificationCenter.h"
+#include "platform/QuitKey.h"
 #include "platform/RunningCopies.h"
 #include "platform/UserDefaults.h"
 #include "platform/WindowFront.h"
@@ -512,9 +513,13 @@ void SKTAppDelegate::performMiniaturize()
 
 void SKTAppDelegate::terminate()
 {
-    // Every window asks before it closes; one that stays open keeps the application running.
+    // Every window asks before it closes; one that stays open keeps the application running. One that work
+    // still goes on under stops the work and asks for the quit again once the work has told its end.
     m_welcomeWindow->setComesBack(false);
-    QApplication::closeAllWindows();
+    {
+        const QuitKey::Underway quitting;
+        QApplication::closeAllWindows();
+    }
     if (WelcomeWindowKeeper::visibleWindowCount() == 0)
         QApplication::quit();
     else

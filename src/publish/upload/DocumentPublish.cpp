@@ -425,6 +425,7 @@ std::optional<QList<PublishItems::SitePage>> DocumentPublish::preparePages(const
         if (!m_upload.pagesPrepared(int(pages.size()))) {
             m_upload.endPreparing();
             showPublishFailure(kCancelledWhilePreparing.arg(pages.size()).arg(tiles.size()));
+            m_upload.askRefusedCloseAgain();
             return std::nullopt;
         }
     }

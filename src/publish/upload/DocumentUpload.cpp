@@ -95,7 +95,7 @@ void DocumentUpload::beginPreparing(int pages)
         Qt::SingleShotConnection);
     cancel->setEnabled(true);
     cancel->show();
-    m_preparation = std::make_unique<PreparationTurns>(*m_progress, *cancel);
+    m_preparation = std::make_unique<PreparationTurns>(*m_progress, *cancel, m_refusedClose);
     holdWebsiteFolder();
     pagesPrepared(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RefusedClose.h"
 #include "platform/transfer/TransferTimeouts.h"
 #include "platform/transfer/UploadItem.h"
 #include "publish/upload/PublishItems.h"
@@ -56,6 +57,9 @@ public:
     bool pagesPrepared(int done);
     // The preparation ended without a job: the progress window goes.
     void endPreparing();
+    // A quit, or a window's close, asked while the pages were made ready cancelled the preparation; it is
+    // asked again once the preparation has told its end.
+    void askRefusedCloseAgain() { m_refusedClose.askAgain(); }
 
     // Opens the progress window and sends uploadItemArray on a worker; a folder named after the page is made
     // below the remote path first. Cancel stops the transfer, and the user learns which pages the server
@@ -108,6 +112,7 @@ private:
     bool m_preparationCancelled = false;
     std::unique_ptr<ProgressIndicatorWindowController> m_progress;
     std::unique_ptr<ConnectionLogWindowController> m_connectionLog;
+    RefusedClose m_refusedClose;
     std::unique_ptr<PreparationTurns> m_preparation;
     std::shared_ptr<void> m_websiteFolderHold;
     // Last: stopped and joined before anything its reports reach goes.
