@@ -9,9 +9,11 @@
 #include "app/templates/TemplateLibrary.h"
 #include "platform/SegmentedControl.h"
 #include "profile/services/FolderScan.h"
+#include "support/WaitUntil.h"
 #include "window/SKTWindowController.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDirIterator>
 #include <QLabel>
@@ -464,38 +466,51 @@ const StoppedWait kStoppedWaits[] = {
      "folder."},
 };
 
-TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEscapeStopsItSayingWhatWasDone)
+// Quitting (Ctrl+Q in the progress window) stops a wait as Escape does, says the same, and then quits.
+TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEscapeOrAQuitStopsItSayingWhatWasDone)
 {
-    for (const StoppedWait& wait : kStoppedWaits) {
-        SCOPED_TRACE(wait.product);
-        alerts.clear();
-        launchAs(QString::fromLatin1(wait.product));
-        const QString scanned = pathInHome(QStringLiteral("scanned/") + QLatin1String(wait.product));
-        for (int n = 0; n < wait.count; ++n)
-            writePhoto(QStringLiteral("%1/f%2.%3").arg(scanned).arg(n).arg(QLatin1String(wait.extension)), n);
-        const QString catalogue = pathInHome(QStringLiteral("catalogues/") + QLatin1String(wait.product));
-        QDir().mkpath(catalogue);
-        delegate->launchSimplifiedWindowController(catalogue);
-        CatalogueSettingsWindow* settings = road().fileCatalogSettingsWindowController();
-        if (PhotoCatalogSettingsWindowController* photos = road().photoCatalogSettingsWindowController()) {
-            photos->duplicateOptionSegmentedControl()->setSelectedSegment(wait.copies ? 1 : 0);
-            settings = photos;
+    const std::function<void()> quitting = [] {
+        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
+                           QKeySequence(QStringLiteral("Ctrl+Q")));
+    };
+    for (const bool quit : {false, true}) {
+        for (const StoppedWait& wait : kStoppedWaits) {
+            SCOPED_TRACE(std::string(wait.product) + (quit ? " quit" : " Escape"));
+            alerts.clear();
+            launchAs(QString::fromLatin1(wait.product));
+            const QString name = QLatin1String(wait.product) + (quit ? QStringLiteral(" quit") : QString());
+            const QString scanned = pathInHome(QStringLiteral("scanned/") + name);
+            for (int n = 0; n < wait.count; ++n)
+                writePhoto(QStringLiteral("%1/f%2.%3").arg(scanned).arg(n).arg(QLatin1String(wait.extension)), n);
+            const QString catalogue = pathInHome(QStringLiteral("catalogues/") + name);
+            QDir().mkpath(catalogue);
+            delegate->launchSimplifiedWindowController(catalogue);
+            CatalogueSettingsWindow* settings = road().fileCatalogSettingsWindowController();
+            if (PhotoCatalogSettingsWindowController* photos = road().photoCatalogSettingsWindowController()) {
+                photos->duplicateOptionSegmentedControl()->setSelectedSegment(wait.copies ? 1 : 0);
+                settings = photos;
+            }
+
+            const ActionDuringJob stop(
+                [&](int done, int, const QString& text) {
+                    return done == wait.reportedStep && text == QLatin1String(wait.reportedText);
+                },
+                quit ? quitting : ActionDuringJob::pressEscape);
+            // The user clicks in the settings window, which has the keyboard by then.
+            ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
+            alerts.answer(QStringLiteral("Next"));
+            scan(*settings, scanned, QString::fromLatin1(wait.message));
+
+            EXPECT_TRUE(stop.progressWindowActive());
+            EXPECT_EQ(stop.status(), QLatin1String(wait.status));
+            EXPECT_EQ(alertNamed(QString::fromLatin1(wait.message)).informative, QLatin1String(wait.text));
+            EXPECT_TRUE(QDir(catalogue).entryList({QStringLiteral("*.html")}).isEmpty());
+            QTest::qWait(50);
+            EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Done!")));
+            if (quit)
+                EXPECT_TRUE(waitUntil([] { return visibleWindows().isEmpty(); }, 10000))
+                    << visibleWindows().size() << " windows still shown";
         }
-
-        const ActionDuringJob escape([&](int done, int, const QString& text) {
-            return done == wait.reportedStep && text == QLatin1String(wait.reportedText);
-        });
-        // The user clicks in the settings window, which has the keyboard by then.
-        ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
-        alerts.answer(QStringLiteral("Next"));
-        scan(*settings, scanned, QString::fromLatin1(wait.message));
-
-        EXPECT_TRUE(escape.progressWindowActive());
-        EXPECT_EQ(escape.status(), QLatin1String(wait.status));
-        EXPECT_EQ(alertNamed(QString::fromLatin1(wait.message)).informative, QLatin1String(wait.text));
-        EXPECT_TRUE(QDir(catalogue).entryList({QStringLiteral("*.html")}).isEmpty());
-        QTest::qWait(50);
-        EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Done!")));
     }
 }
 
