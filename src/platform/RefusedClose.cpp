@@ -2,6 +2,7 @@
 
 #include "platform/QuitKey.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -18,6 +19,15 @@ void RefusedClose::refuse(QWidget& window)
         m_quit = true;
     else if (!m_windows.contains(&window))
         m_windows.append(&window);
+}
+
+bool RefusedClose::refuseClose(QWidget* window, const QObject& watched, QEvent& event)
+{
+    if (event.type() != QEvent::Close || !window || &watched != window)
+        return false;
+    event.ignore();
+    refuse(*window);
+    return true;
 }
 
 void RefusedClose::askAgain()

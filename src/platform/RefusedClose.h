@@ -3,6 +3,8 @@
 #include <QList>
 #include <QPointer>
 
+class QEvent;
+class QObject;
 class QWidget;
 
 // Closes refused while work went on under the windows, the program's quit among them: the work stops as by
@@ -17,6 +19,9 @@ public:
 
     // Notes the refused close of the window, or the quit when the program was quitting.
     void refuse(QWidget& window);
+    // Refuses and notes the close `event` asks of `window`, when it is one; answers whether it was, so that
+    // the caller stops its work.
+    bool refuseClose(QWidget* window, const QObject& watched, QEvent& event);
     // Asks the quit, or the windows' closes, again once the events in hand are through; then forgets them.
     void askAgain();
 

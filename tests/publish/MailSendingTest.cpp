@@ -8,6 +8,7 @@
 #include "model/records/myTextView.h"
 
 #include "platform/Alert.h"
+#include "platform/QuitKey.h"
 #include "profile/services/LevelIndicator.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/log/ConnectionLogWindowController.h"
@@ -678,6 +679,46 @@ TEST_F(MailSendingTest, TheKeysStopASendFromItsProgressWindow)
         EXPECT_TRUE(server.messages(0).isEmpty());
         EXPECT_FALSE(sending(document).isSending());
     }
+}
+
+// The page's window closed while a long send runs, by its close box or by the program's quit: the send stops
+// as by Cancel, the user is told that nobody gets the message, and then the close, or the quit, is asked
+// again.
+TEST_F(MailSendingTest, ClosingOrQuittingDuringASendStopsItTellsWhatWasSentAndThenCloses)
+{
+    int quits = 0;
+    QuitKey::setQuitter([&quits] { ++quits; });
+    for (const bool quitting : {false, true}) {
+        SCOPED_TRACE(quitting ? "quit" : "close box");
+        alerts.clear();
+        SmtpTestServer server(slowServer());
+        SKTDocument& document = newDocument();
+        window(document).show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window(document)));
+        ProgressIndicatorWindowController* progress = startLongSend(document, server);
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(waitUntil([&] { return progress->levelIndicator()->doubleValue() >= 2; }));
+        if (quitting) {
+            // As the program quits: every window is asked to close.
+            const QuitKey::Underway underway;
+            QApplication::closeAllWindows();
+        } else {
+            window(document).close();
+        }
+        EXPECT_TRUE(window(document).isVisible());
+        ASSERT_TRUE(waitUntil([&] { return !alerts.records().isEmpty(); }, 5000));
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Sending Stopped")});
+        EXPECT_TRUE(server.messages(0).isEmpty());
+        EXPECT_FALSE(sending(document).isSending());
+        if (quitting) {
+            EXPECT_TRUE(waitUntil([&quits] { return quits == 1; }, 5000));
+            window(document).close();
+        } else {
+            EXPECT_EQ(quits, 0);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !window(document).isVisible(); }, 5000));
+    }
+    QuitKey::setQuitter({});
 }
 
 TEST_F(MailSendingTest, TheSheetShowsTheStoredDefaultsAndSavesThemUnderOneSubjectKey)

@@ -503,6 +503,51 @@ TEST_F(LongWebsitePublishTest, CancelWhileTheFilesGoTellsWhichPagesReachedTheSer
     }
 }
 
+// The window closed while the files go, by its close box or by the program's quit: the transfer stops as by
+// Cancel, the user is told what reached the server, and then the close, or the quit, is asked again.
+TEST_F(LongWebsitePublishTest, ClosingOrQuittingWhileTheFilesGoTellsWhatReachedTheServerAndThenCloses)
+{
+    int quits = 0;
+    QuitKey::setQuitter([&quits] { ++quits; });
+    for (const bool quitting : {false, true}) {
+        SCOPED_TRACE(quitting ? "quit" : "close box");
+        QDir(slow.home()).removeRecursively();
+        QDir().mkpath(slow.home());
+        alerts.clear();
+        SKTWindowController& window = openWebsite();
+        const QPointer<SKTWindowController> shownWindow = &window;
+        addPhotos(window);
+        ASSERT_FALSE(HasFatalFailure());
+        alerts.answer(kProceed);
+        publish(window).publishWebsiteWithImages();
+        ASSERT_TRUE(upload(window).isUploading());
+        ASSERT_TRUE(waitUntil([&] { return window.document()->uploadCounter() >= 3; }, 60000));
+        if (quitting) {
+            // As the program quits: every window is asked to close.
+            const QuitKey::Underway underway;
+            QApplication::closeAllWindows();
+        } else {
+            window.close();
+        }
+        EXPECT_TRUE(window.isVisible());
+        // The window goes once the user has been told, and its page with it.
+        ASSERT_TRUE(waitUntil([&] { return alerts.messages().size() == 2; }, 60000));
+        EXPECT_EQ(alerts.messages(),
+                  (QStringList{QStringLiteral("Confirm Upload"), QStringLiteral("Upload Cancelled")}));
+        EXPECT_TRUE(alerts.records().last().informative.startsWith(QStringLiteral("The upload was stopped after")))
+            << alerts.records().last().informative.toStdString();
+        if (quitting) {
+            EXPECT_TRUE(waitUntil([&quits] { return quits == 1; }, 5000));
+            ASSERT_TRUE(shownWindow);
+            shownWindow->close();
+        } else {
+            EXPECT_EQ(quits, 0);
+        }
+        EXPECT_TRUE(waitUntil([&] { return !shownWindow || !shownWindow->isVisible(); }, 5000));
+    }
+    QuitKey::setQuitter({});
+}
+
 TEST_F(WebsitePublishTest, TheWebsiteItemsFollowThePageList)
 {
     SKTWindowController& window = threePageSite();

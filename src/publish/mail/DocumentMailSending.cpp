@@ -20,6 +20,7 @@
 #include "publish/upload/DocumentUpload.h"
 #include "window/SKTWindowController.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,8 @@ DocumentMailSending::DocumentMailSending(SKTDocument& document, DocumentUpload& 
 DocumentMailSending::~DocumentMailSending()
 {
     NotificationCenter::defaultCenter().removeObserver(this);
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
     // A running send is stopped before the windows its result would reach go.
     m_job.reset();
     delete m_connectionLogController;
@@ -329,6 +332,9 @@ void DocumentMailSending::startSend(const QString& pagePath)
         m_reviewMailDataWindowController->sendButton()->setEnabled(false);
     if (!m_job->start(pagePath, subject, m_mailLists))
         return;
+    m_watchedWindow = window();
+    if (m_watchedWindow)
+        m_watchedWindow->installEventFilter(this);
     if (ProgressIndicatorWindowController* progress = m_upload.progressIndicatorWindowController()) {
         QPushButton* cancel = progress->cancelButton();
         connect(cancel, &QPushButton::clicked, this, &DocumentMailSending::stopSend, Qt::UniqueConnection);
@@ -345,6 +351,15 @@ void DocumentMailSending::showSendProgress(int recipientsAccepted, int recipient
                           kRecipientsAccepted.arg(recipientsAccepted).arg(recipientsTotal));
 }
 
+bool DocumentMailSending::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close || !m_job || !isSending() ||
+        !m_refusedClose.refuseClose(window(), *watched, *event))
+        return QObject::eventFilter(watched, event);
+    stopSend();
+    return true;
+}
+
 void DocumentMailSending::stopSend()
 {
     if (!isSending())
@@ -358,6 +373,8 @@ void DocumentMailSending::stopSend()
 
 void DocumentMailSending::sendEnded(bool sent, const QString& details)
 {
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
     m_document.setSendMailResults(details);
     if (m_reviewMailDataWindowController)
         m_reviewMailDataWindowController->sendButton()->setEnabled(true);
@@ -372,6 +389,7 @@ void DocumentMailSending::sendEnded(bool sent, const QString& details)
         mailSendStopped(details);
     else
         mailSentFailed();
+    m_refusedClose.askAgain();
 }
 
 void DocumentMailSending::mailSendStopped(const QString& details)

@@ -16,6 +16,7 @@
 #include "window/SKTWindowController.h"
 #include "window/pagelist/PageList.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -49,7 +50,11 @@ DocumentUpload::MailStep& mailStep()
 
 DocumentUpload::DocumentUpload(SKTDocument& document) : m_document(document) {}
 
-DocumentUpload::~DocumentUpload() = default;
+DocumentUpload::~DocumentUpload()
+{
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
+}
 
 void DocumentUpload::setMailStep(MailStep step)
 {
@@ -76,7 +81,19 @@ bool DocumentUpload::startUpload()
     connect(cancel, &QPushButton::clicked, this, &DocumentUpload::cancelUpload);
     cancel->setEnabled(true);
     cancel->show();
+    m_watchedWindow = m_document.documentWindow();
+    if (m_watchedWindow)
+        m_watchedWindow->installEventFilter(this);
     m_job->start();
+    return true;
+}
+
+bool DocumentUpload::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close || !m_job || m_resultShown ||
+        !m_refusedClose.refuseClose(m_document.documentWindow(), *watched, *event))
+        return QObject::eventFilter(watched, event);
+    cancelUpload();
     return true;
 }
 
@@ -178,12 +195,15 @@ void DocumentUpload::UploadUpdate(bool uploadResult, const QString& uploadDetail
             updateProgressBarDoneStopped();
         else
             updateProgressBarDoneFailed();
+        m_refusedClose.askAgain();
         return;
     }
     m_sent = fileCounter + 1;
     updateProgressBar();
-    if (fileCounter >= m_uploadItemArray.size() - 1)
+    if (fileCounter >= m_uploadItemArray.size() - 1) {
         updateProgressBarDoneSuccess();
+        m_refusedClose.askAgain();
+    }
 }
 
 void DocumentUpload::jobFinished()
@@ -200,6 +220,7 @@ void DocumentUpload::jobFinished()
         updateProgressBarDoneStopped();
     else
         updateProgressBarDoneFailed();
+    m_refusedClose.askAgain();
 }
 
 void DocumentUpload::cancelUpload()
@@ -248,6 +269,8 @@ void DocumentUpload::updateProgressBar()
 void DocumentUpload::endJob()
 {
     m_resultShown = true;
+    if (m_watchedWindow)
+        m_watchedWindow->removeEventFilter(this);
     if (m_progress) {
         m_progress->cancelButton()->disconnect(this);
         m_progress->cancelButton()->hide();

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -57,8 +58,8 @@ public:
     bool pagesPrepared(int done);
     // The preparation ended without a job: the progress window goes.
     void endPreparing();
-    // A quit, or a window's close, asked while the pages were made ready cancelled the preparation; it is
-    // asked again once the preparation has told its end.
+    // A quit, or a window's close, asked while the pages were made ready or the files went stopped the job;
+    // it is asked again once the job has told its end.
     void askRefusedCloseAgain() { m_refusedClose.askAgain(); }
 
     // Opens the progress window and sends uploadItemArray on a worker; a folder named after the page is made
@@ -80,6 +81,11 @@ public:
     void showConnectionLog();
     // One linked text box per uploaded file on the page, 50 points apart from (100, 100).
     void generateLinksToUploadedDocuments();
+
+protected:
+    // The document's window closed while the files go, also as the program quits, stops the transfer as
+    // Cancel does: what reached the server is told, and the close is asked again after.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The engine's report, handed over from the worker.
@@ -112,6 +118,8 @@ private:
     bool m_preparationCancelled = false;
     std::unique_ptr<ProgressIndicatorWindowController> m_progress;
     std::unique_ptr<ConnectionLogWindowController> m_connectionLog;
+    // The window watched for a close while the files go.
+    QPointer<QWidget> m_watchedWindow;
     RefusedClose m_refusedClose;
     std::unique_ptr<PreparationTurns> m_preparation;
     std::shared_ptr<void> m_websiteFolderHold;
