@@ -44,8 +44,9 @@ protected:
         SKTWindowController* window =
             document ? delegate->documentController().windowForDocument(document) : nullptr;
         EXPECT_NE(window, nullptr);
-        if (window)
+        if (window) {
             EXPECT_EQ(window->openWebsiteFolderPath(), site);
+        }
         return window;
     }
 
