@@ -354,7 +354,7 @@ void DocumentMailSending::showSendProgress(int recipientsAccepted, int recipient
 bool DocumentMailSending::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Close || !m_job || !isSending() ||
-        !m_refusedClose.refuseClose(window(), *watched, *event))
+        !m_refusedClose.refuseClose(m_watchedWindow, *watched, *event))
         return QObject::eventFilter(watched, event);
     stopSend();
     return true;

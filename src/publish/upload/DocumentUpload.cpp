@@ -91,7 +91,7 @@ bool DocumentUpload::startUpload()
 bool DocumentUpload::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::Close || !m_job || m_resultShown ||
-        !m_refusedClose.refuseClose(m_document.documentWindow(), *watched, *event))
+        !m_refusedClose.refuseClose(m_watchedWindow, *watched, *event))
         return QObject::eventFilter(watched, event);
     cancelUpload();
     return true;
