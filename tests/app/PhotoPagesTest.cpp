@@ -426,7 +426,7 @@ TEST_F(PhotoPagesTest, APageOfPhotosOpensWithItsPicturesDecodedAtTheSizeShown)
                                 QStringLiteral("exportAllToRawFilesMenuItem"));
     ASSERT_NE(item, nullptr);
     item->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isExporting(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isExporting(); }, 30000));
     const QDir exported(QDir(chosen).filePath(QStringLiteral("Timeline_SourceFiles/20240601")));
     for (int n = 0; n < 3; ++n)
         EXPECT_EQ(bytes(exported.filePath(QStringLiteral("image%1o.JPG").arg(n))), bytes(photos[n])) << n;
@@ -938,8 +938,9 @@ TEST_F(PhotoPagesTest, TheCollectionIsExportedWithItsPagesAndPictures)
     panels.choose({chosen});
     alerts.clear();
     item->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isExporting(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().contains(QStringLiteral("Export Complete")), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isExporting(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts.messages().contains(QStringLiteral("Export Complete")); },
+                                10000));
 
     const QDir exported(QDir(chosen).filePath(QStringLiteral("Timeline_SourceFiles")));
     for (const char* name : {"20210410.html", "20210411.html", "index.html"})
@@ -951,7 +952,7 @@ TEST_F(PhotoPagesTest, TheCollectionIsExportedWithItsPagesAndPictures)
 
 // A large collection takes a while to export: the progress window counts its pages, and Cancel, Escape or its
 // close box stop the export after the page it writes. The pages written stay whole, with their pictures, and
-// the alert says how many of them went out.
+// the alert says how many of them went out. A quit stops it the same way, says the same, and then quits.
 TEST_F(PhotoPagesTest, AnExportStoppedMidwayKeepsItsWholePagesAndSaysHowManyWentOut)
 {
     const QDateTime first(QDate(2021, 8, 1), QTime(9, 0));
@@ -971,7 +972,14 @@ TEST_F(PhotoPagesTest, AnExportStoppedMidwayKeepsItsWholePagesAndSaysHowManyWent
         {"Cancel",
          [] { QTest::mouseClick(DataCentre::sharedProgressWindow()->cancelButton(), Qt::LeftButton); }},
         {"close box", [] { DataCentre::sharedProgressWindow()->close(); }},
+        {"quit",
+         [] {
+             QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                            : QApplication::activeWindow(),
+                                QKeySequence(QStringLiteral("Ctrl+Q")));
+         }},
     };
+    const QPointer<SKTWindowController> shown = window;
     for (const auto& [name, stop] : stops) {
         SCOPED_TRACE(name);
         const QString chosen = pathInHome(QStringLiteral("exports/") + QString::fromLatin1(name));
@@ -986,12 +994,14 @@ TEST_F(PhotoPagesTest, AnExportStoppedMidwayKeepsItsWholePagesAndSaysHowManyWent
                 stop);
             QApplication::setActiveWindow(window);
             window->exportAllFileTo();
-            QTRY_VERIFY_WITH_TIMEOUT(!window->isExporting(), 30000);
+            // The quit takes the window once the export has told its end.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !shown || !shown->isExporting(); }, 30000));
             EXPECT_TRUE(stopping.acted());
             EXPECT_EQ(stopping.status(), QStringLiteral("Please wait: 2/%1 completed").arg(total));
             EXPECT_TRUE(stopping.progressWindowActive());
         }
-        QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().contains(QStringLiteral("Export Stopped")), 10000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return alerts.messages().contains(QStringLiteral("Export Stopped")); }, 10000));
         EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Export Complete")));
         const QDir exported(QDir(chosen).filePath(QStringLiteral("Timeline_SourceFiles")));
         EXPECT_EQ(alerts.records().last().informative,
@@ -1013,6 +1023,8 @@ TEST_F(PhotoPagesTest, AnExportStoppedMidwayKeepsItsWholePagesAndSaysHowManyWent
         EXPECT_TRUE(DataCentre::sharedProgressWindow() == nullptr ||
                     !DataCentre::sharedProgressWindow()->isVisible());
     }
+    EXPECT_TRUE(QTest::qWaitFor([] { return visibleWindows().isEmpty(); }, 10000))
+        << visibleWindows().size() << " windows still shown";
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -143,8 +144,19 @@ void SourceFileExport::moveFilesToExportedLocation(const SourceExportJob& job,
                     showExportStoppedAlert(destination, *result, total);
                 else
                     showExportCompleteAlert(destination, result->problems);
+                m_refusedClose.askAgain();
             });
+    m_window.installEventFilter(this);
     m_exportThread->start();
+}
+
+bool SourceFileExport::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close || !m_exportThread ||
+        !m_refusedClose.refuseClose(&m_window, *watched, *event))
+        return QObject::eventFilter(watched, event);
+    m_progress->requestStop();
+    return true;
 }
 
 void SourceFileExport::endSourceExport()
@@ -152,6 +164,7 @@ void SourceFileExport::endSourceExport()
     if (!m_exportThread)
         return;
     disconnect(m_exportThread, nullptr, this, nullptr);
+    m_window.removeEventFilter(this);
     // A window that closes, or a product that quits, does not wait for the pages still to come.
     m_progress->requestStop();
     m_exportThread->wait();
