@@ -93,9 +93,14 @@ TEST_P(ExportAllPagesTest, TheMenuItemWritesEveryPageOfTheWebsite)
     const QString chosen = pathInHome(QStringLiteral("exports"));
     QDir().mkpath(chosen);
     panels.choose({chosen});
+    // The shipped forms name no response address: the export asks first, and goes on when told to.
+    alerts.answer(QStringLiteral("Export Anyway"));
     item->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->isExporting(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().contains(QStringLiteral("Export Complete")), 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->isExporting(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts.messages().contains(QStringLiteral("Export Complete")); },
+                                10000))
+        << alerts.messages().join(u'|').toStdString();
+    EXPECT_EQ(alerts.messages().first(), QStringLiteral("Check Form Response Email"));
 
     const QDir exported(QDir(chosen).filePath(QStringLiteral("TwoPages_SourceFiles")));
     for (const QString& file : c.exported) {

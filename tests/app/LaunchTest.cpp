@@ -74,7 +74,7 @@ TEST_F(LaunchTest, TheWindowsGetTheProductsIconAtTheLargestSizeADesktopShows)
 {
     QApplication::setWindowIcon(QIcon());
     launchApplication(*delegate, {});
-    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QApplication::windowIcon().isNull(); }));
     EXPECT_EQ(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(256, 256)});
     EXPECT_EQ(delegate->welcomeWindow()->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
 }
@@ -114,7 +114,7 @@ TEST_F(LaunchTest, TheReceivedPagesOfEarlierRunsLeaveTheWorkingFolder)
     const auto asideFolders = [&working] {
         return QDir(working).entryList({FolderEmptying::asidePrefix() + u'*'}, QDir::Dirs | QDir::Hidden);
     };
-    QTRY_VERIFY(asideFolders().isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return asideFolders().isEmpty(); }));
     EXPECT_TRUE(QFileInfo(outside).isDir());
 }
 
@@ -142,8 +142,11 @@ TEST_F(LaunchTest, TheFoldersOfEndedCopiesGoAndThoseOfRunningCopiesStay)
     EXPECT_TRUE(QFileInfo(running + QStringLiteral("/0000Received_Pages/Site-1a2b")).isDir());
     EXPECT_TRUE(QFileInfo(receivedPagesFolder()).isDir());
     EXPECT_TRUE(RunningCopies::isHeld(own));
-    QTRY_VERIFY(
-        QDir(product).entryList({FolderEmptying::asidePrefix() + u'*'}, QDir::Dirs | QDir::Hidden).isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QDir(product)
+            .entryList({FolderEmptying::asidePrefix() + u'*'}, QDir::Dirs | QDir::Hidden)
+            .isEmpty();
+    }));
     ::close(held);
 }
 

@@ -249,7 +249,7 @@ TEST_F(PrintMenuItemsTest, SheetOfSameLabelsPdfSavesTheComposedSheet)
     QDir().mkpath(QFileInfo(saved).path());
     panels.choose({saved});
     enabledItem("exportSingleLabelRepeatMenuItem", "exportSheetSameLabel")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(saved), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 20000));
     EXPECT_EQ(pageCount(saved), 1);
     EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("LabelSheet"));
 }
@@ -345,7 +345,7 @@ TEST_F(PrintMenuItemsTest, ThePrintPreviewShowsTheLastSheetAndItsButtonPrintsIt)
     EXPECT_EQ(preview->pdfView()->pages().first().size(), QSize(1170, 1440));
     QFile::remove(pathInHome(QStringLiteral("printed.pdf")));
     QTest::mouseClick(preview->findChild<QPushButton*>(QStringLiteral("printPreviewButton")), Qt::LeftButton);
-    QTRY_VERIFY(!printing.printPreviewWindowController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printing.printPreviewWindowController(); }));
     EXPECT_EQ(printJobs, 2);
     EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
 
@@ -354,7 +354,7 @@ TEST_F(PrintMenuItemsTest, ThePrintPreviewShowsTheLastSheetAndItsButtonPrintsIt)
     enabledItemOf("printMenu", "showPrintPreview")->trigger();
     ASSERT_NE(printing.printPreviewWindowController(), nullptr);
     QTest::mouseClick(printing.printPreviewWindowController()->cancelButton(), Qt::LeftButton);
-    QTRY_VERIFY(!printing.printPreviewWindowController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printing.printPreviewWindowController(); }));
     EXPECT_EQ(printJobs, 2);
 }
 

@@ -80,7 +80,7 @@ TEST_F(FormattingActionsTest, ADragOfTheRotationSliderTurnsOnceItRests)
         slider->setValue(angle);
     EXPECT_EQ(box->rotationAngle(), 0);
     EXPECT_EQ(controls(window).rotationAngleTextField->text(), QStringLiteral("45"));
-    QTRY_COMPARE(box->rotationAngle(), 45.0f);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return qFuzzyCompare(box->rotationAngle(), 45.0f); }));
     EXPECT_TRUE(window.document()->isDocumentEdited());
 
     // Unticking "Apply Rotation" straightens every selected object.

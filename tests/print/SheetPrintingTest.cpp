@@ -124,7 +124,7 @@ TEST_F(WindowPrintingTest, TheSpotChooserMarksSpotsAndPrintsOnlyThose)
 
     QTest::mouseClick(buttons.at(0), Qt::LeftButton);
     QTest::mouseClick(chooser->printButton(), Qt::LeftButton);
-    QTRY_VERIFY(!printing.fontOrnamentWindowController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printing.fontOrnamentWindowController(); }));
     ASSERT_EQ(printJobs, 1);
     EXPECT_EQ(printing.printView().imageViewCount(), 1);
     EXPECT_EQ(printing.printView().imageViews().first().frame.topLeft(), QPointF(0, 0));
@@ -469,7 +469,7 @@ TEST_F(WindowPrintingTest, BusinessCardsAskForASingleCardOrAFullSheet)
     printing.printBusinessCard();
     ASSERT_NE(printing.fontOrnamentWindowController(), nullptr);
     QTest::mouseClick(printing.fontOrnamentWindowController()->cancelButton(), Qt::LeftButton);
-    QTRY_VERIFY(!printing.fontOrnamentWindowController());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !printing.fontOrnamentWindowController(); }));
 
     alerts.answer(QStringLiteral("Print Full Sheet"));
     compose(printing, &WindowPrinting::printBusinessCard);
@@ -511,7 +511,7 @@ TEST_F(WindowPrintingTest, ThePreviewsPrintIsTheSheetThePrintGives)
         printing.showPrintPreview();
         ASSERT_NE(printing.printPreviewWindowController(), nullptr);
         QTest::mouseClick(printing.printPreviewWindowController()->printPreviewButton(), Qt::LeftButton);
-        QTRY_VERIFY(!printing.printPreviewWindowController());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !printing.printPreviewWindowController(); }));
         const auto previewed = readPdf(printedPath());
         ASSERT_TRUE(previewed);
 

@@ -191,9 +191,9 @@ TEST_F(WebPreviewTest, AFormPageWarnsInBothWindows)
     document.setPageName(QStringLiteral("contact"));
     document.setPageFileExtension(QStringLiteral("php"));
     document.showWebPreview();
-    QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().size() == 1, kLoadTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts.messages().size() == 1; }, kLoadTimeout));
     document.showMobileWebPreview();
-    QTRY_VERIFY_WITH_TIMEOUT(alerts.messages().size() == 2, kLoadTimeout);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alerts.messages().size() == 2; }, kLoadTimeout));
     for (const auto& record : alerts.records()) {
         EXPECT_EQ(record.message, QStringLiteral("Web Forms Do Not Show In Preview"));
         EXPECT_EQ(

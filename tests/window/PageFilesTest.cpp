@@ -215,7 +215,7 @@ protected:
     {
         panels.choose({folder});
         window.exportAllFileTo();
-        QTRY_VERIFY_WITH_TIMEOUT(!window.isExporting(), 20000);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isExporting(); }, 20000));
         QCoreApplication::processEvents();
     }
 };
