@@ -10,7 +10,36 @@
 
 RefusedClose::~RefusedClose()
 {
+    stopWatching();
     askAgain();
+}
+
+void RefusedClose::watch(QWidget* window, std::function<void()> stop)
+{
+    stopWatching();
+    m_watched = window;
+    m_stop = std::move(stop);
+    if (m_watched)
+        m_watched->installEventFilter(this);
+}
+
+void RefusedClose::stopWatching()
+{
+    if (m_watched)
+        m_watched->removeEventFilter(this);
+    m_watched = nullptr;
+    m_stop = nullptr;
+}
+
+bool RefusedClose::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::Close || !m_watched || watched != m_watched)
+        return QObject::eventFilter(watched, event);
+    event->ignore();
+    refuse(*m_watched);
+    if (m_stop)
+        m_stop();
+    return true;
 }
 
 void RefusedClose::refuse(QWidget& window)
@@ -19,15 +48,6 @@ void RefusedClose::refuse(QWidget& window)
         m_quit = true;
     else if (!m_windows.contains(&window))
         m_windows.append(&window);
-}
-
-bool RefusedClose::refuseClose(QWidget* window, const QObject& watched, QEvent& event)
-{
-    if (event.type() != QEvent::Close || !window || &watched != window)
-        return false;
-    event.ignore();
-    refuse(*window);
-    return true;
 }
 
 void RefusedClose::askAgain()

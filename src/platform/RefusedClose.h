@@ -1,31 +1,37 @@
 #pragma once
 
 #include <QList>
+#include <QObject>
 #include <QPointer>
 
-class QEvent;
-class QObject;
+#include <functional>
+
 class QWidget;
 
 // Closes refused while work went on under the windows, the program's quit among them: the work stops as by
 // its Cancel, and once it has told its end the closes are asked again, so that the user need not ask twice.
 // What was not asked again by then is asked as the owner goes.
-class RefusedClose {
+class RefusedClose : public QObject {
 public:
     RefusedClose() = default;
-    ~RefusedClose();
+    ~RefusedClose() override;
     RefusedClose(const RefusedClose&) = delete;
     RefusedClose& operator=(const RefusedClose&) = delete;
 
+    // From now until stopWatching, a close of the window is refused and noted, and `stop` stops the work.
+    void watch(QWidget* window, std::function<void()> stop);
+    void stopWatching();
     // Notes the refused close of the window, or the quit when the program was quitting.
     void refuse(QWidget& window);
-    // Refuses and notes the close `event` asks of `window`, when it is one; answers whether it was, so that
-    // the caller stops its work.
-    bool refuseClose(QWidget* window, const QObject& watched, QEvent& event);
     // Asks the quit, or the windows' closes, again once the events in hand are through; then forgets them.
     void askAgain();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    QPointer<QWidget> m_watched;
+    std::function<void()> m_stop;
     bool m_quit = false;
     QList<QPointer<QWidget>> m_windows;
 };

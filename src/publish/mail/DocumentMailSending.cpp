@@ -20,7 +20,6 @@
 #include "publish/upload/DocumentUpload.h"
 #include "window/SKTWindowController.h"
 
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,8 +94,7 @@ DocumentMailSending::DocumentMailSending(SKTDocument& document, DocumentUpload& 
 DocumentMailSending::~DocumentMailSending()
 {
     NotificationCenter::defaultCenter().removeObserver(this);
-    if (m_watchedWindow)
-        m_watchedWindow->removeEventFilter(this);
+    m_refusedClose.stopWatching();
     // A running send is stopped before the windows its result would reach go.
     m_job.reset();
     delete m_connectionLogController;
@@ -332,9 +330,7 @@ void DocumentMailSending::startSend(const QString& pagePath)
         m_reviewMailDataWindowController->sendButton()->setEnabled(false);
     if (!m_job->start(pagePath, subject, m_mailLists))
         return;
-    m_watchedWindow = window();
-    if (m_watchedWindow)
-        m_watchedWindow->installEventFilter(this);
+    m_refusedClose.watch(window(), [this] { stopSend(); });
     if (ProgressIndicatorWindowController* progress = m_upload.progressIndicatorWindowController()) {
         QPushButton* cancel = progress->cancelButton();
         connect(cancel, &QPushButton::clicked, this, &DocumentMailSending::stopSend, Qt::UniqueConnection);
@@ -351,15 +347,6 @@ void DocumentMailSending::showSendProgress(int recipientsAccepted, int recipient
                           kRecipientsAccepted.arg(recipientsAccepted).arg(recipientsTotal));
 }
 
-bool DocumentMailSending::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::Close || !m_job || !isSending() ||
-        !m_refusedClose.refuseClose(m_watchedWindow, *watched, *event))
-        return QObject::eventFilter(watched, event);
-    stopSend();
-    return true;
-}
-
 void DocumentMailSending::stopSend()
 {
     if (!isSending())
@@ -373,8 +360,7 @@ void DocumentMailSending::stopSend()
 
 void DocumentMailSending::sendEnded(bool sent, const QString& details)
 {
-    if (m_watchedWindow)
-        m_watchedWindow->removeEventFilter(this);
+    m_refusedClose.stopWatching();
     m_document.setSendMailResults(details);
     if (m_reviewMailDataWindowController)
         m_reviewMailDataWindowController->sendButton()->setEnabled(true);

@@ -68,11 +68,6 @@ public Q_SLOTS:
     void showSendMailWindow() { showRecipientSettings(); }
     void showRecipientSettings();
 
-protected:
-    // The document's window closed while the mail goes, also as the program quits, stops the send as Cancel
-    // does: whether anyone gets the message is told, and the close is asked again after.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QWidget* window() const;
     // After the page was written for the mail: false, with the "Nothing to Send" alert, when it shows no
@@ -96,8 +91,8 @@ private:
     QPointer<MailRecipientWindowController> m_recipientController;
     QPointer<ReviewMailDataWindowController> m_reviewMailDataWindowController;
     QPointer<ConnectionLogWindowController> m_connectionLogController;
-    // The window watched for a close while the mail goes.
-    QPointer<QWidget> m_watchedWindow;
+    // The document's window closed while the mail goes, also as the program quits, stops the send as Cancel
+    // does: whether anyone gets the message is told, and the close is asked again after.
     RefusedClose m_refusedClose;
     RecipientLists m_mailLists;
     QString m_smtpFromAddress;

@@ -16,7 +16,6 @@
 #include "window/SKTWindowController.h"
 #include "window/pagelist/PageList.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -52,8 +51,7 @@ DocumentUpload::DocumentUpload(SKTDocument& document) : m_document(document) {}
 
 DocumentUpload::~DocumentUpload()
 {
-    if (m_watchedWindow)
-        m_watchedWindow->removeEventFilter(this);
+    m_refusedClose.stopWatching();
 }
 
 void DocumentUpload::setMailStep(MailStep step)
@@ -81,19 +79,8 @@ bool DocumentUpload::startUpload()
     connect(cancel, &QPushButton::clicked, this, &DocumentUpload::cancelUpload);
     cancel->setEnabled(true);
     cancel->show();
-    m_watchedWindow = m_document.documentWindow();
-    if (m_watchedWindow)
-        m_watchedWindow->installEventFilter(this);
+    m_refusedClose.watch(m_document.documentWindow(), [this] { cancelUpload(); });
     m_job->start();
-    return true;
-}
-
-bool DocumentUpload::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::Close || !m_job || m_resultShown ||
-        !m_refusedClose.refuseClose(m_watchedWindow, *watched, *event))
-        return QObject::eventFilter(watched, event);
-    cancelUpload();
     return true;
 }
 
@@ -269,8 +256,7 @@ void DocumentUpload::updateProgressBar()
 void DocumentUpload::endJob()
 {
     m_resultShown = true;
-    if (m_watchedWindow)
-        m_watchedWindow->removeEventFilter(this);
+    m_refusedClose.stopWatching();
     if (m_progress) {
         m_progress->cancelButton()->disconnect(this);
         m_progress->cancelButton()->hide();

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -82,11 +81,6 @@ public:
     // One linked text box per uploaded file on the page, 50 points apart from (100, 100).
     void generateLinksToUploadedDocuments();
 
-protected:
-    // The document's window closed while the files go, also as the program quits, stops the transfer as
-    // Cancel does: what reached the server is told, and the close is asked again after.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // The engine's report, handed over from the worker.
     void UploadUpdate(bool uploadResult, const QString& uploadDetails, int fileCounter);
@@ -118,8 +112,8 @@ private:
     bool m_preparationCancelled = false;
     std::unique_ptr<ProgressIndicatorWindowController> m_progress;
     std::unique_ptr<ConnectionLogWindowController> m_connectionLog;
-    // The window watched for a close while the files go.
-    QPointer<QWidget> m_watchedWindow;
+    // The document's window closed while the files go, also as the program quits, stops the transfer as
+    // Cancel does: what reached the server is told, and the close is asked again after.
     RefusedClose m_refusedClose;
     std::unique_ptr<PreparationTurns> m_preparation;
     std::shared_ptr<void> m_websiteFolderHold;

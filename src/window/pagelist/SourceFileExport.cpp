@@ -15,7 +15,6 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -146,17 +145,8 @@ void SourceFileExport::moveFilesToExportedLocation(const SourceExportJob& job,
                     showExportCompleteAlert(destination, result->problems);
                 m_refusedClose.askAgain();
             });
-    m_window.installEventFilter(this);
+    m_refusedClose.watch(&m_window, [progress = m_progress] { progress->requestStop(); });
     m_exportThread->start();
-}
-
-bool SourceFileExport::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::Close || !m_exportThread ||
-        !m_refusedClose.refuseClose(&m_window, *watched, *event))
-        return QObject::eventFilter(watched, event);
-    m_progress->requestStop();
-    return true;
 }
 
 void SourceFileExport::endSourceExport()
@@ -164,7 +154,7 @@ void SourceFileExport::endSourceExport()
     if (!m_exportThread)
         return;
     disconnect(m_exportThread, nullptr, this, nullptr);
-    m_window.removeEventFilter(this);
+    m_refusedClose.stopWatching();
     // A window that closes, or a product that quits, does not wait for the pages still to come.
     m_progress->requestStop();
     m_exportThread->wait();

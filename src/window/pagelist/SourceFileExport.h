@@ -37,11 +37,6 @@ public:
     // An export still copying stops after the page it writes; its end is not shown any more.
     void endSourceExport();
 
-protected:
-    // The window closed while the files are copied, also as the program quits, stops the export as Cancel
-    // does: the pages exported are told, and the close is asked again after.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // How many of the pages were written whole before the user stopped, and where.
     void showExportStoppedAlert(const QString& destination, const SourceExportResult& result, int total);
@@ -52,5 +47,7 @@ private:
     const std::function<void()> m_loopThroughPages;
     QThread* m_exportThread = nullptr;
     std::shared_ptr<JobProgress> m_progress;
+    // The window closed while the files are copied, also as the program quits, stops the export as Cancel
+    // does: the pages exported are told, and the close is asked again after.
     RefusedClose m_refusedClose;
 };
