@@ -8,7 +8,6 @@
 #include "model/records/myTextView.h"
 
 #include "platform/Alert.h"
-#include "platform/QuitKey.h"
 #include "profile/services/LevelIndicator.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/log/ConnectionLogWindowController.h"
@@ -17,6 +16,7 @@
 #include "publish/mail/MailingLists.h"
 #include "publish/mail/ReviewMailDataWindowController.h"
 #include "publish/upload/DocumentUpload.h"
+#include "support/CloseUnderWork.h"
 #include "support/WaitUntil.h"
 
 #include <QApplication>
@@ -686,10 +686,9 @@ TEST_F(MailSendingTest, TheKeysStopASendFromItsProgressWindow)
 // again.
 TEST_F(MailSendingTest, ClosingOrQuittingDuringASendStopsItTellsWhatWasSentAndThenCloses)
 {
-    int quits = 0;
-    QuitKey::setQuitter([&quits] { ++quits; });
-    for (const bool quitting : {false, true}) {
-        SCOPED_TRACE(quitting ? "quit" : "close box");
+    CloseUnderWork ways;
+    for (const bool quitting : CloseUnderWork::kQuitting) {
+        SCOPED_TRACE(CloseUnderWork::name(quitting));
         alerts.clear();
         SmtpTestServer server(slowServer());
         SKTDocument& document = newDocument();
@@ -698,27 +697,13 @@ TEST_F(MailSendingTest, ClosingOrQuittingDuringASendStopsItTellsWhatWasSentAndTh
         ProgressIndicatorWindowController* progress = startLongSend(document, server);
         ASSERT_NE(progress, nullptr);
         ASSERT_TRUE(waitUntil([&] { return progress->levelIndicator()->doubleValue() >= 2; }));
-        if (quitting) {
-            // As the program quits: every window is asked to close.
-            const QuitKey::Underway underway;
-            QApplication::closeAllWindows();
-        } else {
-            window(document).close();
-        }
-        EXPECT_TRUE(window(document).isVisible());
+        CloseUnderWork::close(window(document), quitting);
         ASSERT_TRUE(waitUntil([&] { return !alerts.records().isEmpty(); }, 5000));
         EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Sending Stopped")});
         EXPECT_TRUE(server.messages(0).isEmpty());
         EXPECT_FALSE(sending(document).isSending());
-        if (quitting) {
-            EXPECT_TRUE(waitUntil([&quits] { return quits == 1; }, 5000));
-            window(document).close();
-        } else {
-            EXPECT_EQ(quits, 0);
-        }
-        EXPECT_TRUE(waitUntil([&] { return !window(document).isVisible(); }, 5000));
+        ways.expectAskedAgain(&window(document), quitting);
     }
-    QuitKey::setQuitter({});
 }
 
 TEST_F(MailSendingTest, TheSheetShowsTheStoredDefaultsAndSavesThemUnderOneSubjectKey)

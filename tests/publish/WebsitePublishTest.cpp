@@ -1,17 +1,16 @@
 #include "window/WebsiteTestSupport.h"
 
-#include "platform/QuitKey.h"
 #include "profile/services/LevelIndicator.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/PagePublishing.h"
 #include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
+#include "support/CloseUnderWork.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
 #include "support/StoredFtpAccount.h"
 #include "support/WaitUntil.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -395,13 +394,12 @@ TEST_F(LongWebsitePublishTest, EscapeWhileThePagesArePreparedSendsNothing)
 // far it came, and then the close, or the quit, is asked again.
 TEST_F(LongWebsitePublishTest, ClosingOrQuittingWhileThePagesArePreparedStopsAndThenCloses)
 {
-    int quits = 0;
-    QuitKey::setQuitter([&quits] { ++quits; });
-    for (const bool quitting : {false, true}) {
-        SCOPED_TRACE(quitting ? "quit" : "close box");
+    CloseUnderWork ways;
+    for (const bool quitting : CloseUnderWork::kQuitting) {
+        SCOPED_TRACE(CloseUnderWork::name(quitting));
         alerts.clear();
         SKTWindowController& window = openWebsite();
-        const QPointer<SKTWindowController> shownWindow = &window;
+        const QPointer<QWidget> shownWindow = &window;
         QTimer watching;
         QObject::connect(&watching, &QTimer::timeout, &window, [&] {
             ProgressIndicatorWindowController* shown = upload(window).progressIndicatorWindowController();
@@ -410,14 +408,7 @@ TEST_F(LongWebsitePublishTest, ClosingOrQuittingWhileThePagesArePreparedStopsAnd
                     QStringLiteral("Preparing pages: 2 of %1").arg(kPages))
                 return;
             watching.stop();
-            if (quitting) {
-                // As the program quits: every window is asked to close.
-                const QuitKey::Underway underway;
-                QApplication::closeAllWindows();
-            } else {
-                window.close();
-            }
-            EXPECT_TRUE(window.isVisible());
+            CloseUnderWork::close(window, quitting);
         });
         watching.start(0);
         alerts.answer(kProceed);
@@ -429,16 +420,8 @@ TEST_F(LongWebsitePublishTest, ClosingOrQuittingWhileThePagesArePreparedStopsAnd
             QStringLiteral("The publish was cancelled while the pages were prepared")))
             << alerts.records().last().informative.toStdString();
         EXPECT_TRUE(QDir(slow.home()).isEmpty());
-        if (quitting) {
-            EXPECT_TRUE(waitUntil([&quits] { return quits == 1; }, 5000));
-            ASSERT_TRUE(shownWindow);
-            shownWindow->close();
-        } else {
-            EXPECT_EQ(quits, 0);
-        }
-        EXPECT_TRUE(waitUntil([&] { return !shownWindow || !shownWindow->isVisible(); }, 5000));
+        ways.expectAskedAgain(shownWindow, quitting);
     }
-    QuitKey::setQuitter({});
 }
 
 // Cancel while the files go, by the mouse or by Escape: the transfer stops, and the alert names the pages
@@ -507,45 +490,29 @@ TEST_F(LongWebsitePublishTest, CancelWhileTheFilesGoTellsWhichPagesReachedTheSer
 // Cancel, the user is told what reached the server, and then the close, or the quit, is asked again.
 TEST_F(LongWebsitePublishTest, ClosingOrQuittingWhileTheFilesGoTellsWhatReachedTheServerAndThenCloses)
 {
-    int quits = 0;
-    QuitKey::setQuitter([&quits] { ++quits; });
-    for (const bool quitting : {false, true}) {
-        SCOPED_TRACE(quitting ? "quit" : "close box");
+    CloseUnderWork ways;
+    for (const bool quitting : CloseUnderWork::kQuitting) {
+        SCOPED_TRACE(CloseUnderWork::name(quitting));
         QDir(slow.home()).removeRecursively();
         QDir().mkpath(slow.home());
         alerts.clear();
         SKTWindowController& window = openWebsite();
-        const QPointer<SKTWindowController> shownWindow = &window;
+        const QPointer<QWidget> shownWindow = &window;
         addPhotos(window);
         ASSERT_FALSE(HasFatalFailure());
         alerts.answer(kProceed);
         publish(window).publishWebsiteWithImages();
         ASSERT_TRUE(upload(window).isUploading());
         ASSERT_TRUE(waitUntil([&] { return window.document()->uploadCounter() >= 3; }, 60000));
-        if (quitting) {
-            // As the program quits: every window is asked to close.
-            const QuitKey::Underway underway;
-            QApplication::closeAllWindows();
-        } else {
-            window.close();
-        }
-        EXPECT_TRUE(window.isVisible());
+        CloseUnderWork::close(window, quitting);
         // The window goes once the user has been told, and its page with it.
         ASSERT_TRUE(waitUntil([&] { return alerts.messages().size() == 2; }, 60000));
         EXPECT_EQ(alerts.messages(),
                   (QStringList{QStringLiteral("Confirm Upload"), QStringLiteral("Upload Cancelled")}));
         EXPECT_TRUE(alerts.records().last().informative.startsWith(QStringLiteral("The upload was stopped after")))
             << alerts.records().last().informative.toStdString();
-        if (quitting) {
-            EXPECT_TRUE(waitUntil([&quits] { return quits == 1; }, 5000));
-            ASSERT_TRUE(shownWindow);
-            shownWindow->close();
-        } else {
-            EXPECT_EQ(quits, 0);
-        }
-        EXPECT_TRUE(waitUntil([&] { return !shownWindow || !shownWindow->isVisible(); }, 5000));
+        ways.expectAskedAgain(shownWindow, quitting);
     }
-    QuitKey::setQuitter({});
 }
 
 TEST_F(WebsitePublishTest, TheWebsiteItemsFollowThePageList)
