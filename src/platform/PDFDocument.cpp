@@ -7,6 +7,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -51,26 +55,81 @@ QByteArray pointText(double value)
 // page's media box is written again with the page's own size: the same top, the bottom moved by the
 // fraction, so nothing drawn moves. The new box is padded with blanks to the old one's length, which keeps
 // every byte offset of the file as the writer recorded it.
-void keepFractionalSizes(QByteArray& data, const QList<PDFPage>& pages)
+void keepFractionalSizes(char* data, qsizetype size, const QList<QSizeF>& pages)
 {
-    static const QByteArray kBoxStart = QByteArrayLiteral("/MediaBox [");
+    static const QByteArrayView kBoxStart("/MediaBox [");
+    const QByteArrayView written(data, size);
     qsizetype at = 0;
-    for (const PDFPage& page : pages) {
-        at = data.indexOf(kBoxStart, at);
+    for (const QSizeF& page : pages) {
+        at = written.indexOf(kBoxStart, at);
         if (at < 0)
             return;
         const qsizetype from = at + kBoxStart.size();
-        const qsizetype to = data.indexOf(']', from);
+        const qsizetype to = written.indexOf(']', from);
         if (to < 0)
             return;
-        const double top = qRound(page.size.height());
-        QByteArray box = "0 " + pointText(top - page.size.height()) + ' ' + pointText(page.size.width()) +
-                         ' ' + pointText(top);
+        const double top = qRound(page.height());
+        const QByteArray box =
+            "0 " + pointText(top - page.height()) + ' ' + pointText(page.width()) + ' ' + pointText(top);
         if (box.size() <= to - from)
-            data.replace(from, to - from, box.leftJustified(to - from, ' '));
+            std::memcpy(data + from, box.leftJustified(to - from, ' ').constData(), size_t(to - from));
         at = to;
     }
 }
+
+// Pages drawn one after another into a PDF writer over a device, one device unit a point.
+class PageWriting {
+public:
+    PageWriting(QIODevice* device, bool reduceSize)
+        : m_writer(device)
+        , m_reduceSize(reduceSize)
+    {
+        m_writer.setResolution(static_cast<int>(kPointsPerInch));
+        m_writer.setCreator(QStringLiteral("Velk"));
+    }
+
+    void addPage(const PDFPage& page)
+    {
+        // The layout of a page is set before the page begins.
+        m_writer.setPageLayout(QPageLayout(pageSizeOf(page), QPageLayout::Portrait, QMarginsF()));
+        if (m_sizes.isEmpty()) {
+            m_painter.begin(&m_writer);
+            m_painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        } else {
+            m_writer.newPage();
+        }
+        m_sizes.append(page.size);
+        // Pictures of one stored data are drawn from one image, which the writer stores once; the images read
+        // go with their page.
+        QHash<const char*, QImage> read;
+        for (const PlacedPicture& picture : page.pictures) {
+            if (m_reduceSize) {
+                m_painter.drawImage(picture.frame, reducedPicture(picture));
+            } else if (picture.image.isNull() && !picture.imageData.isEmpty()) {
+                auto found = read.find(picture.imageData.constData());
+                if (found == read.end())
+                    found = read.insert(picture.imageData.constData(), picture.picture());
+                m_painter.drawImage(picture.frame, *found);
+            } else {
+                m_painter.drawImage(picture.frame, picture.image);
+            }
+        }
+    }
+
+    // Ends the document; the sizes of its pages, in order.
+    QList<QSizeF> end()
+    {
+        if (m_painter.isActive())
+            m_painter.end();
+        return m_sizes;
+    }
+
+private:
+    QPdfWriter m_writer;
+    QPainter m_painter;
+    bool m_reduceSize;
+    QList<QSizeF> m_sizes;
+};
 
 } // namespace
 
@@ -92,37 +151,11 @@ QByteArray PDFDocument::dataRepresentation(bool reduceSize) const
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    // One device unit is one point, so frames go onto the page as they are.
-    writer.setResolution(static_cast<int>(kPointsPerInch));
-    writer.setPageLayout(QPageLayout(pageSizeOf(m_pages.first()), QPageLayout::Portrait, QMarginsF()));
-    writer.setCreator(QStringLiteral("Velk"));
-    QPainter painter(&writer);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (int index = 0; index < pageCount(); ++index) {
-        const PDFPage& page = m_pages.at(index);
-        if (index > 0) {
-            writer.setPageLayout(QPageLayout(pageSizeOf(page), QPageLayout::Portrait, QMarginsF()));
-            writer.newPage();
-        }
-        // Pictures of one stored data are drawn from one image, which the writer stores once; the images read
-        // go with their page.
-        QHash<const char*, QImage> read;
-        for (const PlacedPicture& picture : page.pictures) {
-            if (reduceSize) {
-                painter.drawImage(picture.frame, reducedPicture(picture));
-            } else if (picture.image.isNull() && !picture.imageData.isEmpty()) {
-                auto found = read.find(picture.imageData.constData());
-                if (found == read.end())
-                    found = read.insert(picture.imageData.constData(), picture.picture());
-                painter.drawImage(picture.frame, *found);
-            } else {
-                painter.drawImage(picture.frame, picture.image);
-            }
-        }
-    }
-    painter.end();
-    keepFractionalSizes(data, m_pages);
+    PageWriting writing(&buffer, reduceSize);
+    for (const PDFPage& page : m_pages)
+        writing.addPage(page);
+    const QList<QSizeF> sizes = writing.end();
+    keepFractionalSizes(data.data(), data.size(), sizes);
     return data;
 }
 
@@ -133,4 +166,53 @@ bool PDFDocument::writeToFile(const QString& path, bool reduceSize) const
         return false;
     const QByteArray data = dataRepresentation(reduceSize);
     return file.write(data) == data.size() && file.commit();
+}
+
+struct PdfFileWriter::Writing {
+    QTemporaryFile file;
+    std::unique_ptr<PageWriting> pages;
+};
+
+PdfFileWriter::PdfFileWriter(const QString& path, bool reduceSize)
+    : m_writing(std::make_unique<Writing>())
+    , m_path(path)
+{
+    // Written beside its place under a name of its own, then moved there whole.
+    m_writing->file.setFileTemplate(path + QStringLiteral(".XXXXXX"));
+    if (m_writing->file.open())
+        m_writing->pages = std::make_unique<PageWriting>(&m_writing->file, reduceSize);
+}
+
+PdfFileWriter::~PdfFileWriter() = default;
+
+bool PdfFileWriter::addPage(const PDFPage& page)
+{
+    if (!m_writing || !m_writing->pages)
+        return false;
+    m_writing->pages->addPage(page);
+    return m_writing->file.error() == QFileDevice::NoError;
+}
+
+bool PdfFileWriter::finish()
+{
+    if (!m_writing || !m_writing->pages)
+        return false;
+    const std::unique_ptr<Writing> writing = std::move(m_writing);
+    const QList<QSizeF> sizes = writing->pages->end();
+    QTemporaryFile& file = writing->file;
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        return false;
+    uchar* mapped = file.map(0, file.size());
+    if (!mapped)
+        return false;
+    keepFractionalSizes(reinterpret_cast<char*>(mapped), file.size(), sizes);
+    file.unmap(mapped);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    std::error_code error;
+    std::filesystem::rename(file.fileName().toStdString(), m_path.toStdString(), error);
+    if (error)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }

@@ -7,6 +7,8 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
 // A picture placed on a PDF page, its frame in points from the page's top left.
 struct PlacedPicture {
     QImage image;
@@ -46,4 +48,27 @@ public:
 
 private:
     QList<PDFPage> m_pages;
+};
+
+// A PDF file written a page at a time: each page goes into the file as it is added, so a document of many
+// pages is never held whole. Written as PDFDocument writes it; nothing is left under the path until finish()
+// succeeds.
+class PdfFileWriter {
+public:
+    // `reduceSize` as for PDFDocument::dataRepresentation.
+    PdfFileWriter(const QString& path, bool reduceSize);
+    ~PdfFileWriter();
+    PdfFileWriter(const PdfFileWriter&) = delete;
+    PdfFileWriter& operator=(const PdfFileWriter&) = delete;
+
+    // False when the page could not be written.
+    bool addPage(const PDFPage& page);
+    // Completes the file under its path; false when it could not be written. A writer not finished leaves
+    // nothing behind.
+    bool finish();
+
+private:
+    struct Writing;
+    std::unique_ptr<Writing> m_writing;
+    QString m_path;
 };

@@ -2,11 +2,11 @@
 
 #include "document/facade/SKTDocument.h"
 #include "document/files/PageScreenshots.h"
+#include "print/UnseenPage.h"
 #include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
 #include "window/pages/VelkNSButton.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -41,16 +41,10 @@ LabelSheetJob::Label LabelPictures::drawnPage() const
     return {{}, PageSnapshot::generatePNGAtSize(*m_window.document(), m_needed)};
 }
 
-QImage LabelPictures::drawnUnseen(const QString& pagePath) const
+QImage LabelPictures::drawnUnseen(const QString& pageName) const
 {
-    SKTDocument page;
-    page.makeWindowControllers();
-    page.setOpeningFromWebsiteFlag(true);
-    page.setOpeningWebsiteFolderPath(m_window.openWebsiteFolderTempPath());
-    page.setFileLocation(pagePath);
-    if (!page.opening().refreshDocument().ok())
-        return {};
-    return PageSnapshot::generatePNGAtSize(page, m_needed);
+    const UnseenPage page(m_window, pageName);
+    return page.document() ? PageSnapshot::generatePNGAtSize(*page.document(), m_needed) : QImage();
 }
 
 QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& tiles)
@@ -88,7 +82,7 @@ QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& 
     // then read into a document of their own, in a window never shown, and drawn there.
     if (!m_window.grabVelkButtonWithPageName(shown) || m_window.document()->isDocumentEdited()) {
         for (const auto& [place, page] : toDraw) {
-            const QImage drawn = drawnUnseen(QDir(m_window.openWebsiteFolderPath()).filePath(page));
+            const QImage drawn = drawnUnseen(page);
             if (!drawn.isNull())
                 labels[place] = {{}, drawn};
         }

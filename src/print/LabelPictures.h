@@ -11,8 +11,8 @@ class VelkNSButton;
 
 // The pictures the labels of a sheet are drawn from, each as fine as the sheet prints it: a page's stored
 // picture where it is that fine, else the page drawn now. The page the window shows is always drawn now, so
-// its edits since the last save are on the sheet without it being written. A page made from a template keeps the template's
-// small preview as its stored picture until it is saved again, whichever session made it.
+// its edits since the last save are on the sheet without it being written. A page made from a template keeps
+// the template's small preview as its stored picture until it is saved again, whichever session made it.
 class LabelPictures {
 public:
     // `needed`: the pixels a label's picture should have, before it is turned.
@@ -29,9 +29,9 @@ public:
 
 private:
     bool fineEnough(const QString& picturePath) const;
-    // The page of the file read into a document of its own and drawn in its window, never shown, at the
+    // The page of the project read into a document of its own and drawn in its window, never shown, at the
     // pixels needed; null when it cannot be read.
-    QImage drawnUnseen(const QString& pagePath) const;
+    QImage drawnUnseen(const QString& pageName) const;
 
     SKTWindowController& m_window;
     QSize m_needed;

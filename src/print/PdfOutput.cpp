@@ -12,6 +12,16 @@ QString withPdfExtension(const QString& path)
     return QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".PDF") : path;
 }
 
+QString chooseFile(const QString& suggestedName, QWidget* parent)
+{
+    FilePanelRequest request;
+    request.kind = FilePanelRequest::Save;
+    request.allowedFileTypes = {QStringLiteral("PDF")};
+    request.nameFieldValue = suggestedName;
+    const QString chosen = FilePanel::runSave(request, parent);
+    return chosen.isEmpty() ? QString() : withPdfExtension(chosen);
+}
+
 QString saveThroughPanel(const PDFDocument& document, const QString& suggestedName, bool reduceSize,
                          QWidget* parent)
 {
@@ -19,14 +29,9 @@ QString saveThroughPanel(const PDFDocument& document, const QString& suggestedNa
         PrintAlerts::nothingToExport(parent);
         return {};
     }
-    FilePanelRequest request;
-    request.kind = FilePanelRequest::Save;
-    request.allowedFileTypes = {QStringLiteral("PDF")};
-    request.nameFieldValue = suggestedName;
-    const QString chosen = FilePanel::runSave(request, parent);
-    if (chosen.isEmpty())
+    const QString path = chooseFile(suggestedName, parent);
+    if (path.isNull())
         return {};
-    const QString path = withPdfExtension(chosen);
     if (!document.writeToFile(path, reduceSize)) {
         PrintAlerts::pdfNotWritten(path, parent);
         return {};
@@ -52,6 +57,36 @@ PDFDocument pagesOfImage(const QImage& image, const QList<QRectF>& bands)
         pages.insertPage(pageOfImage(part, band.size()), pages.pageCount());
     }
     return pages;
+}
+
+FileSink::FileSink(const QString& path, bool reduceSize)
+    : m_path(path)
+    , m_writer(std::make_unique<PdfFileWriter>(path, reduceSize))
+{}
+
+bool FileSink::addPage(const PDFPage& page)
+{
+    ++m_pages;
+    return m_writer && m_writer->addPage(page);
+}
+
+bool FileSink::finish(QWidget* parent)
+{
+    // A run stopped before its first page writes no file.
+    if (m_pages == 0) {
+        m_writer.reset();
+        return true;
+    }
+    if (m_writer && m_writer->finish())
+        return true;
+    m_writer.reset();
+    PrintAlerts::pdfNotWritten(m_path, parent);
+    return false;
+}
+
+void FileSink::tellStopped(int made, int total, QWidget* parent) const
+{
+    PrintAlerts::pagesSavedStopped(made, total, m_path, parent);
 }
 
 } // namespace PdfOutput

@@ -88,6 +88,34 @@ void compositionStopped(int made, int planned, bool print, QWidget* parent)
     alert.runModal(parent);
 }
 
+void pagesPrintedStopped(int made, int total, QWidget* parent)
+{
+    Alert alert(
+        QStringLiteral("Printing stopped"),
+        QStringLiteral("%1 of %2 pages were printed before you stopped. Print again to have every page.")
+            .arg(made)
+            .arg(total),
+        {QStringLiteral("OK")});
+    alert.style = Alert::Informational;
+    alert.runModal(parent);
+}
+
+void pagesSavedStopped(int made, int total, const QString& path, QWidget* parent)
+{
+    Alert alert(
+        QStringLiteral("Export stopped"),
+        made > 0 ? QStringLiteral("%1 of %2 pages were saved to\n%3\nbefore you stopped. Export again to "
+                                  "have every page.")
+                       .arg(made)
+                       .arg(total)
+                       .arg(path)
+                 : QStringLiteral("You stopped before the first of %1 pages was made: no file was written.")
+                       .arg(total),
+        {QStringLiteral("OK")});
+    alert.style = Alert::Informational;
+    alert.runModal(parent);
+}
+
 void pdfNotWritten(const QString& path, QWidget* parent)
 {
     Alert::show(QStringLiteral("The PDF file could not be saved"),

@@ -28,6 +28,11 @@ void unreadablePageImages(const QStringList& paths, QWidget* parent);
 // A composition of label sheets the user stopped after `made` of its `planned` sheets: nothing was printed
 // or exported, and the sheets made stay the window's last composed sheets.
 void compositionStopped(int made, int planned, bool print, QWidget* parent);
+// A print of many pages the user stopped after `made` of its `total` pages: those were printed.
+void pagesPrintedStopped(int made, int total, QWidget* parent);
+// A PDF file of many pages the user stopped after `made` of its `total` pages: those were saved to the path,
+// or, with none made, no file was written.
+void pagesSavedStopped(int made, int total, const QString& path, QWidget* parent);
 void pdfNotWritten(const QString& path, QWidget* parent);
 void nothingToExport(QWidget* parent);
 // The preview or the direct print of the last composed sheet before any sheet was composed.

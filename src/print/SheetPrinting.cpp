@@ -1,10 +1,11 @@
 #include "print/SheetPrinting.h"
 
 #include "platform/PDFDocument.h"
-#include "platform/PdfImageRep.h"
 #include "print/PaperSizes.h"
+#include "print/PrintAlerts.h"
 #include "print/PrintPanel.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPrinter>
 
@@ -74,47 +75,68 @@ std::unique_ptr<QPrinter> choosePrinter(const Settings& settings, QWidget* paren
     return printer;
 }
 
-bool printDocument(const PDFDocument& document, const Settings& settings, QWidget* parent)
+PagePrinter::PagePrinter(std::unique_ptr<QPrinter> printer, const Settings& settings)
+    : m_printer(std::move(printer))
+    , m_settings(settings)
+{}
+
+PagePrinter::~PagePrinter()
 {
-    // Nothing to print asks nothing.
-    if (document.pageCount() == 0)
-        return false;
-    const std::unique_ptr<QPrinter> printer = choosePrinter(settings, parent);
-    return printer && printOn(*printer, document, settings);
+    if (m_painter && m_painter->isActive())
+        m_printer->abort();
 }
 
-bool printOn(QPrinter& printer, const PDFDocument& document, const Settings& settings)
+bool PagePrinter::addPage(const PDFPage& page)
 {
-    const std::unique_ptr<PdfImageRep> pages = PdfImageRep::imageRepWithData(document.dataRepresentation());
-    if (!pages)
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(m_printer.get()))
+            return false;
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    } else if (!m_printer->newPage()) {
         return false;
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const double dotsPerPoint = printer.resolution() / kPointsPerInch;
-    for (int index = 0; index < pages->pageCount(); ++index) {
-        if (index > 0)
-            printer.newPage();
-        pages->setCurrentPage(index);
-        const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
-        const Placement placement = placePage(pages->pageSize(), paper, dotsPerPoint, settings);
-        const double drawnScale =
-            placement.target.width() /
-            ((placement.turned ? pages->pageSize().height() : pages->pageSize().width()) * dotsPerPoint);
-        const QImage image =
-            pages->imageAt(qMin<double>(printer.resolution(), kMostDotsPerInch) * drawnScale);
-        painter.save();
-        if (placement.turned) {
-            painter.translate(placement.target.center());
-            painter.rotate(90);
-            const QSizeF upright = placement.target.size().transposed();
-            painter.drawImage(QRectF(QPointF(-upright.width() / 2, -upright.height() / 2), upright), image);
-        } else {
-            painter.drawImage(placement.target, image);
-        }
-        painter.restore();
     }
-    return painter.end();
+    const double resolution = m_printer->resolution();
+    const double dotsPerPoint = resolution / kPointsPerInch;
+    const QRectF paper = m_printer->pageLayout().fullRectPixels(int(resolution));
+    const Placement placement = placePage(page.size, paper, dotsPerPoint, m_settings);
+    const QSizeF upright = placement.turned ? placement.target.size().transposed() : placement.target.size();
+    const double scale = upright.width() / page.size.width();
+    // No picture goes to the printer finer than it can show on paper.
+    const double mostPixelsPerDot = qMin(1.0, kMostDotsPerInch / resolution);
+    m_painter->save();
+    m_painter->translate(placement.target.center());
+    if (placement.turned)
+        m_painter->rotate(90);
+    m_painter->translate(-upright.width() / 2, -upright.height() / 2);
+    // Pictures of one stored data (a sheet of the same label) are drawn from one image, which the printer
+    // stores once.
+    QHash<QPair<const char*, QSize>, QImage> drawn;
+    for (const PlacedPicture& placed : page.pictures) {
+        const QSize most = (placed.frame.size() * scale * mostPixelsPerDot).toSize().expandedTo(QSize(1, 1));
+        const auto key = qMakePair(placed.imageData.isEmpty() ? nullptr : placed.imageData.constData(), most);
+        auto found = key.first ? drawn.find(key) : drawn.end();
+        if (found == drawn.end()) {
+            QImage picture = placed.picture();
+            if (picture.width() > most.width() || picture.height() > most.height())
+                picture = picture.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            found = drawn.insert(key, picture);
+        }
+        m_painter->drawImage(QRectF(placed.frame.topLeft() * scale, placed.frame.size() * scale), *found);
+    }
+    m_painter->restore();
+    return true;
+}
+
+bool PagePrinter::finish(QWidget*)
+{
+    // No page made, nothing to print.
+    return !m_painter || m_painter->end();
+}
+
+void PagePrinter::tellStopped(int made, int total, QWidget* parent) const
+{
+    PrintAlerts::pagesPrintedStopped(made, total, parent);
 }
 
 } // namespace SheetPrinting

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "print/PageSink.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QString>
 
 #include <memory>
 
-class PDFDocument;
+class QPainter;
 class QPrinter;
 class QWidget;
 
-// Printing a PDF document through the print panel: each page is drawn by the PDF reader at the printer's
-// resolution. Every job starts from a fresh print setting.
+// Printing pages through the print panel: each page's pictures are placed on the paper as the settings say,
+// no finer than the printer shows them. Every job starts from a fresh print setting.
 namespace SheetPrinting {
 
 struct Settings {
@@ -34,9 +36,23 @@ struct Settings {
 // cancelled. A job that takes a while to make its pages asks first, so that the user is not kept waiting for
 // a panel.
 std::unique_ptr<QPrinter> choosePrinter(const Settings& settings, QWidget* parent);
-// Prints the document on a printer the user chose. False when nothing could be printed.
-bool printOn(QPrinter& printer, const PDFDocument& document, const Settings& settings);
-// Both in turn. False when the user cancelled the panel or nothing could be printed.
-bool printDocument(const PDFDocument& document, const Settings& settings, QWidget* parent);
+
+// Pages printed one at a time on a printer the user chose, each placed on the paper as the settings say as
+// soon as it is added. A run stopped prints the pages it made; one let go unfinished asks the printer to
+// cancel.
+class PagePrinter : public PageSink {
+public:
+    PagePrinter(std::unique_ptr<QPrinter> printer, const Settings& settings);
+    ~PagePrinter() override;
+
+    bool addPage(const PDFPage& page) override;
+    bool finish(QWidget* parent) override;
+    void tellStopped(int made, int total, QWidget* parent) const override;
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    Settings m_settings;
+    std::unique_ptr<QPainter> m_painter;
+};
 
 } // namespace SheetPrinting

@@ -10,6 +10,7 @@
 #include "print/PdfOutput.h"
 #include "print/PrintAlerts.h"
 #include "print/SheetOnPaper.h"
+#include "print/UnseenPage.h"
 #include "profile/DataCentre.h"
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintCanvas.h"
@@ -42,6 +43,7 @@ const QStringList kCardSheetTypes = {QStringLiteral("Business Card"), QStringLit
 constexpr double kPrintDotsPerInch = 300;
 constexpr double kPaperPointsPerInch = 72;
 const QString kSheetCount = QStringLiteral("sheet %1 of %2");
+const QString kPageCount = QStringLiteral("page %1 of %2");
 
 bool isBaseTemplate(const VelkNSButton& tile)
 {
@@ -119,9 +121,9 @@ QString WindowPrinting::templateDescription() const
     return entry ? entry->templateDescription() : QString();
 }
 
-QString WindowPrinting::templatePaper() const
+QString WindowPrinting::templatePaper(SKTDocument& page)
 {
-    const auto& entry = document().labelTemplateHelper();
+    const auto& entry = page.labelTemplateHelper();
     if (entry && !entry->paperSize().isEmpty())
         return entry->paperSize();
     // A page that names no template of its own has the product's.
@@ -319,16 +321,21 @@ void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool
     m_printPDFView = result.document;
     if (!result.unreadable.isEmpty())
         PrintAlerts::unreadablePageImages(result.unreadable, &m_window);
-    Q_EMIT compositionFinished();
     if (result.stopped()) {
+        Q_EMIT compositionFinished();
         m_chosenPrinter.reset();
         PrintAlerts::compositionStopped(int(result.sheets.size()), result.sheetsPlanned, print, &m_window);
         return;
     }
-    if (print)
-        printLabelPage();
-    else
+    if (!print) {
+        Q_EMIT compositionFinished();
         exportPDF();
+        return;
+    }
+    printLabelPage();
+    // Sheets printed as a run tell their end when it ends.
+    if (!m_pageRun)
+        Q_EMIT compositionFinished();
 }
 
 SheetPrinting::Settings WindowPrinting::labelSheetSettings() const
@@ -351,13 +358,24 @@ void WindowPrinting::printLabelPage()
 void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Settings& settings)
 {
     DataCentre::hideMainThreadProgressIndicator();
-    const std::unique_ptr<QPrinter> chosen = std::move(m_chosenPrinter);
+    std::unique_ptr<QPrinter> printer = std::move(m_chosenPrinter);
     if (document.pageCount() == 0)
         return;
-    if (chosen)
-        SheetPrinting::printOn(*chosen, document, settings);
-    else
-        SheetPrinting::printDocument(document, settings, &m_window);
+    if (!printer)
+        printer = SheetPrinting::choosePrinter(settings, &m_window);
+    if (!printer)
+        return;
+    auto pages = std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings);
+    // A page goes to the printer at once; more are counted as they go, and the user may stop them.
+    const int count = document.pageCount();
+    if (count == 1) {
+        if (pages->addPage(document.pageAtIndex(0)))
+            pages->finish(&m_window);
+        return;
+    }
+    runPages({count, [count](int index) { return kPageCount.arg(index + 1).arg(count); },
+              [document](int index) { return std::optional<PDFPage>(document.pageAtIndex(index)); }},
+             std::move(pages));
 }
 
 // ---- Cards
@@ -707,71 +725,77 @@ void WindowPrinting::exportPDF()
                                 name.isEmpty() ? kLabelSheetName : name, false, &m_window);
 }
 
-bool WindowPrinting::designedOnPaper() const
+bool WindowPrinting::designedOnPaper()
 {
-    return !templatePaper().isEmpty();
+    return !templatePaper(document()).isEmpty();
 }
 
-PDFPage WindowPrinting::pageOnPaper()
+PDFPage WindowPrinting::pageOnPaper(SKTDocument& page, SKTWindowController& window)
 {
-    const QSizeF size = PageSnapshot::snapshotSize(document());
+    const QSizeF size = PageSnapshot::snapshotSize(page);
     // One canvas point is one point on paper, as the page is printed.
-    const SheetOnPaper::Layout layout = SheetOnPaper::centred(size, 1.0, templatePaper());
-    PDFPage page{layout.paper, {}};
+    const SheetOnPaper::Layout layout = SheetOnPaper::centred(size, 1.0, templatePaper(page));
+    PDFPage onPaper{layout.paper, {}};
     // A page without a picture to show is a blank sheet of its paper.
     if (size.isEmpty())
-        return page;
+        return onPaper;
     const QSizeF placed = size * layout.scale;
     const QSize pixels = (placed * kPrintDotsPerInch / kPaperPointsPerInch).toSize();
-    m_window.deSelectAllObjects();
-    page.pictures.append(
-        {m_window.renderCanvasAtSize(QRectF(QPointF(), size), pixels), QRectF(layout.origin, placed)});
-    return page;
+    window.deSelectAllObjects();
+    onPaper.pictures.append(
+        {window.renderCanvasAtSize(QRectF(QPointF(), size), pixels), QRectF(layout.origin, placed)});
+    return onPaper;
 }
 
-PDFDocument WindowPrinting::renderOpenedPages(PageForm form)
-{
-    DataCentre::showProgressIndicator();
-    // The pages change one after another in this window; the user sees none of them.
-    m_window.setUpdatesEnabled(false);
-    PDFDocument pages;
-    const QList<VelkNSButton*> tiles = m_window.siteIconArray();
-    for (int index = 0; index < tiles.size(); ++index) {
-        VelkNSButton* tile = tiles.at(index);
-        if (!tile)
-            continue;
-        tile->setProperty("tag", index);
-        m_window.launchSelected(tile);
-        if (!isBaseTemplate(*tile))
-            pages.insertPage(renderedPage(form), pages.pageCount());
-        DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
-    }
-    m_window.setUpdatesEnabled(true);
-    DataCentre::updateProgressBar(static_cast<int>(tiles.size()), static_cast<int>(tiles.size()), QString());
-    return pages;
-}
-
-PDFPage WindowPrinting::renderedPage(PageForm form)
+PDFPage WindowPrinting::renderedPage(SKTDocument& page, SKTWindowController& window, PageForm form)
 {
     if (form == PageForm::OnPaper)
-        return pageOnPaper();
-    const QImage image = document().generatePNG(false);
-    return PdfOutput::pageOfImage(image,
-                                  PageSnapshot::sizeOnPaper(document(), image.deviceIndependentSize()));
+        return pageOnPaper(page, window);
+    // The page image, not kept as the page's mail picture: a run of pages keeps none of them.
+    const QImage image = PageSnapshot::generatePNGAtSize(page, {});
+    return PdfOutput::pageOfImage(image, PageSnapshot::sizeOnPaper(page, image.deviceIndependentSize()));
 }
 
-PDFDocument WindowPrinting::pagesFromStoredImages()
+QStringList WindowPrinting::projectPages() const
 {
-    DataCentre::showProgressIndicator();
-    PDFDocument pages;
-    QStringList unreadable;
+    QStringList names;
+    for (const VelkNSButton* tile : m_window.siteIconArray()) {
+        if (tile && !isBaseTemplate(*tile))
+            names.append(tile->pageName());
+    }
+    return names;
+}
+
+PageRun::Pages WindowPrinting::openedPages(const QStringList& names, PageForm form)
+{
+    const auto make = [this, names, form](int index) -> std::optional<PDFPage> {
+        const QString& name = names.at(index);
+        VelkNSButton* tile = m_window.grabVelkButtonWithPageName(name);
+        if (!tile)
+            return std::nullopt;
+        m_window.pageList().unpackPage(*tile);
+        // The page the window shows is drawn as it shows it, edits not saved included; every other page in a
+        // window of its own, so this one keeps showing its page and answering while the pages are made.
+        if (QFileInfo(document().fileLocation()).fileName() == name)
+            return renderedPage(document(), m_window, form);
+        const UnseenPage page(m_window, name);
+        if (!page.document())
+            return std::nullopt;
+        return renderedPage(*page.document(), *page.window(), form);
+    };
+    return {int(names.size()), [names](int index) { return names.value(index); }, make};
+}
+
+PageRun::Pages WindowPrinting::storedPictures(const QStringList& names,
+                                              const std::shared_ptr<QStringList>& unreadable)
+{
     // A stored page image is smaller than its page: on a print sheet it is drawn as wide as the open page
     // is on paper, as every page of such a project shares the open page's sheet.
     const PageCanvasState& canvas = document().canvasState();
     const QSizeF canvasSize(canvas.canvasWidth, canvas.canvasHeight);
     const QSizeF paper = PageSnapshot::sizeOnPaper(document(), canvasSize);
     const bool onSheet = PrintSheetCanvas::sheetDecidesCanvas(document()) && !paper.isEmpty();
-    const auto sizeOf = [&](const QImage& image) {
+    const auto sizeOf = [onSheet, paper](const QImage& image) {
         const QSizeF size = image.deviceIndependentSize();
         if (!onSheet || size.isEmpty())
             return size;
@@ -782,38 +806,68 @@ PDFDocument WindowPrinting::pagesFromStoredImages()
             return paper;
         return QSizeF(paper.width(), paper.width() * aspect);
     };
-    const QList<VelkNSButton*> tiles = m_window.siteIconArray();
-    for (int index = 0; index < tiles.size(); ++index) {
-        const VelkNSButton* tile = tiles.at(index);
-        if (!isBaseTemplate(*tile)) {
-            m_window.pageList().unpackPage(*tile);
-            const QImage image(tile->imagePath());
-            if (image.isNull())
-                unreadable.append(tile->imagePath());
-            else
-                pages.insertPage(PdfOutput::pageOfImage(image, sizeOf(image)), pages.pageCount());
+    const auto make = [this, names, unreadable, sizeOf](int index) -> std::optional<PDFPage> {
+        const VelkNSButton* tile = m_window.grabVelkButtonWithPageName(names.at(index));
+        if (!tile)
+            return std::nullopt;
+        m_window.pageList().unpackPage(*tile);
+        const QImage image(tile->imagePath());
+        if (image.isNull()) {
+            unreadable->append(tile->imagePath());
+            return std::nullopt;
         }
-        DataCentre::updateProgressBar(index, static_cast<int>(tiles.size()), tile->pageName());
+        return PdfOutput::pageOfImage(image, sizeOf(image));
+    };
+    return {int(names.size()), [names](int index) { return names.value(index); }, make};
+}
+
+void WindowPrinting::runPages(PageRun::Pages pages, std::unique_ptr<PageSink> sink)
+{
+    m_pageRun = PageRun::start(m_window, std::move(pages), std::move(sink));
+    connect(m_pageRun, &PageRun::ended, this, [this] {
+        m_pageRun = nullptr;
+        Q_EMIT compositionFinished();
+    });
+}
+
+void WindowPrinting::exportPages(PageRun::Pages pages, const QString& suggestedName, bool reduceSize)
+{
+    if (pages.count == 0) {
+        PrintAlerts::nothingToExport(&m_window);
+        return;
     }
-    DataCentre::updateProgressBar(static_cast<int>(tiles.size()), static_cast<int>(tiles.size()), QString());
-    if (!unreadable.isEmpty())
-        PrintAlerts::unreadablePageImages(unreadable, &m_window);
-    return pages;
+    // The file is chosen before the pages are made: whoever cancels the panel has waited for nothing.
+    const QString path = PdfOutput::chooseFile(suggestedName, &m_window);
+    if (path.isNull())
+        return;
+    runPages(std::move(pages), std::make_unique<PdfOutput::FileSink>(path, reduceSize));
 }
 
 void WindowPrinting::generateTruePDFFile()
 {
-    PdfOutput::saveThroughPanel(renderOpenedPages(PageForm::PageImage), m_window.openWebsiteFolder(), true,
-                                &m_window);
+    if (isComposing())
+        return;
+    exportPages(openedPages(projectPages(), PageForm::PageImage), m_window.openWebsiteFolder(), true);
 }
 
 void WindowPrinting::generateTruePDFFileFast()
 {
-    PdfOutput::saveThroughPanel(pagesFromStoredImages(), m_window.openWebsiteFolder(), true, &m_window);
+    if (isComposing())
+        return;
+    const auto unreadable = std::make_shared<QStringList>();
+    exportPages(storedPictures(projectPages(), unreadable), m_window.openWebsiteFolder(), true);
+    if (m_pageRun) {
+        connect(m_pageRun, &PageRun::ended, this, [this, unreadable] {
+            if (!unreadable->isEmpty())
+                PrintAlerts::unreadablePageImages(*unreadable, &m_window);
+        });
+    }
 }
 
 void WindowPrinting::putTogetherPDFFiles()
 {
+    if (isComposing())
+        return;
     const ProductProfile& profile = DataCentre::profile();
     // A card designer may design on the sheet it chose at launch without marking its pages with their
     // sheet: its pages are cards of that sheet all the same.
@@ -841,18 +895,21 @@ void WindowPrinting::putTogetherPDFFiles()
     // print resolution. Any other page is the page at its own size. Neither comes from the page list's
     // pictures, which are small previews of the page's top left part.
     const PageForm form = designedOnPaper() ? PageForm::OnPaper : PageForm::PageImage;
-    PDFDocument pages;
-    if (m_window.siteIconArray().isEmpty())
-        pages.insertPage(renderedPage(form), 0);
-    else
-        pages = renderOpenedPages(form);
-    PdfOutput::saveThroughPanel(pages, profile.productDisplayName, false, &m_window);
+    if (m_window.siteIconArray().isEmpty()) {
+        PDFDocument page;
+        page.insertPage(renderedPage(document(), m_window, form), 0);
+        PdfOutput::saveThroughPanel(page, profile.productDisplayName, false, &m_window);
+        return;
+    }
+    exportPages(openedPages(projectPages(), form), profile.productDisplayName, false);
 }
 
 void WindowPrinting::printManual()
 {
-    const PDFDocument pages = renderOpenedPages(PageForm::PageImage);
-    if (pages.pageCount() == 0) {
+    if (isComposing())
+        return;
+    const QStringList pages = projectPages();
+    if (pages.isEmpty()) {
         PrintAlerts::noPagesToPrint(&m_window);
         return;
     }
@@ -860,5 +917,10 @@ void WindowPrinting::printManual()
     settings.paperName = paperName();
     settings.fit = SheetPrinting::Settings::Fit::Page;
     settings.autoRotate = true;
-    print(pages, settings);
+    // The printer is chosen before the pages are made, and each page goes to it as it is made.
+    std::unique_ptr<QPrinter> printer = SheetPrinting::choosePrinter(settings, &m_window);
+    if (!printer)
+        return;
+    runPages(openedPages(pages, PageForm::PageImage),
+             std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings));
 }

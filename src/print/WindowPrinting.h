@@ -3,6 +3,7 @@
 #include "platform/PDFDocument.h"
 #include "print/FontOrnamentWindowController.h"
 #include "print/LabelSheetJob.h"
+#include "print/PageRun.h"
 #include "print/PrintPreviewWindowController.h"
 #include "print/PrintRenderingView.h"
 #include "print/SheetPrinting.h"
@@ -47,8 +48,8 @@ public:
     {
         return m_printPreviewWindowController;
     }
-    // Whether a sheet composition runs in the background.
-    bool isComposing() const { return m_composing; }
+    // Whether a sheet composition runs in the background, or a run of pages goes on.
+    bool isComposing() const { return m_composing || m_pageRun; }
 
     // True when the window shows a project folder; otherwise asks to open one and answers false.
     bool isEditorInMultiDocMode();
@@ -91,7 +92,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
-    // A composition ended: the sheets are in printView and printPDFView (or nothing was placed).
+    // A composition ended: the sheets are in printView and printPDFView (or nothing was placed); or a run of
+    // pages told its end.
     void compositionFinished();
 
 private:
@@ -101,7 +103,7 @@ private:
     SheetGrid grid() const;
     int canvasRotation() const;
     // The paper the page's template names, or the product's template when the page names none.
-    QString templatePaper() const;
+    static QString templatePaper(SKTDocument& page);
     QString paperName() const;
     QString templateDescription() const;
     VelkNSButton* currentTile() const;
@@ -153,16 +155,23 @@ private:
     bool hasComposedSheet() const;
 
     // Whether a template names the paper the page is printed on.
-    bool designedOnPaper() const;
+    bool designedOnPaper();
     // The page shown on its template's paper at its own size (smaller where it would not fit), centred,
-    // drawn at print resolution.
-    PDFPage pageOnPaper();
+    // drawn at print resolution by its window.
+    static PDFPage pageOnPaper(SKTDocument& page, SKTWindowController& window);
     // A rendered page as a page of the page image's own size, or on paper.
     enum class PageForm { PageImage, OnPaper };
-    PDFPage renderedPage(PageForm form);
-    // Every page but the base template: opened and rendered in turn, or from its stored page image.
-    PDFDocument renderOpenedPages(PageForm form);
-    PDFDocument pagesFromStoredImages();
+    static PDFPage renderedPage(SKTDocument& page, SKTWindowController& window, PageForm form);
+    // The names of the project's pages but its base template, in page-list order.
+    QStringList projectPages() const;
+    // The pages named, each rendered when its turn comes; or each from its stored page image, the images
+    // that cannot be read noted in `unreadable` and left out.
+    PageRun::Pages openedPages(const QStringList& names, PageForm form);
+    PageRun::Pages storedPictures(const QStringList& names, const std::shared_ptr<QStringList>& unreadable);
+    // The pages made one at a time into the sink, counted in the progress window.
+    void runPages(PageRun::Pages pages, std::unique_ptr<PageSink> sink);
+    // The pages into a PDF file chosen in the save panel, before they are made.
+    void exportPages(PageRun::Pages pages, const QString& suggestedName, bool reduceSize);
     void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
     // A composed label sheet on the page template's paper at full size, centred.
     SheetPrinting::Settings labelSheetSettings() const;
@@ -183,4 +192,6 @@ private:
     std::unique_ptr<QPrinter> m_chosenPrinter;
     // The name the save panel suggests for the sheet being exported, when not "LabelSheet".
     QString m_exportName;
+    // The run of pages going on: a print or a PDF file of many pages.
+    QPointer<PageRun> m_pageRun;
 };

@@ -777,7 +777,10 @@ TEST_F(FormDesignerMenuItemsTest, ThePdfSheetHoldsTheWholeFormPageAtItsSize)
     const QString saved = pathInHome(QStringLiteral("out/form"));
     QDir().mkpath(QFileInfo(saved).path());
     panels.choose({saved});
+    QSignalSpy written(&WindowPrinting::of(window), &WindowPrinting::compositionFinished);
     enabledItem("exportPDFSheetCopyMenuItem", "putTogetherPDFFiles")->trigger();
+    if (WindowPrinting::of(window).isComposing())
+        ASSERT_TRUE(written.wait(180000));
     for (const ScriptedAlerts::Record& alert : alerts.records())
         ADD_FAILURE() << qPrintable(alert.message) << ": " << qPrintable(alert.informative);
     QFile file(saved + QStringLiteral(".PDF"));

@@ -47,7 +47,7 @@ TEST_F(PdfOutputTest, AllPagesButTheBaseTemplateGoIntoOnePdfInPageListOrder)
     WindowPrinting& printing = WindowPrinting::of(window);
 
     panels.choose({saved(QStringLiteral("fast.pdf"))});
-    printing.generateTruePDFFileFast();
+    compose(printing, &WindowPrinting::generateTruePDFFileFast);
     EXPECT_EQ(panels.lastNameFieldValue(), window.openWebsiteFolder());
     EXPECT_EQ(panels.lastAllowedTypes(), QStringList{QStringLiteral("PDF")});
     const auto fast = readPdf(saved(QStringLiteral("fast.pdf")));
@@ -64,7 +64,7 @@ TEST_F(PdfOutputTest, AllPagesButTheBaseTemplateGoIntoOnePdfInPageListOrder)
 
     // Every page opened and rendered in turn.
     panels.choose({saved(QStringLiteral("rendered.pdf"))});
-    printing.generateTruePDFFile();
+    compose(printing, &WindowPrinting::generateTruePDFFile);
     const auto rendered = readPdf(saved(QStringLiteral("rendered.pdf")));
     ASSERT_TRUE(rendered);
     EXPECT_EQ(rendered->numPages(), 3);
@@ -85,7 +85,7 @@ TEST_F(PdfOutputTest, ANameWithoutExtensionGetsPdfAndOneWithAnExtensionKeepsIt)
                                {QStringLiteral("x.pdf"), QStringLiteral("x.pdf")}};
     for (const Case& c : cases) {
         panels.choose({saved(c.chosen)});
-        printing.putTogetherPDFFiles();
+        compose(printing, &WindowPrinting::putTogetherPDFFiles);
         EXPECT_EQ(panels.lastNameFieldValue(), QStringLiteral("Tazmir PDF Author"));
         const auto written = readPdf(saved(c.written));
         ASSERT_TRUE(written) << qPrintable(c.written);
@@ -122,7 +122,7 @@ TEST_F(PdfOutputTest, TheReducedPdfOfPhotosIsSmallerThanThePlainOne)
     panels.choose({saved(QStringLiteral("plain.pdf"))});
     PdfOutput::saveThroughPanel(pages, QStringLiteral("plain"), false, &window);
     panels.choose({saved(QStringLiteral("reduced.pdf"))});
-    printing.generateTruePDFFileFast();
+    compose(printing, &WindowPrinting::generateTruePDFFileFast);
     const qint64 plain = QFileInfo(saved(QStringLiteral("plain.pdf"))).size();
     const qint64 reduced = QFileInfo(saved(QStringLiteral("reduced.pdf"))).size();
     ASSERT_GT(plain, 0);
@@ -141,7 +141,7 @@ TEST_F(PdfOutputTest, AFailedWriteNamesThePathAndAnEmptyListHasNothingToExport)
     WindowPrinting& printing = WindowPrinting::of(window);
     const QString unwritable = saved(QStringLiteral("no such folder/out.pdf"));
     panels.choose({unwritable});
-    printing.putTogetherPDFFiles();
+    compose(printing, &WindowPrinting::putTogetherPDFFiles);
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, QStringLiteral("The PDF file could not be saved"));
     EXPECT_TRUE(alerts.records().first().informative.contains(unwritable));
@@ -223,7 +223,7 @@ TEST_F(PdfOutputTest, TheManualPrintsEveryPageButTheBaseTemplateFittedToThePaper
 {
     SKTWindowController& window = openProject();
     window.paperSizeSegmentedControl()->setSelectedSegment(1);
-    WindowPrinting::of(window).printManual();
+    compose(WindowPrinting::of(window), &WindowPrinting::printManual);
     ASSERT_EQ(printJobs, 1);
     // No template paper: the window's choice, A4.
     EXPECT_NEAR(lastPaperRect.width(), 595, 1);

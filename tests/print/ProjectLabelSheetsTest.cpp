@@ -81,20 +81,30 @@ QStringList placedDesigns(SKTWindowController& window, const PrintRenderingView&
 
 } // namespace
 
-TEST_F(WindowPrintingTest, TheProgressWindowCountsTheSheetsAsTheyAreMade)
+TEST_F(WindowPrintingTest, TheProgressWindowCountsTheSheetsAsTheyAreMadeAndThenAsTheyArePrinted)
 {
     SKTWindowController& window = openThreeDesignsOverTwoSheets();
     WindowPrinting& printing = WindowPrinting::of(window);
+    QStringList told;
+    JobProgress::setObserver([&told](JobProgress&, int done, int total, const QString& text) {
+        told << QStringLiteral("%1/%2 %3").arg(done).arg(total).arg(text);
+    });
     compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
+    JobProgress::setObserver({});
 
     EXPECT_EQ(printing.printPDFView().pageCount(), 2);
-    // The window as the last sheet was begun; it went when the sheets were done.
+    EXPECT_EQ(told, QStringList({QStringLiteral("0/2 sheet 1 of 2"), QStringLiteral("1/2 sheet 2 of 2"),
+                                 QStringLiteral("0/2 page 1 of 2"), QStringLiteral("1/2 page 2 of 2")}));
+    // The window as the last sheet was printed; it went when the sheets were done.
     const ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->progressFileTextField()->text(), QStringLiteral("sheet 2 of 2"));
+    EXPECT_EQ(progress->progressFileTextField()->text(), QStringLiteral("page 2 of 2"));
     EXPECT_EQ(progress->progressStatusTextfield()->text(), QStringLiteral("Please wait: 1/2 completed"));
     EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(printJobs, 1);
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->numPages(), 2);
 }
 
 TEST_F(WindowPrintingTest, TheDesignOfAMergeGoesOnTheSheetsBesideItsCopiesOnlyWhenTheUserSaysSo)

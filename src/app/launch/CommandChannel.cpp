@@ -5,6 +5,7 @@
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "print/PrintPanel.h"
 #include "profile/DataCentre.h"
 #include "window/SKTWindowController.h"
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -49,6 +51,13 @@ CommandChannel::CommandChannel(SKTAppDelegate& delegate, QObject* parent)
     FilePanel::setResponder([this](const FilePanelRequest&) {
         return m_choices.isEmpty() ? QStringList() : QStringList{m_choices.takeFirst()};
     });
+    PrintPanel::setResponder([this](QPrinter& printer) {
+        if (m_printFiles.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(m_printFiles.takeFirst());
+        return true;
+    });
     // Behind the events that show and activate the windows the launch opened.
     QTimer::singleShot(0, this, [] { report(QStringLiteral("ready")); });
 }
@@ -57,6 +66,7 @@ CommandChannel::~CommandChannel()
 {
     Alert::setResponder({});
     FilePanel::setResponder({});
+    PrintPanel::setResponder({});
 }
 
 void CommandChannel::readInput()
@@ -141,6 +151,10 @@ QString CommandChannel::run(const QStringList& command)
     }
     if (name == QLatin1String("choose") && command.size() == 2) {
         m_choices.append(command.at(1));
+        return {};
+    }
+    if (name == QLatin1String("print") && command.size() == 2) {
+        m_printFiles.append(command.at(1));
         return {};
     }
     if (name == QLatin1String("where")) {

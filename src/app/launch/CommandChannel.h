@@ -22,6 +22,8 @@ class SKTWindowController;
 //   stays
 //                             up is reported as "stays <message>" and answered as below, by a click
 //   choose PATH               the next open or save panel chooses PATH (panels nothing chose cancel)
+//   print PATH                the next print panel prints into the PDF file PATH (panels nothing chose
+//                             cancel)
 //   where                     reports "working <this copy's working folder>"
 //
 // Each command is followed by "done <command>" or "error <reason>"; every alert is answered (by its first
@@ -51,6 +53,7 @@ private:
     QByteArray m_pending;
     QStringList m_answers;
     QStringList m_choices;
+    QStringList m_printFiles;
     int m_escapes = 0;
     QMetaObject::Connection m_activation;
     bool m_running = false;

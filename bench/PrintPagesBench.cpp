@@ -1,0 +1,205 @@
+// Prints a document of many pages in "Tazmir PDF Author" as File > Print does, into a PDF file the print
+// panel chooses: the project's pages, each a page of text boxes and a photo-like picture, in a document
+// window. It prints when the first done-of-total was on screen, counted from the command (the window can
+// show it only when the program is back in its event loop, which is what a user waits for), and the
+// process's resident memory before the command, at its peak during it, and once the print is done and its
+// windows are closed.
+//
+//   PrintPagesBench [pages=80]
+#include "BenchPage.h"
+#include "WebsiteWindow.h"
+
+#include "model/SKTImage.h"
+#include "model/SKTText.h"
+#include "platform/Alert.h"
+#include "platform/FreedMemory.h"
+#include "print/PrintPanel.h"
+#include "print/WindowPrinting.h"
+#include "profile/services/ProgressWindow.h"
+#include "window/pages/ProjectFolder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const QString kProduct = QStringLiteral("Tazmir PDF Author");
+// Far above what a print of the pages takes: only there to end a bench whose print never ends.
+constexpr qint64 kMostMilliseconds = 30 * 60 * 1000;
+
+[[noreturn]] void fail(const QString& why)
+{
+    std::fprintf(stderr, "PrintPagesBench: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+// A line of /proc/self/status in megabytes ("VmHWM", the peak resident memory, or "VmRSS").
+double statusMegabytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray prefix = QByteArray(key) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void resetPeakMemory()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+// Runs the event loop for a while, as the application does between commands.
+void settle(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A page of the manual: a heading, paragraphs and a photo, saved into the project folder as `path`.
+bool savePage(const QString& working, const QString& path)
+{
+    SKTDocument page;
+    page.makeWindowControllers();
+    page.setTempSavePathLocal(working);
+    QDir().mkpath(page.tempSavePathLocal());
+    page.setPageFileExtension(QStringLiteral("html"));
+    auto* window = dynamic_cast<SKTWindowController*>(page.windowController());
+    window->addGraphicViewTextBox(QStringLiteral("Chapter"), QString(), -99, QRectF(40, 30, 500, 50));
+    for (int paragraph = 0; paragraph < 6; ++paragraph)
+        window->addGraphicViewTextBox(
+            QStringLiteral("Paragraph %1 of the chapter, a few lines of text that the page holds as a text "
+                           "box of its own, as a manual's pages do.")
+                .arg(paragraph + 1),
+            QString(), -99, QRectF(40, 100 + paragraph * 70, 520, 60));
+    GraphicPropertyDictionary properties = BenchPage::placed(QRectF(40, 540, 520, 347));
+    properties.insert(QStringLiteral("imageName"), QStringLiteral("photo1"));
+    properties.insert(QStringLiteral("imageType"), QStringLiteral("JPG"));
+    auto photo = std::make_shared<SKTImage>();
+    photo->initWithProperties(properties);
+    photo->set_contents(BenchPage::photoLike(3));
+    page.insertGraphics({photo}, IndexSet{0});
+    return page.saveThisPage(path, 0).ok();
+}
+
+// The project folder of `pages` copies of one page, in page order.
+void makeProject(const QString& site, const QString& working, int pages)
+{
+    QDir().mkpath(site);
+    const QString extension = DataCentre::profile().documentExtension;
+    const QString first = QDir(site).filePath(QStringLiteral("page001.") + extension);
+    if (!savePage(working, first))
+        fail(QStringLiteral("the page could not be saved"));
+    QStringList order{QFileInfo(first).fileName()};
+    for (int page = 2; page <= pages; ++page) {
+        order.append(QStringLiteral("page%1.").arg(page, 3, 10, QLatin1Char('0')) + extension);
+        if (!QFile::copy(first, QDir(site).filePath(order.last())))
+            fail(QStringLiteral("the page could not be copied"));
+    }
+    ProjectFolder::writeOrderIndex(site, order);
+}
+
+// Whether the progress window is on screen with a count of done of total.
+bool countShown()
+{
+    static const QRegularExpression count(QStringLiteral("\\d+/\\d+ completed"));
+    const ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+    return progress && progress->isVisible() &&
+           count.match(progress->progressStatusTextfield()->text()).hasMatch();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    FreedMemory::shareOneHeap();
+    const BenchPage::OffscreenPlatform platform;
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const int pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 80;
+    QTemporaryDir work;
+    const QDir folder(work.path());
+    BenchPage::useLabelProductWithWindows(kProduct, folder.filePath(QStringLiteral("working")));
+    Alert::setResponder([](const Alert& alert) {
+        std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
+                     qPrintable(alert.informativeText));
+        return int(Alert::FirstButton);
+    });
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    PrintPanel::setResponder([&printed](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    const QString site = folder.filePath(QStringLiteral("Manual"));
+    makeProject(site, folder.filePath(QStringLiteral("making")), pages);
+
+    SKTDocument document;
+    SKTWindowController& window = BenchPage::websiteWindow(document, site);
+    window.refreshWebsite();
+    settle(1000);
+    FreedMemory::giveBack();
+    const double before = statusMegabytes("VmRSS");
+    const double filesBefore = statusMegabytes("RssFile");
+    resetPeakMemory();
+
+    WindowPrinting& printing = WindowPrinting::of(window);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 firstCount = -1;
+    bool commandReturned = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (firstCount < 0 && countShown())
+            firstCount = clock.elapsed();
+    });
+    watch.start(5);
+    QTimer::singleShot(0, &window, [&] {
+        printing.printManual();
+        commandReturned = true;
+    });
+    while (!(commandReturned && !printing.isComposing() && QFileInfo(printed).size() > 0)) {
+        if (clock.elapsed() > kMostMilliseconds)
+            fail(QStringLiteral("the print did not end"));
+        settle(20);
+    }
+    const qint64 ended = clock.elapsed();
+    watch.stop();
+    DataCentre::dismissProgressIndicator();
+    settle(500);
+    const double peak = statusMegabytes("VmHWM");
+    const double after = statusMegabytes("VmRSS");
+    const double filesAfter = statusMegabytes("RssFile");
+
+    if (firstCount >= 0)
+        std::printf("PrintPagesBench: first count shown after %lld ms\n", qlonglong(firstCount));
+    else
+        std::printf("PrintPagesBench: first count shown after %lld ms (none was on screen while the program "
+                    "answered: this is when it answered again)\n",
+                    qlonglong(ended));
+    std::printf("PrintPagesBench: %d pages printed in %lld ms, %lld bytes of PDF\n", pages, qlonglong(ended),
+                qlonglong(QFileInfo(printed).size()));
+    std::printf("PrintPagesBench: memory before %.0f MB, peak %.0f MB, after %.0f MB (%.2f x before)\n",
+                before, peak, after, after / before);
+    // The printing system's libraries (CUPS and what it loads), mapped by the first print, stay with any
+    // program that printed.
+    std::printf(
+        "PrintPagesBench: of that, files mapped %.1f MB more than before (libraries the print loaded)\n",
+        filesAfter - filesBefore);
+    return 0;
+}
