@@ -1,4 +1,5 @@
 #include "AppTestSupport.h"
+#include "VelkProcess.h"
 #include "support/FileBytes.h"
 
 #include "platform/RunningCopies.h"
@@ -47,96 +48,6 @@ bool holds(const QByteArray& page, const QString& text)
     }
     return false;
 }
-
-// A running copy of the program, driven through its command channel.
-class VelkProcess {
-public:
-    VelkProcess(const QString& product, const QString& errorLog)
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("VELK_TEST_COMMANDS"), QStringLiteral("1"));
-        environment.remove(QStringLiteral("VELK_PRODUCT"));
-        m_process.setProcessEnvironment(environment);
-        // Read by nobody while the program runs, its log must not fill a pipe.
-        m_process.setStandardErrorFile(errorLog);
-        m_process.start(QStringLiteral(VELK_EXECUTABLE), {QStringLiteral("--product"), product});
-    }
-    ~VelkProcess()
-    {
-        if (m_process.state() == QProcess::NotRunning)
-            return;
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(20000))
-            m_process.kill();
-        m_process.waitForFinished();
-    }
-
-    // The next report; empty when the program ended or said nothing for a minute.
-    QString nextLine()
-    {
-        while (!m_process.canReadLine()) {
-            if (!m_process.waitForReadyRead(60000))
-                return {};
-        }
-        const QString line = QString::fromUtf8(m_process.readLine()).chopped(1);
-        if (line.startsWith(QStringLiteral("alert\t")))
-            alerts << line.mid(6);
-        if (line.startsWith(QStringLiteral("stays\t")))
-            stayed << line.mid(6);
-        return line;
-    }
-    // Reads reports up to the first one beginning with the prefix, and answers it; empty when none came.
-    QString waitFor(const QString& prefix)
-    {
-        for (QString line = nextLine(); !line.isEmpty(); line = nextLine()) {
-            if (line.startsWith(prefix))
-                return line;
-        }
-        return {};
-    }
-    // The report that ends the command: "done <command>" or "error <reason>".
-    std::string command(const QStringList& fields)
-    {
-        m_process.write((fields.join(u'\t') + u'\n').toUtf8());
-        for (QString line = nextLine(); !line.isEmpty(); line = nextLine()) {
-            if (line.startsWith(QStringLiteral("done\t")) || line.startsWith(QStringLiteral("error\t")))
-                return line.toStdString();
-        }
-        return {};
-    }
-    // Reports already received, without waiting.
-    void readAvailable()
-    {
-        while (m_process.canReadLine())
-            nextLine();
-    }
-    QString workingFolder()
-    {
-        m_process.write("where\n");
-        const QString line = waitFor(QStringLiteral("working\t"));
-        waitFor(QStringLiteral("done\t"));
-        return line.mid(8);
-    }
-    // Quits as the Quit menu item does; whether the program ended within a minute.
-    bool quitByMenu()
-    {
-        m_process.write("action\tterminate\n");
-        return m_process.waitForFinished(60000);
-    }
-    void killHard()
-    {
-        ::kill(pid_t(m_process.processId()), SIGKILL);
-        m_process.waitForFinished();
-    }
-    bool running() const { return m_process.state() == QProcess::Running; }
-
-    QStringList alerts;
-    QStringList stayed; // the messages of the boxes Escape left up
-
-private:
-    QProcess m_process;
-};
 
 // One website of two pages, open in one copy of a product.
 struct OpenSite {
@@ -585,7 +496,8 @@ TEST_F(RunningProductsTest, ACopyAsksBeforeSavingOverAPageAnotherCopySavedUnderI
     const QString firstsEdit = QStringLiteral("Written by the first");
     first.alerts.clear();
     EXPECT_EQ(first.command({QStringLiteral("text"), firstsEdit}), "done\ttext");
-    EXPECT_EQ(first.command({QStringLiteral("answer"), QStringLiteral("Save Under Old Name")}), "done\tanswer");
+    EXPECT_EQ(first.command({QStringLiteral("answer"), QStringLiteral("Save Under Old Name")}),
+              "done\tanswer");
     EXPECT_EQ(first.command({QStringLiteral("action"), QStringLiteral("saveDocument")}), "done\taction");
     ASSERT_EQ(first.alerts.size(), 1) << first.alerts.join(u'\n').toStdString();
     EXPECT_TRUE(first.alerts.first().startsWith(
