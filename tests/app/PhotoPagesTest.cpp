@@ -14,6 +14,7 @@
 #include "model/SKTImage.h"
 #include "model/SKTTable.h"
 #include "print/PrintPanel.h"
+#include "print/WindowPrinting.h"
 #include "profile/services/FolderScan.h"
 #include "window/SKTWindowController.h"
 #include "window/pagelist/PageList.h"
@@ -30,6 +31,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSemaphore>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
 #include <QThreadPool>
@@ -337,7 +339,11 @@ TEST_F(PhotoPagesTest, EveryPhotoOfABigDayLiesOnItsPageAndIsPrintedAndExported)
         });
         QAction* print = offeredItem(menu, {"fileMenu"}, QStringLiteral("printPageMenuItem"));
         ASSERT_NE(print, nullptr);
+        // A page over several sheets is printed a sheet at a time.
+        QSignalSpy printedAll(&WindowPrinting::of(*window), &WindowPrinting::compositionFinished);
         print->trigger();
+        if (WindowPrinting::of(*window).isComposing())
+            ASSERT_TRUE(printedAll.wait(120000));
         PrintPanel::setResponder({});
         photosIn(printed, dayPage, printedOn);
         printedSheets += pageCount(printed);
