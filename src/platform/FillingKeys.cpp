@@ -15,9 +15,11 @@ FillingKeys::Observer& observer()
     return installed;
 }
 
-bool isQuitKey(const QKeyEvent& key)
+// The ways out: Escape leaves the view (a sheet reading its list is cancelled at once), Ctrl+Q the program.
+bool leaves(const QKeyEvent& key)
 {
-    return key.matches(QKeySequence::Quit);
+    return (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) ||
+           key.matches(QKeySequence::Quit);
 }
 
 } // namespace
@@ -92,7 +94,7 @@ bool FillingKeys::eventFilter(QObject* watched, QEvent* event)
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (!m_holding || isQuitKey(*key) || !aimsAtView(watched))
+    if (!m_holding || leaves(*key) || !aimsAtView(watched))
         return false;
     // Taken here, no shortcut of the window behind acts on it; the press itself comes next.
     if (type == QEvent::ShortcutOverride) {

@@ -14,8 +14,8 @@ class QWidget;
 // view's window, or at the windows in front until it shows (the one the user asked for the view from, a
 // progress window), are held; once the view is filled they reach the control that has its window's keyboard,
 // in the order typed. None acts on a half-filled view or on the window behind it, and none is dropped.
-// Ctrl+Q is never held: the program quits as from anywhere. A view closed before it is filled takes the keys
-// held for it along, and holds no more.
+// The ways out are never held: Escape leaves the view at once, Ctrl+Q the program. A view closed before it is
+// filled takes the keys held for it along, and holds no more.
 class FillingKeys : public QObject {
 public:
     // `before`: the windows in front until the view shows, which the user may be typing at meanwhile.

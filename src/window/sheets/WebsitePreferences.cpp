@@ -128,6 +128,9 @@ void WebsitePreferences::showWebsitePreferences()
     sheet.open();
     FillingKeys keys(sheet, {&m_window});
     m_pageList.refreshWebsite();
+    // Escape may have closed it meanwhile.
+    if (!sheet.isVisible())
+        return;
     sheet.setSiteIconArray(m_pageList.siteIconArray());
     // A missing favicon leaves the view as it was; one that cannot be read is told.
     const QString favicon =
