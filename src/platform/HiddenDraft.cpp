@@ -148,3 +148,12 @@ void HiddenDraft::removeAbandoned(const QString& folder, const std::function<boo
         ::close(descriptor);
     }
 }
+
+void HiddenDraft::removeAbandonedOf(const QString& targetPath)
+{
+    if (targetPath.isEmpty())
+        return;
+    const QFileInfo target(targetPath);
+    removeAbandoned(target.absolutePath(),
+                    [name = target.fileName()](const QString& other) { return other == name; });
+}

@@ -3,6 +3,7 @@
 #include "platform/Alert.h"
 #include "platform/DialogKeys.h"
 #include "platform/FilePanel.h"
+#include "platform/FillingKeys.h"
 #include "platform/Questions.h"
 #include "platform/contacts/ContactReadJob.h"
 #include "platform/contacts/PeoplePickerView.h"
@@ -88,11 +89,13 @@ void ContactViewController::reloadContacts()
     m_peoplePickerView->setEnabled(false);
     m_saveContactsButton->setEnabled(false);
     m_notesLabel->setText(kReading.arg(m_addressBook.folder()));
+    m_fillingKeys = std::make_unique<FillingKeys>(*this, QList<QWidget*>{parentWidget()});
 }
 
 void ContactViewController::showReadingProgress(int filesRead, int filesTotal)
 {
     m_notesLabel->setText(kReadingCount.arg(m_addressBook.folder()).arg(filesRead).arg(filesTotal));
+    m_fillingKeys->stepped();
 }
 
 void ContactViewController::listContacts(const ContactStore::Contents& contents)
@@ -106,6 +109,7 @@ void ContactViewController::listContacts(const ContactStore::Contents& contents)
     m_notesLabel->setText(kPeopleFound.arg(m_addressBook.people().size()).arg(m_addressBook.folder()));
     if (isVisible())
         m_peoplePickerView->setFocus();
+    std::exchange(m_fillingKeys, nullptr)->filled();
     Q_EMIT contactsListed();
     // A sheet cancelled while it read says nothing after it has gone: the files are read, and named, again
     // when it is opened again.

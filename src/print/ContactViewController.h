@@ -7,6 +7,7 @@
 #include <memory>
 
 class ContactReadJob;
+class FillingKeys;
 class PeoplePickerView;
 class QLabel;
 class QPushButton;
@@ -14,7 +15,7 @@ class QPushButton;
 // The contacts sheet: the people of the contact files with their addresses. Saving turns every ticked
 // address of every ticked person into a merge record of selectedContactRecords, and offers to generate the
 // personalised designs at once. The files are read on a worker: the sheet shows at once, counting the files
-// read, and lists the people when the reading is done.
+// read, and lists the people when the reading is done; keys typed meanwhile act on the list then.
 class ContactViewController : public QDialog {
     Q_OBJECT
 
@@ -50,6 +51,7 @@ private:
 
     ContactStore& m_addressBook;
     std::unique_ptr<ContactReadJob> m_reading;
+    std::unique_ptr<FillingKeys> m_fillingKeys;
     PeoplePickerView* m_peoplePickerView;
     QPushButton* m_saveContactsButton;
     QLabel* m_notesLabel;

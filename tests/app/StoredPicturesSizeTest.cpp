@@ -17,7 +17,7 @@ struct DesignedPage {
     const char* thumbnail;
 };
 
-const DesignedPage kPages[] = {
+const DesignedPage kDesignedPages[] = {
     // The label of an address with its picture, as a merge copies it.
     {"Fennick Label Designer Pro", "Address.vintrosk"},
     // A web page of photos.
@@ -65,7 +65,7 @@ TEST_P(StoredPicturesSizeTest, EveryPngASaveStoresIsNearTheSizeQtsWriterMakes)
     EXPECT_GE(pictures, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, StoredPicturesSizeTest, ::testing::ValuesIn(kPages),
+INSTANTIATE_TEST_SUITE_P(Products, StoredPicturesSizeTest, ::testing::ValuesIn(kDesignedPages),
                          [](const ::testing::TestParamInfo<DesignedPage>& info) {
                              QString name = QString::fromLatin1(info.param.product) +
                                             QString::fromLatin1(info.param.thumbnail).section(u'.', 0, 0);

@@ -8,12 +8,14 @@
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateWindowController.h"
 #include "document/facade/SKTDocument.h"
+#include "platform/FillingKeys.h"
 #include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/SKTWindowController.h"
 #include "window/views/FlippedNSView.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -140,7 +142,10 @@ void TemplateChooser::launchTemplatePreparation()
     // One preparation at a time: a second request while one runs is answered by the first.
     if (m_preparation)
         return;
+    QWidget* askedFrom = QApplication::activeWindow();
     DataCentre::showProgressIndicator();
+    m_fillingKeys = std::make_unique<FillingKeys>(
+        sharedTemplateWindowController(), QList<QWidget*>{askedFrom, DataCentre::sharedProgressWindow()});
     prepTemplatesInBackground();
 }
 
@@ -237,6 +242,8 @@ void TemplateChooser::displayTemplate()
     refreshTemplate();
     window.baseTemplateCheckbox()->setChecked(m_templateLaunchNewDirectoryFlag);
     WindowFront::bringToFront(window);
+    if (m_fillingKeys)
+        std::exchange(m_fillingKeys, nullptr)->filled();
     Q_EMIT templatesDisplayed();
 }
 

@@ -9,7 +9,9 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
+class FillingKeys;
 class QButtonGroup;
 class QPushButton;
 class QThread;
@@ -91,5 +93,7 @@ private:
     // of its website.
     QPointer<SKTWindowController> m_newPageWindow;
     QThread* m_preparation = nullptr;
+    // The keys typed while the templates are prepared, for the chooser once it shows them.
+    std::unique_ptr<FillingKeys> m_fillingKeys;
     std::function<void()> m_websiteChoice;
 };

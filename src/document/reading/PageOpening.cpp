@@ -21,6 +21,7 @@
 #include "document/reading/WebsitePage.h"
 #include "model/GraphicKinds.h"
 #include "model/SKTGraphic.h"
+#include "platform/HiddenDraft.h"
 #include "platform/NotificationCenter.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
@@ -183,6 +184,9 @@ PageOpening::PageOpening(PageContent& content, DocumentUndoManager& undoManager,
 DocumentResult PageOpening::refreshDocument()
 {
     const ProductProfile& profile = DataCentre::profile();
+    // Every product opens its pages here, a single document as a website's page: what a save of the
+    // document killed on the way left beside it goes, unless a save still writes it, here or in another copy.
+    HiddenDraft::removeAbandonedOf(m_content.fileLocation());
     // Signed before anything of it is read: a document stored again while it is read is taken for changed
     // by the next save, never the other way round.
     const std::optional<StoredPageSignature> stored = StoredPageSignature::of(m_content.fileLocation());

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 // One reading of the contact files on a worker of its own, so the window that waits for them keeps
@@ -16,6 +17,11 @@ class ContactReadJob : public QObject {
 public:
     ContactReadJob(const QString& folder, const QStringList& addedFiles, QObject* parent = nullptr);
     ~ContactReadJob() override;
+
+    // Tests: called on the worker as each file is reached, before the count goes to the window, so that a
+    // test reads as slowly as a loaded machine does.
+    using Observer = std::function<void(int filesRead, int filesTotal)>;
+    static void setObserver(Observer observer);
 
 Q_SIGNALS:
     void progress(int filesRead, int filesTotal);

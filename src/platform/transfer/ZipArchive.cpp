@@ -320,8 +320,7 @@ bool ZipArchive::writeZipAndClose()
     m_writing = false;
     const QFileInfo target(m_targetPath);
     // What a save of this archive killed earlier left beside it goes first.
-    HiddenDraft::removeAbandoned(target.absolutePath(),
-                                 [&target](const QString& name) { return name == target.fileName(); });
+    HiddenDraft::removeAbandonedOf(m_targetPath);
     HiddenDraft draft(m_targetPath);
     if (!draft.isValid())
         return fail(QStringLiteral("Cannot create a temporary file beside %1: %2").arg(m_targetPath, draft.errorString()));

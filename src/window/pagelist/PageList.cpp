@@ -5,6 +5,7 @@
 #include "document/files/PagePackaging.h"
 #include "document/writing/PageSaving.h"
 #include "platform/Bundle.h"
+#include "platform/FillingKeys.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ImageGeometry.h"
@@ -351,7 +352,7 @@ void PageList::pickUpFileList(const QString& projectPath, const ProjectFolder::K
     showListPanes(true);
     m_websiteSummaryLabel->setText(ProjectFolder::readingSummaryText(0, int(names.size()), projectPath));
     PageListFilling filling(*m_panes.splitView->window(), *m_websiteSummaryLabel, int(names.size()),
-                            projectPath);
+                            projectPath, m_fillingKeys);
     // A tile's screenshot is read when the tile is first shown: the list is usable before any is read.
     const QScopedValueRollback reading(m_readingPages, true);
     ProjectFolder::PageScan pages(projectPath, m_openWebsiteFolderTempPath, kept);
@@ -440,11 +441,15 @@ void PageList::refreshWebsite(OpenPage openPage)
         m_rescanAfterwards = m_rescanAfterwards == OpenPage::Reload ? OpenPage::Reload : openPage;
         return;
     }
+    // What is typed at the window while the pages are read acts on the list once it is laid out again.
+    FillingKeys keys(*m_panes.splitView->window());
+    const QScopedValueRollback filling(m_fillingKeys, &keys);
     m_refreshing = true;
     refreshWebsiteNow(openPage);
     m_refreshing = false;
     if (const std::optional<OpenPage> again = std::exchange(m_rescanAfterwards, std::nullopt))
         refreshWebsite(*again);
+    keys.filled();
 }
 
 void PageList::dropTiles()

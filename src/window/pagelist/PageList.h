@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class FillingKeys;
 class FlippedNSView;
 class ListingIconView;
 class PageSaving;
@@ -225,6 +226,8 @@ private:
     QString m_selectedPageName;
     bool m_loopThroughFlag = false;
     bool m_refreshing = false;
+    // The keys held while a rescan reads the pages; none outside one.
+    FillingKeys* m_fillingKeys = nullptr;
     bool m_readingPages = false;
     // A rescan asked for while one ran.
     std::optional<OpenPage> m_rescanAfterwards;

@@ -1,5 +1,6 @@
 #include "window/pagelist/PageListFilling.h"
 
+#include "platform/FillingKeys.h"
 #include "window/pages/ProjectFolder.h"
 
 #include <QCoreApplication>
@@ -18,11 +19,13 @@ constexpr int kPagesReadUnseen = 20;
 
 } // namespace
 
-PageListFilling::PageListFilling(QWidget& window, QLabel& summary, int total, const QString& projectPath)
+PageListFilling::PageListFilling(QWidget& window, QLabel& summary, int total, const QString& projectPath,
+                                 FillingKeys* keys)
     : m_window(window)
     , m_summary(summary)
     , m_total(total)
     , m_projectPath(projectPath)
+    , m_keys(keys)
     , m_turnNow(total > kPagesReadUnseen)
 {
     m_window.installEventFilter(this);
@@ -36,6 +39,8 @@ PageListFilling::~PageListFilling()
 
 void PageListFilling::pagesRead(int read)
 {
+    if (m_keys)
+        m_keys->stepped();
     if (!std::exchange(m_turnNow, false) && m_sinceTurn.elapsed() < kTurnEveryMs)
         return;
     m_summary.setText(ProjectFolder::readingSummaryText(read, m_total, m_projectPath));

@@ -5,6 +5,7 @@
 #include "document/format/PageMarkers.h"
 #include "document/format/SiteSettings.h"
 #include "platform/Alert.h"
+#include "platform/FillingKeys.h"
 #include "profile/DataCentre.h"
 #include "window/pagelist/PageFiles.h"
 #include "window/pagelist/PageList.h"
@@ -104,7 +105,6 @@ void WebsitePreferences::showWebsitePreferences()
 {
     if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() || !m_pageList.leaveOpenPage())
         return;
-    m_pageList.refreshWebsite();
     if (!m_websiteSettingsSheet) {
         m_websiteSettingsSheet = new WebsiteSettingsWindowController(&m_window);
         connect(m_websiteSettingsSheet->cancelButton(), &QPushButton::clicked, this,
@@ -123,8 +123,15 @@ void WebsitePreferences::showWebsitePreferences()
     sheet.websiteTitleTextField()->setText(settings.websiteTitle);
     sheet.websiteDescriptionTextField()->setText(settings.websiteDescription);
     sheet.setWindowTitle(QStringLiteral("Website Preferences"));
-    sheet.setSiteIconArray(m_pageList.siteIconArray());
+    // The sheet is in front while the pages are read again, and what is typed meanwhile acts on its rows
+    // once they are there.
     sheet.open();
+    FillingKeys keys(sheet, {&m_window});
+    m_pageList.refreshWebsite();
+    // Escape may have closed it meanwhile.
+    if (!sheet.isVisible())
+        return;
+    sheet.setSiteIconArray(m_pageList.siteIconArray());
     // A missing favicon leaves the view as it was; one that cannot be read is told.
     const QString favicon =
         QDir(m_pageList.openWebsiteFolderPath()).filePath(SiteSettings::kOriginalFaviconName);
@@ -135,6 +142,7 @@ void WebsitePreferences::showWebsitePreferences()
         else
             sheet.favIconImageView()->setImage(image);
     }
+    keys.filled();
 }
 
 void WebsitePreferences::cancelWebsiteSettingsWindowControllerSheet()
