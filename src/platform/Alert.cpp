@@ -93,16 +93,50 @@ bool userIsElsewhere(const QWidget& window, Elsewhere where)
     return worked != outermost(&window) && qobject_cast<const QMainWindow*>(worked);
 }
 
-// Waits while the user works elsewhere, the window asking for attention. A close of the window meanwhile
-// (the program's quit among them) is refused and ends the wait, so that the alert comes up at once; the close
-// is asked again once the alert has been answered, as `refused` goes.
+// While an alert waits, a close of its window or of a main window of the program (the quit closes them all) is
+// refused, noted to be asked again once the alert has been answered, and ends the wait: the alert comes up at
+// once. The wait may have begun as the program handed the activation from the alert's window to another, a
+// handing over that a window going meanwhile would leave in pieces.
+class ClosesWhileWaiting : public QObject {
+public:
+    ClosesWhileWaiting(const QWidget& window, RefusedClose& refused, QEventLoop& waiting)
+        : m_window(window)
+        , m_refused(refused)
+        , m_waiting(waiting)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ClosesWhileWaiting() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !watched->isWidgetType())
+            return false;
+        auto* closing = static_cast<QWidget*>(watched);
+        if (!closing->isWindow() || (closing != &m_window && !qobject_cast<const QMainWindow*>(closing)))
+            return false;
+        event->ignore();
+        m_refused.refuse(*closing);
+        m_waiting.quit();
+        return true;
+    }
+
+private:
+    const QWidget& m_window;
+    RefusedClose& m_refused;
+    QEventLoop& m_waiting;
+};
+
+// Waits while the user works elsewhere, the window asking for attention; closes meanwhile are refused into
+// `refused`, which asks them again as it goes.
 void waitForTheUser(QPointer<QWidget> window, Elsewhere where, RefusedClose& refused)
 {
     if (!userIsElsewhere(*window, where))
         return;
     QApplication::alert(window);
     QEventLoop waiting;
-    refused.watch(window, [&waiting] { waiting.quit(); });
+    const ClosesWhileWaiting closes(*window, refused, waiting);
     const auto lookForTheUser = [&] {
         if (!window || !userIsElsewhere(*window, where))
             waiting.quit();
@@ -112,7 +146,6 @@ void waitForTheUser(QPointer<QWidget> window, Elsewhere where, RefusedClose& ref
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &waiting, lookForTheUser);
     looking.start(kLookingForTheUserMs);
     waiting.exec();
-    refused.stopWatching();
 }
 
 } // namespace

@@ -38,8 +38,9 @@ public:
     // Shows the alert over the parent's window, taking only the keys typed once it is up. An alert over a
     // window the user has left for another document's window or another program waits, the window asking for
     // attention, until the user is back at it: it comes up in front of the window it is about, never over the
-    // one the user moved to. The window's close meanwhile brings it up at once. An alert over a window that
-    // goes meanwhile answers as Escape would, or as the default.
+    // one the user moved to. Closing that window or a main window, or quitting, meanwhile brings it up at once,
+    // and the close is asked again once it has been answered. An alert over a window that goes meanwhile
+    // answers as Escape would, or as the default.
     int runModal(QWidget* parent = nullptr) const;
     // The alert of work that ends on its own, over the window the work was for: it waits also while the user
     // is in another window of the program that is not over that one.

@@ -123,10 +123,41 @@ protected:
 
 } // namespace
 
+namespace {
+
+// How the user's time in the other window ends.
+enum class ThenTheUser {
+    ComesBack, // activates the left window again
+    ClosesIt,  // closes the left window
+    Quits,     // quits the program
+};
+
+struct LeftWindowRoad {
+    const char* name;
+    ThenTheUser then;
+};
+
+const LeftWindowRoad kLeftWindowRoads[] = {
+    {"ComesBack", ThenTheUser::ComesBack},
+    {"ClosesTheLeftWindow", ThenTheUser::ClosesIt},
+    {"Quits", ThenTheUser::Quits},
+};
+
+class LeftWindowQuestionTest : public QuestionKeysTest,
+                               public ::testing::WithParamInterface<LeftWindowRoad> {};
+
+void PrintTo(const LeftWindowRoad& road, std::ostream* out)
+{
+    *out << road.name;
+}
+
+} // namespace
+
 // Two windows: the user leaves a page another program renamed, with an edit, for another page's window, and
 // types there. The question about the left page does not come up in front of the window the user moved to,
-// which keeps the keys; it comes up over its own window once the user is back there, the edit kept unsaved.
-TEST_F(QuestionKeysTest, KeysTypedInTheWindowMovedToDoNotAnswerTheLeftWindowsQuestion)
+// which keeps the keys; it comes up over its own window once the user is back there, or at once as the user
+// closes that window or quits, whose close is asked again after it; the edit stays unsaved.
+TEST_P(LeftWindowQuestionTest, KeysTypedInTheWindowMovedToDoNotAnswerTheLeftWindowsQuestion)
 {
     launchAs(QStringLiteral("HTML Velk Pro"));
     ASSERT_FALSE(DataCentre::profile().singleDocumentMode);
@@ -159,7 +190,17 @@ TEST_F(QuestionKeysTest, KeysTypedInTheWindowMovedToDoNotAnswerTheLeftWindowsQue
              EXPECT_EQ(keyboardWindow(), movedTo);
              EXPECT_FALSE(QFileInfo::exists(document)) << "the page came back under its old name";
              EXPECT_TRUE(left->document()->isDocumentEdited());
-             left->activateWindow();
+             switch (GetParam().then) {
+             case ThenTheUser::ComesBack:
+                 left->activateWindow();
+                 break;
+             case ThenTheUser::ClosesIt:
+                 left->close();
+                 break;
+             case ThenTheUser::Quits:
+                 delegate->sendActionNamed(QStringLiteral("terminate"));
+                 break;
+             }
          }},
         {"the question over its own window",
          [&] { return questionBoxUp() && questionBoxUp()->isActiveWindow(); },
@@ -167,6 +208,9 @@ TEST_F(QuestionKeysTest, KeysTypedInTheWindowMovedToDoNotAnswerTheLeftWindowsQue
              QMessageBox* asked = questionBoxUp();
              EXPECT_EQ(asked->text(), kRenamedAwayQuestion);
              EXPECT_EQ(asked->parentWidget() ? asked->parentWidget()->window() : nullptr, left);
+             // The close asked again keeps the window.
+             answerByScriptAgain();
+             scriptedAgain->answer(QStringLiteral("Cancel"));
              for (QAbstractButton* button : asked->buttons()) {
                  if (button->text() == kKeepItUnsaved)
                      button->click();
@@ -176,11 +220,21 @@ TEST_F(QuestionKeysTest, KeysTypedInTheWindowMovedToDoNotAnswerTheLeftWindowsQue
     movedTo->activateWindow();
     EXPECT_TRUE(waitUntil([&] { return steps.done() && !questionBoxUp(); }, 20000))
         << "waiting for " << steps.waiting();
-    answerByScriptAgain();
+    ASSERT_TRUE(scriptedAgain);
+    const QStringList closeAskedAgain =
+        GetParam().then == ThenTheUser::ComesBack ? QStringList() : QStringList{"This file has changed"};
+    EXPECT_TRUE(waitUntil([&] { return scriptedAgain->messages() == closeAskedAgain; }, 5000))
+        << scriptedAgain->messages().join(u'|').toStdString();
+    EXPECT_TRUE(left->isVisible());
     EXPECT_FALSE(QFileInfo::exists(document));
     EXPECT_TRUE(shows(*left, QStringLiteral("Edit of the left page")));
     EXPECT_TRUE(left->document()->isDocumentEdited());
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWayBack, LeftWindowQuestionTest, ::testing::ValuesIn(kLeftWindowRoads),
+                         [](const ::testing::TestParamInfo<LeftWindowRoad>& info) {
+                             return info.param.name;
+                         });
 
 namespace {
 
