@@ -107,12 +107,11 @@ protected:
         return false;
     }
     // The page's document renamed by another program.
-    static QString renameAway(const QString& document)
+    static void renameAway(const QString& document)
     {
         const QFileInfo stored(document);
-        const QString renamed = stored.dir().filePath(QStringLiteral("Renamed.") + stored.suffix());
-        EXPECT_TRUE(QFile::rename(document, renamed));
-        return renamed;
+        EXPECT_TRUE(
+            QFile::rename(document, stored.dir().filePath(QStringLiteral("Renamed.") + stored.suffix())));
     }
     // The questions answered by the script again, for the windows that close as the test ends.
     void answerByScriptAgain() { scriptedAgain.emplace(); }
