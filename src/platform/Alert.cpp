@@ -1,12 +1,15 @@
 #include "platform/Alert.h"
 
+#include "platform/KeysTypedBefore.h"
 #include "platform/Questions.h"
+#include "platform/RefusedClose.h"
 #include "platform/StringsTable.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPointer>
@@ -15,6 +18,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -56,20 +60,92 @@ void scrollLongInformativeText(QMessageBox& box)
                        highest);
 }
 
+// The outermost window the window stands over.
+const QWidget* outermost(const QWidget* window)
+{
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    return window;
+}
+
+// Where the user may be for an alert over the window to wait: in any other window of the program, or only in
+// another main window (another document's, the welcome window), whose keys the alert would take.
+enum class Elsewhere { AnyOtherWindow, AnotherMainWindow };
+
 // Whether the user works elsewhere than in the window shown: in another program, or in a window of this one
 // that is neither the window nor over it.
-bool userIsElsewhere(const QWidget& window)
+bool userIsElsewhere(const QWidget& window, Elsewhere where)
 {
     if (!window.isVisible())
         return false;
     if (QGuiApplication::applicationState() != Qt::ApplicationActive)
         return true;
     const QWidget* active = QApplication::activeWindow();
+    if (!active)
+        return false;
     for (const QWidget* above = active; above; above = above->parentWidget()) {
         if (above == &window)
             return false;
     }
-    return active != nullptr;
+    if (where == Elsewhere::AnyOtherWindow)
+        return true;
+    const QWidget* worked = outermost(active);
+    return worked != outermost(&window) && qobject_cast<const QMainWindow*>(worked);
+}
+
+// While an alert waits, a close of its window or of a main window of the program (the quit closes them all) is
+// refused, noted to be asked again once the alert has been answered, and ends the wait: the alert comes up at
+// once. The wait may have begun as the program handed the activation from the alert's window to another, a
+// handing over that a window going meanwhile would leave in pieces.
+class ClosesWhileWaiting : public QObject {
+public:
+    ClosesWhileWaiting(const QWidget& window, RefusedClose& refused, QEventLoop& waiting)
+        : m_window(window)
+        , m_refused(refused)
+        , m_waiting(waiting)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ClosesWhileWaiting() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close || !watched->isWidgetType())
+            return false;
+        auto* closing = static_cast<QWidget*>(watched);
+        if (!closing->isWindow() || (closing != &m_window && !qobject_cast<const QMainWindow*>(closing)))
+            return false;
+        event->ignore();
+        m_refused.refuse(*closing);
+        m_waiting.quit();
+        return true;
+    }
+
+private:
+    const QWidget& m_window;
+    RefusedClose& m_refused;
+    QEventLoop& m_waiting;
+};
+
+// Waits while the user works elsewhere, the window asking for attention; closes meanwhile are refused into
+// `refused`, which asks them again as it goes.
+void waitForTheUser(QPointer<QWidget> window, Elsewhere where, RefusedClose& refused)
+{
+    if (!userIsElsewhere(*window, where))
+        return;
+    QApplication::alert(window);
+    QEventLoop waiting;
+    const ClosesWhileWaiting closes(*window, refused, waiting);
+    const auto lookForTheUser = [&] {
+        if (!window || !userIsElsewhere(*window, where))
+            waiting.quit();
+    };
+    QTimer looking;
+    QObject::connect(&looking, &QTimer::timeout, &waiting, lookForTheUser);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &waiting, lookForTheUser);
+    looking.start(kLookingForTheUserMs);
+    waiting.exec();
 }
 
 } // namespace
@@ -106,18 +182,15 @@ void Alert::show(const QString& message, const QString& informative, QWidget* pa
 int Alert::runModalWhenBack(QWidget& window) const
 {
     const QPointer<QWidget> over = window.window();
-    if (userIsElsewhere(*over)) {
-        QApplication::alert(over);
-        QEventLoop waiting;
-        QTimer looking;
-        QObject::connect(&looking, &QTimer::timeout, &waiting, [&] {
-            if (!over || !userIsElsewhere(*over))
-                waiting.quit();
-        });
-        looking.start(kLookingForTheUserMs);
-        waiting.exec();
-    }
-    return runModal(over);
+    RefusedClose closedMeanwhile;
+    waitForTheUser(over, Elsewhere::AnyOtherWindow, closedMeanwhile);
+    return over ? runModal(over) : answeredByNoButton();
+}
+
+int Alert::answeredByNoButton() const
+{
+    // As Escape would have, or as the default.
+    return std::max(m_keeping, int(FirstButton));
 }
 
 int Alert::runModal(QWidget* parent) const
@@ -128,6 +201,14 @@ int Alert::runModal(QWidget* parent) const
         if (answer != kShowTheBox)
             return std::clamp(answer, 0, int(titles.size()) - 1);
     }
+    // An alert over a window the user has left, for another document's window or another program, waits until
+    // the user is back there: come up over where the user works, it would take the keys typed there.
+    const QPointer<QWidget> asking = parent;
+    RefusedClose closedMeanwhile;
+    if (parent)
+        waitForTheUser(parent->window(), Elsewhere::AnotherMainWindow, closedMeanwhile);
+    if (parent && !asking)
+        return answeredByNoButton();
 
     QMessageBox box(parent);
     box.setIcon(style == Critical        ? QMessageBox::Critical
@@ -157,10 +238,11 @@ int Alert::runModal(QWidget* parent) const
     // escape button: Escape does nothing and a close is refused, so only a button the user pressed answers.
     if (m_keeping >= 0)
         box.setEscapeButton(pushButtons.at(m_keeping));
+    const KeysTypedBefore typedBefore(box);
     box.exec();
     const auto chosen = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     if (chosen >= 0)
         return int(chosen);
-    // Ended by no button (the program itself closed it): as Escape would have, or as the default.
-    return std::max(m_keeping, int(FirstButton));
+    // Ended by no button: the program itself closed it.
+    return answeredByNoButton();
 }

@@ -35,10 +35,15 @@ public:
     QStringList effectiveButtons() const { return m_buttons; }
     // The index of the answer Escape and the close box give; -1 where they give none and the box stays.
     int keepingButton() const { return m_keeping; }
+    // Shows the alert over the parent's window, taking only the keys typed once it is up. An alert over a
+    // window the user has left for another document's window or another program waits, the window asking for
+    // attention, until the user is back at it: it comes up in front of the window it is about, never over the
+    // one the user moved to. Closing that window or a main window, or quitting, meanwhile brings it up at once,
+    // and the close is asked again once it has been answered. An alert over a window that goes meanwhile
+    // answers as Escape would, or as the default.
     int runModal(QWidget* parent = nullptr) const;
-    // The alert of work that ends on its own, over the window the work was for. While the user is in another
-    // window or program, the window asks for attention and the alert waits until the user comes back to it,
-    // rather than coming up over what the user does meanwhile.
+    // The alert of work that ends on its own, over the window the work was for: it waits also while the user
+    // is in another window of the program that is not over that one.
     int runModalWhenBack(QWidget& window) const;
 
     // Shows a one-button alert and waits for it.
@@ -49,6 +54,8 @@ public:
     static void setResponder(Responder responder);
 
 private:
+    int answeredByNoButton() const;
+
     QStringList m_buttons;
     int m_keeping = 0;
 };

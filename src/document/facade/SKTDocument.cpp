@@ -13,6 +13,7 @@
 #include "platform/Alert.h"
 #include "platform/Questions.h"
 #include "platform/UserDefaults.h"
+#include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
 
 #include <QFileInfo>
@@ -175,8 +176,8 @@ bool SKTDocument::canCloseDocumentWithDelegate(const CloseCallback& callback)
         const QString name = window ? window->windowTitle() : DocumentTitle::of(m_settings, m_fileLocation);
         Alert alert(Question::SaveChanges, kSaveChangesQuestion.arg(name));
         alert.style = Alert::Warning;
-        if (window)
-            window->raise();
+        if (window && window->isVisible())
+            WindowFront::bringToFront(*window);
         switch (alert.runModal(window)) {
         case Alert::FirstButton:
             shouldClose = saveDocumentWithDelegate();
@@ -212,7 +213,6 @@ PageSaving::Hooks SKTDocument::savingHooks()
         QWidget* window = documentWindow();
         if (!window || QThread::currentThread() != window->thread())
             return StoredPageAnswer::Unanswered;
-        window->raise();
         const QString name = QFileInfo(m_fileLocation).fileName();
         return stored ? DocumentAlerts::askAboutChangedStoredPage(name, stored->modified(), window)
                       : DocumentAlerts::askAboutGoneStoredPage(name, window);
