@@ -1,11 +1,19 @@
 #include "platform/RefusedField.h"
 
+#include "platform/Alert.h"
+
 #include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
 namespace RefusedField {
+
+void refuse(QWidget& field, const QString& message, const QString& informative)
+{
+    Alert(message, informative).runModal(field.window());
+    focus(field);
+}
 
 void focus(QWidget& field)
 {

@@ -11,6 +11,7 @@
 #include "platform/DialogKeys.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Popover.h"
+#include "platform/RefusedField.h"
 #include "print/AddNewHumanPatientViewController.h"
 #include "print/AddNewPatientViewController.h"
 #include "print/ProfilePhotoView.h"
@@ -134,10 +135,8 @@ void ProfileRecords::saveNewPatientProfile()
     ProfileSheetFields* sheet = m_addNewPatientViewController;
     if (!sheet)
         return;
-    if (!m_window.runNewFileCreationChecks(pageFileName(*sheet))) {
-        sheet->focusRefusedFileName();
+    if (!m_window.runNewFileCreationChecks(pageFileName(*sheet), &sheet->refusedFileNameField()))
         return;
-    }
     const QString title = QStringList{sheet->profileValue(QStringLiteral("Owner First Name")),
                                       sheet->profileValue(QStringLiteral("Owner Last Name")),
                                       sheet->profileValue(QStringLiteral("Pet Name")),
@@ -154,10 +153,9 @@ void ProfileRecords::saveNewHumanPatientProfile()
     if (!sheet)
         return;
     // A refused name keeps the sheet open with everything typed, so the user can choose another.
-    if (!m_window.runNewFileCreationChecks(pageFileName(sheet->fields()))) {
-        sheet->fields().focusRefusedFileName();
+    if (!m_window.runNewFileCreationChecks(pageFileName(sheet->fields()),
+                                           &sheet->fields().refusedFileNameField()))
         return;
-    }
     cancelAddNewHumanPatientWindowControllerSheet();
     const ProfileSheetFields& fields = sheet->fields();
     const QString title = fields.profileValue(QStringLiteral("Owner First Name")) + u' ' +
@@ -292,16 +290,17 @@ void ProfileRecords::showUpdateHumanPatientProfileWindow()
 
 void ProfileRecords::saveUpdatedPatientProfile()
 {
-    if (const ProfileSheetFields* sheet = m_addNewPatientViewController) {
-        closeVelkPopOver();
-        saveEdit(*sheet, newPatientBlockKeys(), nullptr);
-    }
+    const ProfileSheetFields* sheet = m_addNewPatientViewController;
+    if (!sheet || !renameAccepted(*sheet))
+        return;
+    closeVelkPopOver();
+    saveEdit(*sheet, newPatientBlockKeys(), nullptr);
 }
 
 void ProfileRecords::saveUpdatedHumanPatientProfile()
 {
     AddNewHumanPatientViewController* sheet = m_addNewHumanPatientViewController;
-    if (!sheet)
+    if (!sheet || !renameAccepted(sheet->fields()))
         return;
     const QImage photo = sheet->photoImageView()->image();
     const QImage picture = photo.isNull() ? DataCentre::profile().productIcon.image() : photo;
@@ -309,6 +308,16 @@ void ProfileRecords::saveUpdatedHumanPatientProfile()
     const bool photoChanged = photo.isNull() || photo != m_photoShownForEdit;
     saveEdit(sheet->fields(), kHumanPatientEditKeys, photoChanged ? &picture : nullptr);
     cancelAddNewHumanPatientWindowControllerSheet();
+}
+
+bool ProfileRecords::renameAccepted(const ProfileSheetFields& fields) const
+{
+    SKTDocument* document = m_window.document();
+    const std::optional<FileNameRules::Refusal> refusal =
+        document ? document->saving().renameRefusal(fields.pageFileNameTextField()->text()) : std::nullopt;
+    if (refusal)
+        RefusedField::refuse(fields.refusedFileNameField(), refusal->message, refusal->informative);
+    return !refusal;
 }
 
 void ProfileRecords::saveEdit(const ProfileSheetFields& fields, const QStringList& keys,

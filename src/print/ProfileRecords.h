@@ -64,6 +64,8 @@ private:
     bool refusedOnBaseTemplate() const;
     // The sheet filled from the page's profile under its page name, the file name left to the user.
     void fillForEdit(ProfileSheetFields& fields) const;
+    // Whether the page may take the file name the sheet holds; else says why, the sheet staying open.
+    bool renameAccepted(const ProfileSheetFields& fields) const;
     // Stores the keys' values, renames and saves the page, and tells who shows it.
     void saveEdit(const ProfileSheetFields& fields, const QStringList& keys, const QImage* picture);
 

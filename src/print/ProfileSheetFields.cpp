@@ -1,7 +1,7 @@
 #include "print/ProfileSheetFields.h"
 
 #include "document/reading/StringServices.h"
-#include "platform/RefusedField.h"
+#include "platform/AutomaticField.h"
 #include "platform/SegmentedControl.h"
 
 #include <QCheckBox>
@@ -124,8 +124,7 @@ ProfileSheetFields::ProfileSheetFields(QWidget* parent)
     m_petBirthdate->setLocale(QLocale::c());
     m_petBirthdate->setCalendarPopup(true);
     m_saveButton->setDefault(true);
-    connect(m_fileNameGeneration, &SegmentedControl::activated, this,
-            &ProfileSheetFields::setFileNameGenerationType);
+    m_fileName = new AutomaticField(*m_pageFileName, *m_fileNameGeneration, kTypedFileNameSegment, this);
     connect(m_birthdateNotAvailable, &QCheckBox::toggled, this,
             &ProfileSheetFields::setBirthDatePickerStatus);
     setFileNameGenerationType();
@@ -134,31 +133,25 @@ ProfileSheetFields::ProfileSheetFields(QWidget* parent)
 
 void ProfileSheetFields::watchForFileName(const QList<QLineEdit*>& fields)
 {
-    m_watched = fields;
-    for (QLineEdit* field : fields)
-        connect(field, &QLineEdit::textEdited, this, &ProfileSheetFields::controlTextDidChange);
+    // A profile being edited keeps its page's name unless the user types another.
+    m_fileName->setSources(fields, [this](const QString& base) {
+        return editFileNameFlag ? DataCentre::generateNewFileName(base) : QString();
+    });
 }
 
 void ProfileSheetFields::setFileNameGenerationType()
 {
-    m_pageFileName->setEnabled(m_fileNameGeneration->selectedSegment() == 1);
+    m_fileName->follow();
 }
 
-void ProfileSheetFields::focusRefusedFileName()
+QWidget& ProfileSheetFields::refusedFileNameField() const
 {
-    QLineEdit* field = m_pageFileName->isEnabled() || m_watched.isEmpty() ? m_pageFileName : m_watched.first();
-    RefusedField::focus(*field);
+    return m_fileName->refusedField();
 }
 
 void ProfileSheetFields::controlTextDidChange()
 {
-    if (!editFileNameFlag || m_fileNameGeneration->selectedSegment() != 0)
-        return;
-    QString base;
-    for (const QLineEdit* field : std::as_const(m_watched))
-        base += field->text();
-    if (!base.isEmpty())
-        m_pageFileName->setText(DataCentre::generateNewFileName(base));
+    m_fileName->remake();
 }
 
 void ProfileSheetFields::setBirthDatePickerStatus()

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
+class AutomaticField;
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -21,6 +22,8 @@ class ProfileSheetFields : public QWidget {
     Q_OBJECT
 
 public:
+    static constexpr int kTypedFileNameSegment = 1;
+
     explicit ProfileSheetFields(QWidget* parent = nullptr);
 
     QLineEdit* firstNameTextField() const { return m_firstName; }
@@ -50,15 +53,16 @@ public:
 
     // The name fields whose change proposes a file name, in the order their texts make the base text.
     void watchForFileName(const QList<QLineEdit*>& fields);
-    // The file-name field is typed by hand only while segment 1 is selected.
+    // The file-name field is typed by hand only while segment 1 is selected; the generated name is made at
+    // once when segment 0 is chosen again.
     void setFileNameGenerationType();
     // The proposed file name follows the watched fields while names are generated and the flag is on.
     void controlTextDidChange();
     // The date picker is usable only while a birth date is known.
     void setBirthDatePickerStatus();
-    // After the file name was refused: the focus in the file-name field, or, while the name is made from
-    // the name fields, in the first of them, its text chosen.
-    void focusRefusedFileName();
+    // Where the user mends a refused file name: the file-name field, or, while the name is made from the
+    // name fields, the first of them.
+    QWidget& refusedFileNameField() const;
 
     // The value of a profile key as the page stores it.
     QString profileValue(const QString& key) const;
@@ -94,7 +98,7 @@ private:
     SegmentedControl* m_fileNameGeneration;
     QPushButton* m_saveButton;
     QPushButton* m_cancelButton;
-    QList<QLineEdit*> m_watched;
+    AutomaticField* m_fileName = nullptr;
 };
 
 namespace ProfileFormats {

@@ -257,9 +257,9 @@ public:
     {
         m_addNewPageSheet->saveNewPageAndChooseTemplate(templateFileName, categoryFolder);
     }
-    bool runNewFileCreationChecks(const QString& fileName)
+    bool runNewFileCreationChecks(const QString& fileName, QWidget* field = nullptr)
     {
-        return m_addNewPageSheet->runNewFileCreationChecks(fileName);
+        return m_addNewPageSheet->runNewFileCreationChecks(fileName, field);
     }
     // Sends an action along the application's responder chain; the application installs it.
     using ActionSender = ApplicationActions::Sender;

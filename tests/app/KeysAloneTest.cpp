@@ -32,6 +32,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -1516,6 +1517,9 @@ struct RefusedEntry {
     // The field whose value is refused, and the alert that says so.
     const char* refusedField;
     const char* message;
+    // The button the keys press (to it, and Space) where the field typed in keeps Return for its new lines;
+    // none: Return.
+    const char* pressed = nullptr;
 };
 
 const RefusedEntry kRefusedEntries[] = {
@@ -1600,14 +1604,92 @@ const RefusedEntry kRefusedEntries[] = {
      {{"fileNameGenerationSegmentedControl/Manual", nullptr}, {"pageFileNameTextField", "a,b"}},
      "pageFileNameTextField",
      "File Name Characters"},
+    {"AddNewPetName",
+     "All My Wendrils Vet Edition",
+     "showAddNewPatientWindow",
+     "AddNewPatientViewController",
+     {{"fileNameGenerationSegmentedControl/Manual", nullptr}, {"pageFileNameTextField", "a,b"}},
+     "pageFileNameTextField",
+     "File Name Characters"},
+    // A profile's page renamed as it is edited.
+    {"EditPersonName",
+     "All My Wendrils 2",
+     "showUpdateHumanPatientProfileWindow",
+     "AddNewHumanPatientViewController",
+     {{"fileNameGenerationSegmentedControl/Manual", nullptr}, {"pageFileNameTextField", "a,b"}},
+     "pageFileNameTextField",
+     "File Name Characters"},
+    {"EditPetName",
+     "All My Wendrils Vet Edition",
+     "showUpdatePatientProfileWindow",
+     "AddNewPatientViewController",
+     {{"fileNameGenerationSegmentedControl/Manual", nullptr}, {"pageFileNameTextField", "a,b"}},
+     "pageFileNameTextField",
+     "File Name Characters"},
+    // A new page's typed name, a page renamed in the website's table and in the page's own settings.
+    {"AddNewPageName",
+     "HTML Velk Pro",
+     "showAddNewPageWindow",
+     "AddNewPageViewController",
+     {{"fileNameGenerationSegmentedControl/Custom", nullptr}, {"pageFileNameTextField", "Team page"}},
+     "pageFileNameTextField",
+     "File Name Characters"},
+    {"AddNewFormName",
+     "Quarnel Pro",
+     "showAddNewFormWindow",
+     "AddNewPageViewController",
+     {{"fileNameGenerationSegmentedControl/Custom", nullptr}, {"pageFileNameTextField", ""}},
+     "pageFileNameTextField",
+     "File Name Is Empty"},
+    {"WebsiteSettingsName",
+     "HTML Velk Pro",
+     "showWebsitePreferences",
+     "WebsiteSettingsWindowController",
+     {{"pageFileNameTextField", "Team page"}},
+     "pageFileNameTextField",
+     "File Name Characters"},
+    {"PagePreferencesName",
+     "Quarnel Pro 2",
+     "showPagePreferences",
+     "PageSettingsWindowController",
+     {{"pageFileNameTextField", ""}},
+     "pageFileNameTextField",
+     "File Name Is Empty"},
+    {"SendEmailCc",
+     "Brevold Responsive Email Designer",
+     "showSendMailWindow",
+     "MailRecipientWindowController",
+     {{"toFieldTextView", "ann@example.com"}, {"ccFieldTextView", "bob at home"}},
+     "ccFieldTextView",
+     "Recipient Address Not Valid",
+     "sendMailButton"},
 };
 
-class RefusedValueKeysTest : public KeysAlone, public ::testing::WithParamInterface<RefusedEntry> {
+// What the user types into a window and chooses in it, with the keys alone.
+class TypedKeys : public KeysAlone {
 protected:
+    // What a field, a line or a text area, holds and what of it is chosen.
+    static QString textOf(const QWidget* field)
+    {
+        const auto* plain = qobject_cast<const QPlainTextEdit*>(field);
+        return plain ? plain->toPlainText() : qobject_cast<const QLineEdit*>(field)->text();
+    }
+    static QString chosenOf(const QWidget* field)
+    {
+        const auto* plain = qobject_cast<const QPlainTextEdit*>(field);
+        return plain ? plain->textCursor().selectedText() : qobject_cast<const QLineEdit*>(field)->selectedText();
+    }
+    // The line or text area of the name.
+    static QWidget* textField(const QWidget& window, const QString& name)
+    {
+        auto* field = window.findChild<QWidget*>(name);
+        return qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) ? field : nullptr;
+    }
+
     // Types the text into the field as the user does: into the field focused, over all it holds.
     static void type(QWidget& window, const QString& name, const QString& text)
     {
-        auto* field = window.findChild<QLineEdit*>(name);
+        QWidget* field = textField(window, name);
         ASSERT_TRUE(field && field->isVisible() && field->isEnabled()) << name.toStdString();
         field->setFocus(Qt::TabFocusReason);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -1615,7 +1697,7 @@ protected:
             QTest::keyClick(field, Qt::Key_Backspace);
         else
             QTest::keyClicks(field, text);
-        EXPECT_EQ(field->text(), text);
+        EXPECT_EQ(textOf(field), text);
     }
 
     // Chooses the segment with the keys: to its button, and Space.
@@ -1637,6 +1719,8 @@ protected:
     }
 };
 
+class RefusedValueKeysTest : public TypedKeys, public ::testing::WithParamInterface<RefusedEntry> {};
+
 std::string refusedEntryName(const ::testing::TestParamInfo<RefusedEntry>& info)
 {
     return info.param.name;
@@ -1656,7 +1740,7 @@ TEST_P(RefusedValueKeysTest, TheRefusedFieldHasTheKeyboardWithItsTextChosen)
         return;
     QWidget* window = open(keys);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }, 5000));
+    ASSERT_TRUE(cameToTheFront(window));
     for (const auto& [where, text] : row.typed) {
         if (text)
             type(*window, QString::fromLatin1(where), QString::fromLatin1(text));
@@ -1666,22 +1750,105 @@ TEST_P(RefusedValueKeysTest, TheRefusedFieldHasTheKeyboardWithItsTextChosen)
             return;
     }
     alerts.clear();
-    QTest::keyClick(focused(), Qt::Key_Return);
+    if (row.pressed) {
+        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(row.pressed));
+        ASSERT_NE(button, nullptr) << row.pressed;
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+    } else {
+        QTest::keyClick(focused(), Qt::Key_Return);
+    }
 
     EXPECT_EQ(alerts.messages(), QStringList{QString::fromLatin1(row.message)});
     EXPECT_TRUE(window->isVisible()) << "a refused value keeps the window open";
-    auto* refused = window->findChild<QLineEdit*>(QString::fromLatin1(row.refusedField));
+    QWidget* refused = textField(*window, QString::fromLatin1(row.refusedField));
     ASSERT_NE(refused, nullptr);
-    const QString value = refused->text();
+    const QString value = textOf(refused);
     ASSERT_TRUE(QTest::qWaitFor([&] { return focused() == refused; }, 5000))
         << "the keyboard is in " << nameOf(focused()).toStdString();
-    EXPECT_EQ(refused->selectedText(), value);
+    EXPECT_EQ(chosenOf(refused), value);
     QTest::keyClicks(focused(), QStringLiteral("25"));
-    EXPECT_EQ(refused->text(), QStringLiteral("25"));
+    EXPECT_EQ(textOf(refused), QStringLiteral("25"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRefusingWindow, RefusedValueKeysTest, ::testing::ValuesIn(kRefusedEntries),
                          refusedEntryName);
+
+namespace {
+
+// A sheet whose file name is made for the user unless the user chooses to type it: where it is, and the
+// labels of the two choices of its control.
+struct MadeNameEntry {
+    const char* name;
+    const char* product;
+    const char* action;
+    const char* objectName;
+    const char* made;
+    const char* typed;
+};
+
+const MadeNameEntry kMadeNameEntries[] = {
+    {"AddNewStudent", "Student Varrows", "showAddNewHumanPatientWindow", "AddNewHumanPatientViewController",
+     "Automatic", "Manual"},
+    {"AddNewPatient", "All My Wendrils 2", "showAddNewHumanPatientWindow", "AddNewHumanPatientViewController",
+     "Automatic", "Manual"},
+    {"AddNewPet", "All My Wendrils Vet Edition", "showAddNewPatientWindow", "AddNewPatientViewController",
+     "Automatic", "Manual"},
+    {"AddNewPage", "HTML Velk Pro", "showAddNewPageWindow", "AddNewPageViewController", "From Title", "Custom"},
+};
+
+class MadeNameKeysTest : public TypedKeys, public ::testing::WithParamInterface<MadeNameEntry> {};
+
+std::string madeNameEntryName(const ::testing::TestParamInfo<MadeNameEntry>& info)
+{
+    return info.param.name;
+}
+
+} // namespace
+
+// A name typed by hand and refused stays behind in no greyed-out field: choosing the made name again makes it
+// at once, and the sheet saves under it.
+TEST_P(MadeNameKeysTest, ChoosingTheMadeNameAgainMakesItAndSaves)
+{
+    const MadeNameEntry& row = GetParam();
+    const KeyedWindow keys{row.name, row.product, Reached::MenuItem, row.action, row.objectName, nullptr, {},
+                           "",       ""};
+    launch(keys);
+    if (HasFatalFailure())
+        return;
+    const QPointer<QWidget> window = open(keys);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(cameToTheFront(window));
+    const QString control = QStringLiteral("fileNameGenerationSegmentedControl/");
+    auto* field = window->findChild<QLineEdit*>(QStringLiteral("pageFileNameTextField"));
+    ASSERT_NE(field, nullptr);
+    const QString made = field->text();
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_FALSE(field->isEnabled());
+
+    choose(*window, control + QString::fromLatin1(row.typed));
+    type(*window, QStringLiteral("pageFileNameTextField"), QStringLiteral("bad,name"));
+    if (HasFatalFailure())
+        return;
+    alerts.clear();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("File Name Characters")});
+    ASSERT_TRUE(window && window->isVisible());
+
+    choose(*window, control + QString::fromLatin1(row.made));
+    EXPECT_EQ(field->text(), made);
+    EXPECT_FALSE(field->isEnabled());
+    alerts.clear();
+    QTest::keyClick(focused(), Qt::Key_Return);
+    EXPECT_EQ(alerts.messages(), QStringList{});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 5000));
+    const QDir folder(delegate->mainDocumentWindow()->openWebsiteFolderPath());
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath(made + u'.' + DataCentre::profile().documentExtension)))
+        << made.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySheetOfAMadeName, MadeNameKeysTest, ::testing::ValuesIn(kMadeNameEntries),
+                         madeNameEntryName);
 
 namespace {
 

@@ -241,7 +241,7 @@ TEST_F(ProfileRecordsTest, TheBaseTemplateRefusesEditingWithOnlyItsAlert)
     EXPECT_EQ(records.addNewHumanPatientViewController(), nullptr);
 }
 
-TEST_F(ProfileRecordsTest, AnEditUnderItsOwnNameShowsTheSummaryAndATakenNameKeepsTheOldOne)
+TEST_F(ProfileRecordsTest, AnEditUnderItsOwnNameShowsTheSummaryAndATakenNameKeepsTheSheetOpen)
 {
     SKTWindowController& window = profileProduct(QStringLiteral("All My Wendrils Vet Edition"), kVetKeys);
     page(QStringLiteral("other"), QStringLiteral("Other"));
@@ -268,8 +268,12 @@ TEST_F(ProfileRecordsTest, AnEditUnderItsOwnNameShowsTheSummaryAndATakenNameKeep
     EXPECT_EQ(document.profileDictionary().value("Pet Name"), QStringLiteral("Rexie"));
     EXPECT_TRUE(pageFileOf(location).contains(DataCentre::generateFullString("Rexie", "Pet Name")));
 
+    // A name another page has is refused before anything is written: the popover stays with what was typed,
+    // the keyboard in the name.
     records.showUpdatePatientProfileWindow();
     sheet = records.addNewPatientViewController();
+    sheet->fileNameGenerationSegmentedControl()->setSelectedSegment(ProfileSheetFields::kTypedFileNameSegment);
+    sheet->setFileNameGenerationType();
     sheet->pageFileNameTextField()->setText(QStringLiteral("other"));
     sheet->petBreedTextField()->setText(QStringLiteral("Beagle"));
     Heard heard({"websiteUpdated"});
@@ -277,7 +281,11 @@ TEST_F(ProfileRecordsTest, AnEditUnderItsOwnNameShowsTheSummaryAndATakenNameKeep
     EXPECT_EQ(alerts.messages(), QStringList({"File Conflict"}));
     EXPECT_TRUE(heard.posted.isEmpty());
     EXPECT_EQ(document.fileLocation(), location);
-    EXPECT_TRUE(pageFileOf(location).contains(DataCentre::generateFullString("Beagle", "Pet Breed")));
+    EXPECT_FALSE(pageFileOf(location).contains(DataCentre::generateFullString("Beagle", "Pet Breed")));
+    ASSERT_NE(records.velkPopOver(), nullptr);
+    EXPECT_TRUE(records.velkPopOver()->isVisible());
+    EXPECT_EQ(sheet->petBreedTextField()->text(), QStringLiteral("Beagle"));
+    EXPECT_EQ(sheet->focusWidget(), sheet->pageFileNameTextField());
 }
 
 // The shape pages took when typed blocks were added after a blank template's empty ones: the typed values

@@ -159,12 +159,17 @@ TEST_F(AddNewPageSheetTest, AddingMakesThePageFromTheTitleAndOpensIt)
     EXPECT_EQ(window->document()->fileLocation(), added);
     EXPECT_TRUE(alerts.records().isEmpty());
 
-    // The same name again is refused and the sheet stays closed.
+    // The same name again is refused; the sheet stays open with the title typed, from which the name is
+    // made, and the keyboard in it.
     window->showAddNewPageWindow();
-    QTest::keyClicks(window->addNewPageViewController()->pageTitleTextField(), QStringLiteral("Our Team"));
-    QTest::mouseClick(window->addNewPageViewController()->addNewPageButton(), Qt::LeftButton);
+    AddNewPageViewController* again = window->addNewPageViewController();
+    QTest::keyClicks(again->pageTitleTextField(), QStringLiteral("Our Team"));
+    QTest::mouseClick(again->addNewPageButton(), Qt::LeftButton);
     EXPECT_EQ(alerts.messages(), QStringList({"File Name Conflict"}));
-    EXPECT_FALSE(window->addNewPageViewController()->isVisible());
+    EXPECT_TRUE(again->isVisible());
+    EXPECT_EQ(again->pageTitleTextField()->text(), QStringLiteral("Our Team"));
+    EXPECT_EQ(again->focusWidget(), again->pageTitleTextField());
+    QTest::mouseClick(again->cancelButton(), Qt::LeftButton);
 
     // Cancel closes the sheet and adds nothing.
     window->showAddNewPageWindow();

@@ -423,7 +423,7 @@ TEST_F(PageSettingsTest, RenamingWritesTheNewPageAndRemovesTheOldKeepingItsPlace
     EXPECT_TRUE(QFileInfo::exists(QDir(unpacked.path()).filePath(QStringLiteral("contact.html"))));
 }
 
-TEST_F(PageSettingsTest, ANameAnotherFileHoldsIsAConflictAndTheOtherSettingsAreStillSaved)
+TEST_F(PageSettingsTest, ANameAnotherFileHoldsIsAConflictThatKeepsTheWindowOpenAndSavesNothing)
 {
     struct Case {
         QString open;
@@ -452,7 +452,10 @@ TEST_F(PageSettingsTest, ANameAnotherFileHoldsIsAConflictAndTheOtherSettingsAreS
         EXPECT_EQ(document.pageName(), c.open);
         EXPECT_EQ(document.fileLocation(), documentIn(c.open));
         EXPECT_EQ(fileBytes(documentIn(c.other)), otherBytes);
-        EXPECT_TRUE(pageFileOf(documentIn(c.open)).contains(QStringLiteral("New Title")));
+        EXPECT_FALSE(pageFileOf(documentIn(c.open)).contains(QStringLiteral("New Title")));
+        EXPECT_TRUE(settings.isVisible());
+        EXPECT_EQ(settings.pageTitleTextField()->text(), QStringLiteral("New Title"));
+        EXPECT_EQ(settings.focusWidget(), settings.pageFileNameTextField());
     }
 }
 

@@ -389,16 +389,28 @@ TEST_F(WebsiteSettingsByNameTest, WithoutAPageOrderTheFileNameFieldRenamesThePag
     ASSERT_NE(fileNameField(sheet, 0), nullptr);
     EXPECT_EQ(fileNameField(sheet, 0)->text(), QStringLiteral("a"));
 
-    // A name another page has is refused and the page kept; a free one renames the page.
+    // A name another page has is refused before anything is written: the sheet stays with every row as
+    // typed, the keyboard in the refused name. A free one renames the page.
     fileNameField(sheet, 0)->setText(QStringLiteral("b"));
     fileNameField(sheet, 1)->setText(QStringLiteral("beta"));
     sheet.saveButton()->click();
     EXPECT_EQ(alerts.messages(), QStringList{"File Name Conflict"});
+    ASSERT_TRUE(sheet.isVisible());
+    EXPECT_EQ(sheet.focusWidget(), fileNameField(sheet, 0));
+    EXPECT_EQ(fileNameField(sheet, 1)->text(), QStringLiteral("beta"));
     EXPECT_TRUE(QFileInfo::exists(document(QStringLiteral("a.velkpage"))));
+    EXPECT_TRUE(QFileInfo::exists(document(QStringLiteral("b.velkpage"))));
+    EXPECT_FALSE(QFileInfo::exists(document(QStringLiteral("beta.velkpage"))));
+
+    alerts.clear();
+    fileNameField(sheet, 0)->setText(QStringLiteral("alpha"));
+    sheet.saveButton()->click();
+    EXPECT_TRUE(alerts.messages().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(document(QStringLiteral("a.velkpage"))));
     EXPECT_FALSE(QFileInfo::exists(document(QStringLiteral("b.velkpage"))));
     EXPECT_TRUE(pageFileOf(document(QStringLiteral("beta.velkpage")))
                     .contains(QStringLiteral("PAGETITLESTART==B==")));
-    EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "beta.velkpage"}));
+    EXPECT_EQ(tileNames(window), QStringList({"alpha.velkpage", "beta.velkpage"}));
 }
 
 TEST_F(WebsiteSettingsByNameTest, ADuplicatedRowBecomesACopyUnderItsCopyName)

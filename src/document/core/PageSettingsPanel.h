@@ -18,6 +18,8 @@ public:
     virtual void endEditing() = 0;
     // Puts the focus back into the page width field, which held a width the window refused, its text chosen.
     virtual void focusRefusedPageWidth() = 0;
+    // The same for the file name field, which held a name the page cannot take.
+    virtual void focusRefusedFileName() = 0;
     // The verified file name and width go back into their fields.
     virtual void setVerifiedFields(const QString& fileName, const QString& pageWidth) = 0;
     // The background picture view shows the picture; a null picture empties it.

@@ -142,11 +142,48 @@ bool PageSaving::mayGoOnFromStoredPage()
     return answered.ok() && m_content.fileLocation() == location && !storedChangeAt(location);
 }
 
+QString PageSaving::renamedLocation(const QString& newName) const
+{
+    const QFileInfo oldDocument(m_content.fileLocation());
+    const QString documentExtension =
+        settings().pageFileType().isEmpty() ? oldDocument.suffix() : settings().pageFileType();
+    return QDir(oldDocument.path()).filePath(newName + u'.' + documentExtension);
+}
+
+std::optional<FileNameRules::Refusal> PageSaving::renameRefusal(const QString& newName) const
+{
+    if (newName == settings().pageName())
+        return std::nullopt;
+    if (std::optional<FileNameRules::Refusal> refusal = FileNameRules::nameRefusal(newName))
+        return refusal;
+    if (m_content.fileLocation().isEmpty() || settings().tempSavePathLocal().isEmpty())
+        return std::nullopt;
+    const QDir projectFolder(QFileInfo(m_content.fileLocation()).path());
+    const WorkingCopy oldCopy(settings().tempSavePathLocal(), settings().pageName(),
+                              settings().pageFileExtension());
+    const WorkingCopy newCopy(settings().tempSavePathLocal(), newName, settings().pageFileExtension());
+
+    // The name is another page's when a document of either kind has it, or when the working folder holds
+    // another page under it: two pages of one name would share their picture folder.
+    bool taken = takenByAnother(renamedLocation(newName), m_content.fileLocation());
+    for (const QString& extension : {DataCentre::profile().documentExtension, kFormDocumentExtension})
+        taken = taken ||
+                takenByAnother(projectFolder.filePath(newName + u'.' + extension), m_content.fileLocation());
+    for (const QString& extension : kPageFileExtensions)
+        taken =
+            taken || takenByAnother(QDir(settings().tempSavePathLocal()).filePath(newName + u'.' + extension),
+                                    oldCopy.pageFile);
+    taken = taken || takenByAnother(newCopy.folder, oldCopy.folder);
+    if (taken)
+        return FileNameRules::Refusal{kConflict, kConflictText};
+    return std::nullopt;
+}
+
 bool PageSaving::renameFileName(const QString& newName)
 {
     if (newName == settings().pageName())
         return false;
-    if (const std::optional<FileNameRules::Refusal> refusal = FileNameRules::nameRefusal(newName)) {
+    if (const std::optional<FileNameRules::Refusal> refusal = renameRefusal(newName)) {
         Alert::show(refusal->message, refusal->informative);
         return false;
     }
@@ -157,29 +194,10 @@ bool PageSaving::renameFileName(const QString& newName)
         return false;
 
     const QFileInfo oldDocument(m_content.fileLocation());
-    const QDir projectFolder(oldDocument.path());
-    const QString documentExtension =
-        settings().pageFileType().isEmpty() ? oldDocument.suffix() : settings().pageFileType();
-    const QString newLocation = projectFolder.filePath(newName + u'.' + documentExtension);
+    const QString newLocation = renamedLocation(newName);
     const WorkingCopy oldCopy(settings().tempSavePathLocal(), settings().pageName(),
                               settings().pageFileExtension());
     const WorkingCopy newCopy(settings().tempSavePathLocal(), newName, settings().pageFileExtension());
-
-    // The name is another page's when a document of either kind has it, or when the working folder holds
-    // another page under it: two pages of one name would share their picture folder.
-    bool taken = takenByAnother(newLocation, m_content.fileLocation());
-    for (const QString& extension : {DataCentre::profile().documentExtension, kFormDocumentExtension})
-        taken = taken ||
-                takenByAnother(projectFolder.filePath(newName + u'.' + extension), m_content.fileLocation());
-    for (const QString& extension : kPageFileExtensions)
-        taken =
-            taken || takenByAnother(QDir(settings().tempSavePathLocal()).filePath(newName + u'.' + extension),
-                                    oldCopy.pageFile);
-    taken = taken || takenByAnother(newCopy.folder, oldCopy.folder);
-    if (taken) {
-        Alert(kConflict, kConflictText, {QStringLiteral("OK")}).runModal();
-        return false;
-    }
 
     const QString oldName = settings().pageName();
     const QString oldLocation = m_content.fileLocation();

@@ -3,6 +3,7 @@
 #include "document/core/DocumentResult.h"
 #include "document/core/PageContent.h"
 #include "document/files/StoredPageSignature.h"
+#include "document/writing/FileNameRules.h"
 
 #include <QString>
 
@@ -78,8 +79,13 @@ public:
     // Renames the page and its page document: the page is written under the new name, and only once the
     // new page document is complete does the old one go. A failure leaves the page under its old name.
     bool renameFileName(const QString& newName);
+    // Why the page cannot take the name: one the cleaning changes or the folder cannot hold, or one another
+    // page has. None for a name the page may take, its own included.
+    std::optional<FileNameRules::Refusal> renameRefusal(const QString& newName) const;
 
 private:
+    // Where the page document goes under the new name.
+    QString renamedLocation(const QString& newName) const;
     // Whether the page holds what its stored document does not: an edit since it was read or saved, or a
     // page file written that the document does not hold yet.
     bool hasEdit() const;

@@ -191,6 +191,12 @@ void PageSettingsWindow::savePagePreferences()
     }
     runValueVerifications();
     const PageSettingsValues v = m_panel->values();
+    // A name another page has keeps the window open too, before any setting reaches the page.
+    if (const std::optional<FileNameRules::Refusal> refusal = m_saving.renameRefusal(v.fileName)) {
+        Alert::show(refusal->message, refusal->informative);
+        m_panel->focusRefusedFileName();
+        return;
+    }
     ProductProfile& profile = DataCentre::mutableProfile();
     UserDefaults& defaults = UserDefaults::standard();
 

@@ -4,6 +4,7 @@
 #include "platform/Alert.h"
 #include "platform/NotificationCenter.h"
 #include "platform/Questions.h"
+#include "platform/RefusedField.h"
 #include "platform/UserDefaults.h"
 #include "platform/WindowFront.h"
 #include "profile/DataCentre.h"
@@ -193,12 +194,14 @@ void DocumentMailSending::getReadyToSendEmail()
     MailRecipientWindowController* sheet = m_recipientController;
     if (!sheet || isSending())
         return;
-    const MailingLists::Texts texts = sheet->addressTexts();
     // A text the server would refuse stops here, with the sheet still open to mend it.
-    const QString invalid = RecipientLists::fromTexts(texts.to, texts.cc, texts.bcc).firstInvalidAddress();
-    if (!invalid.isEmpty()) {
-        Alert(kNotOneAddress, kNotOneAddressText.arg(invalid), {kOK}).runModal(sheet);
-        return;
+    for (QPlainTextEdit* field :
+         {sheet->toFieldTextView(), sheet->ccFieldTextView(), sheet->bccFieldTextView()}) {
+        const QString invalid = RecipientLists::fromTexts(field->toPlainText(), {}, {}).firstInvalidAddress();
+        if (!invalid.isEmpty()) {
+            RefusedField::refuse(*field, kNotOneAddress, kNotOneAddressText.arg(invalid));
+            return;
+        }
     }
     if (responsive()) {
         sendHTMLEmail();
@@ -269,7 +272,8 @@ bool DocumentMailSending::grabSendMailSettings()
         return false;
     }
     if (defaults.stringForKey(QStringLiteral("mailSMTPServer")).isEmpty()) {
-        m_document.setSendMailInCompleteString(m_document.sendMailInCompleteString() + u'\n' + kServerMissing);
+        m_document.setSendMailInCompleteString(m_document.sendMailInCompleteString() + u'\n' +
+                                               kServerMissing);
         return false;
     }
     return true;
@@ -287,7 +291,8 @@ QString DocumentMailSending::prepSendMailAlertMsg()
     const UserDefaults& defaults = UserDefaults::standard();
     m_smtpFromAddress = defaults.stringForKey(QStringLiteral("mailAddress"));
     m_smtpFromName = defaults.stringForKey(QStringLiteral("mailName"));
-    const QString subject = m_recipientController ? m_recipientController->mailSubjectTextField()->text() : QString();
+    const QString subject =
+        m_recipientController ? m_recipientController->mailSubjectTextField()->text() : QString();
     return m_mailLists.summary(m_smtpFromAddress, m_smtpFromName, subject);
 }
 
@@ -325,7 +330,8 @@ void DocumentMailSending::sendHTMLEmailNow()
 
 void DocumentMailSending::startSend(const QString& pagePath)
 {
-    const QString subject = m_recipientController ? m_recipientController->mailSubjectTextField()->text() : QString();
+    const QString subject =
+        m_recipientController ? m_recipientController->mailSubjectTextField()->text() : QString();
     if (m_reviewMailDataWindowController)
         m_reviewMailDataWindowController->sendButton()->setEnabled(false);
     if (!m_job->start(pagePath, subject, m_mailLists))

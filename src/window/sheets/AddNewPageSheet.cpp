@@ -2,6 +2,7 @@
 
 #include "platform/Alert.h"
 #include "platform/DialogKeys.h"
+#include "platform/RefusedField.h"
 #include "platform/SegmentedControl.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
@@ -188,12 +189,13 @@ void AddNewPageSheet::saveNewPage()
     AddNewPageViewController* sheet = m_addNewPageViewController;
     if (!sheet)
         return;
-    cancelAddNewPageWindowControllerSheet();
     const QString typed = sheet->pageFileNameTextField()->text();
     const QString stem = typed.isEmpty() ? sheet->directlySelectFileName() : typed;
     const QString fileName = stem.isEmpty() ? QString() : stem + u'.' + sheet->pageFileType();
-    if (!runNewFileCreationChecks(fileName))
+    // A refused name keeps the sheet open with all it holds; a sheet never shown has only the window.
+    if (!runNewFileCreationChecks(fileName, sheet->isVisible() ? &sheet->refusedFileNameField() : nullptr))
         return;
+    cancelAddNewPageWindowControllerSheet();
     NewPageChoice choice;
     choice.selectedTemplateCategoryFolder = sheet->selectedTemplateCategoryFolder();
     choice.selectedTemplateName = sheet->selectedTemplateName();
@@ -205,12 +207,15 @@ void AddNewPageSheet::saveNewPage()
     m_makePage(choice);
 }
 
-bool AddNewPageSheet::runNewFileCreationChecks(const QString& fileName)
+bool AddNewPageSheet::runNewFileCreationChecks(const QString& fileName, QWidget* field)
 {
     const std::optional<PageNames::Refusal> refusal = PageNames::newFileCreationRefusal(
         m_pageList.openWebsiteFolderPath(), fileName, DataCentre::profile().documentExtension);
     if (!refusal)
         return true;
-    Alert(refusal->message, refusal->informative, {kOK}).runModal(&m_window);
+    if (field)
+        RefusedField::refuse(*field, refusal->message, refusal->informative);
+    else
+        Alert(refusal->message, refusal->informative, {kOK}).runModal(&m_window);
     return false;
 }

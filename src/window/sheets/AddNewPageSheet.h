@@ -35,8 +35,9 @@ public:
     void saveNewPageAndChooseTemplate(const QString& templateFileName, const QString& categoryFolder);
     void cancelAddNewPageWindowControllerSheet();
     void saveNewPage();
-    // True when a page may be created under the file name (with extension); else shows why not.
-    bool runNewFileCreationChecks(const QString& fileName);
+    // True when a page may be created under the file name (with extension); else shows why not, over the
+    // window of the field the name was typed in (which then has the keyboard), or over the document window.
+    bool runNewFileCreationChecks(const QString& fileName, QWidget* field = nullptr);
 
 private:
     void showAddNewSheet(Setup setup);

@@ -1,6 +1,7 @@
 #include "window/sheets/AddNewPageViewController.h"
 
 #include "document/reading/StringServices.h"
+#include "platform/AutomaticField.h"
 #include "platform/SegmentedControl.h"
 #include "platform/StringsTable.h"
 #include "profile/ProductSelection.h"
@@ -55,6 +56,10 @@ AddNewPageViewController::AddNewPageViewController(QWidget* parent)
     setWindowModality(Qt::WindowModal);
     m_pageTitleTextField->setMinimumWidth(kFieldWidth);
     m_fileNameGenerationSegmentedControl->setSelectedSegment(kNameFromTitleSegment);
+    m_fileName = new AutomaticField(*m_pageFileNameTextField, *m_fileNameGenerationSegmentedControl,
+                                    kTypedNameSegment, this);
+    m_fileName->setSources({m_pageTitleTextField},
+                           [](const QString& title) { return DataCentre::generateNewFileName(title); });
 
     auto* form = new QFormLayout(this);
     form->addRow(m_titleLabel, m_pageTitleTextField);
@@ -83,12 +88,6 @@ void AddNewPageViewController::basicSetup()
     // The window may set the sheet up again; its controls stay connected once.
     if (!m_setUp) {
         m_setUp = true;
-        connect(m_pageTitleTextField, &QLineEdit::textEdited, this,
-                [this] { controlTextDidChange(m_pageTitleTextField); });
-        connect(m_pageFileNameTextField, &QLineEdit::textEdited, this,
-                [this] { controlTextDidChange(m_pageFileNameTextField); });
-        connect(m_fileNameGenerationSegmentedControl, &SegmentedControl::activated, this,
-                &AddNewPageViewController::setFileNameGenerationType);
         connect(m_mainLaunchpageCheckbox, &QCheckBox::clicked, this,
                 &AddNewPageViewController::setDefaultLaunch);
         connect(m_baseTemplateCheckbox, &QCheckBox::clicked, this,
@@ -101,16 +100,21 @@ void AddNewPageViewController::basicSetup()
 
 void AddNewPageViewController::setFileNameGenerationType()
 {
-    m_pageFileNameTextField->setEnabled(m_fileNameGenerationSegmentedControl->selectedSegment() ==
-                                        kTypedNameSegment);
+    m_fileName->follow();
+}
+
+QWidget& AddNewPageViewController::refusedFileNameField() const
+{
+    return m_fileName->refusedField();
 }
 
 void AddNewPageViewController::setDefaultLaunch()
 {
-    if (m_mainLaunchpageCheckbox->isChecked())
-        m_pageFileNameTextField->setText(kLaunchPageName);
+    // "index" is a typed name: choosing names made from the title again makes one of the title.
     m_fileNameGenerationSegmentedControl->setSelectedSegment(kTypedNameSegment);
     setFileNameGenerationType();
+    if (m_mainLaunchpageCheckbox->isChecked())
+        m_pageFileNameTextField->setText(kLaunchPageName);
     m_baseTemplateCheckbox->setChecked(false);
 }
 
@@ -123,8 +127,6 @@ void AddNewPageViewController::setBaseTemplate()
 
 void AddNewPageViewController::controlTextDidChange(QLineEdit* field)
 {
-    if (field != m_pageTitleTextField || m_pageTitleTextField->text().isEmpty() ||
-        m_fileNameGenerationSegmentedControl->selectedSegment() != kNameFromTitleSegment)
-        return;
-    m_pageFileNameTextField->setText(DataCentre::generateNewFileName(m_pageTitleTextField->text()));
+    if (field == m_pageTitleTextField)
+        m_fileName->remake();
 }

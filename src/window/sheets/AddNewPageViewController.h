@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class AutomaticField;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -56,8 +57,11 @@ public:
     void basicSetup();
 
     // ---- The sheet's own rules
-    // The file name field takes typing only for typed names.
+    // The file name field takes typing only for typed names; made from the title again, it is made at once.
     void setFileNameGenerationType();
+    // Where the user mends a refused file name: the file name field, or the title while the name is made
+    // from it.
+    QWidget& refusedFileNameField() const;
     // The launch page is "index", with a typed name; it is never the base template.
     void setDefaultLaunch();
     // The base template is "basetemplate"; it is never the launch page.
@@ -73,6 +77,7 @@ private:
     QString m_selectedTemplateCategoryFolder;
     QString m_directlySelectFileName;
     bool m_setUp = false;
+    AutomaticField* m_fileName = nullptr;
 
     QLabel* m_titleLabel;
     QLabel* m_fileNameLabel;

@@ -368,6 +368,11 @@ void PageSettingsWindowController::focusRefusedPageWidth()
     RefusedField::focus(*m_pageWidthField);
 }
 
+void PageSettingsWindowController::focusRefusedFileName()
+{
+    RefusedField::focus(*m_pageFileNameTextField);
+}
+
 void PageSettingsWindowController::setVerifiedFields(const QString& fileName, const QString& pageWidth)
 {
     m_pageFileNameTextField->setText(fileName);

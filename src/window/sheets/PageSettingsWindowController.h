@@ -33,6 +33,7 @@ public:
     PageSettingsValues values() const override;
     void endEditing() override;
     void focusRefusedPageWidth() override;
+    void focusRefusedFileName() override;
     void setVerifiedFields(const QString& fileName, const QString& pageWidth) override;
     void showBackgroundImage(const QImage& image) override;
     void showPanel() override;

@@ -6,6 +6,7 @@
 #include "document/format/SiteSettings.h"
 #include "platform/Alert.h"
 #include "platform/FillingKeys.h"
+#include "platform/RefusedField.h"
 #include "profile/DataCentre.h"
 #include "window/pagelist/PageFiles.h"
 #include "window/pagelist/PageList.h"
@@ -151,10 +152,40 @@ void WebsitePreferences::cancelWebsiteSettingsWindowControllerSheet()
         m_websiteSettingsSheet->done(kSheetReturnCode);
 }
 
+bool WebsitePreferences::rowNamesAccepted(WebsiteSettingsWindowController& sheet) const
+{
+    const QString extension = DataCentre::profile().documentExtension;
+    const QList<WebsiteSettingsWindowController::Row> rows = sheet.rows();
+    // Two rows never ask for one name: the second would find the first's page where it means to write.
+    QSet<QString> asked;
+    for (int index = 0; index < rows.size(); ++index) {
+        const WebsiteSettingsRow& row = *rows[index];
+        const QString name = row.requestedPageName();
+        if (!row.duplicate && name == row.pageName)
+            continue;
+        const QString stem = PageNames::stem(name);
+        const std::optional<PageNames::Refusal> refusal =
+            asked.contains(stem)
+                ? PageNames::conflictRefusal(stem)
+                : PageNames::newFileCreationRefusal(m_pageList.openWebsiteFolderPath(), name, extension);
+        asked.insert(stem);
+        if (!refusal)
+            continue;
+        if (QLineEdit* field = sheet.fileNameField(index))
+            RefusedField::refuse(*field, refusal->message, refusal->informative);
+        else
+            Alert(refusal->message, refusal->informative).runModal(&sheet);
+        return false;
+    }
+    return true;
+}
+
 void WebsitePreferences::saveWebsitePreferences()
 {
     WebsiteSettingsWindowController* sheet = m_websiteSettingsSheet;
     if (!sheet || !m_document || m_pageList.openWebsiteFolderPath().isEmpty())
+        return;
+    if (!rowNamesAccepted(*sheet))
         return;
     // What the sheet holds is taken before it closes: a closed sheet lets go of its rows.
     const SiteSettings settings{sheet->websiteTitleTextField()->text(),

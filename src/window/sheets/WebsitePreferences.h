@@ -28,6 +28,10 @@ public:
     void cancelWebsiteSettingsWindowControllerSheet();
 
 private:
+    // The names the rows ask for, new pages' and renamed ones', checked before the sheet closes: a refused
+    // one keeps the sheet open with all its rows, the keyboard in the row's file name.
+    bool rowNamesAccepted(WebsiteSettingsWindowController& sheet) const;
+
     QWidget& m_window;
     SKTDocument* const& m_document;
     PageList& m_pageList;

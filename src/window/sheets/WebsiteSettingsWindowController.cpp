@@ -357,6 +357,16 @@ void WebsiteSettingsWindowController::reloadData()
     }
 }
 
+QLineEdit* WebsiteSettingsWindowController::fileNameField(int row) const
+{
+    const int column = int(m_columns.indexOf(kPageColumn));
+    QWidget* cell = column < 0 ? nullptr : m_tableView->cellWidget(row, column);
+    if (!cell)
+        return nullptr;
+    m_tableView->scrollTo(m_tableView->model()->index(row, column));
+    return cell->findChild<QLineEdit*>(QStringLiteral("pageFileNameTextField"));
+}
+
 QWidget* WebsiteSettingsWindowController::viewForColumn(const QString& column, int index)
 {
     const Row& row = m_rows[index];

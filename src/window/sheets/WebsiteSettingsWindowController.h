@@ -39,6 +39,8 @@ public:
     QList<Row> rows() const { return m_rows; }
     // The identifiers of the columns shown, in order.
     QStringList columnIdentifiers() const { return m_columns; }
+    // The file name field of the row, scrolled into sight; none where the table shows no file names.
+    QLineEdit* fileNameField(int row) const;
 
     // ---- Row buttons: each works on the rows whose select switch is on and reloads the table.
     void moveSelectedButtonsUp();
