@@ -13,6 +13,7 @@
 #include "window/canvas/CanvasSizing.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/NewPageChoice.h"
+#include "window/pages/PageMakingWindow.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -146,6 +147,7 @@ bool NewPages::finishNewPage(const QString& sourcePath, const QString& target)
     m_pageList.saveOpenPage();
     m_pageList.refreshWebsite();
     m_pageList.saveOpenPage();
+    PageMakingWindow(&m_window).finish();
     return true;
 }
 
