@@ -147,7 +147,6 @@ bool NewPages::finishNewPage(const QString& sourcePath, const QString& target)
     m_pageList.saveOpenPage();
     m_pageList.refreshWebsite();
     m_pageList.saveOpenPage();
-    PageMakingWindow(&m_window).finish();
     return true;
 }
 
@@ -196,7 +195,8 @@ bool NewPages::appendBlankPage()
 
 void NewPages::directlyAddBlankPage()
 {
-    appendBlankPage();
+    if (appendBlankPage())
+        PageMakingWindow(&m_window).finish();
 }
 
 void NewPages::insertBlankPage()
@@ -211,8 +211,10 @@ void NewPages::insertBlankPage()
     const qsizetype position = m_pageList.siteIconArray().indexOf(m_pageList.selectedVelkPageButton());
     const QString name =
         m_pageList.generateDefaultPageName() + u'.' + DataCentre::profile().documentExtension;
-    if (addBlankPage(name))
-        moveTile(name, position < 0 ? m_pageList.siteIconArray().size() : position);
+    if (!addBlankPage(name))
+        return;
+    moveTile(name, position < 0 ? m_pageList.siteIconArray().size() : position);
+    PageMakingWindow(&m_window).finish();
 }
 
 void NewPages::launchUsingBaseTemplate(const NewPageChoice& choice)
@@ -245,7 +247,8 @@ void NewPages::launchUsingBaseTemplate(const NewPageChoice& choice)
             page = prepAndRenameDoc(page, fileName);
         if (!page.isEmpty())
             stampNewPage(page, flag, flag, choice.pageTitle);
-        finishNewPage(page, QDir(m_pageList.openWebsiteFolderPath()).filePath(fileName));
+        if (finishNewPage(page, QDir(m_pageList.openWebsiteFolderPath()).filePath(fileName)))
+            PageMakingWindow(&m_window).finish();
         return;
     }
 
