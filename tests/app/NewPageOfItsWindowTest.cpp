@@ -1,5 +1,8 @@
 #include "NamedPageAppTest.h"
 
+#include "app/catalogues/AddPhotoSettingsWindowController.h"
+#include "app/catalogues/CatalogueRoad.h"
+#include "app/catalogues/PhotoPages.h"
 #include "app/import/ImportPageWindowController.h"
 #include "app/import/PageImport.h"
 #include "platform/SegmentedControl.h"
@@ -38,6 +41,14 @@ enum class Drive {
     Import,
     // A page document of another folder dropped on the page list and copied in.
     Drop,
+    // Photos > Select Photos Folder..., a folder of one photo, then Add in the photo settings: a day page and
+    // the summary.
+    Photos,
+};
+
+struct Asked {
+    const char* message;
+    const char* answer;
 };
 
 struct PageCommand {
@@ -45,8 +56,12 @@ struct PageCommand {
     // The item's action, in the main menu or, for the page list's commands, in the page list's menu.
     const char* action;
     Drive drive;
-    // The question the command asks, answered with its first button; none for no question.
-    const char* question = nullptr;
+    // The questions the command asks, in order, and the answers given.
+    QList<Asked> questions = {};
+    // How many pages the command adds.
+    int pages = 1;
+    // The one product whose item makes pages, where others offer it for other work.
+    const char* onlyIn = nullptr;
 };
 
 const PageCommand kPageCommands[] = {
@@ -56,9 +71,15 @@ const PageCommand kPageCommands[] = {
     {"Add Blank Page", "directlyAddBlankPage", Drive::AtOnce},
     {"New Blank Form", "showAddNewFormWindow", Drive::AddSheet},
     {"Insert Blank Page", "insertBlankPage", Drive::PageListItem},
-    {"Duplicate", "duplicatePage", Drive::PageListItem, "Confirm File Duplication"},
+    {"Duplicate", "duplicatePage", Drive::PageListItem, {{"Confirm File Duplication", "Copy"}}},
     {"Import Page From URL", "showPageImport", Drive::Import},
-    {"Dropped page", nullptr, Drive::Drop, "Copying New Page"},
+    {"Dropped page", nullptr, Drive::Drop, {{"Copying New Page", "Proceed"}}},
+    {"Photo pages",
+     "selectInputPhotoFolder",
+     Drive::Photos,
+     {{"Summary", "Next"}, {"Photos Added To Collection", "Not right now"}},
+     2,
+     "My Photos Drimble"},
     {"Base Template", "showAddBaseTemplateWindow", Drive::AddSheet},
 };
 
@@ -106,7 +127,8 @@ protected:
     // The command's item as the user finds it in the window, none where the product does not offer it.
     QAction* offered(SKTWindowController& window, const PageCommand& command)
     {
-        if (command.drive == Drive::Drop)
+        if (command.drive == Drive::Drop ||
+            (command.onlyIn && DataCentre::profile().productDisplayName != QLatin1String(command.onlyIn)))
             return nullptr;
         if (command.drive == Drive::PageListItem)
             return pageListItem(window, command.action);
@@ -162,6 +184,26 @@ protected:
         ASSERT_TRUE(enter.isAccepted());
         QDropEvent dropped(point, Qt::CopyAction, &data, Qt::LeftButton, {});
         QApplication::sendEvent(list, &dropped);
+    }
+
+    // Chooses a folder of one photo and adds it with the photo settings' Add.
+    void addPhotos(QAction& item)
+    {
+        chooseFolderOfOnePhoto();
+        if (HasFatalFailure())
+            return;
+        item.trigger();
+        const auto settings = [&] {
+            return delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] { return settings() && settings()->isVisible(); }, 30000));
+        QTest::mouseClick(settings()->addButton(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return alerts.messages().contains(QStringLiteral("Photos Added To Collection")) &&
+                       !delegate->catalogueRoad().photoPages().isRunning();
+            },
+            60000));
     }
 
     // Runs the command from the window to its end; answers the name its page takes, without extension, and
@@ -226,6 +268,9 @@ protected:
         case Drive::Drop:
             dropOn(window, pageOutside(window));
             return {QStringLiteral("dropped"), {}};
+        case Drive::Photos:
+            addPhotos(*item);
+            return {QStringLiteral("index"), {}};
         }
         return {};
     }
@@ -259,6 +304,11 @@ TEST_P(NewPageOfItsWindowTest, EveryPageMadeFromAWindowGoesIntoItsWebsiteAndLeav
         bringForward(*second);
         bringForward(*first);
         alerts.clear();
+        QStringList asked;
+        for (const Asked& question : command.questions) {
+            asked << QString::fromLatin1(question.message);
+            alerts.answer(QString::fromLatin1(question.answer));
+        }
         const QStringList before = pagesOf(*first);
         const QStringList otherBefore = filesOf(*second);
 
@@ -266,12 +316,12 @@ TEST_P(NewPageOfItsWindowTest, EveryPageMadeFromAWindowGoesIntoItsWebsiteAndLeav
         if (HasFatalFailure())
             return;
 
-        EXPECT_EQ(alerts.messages(),
-                  command.question ? QStringList{QString::fromLatin1(command.question)} : QStringList{});
+        EXPECT_EQ(alerts.messages(), asked);
         const QStringList made =
             QDir(first->openWebsiteFolderPath()).entryList({stem + QStringLiteral(".*")}, QDir::Files);
         ASSERT_EQ(made.size(), 1) << pagesOf(*first).join(u' ').toStdString();
-        EXPECT_EQ(pagesOf(*first).size(), before.size() + 1) << pagesOf(*first).join(u' ').toStdString();
+        EXPECT_EQ(pagesOf(*first).size(), before.size() + command.pages)
+            << pagesOf(*first).join(u' ').toStdString();
         EXPECT_EQ(filesOf(*second), otherBefore);
         EXPECT_EQ(second->document()->fileLocation(), otherPage);
         const VelkNSButton* tile = first->pageList().grabVelkButtonWithPageName(made.first());
