@@ -471,8 +471,16 @@ protected:
         ASSERT_EQ(documents().size(), 1);
         siteWindow = delegate->documentController().windowForDocument(documents().first());
         ASSERT_NE(siteWindow, nullptr);
-        delegate->sendActionNamed(QStringLiteral("showPageImport"));
+        showImportFromSiteWindow();
         alerts.clear();
+    }
+
+    // File > Import Page From URL... chosen in the website's window: its pages are imported into the website.
+    void showImportFromSiteWindow()
+    {
+        siteWindow->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(siteWindow));
+        delegate->sendActionNamed(QStringLiteral("showPageImport"));
     }
 
     QString site;
@@ -503,7 +511,7 @@ TEST_F(WebsitePageImportTest, APageOfTheSameNameIsReplacedOnlyWhenTheUserSaysSo)
     ASSERT_FALSE(first.isEmpty());
 
     publishAbout(velkPage([](SKTDocument& page) { page.setPageOfficialName(QStringLiteral("Second")); }));
-    delegate->sendActionNamed(QStringLiteral("showPageImport"));
+    showImportFromSiteWindow();
     alerts.clear();
     alerts.answer(QStringLiteral("Cancel"));
     import(server->address(QStringLiteral("site/about.html")));

@@ -67,6 +67,9 @@ protected:
         ASSERT_FALSE(documents.isEmpty());
         window = delegate->documentController().windowForDocument(documents.first());
         ASSERT_NE(window, nullptr);
+        // The user works in the website's window: the photos it adds go into its website.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     void TearDown() override
     {

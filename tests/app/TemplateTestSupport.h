@@ -50,9 +50,8 @@ protected:
         launchApplication(*delegate, {});
     }
 
-    // A folder of one photo chosen for the photo timeline, its scan's summary answered "Next": the settings
-    // asked for before photos are added come next.
-    void scanFolderOfOnePhoto()
+    // A folder of one photo, the folder the next open panel chooses.
+    void chooseFolderOfOnePhoto()
     {
         const QString photo = pathInHome(QStringLiteral("photos/one.jpg"));
         QDir().mkpath(QFileInfo(photo).path());
@@ -60,6 +59,13 @@ protected:
         image.fill(Qt::darkCyan);
         ASSERT_TRUE(image.save(photo));
         panels.choose({QFileInfo(photo).path()});
+    }
+
+    // A folder of one photo chosen for the photo timeline, its scan's summary answered "Next": the settings
+    // asked for before photos are added come next.
+    void scanFolderOfOnePhoto()
+    {
+        chooseFolderOfOnePhoto();
         alerts.answer(QStringLiteral("Next"));
         delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
     }

@@ -171,6 +171,7 @@ void CatalogueRoad::showPhotoCatalogSettings(SKTWindowController* window)
 
 void CatalogueRoad::selectInputPhotoFolder()
 {
+    m_photoPagesWindow = PageMakingWindow(m_delegate.keyWindow());
     FilePanelRequest request;
     request.kind = FilePanelRequest::Open;
     request.canChooseFiles = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "window/pages/PageMakingWindow.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -55,6 +57,8 @@ public:
         return m_addPhotoSettings.get();
     }
     PhotoPages& photoPages() const { return *m_photoPages; }
+    // The document window the folder of photos was last chosen from: its website takes the photo pages.
+    SKTWindowController* photoPagesWindow() const { return m_photoPagesWindow.window(); }
 
     // A fresh settings window for the new catalogue folder, as the product's mode says.
     void launchSimplifiedWindowController(const QString& folderPath);
@@ -92,5 +96,6 @@ private:
     QPointer<PhotoCatalogSettingsWindowController> m_currentPhotoSettings;
     std::unique_ptr<AddPhotoSettingsWindowController> m_addPhotoSettings;
     std::unique_ptr<PhotoPages> m_photoPages;
+    PageMakingWindow m_photoPagesWindow;
     QList<QThread*> m_jobs;
 };

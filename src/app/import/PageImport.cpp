@@ -124,6 +124,7 @@ void PageImport::showPageImport()
         connect(m_windowController, &ImportPageWindowController::importRequested, this,
                 &PageImport::syncPage);
     }
+    m_commandWindow = PageMakingWindow(m_delegate.keyWindow());
     m_windowController->setWindowTitle(kWindowTitle);
     WindowFront::bringToFront(*m_windowController);
 }
@@ -132,7 +133,7 @@ void PageImport::syncPage()
 {
     if (!m_windowController || isImporting())
         return;
-    m_documentWindow = m_delegate.mainDocumentWindow();
+    m_jobWindow = m_commandWindow;
     m_address = ImportAddress::completed(m_windowController->urlTextField()->text());
     m_windowController->urlTextField()->setText(m_address);
     m_windowController->importButton()->setEnabled(false);
@@ -260,13 +261,13 @@ void PageImport::finishPacking(bool packed, const Fetched& fetched)
         return;
     }
 
-    // The website of the document window in front when the import began, if that window is still open.
-    const QString website = m_documentWindow ? m_documentWindow->pageList().openWebsiteFolderPath() : QString();
+    // The website of the window the import was run from, if that window is still open.
+    const QString website = m_jobWindow.websiteFolderPath();
     if (website.isEmpty())
-        m_documentWindow = nullptr;
+        m_jobWindow = {};
     const QString target = QDir(website.isEmpty() ? TemplateLibrary::receivedPagesFolder() : website)
                                .filePath(fetched.pageName + u'.' + fetched.kind.documentType);
-    if (m_documentWindow) {
+    if (SKTWindowController* window = m_jobWindow.window()) {
         if (QFileInfo::exists(target) &&
             Alert(Question::ReplaceImportedPage, kReplaceText, {QFileInfo(target).fileName()})
                     .runModal(m_windowController) != Alert::FirstButton) {
@@ -275,7 +276,7 @@ void PageImport::finishPacking(bool packed, const Fetched& fetched)
             return;
         }
         // The page shown now is left for the imported one: its changes are kept first.
-        if (!m_documentWindow->pageList().leaveOpenPage()) {
+        if (!window->pageList().leaveOpenPage()) {
             DataCentre::dismissProgressIndicator();
             endJob();
             return;
@@ -300,9 +301,10 @@ void PageImport::finishPlacing(bool placed, const QString& target)
 
 void PageImport::showImportedPage(const QString& target)
 {
-    if (m_documentWindow) {
+    if (SKTWindowController* window = m_jobWindow.window()) {
         NotificationCenter::defaultCenter().post(kWebsiteUpdated, &m_delegate);
-        m_documentWindow->pageList().openWebsitePage(target);
+        window->pageList().openWebsitePage(target);
+        m_jobWindow.finish();
         return;
     }
     // A page from outside any website opens untitled, so saving it asks for a place.
@@ -324,7 +326,7 @@ void PageImport::cancelImportView()
 void PageImport::endJob()
 {
     m_finished = true;
-    m_documentWindow = nullptr;
+    m_jobWindow = {};
     if (m_windowController)
         m_windowController->importButton()->setEnabled(true);
     Q_EMIT importFinished();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/import/ImportedPage.h"
+#include "window/pages/PageMakingWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +14,6 @@
 
 class ImportPageWindowController;
 class SKTAppDelegate;
-class SKTWindowController;
 
 // Page import from a web address: the import window, the job that downloads a published page and its
 // pictures on a worker thread, and the steps that turn it into a page document on the GUI thread. The
@@ -41,6 +41,8 @@ public:
     ImportPageWindowController* importPageWindowController() const;
     bool isImporting() const { return m_worker.joinable() && !m_finished; }
 
+    // Shows the import window for the window the command was run from: its website takes the pages imported
+    // until the command is run again.
     void showPageImport();
     // Completes the address in the field, opens the progress window and starts the job.
     void syncPage();
@@ -71,7 +73,9 @@ private:
 
     SKTAppDelegate& m_delegate;
     QPointer<ImportPageWindowController> m_windowController;
-    QPointer<SKTWindowController> m_documentWindow;
+    // The window the import window was last shown for, and the one the running job imports into.
+    PageMakingWindow m_commandWindow;
+    PageMakingWindow m_jobWindow;
     QString m_address;
     bool m_finished = true;
     std::jthread m_worker;

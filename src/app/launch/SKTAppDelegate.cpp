@@ -384,7 +384,7 @@ void SKTAppDelegate::generatePhotoPages()
         choices.filePath = settings->filepathCheckbox()->isChecked();
         choices.timestamp = settings->timestampCheckbox()->isChecked();
     }
-    m_catalogueRoad->photoPages().generatePhotoPages(mainDocumentWindow(), choices);
+    m_catalogueRoad->photoPages().generatePhotoPages(m_catalogueRoad->photoPagesWindow(), choices);
 }
 
 void SKTAppDelegate::showPageImport() { m_pageImport->showPageImport(); }

@@ -119,7 +119,7 @@ void TemplateChooser::showTemplateWebsite()
 void TemplateChooser::showTemplate()
 {
     // A page chosen here is for the window that asked, whichever window is in front when it is chosen.
-    m_newPageWindow = m_delegate.mainDocumentWindow();
+    m_newPageWindow = PageMakingWindow(m_delegate.keyWindow());
     sharedTemplateWindowController();
     m_templateLaunchNewDirectoryFlag = false;
     launchTemplatePreparation();
@@ -343,7 +343,7 @@ void TemplateChooser::selectedATemplate()
 {
     if (m_window)
         m_window->hide();
-    SKTWindowController* window = m_newPageWindow;
+    SKTWindowController* window = m_newPageWindow.window();
     if (!window || !m_selectedTemplateButton)
         return;
     // A new base template goes by its own name; any other page by what the window's sheet holds.
@@ -353,10 +353,8 @@ void TemplateChooser::selectedATemplate()
     const QString categoryFolder = m_selectedTemplateButton->categoryFolder();
     m_selectedTemplateButton = nullptr;
     window->addNewPageSheet().saveNewPageAndChooseTemplate(fileName, categoryFolder);
-    // The chooser has gone: the window the page went into has the keyboard, not whichever window the window
-    // system would give it to.
-    if (m_newPageWindow)
-        WindowFront::bringToFront(*m_newPageWindow);
+    // The chooser has gone, also when the page was refused: the window has the keyboard again.
+    m_newPageWindow.finish();
 }
 
 void TemplateChooser::launchTemplate()

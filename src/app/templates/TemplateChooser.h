@@ -4,6 +4,7 @@
 #include "app/templates/TemplateIconButton.h"
 #include "app/templates/TemplateLibrary.h"
 #include "app/templates/TemplateWindowController.h"
+#include "window/pages/PageMakingWindow.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +18,6 @@ class QPushButton;
 class QThread;
 class SKTAppDelegate;
 class SKTDocument;
-class SKTWindowController;
 
 // The template chooser of the application: its categories, the preparation of the thumbnails on a
 // background thread, the grid, the selection, and opening a template as an untitled document. The
@@ -91,7 +91,7 @@ private:
     QPointer<TemplateIconButton> m_selectedTemplateButton;
     // The document window the chooser was last opened from for a new page; a chosen template becomes a page
     // of its website.
-    QPointer<SKTWindowController> m_newPageWindow;
+    PageMakingWindow m_newPageWindow;
     QThread* m_preparation = nullptr;
     // The keys typed while the templates are prepared, for the chooser once it shows them.
     std::unique_ptr<FillingKeys> m_fillingKeys;

@@ -11,6 +11,7 @@
 #include "window/pagelist/PageList.h"
 #include "window/pages/ListingIconView.h"
 #include "window/pages/NewPages.h"
+#include "window/pages/PageMakingWindow.h"
 #include "window/pages/PageNames.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
@@ -144,6 +145,7 @@ void PageFiles::duplicatePage()
     m_pageList.openWebsitePage(QDir(m_pageList.openWebsiteFolderPath()).filePath(copyName));
     if (profile.usePageOrderIndex)
         m_pageList.writePageOrderIndexFile();
+    PageMakingWindow(&m_window).finish();
 }
 
 bool PageFiles::copyPageDocument(const QString& documentName, const QString& copyName)
@@ -207,6 +209,7 @@ void PageFiles::grabDraggedInPage(bool, const QString& path)
         ProjectFolder::writeOrderIndex(m_pageList.openWebsiteFolderPath(), names);
     }
     m_pageList.refreshWebsite();
+    PageMakingWindow(&m_window).finish();
 }
 
 void PageFiles::movePage(const QStringList& pageNames, const QString& targetPageName)

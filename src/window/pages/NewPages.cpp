@@ -13,6 +13,7 @@
 #include "window/canvas/CanvasSizing.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/NewPageChoice.h"
+#include "window/pages/PageMakingWindow.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -194,7 +195,8 @@ bool NewPages::appendBlankPage()
 
 void NewPages::directlyAddBlankPage()
 {
-    appendBlankPage();
+    if (appendBlankPage())
+        PageMakingWindow(&m_window).finish();
 }
 
 void NewPages::insertBlankPage()
@@ -209,8 +211,10 @@ void NewPages::insertBlankPage()
     const qsizetype position = m_pageList.siteIconArray().indexOf(m_pageList.selectedVelkPageButton());
     const QString name =
         m_pageList.generateDefaultPageName() + u'.' + DataCentre::profile().documentExtension;
-    if (addBlankPage(name))
-        moveTile(name, position < 0 ? m_pageList.siteIconArray().size() : position);
+    if (!addBlankPage(name))
+        return;
+    moveTile(name, position < 0 ? m_pageList.siteIconArray().size() : position);
+    PageMakingWindow(&m_window).finish();
 }
 
 void NewPages::launchUsingBaseTemplate(const NewPageChoice& choice)
@@ -243,7 +247,8 @@ void NewPages::launchUsingBaseTemplate(const NewPageChoice& choice)
             page = prepAndRenameDoc(page, fileName);
         if (!page.isEmpty())
             stampNewPage(page, flag, flag, choice.pageTitle);
-        finishNewPage(page, QDir(m_pageList.openWebsiteFolderPath()).filePath(fileName));
+        if (finishNewPage(page, QDir(m_pageList.openWebsiteFolderPath()).filePath(fileName)))
+            PageMakingWindow(&m_window).finish();
         return;
     }
 
