@@ -19,6 +19,7 @@
 #include "publish/mail/ReviewMailDataWindowController.h"
 #include "publish/upload/DocumentUpload.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageAsStored.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -200,6 +201,8 @@ void DocumentMailSending::getReadyToSendEmail()
         Alert(kNotOneAddress, kNotOneAddressText.arg(invalid), {kOK}).runModal(sheet);
         return;
     }
+    if (!PageAsStored::page(m_document, PageAsStored::Output::Mail))
+        return;
     if (responsive()) {
         sendHTMLEmail();
         return;
