@@ -19,6 +19,7 @@
 #include "profile/services/ProgressWindow.h"
 #include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageAsStored.h"
 #include "window/pages/CardSides.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -626,6 +627,8 @@ void WindowPrinting::showSingleSheet(const PrintRenderingView& sheet, bool print
 
 void WindowPrinting::printPage()
 {
+    if (!PageAsStored::page(document(), PageAsStored::Output::Print))
+        return;
     const QImage image = document().generatePNG(false);
     if (image.isNull())
         return;

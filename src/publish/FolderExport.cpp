@@ -12,6 +12,7 @@
 #include "publish/ExportFiles.h"
 #include "publish/LeftOutObjects.h"
 #include "publish/PagePreparation.h"
+#include "window/pagelist/PageAsStored.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -137,7 +138,8 @@ namespace FolderExport {
 void exportFileTo(SKTDocument& document)
 {
     // An exported form goes onto a server as a published one does: not without an address for its answers.
-    if (!document.formSettingsWindow().prepforUpload() || !ExportAlerts::ensureSaved(document))
+    if (!document.formSettingsWindow().prepforUpload() || !ExportAlerts::ensureSaved(document) ||
+        !PageAsStored::page(document, PageAsStored::Output::Export))
         return;
     FilePanelRequest request;
     request.title = kExportTitle;

@@ -10,9 +10,8 @@ QString prepForPresentation(SKTDocument& document, bool flag, QString& error)
 {
     // A page without a name takes the file's base name, and its folder is made beside the page file.
     document.preparePageFolder();
-    const bool published = document.FTPUploadFlag() == kPublishWrite;
-    const QString path =
-        published ? document.saving().publishPageFilePath() : document.saving().storedPageFilePath();
+    document.setFTPUploadFlag(kPublishWrite);
+    const QString path = document.saving().publishPageFilePath();
     if (path.isEmpty()) {
         error = QStringLiteral("The page has no working folder to be written into.");
         document.setFTPUploadFlag(0);

@@ -17,6 +17,7 @@
 #include "publish/upload/DocumentPublish.h"
 #include "publish/upload/DocumentUpload.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageAsStored.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -121,10 +122,10 @@ QString PagePublishing::prepForPresentation(bool flag)
     return written;
 }
 
-QString PagePublishing::preparePreview(bool presentation, PreviewFile file)
+QString PagePublishing::preparePreview(bool presentation)
 {
-    if (file == PreviewFile::PublishFile)
-        m_document.setFTPUploadFlag(PagePreparation::kPublishWrite);
+    if (!PageAsStored::page(m_document, PageAsStored::Output::Preview))
+        return {};
     const PresentationExport marking(presentation);
     QString error;
     const QString written = PagePreparation::prepForPresentation(m_document, true, error);
@@ -142,7 +143,7 @@ QString PagePublishing::webPreviewCopyPath() const
 
 void PagePublishing::showWebPreview()
 {
-    const QString written = preparePreview(true, PreviewFile::PublishFile);
+    const QString written = preparePreview(true);
     if (written.isNull())
         return;
     // The page's own folder, or the whole website's working folder with the site's other pages.
@@ -154,6 +155,8 @@ void PagePublishing::showWebPreview()
     // The previewed page's links reach the website's other pages: those never opened are unpacked for it.
     if (source == m_document.openWebsiteFolderTempPath()) {
         if (const auto* shown = dynamic_cast<const SKTWindowController*>(m_document.windowController())) {
+            if (!PageAsStored::otherPages(m_document, shown->pageList(), PageAsStored::Output::Preview))
+                return;
             for (const VelkNSButton* tile : shown->siteIconArray())
                 shown->pageList().unpackPage(*tile);
         }
@@ -185,7 +188,7 @@ void PagePublishing::showMobileWebPreview()
 {
     if (!m_mobilePreview)
         m_mobilePreview = std::make_unique<WebPreviewWindowController>();
-    const QString written = preparePreview(false, PreviewFile::WorkingCopy);
+    const QString written = preparePreview(false);
     if (written.isNull())
         return;
     m_mobilePreview->setWebURLString(written);

@@ -54,12 +54,10 @@ public:
     QString webPreviewCopyPath() const;
 
 private:
-    // Where a preview's page is written in its published form: the hidden publish file, which the desktop
-    // preview copies, or the working copy itself, which the mobile preview shows and reloads.
-    enum class PreviewFile { PublishFile, WorkingCopy };
-    // Writes the page as for publishing; answers the page file, null after telling the user why not or
-    // when the user stops at the objects it leaves out.
-    QString preparePreview(bool presentation, PreviewFile file);
+    // Writes the page as for publishing into its hidden publish file, which the desktop preview copies and
+    // the mobile preview shows; answers the file, null after telling the user why not or when the user stops
+    // at the objects it leaves out or at the page another program stored.
+    QString preparePreview(bool presentation);
 
     SKTDocument& m_document;
     // The copy goes after the window that shows it.

@@ -7,6 +7,7 @@
 #include "publish/ExportAlerts.h"
 #include "publish/ExportFiles.h"
 #include "publish/PageSnapshot.h"
+#include "window/pagelist/PageAsStored.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -89,6 +90,8 @@ QByteArray encode(const QImage& image, Kind kind, const QSizeF& pageSize, const 
 
 void exportPicture(SKTDocument& document, Kind kind)
 {
+    if (!PageAsStored::page(document, PageAsStored::Output::Export))
+        return;
     if (document.pageName().isEmpty())
         document.setPageName(document.createFileName());
     const PictureType type = pictureType(kind);

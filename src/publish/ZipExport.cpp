@@ -9,6 +9,7 @@
 #include "publish/ExportFiles.h"
 #include "publish/PagePreparation.h"
 #include "publish/mail/MailPictureFiles.h"
+#include "window/pagelist/PageAsStored.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,25 +19,26 @@
 namespace {
 
 const QString kSuggestedName = QStringLiteral("%1_MailChimpExport");
-// The files the archive takes from beside the page folder.
-const QString kCompanions[] = {QStringLiteral(".html"), QStringLiteral(".php"), QStringLiteral(".png"),
-                               QStringLiteral("@2x.png")};
+// The screenshots the archive takes from beside the page folder.
+const QString kScreenshots[] = {QStringLiteral(".png"), QStringLiteral("@2x.png")};
 
-// A copy of the page folder and the files beside it, in `into`, whose page files carry their pictures as
-// files, as a mail service takes them; answers the copy's page folder, or null after noting why not.
-QString mailCopy(SKTDocument& document, const QString& into, QString& error)
+// A copy of the page folder, the page file as the export wrote it (`written`) under the page's name and the
+// screenshots beside them, in `into`, whose page file carries its pictures as files, as a mail service takes
+// them; answers the copy's page folder, or null after noting why not.
+QString mailCopy(SKTDocument& document, const QString& written, const QString& into, QString& error)
 {
     const QString folder = document.pageFolderPath();
     const QString copy = QDir(into).filePath(QFileInfo(folder).fileName());
     QStringList problems = FolderCopy::copy(folder, copy);
-    for (const QString& companion : kCompanions) {
-        const QString file = folder + companion;
-        if (!QFileInfo(file).isFile())
-            continue;
-        if (!QFile::copy(file, copy + companion))
+    const QString page = copy + u'.' + QFileInfo(written).suffix();
+    if (!QFile::copy(written, page))
+        problems << QStringLiteral("%1 could not be copied").arg(written);
+    else
+        problems << MailPictureFiles::carryAsFiles(page, copy);
+    for (const QString& screenshot : kScreenshots) {
+        const QString file = folder + screenshot;
+        if (QFileInfo(file).isFile() && !QFile::copy(file, copy + screenshot))
             problems << QStringLiteral("%1 could not be copied").arg(file);
-        else if (companion == u".html" || companion == u".php")
-            problems << MailPictureFiles::carryAsFiles(copy + companion, copy);
     }
     problems.removeAll(QString());
     error = problems.join(u'\n');
@@ -55,7 +57,8 @@ QString packPage(SKTDocument& document, const QString& path)
     QTemporaryDir packing;
     if (!packing.isValid())
         return QStringLiteral("%1 could not be written: %2").arg(path, packing.errorString());
-    const QString page = mailCopy(document, QDir(packing.path()).filePath(QStringLiteral("page")), error);
+    const QString page =
+        mailCopy(document, written, QDir(packing.path()).filePath(QStringLiteral("page")), error);
     if (page.isNull())
         return error;
     const QString archive = QDir(packing.path()).filePath(QFileInfo(path).fileName());
@@ -77,7 +80,7 @@ namespace ZipExport {
 
 void exportZip(SKTDocument& document)
 {
-    if (!ExportAlerts::ensureSaved(document))
+    if (!ExportAlerts::ensureSaved(document) || !PageAsStored::page(document, PageAsStored::Output::Export))
         return;
     if (document.pageName().isEmpty())
         document.setPageName(document.createFileName());

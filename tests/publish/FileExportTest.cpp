@@ -88,8 +88,9 @@ TEST_F(FileExportTest, TheFolderExportWritesThePageUnderItsPublishExtensionAndTh
     EXPECT_EQ(panels.lastRequest().prompt, QStringLiteral("Export"));
     EXPECT_TRUE(panels.lastRequest().canChooseDirectories);
     EXPECT_FALSE(panels.lastRequest().canChooseFiles);
-    EXPECT_EQ(fileBytes(exported(QStringLiteral("P.php"))),
-              fileBytes(QDir(document.tempSavePathLocal()).filePath(QStringLiteral("P.html"))));
+    // The page as the export wrote it beside its working copy, which the export leaves as it was.
+    EXPECT_EQ(fileBytes(exported(QStringLiteral("P.php"))), fileBytes(document.saving().publishPageFilePath()));
+    EXPECT_EQ(document.documentChangedCounter(), 0);
     EXPECT_FALSE(fileBytes(exported(QStringLiteral("P.php"))).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(exported(QStringLiteral("P.html"))));
     EXPECT_TRUE(QFileInfo(exported(QStringLiteral("P"))).isDir());

@@ -1,6 +1,6 @@
 #include "PublishTestSupport.h"
 #include "canvas/view/SKTGraphicView.h"
-#include "document/format/PageText.h"
+#include "document/core/PublishVersionFile.h"
 #include "platform/BrowserView.h"
 #include "publish/PagePreparation.h"
 #include "publish/PreviewCopy.h"
@@ -108,7 +108,9 @@ TEST_F(WebPreviewTest, APageWithoutNameTakesTheTemplatesOrUntitled)
         document.setMainTemplateName(c.templateName);
         QString error;
         const QString written = PagePreparation::prepForPresentation(document, false, error);
-        EXPECT_EQ(written, QDir(document.tempSavePathLocal()).filePath(c.expected + QStringLiteral(".html")))
+        // Written beside the page's working copy, which it leaves as it was.
+        EXPECT_EQ(written, QDir(document.tempSavePathLocal())
+                               .filePath(PublishVersionFile::fileName(c.expected, QStringLiteral("html"))))
             << error.toStdString();
         EXPECT_TRUE(QFileInfo(QDir(document.tempSavePathLocal()).filePath(c.expected)).isDir());
 
@@ -158,18 +160,19 @@ TEST_F(WebPreviewTest, EveryDesktopPreviewShowsItsOwnFreshCopy)
     EXPECT_FALSE(QFileInfo::exists(secondCopy));
 }
 
-TEST_F(WebPreviewTest, TheMobilePreviewReloadsTheWorkingCopyInOneWindow)
+TEST_F(WebPreviewTest, TheMobilePreviewReloadsThePageInOneWindow)
 {
     SKTDocument& document = newDocument();
     document.setPageName(QStringLiteral("P"));
     recolour(document, QStringLiteral("00FF00"));
+    const int changes = document.documentChangedCounter();
     document.showMobileWebPreview();
     WebPreviewWindowController* mobile = publishing(document).mobileWebPreviewWindowController();
     ASSERT_NE(mobile, nullptr);
     EXPECT_EQ(mobile->windowTitle(), QStringLiteral("Mobile Preview"));
     EXPECT_EQ(mobile->webView()->size(), QSize(800, 600));
-    // The working copy itself, not a hidden file beside it.
-    EXPECT_EQ(mobile->webURLString(), QDir(document.tempSavePathLocal()).filePath(QStringLiteral("P.html")));
+    // The publish version beside the working copy, whose picture paths it shares.
+    EXPECT_EQ(mobile->webURLString(), document.saving().publishPageFilePath());
     waitForLoad(*mobile);
     EXPECT_EQ(bodyColour(*mobile), QStringLiteral("rgb(0, 255, 0)"));
 
@@ -179,10 +182,8 @@ TEST_F(WebPreviewTest, TheMobilePreviewReloadsTheWorkingCopyInOneWindow)
     waitForLoad(*mobile);
     EXPECT_EQ(bodyColour(*mobile), QStringLiteral("rgb(255, 255, 0)"));
 
-    // A save after the preview stores the page as the editor writes it.
-    QDir().mkpath(QFileInfo(document.fileLocation()).path());
-    ASSERT_TRUE(document.saveToURL(document.fileLocation()).ok());
-    EXPECT_EQ(PageText::read(mobile->webURLString()), document.generateSourceCode(QStringLiteral("P"), 0));
+    // The previews wrote nothing the page's document is packed from: the page is not changed by them.
+    EXPECT_EQ(document.documentChangedCounter(), changes);
 }
 
 TEST_F(WebPreviewTest, AFormPageWarnsInBothWindows)

@@ -129,18 +129,20 @@ DocumentResult PageSaving::askPageToSaveItself()
     return saveThisPage(m_content.fileLocation(), 0);
 }
 
-DocumentResult PageSaving::savePageForPublishing()
+DocumentResult PageSaving::pageAsStored(bool saveEdit)
 {
-    // A page without an edit here is never written: it goes as stored, and what another program stored since
-    // is read again and goes out, with nothing to ask. An edited page is saved, asking first where a save
-    // asks.
+    // A page never saved has no document to go out as, nor to be saved into.
+    if (m_content.fileLocation().isEmpty())
+        return {};
+    const std::optional<StoredPageChange> change = storedChangeAt(m_content.fileLocation());
     if (!hasEdit()) {
-        const std::optional<StoredPageChange> change = storedChangeAt(m_content.fileLocation());
         if (change && change->stored)
             return m_opening.reopenStoredPage();
         return {};
     }
-    return askPageToSaveItself();
+    if (change || saveEdit)
+        return askPageToSaveItself();
+    return {};
 }
 
 DocumentResult PageSaving::leavePage()

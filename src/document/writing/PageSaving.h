@@ -42,13 +42,13 @@ public:
     DocumentResult saveDocument();
 
     DocumentResult askPageToSaveItself();
-    // The page as a publish sends it: saved when edited here, asking first where a save asks; left as stored
-    // when not edited here, and read again from its stored document when another program stored that since.
-    // Failed when the page stays unsaved, by the user's choice or a failed save, or could not be read again.
-    DocumentResult savePageForPublishing();
-    // Whether another program stored, renamed or removed the page's document since this page read or wrote
-    // it.
-    bool storedPageChangedElsewhere() const { return storedChangeAt(m_content.fileLocation()).has_value(); }
+    // The page as an output takes it. Where another program stored its document since this page read or
+    // wrote it, the page is read again from it when it holds no edit here, and saved, asking as a save asks,
+    // when it does. With `saveEdit` an edit here is saved in any case, for the outputs that read every page
+    // from its document. Nothing else is written: a page without an edit stays as it is, and one that another
+    // program renamed or removed goes as this page holds it. Failed when the page stays unsaved, by the user's
+    // choice or a failed save, or could not be read again.
+    DocumentResult pageAsStored(bool saveEdit);
     // The save of a page as it is left: another page opened in its window, the window left for another, the
     // page list read again. Only a page with an edit is written; one without is left as it was read, even
     // where its page written anew would read otherwise (a page another program stored, a copy read under its

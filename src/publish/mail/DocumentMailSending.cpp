@@ -20,6 +20,7 @@
 #include "publish/mail/ReviewMailDataWindowController.h"
 #include "publish/upload/DocumentUpload.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageAsStored.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -203,6 +204,8 @@ void DocumentMailSending::getReadyToSendEmail()
             return;
         }
     }
+    if (!PageAsStored::page(m_document, PageAsStored::Output::Mail))
+        return;
     if (responsive()) {
         sendHTMLEmail();
         return;

@@ -10,6 +10,7 @@
 #include "profile/DataCentre.h"
 #include "publish/share/ShareWindowController.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/PageAsStored.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,6 +122,8 @@ void DocumentSharing::sendShareLinkToClipboard()
 
 void DocumentSharing::sendShareImageToClipboard()
 {
+    if (!PageAsStored::page(m_document, PageAsStored::Output::Share))
+        return;
     auto* data = new QMimeData;
     data->setImageData(m_document.generatePNG(false));
     Pasteboard::setContents(data);
@@ -143,6 +146,8 @@ QString DocumentSharing::writeShareImage()
 
 void DocumentSharing::shareByEmail()
 {
+    if (!PageAsStored::page(m_document, PageAsStored::Output::Share))
+        return;
     MailDraft draft;
     draft.subject = kSharedWork.arg(DataCentre::profile().productDisplayName);
     draft.body = m_document.shareLink();

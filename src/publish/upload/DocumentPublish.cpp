@@ -1,8 +1,6 @@
 #include "publish/upload/DocumentPublish.h"
 
-#include "document/core/DocumentAlerts.h"
 #include "document/facade/SKTDocument.h"
-#include "document/files/WorkingCopyRepair.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
 #include "platform/Questions.h"
@@ -18,6 +16,7 @@
 #include "publish/upload/PublishItems.h"
 #include "window/SKTWindowController.h"
 #include "window/menu/RuleHiddenItem.h"
+#include "window/pagelist/PageAsStored.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
@@ -33,9 +32,6 @@ const QString kNotPublished = QStringLiteral("Not Published");
 const QString kBusy = QStringLiteral("An upload of this page is still running; please wait for it to end.");
 const QString kNothingToSend = QStringLiteral("The website has no page and no icon to upload.");
 const QString kPageNotWritten = QStringLiteral("The page %1 could not be written for publishing.");
-const QString kStoredPageNotRead = QStringLiteral(
-    "The page %1 was stored again by another program, and could not be read from its document for "
-    "publishing.");
 const QString kFileMissing = QStringLiteral(
     "The page names the file \"%1\", which is not in its folder on this computer (%2). Nothing was uploaded; "
     "save the page and publish it again.");
@@ -165,36 +161,6 @@ QString DocumentPublish::newJobFolder()
     return m_jobFolder->path();
 }
 
-bool DocumentPublish::openPageReadyToSend()
-{
-    const DocumentResult result = m_document.saving().savePageForPublishing();
-    // A page that is not saved over, not having been read whole, goes as it was read.
-    if (result.ok() || result.outcome == DocumentResult::Refused)
-        return true;
-    if (result.outcome == DocumentResult::NotOpened)
-        DocumentAlerts::showOpenResult(result);
-    else
-        DocumentAlerts::showSaveResult(m_document, result);
-    return false;
-}
-
-bool DocumentPublish::takeStoredVersionsOfOtherPages(const SKTWindowController& shown)
-{
-    const QString openDocument = QFileInfo(m_document.fileLocation()).fileName();
-    const QDir website(shown.openWebsiteFolderPath());
-    for (const VelkNSButton* tile : shown.siteIconArray()) {
-        if (tile->documentName() == openDocument)
-            continue;
-        if (!WorkingCopyRepair::takeStoredVersion(website.filePath(tile->documentName()),
-                                                  m_document.openWebsiteFolderTempPath(),
-                                                  tile->pageLocalFileName())) {
-            showPublishFailure(kStoredPageNotRead.arg(tile->documentName()));
-            return false;
-        }
-    }
-    return true;
-}
-
 void DocumentPublish::publishSinglePageWithImages()
 {
     m_document.setUploadImageFlag(true);
@@ -241,14 +207,11 @@ bool DocumentPublish::prepforUpload()
         text += account.settings();
     if (!confirmUpload(text))
         return false;
-    // Where another program stored or took away the page's document, asked as a save asks, before anything
-    // is written or sent.
-    if (m_document.saving().storedPageChangedElsewhere() && !openPageReadyToSend())
+    if (!PageAsStored::page(m_document, PageAsStored::Output::Publish))
         return false;
 
     if (m_document.publishExt().isEmpty())
         m_document.setPublishExt(m_document.pageFileExtension());
-    m_document.setFTPUploadFlag(PagePreparation::kPublishWrite);
     QString error;
     const QString written = PagePreparation::prepForPresentation(m_document, true, error);
     if (written.isNull()) {
@@ -323,10 +286,6 @@ bool DocumentPublish::publishAllPages()
     SKTWindowController* shown = window();
     if (!shown)
         return false;
-    // A page the user keeps unsaved, where another program stored or took away its document, goes unsent: it
-    // would differ from every stored version.
-    if (!openPageReadyToSend())
-        return false;
     m_document.setUploadDocumentsFlag(false);
     m_document.setUploadAllPagesFlag(true);
     // The pages are those of the folder now, whatever other programs added, renamed or removed since the
@@ -350,9 +309,7 @@ bool DocumentPublish::publishAllPages()
 
     // Changed while the confirmation was up, the folder is read again.
     shown->pageList().followFolder();
-    // Each page goes as stored: those another program stored since this window unpacked them are unpacked
-    // again before anything is read from them.
-    if (!takeStoredVersionsOfOtherPages(*shown))
+    if (!PageAsStored::website(m_document, shown->pageList(), PageAsStored::Output::Publish))
         return false;
     // The pages' publish versions are written here: what each leaves out is known once all are.
     QStringList leftOut;

@@ -51,13 +51,6 @@ private:
     // Before the website's pages go out (and before the open page is saved for them): its forms without a
     // response address are named, and the user fixes the first, goes on or cancels. True to go on.
     bool websiteFormsMayGoOut() const;
-    // The open page as the publish sends it: saved, asking first where a save asks, or read again from its
-    // document where another program stored that and this window holds no edit. False, after telling the
-    // user why when there is something to tell, when it is not to be sent.
-    bool openPageReadyToSend();
-    // The website's other pages, each unpacked again from its document where another program stored that
-    // since this window unpacked it. False, after telling the user, when one could not be.
-    bool takeStoredVersionsOfOtherPages(const SKTWindowController& shown);
     // The website's pages as the job sends them, their copies written into the job's folder while the
     // progress window counts them. None, after telling the user, when one could not be written or the user
     // cancelled.

@@ -74,6 +74,9 @@ public:
     // The button of the top bar that opens the website settings.
     QToolButton* settingsButton() const { return m_settingsButton; }
 
+    // The window's document; none while the window has none.
+    SKTDocument* document() const { return m_document; }
+
     // ---- The website folder shown in the page list
     QString openWebsiteFolderPath() const { return m_openWebsiteFolderPath; }
     // Points the document at the page document and reads it from the project's working folder.

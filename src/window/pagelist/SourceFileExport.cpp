@@ -1,5 +1,6 @@
 #include "window/pagelist/SourceFileExport.h"
 
+#include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
 #include "platform/Questions.h"
@@ -8,6 +9,7 @@
 #include "profile/services/JobProgress.h"
 #include "profile/services/ProgressWindow.h"
 #include "window/pagelist/GroupFormCheck.h"
+#include "window/pagelist/PageAsStored.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/ProjectFolder.h"
 #include "window/pages/PageNames.h"
@@ -90,8 +92,10 @@ void SourceFileExport::exportAllFileTo()
             return;
         }
     }
-    // The open page goes out as it is now.
-    if (!m_pageList.leaveOpenPage())
+    // The pages go out as stored: the open one with its edits saved, those another program stored since
+    // this window read them read again.
+    if (SKTDocument* document = m_pageList.document();
+        document && !PageAsStored::website(*document, m_pageList, PageAsStored::Output::Export))
         return;
     // A folder of the export's own: previews and other jobs keep their copies in "tempFiles" meanwhile.
     const QString tempFiles = QDir(profile.workingFolderPath).filePath(kTempFilesFolder);
