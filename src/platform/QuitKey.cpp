@@ -1,6 +1,7 @@
 #include "platform/QuitKey.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QTimer>
@@ -20,6 +21,13 @@ bool& quitUnderway()
 {
     static bool underway = false;
     return underway;
+}
+
+// GUI thread only.
+bool& quitHeldBack()
+{
+    static bool held = false;
+    return held;
 }
 
 } // namespace
@@ -44,10 +52,24 @@ void addTo(QWidget& window)
 
 void quit()
 {
-    QTimer::singleShot(0, [] {
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QTimer::singleShot(0, application, [] {
+        quitHeldBack() = false;
         if (quitter())
             quitter()();
     });
+}
+
+void holdBack()
+{
+    quitHeldBack() = true;
+}
+
+bool heldBack()
+{
+    return quitHeldBack();
 }
 
 bool underway()

@@ -1,8 +1,11 @@
 #include "profile/services/JobProgress.h"
 
+#include "platform/QuitKey.h"
 #include "profile/services/ProgressWindow.h"
 
+#include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -17,18 +20,35 @@ JobProgress::Observer& observer()
 
 } // namespace
 
-std::shared_ptr<JobProgress> JobProgress::showWindow()
+JobProgress::~JobProgress()
+{
+    if (m_quit && !m_quit->told && m_quit->held.exchange(false))
+        QuitKey::quit();
+}
+
+std::shared_ptr<JobProgress> JobProgress::showWindow(std::function<void()> stopped)
 {
     DataCentre::showProgressIndicator();
     auto job = std::make_shared<JobProgress>();
+    job->m_quit = std::make_shared<HeldQuit>();
     if (ProgressIndicatorWindowController* window = DataCentre::sharedProgressWindow()) {
         QPushButton* cancel = window->cancelButton();
-        QObject::connect(cancel, &QPushButton::clicked, window, [job, window] {
-            job->requestStop();
+        QObject::connect(cancel, &QPushButton::clicked, window, [running = std::weak_ptr<JobProgress>(job), window, stopped] {
+            if (const std::shared_ptr<JobProgress> job = running.lock())
+                job->requestStop();
             window->cancelButton()->setEnabled(false);
             window->progressFileTextField()->setText(kStopping);
+            if (stopped)
+                stopped();
         });
         cancel->show();
+        window->holdQuitWith([running = std::weak_ptr<JobProgress>(job), quit = job->m_quit] {
+            if (running.expired() || quit->told)
+                return false;
+            quit->held = true;
+            QuitKey::holdBack();
+            return true;
+        });
     }
     return job;
 }
@@ -53,6 +73,27 @@ bool JobProgress::counted(int count, const QString& text)
     if (!stopRequested())
         DataCentre::updateProgressCount(count, text);
     return observed(count, -1, text);
+}
+
+void JobProgress::tellEnd(QObject* context, std::function<void(bool quitting)> tell)
+{
+    const std::shared_ptr<HeldQuit> quit = m_quit ? m_quit : std::make_shared<HeldQuit>();
+    quit->told = true;
+    // The window goes first, on the GUI thread, in the order of the job's other calls to it.
+    DataCentre::dismissProgressIndicator();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application,
+        [quit, teller = QPointer<QObject>(context), tell = std::move(tell)] {
+            const bool quitting = quit->held.exchange(false);
+            if (teller && tell)
+                tell(quitting);
+            if (quitting)
+                QuitKey::quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void JobProgress::setObserver(Observer installed)
