@@ -55,11 +55,14 @@ void quit()
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
-    QTimer::singleShot(0, application, [] {
-        quitHeldBack() = false;
-        if (quitter())
-            quitter()();
-    });
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+            quitHeldBack() = false;
+            if (quitter())
+                quitter()();
+        },
+        Qt::QueuedConnection);
 }
 
 void holdBack()

@@ -41,5 +41,8 @@ inline bool runUntilTheProgramQuits(int milliseconds = 30000)
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &limit, [] { QCoreApplication::exit(1); });
     limit.start(milliseconds);
-    return QApplication::exec() == 0;
+    const bool quit = QApplication::exec() == 0;
+    // The last window's close asked for the quit too; the process goes on with the next test instead.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    return quit;
 }

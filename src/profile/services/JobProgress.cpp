@@ -3,14 +3,17 @@
 #include "platform/QuitKey.h"
 #include "profile/services/ProgressWindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
 const QString kStopping = QStringLiteral("Stopping…");
+
+constexpr int kAnswerLookMs = 100;
 
 JobProgress::Observer& observer()
 {
@@ -18,12 +21,23 @@ JobProgress::Observer& observer()
     return installed;
 }
 
+// A job that told its end by itself may still show its closing alert: the quit waits until no question is
+// open.
+void quitOnceAnswered()
+{
+    if (QApplication::activeModalWidget())
+        QTimer::singleShot(kAnswerLookMs, qApp, quitOnceAnswered);
+    else
+        QuitKey::quit();
+}
+
 } // namespace
 
 JobProgress::~JobProgress()
 {
-    if (m_quit && !m_quit->told && m_quit->held.exchange(false))
-        QuitKey::quit();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && m_quit && !m_quit->told && m_quit->held.exchange(false))
+        QMetaObject::invokeMethod(application, quitOnceAnswered, Qt::QueuedConnection);
 }
 
 std::shared_ptr<JobProgress> JobProgress::showWindow(std::function<void()> stopped)
