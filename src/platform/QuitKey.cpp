@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QTimer>
 #include <QWidget>
 
 namespace {

@@ -47,8 +47,7 @@ void RefusedClose::refuse(QWidget& window)
     if (QuitKey::underway()) {
         m_quit = true;
         QuitKey::holdBack();
-    }
-    else if (!m_windows.contains(&window))
+    } else if (!m_windows.contains(&window))
         m_windows.append(&window);
 }
 

@@ -1,5 +1,5 @@
-#include "CatalogueTestSupport.h"
 #include "ActionDuringJob.h"
+#include "CatalogueTestSupport.h"
 #include "TemplateTestSupport.h"
 #include "support/PanelTyping.h"
 #include "support/ProgressStops.h"
@@ -19,8 +19,8 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 // The road of the catalogue products, from the settings window of a new catalogue folder to the closing

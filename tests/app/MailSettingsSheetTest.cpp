@@ -5,6 +5,7 @@
 #include "platform/UserDefaults.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/configurations/Configurations.h"
+#include "profile/services/ProgressWindow.h"
 #include "publish/ftp/FTPConnectionTest.h"
 #include "publish/ftp/FTPSettings.h"
 #include "publish/ftp/PreferenceWindowController.h"
@@ -12,7 +13,6 @@
 #include "publish/mail/MailProviderPresets.h"
 #include "publish/mail/MailSettingWindowController.h"
 #include "publish/mail/MailSettings.h"
-#include "profile/services/ProgressWindow.h"
 #include "support/LocalServers.h"
 #include "support/ProgressStops.h"
 #include "support/SmtpTestServer.h"
@@ -37,7 +37,6 @@
 // e-mail with its alerts and error log.
 
 namespace {
-
 
 QLineEdit* field(MailSettingWindowController& sheet, const char* name)
 {
@@ -352,13 +351,15 @@ TEST_P(StalledTestMailTest, EveryWayOfStoppingItStopsItAndNothingIsToldAfter)
     stalling.stallData = true;
     SmtpTestServer server(stalling);
     ASSERT_TRUE(server.listening());
-    using Way = std::pair<const char*, std::function<void(ProgressIndicatorWindowController&,
-                                                          MailSettingWindowController&)>>;
+    using Way =
+        std::pair<const char*,
+                  std::function<void(ProgressIndicatorWindowController&, MailSettingWindowController&)>>;
     std::vector<Way> ways;
     for (const ProgressStop& stop : kProgressStops)
         ways.emplace_back(stop.how, [&stop](auto& progress, auto&) { stop.stop(progress); });
-    ways.emplace_back("Escape in the sheet",
-                      [](auto&, MailSettingWindowController& sheet) { QTest::keyClick(&sheet, Qt::Key_Escape); });
+    ways.emplace_back("Escape in the sheet", [](auto&, MailSettingWindowController& sheet) {
+        QTest::keyClick(&sheet, Qt::Key_Escape);
+    });
     ways.emplace_back(kQuitFromProgress.how, [](auto& progress, auto&) { kQuitFromProgress.stop(progress); });
     launchAs(QString::fromLatin1(GetParam()));
     for (const Way& way : ways) {
@@ -394,7 +395,8 @@ TEST_P(StalledTestMailTest, EveryWayOfStoppingItStopsItAndNothingIsToldAfter)
             break;
         }
         EXPECT_TRUE(finished.wait(5000));
-        EXPECT_TRUE(DataCentre::sharedProgressWindow() == nullptr || !DataCentre::sharedProgressWindow()->isVisible());
+        EXPECT_TRUE(DataCentre::sharedProgressWindow() == nullptr ||
+                    !DataCentre::sharedProgressWindow()->isVisible());
         // The end was told as the finish came: nothing comes after the stop.
         QTest::qWait(100);
         EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Test Settings")});

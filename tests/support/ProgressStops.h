@@ -27,10 +27,10 @@ inline const ProgressStop kProgressStops[] = {
 
 // The fourth way, which ends the program too: Ctrl+Q in the progress window. The command stops as by the
 // other three and tells its end, and then the program quits.
-inline const ProgressStop kQuitFromProgress = {
-    "Ctrl+Q", [](ProgressIndicatorWindowController& progress) {
-        QTest::keySequence(&progress, QKeySequence(QStringLiteral("Ctrl+Q")));
-    }};
+inline const ProgressStop kQuitFromProgress = {"Ctrl+Q", [](ProgressIndicatorWindowController& progress) {
+                                                   QTest::keySequence(&progress,
+                                                                      QKeySequence(QStringLiteral("Ctrl+Q")));
+                                               }};
 
 // Runs the program's own event loop, as the launched program does, until the program quits; answers false
 // when it still ran after `milliseconds`. What was shown before the quit has been shown once this returns;

@@ -386,7 +386,8 @@ TEST_F(WebsiteSettingsTest, DuplicateMakesOnlyTheCopiesCellsAndTheRowsShownKeepT
     for (int row = 2; row < 5; ++row)
         EXPECT_FALSE(pictures.contains(picture(row))) << row;
     for (int row = 0; row < 6; ++row)
-        EXPECT_EQ(control<QLabel>(sheet, row, "Page", "pageNumberLabel")->text(), QStringLiteral("Page %1").arg(row));
+        EXPECT_EQ(control<QLabel>(sheet, row, "Page", "pageNumberLabel")->text(),
+                  QStringLiteral("Page %1").arg(row));
     control<QCheckBox>(sheet, 5, "Base Template", "inheritBaseTemplateCheckbox")->setChecked(false);
     EXPECT_FALSE(control<QCheckBox>(sheet, 5, "Metadata", "inheritMetadataCheckbox")->isChecked());
     EXPECT_TRUE(control<QCheckBox>(sheet, 1, "Metadata", "inheritMetadataCheckbox")->isChecked());

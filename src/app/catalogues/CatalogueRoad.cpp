@@ -320,7 +320,8 @@ void CatalogueRoad::finishCatalogue(JobProgress& progress, const QString& firstP
     const QString replaced = earlier.isEmpty() ? QString()
                                                : kReplaced.arg(QString::number(earlier.pageCount()),
                                                                QString::number(earlier.copyCount()));
-    progress.tellEnd(this, [this, firstPage, failures, replaced](bool) { launchGallery(firstPage, failures, replaced); });
+    progress.tellEnd(
+        this, [this, firstPage, failures, replaced](bool) { launchGallery(firstPage, failures, replaced); });
 }
 
 void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& failures,

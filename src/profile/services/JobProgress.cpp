@@ -47,14 +47,15 @@ std::shared_ptr<JobProgress> JobProgress::showWindow(std::function<void()> stopp
     job->m_quit = std::make_shared<HeldQuit>();
     if (ProgressIndicatorWindowController* window = DataCentre::sharedProgressWindow()) {
         QPushButton* cancel = window->cancelButton();
-        QObject::connect(cancel, &QPushButton::clicked, window, [running = std::weak_ptr<JobProgress>(job), window, stopped] {
-            if (const std::shared_ptr<JobProgress> job = running.lock())
-                job->requestStop();
-            window->cancelButton()->setEnabled(false);
-            window->progressFileTextField()->setText(kStopping);
-            if (stopped)
-                stopped();
-        });
+        QObject::connect(cancel, &QPushButton::clicked, window,
+                         [running = std::weak_ptr<JobProgress>(job), window, stopped] {
+                             if (const std::shared_ptr<JobProgress> job = running.lock())
+                                 job->requestStop();
+                             window->cancelButton()->setEnabled(false);
+                             window->progressFileTextField()->setText(kStopping);
+                             if (stopped)
+                                 stopped();
+                         });
         cancel->show();
         window->holdQuitWith([running = std::weak_ptr<JobProgress>(job), quit = job->m_quit] {
             if (running.expired() || quit->told)

@@ -39,7 +39,8 @@ public:
 
     void setVisible(bool visible) override;
     // While a job runs under the window, its close by the program's quit is refused: `hold` notes the quit,
-    // which the job asks again once it has told what it made and kept, and answers false once the job is gone.
+    // which the job asks again once it has told what it made and kept, and answers false once the job is
+    // gone.
     void holdQuitWith(std::function<bool()> hold) { m_holdQuit = std::move(hold); }
 
 protected:
