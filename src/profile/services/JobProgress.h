@@ -2,11 +2,11 @@
 
 #include <QString>
 
-class QObject;
-
 #include <atomic>
 #include <functional>
 #include <memory>
+
+class QObject;
 
 // How far a long job on a worker thread has come, told to the progress window, and the user's wish that it
 // stop, which the job looks at between its items. One per job, shared by the job and the window's Cancel.

@@ -15,7 +15,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -209,7 +212,10 @@ void MailSettings::sendEmailNow()
     if (!m_job->start(page, subject, {to, {}, {}}, accountShown()))
         return;
     sheet->testButton()->setEnabled(false);
-    m_progress = JobProgress::showWindow([this] { m_job->stop(); });
+    m_progress = JobProgress::showWindow([job = QPointer<MailSendJob>(m_job.get())] {
+        if (job)
+            job->stop();
+    });
     m_progress->reached(0, 1, kSendingTest.arg(to.first()));
 }
 
@@ -221,10 +227,11 @@ bool MailSettings::sending() const
 void MailSettings::finishSend(bool sent, const QString& details)
 {
     m_sendMailResults = details;
-    if (m_mailSettingsWindowController)
-        m_mailSettingsWindowController->testButton()->setEnabled(true);
     const bool stopped = m_job->stopRequested();
     std::exchange(m_progress, nullptr)->tellEnd(this, [this, sent, stopped, details](bool quitting) {
+        // The test button waits until the test's end has been told.
+        if (m_mailSettingsWindowController)
+            m_mailSettingsWindowController->testButton()->setEnabled(true);
         // The user who stopped the test has seen it stop; only a quit is told how far it came.
         if (stopped) {
             if (quitting)
