@@ -8,6 +8,13 @@
 // record added through the new-profile sheet with its fields typed and a photo of its own (a camera picture,
 // 1600 x 1200).
 //
+//   RecordIndexBench [records=300] --duplicates [clicks=300]
+//
+// The records of "Student Varrows", made the same way; with the index shown, one record ticked and its
+// Duplicate clicked that many times one after the other, each click timed until the sheet has handled it and
+// painted; the medians of the first and the last fifty clicks are printed, and the memory before the sheet
+// opened against the memory once it has closed again.
+//
 //   RecordIndexBench recipes [pages=100] [runs=3]
 //
 // The recipes of "Crundle Rice Recipe Manager": the product's recipe card, duplicated from the page list
@@ -40,12 +47,15 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 const QString kRecordProduct = QStringLiteral("All My Wendrils 2");
+const QString kStudentProduct = QStringLiteral("Student Varrows");
 const QString kRecipeProduct = QStringLiteral("Crundle Rice Recipe Manager");
 
 [[noreturn]] void fail(const QString& why)
@@ -227,14 +237,15 @@ void printFigures(const Figures& figures, bool duplicated)
     row("resident after close", figures.after, "MB");
 }
 
-int records(int argc, char** argv, int count, int runs)
+// A database of that many records in the window, started from the product's base template; answers the
+// seconds it took to make.
+qint64 makeRecords(SKTDocument& document, const ProductProcess& process, int count,
+                   SKTWindowController*& made)
 {
-    const ProductProcess process(argc, argv, kRecordProduct);
-    const QString site = process.site(QStringLiteral("Patients"));
+    const QString site = process.site(QStringLiteral("Records"));
     const QString base = QStringLiteral("basetemplate.") + DataCentre::profile().documentExtension;
     if (!QFile::copy(templatePage(base), QDir(site).filePath(base)))
         fail(QStringLiteral("the base template could not be copied"));
-    SKTDocument document;
     SKTWindowController& window = BenchPage::websiteWindow(document, site);
     window.refreshWebsite();
     window.openWebsitePage(QDir(site).filePath(base));
@@ -245,13 +256,23 @@ int records(int argc, char** argv, int count, int runs)
         addRecord(window, i);
         settle(10);
     }
-    const qint64 madeIn = making.elapsed();
     FreedMemory::giveBack();
+    made = &window;
+    return making.elapsed() / 1000;
+}
+
+int records(int argc, char** argv, int count, int runs)
+{
+    const ProductProcess process(argc, argv, kRecordProduct);
+    SKTDocument document;
+    SKTWindowController* made = nullptr;
+    const qint64 madeIn = makeRecords(document, process, count, made);
+    SKTWindowController& window = *made;
     Figures figures;
     for (int run = 0; run < runs; ++run)
         openAndClose(window, count + 1, false, figures);
     std::printf("RecordIndexBench: the Database Index of %d records of \"%s\" (made in %lld s), %d runs\n",
-                count, qPrintable(kRecordProduct), qlonglong(madeIn / 1000), runs);
+                count, qPrintable(kRecordProduct), qlonglong(madeIn), runs);
     printFigures(figures, false);
     return 0;
 }
@@ -289,10 +310,89 @@ int recipes(int argc, char** argv, int count, int runs)
     return 0;
 }
 
+// Lets the event loop handle what a click on the sheet queued, paints included, as it does between two
+// clicks of the user.
+void handleClick()
+{
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
+}
+
+int duplicates(int argc, char** argv, int count, int clicks)
+{
+    const ProductProcess process(argc, argv, kStudentProduct);
+    SKTDocument document;
+    SKTWindowController* made = nullptr;
+    const qint64 madeIn = makeRecords(document, process, count, made);
+    SKTWindowController& window = *made;
+    // The sheet is made at its first opening and kept, with the fonts it draws with: the opening measured
+    // comes after one.
+    window.showWebsitePreferences();
+    if (!window.websiteSettingsWindowController())
+        fail(QStringLiteral("the sheet did not open"));
+    window.websiteSettingsWindowController()->cancelButton()->click();
+    settle(1000);
+    FreedMemory::giveBack();
+    settle();
+    const double before = residentMegabytes("VmRSS");
+
+    PaintWatch paints;
+    window.showWebsitePreferences();
+    WebsiteSettingsWindowController& sheet = *window.websiteSettingsWindowController();
+    while (!paints.painted())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    settle();
+    // The first record, below the base template.
+    QWidget* cell = sheet.tableView()->cellWidget(1, 0);
+    auto* select = cell ? cell->findChild<QCheckBox*>() : nullptr;
+    if (!select)
+        fail(QStringLiteral("the first record has no select switch"));
+    select->setChecked(true);
+    std::vector<double> times;
+    for (int click = 0; click < clicks; ++click) {
+        const auto start = std::chrono::steady_clock::now();
+        sheet.duplicateButton()->click();
+        handleClick();
+        times.push_back(Bench::millisecondsSince(start));
+    }
+    if (sheet.tableView()->rowCount() != count + 1 + clicks)
+        fail(QStringLiteral("the sheet lists %1 rows of %2")
+                 .arg(sheet.tableView()->rowCount())
+                 .arg(count + 1 + clicks));
+    const double open = residentMegabytes("VmRSS");
+    sheet.cancelButton()->click();
+    settle(1000);
+    const double after = residentMegabytes("VmRSS");
+
+    const qsizetype fifty = std::min<qsizetype>(50, qsizetype(times.size()));
+    std::printf("RecordIndexBench: the Database Index of %d records of \"%s\" (made in %lld s), one record "
+                "ticked and duplicated %d times\n",
+                count, qPrintable(kStudentProduct), qlonglong(madeIn), clicks);
+    std::printf("RecordIndexBench: duplicate first 50 median %.1f ms, last 50 median %.1f ms\n",
+                median({times.begin(), times.begin() + fifty}), median({times.end() - fifty, times.end()}));
+    std::printf("RecordIndexBench: duplicates: memory before %.0f MB, after %.0f MB (%.0f MB with the sheet "
+                "open after the last click)\n",
+                before, after, open);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--duplicates") == 0) {
+            const int count = i > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+            return duplicates(argc, argv, count, std::max(1, std::atoi(argv[i + 1])));
+        }
+    }
     const bool recipeCase = argc > 1 && std::strcmp(argv[1], "recipes") == 0;
     const int first = recipeCase ? 2 : 1;
     const int count = argc > first ? std::max(1, std::atoi(argv[first])) : (recipeCase ? 100 : 300);

@@ -1,9 +1,9 @@
 #include "platform/QuitKey.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -20,6 +20,13 @@ bool& quitUnderway()
 {
     static bool underway = false;
     return underway;
+}
+
+// GUI thread only.
+bool& quitHeldBack()
+{
+    static bool held = false;
+    return held;
 }
 
 } // namespace
@@ -44,10 +51,27 @@ void addTo(QWidget& window)
 
 void quit()
 {
-    QTimer::singleShot(0, [] {
-        if (quitter())
-            quitter()();
-    });
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application,
+        [] {
+            quitHeldBack() = false;
+            if (quitter())
+                quitter()();
+        },
+        Qt::QueuedConnection);
+}
+
+void holdBack()
+{
+    quitHeldBack() = true;
+}
+
+bool heldBack()
+{
+    return quitHeldBack();
 }
 
 bool underway()

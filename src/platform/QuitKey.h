@@ -16,8 +16,13 @@ void setQuitter(std::function<void()> quit);
 void addTo(QWidget& window);
 
 // Asks the program to quit once the events in hand are through, as the key does: a window the key came to
-// may be closed by the quit.
+// may be closed by the quit. From any thread.
 void quit();
+
+// A quit held back by work under a window, to be asked again once the work has told its end: meanwhile the
+// windows it closed stay closed (no window comes back for want of one). Asking the quit again ends the hold.
+void holdBack();
+bool heldBack();
 
 // Whether the program is closing its windows to quit: a window whose close is refused while work goes on
 // under it asks for the quit again once the work has ended. The quitter marks it for as long as it closes

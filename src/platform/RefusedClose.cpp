@@ -44,9 +44,10 @@ bool RefusedClose::eventFilter(QObject* watched, QEvent* event)
 
 void RefusedClose::refuse(QWidget& window)
 {
-    if (QuitKey::underway())
+    if (QuitKey::underway()) {
         m_quit = true;
-    else if (!m_windows.contains(&window))
+        QuitKey::holdBack();
+    } else if (!m_windows.contains(&window))
         m_windows.append(&window);
 }
 

@@ -1,7 +1,8 @@
-#include "CatalogueTestSupport.h"
 #include "ActionDuringJob.h"
+#include "CatalogueTestSupport.h"
 #include "TemplateTestSupport.h"
 #include "support/PanelTyping.h"
+#include "support/ProgressStops.h"
 
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/FileCatalogSettingsWindowController.h"
@@ -18,6 +19,7 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -439,14 +441,14 @@ TEST_F(CatalogueRoadTest, PagesThatCannotBeWrittenAreNamedInTheClosingAlert)
 }
 
 // Each wait of the road says how far it is (done of total, or what it counted so far while the total is
-// unknown), and Escape on its progress window stops it: the alert says what was done, and no page is
-// written.
+// unknown), and every way of stopping it from its progress window stops it: the alert says what was done,
+// and no page is written.
 struct StoppedWait {
     const char* product;
     const char* extension; // of the files scanned
     int count;
     bool copies;
-    const char* reportedText; // Escape is pressed as the job reports this step
+    const char* reportedText; // the wait is stopped as the job reports this step
     int reportedStep;
     const char* status;
     const char* message;
@@ -466,19 +468,19 @@ const StoppedWait kStoppedWaits[] = {
      "folder."},
 };
 
-// Quitting (Ctrl+Q in the progress window) stops a wait as Escape does, says the same, and then quits.
-TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEscapeOrAQuitStopsItSayingWhatWasDone)
+// Escape, Cancel and the close box leave the settings window answering; Ctrl+Q in the progress window stops
+// the wait as they do, has the same said, and only then quits the program.
+TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhatWasDone)
 {
-    const std::function<void()> quitting = [] {
-        QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
-                           QKeySequence(QStringLiteral("Ctrl+Q")));
-    };
-    for (const bool quit : {false, true}) {
+    std::vector<ProgressStop> ways(std::begin(kProgressStops), std::end(kProgressStops));
+    ways.push_back(kQuitFromProgress);
+    for (const ProgressStop& way : ways) {
+        const bool quit = &way == &ways.back();
         for (const StoppedWait& wait : kStoppedWaits) {
-            SCOPED_TRACE(std::string(wait.product) + (quit ? " quit" : " Escape"));
+            SCOPED_TRACE(std::string(wait.product) + " " + way.how);
             alerts.clear();
             launchAs(QString::fromLatin1(wait.product));
-            const QString name = QLatin1String(wait.product) + (quit ? QStringLiteral(" quit") : QString());
+            const QString name = QLatin1String(wait.product) + u' ' + QLatin1String(way.how);
             const QString scanned = pathInHome(QStringLiteral("scanned/") + name);
             for (int n = 0; n < wait.count; ++n)
                 writePhoto(QStringLiteral("%1/f%2.%3").arg(scanned).arg(n).arg(QLatin1String(wait.extension)), n);
@@ -490,26 +492,40 @@ TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEscapeOrAQuitStopsItSayingWh
                 photos->duplicateOptionSegmentedControl()->setSelectedSegment(wait.copies ? 1 : 0);
                 settings = photos;
             }
+            const QPointer<QWidget> settingsWindow = settings;
 
             const ActionDuringJob stop(
                 [&](int done, int, const QString& text) {
                     return done == wait.reportedStep && text == QLatin1String(wait.reportedText);
                 },
-                quit ? quitting : ActionDuringJob::pressEscape);
+                [&way] { way.stop(*DataCentre::sharedProgressWindow()); });
             // The user clicks in the settings window, which has the keyboard by then.
             ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
             alerts.answer(QStringLiteral("Next"));
-            scan(*settings, scanned, QString::fromLatin1(wait.message));
+            if (quit) {
+                panels.choose({scanned});
+                QTest::mouseClick(
+                    settings->findChild<QPushButton*>(QStringLiteral("selectInputPhotoFolderButton")),
+                    Qt::LeftButton);
+                EXPECT_TRUE(runUntilTheProgramQuits());
+                EXPECT_TRUE(alerts.messages().contains(QString::fromLatin1(wait.message)))
+                    << alerts.messages().join(u'|').toStdString();
+                EXPECT_TRUE(visibleWindows().isEmpty()) << visibleWindows().size() << " windows still shown";
+            } else {
+                scan(*settings, scanned, QString::fromLatin1(wait.message));
+                ASSERT_TRUE(settingsWindow);
+                EXPECT_TRUE(settings->isVisible() && settings->isEnabled());
+                EXPECT_TRUE(DataCentre::sharedProgressWindow() == nullptr ||
+                            !DataCentre::sharedProgressWindow()->isVisible());
+            }
 
+            EXPECT_TRUE(stop.acted());
             EXPECT_TRUE(stop.progressWindowActive());
             EXPECT_EQ(stop.status(), QLatin1String(wait.status));
             EXPECT_EQ(alertNamed(QString::fromLatin1(wait.message)).informative, QLatin1String(wait.text));
             EXPECT_TRUE(QDir(catalogue).entryList({QStringLiteral("*.html")}).isEmpty());
             QTest::qWait(50);
             EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Done!")));
-            if (quit)
-                EXPECT_TRUE(waitUntil([] { return visibleWindows().isEmpty(); }, 10000))
-                    << visibleWindows().size() << " windows still shown";
         }
     }
 }

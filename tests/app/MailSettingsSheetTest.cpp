@@ -1,9 +1,11 @@
 #include "MailProductTestSupport.h"
+#include "TemplateTestSupport.h"
 
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
 #include "profile/LaunchInitialisation.h"
 #include "profile/configurations/Configurations.h"
+#include "profile/services/ProgressWindow.h"
 #include "publish/ftp/FTPConnectionTest.h"
 #include "publish/ftp/FTPSettings.h"
 #include "publish/ftp/PreferenceWindowController.h"
@@ -12,6 +14,7 @@
 #include "publish/mail/MailSettingWindowController.h"
 #include "publish/mail/MailSettings.h"
 #include "support/LocalServers.h"
+#include "support/ProgressStops.h"
 #include "support/SmtpTestServer.h"
 #include "support/WaitUntil.h"
 
@@ -20,45 +23,64 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
+#include <vector>
+
 // The outgoing-mail account sheet from the Settings menu: its fields, presets and security, and the test
 // e-mail with its alerts and error log.
 
 namespace {
 
+QLineEdit* field(MailSettingWindowController& sheet, const char* name)
+{
+    return sheet.findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+void type(MailSettingWindowController& sheet, const char* name, const QString& text)
+{
+    QLineEdit* edit = field(sheet, name);
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}
+
+void chooseSegment(MailSettingWindowController& sheet, int segment)
+{
+    auto* control = sheet.findChild<SegmentedControl*>(QStringLiteral("connectionSegmentedControl"));
+    QTest::mouseClick(control->findChildren<QAbstractButton*>().at(segment), Qt::LeftButton);
+}
+
+// The account of the test server typed into the sheet, with no security.
+void typeAccount(MailSettingWindowController& sheet, quint16 port, const QString& password)
+{
+    type(sheet, "mailName", QStringLiteral("Velk Sender"));
+    type(sheet, "mailAddress", SmtpTestServer::kUser);
+    type(sheet, "mailServer", QStringLiteral("127.0.0.1"));
+    type(sheet, "mailPassword", password);
+    type(sheet, "mailServerPortNumber", QString::number(port));
+    chooseSegment(sheet, 2);
+}
+
+MailSettingWindowController& openSheetFromMenu(SKTAppDelegate& delegate)
+{
+    QAction* item = delegate.mainMenu().item(QStringLiteral("senderSMTPSettingsMenuItem"));
+    EXPECT_TRUE(item);
+    item->trigger();
+    MailSettingWindowController* sheet = delegate.mailSettings().mailSettingsWindowController();
+    EXPECT_TRUE(sheet && sheet->isVisible());
+    return *sheet;
+}
 
 class MailSettingsSheetTest : public MailProductTest {
 protected:
-    MailSettingWindowController& openSheet()
-    {
-        QAction* item = delegate->mainMenu().item(QStringLiteral("senderSMTPSettingsMenuItem"));
-        EXPECT_TRUE(item);
-        item->trigger();
-        MailSettingWindowController* sheet = delegate->mailSettings().mailSettingsWindowController();
-        EXPECT_TRUE(sheet && sheet->isVisible());
-        return *sheet;
-    }
+    MailSettingWindowController& openSheet() { return openSheetFromMenu(*delegate); }
 
-    static QLineEdit* field(MailSettingWindowController& sheet, const char* name)
-    {
-        return sheet.findChild<QLineEdit*>(QString::fromLatin1(name));
-    }
-    static void type(MailSettingWindowController& sheet, const char* name, const QString& text)
-    {
-        QLineEdit* edit = field(sheet, name);
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    static void chooseSegment(MailSettingWindowController& sheet, int segment)
-    {
-        auto* control = sheet.findChild<SegmentedControl*>(QStringLiteral("connectionSegmentedControl"));
-        QTest::mouseClick(control->findChildren<QAbstractButton*>().at(segment), Qt::LeftButton);
-    }
     static void choosePreset(MailSettingWindowController& sheet, const QString& title)
     {
         for (QPushButton* cell :
@@ -82,12 +104,7 @@ protected:
     // Fills the sheet for the test server and presses the test button.
     void testWith(MailSettingWindowController& sheet, quint16 port, const QString& password)
     {
-        type(sheet, "mailName", QStringLiteral("Velk Sender"));
-        type(sheet, "mailAddress", SmtpTestServer::kUser);
-        type(sheet, "mailServer", QStringLiteral("127.0.0.1"));
-        type(sheet, "mailPassword", password);
-        type(sheet, "mailServerPortNumber", QString::number(port));
-        chooseSegment(sheet, 2);
+        typeAccount(sheet, port, password);
         QSignalSpy finished(&delegate->mailSettings(), &MailSettings::testEmailFinished);
         QTest::mouseClick(sheet.testButton(), Qt::LeftButton);
         // The send runs on a worker: the sheet answers meanwhile, its test button waits.
@@ -321,6 +338,78 @@ TEST_F(MailSettingsSheetTest, CancelledTestSendsAndSavesNothing)
     EXPECT_TRUE(server.messages(0).isEmpty());
     EXPECT_TRUE(server.logins().isEmpty());
 }
+
+// The test e-mail to a server that stalls at the end of the message, in the launched products that offer
+// it: a progress window with Cancel says what goes on while the sheet answers; Cancel, Escape and the close
+// box of the progress window, and Escape in the sheet, stop the test, and nothing is said of it after (no
+// "Mail Sent", no error). Ctrl+Q in the progress window stops it too, says so, and then the program quits.
+class StalledTestMailTest : public TemplateAppTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StalledTestMailTest, EveryWayOfStoppingItStopsItAndNothingIsToldAfter)
+{
+    SmtpTestServer::Options stalling;
+    stalling.stallData = true;
+    SmtpTestServer server(stalling);
+    ASSERT_TRUE(server.listening());
+    using Way =
+        std::pair<const char*,
+                  std::function<void(ProgressIndicatorWindowController&, MailSettingWindowController&)>>;
+    std::vector<Way> ways;
+    for (const ProgressStop& stop : kProgressStops)
+        ways.emplace_back(stop.how, [&stop](auto& progress, auto&) { stop.stop(progress); });
+    ways.emplace_back("Escape in the sheet", [](auto&, MailSettingWindowController& sheet) {
+        QTest::keyClick(&sheet, Qt::Key_Escape);
+    });
+    ways.emplace_back(kQuitFromProgress.how, [](auto& progress, auto&) { kQuitFromProgress.stop(progress); });
+    launchAs(QString::fromLatin1(GetParam()));
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.first);
+        const bool quit = &way == &ways.back();
+        alerts.clear();
+        MailSettingWindowController& sheet = openSheetFromMenu(*delegate);
+        typeAccount(sheet, server.port(), SmtpTestServer::kPassword);
+        alerts.answer(QStringLiteral("Proceed"));
+        QSignalSpy finished(&delegate->mailSettings(), &MailSettings::testEmailFinished);
+        const qsizetype stalled = server.stalledMessages();
+        QTest::mouseClick(sheet.testButton(), Qt::LeftButton);
+
+        ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+        ASSERT_TRUE(progress && progress->isVisible());
+        EXPECT_TRUE(progress->cancelButton()->isVisible() && progress->cancelButton()->isEnabled());
+        EXPECT_EQ(progress->progressStatusTextfield()->text(), QStringLiteral("Please wait: 0/1 completed"));
+        EXPECT_EQ(progress->progressFileTextField()->text(),
+                  QStringLiteral("Sending a test email to ") + SmtpTestServer::kUser);
+        // The whole message reaches the server, which answers nothing; the sheet answers meanwhile.
+        ASSERT_TRUE(waitUntil([&] { return server.stalledMessages() > stalled; }, 10000));
+        QTest::keyClicks(field(sheet, "mailName"), QStringLiteral(" Jr"));
+        EXPECT_EQ(field(sheet, "mailName")->text(), QStringLiteral("Velk Sender Jr"));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(progress));
+        way.second(*progress, sheet);
+        if (quit) {
+            EXPECT_TRUE(runUntilTheProgramQuits());
+            ASSERT_EQ(alerts.messages(),
+                      QStringList({QStringLiteral("Test Settings"), QStringLiteral("Test Email Stopped")}));
+            EXPECT_TRUE(alerts.records().last().informative.startsWith(QStringLiteral("Sending stopped")))
+                << alerts.records().last().informative.toStdString();
+            EXPECT_TRUE(visibleWindows().isEmpty()) << visibleWindows().size() << " windows still shown";
+            break;
+        }
+        EXPECT_TRUE(finished.wait(5000));
+        EXPECT_TRUE(DataCentre::sharedProgressWindow() == nullptr ||
+                    !DataCentre::sharedProgressWindow()->isVisible());
+        // The end was told as the finish came: nothing comes after the stop.
+        QTest::qWait(100);
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Test Settings")});
+        if (sheet.isVisible())
+            sheet.cancelButton()->click();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Products, StalledTestMailTest,
+                         testing::Values("Plimsy Mails Pro 2", "Plimsy Mails Express"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return QString::fromLatin1(info.param).remove(u' ').toStdString();
+                         });
 
 // Every product whose templates are bundled has the test page beside them.
 TEST_F(MailSettingsSheetTest, EveryTemplateFolderHasTheTestPage)

@@ -3,6 +3,7 @@
 #include "MenuOpening.h"
 #include "TemplateTestSupport.h"
 #include "document/PageInBrowser.h"
+#include "support/WaitUntil.h"
 
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
 #include "app/catalogues/CatalogueRoad.h"
@@ -775,7 +776,8 @@ TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
         ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->catalogueRoad().photoPages().isRunning(); }, 30000));
         EXPECT_TRUE(quitting.progressWindowActive());
     }
-    EXPECT_TRUE(closed.isNull() || !closed->isVisible());
+    // The quit goes on once the add has told its end.
+    EXPECT_TRUE(waitUntil([&] { return closed.isNull() || !closed->isVisible(); }, 10000));
     // Nothing is asked; what was kept is told, as a stop tells it.
     EXPECT_EQ(alerts.messages(), QStringList({QStringLiteral("Summary"), QStringLiteral("Adding Photos Stopped")}));
     EXPECT_TRUE(alerts.records().last().informative.startsWith(

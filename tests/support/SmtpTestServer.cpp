@@ -78,3 +78,10 @@ QStringList SmtpTestServer::logins() const
     return QString::fromUtf8(fileBytes(m_out.filePath(QStringLiteral("auth.log"))))
         .split(u'\n', Qt::SkipEmptyParts);
 }
+
+qsizetype SmtpTestServer::stalledMessages() const
+{
+    return QString::fromUtf8(fileBytes(m_out.filePath(QStringLiteral("stalled.log"))))
+        .split(u'\n', Qt::SkipEmptyParts)
+        .size();
+}

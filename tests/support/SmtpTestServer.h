@@ -40,6 +40,8 @@ public:
     QByteArray partContent(const QString& file) const;
     // The user names of every log-in attempt, in order.
     QStringList logins() const;
+    // How many whole messages the server has taken without answering (`stallData`).
+    qsizetype stalledMessages() const;
 
 private:
     QTemporaryDir m_out;

@@ -10,6 +10,7 @@
 #include "profile/configurations/Configurations.h"
 #include "window/pages/PageNames.h"
 #include "window/sheets/FavIconView.h"
+#include "window/sheets/WebsiteSettingsPicture.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -342,6 +344,53 @@ TEST_F(WebsiteSettingsTest, RowButtonsWorkOnTheSheetsOwnRows)
     again.saveButton()->click();
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "c.velkpage", "b.velkpage", "d.velkpage"}));
     EXPECT_EQ(orderFile(site), QStringLiteral("a.velkpage,0\nc.velkpage,1\nb.velkpage,2\nd.velkpage,3\n"));
+}
+
+// Duplicate makes the cells of the copies only: the rows shown keep their cells and the pictures they have
+// read, and those moved down by a copy show their new page number; the base switch of a moved row still
+// leads its own row's switches.
+TEST_F(WebsiteSettingsTest, DuplicateMakesOnlyTheCopiesCellsAndTheRowsShownKeepTheirPictures)
+{
+    for (const char* name : {"a", "b", "c"})
+        page(QString::fromLatin1(name), QString::fromLatin1(name).toUpper(), kInheritAll);
+    ProjectFolder::writeOrderIndex(site, {"a.velkpage", "b.velkpage", "c.velkpage"});
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+    const int icon = int(sheet.columnIdentifiers().indexOf(QStringLiteral("Icon")));
+    const auto picture = [&](int row) {
+        return dynamic_cast<WebsiteSettingsPicture*>(sheet.tableView()->cellWidget(row, icon));
+    };
+    QList<QPointer<WebsiteSettingsPicture>> pictures;
+    for (int row = 0; row < 3; ++row) {
+        pictures.append(picture(row));
+        ASSERT_TRUE(waitUntil([&] { return pictures.last() && !pictures.last()->shown().isNull(); }));
+    }
+
+    select(sheet, 1)->setChecked(true);
+    for (int time = 0; time < 3; ++time)
+        sheet.duplicateButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QStringList names;
+    for (const auto& row : sheet.rows())
+        names.append(row->fileName);
+    EXPECT_EQ(names, QStringList({"a", "b", "bCopy3", "bCopy2", "bCopy", "c"}));
+    ASSERT_EQ(sheet.tableView()->rowCount(), 6);
+    const int kept[] = {0, 1, 5};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(kept[k]);
+        ASSERT_FALSE(pictures[k].isNull());
+        EXPECT_EQ(picture(kept[k]), pictures[k].data());
+        EXPECT_FALSE(pictures[k]->shown().isNull());
+    }
+    for (int row = 2; row < 5; ++row)
+        EXPECT_FALSE(pictures.contains(picture(row))) << row;
+    for (int row = 0; row < 6; ++row)
+        EXPECT_EQ(control<QLabel>(sheet, row, "Page", "pageNumberLabel")->text(),
+                  QStringLiteral("Page %1").arg(row));
+    control<QCheckBox>(sheet, 5, "Base Template", "inheritBaseTemplateCheckbox")->setChecked(false);
+    EXPECT_FALSE(control<QCheckBox>(sheet, 5, "Metadata", "inheritMetadataCheckbox")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(sheet, 1, "Metadata", "inheritMetadataCheckbox")->isChecked());
 }
 
 TEST_F(WebsiteSettingsTest, DeletingEveryRowLeavesOneBlankPage)

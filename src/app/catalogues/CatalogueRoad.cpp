@@ -189,7 +189,7 @@ void CatalogueRoad::retrievePhotoFiles(JobProgress& progress)
 {
     const DataCentre::LeftOutFiles leftOut = DataCentre::countNumberOfFiles(m_catalogueInputFolder, &progress);
     if (progress.stopRequested()) {
-        jobStopped(kScanStopped, kScanStoppedText.arg(progress.done()));
+        jobStopped(progress, kScanStopped, kScanStoppedText.arg(progress.done()));
         return;
     }
     const ProductProfile& profile = DataCentre::profile();
@@ -198,13 +198,17 @@ void CatalogueRoad::retrievePhotoFiles(JobProgress& progress)
         list = DataCentre::sortArray(list, QStringLiteral("fileModDate"), true);
     else if (profile.fileCatalogMode)
         list = DataCentre::sortArray(list, QStringLiteral("fileSizeBytes"), false);
-    QMetaObject::invokeMethod(
-        this, [this, &leftOut] { doneCountingPhotos(leftOut); }, Qt::BlockingQueuedConnection);
+    // A quit that came as the scan ended has it stop there, as a quit before would have.
+    progress.tellEnd(this, [this, leftOut, looked = progress.done()](bool quitting) {
+        if (quitting)
+            Alert(kScanStopped, kScanStoppedText.arg(looked)).runModal();
+        else
+            doneCountingPhotos(leftOut);
+    });
 }
 
 void CatalogueRoad::doneCountingPhotos(const DataCentre::LeftOutFiles& leftOut)
 {
-    DataCentre::dismissProgressIndicator();
     const VelkFileHelperList& list = DataCentre::catalogFileList();
     if (list.isEmpty()) {
         Alert(kSummary, kNothingFound + leftOutText(leftOut), {QStringLiteral("Cancel")}).runModal();
@@ -245,11 +249,9 @@ void CatalogueRoad::generateGallery()
     }
 }
 
-void CatalogueRoad::jobStopped(const QString& message, const QString& text)
+void CatalogueRoad::jobStopped(JobProgress& progress, const QString& message, const QString& text)
 {
-    DataCentre::dismissProgressIndicator();
-    QMetaObject::invokeMethod(
-        this, [message, text] { Alert(message, text).runModal(); }, Qt::QueuedConnection);
+    progress.tellEnd(this, [message, text](bool) { Alert(message, text).runModal(); });
 }
 
 void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outputFolder, JobProgress& progress)
@@ -258,7 +260,7 @@ void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outp
     const FolderCatalogue::Report report = FolderCatalogue::page(
         folders, skipSegment, m_catalogueInputFolder.toLocalFile(), QDateTime::currentDateTime(), &progress);
     if (progress.stopRequested()) {
-        jobStopped(kCatalogueStopped,
+        jobStopped(progress, kCatalogueStopped,
                    kPreparingStopped.arg(progress.done()).arg(folders.size()).arg(QStringLiteral("folders")));
         return;
     }
@@ -268,7 +270,7 @@ void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outp
     Failures failures;
     if (!PageText::write(path, report.page))
         failures.add(path);
-    finishCatalogue(path, earlier, {path}, failures);
+    finishCatalogue(progress, path, earlier, {path}, failures);
 }
 
 void CatalogueRoad::generateGridCode(const GridJob& job, JobProgress& progress)
@@ -281,7 +283,7 @@ void CatalogueRoad::generateGridCode(const GridJob& job, JobProgress& progress)
     if (job.choices.linkCopies) {
         failures.add(DataCentre::duplicatePhotoRepository(job.outputFolder, &progress));
         if (progress.stopRequested()) {
-            jobStopped(kCatalogueStopped, kCopyingStopped.arg(progress.done()).arg(records.size()));
+            jobStopped(progress, kCatalogueStopped, kCopyingStopped.arg(progress.done()).arg(records.size()));
             return;
         }
         for (const auto& record : records)
@@ -291,7 +293,8 @@ void CatalogueRoad::generateGridCode(const GridJob& job, JobProgress& progress)
     if (progress.stopRequested()) {
         const QString items = job.choices.kind == GridCatalogue::Kind::Photo ? QStringLiteral("photos")
                                                                              : QStringLiteral("videos");
-        jobStopped(kCatalogueStopped, kPreparingStopped.arg(progress.done()).arg(records.size()).arg(items));
+        jobStopped(progress, kCatalogueStopped,
+                   kPreparingStopped.arg(progress.done()).arg(records.size()).arg(items));
         return;
     }
     for (const GridCatalogue::Page& page : pages) {
@@ -299,11 +302,13 @@ void CatalogueRoad::generateGridCode(const GridJob& job, JobProgress& progress)
         if (!PageText::write(written.last(), page.text))
             failures.add(written.last());
     }
-    finishCatalogue(folder.filePath(job.pageNoun + QStringLiteral("1.html")), earlier, written, failures);
+    finishCatalogue(progress, folder.filePath(job.pageNoun + QStringLiteral("1.html")), earlier, written,
+                    failures);
 }
 
-void CatalogueRoad::finishCatalogue(const QString& firstPage, const EarlierCatalogue& earlier,
-                                    const QStringList& written, Failures failures)
+void CatalogueRoad::finishCatalogue(JobProgress& progress, const QString& firstPage,
+                                    const EarlierCatalogue& earlier, const QStringList& written,
+                                    Failures failures)
 {
     const auto absolute = [](const QString& path) { return QFileInfo(path).absoluteFilePath(); };
     QSet<QString> kept;
@@ -316,10 +321,8 @@ void CatalogueRoad::finishCatalogue(const QString& firstPage, const EarlierCatal
     const QString replaced = earlier.isEmpty() ? QString()
                                                : kReplaced.arg(QString::number(earlier.pageCount()),
                                                                QString::number(earlier.copyCount()));
-    DataCentre::dismissProgressIndicator();
-    QMetaObject::invokeMethod(
-        this, [this, firstPage, failures, replaced] { launchGallery(firstPage, failures, replaced); },
-        Qt::QueuedConnection);
+    progress.tellEnd(
+        this, [this, firstPage, failures, replaced](bool) { launchGallery(firstPage, failures, replaced); });
 }
 
 void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& failures,

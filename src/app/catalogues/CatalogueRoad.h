@@ -79,13 +79,13 @@ private:
     void doneCountingPhotos(const DataCentre::LeftOutFiles& leftOut);
     void generateFileGalleryCode(int skipSegment, const QString& outputFolder, JobProgress& progress);
     void generateGridCode(const GridJob& job, JobProgress& progress);
-    // Job thread: the job was stopped by the user; the alert says what it did.
-    void jobStopped(const QString& message, const QString& text);
+    // Job thread: the job was stopped by the user, or by a quit; the alert says what it did.
+    void jobStopped(JobProgress& progress, const QString& message, const QString& text);
     // Runs the work on a thread of its own, which goes when the work is done.
     void startJob(std::function<void()> work);
     // Takes away what the catalogue folder's earlier catalogue left beside the pages just written and opens
     // the closing alert, saying what was replaced.
-    void finishCatalogue(const QString& firstPage, const EarlierCatalogue& earlier,
+    void finishCatalogue(JobProgress& progress, const QString& firstPage, const EarlierCatalogue& earlier,
                          const QStringList& written, Failures failures);
 
     SKTAppDelegate& m_delegate;

@@ -520,8 +520,9 @@ void SKTAppDelegate::terminate()
         const QuitKey::Underway quitting;
         QApplication::closeAllWindows();
     }
+    // A quit held back until work has told its end is asked again then: the windows it closed stay closed.
     if (WelcomeWindowKeeper::visibleWindowCount() == 0)
         QApplication::quit();
-    else
+    else if (!QuitKey::heldBack())
         m_welcomeWindow->setComesBack(true);
 }

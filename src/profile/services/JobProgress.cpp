@@ -1,13 +1,19 @@
 #include "profile/services/JobProgress.h"
 
+#include "platform/QuitKey.h"
 #include "profile/services/ProgressWindow.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
 const QString kStopping = QStringLiteral("Stopping…");
+
+constexpr int kAnswerLookMs = 100;
 
 JobProgress::Observer& observer()
 {
@@ -15,20 +21,49 @@ JobProgress::Observer& observer()
     return installed;
 }
 
+// A job that told its end by itself may still show its closing alert: the quit waits until no question is
+// open.
+void quitOnceAnswered()
+{
+    if (QApplication::activeModalWidget())
+        QTimer::singleShot(kAnswerLookMs, qApp, quitOnceAnswered);
+    else
+        QuitKey::quit();
+}
+
 } // namespace
 
-std::shared_ptr<JobProgress> JobProgress::showWindow()
+JobProgress::~JobProgress()
+{
+    QCoreApplication* application = QCoreApplication::instance();
+    if (application && m_quit && !m_quit->told && m_quit->held.exchange(false))
+        QMetaObject::invokeMethod(application, quitOnceAnswered, Qt::QueuedConnection);
+}
+
+std::shared_ptr<JobProgress> JobProgress::showWindow(std::function<void()> stopped)
 {
     DataCentre::showProgressIndicator();
     auto job = std::make_shared<JobProgress>();
+    job->m_quit = std::make_shared<HeldQuit>();
     if (ProgressIndicatorWindowController* window = DataCentre::sharedProgressWindow()) {
         QPushButton* cancel = window->cancelButton();
-        QObject::connect(cancel, &QPushButton::clicked, window, [job, window] {
-            job->requestStop();
-            window->cancelButton()->setEnabled(false);
-            window->progressFileTextField()->setText(kStopping);
-        });
+        QObject::connect(cancel, &QPushButton::clicked, window,
+                         [running = std::weak_ptr<JobProgress>(job), window, stopped] {
+                             if (const std::shared_ptr<JobProgress> job = running.lock())
+                                 job->requestStop();
+                             window->cancelButton()->setEnabled(false);
+                             window->progressFileTextField()->setText(kStopping);
+                             if (stopped)
+                                 stopped();
+                         });
         cancel->show();
+        window->holdQuitWith([running = std::weak_ptr<JobProgress>(job), quit = job->m_quit] {
+            if (running.expired() || quit->told)
+                return false;
+            quit->held = true;
+            QuitKey::holdBack();
+            return true;
+        });
     }
     return job;
 }
@@ -53,6 +88,27 @@ bool JobProgress::counted(int count, const QString& text)
     if (!stopRequested())
         DataCentre::updateProgressCount(count, text);
     return observed(count, -1, text);
+}
+
+void JobProgress::tellEnd(QObject* context, std::function<void(bool quitting)> tell)
+{
+    const std::shared_ptr<HeldQuit> quit = m_quit ? m_quit : std::make_shared<HeldQuit>();
+    quit->told = true;
+    // The window goes first, on the GUI thread, in the order of the job's other calls to it.
+    DataCentre::dismissProgressIndicator();
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return;
+    QMetaObject::invokeMethod(
+        application,
+        [quit, teller = QPointer<QObject>(context), tell = std::move(tell)] {
+            const bool quitting = quit->held.exchange(false);
+            if (teller && tell)
+                tell(quitting);
+            if (quitting)
+                QuitKey::quit();
+        },
+        Qt::QueuedConnection);
 }
 
 void JobProgress::setObserver(Observer installed)

@@ -6,12 +6,25 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 // How far a long job on a worker thread has come, told to the progress window, and the user's wish that it
 // stop, which the job looks at between its items. One per job, shared by the job and the window's Cancel.
+//
+// A quit asked while the job runs (Ctrl+Q, or the program's Quit from any window) is held back by the
+// progress window: the job stops as by Cancel, tells what it made and kept through tellEnd, and the quit is
+// asked again after; a job that ends without telling asks it again as it goes.
 class JobProgress {
 public:
-    // Opens a fresh progress window whose Cancel (or Escape) asks the job to stop. GUI thread.
-    static std::shared_ptr<JobProgress> showWindow();
+    JobProgress() = default;
+    ~JobProgress();
+    JobProgress(const JobProgress&) = delete;
+    JobProgress& operator=(const JobProgress&) = delete;
+
+    // Opens a fresh progress window whose Cancel (or Escape, or its close box) asks the job to stop, and
+    // whose close by a quit is held back until the job has told its end. `stopped`, when given, is called on
+    // the GUI thread as the user stops the job, for a job that must be told at once. GUI thread.
+    static std::shared_ptr<JobProgress> showWindow(std::function<void()> stopped = {});
 
     // Tells `done` of `total` with the file line; answers whether the job is to go on.
     bool reached(int done, int total, const QString& text);
@@ -31,6 +44,11 @@ public:
     bool stopRequested() const { return m_stop.load(std::memory_order_relaxed); }
     void requestStop() { m_stop = true; }
 
+    // The job's end, from any thread: on the GUI thread the progress window goes, then `tell` says what the
+    // job made and kept (its closing alert), and then a quit held back while the job ran is asked again.
+    // `tell` is given whether such a quit waits; it is not called once `context` has gone.
+    void tellEnd(QObject* context, std::function<void(bool quitting)> tell);
+
     // Tests: called on the job's thread at every report, before the wish to stop is looked at, so that a
     // test acts at a point of the job it chooses. `total` is -1 while the job only counts.
     using Observer = std::function<void(JobProgress& job, int done, int total, const QString& text)>;
@@ -39,6 +57,13 @@ public:
 private:
     bool observed(int done, int total, const QString& text);
 
+    // A quit held back by the job's progress window, shared with the window and with the job's end.
+    struct HeldQuit {
+        std::atomic_bool held = false;
+        std::atomic_bool told = false;
+    };
+
     std::atomic_bool m_stop = false;
     int m_done = 0; // the job's thread only
+    std::shared_ptr<HeldQuit> m_quit;
 };

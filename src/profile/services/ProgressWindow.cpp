@@ -223,6 +223,11 @@ void ProgressIndicatorWindowController::closeEvent(QCloseEvent* event)
 {
     if (cancelOffered())
         m_cancelButton->click();
+    // Quitting at once would take the job's account of what it kept with it.
+    if (m_holdQuit && QuitKey::underway() && m_holdQuit()) {
+        event->ignore();
+        return;
+    }
     QWidget::closeEvent(event);
 }
 

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class LevelIndicator;
 class QCloseEvent;
 class QHideEvent;
@@ -36,6 +38,10 @@ public:
     QPushButton* cancelButton() const { return m_cancelButton; }
 
     void setVisible(bool visible) override;
+    // While a job runs under the window, its close by the program's quit is refused: `hold` notes the quit,
+    // which the job asks again once it has told what it made and kept, and answers false once the job is
+    // gone.
+    void holdQuitWith(std::function<bool()> hold) { m_holdQuit = std::move(hold); }
 
 protected:
     // The window reopens where the user last left it.
@@ -52,6 +58,7 @@ private:
     void takeKeyboardForCancel();
 
     QPointer<QWidget> m_keyboardCameFrom;
+    std::function<bool()> m_holdQuit;
     QProgressBar* m_progressIndicator;
     QLabel* m_progressStatusTextfield;
     QLabel* m_progressFileTextField;

@@ -7,6 +7,7 @@
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
+#include "profile/services/JobProgress.h"
 #include "publish/mail/MailProviderPresets.h"
 #include "publish/mail/MailSendJob.h"
 #include "publish/mail/MailSettingWindowController.h"
@@ -14,7 +15,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -41,6 +45,8 @@ const QString kMailSentInformative = QStringLiteral(
     "find it in the Mail Inbox, please also check in the spam folder in case it's mis-filtered.");
 const QString kFailedInformative =
     QStringLiteral("Please double check Sender Settings and check Error Log for more details.");
+const QString kSendingTest = QStringLiteral("Sending a test email to %1");
+const QString kTestStopped = QStringLiteral("Test Email Stopped");
 
 // The six text fields and their keys.
 struct TextKey {
@@ -123,6 +129,8 @@ void MailSettings::showMailSettings(QWidget* mainWindow)
 
 void MailSettings::cancelMailSettingSheet()
 {
+    // The test belongs to the account the sheet shows.
+    m_job->stop();
     closeSheet();
 }
 
@@ -200,9 +208,15 @@ void MailSettings::sendEmailNow()
         QDir(QDir(Bundle::main().resourcesPath()).filePath(profile.templateFolder)).filePath(kTestPage);
     const QString subject = kTestSubject.arg(profile.productDisplayName);
     const QStringList to{sheet->mailAddress()->text()};
-    sheet->testButton()->setEnabled(false);
     // The account as the sheet shows it: nothing is stored before Save and Close.
-    m_job->start(page, subject, {to, {}, {}}, accountShown());
+    if (!m_job->start(page, subject, {to, {}, {}}, accountShown()))
+        return;
+    sheet->testButton()->setEnabled(false);
+    m_progress = JobProgress::showWindow([job = QPointer<MailSendJob>(m_job.get())] {
+        if (job)
+            job->stop();
+    });
+    m_progress->reached(0, 1, kSendingTest.arg(to.first()));
 }
 
 bool MailSettings::sending() const
@@ -213,13 +227,28 @@ bool MailSettings::sending() const
 void MailSettings::finishSend(bool sent, const QString& details)
 {
     m_sendMailResults = details;
-    if (m_mailSettingsWindowController)
-        m_mailSettingsWindowController->testButton()->setEnabled(true);
-    if (sent)
-        mailSentSuccessfully();
-    else
-        mailSentFailed();
-    Q_EMIT testEmailFinished();
+    const bool stopped = m_job->stopRequested();
+    std::exchange(m_progress, nullptr)->tellEnd(this, [this, sent, stopped, details](bool quitting) {
+        // The test button waits until the test's end has been told.
+        if (m_mailSettingsWindowController)
+            m_mailSettingsWindowController->testButton()->setEnabled(true);
+        // The user who stopped the test has seen it stop; only a quit is told how far it came.
+        if (stopped) {
+            if (quitting)
+                testStopped(details);
+        } else if (sent) {
+            mailSentSuccessfully();
+        } else {
+            mailSentFailed();
+        }
+        Q_EMIT testEmailFinished();
+    });
+}
+
+void MailSettings::testStopped(const QString& details)
+{
+    // The log's first paragraph is the engine's account of how far the send came.
+    Alert(kTestStopped, details.section(QStringLiteral("\n\n"), 0, 0).trimmed()).runModal();
 }
 
 void MailSettings::mailSentSuccessfully()

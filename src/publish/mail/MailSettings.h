@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class JobProgress;
 class MailSendJob;
 class MailSettingWindowController;
 class QWidget;
@@ -45,7 +46,8 @@ public:
     // Asks before sending a test e-mail to the sender's address (none with a port that is no port).
     void testEmail();
     // Sends the test e-mail with the account the sheet shows, on a worker, storing nothing; the sheet stays
-    // responsive meanwhile.
+    // responsive meanwhile. The progress window's Cancel (Escape, its close box) or closing the sheet stops
+    // it, and nothing is told of it after; a quit stops it too, says so and then quits.
     void sendEmailNow();
     void mailSentSuccessfully();
     void mailSentFailed();
@@ -62,9 +64,12 @@ private:
     QVariantMap accountShown() const;
     // The job's end, on the GUI thread: keeps the details for the error log, then the alert.
     void finishSend(bool sent, const QString& details);
+    // The test stopped by a quit: whether the message can have reached the address, from the engine's log.
+    void testStopped(const QString& details);
 
     LogShower m_showLog;
     QPointer<MailSettingWindowController> m_mailSettingsWindowController;
     std::unique_ptr<MailSendJob> m_job;
+    std::shared_ptr<JobProgress> m_progress;
     QString m_sendMailResults;
 };

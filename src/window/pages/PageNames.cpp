@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace PageNames {
 
 namespace {
@@ -60,17 +62,21 @@ std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const 
     return std::nullopt;
 }
 
-QString copyName(const QString& name, const std::function<bool(const QString& candidate)>& taken)
+QString copyName(const QString& name, const std::function<bool(const QString& candidate)>& taken, int& next)
 {
     QString base = DataCentre::generateNewFileName(name);
     if (base.isEmpty())
         base = DataCentre::generateNewFileName(DataCentre::profile().pageNoun);
     if (base.isEmpty())
         base = kFallbackNoun;
-    QString candidate = base + kCopySuffix;
-    for (int number = 2; taken(candidate); ++number)
-        candidate = base + kCopySuffix + QString::number(number);
-    return candidate;
+    const auto numbered = [&base](int number) {
+        return number < 2 ? base + kCopySuffix : base + kCopySuffix + QString::number(number);
+    };
+    int number = std::max(next, 1);
+    while (taken(numbered(number)))
+        ++number;
+    next = number + 1;
+    return numbered(number);
 }
 
 QString pageLink(const QString& baseUrl, const QString& pageDocumentName)

@@ -29,9 +29,10 @@ std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const 
                                               const QString& documentExtension);
 
 // The name of a copy of the page named `name` (without extension): the name as the product cleans new
-// names (the page noun when nothing of it is left) followed by "Copy", then "Copy2", "Copy3" and so on
-// until `taken` answers no.
-QString copyName(const QString& name, const std::function<bool(const QString& candidate)>& taken);
+// names (the page noun when nothing of it is left) followed by "Copy" (number 1), then "Copy2", "Copy3" and
+// so on until `taken` answers no. The numbers tried start at `next`, which is left at the one after the
+// name given: copies made one after the other do not try again the names handed out before.
+QString copyName(const QString& name, const std::function<bool(const QString& candidate)>& taken, int& next);
 
 // The web address of a page document: base, "/", the page's name and its published extension ("php" for a
 // form page, else "html").

@@ -30,6 +30,7 @@ const QString kTitle = QStringLiteral("Website Preferences");
 const QString kLocalizable = QStringLiteral("Localizable");
 const QString kRowFont = QStringLiteral("Heiti TC");
 const QString kPageNumber = QStringLiteral("Page %1");
+const QString kPageNumberName = QStringLiteral("pageNumberLabel");
 const QColor kDarkGrey(0x55, 0x55, 0x55);
 const QColor kLightGrey(0xAA, 0xAA, 0xAA);
 
@@ -242,6 +243,7 @@ WebsiteSettingsWindowController::WebsiteSettingsWindowController(QWidget* parent
 void WebsiteSettingsWindowController::setSiteIconArray(const QList<VelkNSButton*>& tiles)
 {
     m_rows.clear();
+    m_nextCopyNumber.clear();
     for (VelkNSButton* tile : tiles)
         m_rows.append(std::make_shared<WebsiteSettingsRow>(WebsiteSettingsRow::fromTile(*tile)));
     reloadData();
@@ -302,27 +304,33 @@ void WebsiteSettingsWindowController::updateDeletedButtons()
 void WebsiteSettingsWindowController::updateDuplicateButtons()
 {
     // Each copy stands right after its row, under a name made from the row's that no page or row has;
-    // saving makes the page.
-    QList<Row> rows;
-    const auto taken = [&](const QString& name) {
+    // saving makes the page. Only the copies' cells are made: the rows shown keep theirs, pictures
+    // included, so a click costs what it adds however long the list has grown.
+    const auto taken = [this](const QString& name) {
         const auto named = [&name](const Row& row) {
             return row->fileName == name || PageNames::stem(row->pageName) == name;
         };
-        return (m_nameTaken && m_nameTaken(name)) || std::any_of(m_rows.cbegin(), m_rows.cend(), named) ||
-               std::any_of(rows.cbegin(), rows.cend(), named);
+        return (m_nameTaken && m_nameTaken(name)) || std::any_of(m_rows.cbegin(), m_rows.cend(), named);
     };
-    for (const Row& row : std::as_const(m_rows)) {
-        rows.append(row);
+    int firstAdded = -1;
+    for (int index = 0; index < m_rows.size(); ++index) {
+        const Row& row = m_rows[index];
         if (!row->selected)
             continue;
         auto copy = std::make_shared<WebsiteSettingsRow>(*row);
         copy->duplicate = true;
         copy->selected = false;
-        copy->fileName = PageNames::copyName(row->fileName, taken);
-        rows.append(copy);
+        // Copies of one row take the numbers after the last one handed out since the sheet opened.
+        int& next = m_nextCopyNumber[row->fileName];
+        copy->fileName = PageNames::copyName(row->fileName, taken, next);
+        m_rows.insert(++index, copy);
+        m_tableView->insertRow(index);
+        fillRow(index);
+        if (firstAdded < 0)
+            firstAdded = index;
     }
-    m_rows = rows;
-    reloadData();
+    if (firstAdded >= 0)
+        renumberRowsFrom(firstAdded + 1);
 }
 
 void WebsiteSettingsWindowController::checkSwitchStates(int index)
@@ -348,12 +356,29 @@ void WebsiteSettingsWindowController::reloadData()
 {
     m_tableView->clearContents();
     m_tableView->setRowCount(int(m_rows.size()));
-    for (int row = 0; row < m_rows.size(); ++row) {
-        m_tableView->setRowHeight(row, kRowHeight);
-        for (int column = 0; column < m_columns.size(); ++column) {
-            if (QWidget* view = viewForColumn(m_columns[column], row))
-                m_tableView->setCellWidget(row, column, view);
-        }
+    for (int row = 0; row < m_rows.size(); ++row)
+        fillRow(row);
+}
+
+void WebsiteSettingsWindowController::fillRow(int row)
+{
+    m_tableView->setRowHeight(row, kRowHeight);
+    for (int column = 0; column < m_columns.size(); ++column) {
+        if (QWidget* view = viewForColumn(m_columns[column], row))
+            m_tableView->setCellWidget(row, column, view);
+    }
+}
+
+void WebsiteSettingsWindowController::renumberRowsFrom(int first)
+{
+    // Only the page numbers of a page order tell a row's place.
+    if (!DataCentre::profile().usePageOrderIndex)
+        return;
+    const int at = int(m_columns.indexOf(kPageColumn));
+    for (int row = first; row < m_rows.size(); ++row) {
+        QWidget* cell = m_tableView->cellWidget(row, at);
+        if (auto* number = cell ? cell->findChild<QLabel*>(kPageNumberName) : nullptr)
+            number->setText(kPageNumber.arg(row));
     }
 }
 
@@ -412,7 +437,7 @@ QWidget* WebsiteSettingsWindowController::pageView(const Row& row, int index)
     }
     const QRect nameFrame(0, 60, 250, 20);
     if (profile.usePageOrderIndex) {
-        rowLabel(view, QStringLiteral("pageNumberLabel"), kPageNumber.arg(index), nameFrame, 10);
+        rowLabel(view, kPageNumberName, kPageNumber.arg(index), nameFrame, 10);
     } else {
         QLineEdit* name =
             rowField(view, QStringLiteral("pageFileNameTextField"), row->fileName, nameFrame, kLightGrey);
@@ -432,9 +457,10 @@ QWidget* WebsiteSettingsWindowController::switchesView(const Row& row, const QSt
     if (column == kBaseTemplateColumn) {
         QCheckBox* box =
             rowSwitch(nullptr, QStringLiteral("inheritBaseTemplateCheckbox"), row->inheritBaseTemplate);
-        connect(box, &QCheckBox::toggled, this, [this, row, index](bool on) {
+        // The row's place when the switch is used: rows may have been added above it since.
+        connect(box, &QCheckBox::toggled, this, [this, row](bool on) {
             row->inheritBaseTemplate = on;
-            checkSwitchStates(index);
+            checkSwitchStates(int(m_rows.indexOf(row)));
         });
         return centred(box);
     }

@@ -3,6 +3,7 @@
 #include "window/sheets/WebsiteSettingsRow.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 
 #include <functional>
@@ -69,6 +70,10 @@ public:
     QPushButton* moveDownButton() const { return m_moveDownButton; }
 
 private:
+    // Makes the cells of the row, which the table has.
+    void fillRow(int row);
+    // The page numbers of the rows from `first` on, which rows added above have moved.
+    void renumberRowsFrom(int first);
     QWidget* viewForColumn(const QString& column, int row);
     QWidget* pageView(const Row& row, int index);
     QWidget* switchesView(const Row& row, const QString& column, int index);
@@ -77,6 +82,8 @@ private:
     void releaseRows();
 
     QList<Row> m_rows;
+    // By the file name copied: the number its next copy's name tries first.
+    QHash<QString, int> m_nextCopyNumber;
     QStringList m_columns;
     std::function<bool(const QString& name)> m_nameTaken;
     QLineEdit* m_websiteTitleTextField = nullptr;

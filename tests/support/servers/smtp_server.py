@@ -74,6 +74,8 @@ class Handler:
 
     async def handle_DATA(self, server, session, envelope):
         if args.stall_data:
+            with open(os.path.join(args.out, "stalled.log"), "a") as f:
+                f.write("stalled\n")
             await asyncio.sleep(3600)
         if args.data_reply:
             return args.data_reply
