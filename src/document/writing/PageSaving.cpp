@@ -342,6 +342,9 @@ DocumentResult PageSaving::writePageDocument(const QString& location, int mode)
                                             : std::nullopt);
             m_hooks.updateWindowTitle();
             settings().setDocumentChangedCounter(0);
+            // Saved before the windows hear of it: a page list read again finds no edit of the page to keep,
+            // and shows a page of its website in place of one saved outside it.
+            m_content.setDocumentEdited(false);
             if (!sameLocation)
                 NotificationCenter::defaultCenter().post(QStringLiteral("websiteUpdated"), &m_poster);
             if (profile.refreshIconOnSave)

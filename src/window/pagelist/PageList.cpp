@@ -469,9 +469,14 @@ void PageList::refreshWebsiteNow(OpenPage openPage)
     // is; the scan reads the page's tile from it.
     // So does a kept page whose document another program renamed or removed: it stays open with its edits,
     // and its next save asks where it goes.
+    // Whatever the rescan was asked, a page the window holds an edit of is kept, never read again nor left for
+    // another: the edit stays, unsaved, and its next save asks where another program stored, renamed or
+    // removed the page's document meanwhile.
     ProjectFolder::KeptPage kept;
+    const bool holdsEdit = m_document && m_document->isDocumentEdited();
+    const bool reload = openPage == OpenPage::Reload && !holdsEdit;
     const bool keepOpenPage =
-        openPage == OpenPage::Keep && m_document && !m_document->fileLocation().isEmpty();
+        m_document && (holdsEdit || (openPage == OpenPage::Keep && !m_document->fileLocation().isEmpty()));
     if (keepOpenPage) {
         kept.documentName = QFileInfo(m_document->fileLocation()).fileName();
         kept.pageFileName = websitePageFileName(kept.documentName);
@@ -484,7 +489,7 @@ void PageList::refreshWebsiteNow(OpenPage openPage)
         const QString current = QFileInfo(m_document->fileLocation()).fileName();
         if (!m_document->fileLocation().isEmpty() && existInSiteIconArray(current)) {
             // A kept page is saved from memory into the working copy the scan has just made again.
-            if (openPage == OpenPage::Reload)
+            if (reload)
                 openWebsitePage(QDir(projectPath).filePath(current));
             else
                 updateCurrentButtonColor();

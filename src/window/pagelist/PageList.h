@@ -143,7 +143,8 @@ public:
     void writePageOrderIndexFile() const;
     // What a rescan does with the page the window shows while that page is still in the folder: read it
     // again from its file (after a change this window made to it), or keep it as it is in the window.
-    // With Keep, a page whose document is gone from the folder stays open as it is, unlisted.
+    // With Keep, a page whose document is gone from the folder stays open as it is, unlisted. A page the
+    // window holds an edit of is always kept.
     enum class OpenPage { Reload, Keep };
     void refreshWebsite(OpenPage openPage = OpenPage::Reload);
     // Destroys the tiles and their cells now, leaving the list empty until the next rescan, which then builds
