@@ -10,6 +10,7 @@
 //
 //   LabelSheetBench [runs=5] [merged labels=125]
 #include "BenchPage.h"
+#include "BenchProcess.h"
 #include "BenchTiming.h"
 #include "print/LabelSheetJob.h"
 #include "profile/DataCentre.h"
@@ -83,27 +84,6 @@ LabelSheetJob jobOf(const BenchPage::Process& process, const QStringList& files,
     return job;
 }
 
-// A line of /proc/self/status in megabytes ("VmHWM", the peak resident memory, or "VmRSS").
-double statusMegabytes(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-// The peak is counted afresh from here.
-void resetPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 // The processor time the process has used so far, on every thread, in milliseconds.
 double processorMilliseconds()
@@ -126,7 +106,7 @@ struct Measured {
 Measured measure(const LabelSheetJob& job, int runs)
 {
     Measured measured;
-    resetPeakMemory();
+    Bench::resetPeakMemory();
     // The window keeps the last result as its composed sheets until the next composition.
     LabelSheetJob::Result kept;
     const double processorBefore = processorMilliseconds();
@@ -139,8 +119,8 @@ Measured measure(const LabelSheetJob& job, int runs)
         measured.sheets = static_cast<int>(kept.sheets.size());
     }
     measured.processorPerRun = (processorMilliseconds() - processorBefore) / runs;
-    measured.peakMegabytes = statusMegabytes("VmHWM");
-    measured.heldMegabytes = statusMegabytes("VmRSS");
+    measured.peakMegabytes = Bench::statusMegabytes("VmHWM");
+    measured.heldMegabytes = Bench::statusMegabytes("VmRSS");
     return measured;
 }
 
@@ -171,7 +151,7 @@ int main(int argc, char** argv)
         labels.append(process.filePath(QStringLiteral("label%1.png").arg(index)));
         addressLabel(index).save(labels.last());
     }
-    const double before = statusMegabytes("VmRSS");
+    const double before = Bench::statusMegabytes("VmRSS");
     const Measured one = measure(jobOf(process, {designs.first()}, true), runs);
     const Measured same = measure(jobOf(process, QStringList(30, designs.first()), true), runs);
     QStringList different;

@@ -7,6 +7,7 @@
 //
 //   PrintPagesBench [pages=80]
 #include "BenchPage.h"
+#include "BenchProcess.h"
 #include "WebsiteWindow.h"
 
 #include "model/SKTImage.h"
@@ -42,26 +43,6 @@ constexpr qint64 kMostMilliseconds = 30 * 60 * 1000;
     std::exit(1);
 }
 
-// A line of /proc/self/status in megabytes ("VmHWM", the peak resident memory, or "VmRSS").
-double statusMegabytes(const char* key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray prefix = QByteArray(key) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
 
 // Runs the event loop for a while, as the application does between commands.
 void settle(int milliseconds)
@@ -154,9 +135,9 @@ int main(int argc, char** argv)
     window.refreshWebsite();
     settle(1000);
     FreedMemory::giveBack();
-    const double before = statusMegabytes("VmRSS");
-    const double filesBefore = statusMegabytes("RssFile");
-    resetPeakMemory();
+    const double before = Bench::statusMegabytes("VmRSS");
+    const double filesBefore = Bench::statusMegabytes("RssFile");
+    Bench::resetPeakMemory();
 
     WindowPrinting& printing = WindowPrinting::of(window);
     QElapsedTimer clock;
@@ -182,9 +163,9 @@ int main(int argc, char** argv)
     watch.stop();
     DataCentre::dismissProgressIndicator();
     settle(500);
-    const double peak = statusMegabytes("VmHWM");
-    const double after = statusMegabytes("VmRSS");
-    const double filesAfter = statusMegabytes("RssFile");
+    const double peak = Bench::statusMegabytes("VmHWM");
+    const double after = Bench::statusMegabytes("VmRSS");
+    const double filesAfter = Bench::statusMegabytes("RssFile");
 
     if (firstCount >= 0)
         std::printf("PrintPagesBench: first count shown after %lld ms\n", qlonglong(firstCount));

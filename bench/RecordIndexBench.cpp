@@ -21,6 +21,7 @@
 // until the project holds that many; with the sheet shown, every row is duplicated in it as well (a row per
 // page twice over), and the memory of that is printed too.
 #include "BenchPage.h"
+#include "BenchProcess.h"
 #include "BenchTiming.h"
 #include "WebsiteWindow.h"
 
@@ -62,25 +63,6 @@ const QString kRecipeProduct = QStringLiteral("Crundle Rice Recipe Manager");
 {
     std::fprintf(stderr, "RecordIndexBench: %s\n", qPrintable(why));
     std::exit(1);
-}
-
-double residentMegabytes(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
 }
 
 // Runs what the windows have queued for a while, as the application's event loop does between two clicks.
@@ -192,8 +174,8 @@ struct Figures {
 void openAndClose(SKTWindowController& window, int pages, bool duplicateRows, Figures& figures)
 {
     settle();
-    figures.before.add(residentMegabytes("VmRSS"));
-    resetPeak();
+    figures.before.add(Bench::statusMegabytes("VmRSS"));
+    Bench::resetPeakMemory();
     PaintWatch paints;
     const auto start = std::chrono::steady_clock::now();
     window.showWebsitePreferences();
@@ -206,7 +188,7 @@ void openAndClose(SKTWindowController& window, int pages, bool duplicateRows, Fi
     if (sheet->tableView()->rowCount() != pages)
         fail(QStringLiteral("the sheet lists %1 rows of %2").arg(sheet->tableView()->rowCount()).arg(pages));
     settle();
-    figures.open.add(residentMegabytes("VmRSS"));
+    figures.open.add(Bench::statusMegabytes("VmRSS"));
     if (duplicateRows) {
         for (int row = 0; row < pages; ++row) {
             QWidget* cell = sheet->tableView()->cellWidget(row, 0);
@@ -215,12 +197,12 @@ void openAndClose(SKTWindowController& window, int pages, bool duplicateRows, Fi
         }
         sheet->duplicateButton()->click();
         settle();
-        figures.duplicated.add(residentMegabytes("VmRSS"));
+        figures.duplicated.add(Bench::statusMegabytes("VmRSS"));
     }
-    figures.peak.add(residentMegabytes("VmHWM"));
+    figures.peak.add(Bench::statusMegabytes("VmHWM"));
     sheet->cancelButton()->click();
     settle(1000);
-    figures.after.add(residentMegabytes("VmRSS"));
+    figures.after.add(Bench::statusMegabytes("VmRSS"));
 }
 
 void printFigures(const Figures& figures, bool duplicated)
@@ -319,12 +301,6 @@ void handleClick()
     QApplication::processEvents();
 }
 
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times.empty() ? 0 : times[times.size() / 2];
-}
-
 int duplicates(int argc, char** argv, int count, int clicks)
 {
     const ProductProcess process(argc, argv, kStudentProduct);
@@ -341,7 +317,7 @@ int duplicates(int argc, char** argv, int count, int clicks)
     settle(1000);
     FreedMemory::giveBack();
     settle();
-    const double before = residentMegabytes("VmRSS");
+    const double before = Bench::statusMegabytes("VmRSS");
 
     PaintWatch paints;
     window.showWebsitePreferences();
@@ -355,28 +331,34 @@ int duplicates(int argc, char** argv, int count, int clicks)
     if (!select)
         fail(QStringLiteral("the first record has no select switch"));
     select->setChecked(true);
-    std::vector<double> times;
+    // The first and the last fifty clicks (all of them where there are fewer).
+    const int fifty = std::min(50, clicks);
+    Bench::Times first;
+    Bench::Times last;
     for (int click = 0; click < clicks; ++click) {
         const auto start = std::chrono::steady_clock::now();
         sheet.duplicateButton()->click();
         handleClick();
-        times.push_back(Bench::millisecondsSince(start));
+        const double time = Bench::millisecondsSince(start);
+        if (click < fifty)
+            first.add(time);
+        if (click >= clicks - fifty)
+            last.add(time);
     }
     if (sheet.tableView()->rowCount() != count + 1 + clicks)
         fail(QStringLiteral("the sheet lists %1 rows of %2")
                  .arg(sheet.tableView()->rowCount())
                  .arg(count + 1 + clicks));
-    const double open = residentMegabytes("VmRSS");
+    const double open = Bench::statusMegabytes("VmRSS");
     sheet.cancelButton()->click();
     settle(1000);
-    const double after = residentMegabytes("VmRSS");
+    const double after = Bench::statusMegabytes("VmRSS");
 
-    const qsizetype fifty = std::min<qsizetype>(50, qsizetype(times.size()));
     std::printf("RecordIndexBench: the Database Index of %d records of \"%s\" (made in %lld s), one record "
                 "ticked and duplicated %d times\n",
                 count, qPrintable(kStudentProduct), qlonglong(madeIn), clicks);
     std::printf("RecordIndexBench: duplicate first 50 median %.1f ms, last 50 median %.1f ms\n",
-                median({times.begin(), times.begin() + fifty}), median({times.end() - fifty, times.end()}));
+                first.median(), last.median());
     std::printf("RecordIndexBench: duplicates: memory before %.0f MB, after %.0f MB (%.0f MB with the sheet "
                 "open after the last click)\n",
                 before, after, open);
