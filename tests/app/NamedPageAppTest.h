@@ -3,16 +3,45 @@
 #include "TemplateTestSupport.h"
 
 #include "app/menus/MainMenu.h"
+#include "document/facade/SKTDocument.h"
+#include "model/SKTText.h"
 #include "platform/UserDefaults.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QMenu>
+#include <QTest>
 
 // The application launched as a product, with the page the user works on saved under a name.
 class NamedPageAppTest : public TemplateAppTest {
 protected:
+    // A text box typed onto the page of the window, below those typed before.
+    void type(const QString& text)
+    {
+        window->addGraphicViewTextBox(text, {}, -99, QRectF(40, 40 + 50 * typed++, 300, 40));
+    }
+    // The action sent from the window, made the active one first as the user's click makes it.
+    void sendFromWindow(const QString& action)
+    {
+        QApplication::setActiveWindow(window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        delegate->sendActionNamed(action);
+    }
+    // File > Save in the window.
+    void save() { sendFromWindow(QStringLiteral("saveDocument")); }
+    // Whether the window's page holds a text box of that text.
+    bool shows(const QString& text) const
+    {
+        for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
+            const auto box = std::dynamic_pointer_cast<SKTText>(graphic);
+            if (box && box->textString() == text)
+                return true;
+        }
+        return false;
+    }
+
     // The page has a file, as a page the user works on has: a product of single documents names its page
     // at the first save. A form page is given a response address first.
     void saveUnnamedPage(SKTDocument& document)
@@ -70,4 +99,8 @@ protected:
         }
         return nullptr;
     }
+
+    // The window of the page the user works on.
+    SKTWindowController* window = nullptr;
+    int typed = 0;
 };

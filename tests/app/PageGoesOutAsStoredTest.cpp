@@ -146,25 +146,6 @@ protected:
             10000);
     }
 
-    void type(const QString& text)
-    {
-        window->addGraphicViewTextBox(text, {}, -99, QRectF(40, 40 + 50 * typed++, 300, 40));
-    }
-    void save()
-    {
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        delegate->sendActionNamed(QStringLiteral("saveDocument"));
-    }
-    bool shows(const QString& text) const
-    {
-        for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
-            const auto box = std::dynamic_pointer_cast<SKTText>(graphic);
-            if (box && box->textString() == text)
-                return true;
-        }
-        return false;
-    }
 
     DocumentUpload& upload() const { return PagePublishing::of(*window->document())->upload(); }
 
@@ -248,10 +229,8 @@ protected:
     }
 
     FtpTestServer ftp;
-    SKTWindowController* window = nullptr;
     QString outFolder;
     int outputs = 0;
-    int typed = 0;
     int printJobs = 0;
 };
 

@@ -18,31 +18,7 @@ const char* const kListRescans[] = {"refreshWebsite", "sortByFileName", "sortByD
 
 const QString kStoredElsewhereQuestion = QStringLiteral("This page was changed by another program");
 
-class RescanKeepsEditsTest : public NamedPageAppTest, public ::testing::WithParamInterface<QString> {
-protected:
-    void type(const QString& text)
-    {
-        window->addGraphicViewTextBox(text, {}, -99, QRectF(40, 40 + 50 * typed++, 300, 40));
-    }
-    void send(const char* action)
-    {
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        delegate->sendActionNamed(QString::fromLatin1(action));
-    }
-    bool shows(const QString& text) const
-    {
-        for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
-            const auto box = std::dynamic_pointer_cast<SKTText>(graphic);
-            if (box && box->textString() == text)
-                return true;
-        }
-        return false;
-    }
-
-    SKTWindowController* window = nullptr;
-    int typed = 0;
-};
+class RescanKeepsEditsTest : public NamedPageAppTest, public ::testing::WithParamInterface<QString> {};
 
 } // namespace
 
@@ -58,10 +34,10 @@ TEST_P(RescanKeepsEditsTest, TheUnsavedChangesOfThePageShownStayAndItsNextSaveAs
     // The version another program stores while the window holds its edits, one this window wrote before its
     // last save.
     type(QStringLiteral("Theirs"));
-    send("saveDocument");
+    save();
     const QByteArray theirs = fileBytes(document);
     type(QStringLiteral("Mine"));
-    send("saveDocument");
+    save();
     ASSERT_NE(fileBytes(document), theirs);
     alerts.clear();
 
@@ -72,7 +48,7 @@ TEST_P(RescanKeepsEditsTest, TheUnsavedChangesOfThePageShownStayAndItsNextSaveAs
         ASSERT_TRUE(window->document()->isDocumentEdited());
         ASSERT_TRUE(storeAsAnotherProgram(document, theirs));
 
-        send(command);
+        sendFromWindow(QString::fromLatin1(command));
         EXPECT_TRUE(shows(edit));
         EXPECT_TRUE(window->document()->isDocumentEdited());
         EXPECT_EQ(window->document()->fileLocation(), document);
@@ -82,7 +58,7 @@ TEST_P(RescanKeepsEditsTest, TheUnsavedChangesOfThePageShownStayAndItsNextSaveAs
 
         alerts.clear();
         alerts.answer(QStringLiteral("Replace Stored Version"));
-        send("saveDocument");
+        save();
         EXPECT_EQ(alerts.messages().join(u'|').toStdString(), kStoredElsewhereQuestion.toStdString());
         EXPECT_TRUE(pageFileOf(document).contains(edit));
         EXPECT_FALSE(window->document()->isDocumentEdited());

@@ -34,17 +34,6 @@ const QStringList kGoneButtons = {kSaveAs, kKeepUnsaved, kSaveUnderOldName};
 
 class StoredPageChangedTest : public NamedPageAppTest, public ::testing::WithParamInterface<QString> {
 protected:
-    void type(const QString& text)
-    {
-        window->addGraphicViewTextBox(text, {}, -99, QRectF(40, 40 + 50 * typed++, 300, 40));
-    }
-    // File > Save in the window.
-    void save()
-    {
-        QApplication::setActiveWindow(window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        delegate->sendActionNamed(QStringLiteral("saveDocument"));
-    }
     // The window stops being the active one, as when another program's window is clicked.
     void leave()
     {
@@ -57,15 +46,6 @@ protected:
     static void storeFromAnotherCopy(const QString& path, const QByteArray& bytes)
     {
         ASSERT_TRUE(storeAsAnotherProgram(path, bytes));
-    }
-    bool shows(const QString& text) const
-    {
-        for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
-            const auto box = std::dynamic_pointer_cast<SKTText>(graphic);
-            if (box && box->textString() == text)
-                return true;
-        }
-        return false;
     }
     // The one alert since the last look was the question about the changed (or gone) page; it is forgotten.
     void expectAskedOnce(const QString& message = kChangedMessage,
@@ -84,9 +64,7 @@ protected:
         alerts.clear();
     }
 
-    SKTWindowController* window = nullptr;
     QString document;
-    int typed = 0;
 };
 
 // One product that writes the page when its window is left.
