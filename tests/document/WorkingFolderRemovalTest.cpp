@@ -88,6 +88,9 @@ TEST_F(WorkingFolderRemovalTest, ASinglePageWhoseWorkingFolderWentIsSavedFromMem
 {
     std::unique_ptr<SKTDocument> opened = open(location);
     ASSERT_TRUE(QDir(opened->tempSavePathLocal()).path().startsWith(receivedPages()));
+    // The page as its window shows it: its pictures decoded. Opening decodes them on the pool, and a picture
+    // whose file went before its turn came is one memory lacks, the case of the test below.
+    shown(*opened);
     // The whole working area goes, the received pages with it.
     ASSERT_TRUE(QDir(DataCentre::profile().workingFolderPath).removeRecursively());
     edit(*opened);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -689,11 +690,11 @@ TEST_F(WebsiteSettingsTest, ManyPagesDuplicatedAtOnceAreWholePagesAndHoldNoPictu
 
 namespace {
 
-// What the index of three hundred records may add to the memory at its peak, and what it may leave behind
-// once closed, of what the process held before: a picture read for every row, and kept by every tile, took
-// several times the first.
+// What the index of three hundred records may add to the memory at its peak (a picture read for every row,
+// and kept by every tile, took several times that), and what share of that addition it may leave behind once
+// closed: rows or pictures kept would leave about all of it, the heap's own bookkeeping a few megabytes.
 constexpr qint64 kIndexPeakBytes = 40 * 1024 * 1024;
-constexpr double kIndexLeftShare = 0.1;
+constexpr double kIndexLeftShare = 0.4;
 
 } // namespace
 
@@ -729,7 +730,9 @@ TEST_F(WebsiteSettingsTest, AnIndexOfThreeHundredRecordsReadsThePicturesInSightA
         [](WebsiteSettingsWindowController& sheet) { QTest::keyClick(&sheet, Qt::Key_Escape); },
     };
     for (const auto& close : closings) {
+        // Qt's own cache of drawn pictures, which it bounds itself, is no memory of the index.
         QTest::qWait(100);
+        QPixmapCache::clear();
         FreedMemory::giveBack();
         const qint64 before = ProcessFigures::residentBytes();
         ProcessFigures::resetPeakResident();
@@ -745,15 +748,18 @@ TEST_F(WebsiteSettingsTest, AnIndexOfThreeHundredRecordsReadsThePicturesInSightA
             return shown.pixelColor(shown.rect().center()) == QColor(Qt::blue);
         }));
         EXPECT_EQ(tilesWithPicturesOutOfSight(), QStringList());
+        const qint64 added = ProcessFigures::peakResidentBytes() - before;
         if (ProcessFigures::kMemoryBoundsHold)
-            EXPECT_LT(ProcessFigures::peakResidentBytes() - before, kIndexPeakBytes);
+            EXPECT_LT(added, kIndexPeakBytes);
 
         close(sheet);
         EXPECT_FALSE(sheet.isVisible());
         EXPECT_TRUE(sheet.rows().isEmpty());
         EXPECT_EQ(sheet.tableView()->rowCount(), 0);
         QTest::qWait(100);
+        QPixmapCache::clear();
+        FreedMemory::giveBack();
         if (ProcessFigures::kMemoryBoundsHold)
-            EXPECT_LT(ProcessFigures::residentBytes() - before, kIndexLeftShare * before);
+            EXPECT_LT(ProcessFigures::residentBytes() - before, kIndexLeftShare * added);
     }
 }
