@@ -108,6 +108,10 @@ public:
     void setUndoContents(const QVariant& text);
     QSet<QString> keysForValuesToObserveForUndo() const override;
 
+    // The container the glyphs are laid out in when drawn; the lines take its width less the line
+    // fragment padding on either side.
+    QSizeF textContainerSize() const;
+
     // ---- Own fields
     // The text is a cell of a table on the page; never stored in the dictionary.
     SKT_GRAPHIC_PROPERTY(bool, partOfTableFlag, setPartOfTableFlag)
@@ -139,8 +143,6 @@ private:
     // The inset of text from the corners of rounded boxes, on products that inset it.
     int textCornerInset() const;
     QPointF glyphOrigin(int inset) const;
-    // The container the glyphs are laid out in when drawn.
-    QSizeF textContainerSize() const;
     // Whether the kept layout is of the text as it is now, in the container it is drawn in.
     bool keptLayoutHolds() const;
     void keepLayout(std::shared_ptr<const LaidOutText> text);

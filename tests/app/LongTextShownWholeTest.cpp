@@ -34,15 +34,20 @@ QString longParagraph()
 // How far the heights of the text on the canvas and in the page may differ: the browser breaks lines and
 // spaces them with its own measures of the font.
 constexpr double kHeightShare = 0.15;
+// How much narrower or wider than the canvas the browser may measure the font's glyphs.
+constexpr double kGlyphWidthShare = 0.02;
 
-// The page element that shows the paragraph, in page pixels: its box and the lines of its text.
+// The page element that shows the paragraph, in page pixels: its box, the lines of its text and the width
+// the lines are broken at (the box less its borders and paddings).
 struct PageParagraph {
     bool found = false;
     QRectF box;
     QRectF text;
+    double linesWidth = 0;
 };
 
-// The innermost element holding the paragraph's first words, and its box: the text element around it.
+// The innermost element holding the paragraph's first words, and its box: the text element around it. The
+// lines break at the width of the innermost block around the words.
 const char* const kParagraphMeasuring = R"(document.fonts.ready.then(function () {
   var holder = null;
   document.querySelectorAll('body *').forEach(function (el) {
@@ -57,8 +62,12 @@ const char* const kParagraphMeasuring = R"(document.fonts.ready.then(function ()
   var b = box.getBoundingClientRect();
   var range = document.createRange(); range.selectNodeContents(box);
   var t = range.getBoundingClientRect();
+  var block = holder;
+  while (block.parentElement && ['inline', 'contents'].indexOf(getComputedStyle(block).display) >= 0) block = block.parentElement;
+  var style = getComputedStyle(block);
+  var lines = block.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
   return JSON.stringify({ box: [b.left + scrollX, b.top + scrollY, b.width, b.height],
-                          text: [t.left + scrollX, t.top + scrollY, t.width, t.height] });
+                          text: [t.left + scrollX, t.top + scrollY, t.width, t.height], lines: lines });
 }))";
 
 class LongTextShownWholeTest : public TemplateAppTest, public ::testing::WithParamInterface<QString> {
@@ -74,7 +83,7 @@ protected:
         const QJsonObject root = QJsonDocument::fromJson(report.value.toUtf8()).object();
         if (!root.contains(u"box"))
             return {};
-        return {true, measuredRect(root[u"box"]), measuredRect(root[u"text"])};
+        return {true, measuredRect(root[u"box"]), measuredRect(root[u"text"]), root[u"lines"].toDouble()};
     }
 };
 
@@ -116,13 +125,23 @@ TEST_P(LongTextShownWholeTest, APastedLongParagraphIsShownWholeOnTheCanvasAsOnTh
     const PageParagraph page = publishedText(*window->document(), canvas.canvasSize().width());
     ASSERT_TRUE(page.found) << "the page shows the paragraph";
     // Where the page gives the box another width than the canvas (a fluid column), the canvas's lines at
-    // that width.
-    const LaidOutText atPageWidth(box->contents().document(),
-                                  QSizeF(page.text.width() + 2 * TextStorage::kLineFragmentPadding,
-                                         SharedTextLayout::kUnlimitedExtent));
-    EXPECT_NEAR(page.text.height(), atPageWidth.usedRect().height(), kHeightShare * page.text.height())
-        << "the page's text " << rectText(page.text) << " against the canvas's "
-        << rectText(atPageWidth.usedRect());
+    // that width. The browser measures the font's glyphs a little narrower or wider than the canvas (a
+    // percent or so, from hinting): where lines fill up to their last word, that moves a word to the next
+    // line, so the page's text is held against the canvas's lines in a little less and a little more room.
+    const auto canvasHeightAt = [&](double share) {
+        const LaidOutText lines(box->contents().document(),
+                                QSizeF(share * page.linesWidth + 2 * TextStorage::kLineFragmentPadding,
+                                       SharedTextLayout::kUnlimitedExtent));
+        return lines.usedRect().height();
+    };
+    const double tallest = canvasHeightAt(1 - kGlyphWidthShare);
+    const double lowest = canvasHeightAt(1 + kGlyphWidthShare);
+    EXPECT_GE(page.text.height(), (1 - kHeightShare) * lowest)
+        << "the page's text " << rectText(page.text) << " broken at " << page.linesWidth
+        << " against the canvas's " << lowest;
+    EXPECT_LE(page.text.height(), (1 + kHeightShare) * tallest)
+        << "the page's text " << rectText(page.text) << " broken at " << page.linesWidth
+        << " against the canvas's " << tallest;
 
     // The box grew with the paste, and one Undo takes both back.
     window->undo();

@@ -8,6 +8,8 @@
 #include "model/SKTLine.h"
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
+#include "model/SKTText.h"
+#include "model/text/TextStorage.h"
 #include "platform/Bundle.h"
 
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSize>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -38,6 +41,7 @@ struct Box {
     bool pictureShown = true; // a picture element whose file loaded; true for every other element
     QString source;           // a picture element's address as the page gives it
     bool onTop = true;        // what the browser shows at its centre is the element or inside it
+    QRectF content;           // the box less its borders and paddings: where the element lays out its content
 };
 
 struct Layout {
@@ -62,13 +66,19 @@ window.addEventListener('load', function () {
       var position = getComputedStyle(el).position;
       if (position !== 'absolute' && position !== 'fixed' && el.tagName !== 'IMG') return;
       var at = offset(el);
+      var style = getComputedStyle(el);
+      function px(name) { return parseFloat(style.getPropertyValue(name)) || 0; }
       el.scrollIntoView({ block: 'center', inline: 'center' });
       var seen = el.getBoundingClientRect();
       var hit = document.elementFromPoint(seen.left + seen.width / 2, seen.top + seen.height / 2);
       out.boxes.push({ top: !!hit && (hit === el || el.contains(hit)), cls: String(el.className || ''), tag: el.tagName, x: at[0] - origin[0], y: at[1] - origin[1],
                        w: el.offsetWidth, h: el.offsetHeight,
                        shown: el.tagName !== 'IMG' || (el.complete && el.naturalWidth > 0),
-                       src: el.tagName === 'IMG' ? el.getAttribute('src') : '' });
+                       src: el.tagName === 'IMG' ? el.getAttribute('src') : '',
+                       content: [at[0] - origin[0] + el.clientLeft + px('padding-left'),
+                                 at[1] - origin[1] + el.clientTop + px('padding-top'),
+                                 el.clientWidth - px('padding-left') - px('padding-right'),
+                                 el.clientHeight - px('padding-top') - px('padding-bottom')] });
     });
     var faces = []; document.fonts.forEach(function (f) { faces.push(f); });
     families.forEach(function (family) {
@@ -132,6 +142,13 @@ inline QString servedPhpPage(const QString& pageFile)
         php.waitForFinished(60000) && php.exitStatus() == QProcess::NormalExit && php.exitCode() == 0;
     QFile::remove(source);
     return ran ? QString::fromUtf8(php.readAllStandardOutput()) : QString();
+}
+
+// A rectangle the measuring script reports as [x, y, width, height].
+inline QRectF rectOf(const QJsonValue& value)
+{
+    const QJsonArray r = value.toArray();
+    return QRectF(r.at(0).toDouble(), r.at(1).toDouble(), r.at(2).toDouble(), r.at(3).toDouble());
 }
 
 // Lays out the page file (a form page as PHP serves it) with its pictures beside it in the run's shared
@@ -201,7 +218,7 @@ inline Layout measure(const QString& pageFile, const QString& scratch)
                              QRectF(box.value(QStringLiteral("x")).toDouble(), box.value(QStringLiteral("y")).toDouble(),
                                     box.value(QStringLiteral("w")).toDouble(), box.value(QStringLiteral("h")).toDouble()),
                              box.value(QStringLiteral("shown")).toBool(), box.value(QStringLiteral("src")).toString(),
-                             box.value(QStringLiteral("top")).toBool()});
+                             box.value(QStringLiteral("top")).toBool(), rectOf(box.value(QStringLiteral("content")))});
     }
     const QJsonObject fonts = root.value(QStringLiteral("fonts")).toObject();
     for (auto it = fonts.begin(); it != fonts.end(); ++it)
@@ -255,7 +272,29 @@ struct Placement {
     QString tag;
     bool inside = false; // a box within the rectangle, rather than one on it
     int place = 0;       // the object's place in the graphics list: the first is in front
+    QSizeF lines;        // where the canvas lays out the lines of a text of the page, its line width and
+                         // height; empty for what shows no text of its own
 };
+
+// Where the canvas lays out the lines of a text box's text, which the page writes as a division: the
+// container less the line fragment padding on either side. None for a blank box (a shape), a snippet, which
+// lays itself out, and a form field, written as the field's own element.
+inline QSizeF linesOf(const SKTText& text)
+{
+    if (text.textString().trimmed().isEmpty() || text.textType() == u"HTMLSnippet" || !text.formType().isEmpty())
+        return {};
+    const QSizeF container = text.textContainerSize();
+    return {container.width() - 2 * TextStorage::kLineFragmentPadding, container.height()};
+}
+
+// A table cell's text is laid out inside the cell's borders.
+inline QSizeF linesOf(const myTextView& cell, const SKTTable& table)
+{
+    if (!cell.textStorage() || cell.textStorage()->toPlainText().trimmed().isEmpty())
+        return {};
+    const int border = table.countedBorderWidth();
+    return {cell.width() - 2 * border - 2 * TextStorage::kLineFragmentPadding, double(cell.height() - 2 * border)};
+}
 
 inline QList<Placement> placementsOf(const SKTDocument& document)
 {
@@ -265,7 +304,9 @@ inline QList<Placement> placementsOf(const SKTDocument& document)
         const QString kind = graphic->className();
         const QRectF b = graphic->bounds();
         // Rectangles and circles are written as text boxes.
-        if (kind == u"SKTText" || kind == u"SKTRectangle" || kind == u"SKTCircle") {
+        if (const auto* text = qobject_cast<const SKTText*>(graphic.get())) {
+            placements.append({kind, b, {}, false, place, linesOf(*text)});
+        } else if (kind == u"SKTRectangle" || kind == u"SKTCircle") {
             placements.append({kind, b, {}, false, place});
         } else if (kind == u"SKTImage") {
             placements.append({kind, b, {}, false, place});
@@ -282,7 +323,7 @@ inline QList<Placement> placementsOf(const SKTDocument& document)
                 if (!cell)
                     continue;
                 const QRectF spot(cell->originX(), cell->originY(), cell->width(), cell->height());
-                placements.append({kind + QStringLiteral(" cell"), spot, {}, false, place});
+                placements.append({kind + QStringLiteral(" cell"), spot, {}, false, place, linesOf(*cell, *table)});
                 for (const std::shared_ptr<TransformView>& picture : table->imageArray()) {
                     if (picture && picture->rowSpot() == cell->rowSpot() && picture->columnSpot() == cell->columnSpot())
                         placements.append(
@@ -321,6 +362,26 @@ inline bool shownAtCentre(const Placement& placement, const QList<Placement>& pl
     return true;
 }
 
+// A text's box in the browser lays its lines out as wide and as high as the canvas does, whatever the page's
+// style sheet does to the boxes of all elements: the lines break where the canvas breaks them.
+inline void expectLinesAsOnCanvas(const Placement& placement, const Layout& layout)
+{
+    if (placement.lines.isEmpty())
+        return;
+    const QList<Box> boxes = boxesAt(layout, placement.rect, QStringLiteral("DIV"));
+    const bool asOnCanvas = std::any_of(boxes.cbegin(), boxes.cend(), [&](const Box& box) {
+        return std::abs(box.content.width() - placement.lines.width()) <= 1 &&
+               std::abs(box.content.height() - placement.lines.height()) <= 1;
+    });
+    QString found;
+    for (const Box& box : boxes)
+        found += QStringLiteral(" %1 x %2").arg(box.content.width()).arg(box.content.height());
+    EXPECT_TRUE(asOnCanvas) << placement.what.toStdString() << " at (" << placement.rect.x() << ", "
+                            << placement.rect.y() << ") lays its lines out in " << placement.lines.width()
+                            << " x " << placement.lines.height() << " on the canvas, in the browser in"
+                            << found.toStdString();
+}
+
 // Every placement has its box in the browser, shown at its centre where the canvas shows it there, every
 // picture element shows its file and every web font the page links to is loaded.
 inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, bool fixedLayout)
@@ -334,6 +395,7 @@ inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, 
                 << placement.what.toStdString() << " at (" << r.x() << ", " << r.y() << ", " << r.width()
                 << ", " << r.height() << ") has no box there:\n"
                 << describe(layout).toStdString();
+            expectLinesAsOnCanvas(placement, layout);
             if (placement.inside || !placement.tag.isEmpty() || !shownAtCentre(placement, placements))
                 continue;
             const QList<Box> boxes = boxesAt(layout, r);

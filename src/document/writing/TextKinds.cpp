@@ -11,6 +11,7 @@
 #include "document/writing/PageKinds.h"
 #include "document/writing/TextBoxCode.h"
 #include "model/SKTText.h"
+#include "model/text/TextStorage.h"
 #include "model/records/myTextView.h"
 #include "profile/DataCentre.h"
 
@@ -65,6 +66,22 @@ QString textBoxBody(SKTGraphic& box, int number, bool escape)
     if (box.shapeFlag() == 1)
         return format("<a href=%@ target=%@>%@%@</div></a>\n", {link, target, div, text});
     return format("%@<a href=%@ target=%@>%@</a></div>\n", {div, link, target, text});
+}
+
+// The canvas lays a box's lines out in its width less its borders and 5 pixels on either side, from its top
+// edge down. The page says so in a rule of its own, which the page's reader passes by: the box's rule keeps
+// the padding it has always carried, and a page that loads Bootstrap, which sizes every element by its
+// border box, breaks the lines where the canvas does, as a page without it does.
+QString contentSizeRule(int boxCount)
+{
+    if (boxCount == 0)
+        return {};
+    QStringList selectors;
+    selectors.reserve(boxCount);
+    for (int number = 0; number < boxCount; ++number)
+        selectors << QStringLiteral("div.text%1").arg(number);
+    return selectors.join(u',') + QStringLiteral("{box-sizing:border-box;padding:0 %1px;}\n")
+                                      .arg(int(TextStorage::kLineFragmentPadding));
 }
 
 } // namespace
@@ -138,6 +155,7 @@ void writeTextBoxes(PageAssembly& page)
             page.lists.sourceCodeArray.append(record);
         }
     }
+    page.pieces.textCss += contentSizeRule(number);
 }
 
 } // namespace PageKinds
