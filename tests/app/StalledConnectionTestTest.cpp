@@ -118,7 +118,7 @@ TEST_P(StalledConnectionTestTest, EveryWayOfStoppingItLetsGoOfTheServerAndNothin
         way.second(*progress, *sheet);
         if (quit) {
             EXPECT_TRUE(runUntilTheProgramQuits());
-            EXPECT_EQ(server.closedByClients(), server.accepted());
+            EXPECT_TRUE(waitUntil([&] { return server.closedByClients() == server.accepted(); }, 10000));
             ASSERT_EQ(alerts.messages(),
                       QStringList({kAskToTest, QStringLiteral("Connection Test Stopped")}));
             EXPECT_EQ(
