@@ -10,6 +10,7 @@
 #include "profile/services/ProgressWindow.h"
 #include "support/FtpTestServer.h"
 #include "support/HttpTestServer.h"
+#include "support/SilentServer.h"
 #include "support/VelkTest.h"
 #include "support/WaitUntil.h"
 
@@ -152,28 +153,6 @@ TEST_F(FTPConnectionTestTest, UploadAndWebAccessSucceed)
     EXPECT_EQ(fileBytes(ftp.local(QStringLiteral("/app_ftp_test.html"))), QByteArray("Test file"));
 }
 
-// A server listening on a port that never answers a request.
-class SilentServer {
-public:
-    SilentServer()
-    {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address = LocalServers::loopback(0);
-        ::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-        ::listen(m_socket, 4);
-        sockaddr_in bound{};
-        socklen_t length = sizeof(bound);
-        ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&bound), &length);
-        m_port = ntohs(bound.sin_port);
-    }
-    ~SilentServer() { ::close(m_socket); }
-    quint16 port() const { return m_port; }
-
-private:
-    int m_socket;
-    quint16 m_port = 0;
-};
-
 TEST_F(FTPConnectionTestTest, AWrongAnswerAnErrorOrNoAnswerFailTheWebCheck)
 {
     FtpTestServer ftp;
@@ -187,7 +166,7 @@ TEST_F(FTPConnectionTestTest, AWrongAnswerAnErrorOrNoAnswerFailTheWebCheck)
     QTemporaryDir emptySite;
     HttpTestServer notFound(emptySite.path());
     SilentServer silent;
-    ASSERT_TRUE(lineBreak.listening() && notFound.listening());
+    ASSERT_TRUE(lineBreak.listening() && notFound.listening() && silent.listening());
     settings.connectionTest().setWebCheckTimeoutMs(1500);
 
     const quint16 ports[] = {lineBreak.port(), notFound.port(), silent.port()};
@@ -197,6 +176,59 @@ TEST_F(FTPConnectionTestTest, AWrongAnswerAnErrorOrNoAnswerFailTheWebCheck)
         runTest();
         EXPECT_EQ(lastAlert().message, kWebAccessFailed) << port;
         EXPECT_EQ(lastAlert().informative, webAccessExplanation(address));
+    }
+}
+
+// Where the test waits on a server that takes the connection and never answers.
+struct StalledStep {
+    const char* name;
+    QString type;
+    // The upload goes through and the check on the web waits; otherwise the upload waits.
+    bool webCheck;
+};
+
+// Cancel stops the test at either step and over each protocol: the progress window counts the step it waits
+// on, the test lets go of the server, nothing is told after, and the sheet answers and can test again.
+TEST_F(FTPConnectionTestTest, CancelStopsTheTestWhereverItWaitsAndNothingIsToldAfter)
+{
+    FtpTestServer ftp;
+    ASSERT_TRUE(ftp.listening()) << ftp.output().toStdString();
+    const StalledStep steps[] = {
+        {"FTP upload", QStringLiteral("FTP"), false},
+        {"FTPS upload", QStringLiteral("FTPS"), false},
+        {"SFTP upload", QStringLiteral("SFTP"), false},
+        {"check on the web", QStringLiteral("FTP"), true},
+    };
+    for (const StalledStep& step : steps) {
+        SCOPED_TRACE(step.name);
+        alerts.clear();
+        SilentServer silent;
+        ASSERT_TRUE(silent.listening());
+        const QString address = QStringLiteral("http://127.0.0.1:%1/app_ftp_test.html").arg(silent.port());
+        enterAccount(step.webCheck ? ftp.port() : silent.port(),
+                     QStringLiteral("http://127.0.0.1:%1").arg(step.webCheck ? silent.port() : 1), step.type);
+        alerts.answer(QStringLiteral("Yes"));
+        QTest::mouseClick(sheet->testButton(), Qt::LeftButton);
+        ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+        ASSERT_TRUE(progress && progress->isVisible());
+        EXPECT_TRUE(progress->cancelButton()->isVisible() && progress->cancelButton()->isEnabled());
+        const QString status = step.webCheck ? QStringLiteral("Please wait: 1/2 completed")
+                                             : QStringLiteral("Please wait: 0/2 completed");
+        const QString waitingFor = step.webCheck ? QStringLiteral("Opening ") + address
+                                                 : QStringLiteral("Uploading app_ftp_test.html to 127.0.0.1");
+        ASSERT_TRUE(waitUntil([&] {
+            return silent.accepted() > 0 && progress->progressStatusTextfield()->text() == status &&
+                   progress->progressFileTextField()->text() == waitingFor;
+        })) << progress->progressFileTextField()->text().toStdString();
+
+        QTest::mouseClick(progress->cancelButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitUntil([this] { return !settings.connectionTest().testFTPFlag(); }, 10000));
+        EXPECT_TRUE(waitUntil([&] { return silent.closedByClients() == silent.accepted(); }, 10000));
+        EXPECT_TRUE(!DataCentre::sharedProgressWindow() || !DataCentre::sharedProgressWindow()->isVisible());
+        QTest::qWait(200);
+        EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Would you like to test connection?")});
+        EXPECT_TRUE(sheet->isVisible());
+        EXPECT_TRUE(sheet->testButton()->isEnabled());
     }
 }
 

@@ -6,7 +6,6 @@
 #include "platform/transfer/UploadFTPS.h"
 #include "platform/transfer/UploadFTPSViewDelegate.h"
 #include "profile/DataCentre.h"
-#include "profile/services/ProgressWindow.h"
 #include "publish/ftp/FTPAccount.h"
 
 #include <QDir>
@@ -31,6 +30,17 @@ const QString kWebAccessFailedExplanation = QStringLiteral(
     "folder, you will need to enter in the remote path in order to point this App to the web publishing "
     "folder.  The most common web publishing folder name is \"public_html\", this may vary depending on your "
     "web server settings, you should contact your web host provider to verify the exact path.");
+const QString kUploading = QStringLiteral("Uploading app_ftp_test.html to %1");
+const QString kCheckingOnTheWeb = QStringLiteral("Opening %1");
+const QString kTestStopped = QStringLiteral("Connection Test Stopped");
+const QString kStoppedInUpload = QStringLiteral(
+    "The test was stopped while uploading the test file app_ftp_test.html to %1: the file may not be on the "
+    "server.");
+const QString kStoppedInWebCheck = QStringLiteral(
+    "The test file app_ftp_test.html went up to %1; the test was stopped before its check on the web at %2 "
+    "had an answer.");
+// The upload, then the check on the web.
+constexpr int kSteps = 2;
 // The answer is the test file or it is wrong; anything much longer need not be read to the end.
 constexpr qint64 kWebCheckMaxBytes = 64 * 1024;
 
@@ -76,7 +86,8 @@ void FTPConnectionTest::testFTPServer(const QVariantMap& account)
     if (m_testFTPFlag)
         return;
     setTestFTPFlag(true);
-    DataCentre::showProgressIndicator();
+    const QString server = account.value(FTPAccount::kServer).toString();
+    m_progress.begin(kSteps, kUploading.arg(server), [this] { m_job.request_stop(); });
     const QString localPath = QDir(DataCentre::profile().workingFolderPath).filePath(kTestFileName);
     const QString address =
         FTPAccount::webAddress(account.value(FTPAccount::kBaseURL).toString(), {kTestFileName});
@@ -84,7 +95,7 @@ void FTPConnectionTest::testFTPServer(const QVariantMap& account)
     auto engine = std::make_shared<UploadFTPS>();
     engine->grabSettings(account);
     engine->setTransferTimeouts(m_transferTimeouts);
-    m_job = std::jthread([this, engine, localPath, address, webLimits](std::stop_token stop) {
+    m_job = std::jthread([this, engine, localPath, server, address, webLimits](std::stop_token stop) {
         savePage(kTestFileContent, localPath);
         UploadItem item;
         item.localPath = localPath;
@@ -95,32 +106,46 @@ void FTPConnectionTest::testFTPServer(const QVariantMap& account)
         engine->setUploadItemArray({item});
         engine->createNewFolder(kTestFolder);
         engine->uploadSingleFile();
+        const bool uploaded = report.uploaded;
         QMetaObject::invokeMethod(
-            this, [this, uploaded = report.uploaded, log = report.log] { uploadReported(uploaded, log); },
+            this, [this, uploaded, log = report.log, address] { uploadReported(uploaded, log, address); },
             Qt::QueuedConnection);
-        if (!report.uploaded)
-            return;
-        const HttpGet::Result answer = HttpGet::get(address, webLimits, stop);
-        const bool reachable = answer.ok() && answer.body == kTestFileContent;
+        bool reachable = false;
+        if (uploaded && !stop.stop_requested()) {
+            const HttpGet::Result answer = HttpGet::get(address, webLimits, stop);
+            reachable = answer.ok() && answer.body == kTestFileContent;
+        }
         QMetaObject::invokeMethod(
-            this, [this, reachable, address] { showFTPConnectionAlerts(reachable, address); },
+            this,
+            [this, uploaded, reachable, server, address] { testEnded(uploaded, reachable, server, address); },
             Qt::QueuedConnection);
     });
 }
 
-void FTPConnectionTest::uploadReported(bool uploaded, const QString& log)
+void FTPConnectionTest::uploadReported(bool uploaded, const QString& log, const QString& address)
 {
-    DataCentre::dismissProgressIndicator();
     m_connectionLog = log;
     if (uploaded)
-        return;
-    setTestFTPFlag(false);
-    showFailedUploadAlert();
+        m_progress.reached(1, kCheckingOnTheWeb.arg(address));
+}
+
+void FTPConnectionTest::testEnded(bool uploaded, bool reachable, const QString& server,
+                                  const QString& address)
+{
+    m_progress.end(
+        this,
+        [this, uploaded, reachable, address] {
+            if (uploaded)
+                showFTPConnectionAlerts(reachable, address);
+            else
+                showFailedUploadAlert();
+        },
+        [this, uploaded, server, address] { testStopped(uploaded, server, address); },
+        [this] { setTestFTPFlag(false); });
 }
 
 void FTPConnectionTest::showFTPConnectionAlerts(bool reachable, const QString& address)
 {
-    setTestFTPFlag(false);
     Alert alert = reachable ? Alert(address, kBothSucceeded)
                             : Alert(kWebAccessFailed, kWebAccessFailedExplanation.arg(address));
     alert.runModal(m_alertParent);
@@ -132,6 +157,12 @@ void FTPConnectionTest::showFailedUploadAlert()
     alert.style = Alert::Informational;
     if (alert.runModal(m_alertParent) == Alert::FirstButton)
         showConnectionLog();
+}
+
+void FTPConnectionTest::testStopped(bool uploaded, const QString& server, const QString& address)
+{
+    Alert(kTestStopped, uploaded ? kStoppedInWebCheck.arg(server, address) : kStoppedInUpload.arg(server))
+        .runModal();
 }
 
 void FTPConnectionTest::showConnectionLog()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/transfer/TransferTimeouts.h"
+#include "profile/services/NetworkJobProgress.h"
 #include "publish/log/LogShower.h"
 
 #include <QObject>
@@ -15,7 +16,9 @@ class QWidget;
 // The test of a publishing account: a small file goes up with the transfer engine on a worker
 // thread, then the same file is fetched from the web through the account's base URL, and one alert tells
 // both results. A failed upload offers its connection log, in the window `showLog` shows. The worker hands
-// every result to the GUI thread as a queued copy; nothing it holds is shared.
+// every result to the GUI thread as a queued copy; nothing it holds is shared. The progress window counts
+// the two steps while the worker waits on the servers; its Cancel (Escape, its close box) or stop() ends the
+// test, and nothing is told of it after, except to a quit, which hears how far it came.
 class FTPConnectionTest : public QObject {
     Q_OBJECT
 
@@ -38,6 +41,8 @@ public:
     // Opens the progress window and starts the test of the account (under the eight account keys, as texts,
     // already checked) on a worker thread; nothing is stored. Does nothing while a test runs.
     void testFTPServer(const QVariantMap& account);
+    // Stops a running test as the progress window's Cancel does (the window it was started from goes).
+    void stop() { m_progress.stop(); }
     // Set from the start of a test until its result is shown.
     bool testFTPFlag() const { return m_testFTPFlag; }
     // The log of the last upload job; empty before any.
@@ -51,11 +56,14 @@ Q_SIGNALS:
 
 private:
     void setTestFTPFlag(bool running);
-    // GUI thread: the upload's one report.
-    void uploadReported(bool uploaded, const QString& log);
-    // GUI thread: the web check's result.
+    // GUI thread: the upload's one report; once the file went up, the window tells the check on the web.
+    void uploadReported(bool uploaded, const QString& log, const QString& address);
+    // GUI thread: the test's end, after the upload and, when it went up, the web check.
+    void testEnded(bool uploaded, bool reachable, const QString& server, const QString& address);
     void showFTPConnectionAlerts(bool reachable, const QString& address);
     void showFailedUploadAlert();
+    // The test stopped by a quit: how far it came.
+    void testStopped(bool uploaded, const QString& server, const QString& address);
 
     LogShower m_showLog;
     QPointer<QWidget> m_alertParent;
@@ -63,6 +71,7 @@ private:
     TransferTimeouts m_transferTimeouts;
     bool m_testFTPFlag = false;
     QString m_connectionLog;
+    NetworkJobProgress m_progress;
     // Last, so that it is stopped and joined before anything the worker's queued calls reach goes.
     std::jthread m_job;
 };

@@ -46,6 +46,8 @@ PreferenceWindowController* FTPSettings::makeSheet(QWidget* mainWindow)
     connect(sheet->cancelButton(), &QPushButton::clicked, this, &FTPSettings::cancelPreferencesModalSheet);
     // Escape and the window's close button cancel too.
     connect(sheet, &QDialog::rejected, this, [this] { m_accountAtOpening.restore(); });
+    // The test belongs to the sheet it was started from, whichever way the sheet goes.
+    connect(sheet, &QDialog::finished, m_connectionTest.get(), &FTPConnectionTest::stop);
     // One test at a time: the button waits for the running one to end.
     sheet->testButton()->setEnabled(!m_connectionTest->testFTPFlag());
     connect(m_connectionTest.get(), &FTPConnectionTest::testFTPFlagChanged, sheet,

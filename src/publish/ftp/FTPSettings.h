@@ -37,7 +37,7 @@ public:
     // Closes the sheet, makes the account as shown the current one and adds it to the saved list.
     void saveSettings();
     // Asks, then checks the values and tests the account as the sheet shows it, storing nothing; the sheet
-    // stays open.
+    // stays open, and the test stops as the sheet closes.
     void askToTest();
 
 private:

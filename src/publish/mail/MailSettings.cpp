@@ -7,7 +7,6 @@
 #include "platform/SegmentedControl.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
-#include "profile/services/JobProgress.h"
 #include "publish/mail/MailProviderPresets.h"
 #include "publish/mail/MailSendJob.h"
 #include "publish/mail/MailSettingWindowController.h"
@@ -15,10 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-
-#include <utility>
 
 namespace {
 
@@ -129,13 +125,13 @@ void MailSettings::showMailSettings(QWidget* mainWindow)
 
 void MailSettings::cancelMailSettingSheet()
 {
-    // The test belongs to the account the sheet shows.
-    m_job->stop();
     closeSheet();
 }
 
 void MailSettings::closeSheet()
 {
+    // The test belongs to the sheet it was started from.
+    m_progress.stop();
     if (m_mailSettingsWindowController)
         m_mailSettingsWindowController->hide();
 }
@@ -212,11 +208,7 @@ void MailSettings::sendEmailNow()
     if (!m_job->start(page, subject, {to, {}, {}}, accountShown()))
         return;
     sheet->testButton()->setEnabled(false);
-    m_progress = JobProgress::showWindow([job = QPointer<MailSendJob>(m_job.get())] {
-        if (job)
-            job->stop();
-    });
-    m_progress->reached(0, 1, kSendingTest.arg(to.first()));
+    m_progress.begin(1, kSendingTest.arg(to.first()), [this] { m_job->stop(); });
 }
 
 bool MailSettings::sending() const
@@ -227,22 +219,21 @@ bool MailSettings::sending() const
 void MailSettings::finishSend(bool sent, const QString& details)
 {
     m_sendMailResults = details;
-    const bool stopped = m_job->stopRequested();
-    std::exchange(m_progress, nullptr)->tellEnd(this, [this, sent, stopped, details](bool quitting) {
-        // The test button waits until the test's end has been told.
-        if (m_mailSettingsWindowController)
-            m_mailSettingsWindowController->testButton()->setEnabled(true);
-        // The user who stopped the test has seen it stop; only a quit is told how far it came.
-        if (stopped) {
-            if (quitting)
-                testStopped(details);
-        } else if (sent) {
-            mailSentSuccessfully();
-        } else {
-            mailSentFailed();
-        }
-        Q_EMIT testEmailFinished();
-    });
+    m_progress.end(
+        this,
+        [this, sent] {
+            if (sent)
+                mailSentSuccessfully();
+            else
+                mailSentFailed();
+        },
+        [this, details] { testStopped(details); },
+        [this] {
+            // The test button waits until the test's end has been told.
+            if (m_mailSettingsWindowController)
+                m_mailSettingsWindowController->testButton()->setEnabled(true);
+            Q_EMIT testEmailFinished();
+        });
 }
 
 void MailSettings::testStopped(const QString& details)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "profile/services/NetworkJobProgress.h"
 #include "publish/log/LogShower.h"
 
 #include <QObject>
@@ -9,7 +10,6 @@
 
 #include <memory>
 
-class JobProgress;
 class MailSendJob;
 class MailSettingWindowController;
 class QWidget;
@@ -70,6 +70,6 @@ private:
     LogShower m_showLog;
     QPointer<MailSettingWindowController> m_mailSettingsWindowController;
     std::unique_ptr<MailSendJob> m_job;
-    std::shared_ptr<JobProgress> m_progress;
+    NetworkJobProgress m_progress;
     QString m_sendMailResults;
 };
