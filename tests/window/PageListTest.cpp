@@ -4,7 +4,7 @@
 #include "support/LogCapture.h"
 #include "support/WaitUntil.h"
 
-#include "window/pages/ElidedLabel.h"
+#include "platform/ElidedLabel.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 #include <QAction>
 #include <QApplication>
