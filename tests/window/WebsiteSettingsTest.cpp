@@ -122,6 +122,28 @@ TEST_F(WebsiteSettingsTest, TheSheetShowsTheSiteAndOneRowPerPage)
     EXPECT_EQ(SiteSettings::read(site).websiteTitle, QStringLiteral("My Site"));
 }
 
+// A row's title and file name show whole, descenders included: each field is as tall as its text, inside
+// the row and clear of the field and the date below it.
+TEST_F(WebsiteSettingsTest, ARowsFieldsAreTallEnoughForTheirText)
+{
+    DataCentre::mutableProfile().usePageOrderIndex = false;
+    page(QStringLiteral("typography"), QStringLiteral("Typography"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    const int row = sheet.tableView()->rowCount() - 1;
+    auto* title = control<QLineEdit>(sheet, row, "Page", "pageTitleTextField");
+    auto* name = control<QLineEdit>(sheet, row, "Page", "pageFileNameTextField");
+    auto* time = control<QLabel>(sheet, row, "Page", "pageFileTimeTextField");
+    ASSERT_TRUE(title && name && time);
+    for (const QLineEdit* field : {title, name}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_GE(field->height(), field->sizeHint().height());
+        EXPECT_TRUE(field->parentWidget()->rect().contains(field->geometry()));
+    }
+    EXPECT_LT(title->geometry().bottom(), name->geometry().top());
+    EXPECT_LT(name->geometry().bottom(), time->geometry().top());
+}
+
 TEST_F(WebsiteSettingsTest, WithoutFullSettingsOnlyThreeColumnsAndNoSiteControls)
 {
     DataCentre::mutableProfile().fullWebsiteSettings = false;

@@ -90,6 +90,17 @@ QLineEdit* rowField(QWidget* parent, const QString& name, const QString& text, c
     return field;
 }
 
+// Gives a row's field the height of its text in its font, keeping the edge of its frame the row is drawn
+// around: the row's font may draw taller lines than the row was drawn for, and the field would cut its text's
+// descenders.
+void fitHeight(QWidget& field, Qt::Edge kept)
+{
+    const QRect frame = field.geometry();
+    const int height = std::max(frame.height(), field.sizeHint().height());
+    field.setGeometry(frame.x(), kept == Qt::TopEdge ? frame.y() : frame.bottom() + 1 - height, frame.width(),
+                      height);
+}
+
 QLabel* rowLabel(QWidget* parent, const QString& name, const QString& text, const QRect& frame, int size)
 {
     auto* label = new QLabel(text, parent);
@@ -428,6 +439,7 @@ QWidget* WebsiteSettingsWindowController::pageView(const Row& row, int index)
         QLineEdit* title =
             rowField(view, QStringLiteral("pageTitleTextField"), row->title, {0, 0, 350, 20}, kDarkGrey);
         title->setFont(QFont(kRowFont, 12));
+        fitHeight(*title, Qt::TopEdge);
         // A record's title is written from its names at every save: one typed here would be dropped.
         const bool titledByRecord = DocumentTitle::titlesPagesByRecord();
         title->setReadOnly(profile.lockPageTitle || titledByRecord);
@@ -442,6 +454,8 @@ QWidget* WebsiteSettingsWindowController::pageView(const Row& row, int index)
         QLineEdit* name =
             rowField(view, QStringLiteral("pageFileNameTextField"), row->fileName, nameFrame, kLightGrey);
         name->setFont(QFont(kRowFont, 10));
+        // Above the date: the field grows upwards, into the room below the title.
+        fitHeight(*name, Qt::BottomEdge);
         name->setReadOnly(profile.lockPageFileName);
         connect(name, &QLineEdit::textChanged, this, [row](const QString& text) { row->fileName = text; });
     }
