@@ -369,6 +369,15 @@ void WebsiteSettingsWindowController::reloadData()
     m_tableView->setRowCount(int(m_rows.size()));
     for (int row = 0; row < m_rows.size(); ++row)
         fillRow(row);
+    enableRowButtons();
+}
+
+void WebsiteSettingsWindowController::enableRowButtons()
+{
+    const bool selected =
+        std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row& row) { return row->selected; });
+    for (QPushButton* button : {m_deleteButton, m_duplicateButton, m_moveUpButton, m_moveDownButton})
+        button->setEnabled(selected);
 }
 
 void WebsiteSettingsWindowController::fillRow(int row)
@@ -408,7 +417,10 @@ QWidget* WebsiteSettingsWindowController::viewForColumn(const QString& column, i
     const Row& row = m_rows[index];
     if (column == kSelectColumn) {
         QCheckBox* box = rowSwitch(nullptr, QStringLiteral("selectCheckbox"), row->selected);
-        connect(box, &QCheckBox::toggled, this, [row](bool on) { row->selected = on; });
+        connect(box, &QCheckBox::toggled, this, [this, row](bool on) {
+            row->selected = on;
+            enableRowButtons();
+        });
         return centred(box);
     }
     if (column == kIconColumn)
