@@ -192,8 +192,8 @@ const KeyedWindow kKeyedWindows[] = {
      "showWebsitePreferences",
      "WebsiteSettingsWindowController",
      "websiteTitleTextField",
-     {"websiteTitleTextField", "websiteDescriptionTextField", "tableView", "deleteButton", "duplicateButton",
-      "cancelButton", "saveButton"},
+     // The row buttons wait for a row to be ticked.
+     {"websiteTitleTextField", "websiteDescriptionTextField", "tableView", "cancelButton", "saveButton"},
      "saveButton",
      "cancelButton"},
     {"CanvasSize",

@@ -1,5 +1,6 @@
 #include "FileTestSupport.h"
 
+#include "platform/ElidedLabel.h"
 #include "platform/Format.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
@@ -95,6 +96,29 @@ TEST_F(ProgressWindowTest, UpdateShowsStepOfTotal)
     EXPECT_EQ(level()->doubleValue(), 3.0);
     EXPECT_EQ(level()->maxValue(), 7.0);
     EXPECT_TRUE(sharedProgressWindow()->isVisible());
+}
+
+// A file line longer than the window (a photo's path deep in the user's folders) keeps the window as wide
+// as it was and shows the path's start and the file's name, its middle left out, all within the window.
+TEST_F(ProgressWindowTest, ALongFileLineShowsTheFilesNameWithinTheWindow)
+{
+    const QString path =
+        QStringLiteral("/home/someone/Pictures/Holidays/2023 Summer trip to the mountains and "
+                       "the lakes of the north/Day 12 - the long walk/IMG_20230712_1545.jpg");
+    DataCentre::showProgressIndicator();
+    ProgressIndicatorWindowController& window = *sharedProgressWindow();
+    const int width = window.width();
+    DataCentre::updateProgressBar(3, 7, path);
+    QApplication::processEvents();
+    EXPECT_EQ(fileLine(), path);
+    EXPECT_EQ(window.width(), width);
+    const auto* line = dynamic_cast<const ElidedLabel*>(window.progressFileTextField());
+    ASSERT_NE(line, nullptr) << "the file line shortens what it cannot show whole";
+    EXPECT_TRUE(window.rect().contains(QRect(line->mapTo(&window, QPoint()), line->size())));
+    const QString shown = line->shownText();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home/"))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("IMG_20230712_1545.jpg"))) << shown.toStdString();
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(shown), line->contentsRect().width());
 }
 
 TEST_F(ProgressWindowTest, FinalStepHidesButKeepsTheWindowAndRestoresTheMainWindow)

@@ -4,7 +4,7 @@
 #include "support/LogCapture.h"
 #include "support/WaitUntil.h"
 
-#include "window/pages/ElidedLabel.h"
+#include "platform/ElidedLabel.h"
 #include "window/sheets/WebsiteSettingsWindowController.h"
 #include <QAction>
 #include <QApplication>
@@ -236,6 +236,28 @@ TEST_F(PageListTest, TitlesAndNamesShowAsTypedAndAreNeverReadAsMarkup)
     QWidget* sheet = window.websiteSettingsWindowController();
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(labelsReadingMarkup(*sheet, QStringLiteral("<")), QStringList());
+}
+
+// The list's labels are as tall as their text in the font they are drawn in: the summary's two lines above
+// the tiles and each tile's title, name and date show whole, descenders ("My Site", "Typography") included,
+// and the summary stays inside the bar above the tiles.
+TEST_F(PageListTest, EveryLabelOfTheListIsTallEnoughForItsText)
+{
+    page(QStringLiteral("index"), QStringLiteral("Typography and spacing"));
+    SKTWindowController& window = openWebsite();
+    ASSERT_EQ(window.siteIconArray().size(), 1);
+    const VelkNSButton& tile = *window.siteIconArray().first();
+    QLabel* summary = window.websiteSummaryLabel();
+    for (const QLabel* label : {summary, tile.pageTitleLabel(), tile.pageNameLabel(), tile.fileTimeLabel()}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        ASSERT_TRUE(label->isVisible());
+        EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+        EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()));
+    }
+    EXPECT_LE(summary->geometry().bottom(), window.topSidebarView()->height());
+    // The tiles begin below the bar once the pane has been laid out again.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return window.pageListingView()->y() >= window.topSidebarView()->height(); }, 5000));
 }
 
 TEST_F(PageListTest, OnePageAndNoPages)
@@ -504,7 +526,8 @@ TEST_F(WebsiteFolderChangesTest, TheSearchFieldKeepsWhatIsTypedAndTheKeyboardThr
     ASSERT_EQ(search->text(), QStringLiteral("ab"));
 
     page(QStringLiteral("team"), QStringLiteral("team"));
-    ASSERT_TRUE(waitUntil([&] { return tileNames(window).contains(QStringLiteral("team.velkpage")); }, 10000));
+    ASSERT_TRUE(
+        waitUntil([&] { return tileNames(window).contains(QStringLiteral("team.velkpage")); }, 10000));
     type("o");
 
     EXPECT_EQ(search->text(), QStringLiteral("abo"));
@@ -552,6 +575,5 @@ TEST_F(WebsiteFolderChangesTest, APageSavedUnderItsOldNameIsCheckedAgainThroughA
     EXPECT_FALSE(holdsText(*window.document(), QStringLiteral("After the second rename")));
     EXPECT_FALSE(holdsText(*window.document(), QStringLiteral("Before the first rename")));
 }
-
 
 } // namespace

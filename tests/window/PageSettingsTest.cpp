@@ -256,12 +256,16 @@ TEST_F(PageSettingsTest, TheHeaderAreaStacksTheBaseTemplatesCodeOverThePagesOwn)
     const QWidget* area = settings.customHeaderView();
     const int w = area->width();
     const int h = area->height();
-    ASSERT_GT(h, 90);
+    ASSERT_GT(h, 100);
+    // Each label at least 20 high, and as tall as its text where that is more.
+    const int label = std::max(20, settings.headerTextViewLabel()->sizeHint().height());
     EXPECT_TRUE(settings.baseTemplateSwitch()->isChecked());
-    EXPECT_EQ(settings.baseHeaderTextViewLabel()->geometry(), QRect(5, 0, w, 20));
-    EXPECT_EQ(settings.baseHeaderTextScrollView()->geometry(), QRect(0, 20, w, 50));
-    EXPECT_EQ(settings.headerTextViewLabel()->geometry(), QRect(5, 70, w, 20));
-    EXPECT_EQ(settings.headerTextScrollView()->geometry(), QRect(0, 90, w, h - 90));
+    EXPECT_EQ(settings.baseHeaderTextViewLabel()->geometry(), QRect(5, 0, w, label));
+    EXPECT_EQ(settings.baseHeaderTextScrollView()->geometry(), QRect(0, label, w, 50));
+    EXPECT_EQ(settings.headerTextViewLabel()->geometry(), QRect(5, label + 50, w, label));
+    EXPECT_EQ(settings.headerTextScrollView()->geometry(), QRect(0, 2 * label + 50, w, h - 2 * label - 50));
+    EXPECT_GE(settings.baseHeaderTextViewLabel()->height(),
+              settings.baseHeaderTextViewLabel()->sizeHint().height());
     EXPECT_TRUE(settings.applyImageButton()->isHidden());
     EXPECT_TRUE(settings.removeBackgroundButton()->isHidden());
     EXPECT_TRUE(settings.segmentedControl(PageSettingsSegment::BackgroundQuality)->isHidden());
@@ -271,8 +275,8 @@ TEST_F(PageSettingsTest, TheHeaderAreaStacksTheBaseTemplatesCodeOverThePagesOwn)
     settings.inheritCustomHeaderCodeSwitch()->click();
     EXPECT_EQ(settings.baseHeaderTextViewLabel()->geometry(), QRect(0, 0, 0, 0));
     EXPECT_EQ(settings.baseHeaderTextScrollView()->geometry(), QRect(0, 0, 0, 0));
-    EXPECT_EQ(settings.headerTextViewLabel()->geometry(), QRect(5, 0, w, 20));
-    EXPECT_EQ(settings.headerTextScrollView()->geometry(), QRect(0, 20, w, h - 20));
+    EXPECT_EQ(settings.headerTextViewLabel()->geometry(), QRect(5, 0, w, label));
+    EXPECT_EQ(settings.headerTextScrollView()->geometry(), QRect(0, label, w, h - label));
 
     settings.baseTemplateSwitch()->click();
     EXPECT_FALSE(settings.applyImageButton()->isHidden());

@@ -123,6 +123,28 @@ TEST_F(WebsiteSettingsTest, TheSheetShowsTheSiteAndOneRowPerPage)
     EXPECT_EQ(SiteSettings::read(site).websiteTitle, QStringLiteral("My Site"));
 }
 
+// A row's title and file name show whole, descenders included: each field is as tall as its text, inside
+// the row and clear of the field and the date below it.
+TEST_F(WebsiteSettingsTest, ARowsFieldsAreTallEnoughForTheirText)
+{
+    DataCentre::mutableProfile().usePageOrderIndex = false;
+    page(QStringLiteral("typography"), QStringLiteral("Typography"));
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    const int row = sheet.tableView()->rowCount() - 1;
+    auto* title = control<QLineEdit>(sheet, row, "Page", "pageTitleTextField");
+    auto* name = control<QLineEdit>(sheet, row, "Page", "pageFileNameTextField");
+    auto* time = control<QLabel>(sheet, row, "Page", "pageFileTimeTextField");
+    ASSERT_TRUE(title && name && time);
+    for (const QLineEdit* field : {title, name}) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_GE(field->height(), field->sizeHint().height());
+        EXPECT_TRUE(field->parentWidget()->rect().contains(field->geometry()));
+    }
+    EXPECT_LT(title->geometry().bottom(), name->geometry().top());
+    EXPECT_LT(name->geometry().bottom(), time->geometry().top());
+}
+
 TEST_F(WebsiteSettingsTest, WithoutFullSettingsOnlyThreeColumnsAndNoSiteControls)
 {
     DataCentre::mutableProfile().fullWebsiteSettings = false;
@@ -296,9 +318,10 @@ TEST_F(WebsiteSettingsTest, AKeyboardUserWorksInTheTableAndSavesATitle)
     EXPECT_EQ(at(), control<QLineEdit>(sheet, 1, "Publishing Ext", "pagePublishExtTextField"));
     press(Qt::Key_Down);
 
-    // Tab leaves the table for the next button; Shift+Tab comes back to the cell left.
+    // Tab leaves the table for the next button that can be pressed (no row is ticked for the row buttons);
+    // Shift+Tab comes back to the cell left.
     press(Qt::Key_Tab);
-    EXPECT_EQ(at(), sheet.deleteButton());
+    EXPECT_EQ(at(), sheet.cancelButton());
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(at(), control<QLineEdit>(sheet, 2, "Publishing Ext", "pagePublishExtTextField"));
     EXPECT_EQ(table.currentIndex(), table.model()->index(2, 3));
@@ -345,6 +368,37 @@ TEST_F(WebsiteSettingsTest, RowButtonsWorkOnTheSheetsOwnRows)
     again.saveButton()->click();
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "c.velkpage", "b.velkpage", "d.velkpage"}));
     EXPECT_EQ(orderFile(site), QStringLiteral("a.velkpage,0\nc.velkpage,1\nb.velkpage,2\nd.velkpage,3\n"));
+}
+
+// The row buttons work on the rows whose Select box is ticked: with none ticked they are dimmed, as a press
+// would do nothing and say nothing; a tick makes them pressable, and they dim again once no row is ticked.
+TEST_F(WebsiteSettingsTest, TheRowButtonsArePressableOnlyWhileARowIsTicked)
+{
+    for (const char* name : {"a", "b", "c"})
+        page(QString::fromLatin1(name), QString::fromLatin1(name).toUpper());
+    SKTWindowController& window = openWebsite();
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    const auto pressable = [&sheet] {
+        QList<bool> states;
+        for (const QPushButton* button :
+             {sheet.deleteButton(), sheet.duplicateButton(), sheet.moveUpButton(), sheet.moveDownButton()})
+            states << button->isEnabled();
+        return states;
+    };
+    const QList<bool> none(4, false);
+    const QList<bool> all(4, true);
+    EXPECT_EQ(pressable(), none);
+    select(sheet, 1)->setChecked(true);
+    EXPECT_EQ(pressable(), all);
+    sheet.duplicateButton()->click();
+    ASSERT_EQ(sheet.rows().size(), 4);
+    EXPECT_EQ(pressable(), all) << "the row copied stays ticked";
+    select(sheet, 1)->setChecked(false);
+    EXPECT_EQ(pressable(), none);
+    select(sheet, 0)->setChecked(true);
+    sheet.deleteButton()->click();
+    EXPECT_EQ(sheet.rows().size(), 3);
+    EXPECT_EQ(pressable(), none) << "the ticked row went";
 }
 
 // Duplicate makes the cells of the copies only: the rows shown keep their cells and the pictures they have

@@ -1,5 +1,6 @@
 #include "profile/services/ProgressWindow.h"
 
+#include "platform/ElidedLabel.h"
 #include "platform/Format.h"
 #include "platform/QuitKey.h"
 #include "platform/ScreenPlacement.h"
@@ -102,9 +103,8 @@ QProgressBar* newSpinningBar(const QString& name)
     return bar;
 }
 
-QLabel* newTextLine(const QString& name)
+QLabel* textLine(QLabel* label, const QString& name)
 {
-    auto* label = new QLabel;
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     return label;
@@ -143,8 +143,11 @@ void openFreshWindow(bool countsSteps)
 ProgressIndicatorWindowController::ProgressIndicatorWindowController()
     : QWidget(nullptr, Qt::Window)
     , m_progressIndicator(newSpinningBar(QStringLiteral("progressIndicator")))
-    , m_progressStatusTextfield(newTextLine(QStringLiteral("progressStatusTextfield")))
-    , m_progressFileTextField(newTextLine(QStringLiteral("progressFileTextField")))
+    , m_progressStatusTextfield(textLine(new QLabel, QStringLiteral("progressStatusTextfield")))
+    // The file line names a file by its path, often wider than the window: its middle gives way, so that the
+    // name of the file in hand shows at its end.
+    , m_progressFileTextField(
+          textLine(new ElidedLabel(Qt::ElideMiddle), QStringLiteral("progressFileTextField")))
     , m_levelIndicator(new LevelIndicator)
     , m_progressIndicator2(newSpinningBar(QStringLiteral("progressIndicator2")))
     , m_cancelButton(new QPushButton(tr("Cancel")))

@@ -23,6 +23,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
@@ -61,7 +62,25 @@ constexpr int kCellsMadeBeyondSight = 1500;
 constexpr int kSearchFieldY = 3;
 const QRect kSettingsButtonFrame(10, 3, 30, 30);
 constexpr int kSummaryY = 40;
-constexpr int kSummaryHeight = 36;
+// The room left between the summary and the tiles below it.
+constexpr int kSummaryGap = 4;
+constexpr int kSummaryPointSize = 11;
+// The point sizes of a tile's title, name and time.
+constexpr int kTileLabelPointSizes[] = {12, 10, 10};
+
+// The height a label of the list's font needs for that many lines. The family is drawn in whatever font the
+// machine falls back to for it, whose lines may be taller than the list was drawn for: a fixed height cut the
+// descenders of a tile's title and the summary's second line.
+int textHeight(int pointSize, int lines)
+{
+    const QString sample = QStringList(lines, QStringLiteral("Xg")).join(u'\n');
+    return QFontMetrics(QFont(kLabelFont, pointSize)).boundingRect(QRect(), Qt::AlignCenter, sample).height();
+}
+
+int summaryHeight()
+{
+    return textHeight(kSummaryPointSize, 2);
+}
 
 // The colours of a label's text and of its background; none for a label that lets the list show through.
 struct LabelColors {
@@ -571,7 +590,7 @@ void PageList::buildTopBar()
 {
     m_websiteSummaryLabel = new QLabel(m_panes.topSidebarView);
     m_websiteSummaryLabel->setObjectName(QStringLiteral("websiteSummaryLabel"));
-    styleLabel(*m_websiteSummaryLabel, 11);
+    styleLabel(*m_websiteSummaryLabel, kSummaryPointSize);
     m_websiteSummaryLabel->hide();
     m_panes.searchField->setParent(m_panes.topSidebarView);
     m_settingsButton = new QToolButton(m_panes.topSidebarView);
@@ -628,7 +647,9 @@ void PageList::showListPanes(bool listed)
     // The website settings are one click away, but for products that keep them out of the list, and for
     // those that only read the folder the settings are saved into.
     m_settingsButton->setVisible(!profile.hideRemoveTablePattern && !profile.neverEdited);
-    m_panes.topSidebarView->setFixedHeight(profile.hidePageSearchField ? 0 : topSidebarHeight);
+    m_panes.topSidebarView->setFixedHeight(
+        profile.hidePageSearchField ? 0
+                                    : std::max(topSidebarHeight, kSummaryY + summaryHeight() + kSummaryGap));
     placeTopBar();
 }
 
@@ -637,7 +658,7 @@ void PageList::placeTopBar()
     const int searchX = DataCentre::profile().hideRemoveTablePattern ? 0 : kSettingsButtonFrame.right() + 1;
     m_panes.searchField->setGeometry(searchX, kSearchFieldY, m_panes.pageListingView->width() - searchX,
                                      m_panes.searchField->height());
-    m_websiteSummaryLabel->setGeometry(0, kSummaryY, m_panes.pageListingView->width(), kSummaryHeight);
+    m_websiteSummaryLabel->setGeometry(0, kSummaryY, m_panes.pageListingView->width(), summaryHeight());
 }
 
 void PageList::refreshPageListingDisplay()
@@ -677,6 +698,10 @@ void PageList::refreshPageIcons(const QString& searchText)
     int listHeight = 0;
     int column = -1;
     int y = kFirstCellY;
+    // A label keeps the least height the list was drawn with, and takes more where its font needs it.
+    int labelHeights[kTileLabels];
+    for (int label = 0; label < kTileLabels; ++label)
+        labelHeights[label] = std::max(kLabelHeight, textHeight(kTileLabelPointSizes[label], 1));
     for (const TileSlot& slot : ProjectFolder::layoutTiles(int(shown.size()), columns, listWidth)) {
         if (slot.column != column) {
             column = slot.column;
@@ -699,7 +724,8 @@ void PageList::refreshPageIcons(const QString& searchText)
         const bool labelShown[] = {!profile.plainPageTileLabels, tileNameShown(*tile), !profile.pageTileExtraView};
         for (int label = 0; label < kTileLabels; ++label) {
             place.labelTops[label] = labelShown[label] ? bottom : -1;
-            bottom += labelShown[label] ? kLabelHeight : 0;
+            place.labelHeights[label] = labelHeights[label];
+            bottom += labelShown[label] ? labelHeights[label] : 0;
         }
         place.cell = QRect(slot.x, y, slot.width, bottom);
         m_cellPlaces.append(place);
@@ -763,22 +789,21 @@ void PageList::makeCell(CellPlace& place)
     const struct {
         QLabel* label;
         QString text;
-        int pointSize;
         const LabelColors& colors;
     } labels[kTileLabels] = {
-        {tile->pageTitleLabel(), texts.title.value_or(tile->pageTitle()), 12, kPlainLabel},
-        {tile->pageNameLabel(), texts.name.value_or(publishName), 10,
+        {tile->pageTitleLabel(), texts.title.value_or(tile->pageTitle()), kPlainLabel},
+        {tile->pageNameLabel(), texts.name.value_or(publishName),
          tile->pageName() == profile.baseTemplateFile ? kBaseTemplateLabel : kPlainLabel},
-        {tile->fileTimeLabel(), tile->fileTime(), 10, kPlainLabel},
+        {tile->fileTimeLabel(), tile->fileTime(), kPlainLabel},
     };
     for (int i = 0; i < kTileLabels; ++i) {
         QLabel& label = *labels[i].label;
         label.setText(labels[i].text);
-        styleLabel(label, labels[i].pointSize, labels[i].colors);
+        styleLabel(label, kTileLabelPointSizes[i], labels[i].colors);
         if (place.labelTops[i] < 0)
             continue;
         label.setParent(cell);
-        label.setGeometry(0, place.labelTops[i], place.cell.width(), kLabelHeight);
+        label.setGeometry(0, place.labelTops[i], place.cell.width(), place.labelHeights[i]);
         label.show();
     }
     cell->setGeometry(place.cell);

@@ -195,6 +195,7 @@ private:
         QRect picture;
         // The top in the cell of the title, the name and the time; -1 for one the product leaves out.
         int labelTops[kTileLabels] = {};
+        int labelHeights[kTileLabels] = {};
         // Of the tile among those shown, which some products name it by.
         int position = 0;
         QPointer<ListingIconView> widget;

@@ -1,7 +1,7 @@
 #include "window/pages/VelkNSButton.h"
 
 #include "profile/services/HexColor.h"
-#include "window/pages/ElidedLabel.h"
+#include "platform/ElidedLabel.h"
 #include "window/pages/ProjectFolder.h"
 
 #include <QDir>

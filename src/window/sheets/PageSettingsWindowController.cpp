@@ -461,16 +461,19 @@ void PageSettingsWindowController::adjustCustomHeaderObjects()
         return;
     const int width = m_customHeaderView->width();
     const int height = m_customHeaderView->height();
+    // The labels' font may draw taller lines than the area was drawn for: a label takes the height of its
+    // text where that is more, so that its words are not cut at the top and bottom.
+    const int labelHeight = std::max(kHeaderLabelHeight, m_headerTextViewLabel->sizeHint().height());
     if (m_inheritCustomHeaderCodeSwitch->isChecked() && !baseControlsHidden()) {
-        m_baseHeaderTextViewLabel->setGeometry(kStackedLabelX, 0, width, kHeaderLabelHeight);
-        m_baseHeaderTextScrollView->setGeometry(0, kHeaderLabelHeight, width, kBaseHeaderHeight);
+        m_baseHeaderTextViewLabel->setGeometry(kStackedLabelX, 0, width, labelHeight);
+        m_baseHeaderTextScrollView->setGeometry(0, labelHeight, width, kBaseHeaderHeight);
     } else {
         m_baseHeaderTextViewLabel->setGeometry(0, 0, 0, 0);
         m_baseHeaderTextScrollView->setGeometry(0, 0, 0, 0);
     }
     const int baseHeight = m_baseHeaderTextViewLabel->height() + m_baseHeaderTextScrollView->height();
-    m_headerTextViewLabel->setGeometry(kStackedLabelX, baseHeight, width, kHeaderLabelHeight);
-    const int pageTop = baseHeight + kHeaderLabelHeight;
+    m_headerTextViewLabel->setGeometry(kStackedLabelX, baseHeight, width, labelHeight);
+    const int pageTop = baseHeight + labelHeight;
     m_headerTextScrollView->setGeometry(0, pageTop, width, height - pageTop);
 }
 

@@ -90,6 +90,17 @@ QLineEdit* rowField(QWidget* parent, const QString& name, const QString& text, c
     return field;
 }
 
+// Gives a row's field the height of its text in its font, keeping the edge of its frame the row is drawn
+// around: the row's font may draw taller lines than the row was drawn for, and the field would cut its text's
+// descenders.
+void fitHeight(QWidget& field, Qt::Edge kept)
+{
+    const QRect frame = field.geometry();
+    const int height = std::max(frame.height(), field.sizeHint().height());
+    field.setGeometry(frame.x(), kept == Qt::TopEdge ? frame.y() : frame.bottom() + 1 - height, frame.width(),
+                      height);
+}
+
 QLabel* rowLabel(QWidget* parent, const QString& name, const QString& text, const QRect& frame, int size)
 {
     auto* label = new QLabel(text, parent);
@@ -358,6 +369,15 @@ void WebsiteSettingsWindowController::reloadData()
     m_tableView->setRowCount(int(m_rows.size()));
     for (int row = 0; row < m_rows.size(); ++row)
         fillRow(row);
+    enableRowButtons();
+}
+
+void WebsiteSettingsWindowController::enableRowButtons()
+{
+    const bool selected =
+        std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row& row) { return row->selected; });
+    for (QPushButton* button : {m_deleteButton, m_duplicateButton, m_moveUpButton, m_moveDownButton})
+        button->setEnabled(selected);
 }
 
 void WebsiteSettingsWindowController::fillRow(int row)
@@ -397,7 +417,10 @@ QWidget* WebsiteSettingsWindowController::viewForColumn(const QString& column, i
     const Row& row = m_rows[index];
     if (column == kSelectColumn) {
         QCheckBox* box = rowSwitch(nullptr, QStringLiteral("selectCheckbox"), row->selected);
-        connect(box, &QCheckBox::toggled, this, [row](bool on) { row->selected = on; });
+        connect(box, &QCheckBox::toggled, this, [this, row](bool on) {
+            row->selected = on;
+            enableRowButtons();
+        });
         return centred(box);
     }
     if (column == kIconColumn)
@@ -428,6 +451,7 @@ QWidget* WebsiteSettingsWindowController::pageView(const Row& row, int index)
         QLineEdit* title =
             rowField(view, QStringLiteral("pageTitleTextField"), row->title, {0, 0, 350, 20}, kDarkGrey);
         title->setFont(QFont(kRowFont, 12));
+        fitHeight(*title, Qt::TopEdge);
         // A record's title is written from its names at every save: one typed here would be dropped.
         const bool titledByRecord = DocumentTitle::titlesPagesByRecord();
         title->setReadOnly(profile.lockPageTitle || titledByRecord);
@@ -442,6 +466,8 @@ QWidget* WebsiteSettingsWindowController::pageView(const Row& row, int index)
         QLineEdit* name =
             rowField(view, QStringLiteral("pageFileNameTextField"), row->fileName, nameFrame, kLightGrey);
         name->setFont(QFont(kRowFont, 10));
+        // Above the date: the field grows upwards, into the room below the title.
+        fitHeight(*name, Qt::BottomEdge);
         name->setReadOnly(profile.lockPageFileName);
         connect(name, &QLineEdit::textChanged, this, [row](const QString& text) { row->fileName = text; });
     }

@@ -70,6 +70,9 @@ public:
     QPushButton* moveDownButton() const { return m_moveDownButton; }
 
 private:
+    // The row buttons can be pressed while a row's select switch is on: pressed with none on, they would do
+    // nothing and say nothing.
+    void enableRowButtons();
     // Makes the cells of the row, which the table has.
     void fillRow(int row);
     // The page numbers of the rows from `first` on, which rows added above have moved.
