@@ -1,8 +1,5 @@
-#include "MainRoadSupport.h"
+#include "ContactMergeRoad.h"
 
-#include "platform/contacts/PeoplePickerView.h"
-#include "print/ContactViewController.h"
-#include "print/MergeRecords.h"
 #include "print/PersonalizedCopies.h"
 #include "support/FileBytes.h"
 #include "support/PageDocumentText.h"
@@ -23,84 +20,14 @@ const QString kDesigner = QStringLiteral("Fennick Label Designer Pro");
 const QString kMaker = QStringLiteral("Tazmir Label Maker");
 const QString kAddressBlock = QStringLiteral("[FIRST_NAME] [LAST_NAME]\n[STREET]\n[ZIPCODE] [CITY]");
 
-// One card of the contact file: a name, a UID or none, one address whose street tells it apart.
-struct Card {
-    QString name;
-    QString uid;
-    QString street;
-
-    bool operator==(const Card&) const = default;
-    QByteArray text() const
-    {
-        const QStringList names = name.split(u' ');
-        QString card = QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:%1\nN:%2;%3;;;\n")
-                           .arg(name, names.last(), names.first());
-        if (!uid.isEmpty())
-            card += QStringLiteral("UID:%1\n").arg(uid);
-        card += QStringLiteral("ADR:;;%1;Lyon;;69001;\nEND:VCARD\n").arg(street);
-        return card.toUtf8();
-    }
-};
-
 // A copy as the file manager shows it.
 struct StoredCopy {
     QByteArray bytes;
     QDateTime modified;
 };
 
-class MergeRoadTest : public MainRoadTest {
+class MergeRoadTest : public ContactMergeRoadTest {
 protected:
-    void SetUp() override
-    {
-        MainRoadTest::SetUp();
-        // The desktop's contact folder of this test's home.
-        m_dataHome = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", homePath().toUtf8());
-    }
-    void TearDown() override
-    {
-        selectedContactRecords().clear();
-        MainRoadTest::TearDown();
-        if (m_dataHome.isNull())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", m_dataHome);
-    }
-
-    // Writes the cards into the contact folder, clicks the design's tile, chooses File > Contacts..., ticks
-    // every address, saves and answers "Generate", then the merge's own questions with `answers`.
-    void mergeFromContacts(SKTWindowController& window, const QString& design, const QList<Card>& cards,
-                           const QStringList& answers)
-    {
-        const QString file = QDir(homePath()).filePath(QStringLiteral("contacts/people.vcf"));
-        QDir().mkpath(QFileInfo(file).path());
-        QByteArray text;
-        for (const Card& card : cards)
-            text += card.text();
-        QFile contacts(file);
-        ASSERT_TRUE(contacts.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(contacts.write(text), text.size());
-        contacts.close();
-        click(window.grabVelkButtonWithPageName(design));
-        ASSERT_EQ(QFileInfo(window.document()->fileLocation()).fileName(), design);
-        chooseFileMenuItemInFront(window, QStringLiteral("launchContactList"));
-        ContactViewController* sheet = delegate->contactViewController();
-        ASSERT_NE(sheet, nullptr);
-        ASSERT_TRUE(waitUntil([sheet] { return !sheet->isReading(); }));
-        PeoplePickerView& picker = *sheet->peoplePickerView();
-        ASSERT_EQ(picker.topLevelItemCount(), cards.size());
-        for (int person = 0; person < picker.topLevelItemCount(); ++person) {
-            for (int address = 0; address < picker.topLevelItem(person)->childCount(); ++address)
-                picker.setValueSelected(person, address, true);
-        }
-        alerts.clear();
-        alerts.answer(QStringLiteral("Generate"));
-        for (const QString& answer : answers)
-            alerts.answer(answer);
-        QTest::mouseClick(sheet->saveContactsButton(), Qt::LeftButton);
-        ASSERT_EQ(selectedContactRecords().size(), cards.size());
-    }
-
     // The page documents of the project but those named.
     static QMap<QString, StoredCopy> pagesIn(const QString& site, const QStringList& leftOut = {})
     {
@@ -123,9 +50,6 @@ protected:
         }
         return copies;
     }
-
-private:
-    QByteArray m_dataHome;
 };
 
 TEST_F(MergeRoadTest, AYearOfReplaceMergesKeepsTheDesignAndEveryUnchangedCopyAndGivesEveryAddressOneCopy)

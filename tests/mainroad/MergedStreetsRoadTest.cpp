@@ -1,0 +1,289 @@
+#include "ContactMergeRoad.h"
+#include "TextBoxTyping.h"
+
+#include "model/text/LaidOutText.h"
+#include "print/PersonalizedCopies.h"
+#include "print/PrintPanel.h"
+#include "print/SheetGrid.h"
+#include "print/WindowPrinting.h"
+
+#include <QPrinter>
+#include <QProcess>
+
+#include <algorithm>
+
+// A merge as a club makes its name badges: a project from the product's own "Hello, I'm Sam" label, its top
+// text typed over with [STREET] on the canvas, a thousand contacts with long German streets generated from
+// File > Contacts..., and every copy printed on label sheets into a PDF file, which is rasterised as a
+// printer's paper shows it. On every printed label each text lies within its own box and over no other
+// object of the design, every text is there, and the merge names exactly the copies whose street needed
+// more room than the top box and was set smaller.
+
+namespace {
+
+const QString kLabelDesigner = QStringLiteral("Fennick Label Designer Pro");
+const QString kTopText = QStringLiteral("Hello, I'm Sam");
+constexpr int kContacts = 1042;
+// Long names with ß, umlauts, hyphens and spaces, which the street numbers make longer still.
+const QStringList kGermanStreets = {
+    QStringLiteral("Bahnhofstraße"),       QStringLiteral("Hauptstraße"),
+    QStringLiteral("Schloßallee"),         QStringLiteral("Friedrich-Ebert-Straße"),
+    QStringLiteral("Kurfürstendamm"),      QStringLiteral("Am Weißen Stein"),
+    QStringLiteral("Lindenweg"),           QStringLiteral("Großer Burstah"),
+    QStringLiteral("Mühlenstraße"),        QStringLiteral("Königsallee"),
+    QStringLiteral("Gartenstraße"),        QStringLiteral("Rosenhöhe"),
+    QStringLiteral("Straße des 17. Juni"), QStringLiteral("Wilhelm-Kaisen-Brücke")};
+// The streets of the first contacts: one that about fills the top box's line at the design's size, and one
+// too long for it.
+const QStringList kFirstStreets = {QStringLiteral("Bahnhofstraße 1332"),
+                                   QStringLiteral("Friedrich-Ebert-Straße 1042")};
+const QStringList kFirstNames = {QStringLiteral("Jürgen"), QStringLiteral("Björn"), QStringLiteral("Anna"),
+                                 QStringLiteral("Grete"), QStringLiteral("Øyvind")};
+// Printed labels are looked at as a printer of this many dots per inch puts them on paper.
+constexpr int kDotsPerInch = 150;
+// Ink a printed pixel or two beyond its box is the edge of a glyph smoothed, not a text over another.
+constexpr double kSmoothedPixels = 2.0;
+
+QList<Card> germanContacts()
+{
+    QList<Card> cards;
+    for (int i = 0; i < kContacts; ++i) {
+        const QString street = i < kFirstStreets.size()
+                                   ? kFirstStreets.at(i)
+                                   : QStringLiteral("%1 %2")
+                                         .arg(kGermanStreets.at(i % kGermanStreets.size()))
+                                         .arg((i * 37) % 2400 + 1);
+        cards.append({QStringLiteral("%1 Müller%2").arg(kFirstNames.at(i % kFirstNames.size())).arg(i),
+                      QStringLiteral("kontakt-%1").arg(i), street});
+    }
+    return cards;
+}
+
+std::shared_ptr<SKTText> textBoxShowing(const SKTDocument& document, const QString& text)
+{
+    for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
+        if (auto box = std::dynamic_pointer_cast<SKTText>(graphic);
+            box && box->textString().trimmed() == text)
+            return box;
+    }
+    return nullptr;
+}
+
+// Whether the text needs more room than its box at its size: lines beyond its height, or a word broken.
+bool needsMoreRoom(SKTText& text)
+{
+    return text.heightHoldingText() > text.bounds().height() || !text.laidOutText()->holdsWholeText();
+}
+
+// The design as printed: its texts, each with its box and the colour of its ink, and its other objects.
+struct PrintedDesign {
+    struct Text {
+        QRectF box;
+        QRgb ink;
+    };
+    QList<Text> texts;
+    QList<QRectF> others;
+    QSizeF canvas;
+};
+
+bool isInk(QRgb pixel, QRgb ink)
+{
+    // Close enough to tell the design's text colours apart, and its smoothed glyph edges from either.
+    constexpr int kTolerance = 16;
+    return qAbs(qRed(pixel) - qRed(ink)) <= kTolerance && qAbs(qGreen(pixel) - qGreen(ink)) <= kTolerance &&
+           qAbs(qBlue(pixel) - qBlue(ink)) <= kTolerance;
+}
+
+// What is wrong with one printed label: ink of a text outside every box of its colour (pictures and filled
+// boxes, which may hold any colour, are not looked into), and texts not printed at all. Texts of one colour
+// are told apart by their boxes only.
+QStringList faultsOf(const QImage& printed, const PrintedDesign& design)
+{
+    const QImage label = printed.convertToFormat(QImage::Format_RGB32);
+    const double scale = label.width() / design.canvas.width();
+    const double slack = kSmoothedPixels / scale;
+    QStringList faults;
+    QList<int> inkInBox(design.texts.size(), 0);
+    for (int y = 0; y < label.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(label.constScanLine(y));
+        for (int x = 0; x < label.width(); ++x) {
+            const QPointF at((x + 0.5) / scale, (y + 0.5) / scale);
+            if (std::any_of(design.others.cbegin(), design.others.cend(), [&](const QRectF& other) {
+                    return other.adjusted(-slack, -slack, slack, slack).contains(at);
+                }))
+                continue;
+            for (int t = 0; t < design.texts.size(); ++t) {
+                if (!isInk(line[x], design.texts[t].ink))
+                    continue;
+                if (design.texts[t].box.contains(at))
+                    ++inkInBox[t];
+                const bool inItsColour = std::any_of(
+                    design.texts.cbegin(), design.texts.cend(), [&](const PrintedDesign::Text& box) {
+                        return box.ink == design.texts[t].ink &&
+                               box.box.adjusted(-slack, -slack, slack, slack).contains(at);
+                    });
+                if (!inItsColour && faults.size() < 3)
+                    faults << QStringLiteral("ink of text %1 at %2, %3").arg(t).arg(at.x()).arg(at.y());
+            }
+        }
+    }
+    for (int t = 0; t < design.texts.size(); ++t) {
+        if (inkInBox[t] == 0)
+            faults << QStringLiteral("text %1 is not printed").arg(t);
+    }
+    return faults;
+}
+
+// The pages of the PDF file as pdftoppm draws them.
+QList<QImage> rasterised(const QString& pdf, const QString& folder)
+{
+    const QString prefix = QDir(folder).filePath(QStringLiteral("page"));
+    EXPECT_EQ(
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDotsPerInch),
+                                                       QStringLiteral("-png"), pdf, prefix}),
+        0);
+    QList<QImage> pages;
+    for (const QString& page :
+         QDir(folder).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name))
+        pages << QImage(QDir(folder).filePath(page));
+    return pages;
+}
+
+// The labels of printed sheets in the order they are filled: each sheet is printed at half its size,
+// centred on the paper.
+QList<QImage> labelsOf(const QList<QImage>& pages, const SheetGrid& grid, int count)
+{
+    const double toPixels = 0.5 * kDotsPerInch / 72.0;
+    QList<QImage> labels;
+    for (const QImage& page : pages) {
+        const QPointF origin((page.width() - grid.width * toPixels) / 2,
+                             (page.height() - grid.height * toPixels) / 2);
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns && labels.size() < count; ++column) {
+                const QRectF spot = grid.spotFrame(row, column);
+                labels << page.copy(
+                    QRectF(origin + spot.topLeft() * toPixels, spot.size() * toPixels).toRect());
+            }
+        }
+    }
+    return labels;
+}
+
+// The copies the merge's alert names as set smaller.
+QStringList namedSetSmaller(const ScriptedAlerts& alerts)
+{
+    for (const ScriptedAlerts::Record& alert : alerts.records()) {
+        if (alert.message == QLatin1String("Some filled-in text was set smaller"))
+            return alert.informative.section(QStringLiteral("\n\n"), 1).split(u'\n', Qt::SkipEmptyParts);
+    }
+    return {};
+}
+
+class MergedStreetsRoadTest : public ContactMergeRoadTest {
+protected:
+    void SetUp() override
+    {
+        ContactMergeRoadTest::SetUp();
+        PrintPanel::setResponder([this](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printedPath());
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        PrintPanel::setResponder({});
+        ContactMergeRoadTest::TearDown();
+    }
+
+    QString printedPath() const { return pathInHome(QStringLiteral("printed.pdf")); }
+};
+
+} // namespace
+
+TEST_F(MergedStreetsRoadTest, EveryCopyPrintsItsTextsWithinTheirBoxesAndTheStreetsThatNeededRoomAreNamed)
+{
+    launchAs(kLabelDesigner);
+    const QString site = QDir(homePath()).filePath(QStringLiteral("Badges"));
+    SKTWindowController* window =
+        startNewWebsiteFrom(site, QStringLiteral("Personalized Labels"), QStringLiteral("Name."));
+    ASSERT_NE(window, nullptr);
+    SKTGraphicView& canvas = *window->graphicView();
+    const std::shared_ptr<SKTText> top = textBoxShowing(*window->document(), kTopText);
+    ASSERT_NE(top, nullptr) << "the label shows " << kTopText.toStdString();
+    QWidget* editor = TextBoxTyping::startEditing(canvas, *top);
+    ASSERT_NE(editor, nullptr);
+    TextBoxTyping::typeOver(editor, QStringLiteral("[STREET]"));
+    TextBoxTyping::clickBeside(canvas, *top);
+    ASSERT_EQ(top->textString(), QStringLiteral("[STREET]"));
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
+    const QString design = QFileInfo(window->document()->fileLocation()).fileName();
+
+    PrintedDesign printed{{}, {}, canvas.canvasSize()};
+    for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
+        auto* text = dynamic_cast<SKTText*>(graphic.get());
+        if (text && !text->textString().trimmed().isEmpty())
+            printed.texts.append({text->bounds(), text->fontColor().rgb()});
+        else
+            printed.others.append(graphic->bounds());
+    }
+    // The streets the top box does not hold at the design's size, measured in the box itself, which then
+    // shows its tag again as it is saved.
+    const QList<Card> cards = germanContacts();
+    QSet<QString> needingRoom;
+    for (const Card& card : cards) {
+        top->updateTextString(card.street);
+        if (needsMoreRoom(*top))
+            needingRoom.insert(card.street);
+    }
+    top->updateTextString(QStringLiteral("[STREET]"));
+    ASSERT_TRUE(needingRoom.contains(kFirstStreets.last())) << "a street wraps in the top box";
+
+    mergeFromContacts(*window, design, cards, {});
+    QSet<QString> expectedSetSmaller;
+    QHash<QString, QString> streetOfCopy;
+    for (int i = 0; i < selectedContactRecords().size(); ++i) {
+        const MergeRecord& record = selectedContactRecords()[i];
+        const QString copy = PersonalizedCopies::copyFileName(record, i, design);
+        streetOfCopy.insert(copy, record.value(QStringLiteral("[STREET]")));
+        if (needingRoom.contains(record.value(QStringLiteral("[STREET]"))))
+            expectedSetSmaller.insert(copy);
+    }
+    const QStringList named = namedSetSmaller(alerts);
+    EXPECT_EQ(QSet<QString>(named.cbegin(), named.cend()), expectedSetSmaller)
+        << "the merge names the copies whose street was set smaller; alerts: "
+        << alerts.messages().join(u'|').toStdString();
+
+    // Every copy on label sheets, the design with its tag left out.
+    QFile::remove(printedPath());
+    alerts.clear();
+    alerts.answer(QStringLiteral("Leave Out"));
+    bringToFront(*window);
+    chooseMenuItem(*window, QStringLiteral("printSheetWithDifferentLabels"));
+    ASSERT_TRUE(waitUntil([this] { return QFileInfo(printedPath()).size() > 0; }, 600000))
+        << "the sheets are printed; alerts: " << alerts.messages().join(u'|').toStdString();
+    ASSERT_TRUE(waitUntil([window] { return !WindowPrinting::of(*window).isComposing(); }, 600000));
+
+    QStringList copies;
+    for (const VelkNSButton* tile : window->siteIconArray()) {
+        if (tile->pageName() != design)
+            copies << tile->pageName();
+    }
+    ASSERT_EQ(copies.size(), kContacts);
+    const QTemporaryDir pages;
+    const QList<QImage> labels =
+        labelsOf(rasterised(printedPath(), pages.path()),
+                 SheetGrid::of(window->document()->canvasState(), DataCentre::profile().printPointsPerInch),
+                 kContacts);
+    ASSERT_EQ(labels.size(), kContacts) << "one printed label per copy";
+    int faulty = 0;
+    for (int i = 0; i < labels.size(); ++i) {
+        const QStringList faults = faultsOf(labels.at(i), printed);
+        if (faults.isEmpty())
+            continue;
+        if (++faulty <= 10)
+            ADD_FAILURE() << qPrintable(copies.at(i)) << " (" << qPrintable(streetOfCopy.value(copies.at(i)))
+                          << "): " << qPrintable(faults.join(QStringLiteral("; ")));
+    }
+    EXPECT_EQ(faulty, 0) << "printed labels with a text outside its box";
+}
