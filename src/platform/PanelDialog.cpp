@@ -1,6 +1,7 @@
 #include "platform/PanelDialog.h"
 
 #include "platform/Alert.h"
+#include "platform/FileNameLimits.h"
 #include "platform/Questions.h"
 
 #include <QDialogButtonBox>
@@ -12,12 +13,10 @@
 
 namespace {
 
-// The longest file name, in bytes, that Linux file systems take.
-constexpr qsizetype kMaxNameBytes = 255;
-
 const QString kNoFolderMessage = QStringLiteral("The folder \"%1\" does not exist.");
 const QString kNoFolderInformative = QStringLiteral("Choose a folder that exists, or make it first.");
-const QString kLongNameMessage = QStringLiteral("The name \"%1\" is too long.");
+// The name is not repeated: it would make the alert as wide as the screen.
+const QString kLongNameMessage = QStringLiteral("The name is too long.");
 const QString kLongNameInformative = QStringLiteral("Choose a shorter name.");
 const QString kReplaceInformative = QStringLiteral("Do you want to replace it?");
 
@@ -62,6 +61,7 @@ PanelDialog::PanelDialog(const FilePanelRequest& request, QWidget* parent)
     // Return takes the text whatever state Qt left the button in (it may grey it out again when the folder's
     // listing arrives).
     if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        connect(edit, &QLineEdit::textChanged, this, &PanelDialog::dropControlCharacters);
         connect(edit, &QLineEdit::textChanged, this, &PanelDialog::enableAcceptButton);
         edit->installEventFilter(this);
     }
@@ -98,6 +98,18 @@ QString PanelDialog::typedText() const
 {
     const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     return edit ? edit->text() : QString();
+}
+
+void PanelDialog::dropControlCharacters()
+{
+    auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!edit || !FileNameLimits::holdsControlCharacters(edit->text()))
+        return;
+    // The cursor stays after what was typed or pasted, less what goes before it.
+    const qsizetype cursor =
+        FileNameLimits::withoutControlCharacters(edit->text().left(edit->cursorPosition())).size();
+    edit->setText(FileNameLimits::withoutControlCharacters(edit->text()));
+    edit->setCursorPosition(int(cursor));
 }
 
 void PanelDialog::enableAcceptButton()
@@ -171,8 +183,8 @@ bool PanelDialog::acceptSavePath(const QString& path)
         Alert(kNoFolderMessage.arg(info.absolutePath()), kNoFolderInformative).runModal(this);
         return false;
     }
-    if (info.fileName().toUtf8().size() > kMaxNameBytes) {
-        Alert(kLongNameMessage.arg(info.fileName()), kLongNameInformative).runModal(this);
+    if (FileNameLimits::isTooLong(info.fileName())) {
+        Alert(kLongNameMessage, kLongNameInformative).runModal(this);
         return false;
     }
     if (info.exists() &&

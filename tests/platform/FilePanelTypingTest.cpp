@@ -107,6 +107,45 @@ TEST_F(FilePanelTypingTest, ASavePanelAnswersTheTypedNameWholeInTheFolderShownOr
     EXPECT_TRUE(alerts.records().isEmpty());
 }
 
+// A name is one the file system takes once the program adds its marks to it (counted in UTF-8 bytes), and no
+// line break pasted with it stays a part of it.
+TEST_F(FilePanelTypingTest, ASavePanelTakesNoNameTooLongAndNoControlCharacter)
+{
+    struct Case {
+        const char* what;
+        QString entered;
+        PanelTyping::Entry entry;
+        QString expected; // none: refused as too long
+    };
+    const QString news = QStringLiteral("News \"ü\" <b>");
+    const QList<Case> cases = {
+        {"300 letters", QString(300, u'n'), PanelTyping::Entry::Typed, {}},
+        {"short in letters, long in bytes", QString(110, u'ü'), PanelTyping::Entry::Typed, {}},
+        {"long in letters, short enough in bytes", QString(100, u'ü'), PanelTyping::Entry::Typed,
+         QString(100, u'ü') + QStringLiteral(".qz")},
+        {"a pasted line break", news + u'\n', PanelTyping::Entry::Pasted, news + QStringLiteral(".qz")},
+        {"a pasted tab and carriage return", QStringLiteral("\tNews\r\n"), PanelTyping::Entry::Pasted,
+         QStringLiteral("News.qz")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        alerts.clear();
+        PanelTyping typing(c.entered, c.entry);
+        const QString chosen = FilePanel::runSave(saveRequest(shown(), {"qz"}));
+        EXPECT_TRUE(typing.answered());
+        EXPECT_FALSE(typing.nameField().contains(u'\n'));
+        if (c.expected.isEmpty()) {
+            EXPECT_TRUE(chosen.isNull());
+            EXPECT_TRUE(typing.stayedOpen());
+            EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("The name is too long.")});
+        } else {
+            EXPECT_EQ(chosen.toStdString(), QDir(shown()).filePath(c.expected).toStdString());
+            EXPECT_TRUE(alerts.messages().isEmpty());
+        }
+    }
+    EXPECT_TRUE(entriesOf(shown()).isEmpty());
+}
+
 TEST_F(FilePanelTypingTest, ASavePanelRefusesANameInAFolderThatIsNotThereAndNamesTheFolder)
 {
     // The slash of "</b>" makes "Net "quoted" <b>x<" a folder, which does not exist.

@@ -4,6 +4,7 @@
 #include "support/Typing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -11,13 +12,16 @@
 
 #include <memory>
 
-// Answers the next open or save panel as its user does, in the real dialog: waits for it to show, types the
-// text into its name field over what stands there and presses Return. A panel that stays open (it refused
-// the name) is then cancelled. The scripted panels are set aside while it waits.
+// Answers the next open or save panel as its user does, in the real dialog: waits for it to show, types (or
+// pastes) the text into its name field over what stands there and presses Return. A panel that stays open
+// (it refused the name) is then cancelled. The scripted panels are set aside while it waits.
 class PanelTyping {
 public:
-    explicit PanelTyping(const QString& typed)
+    enum class Entry { Typed, Pasted };
+
+    explicit PanelTyping(const QString& typed, Entry entry = Entry::Typed)
         : m_timer(std::make_unique<QTimer>())
+        , m_entry(entry)
     {
         FilePanel::setResponder({});
         m_timer->setInterval(10);
@@ -29,6 +33,8 @@ public:
     // The folder the panel showed when it opened.
     QString startFolder() const { return m_startFolder; }
     bool stayedOpen() const { return m_stayedOpen; }
+    // What the name field held when Return was pressed.
+    QString nameField() const { return m_nameField; }
 
 private:
     void answer(const QString& typed)
@@ -47,7 +53,13 @@ private:
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
-        typeText(edit, typed);
+        if (m_entry == Entry::Pasted) {
+            QGuiApplication::clipboard()->setText(typed);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            typeText(edit, typed);
+        }
+        m_nameField = edit->text();
         QTest::keyClick(edit, Qt::Key_Return);
         m_stayedOpen = dialog->isVisible();
         if (m_stayedOpen)
@@ -55,7 +67,9 @@ private:
     }
 
     std::unique_ptr<QTimer> m_timer;
+    const Entry m_entry;
     bool m_answered = false;
+    QString m_nameField;
     bool m_stayedOpen = false;
     QString m_startFolder;
 };

@@ -6,6 +6,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <string>
+
 namespace {
 
 // Clicks the box of a check box.
@@ -49,6 +51,17 @@ TEST_F(AddNewPageTest, NameChecksRunInOrderAndRefuseNamesLeavingTheFolder)
                      QStringLiteral("quarnel"));
     SKTWindowController& window = openWebsite();
     const QString outside = QDir(site).filePath(QStringLiteral("../escape.velkpage"));
+    // The file system takes 255 bytes of a name; the program keeps 40 of them for what it adds to a page's.
+    const auto repeated = [](const char* part, int times) {
+        std::string name;
+        for (int i = 0; i < times; ++i)
+            name += part;
+        return name + ".velkpage";
+    };
+    const std::string longest = repeated("n", 215);
+    const std::string tooLong = repeated("n", 216);
+    const std::string longestInBytes = repeated("\xc3\xbc", 107);
+    const std::string tooLongInBytes = repeated("\xc3\xbc", 108);
 
     struct Case {
         bool officialNames;
@@ -81,6 +94,16 @@ TEST_F(AddNewPageTest, NameChecksRunInOrderAndRefuseNamesLeavingTheFolder)
         {true, ".hidden.velkpage", "File Name Characters", nullptr},
         {true, "..velkpage", "File Name Characters", nullptr},
         {true, "...velkpage", "File Name Characters", nullptr},
+        // Nor may it hold what no line shows, a line break pasted with it above all, or be longer than the
+        // file system takes.
+        {true, "Team\n.velkpage", "File Name Characters", nullptr},
+        {true, "Te\tam.velkpage", "File Name Characters", nullptr},
+        {true, "Team\xe2\x80\xa8.velkpage", "File Name Characters", nullptr},
+        {false, longest.c_str(), nullptr, nullptr},
+        {false, tooLong.c_str(), "File Name Too Long",
+         "Sorry the new file name is too long, please choose a shorter file name."},
+        {true, longestInBytes.c_str(), nullptr, nullptr},
+        {true, tooLongInBytes.c_str(), "File Name Too Long", nullptr},
     };
     for (const Case& c : cases) {
         DataCentre::mutableProfile().useOfficialPageName = c.officialNames;

@@ -1,6 +1,7 @@
 #include "document/writing/FileNameRules.h"
 
 #include "document/reading/StringServices.h"
+#include "platform/FileNameLimits.h"
 
 namespace FileNameRules {
 
@@ -26,13 +27,27 @@ Refusal charactersRefusal()
             QStringLiteral("Sorry the new file name can not contain spacing, special characters or symbols")};
 }
 
+Refusal lengthRefusal()
+{
+    return {QStringLiteral("File Name Too Long"),
+            QStringLiteral("Sorry the new file name is too long, please choose a shorter file name.")};
+}
+
+std::optional<Refusal> formRefusal(const QString& name)
+{
+    if (!isSafeStem(name) || FileNameLimits::holdsControlCharacters(name) ||
+        name != DataCentre::generateNewFileName(name))
+        return charactersRefusal();
+    if (FileNameLimits::isTooLong(name))
+        return lengthRefusal();
+    return std::nullopt;
+}
+
 std::optional<Refusal> nameRefusal(const QString& name)
 {
     if (name.isEmpty())
         return emptyNameRefusal();
-    if (!isSafeStem(name) || name != DataCentre::generateNewFileName(name))
-        return charactersRefusal();
-    return std::nullopt;
+    return formRefusal(name);
 }
 
 } // namespace FileNameRules

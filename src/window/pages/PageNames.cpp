@@ -57,9 +57,7 @@ std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const 
         if (lookUp && QFileInfo::exists(folder.filePath(name + u'.' + extension)))
             return Refusal{kRenameMessage, kRenameText};
     }
-    if (!safe || name != DataCentre::generateNewFileName(name))
-        return FileNameRules::charactersRefusal();
-    return std::nullopt;
+    return safe ? FileNameRules::formRefusal(name) : FileNameRules::charactersRefusal();
 }
 
 QString copyName(const QString& name, const std::function<bool(const QString& candidate)>& taken, int& next)

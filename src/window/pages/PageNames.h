@@ -22,9 +22,9 @@ bool isSafeStem(const QString& stem);
 // "File Name Conflict": a file of the name is in the project folder already.
 Refusal conflictRefusal(const QString& name);
 
-// The five checks of a new page's file name (with extension) in the project folder, in order: empty, the
-// exact name taken, the stem taken by a page document, the stem taken by a form page, characters the
-// product's cleaning rule drops or the folder cannot safely hold. None when the name may be used.
+// The checks of a new page's file name (with extension) in the project folder, in order: empty, the exact
+// name taken, the stem taken by a page document, the stem taken by a form page, then the stem's form
+// (FileNameRules::formRefusal: characters, then length). None when the name may be used.
 std::optional<Refusal> newFileCreationRefusal(const QString& projectPath, const QString& fileName,
                                               const QString& documentExtension);
 
