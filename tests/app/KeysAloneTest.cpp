@@ -29,6 +29,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,8 +40,12 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
+#include <algorithm>
+#include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Every settings window, sheet and chooser as a user meets it with the keyboard alone: the window opens
@@ -61,6 +66,7 @@ enum class Reached {
     TextBoxAction,    // the canvas action sent with a text box of the page chosen
     PrintedSheet,     // the menu item, once a sheet of the page's labels has gone to the printer
     ToolbarItem,      // the item of the document window's toolbar
+    PageListButton,   // the button of the document window's page list
     NewFolder         // the menu item, a new folder chosen in the panel it asks with
 };
 
@@ -918,6 +924,16 @@ protected:
                 item->trigger();
             break;
         }
+        case Reached::PageListButton: {
+            auto* button =
+                delegate->mainDocumentWindow()->findChild<QToolButton*>(QString::fromLatin1(row.action));
+            EXPECT_TRUE(button && button->isVisible() && button->isEnabled()) << row.action;
+            if (button) {
+                button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(button, Qt::Key_Space);
+            }
+            break;
+        }
         case Reached::TextBoxAction:
             chooseTextBox();
             SKTWindowController::sendAction(QString::fromLatin1(row.action));
@@ -1520,6 +1536,7 @@ struct RefusedEntry {
     // The button the keys press (to it, and Space) where the field typed in keeps Return for its new lines;
     // none: Return.
     const char* pressed = nullptr;
+    Reached reached = Reached::MenuItem;
 };
 
 const RefusedEntry kRefusedEntries[] = {
@@ -1665,6 +1682,86 @@ const RefusedEntry kRefusedEntries[] = {
      "sendMailButton"},
 };
 
+// Every sheet that takes the name of a page file, with what the user chooses there before typing it. Each
+// refuses, before it closes, writes anything or goes on to a next step, the names of kRefusedNames.
+struct NameSheet {
+    const char* name;
+    const char* product;
+    const char* action;
+    const char* objectName;
+    const char* manualName; // "control/label" of the choice that lets the name be typed; none: it always is
+    bool charactersRowAbove = false; // a row above refuses its characters already
+    Reached reached = Reached::MenuItem;
+};
+
+const NameSheet kNameSheets[] = {
+    {"AddNewStudent", "Student Varrows", "showAddNewHumanPatientWindow", "AddNewHumanPatientViewController",
+     "fileNameGenerationSegmentedControl/Manual"},
+    {"AddNewPerson", "All My Wendrils 2", "showAddNewHumanPatientWindow", "AddNewHumanPatientViewController",
+     "fileNameGenerationSegmentedControl/Manual", true},
+    {"AddNewPet", "All My Wendrils Vet Edition", "showAddNewPatientWindow", "AddNewPatientViewController",
+     "fileNameGenerationSegmentedControl/Manual", true},
+    {"EditPerson", "All My Wendrils 2", "showUpdateHumanPatientProfileWindow",
+     "AddNewHumanPatientViewController", "fileNameGenerationSegmentedControl/Manual", true},
+    {"EditPet", "All My Wendrils Vet Edition", "showUpdatePatientProfileWindow",
+     "AddNewPatientViewController", "fileNameGenerationSegmentedControl/Manual", true},
+    {"AddNewPage", "HTML Velk Pro", "showAddNewPageWindow", "AddNewPageViewController",
+     "fileNameGenerationSegmentedControl/Custom", true},
+    {"AddFromTemplate", "HTML Velk Pro", "showAddNewFromTemplateWindow", "AddNewPageViewController",
+     "fileNameGenerationSegmentedControl/Custom"},
+    {"AddChartFromTemplate", "Tamble Chart Designer Pro", "showAddNewFromTemplateWindow",
+     "AddNewPageViewController", "fileNameGenerationSegmentedControl/Custom"},
+    {"AddSnibbetFromTemplate", "Water Snibbet", "showAddNewFromTemplateWindow", "AddNewPageViewController",
+     "fileNameGenerationSegmentedControl/Custom"},
+    {"AddNewForm", "Quarnel Pro", "showAddNewFormWindow", "AddNewPageViewController",
+     "fileNameGenerationSegmentedControl/Custom"},
+    {"WebsiteSettings", "HTML Velk Pro", "showWebsitePreferences", "WebsiteSettingsWindowController", nullptr,
+     true},
+    // The product without the menu item opens them from its page list.
+    {"RecipeWebsiteSettings", "Crundle Rice Recipe Manager", "pageListingMenuButton",
+     "WebsiteSettingsWindowController", nullptr, false, Reached::PageListButton},
+    {"FormPreferences", "Quarnel Pro 2", "showPagePreferences", "PageSettingsWindowController", nullptr},
+};
+
+// A name no page file can take, and the alert that says so. A line break comes pasted, as no key types it
+// into a line; the page settings, which clean the name they are given, take the name without it.
+const std::string kTooLongName(300, 'n');
+struct RefusedName {
+    const char* name;
+    const char* typed;
+    const char* message;
+    bool cleanedByPageSettings;
+};
+const RefusedName kRefusedNames[] = {
+    {"BadCharacter", "bad,name", "File Name Characters", true},
+    {"TooLong", kTooLongName.c_str(), "File Name Too Long", false},
+    {"LineBreak", "Team\n", "File Name Characters", true},
+};
+
+// The rows above and, for every name sheet, one per refused name.
+std::vector<RefusedEntry> refusedEntries()
+{
+    static std::deque<std::string> names;
+    std::vector<RefusedEntry> entries(std::begin(kRefusedEntries), std::end(kRefusedEntries));
+    for (const NameSheet& sheet : kNameSheets) {
+        for (const RefusedName& refused : kRefusedNames) {
+            const bool characters = std::string_view(refused.message) == "File Name Characters";
+            if ((characters && sheet.charactersRowAbove) ||
+                (refused.cleanedByPageSettings &&
+                 std::string_view(sheet.objectName) == "PageSettingsWindowController"))
+                continue;
+            names.push_back(std::string(sheet.name) + refused.name);
+            RefusedEntry entry{names.back().c_str(),    sheet.product,   sheet.action, sheet.objectName, {},
+                               "pageFileNameTextField", refused.message, nullptr,      sheet.reached};
+            if (sheet.manualName)
+                entry.typed.emplace_back(sheet.manualName, nullptr);
+            entry.typed.emplace_back("pageFileNameTextField", refused.typed);
+            entries.push_back(std::move(entry));
+        }
+    }
+    return entries;
+}
+
 // What the user types into a window and chooses in it, with the keys alone.
 class TypedKeys : public KeysAlone {
 protected:
@@ -1686,17 +1783,23 @@ protected:
         return qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) ? field : nullptr;
     }
 
-    // Types the text into the field as the user does: into the field focused, over all it holds.
+    // Types the text into the field as the user does: into the field focused, over all it holds. A text
+    // holding what no key types into a line (a line break) is pasted.
     static void type(QWidget& window, const QString& name, const QString& text)
     {
         QWidget* field = textField(window, name);
         ASSERT_TRUE(field && field->isVisible() && field->isEnabled()) << name.toStdString();
         field->setFocus(Qt::TabFocusReason);
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty())
+        const bool pasted = std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20; });
+        if (text.isEmpty()) {
             QTest::keyClick(field, Qt::Key_Backspace);
-        else
+        } else if (pasted) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        } else {
             QTest::keyClicks(field, text);
+        }
         EXPECT_EQ(textOf(field), text);
     }
 
@@ -1719,7 +1822,20 @@ protected:
     }
 };
 
-class RefusedValueKeysTest : public TypedKeys, public ::testing::WithParamInterface<RefusedEntry> {};
+class RefusedValueKeysTest : public TypedKeys, public ::testing::WithParamInterface<RefusedEntry> {
+protected:
+    // Every file of the project folder of the document window, with its bytes.
+    QMap<QString, QByteArray> projectFiles() const
+    {
+        QMap<QString, QByteArray> files;
+        const QDir folder(QFileInfo(delegate->mainDocumentWindow()->document()->fileLocation()).path());
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+            QFile file(folder.filePath(name));
+            files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        return files;
+    }
+};
 
 std::string refusedEntryName(const ::testing::TestParamInfo<RefusedEntry>& info)
 {
@@ -1733,8 +1849,8 @@ std::string refusedEntryName(const ::testing::TestParamInfo<RefusedEntry>& info)
 TEST_P(RefusedValueKeysTest, TheRefusedFieldHasTheKeyboardWithItsTextChosen)
 {
     const RefusedEntry& row = GetParam();
-    const KeyedWindow keys{row.name, row.product, Reached::MenuItem, row.action, row.objectName, nullptr, {},
-                           "",       ""};
+    const KeyedWindow keys{row.name, row.product, row.reached, row.action, row.objectName,
+                           nullptr,  {},          "",          ""};
     launch(keys);
     if (HasFatalFailure())
         return;
@@ -1750,6 +1866,7 @@ TEST_P(RefusedValueKeysTest, TheRefusedFieldHasTheKeyboardWithItsTextChosen)
             return;
     }
     alerts.clear();
+    const QMap<QString, QByteArray> stored = projectFiles();
     if (row.pressed) {
         auto* button = window->findChild<QPushButton*>(QString::fromLatin1(row.pressed));
         ASSERT_NE(button, nullptr) << row.pressed;
@@ -1761,6 +1878,7 @@ TEST_P(RefusedValueKeysTest, TheRefusedFieldHasTheKeyboardWithItsTextChosen)
 
     EXPECT_EQ(alerts.messages(), QStringList{QString::fromLatin1(row.message)});
     EXPECT_TRUE(window->isVisible()) << "a refused value keeps the window open";
+    EXPECT_EQ(projectFiles(), stored) << "a refused value writes nothing";
     QWidget* refused = textField(*window, QString::fromLatin1(row.refusedField));
     ASSERT_NE(refused, nullptr);
     const QString value = textOf(refused);
@@ -1771,7 +1889,7 @@ TEST_P(RefusedValueKeysTest, TheRefusedFieldHasTheKeyboardWithItsTextChosen)
     EXPECT_EQ(textOf(refused), QStringLiteral("25"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRefusingWindow, RefusedValueKeysTest, ::testing::ValuesIn(kRefusedEntries),
+INSTANTIATE_TEST_SUITE_P(EveryRefusingWindow, RefusedValueKeysTest, ::testing::ValuesIn(refusedEntries()),
                          refusedEntryName);
 
 namespace {

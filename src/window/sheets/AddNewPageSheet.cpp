@@ -140,8 +140,11 @@ void AddNewPageSheet::showAddNewSheet(Setup kind)
     connect(sheet->cancelButton(), &QPushButton::clicked, this,
             &AddNewPageSheet::cancelAddNewPageWindowControllerSheet);
     connect(sheet->addNewPageButton(), &QPushButton::clicked, this, &AddNewPageSheet::saveNewPage);
-    connect(sheet->chooseTemplateButton(), &QPushButton::clicked, this,
-            [] { ApplicationActions::send(kShowTemplate); });
+    // The name is checked before the chooser opens: a refused one is mended here, with nothing picked yet.
+    connect(sheet->chooseTemplateButton(), &QPushButton::clicked, this, [this] {
+        if (sheetNameAccepted())
+            ApplicationActions::send(kShowTemplate);
+    });
     // Without an add button the sheet goes on to the template chooser.
     QPushButton* accepting = setup.addTitle ? sheet->addNewPageButton() : sheet->chooseTemplateButton();
     DialogKeys{accepting, sheet->cancelButton(), {}}.install(*sheet);
@@ -187,15 +190,10 @@ void AddNewPageSheet::cancelAddNewPageWindowControllerSheet()
 void AddNewPageSheet::saveNewPage()
 {
     AddNewPageViewController* sheet = m_addNewPageViewController;
-    if (!sheet)
-        return;
-    const QString typed = sheet->pageFileNameTextField()->text();
-    const QString stem = typed.isEmpty() ? sheet->directlySelectFileName() : typed;
-    const QString fileName = stem.isEmpty() ? QString() : stem + u'.' + sheet->pageFileType();
-    // A refused name keeps the sheet open with all it holds; a sheet never shown has only the window.
-    if (!runNewFileCreationChecks(fileName, sheet->isVisible() ? &sheet->refusedFileNameField() : nullptr))
+    if (!sheet || !sheetNameAccepted())
         return;
     cancelAddNewPageWindowControllerSheet();
+    const QString typed = sheet->pageFileNameTextField()->text();
     NewPageChoice choice;
     choice.selectedTemplateCategoryFolder = sheet->selectedTemplateCategoryFolder();
     choice.selectedTemplateName = sheet->selectedTemplateName();
@@ -205,6 +203,18 @@ void AddNewPageSheet::saveNewPage()
     choice.applyBaseTemplate = sheet->applyBaseTemplateCheckbox()->isChecked();
     choice.pageTitle = sheet->pageTitleTextField()->text();
     m_makePage(choice);
+}
+
+bool AddNewPageSheet::sheetNameAccepted()
+{
+    AddNewPageViewController* sheet = m_addNewPageViewController;
+    if (!sheet)
+        return false;
+    const QString typed = sheet->pageFileNameTextField()->text();
+    const QString stem = typed.isEmpty() ? sheet->directlySelectFileName() : typed;
+    const QString fileName = stem.isEmpty() ? QString() : stem + u'.' + sheet->pageFileType();
+    // A refused name keeps the sheet open with all it holds; a sheet never shown has only the window.
+    return runNewFileCreationChecks(fileName, sheet->isVisible() ? &sheet->refusedFileNameField() : nullptr);
 }
 
 bool AddNewPageSheet::runNewFileCreationChecks(const QString& fileName, QWidget* field)

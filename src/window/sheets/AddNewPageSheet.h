@@ -41,6 +41,8 @@ public:
 
 private:
     void showAddNewSheet(Setup setup);
+    // The checks of the name the sheet holds (typed, or the one it was given), before the sheet goes on.
+    bool sheetNameAccepted();
 
     QWidget& m_window;
     PageList& m_pageList;
