@@ -4,6 +4,7 @@
 #include "platform/Questions.h"
 #include "platform/RefusedClose.h"
 #include "platform/StringsTable.h"
+#include "platform/WorkingFolderPaths.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -196,8 +197,12 @@ int Alert::answeredByNoButton() const
 int Alert::runModal(QWidget* parent) const
 {
     const QStringList& titles = m_buttons;
+    // What the user reads, and what a responder is asked in the user's place.
+    Alert shown = *this;
+    shown.messageText = WorkingFolderPaths::hidden(messageText);
+    shown.informativeText = WorkingFolderPaths::hidden(informativeText);
     if (responder()) {
-        const int answer = responder()(*this);
+        const int answer = responder()(shown);
         if (answer != kShowTheBox)
             return std::clamp(answer, 0, int(titles.size()) - 1);
     }
@@ -220,8 +225,8 @@ int Alert::runModal(QWidget* parent) const
     // Alert texts carry file names, font names and server answers: shown as they stand, never as markup
     // (a name holding a link would otherwise show a live link).
     box.setTextFormat(Qt::PlainText);
-    box.setText(messageText);
-    box.setInformativeText(informativeText);
+    box.setText(shown.messageText);
+    box.setInformativeText(shown.informativeText);
     for (QLabel* label : box.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     // A box as wide as its short message would wrap the informative text into a narrow column of lines, the

@@ -179,6 +179,11 @@ QString claimCopyFolder(const QString& productFolder)
     return held.copyFolder;
 }
 
+QString claimedProductFolder()
+{
+    return claim().productFolder;
+}
+
 void removeCopyFolder()
 {
     Claim& held = claim();

@@ -16,6 +16,9 @@ bool makePrivateFolder(const QString& path);
 // gives the earlier one up. Empty, logged, when it could not be made.
 QString claimCopyFolder(const QString& productFolder);
 
+// The product folder this copy last claimed its folder in; empty before the first claim.
+QString claimedProductFolder();
+
 // Removes the folder this copy claimed, with all it holds, and gives it up: a copy that quits leaves no
 // working files behind. Waits for the removal.
 void removeCopyFolder();

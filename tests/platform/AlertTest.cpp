@@ -1,6 +1,7 @@
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
 #include "platform/Questions.h"
+#include "platform/RunningCopies.h"
 #include "support/VelkTest.h"
 
 #include <QAbstractButton>
@@ -41,6 +42,39 @@ TEST_F(AlertTest, AnAlertWithoutButtonsHasOneOkButton)
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records()[0].buttons, QStringList{"OK"});
     EXPECT_EQ(alerts.records()[0].answer, "OK");
+}
+
+// The program's working folder is no place of the user's: an alert names a file in it by its own name.
+TEST_F(AlertTest, AnAlertNamesNoPathInTheProgramsWorkingFolder)
+{
+    const QString product = pathInHome(QStringLiteral("run/com.velk.test"));
+    QDir().mkpath(product);
+    const QString copy = RunningCopies::claimCopyFolder(product);
+    ASSERT_FALSE(copy.isEmpty());
+    const QString page = QDir(copy).filePath(QStringLiteral("tempFiles/Site/Unsere Preise \u00FC"));
+    const struct {
+        QString shown;
+        QString read;
+    } cases[] = {
+        {QStringLiteral("The page folder could not be copied to ") + page,
+         QStringLiteral("The page folder could not be copied to Unsere Preise \u00FC")},
+        {page + QStringLiteral(".html: No space left on device\nTry again."),
+         QStringLiteral("Unsere Preise \u00FC.html: No space left on device\nTry again.")},
+        {QStringLiteral("\"%1\" and \u201C%2\u201D").arg(page, copy),
+         QStringLiteral("\"Unsere Preise \u00FC\" and \u201C%1\u201D").arg(QFileInfo(copy).fileName())},
+        // Paths beside the working folder are the user's own.
+        {QStringLiteral("Saved to ") + product + QStringLiteral("-mine/a.pdf"),
+         QStringLiteral("Saved to ") + product + QStringLiteral("-mine/a.pdf")},
+        {QStringLiteral("Saved to /home/ann/a.pdf"), QStringLiteral("Saved to /home/ann/a.pdf")},
+    };
+    for (const auto& c : cases) {
+        alerts.clear();
+        Alert(c.shown, c.shown).runModal();
+        ASSERT_EQ(alerts.records().size(), 1);
+        EXPECT_EQ(alerts.records()[0].message.toStdString(), c.read.toStdString());
+        EXPECT_EQ(alerts.records()[0].informative.toStdString(), c.read.toStdString());
+    }
+    RunningCopies::removeCopyFolder();
 }
 
 TEST_F(AlertTest, FilePanelsAreAnsweredByTheScript)
