@@ -916,8 +916,11 @@ void WindowPrinting::exportSheets(SheetLabels labels)
         const std::optional<QList<VelkNSButton*>> pages = differentPages();
         if (!pages)
             return;
-        for (const VelkNSButton* tile : *pages)
-            names.append(tile->pageName());
+        // The base template page gives every page its header and footer; it is no page of the file.
+        for (const VelkNSButton* tile : *pages) {
+            if (!isBaseTemplate(*tile))
+                names.append(tile->pageName());
+        }
         if (labels == SheetLabels::SheetPerPage)
             names = sheetOfEach(names, job.grid, job.start);
     }
@@ -958,12 +961,15 @@ PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringL
         const QString first = names.value(firstLabel.value(index));
         return first.isEmpty() ? kSheetCount.arg(index + 1).arg(count) : first;
     };
-    const auto make = [this, job, names, sheets, firstLabel, paper,
+    const auto make = [this, job, names, sheets, firstLabel, paper, count,
                        unreadable](int index) -> std::optional<PDFPage> {
         // The sheet is composed from its own labels only, each drawn once however many spots show it.
         LabelSheetJob sheet = job;
         if (index > 0)
             sheet.start = {};
+        // "card.pdf" holds the last sheet made, as after a composition; written once, not for every sheet.
+        if (index + 1 < count)
+            sheet.workingFolderPath.clear();
         const LabelPictures pictures(m_window, job.pictureSize());
         QHash<QString, LabelSheetJob::Label> drawn;
         for (const QString& name : names.mid(firstLabel.at(index), sheets.at(index).size())) {

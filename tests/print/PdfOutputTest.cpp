@@ -222,10 +222,12 @@ TEST_F(PdfOutputTest, ThePdfSheetOfALabelProductIsTheSheetOfItsPagesLabels)
 }
 
 // The PDF Sheet of pages that lie on sheets asks for its file before any sheet is made, in the real save
-// panel, where Return in the name field saves; the window keeps showing its page while the sheets are made.
+// panel, where Return in the name field saves; the window keeps showing its page while the sheets are made,
+// one per page but the base template.
 TEST_F(PdfOutputTest, ThePdfSheetAsksForItsFileFirstAndReturnInItsNameFieldSaves)
 {
     DataCentre::mutableProfile().printSheetDesign = true;
+    makePageDocument(site, QStringLiteral("basetemplate"), QStringLiteral("Base"), {}, kExtension, Qt::black);
     SKTWindowController& window = openDesigns({{QStringLiteral("one"), Qt::red},
                                                {QStringLiteral("two"), Qt::green},
                                                {QStringLiteral("three"), Qt::blue}},
