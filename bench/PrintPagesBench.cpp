@@ -3,9 +3,10 @@
 // window. It prints when the first done-of-total was on screen, counted from the command (the window can
 // show it only when the program is back in its event loop, which is what a user waits for), and the
 // process's resident memory before the command, at its peak during it, and once the print is done and its
-// windows are closed.
+// windows are closed. With --pdf-sheet the pages go out as File > Export > PDF Sheet puts them, into the
+// file its save panel chooses, and it prints when the panel was asked too.
 //
-//   PrintPagesBench [pages=80]
+//   PrintPagesBench [pages=80] [--pdf-sheet]
 #include "BenchPage.h"
 #include "BenchProcess.h"
 #include "WebsiteWindow.h"
@@ -13,6 +14,7 @@
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
 #include "platform/Alert.h"
+#include "platform/FilePanel.h"
 #include "platform/FreedMemory.h"
 #include "print/PrintPanel.h"
 #include "print/WindowPrinting.h"
@@ -30,6 +32,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -42,7 +45,6 @@ constexpr qint64 kMostMilliseconds = 30 * 60 * 1000;
     std::fprintf(stderr, "PrintPagesBench: %s\n", qPrintable(why));
     std::exit(1);
 }
-
 
 // Runs the event loop for a while, as the application does between commands.
 void settle(int milliseconds)
@@ -112,7 +114,14 @@ int main(int argc, char** argv)
     const BenchPage::OffscreenPlatform platform;
     QApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
-    const int pages = argc > 1 ? std::max(1, std::atoi(argv[1])) : 80;
+    int pages = 80;
+    bool pdfSheet = false;
+    for (int arg = 1; arg < argc; ++arg) {
+        if (std::strcmp(argv[arg], "--pdf-sheet") == 0)
+            pdfSheet = true;
+        else
+            pages = std::max(1, std::atoi(argv[arg]));
+    }
     QTemporaryDir work;
     const QDir folder(work.path());
     BenchPage::useLabelProductWithWindows(kProduct, folder.filePath(QStringLiteral("working")));
@@ -121,7 +130,14 @@ int main(int argc, char** argv)
                      qPrintable(alert.informativeText));
         return int(Alert::FirstButton);
     });
-    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    const QString printed =
+        folder.filePath(pdfSheet ? QStringLiteral("sheet.pdf") : QStringLiteral("printed.pdf"));
+    QElapsedTimer clock;
+    qint64 fileAsked = -1;
+    FilePanel::setResponder([&printed, &clock, &fileAsked](const FilePanelRequest&) {
+        fileAsked = clock.elapsed();
+        return QStringList{printed};
+    });
     PrintPanel::setResponder([&printed](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(printed);
@@ -140,7 +156,6 @@ int main(int argc, char** argv)
     Bench::resetPeakMemory();
 
     WindowPrinting& printing = WindowPrinting::of(window);
-    QElapsedTimer clock;
     clock.start();
     qint64 firstCount = -1;
     bool commandReturned = false;
@@ -151,7 +166,10 @@ int main(int argc, char** argv)
     });
     watch.start(5);
     QTimer::singleShot(0, &window, [&] {
-        printing.printManual();
+        if (pdfSheet)
+            printing.putTogetherPDFFiles();
+        else
+            printing.printManual();
         commandReturned = true;
     });
     while (!(commandReturned && !printing.isComposing() && QFileInfo(printed).size() > 0)) {
@@ -173,8 +191,14 @@ int main(int argc, char** argv)
         std::printf("PrintPagesBench: first count shown after %lld ms (none was on screen while the program "
                     "answered: this is when it answered again)\n",
                     qlonglong(ended));
-    std::printf("PrintPagesBench: %d pages printed in %lld ms, %lld bytes of PDF\n", pages, qlonglong(ended),
-                qlonglong(QFileInfo(printed).size()));
+    if (pdfSheet) {
+        std::printf("PrintPagesBench: the save panel was asked after %lld ms\n", qlonglong(fileAsked));
+        std::printf("PrintPagesBench: %d pages of the PDF sheet written in %lld ms, %lld bytes of PDF\n",
+                    pages, qlonglong(ended), qlonglong(QFileInfo(printed).size()));
+    } else {
+        std::printf("PrintPagesBench: %d pages printed in %lld ms, %lld bytes of PDF\n", pages,
+                    qlonglong(ended), qlonglong(QFileInfo(printed).size()));
+    }
     std::printf("PrintPagesBench: memory before %.0f MB, peak %.0f MB, after %.0f MB (%.2f x before)\n",
                 before, peak, after, after / before);
     // The printing system's libraries (CUPS and what it loads), mapped by the first print, stay with any

@@ -23,6 +23,8 @@ public:
     void stopWatching();
     // Notes the refused close of the window, or the quit when the program was quitting.
     void refuse(QWidget& window);
+    // Whether a close or the quit was refused and waits to be asked again.
+    bool refused() const { return m_quit || !m_windows.isEmpty(); }
     // Asks the quit, or the windows' closes, again once the events in hand are through; then forgets them.
     void askAgain();
 

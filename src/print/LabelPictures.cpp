@@ -41,6 +41,29 @@ LabelSheetJob::Label LabelPictures::drawnPage() const
     return {{}, PageSnapshot::generatePNGAtSize(*m_window.document(), m_needed)};
 }
 
+LabelSheetJob::Label LabelPictures::shownLabel(const QString& picturePath) const
+{
+    // The page as the window shows it, edits not saved included. Where its stored picture is fine enough the
+    // label shows that picture's part of the page, as it does once the page is saved.
+    return fineEnough(picturePath)
+               ? LabelSheetJob::Label{{}, PageScreenshots::drawnPicture(*m_window.document(), m_needed)}
+               : drawnPage();
+}
+
+LabelSheetJob::Label LabelPictures::labelOf(const VelkNSButton* tile) const
+{
+    if (!tile)
+        return drawnPage();
+    m_window.pageList().unpackPage(*tile);
+    if (tile->pageName() == shownPage(m_window))
+        return shownLabel(tile->imagePath());
+    if (fineEnough(tile->imagePath()))
+        return {tile->imagePath(), {}};
+    // Stays the stored picture when the page cannot be opened.
+    const QImage drawn = drawnUnseen(tile->pageName());
+    return drawn.isNull() ? LabelSheetJob::Label{tile->imagePath(), {}} : LabelSheetJob::Label{{}, drawn};
+}
+
 QImage LabelPictures::drawnUnseen(const QString& pageName) const
 {
     const UnseenPage page(m_window, pageName);
@@ -61,12 +84,7 @@ QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& 
         // The sheet is drawn from the pages' stored pictures, unpacked for it.
         m_window.pageList().unpackPage(*tile);
         if (tile->pageName() == shown) {
-            // The page as the window shows it, edits not saved included. Where its stored picture is fine
-            // enough the label shows that picture's part of the page, as it does once the page is saved.
-            labels.append(
-                fineEnough(tile->imagePath())
-                    ? LabelSheetJob::Label{{}, PageScreenshots::drawnPicture(*m_window.document(), m_needed)}
-                    : drawnPage());
+            labels.append(shownLabel(tile->imagePath()));
         } else if (fineEnough(tile->imagePath())) {
             labels.append({tile->imagePath(), {}});
         } else {

@@ -24,11 +24,17 @@ public:
     // saved keeps its page and draws those pages in a window of their own, never shown. A page that cannot
     // be read keeps its stored picture.
     QList<LabelSheetJob::Label> labelsOf(const QList<VelkNSButton*>& tiles);
+    // The label of one page (none is the page the window shows), the window never leaving its page: a page
+    // other than the one shown whose stored picture is too small is drawn in a window of its own, never
+    // shown. For a run that draws its labels a sheet at a time, between which the window answers.
+    LabelSheetJob::Label labelOf(const VelkNSButton* tile) const;
     // The page the window shows, drawn now at the pixels needed.
     LabelSheetJob::Label drawnPage() const;
 
 private:
     bool fineEnough(const QString& picturePath) const;
+    // The page the window shows, whose stored picture is at `picturePath`.
+    LabelSheetJob::Label shownLabel(const QString& picturePath) const;
     // The page of the project read into a document of its own and drawn in its window, never shown, at the
     // pixels needed; null when it cannot be read.
     QImage drawnUnseen(const QString& pageName) const;

@@ -113,7 +113,7 @@ LabelSheetJob::Result LabelSheetJob::run() const
     }
     // Each sheet would replace the one before in the file, so only the last is written; printing goes on
     // from the sheets in memory.
-    if (!result.sheets.isEmpty())
+    if (!result.sheets.isEmpty() && !workingFolderPath.isEmpty())
         result.sheets.last().dataWithPDFInsideBounds().writeToFile(
             QDir(workingFolderPath).filePath(kCardPdfName));
     return result;

@@ -26,6 +26,7 @@ struct LabelSheetJob {
     SheetGrid grid;
     LabelComposition::StartSpot start;
     bool sameLabels = true;
+    // Where "card.pdf" is written; none writes it.
     QString workingFolderPath;
     // Pixels a label keeps per point of its spot: 300 dots per inch of paper at the sheet's 144 points per
     // inch. A finer picture gains nothing on paper.

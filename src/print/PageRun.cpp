@@ -6,6 +6,15 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
+
+namespace {
+
+constexpr int kLookForWindowMs = 10;
+// Never longer than this: a window system that does not tell keeps the run waiting no more.
+constexpr int kMostWaitForWindowMs = 1000;
+
+} // namespace
 
 PageRun* PageRun::start(QWidget& window, Pages pages, std::unique_ptr<PageSink> sink)
 {
@@ -18,6 +27,7 @@ PageRun::PageRun(QWidget& window, Pages pages, std::unique_ptr<PageSink> sink)
     , m_pages(std::move(pages))
     , m_sink(std::move(sink))
     , m_progress(JobProgress::showWindow())
+    , m_firstShown(kMostWaitForWindowMs)
 {
     m_refusedClose.watch(&window, [progress = m_progress] { progress->requestStop(); });
     m_turn.setSingleShot(true);
@@ -32,10 +42,23 @@ PageRun::PageRun(QWidget& window, Pages pages, std::unique_ptr<PageSink> sink)
 
 PageRun::~PageRun() = default;
 
+bool PageRun::progressWindowOnScreen()
+{
+    const QWidget* progress = DataCentre::sharedProgressWindow();
+    return !progress || !progress->isVisible() || !progress->windowHandle() ||
+           progress->windowHandle()->isExposed();
+}
+
 void PageRun::makeNextPage()
 {
     if (m_progress->stopRequested()) {
         end(true);
+        return;
+    }
+    // On a window system the progress window is drawn once the server has put it on screen, which it tells
+    // after the run has started: the first page, which keeps the program busy, waits for that a little.
+    if (m_done == 0 && !m_firstShown.hasExpired() && !progressWindowOnScreen()) {
+        m_turn.start(kLookForWindowMs);
         return;
     }
     const std::optional<PDFPage> page = m_pages.make(m_done);
@@ -52,7 +75,7 @@ void PageRun::makeNextPage()
         end(true);
         return;
     }
-    m_turn.start();
+    m_turn.start(0);
 }
 
 void PageRun::end(bool stopped)

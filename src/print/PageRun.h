@@ -4,6 +4,7 @@
 #include "platform/RefusedClose.h"
 #include "print/PageSink.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -44,6 +45,8 @@ Q_SIGNALS:
 private:
     PageRun(QWidget& window, Pages pages, std::unique_ptr<PageSink> sink);
     void makeNextPage();
+    // Whether the progress window is on screen, drawn, or there is none to wait for.
+    static bool progressWindowOnScreen();
     void end(bool stopped);
 
     QPointer<QWidget> m_window;
@@ -54,5 +57,7 @@ private:
     // A timer, not a queued call, between two pages: the window's paint requests, which wait behind every
     // queued call, come first.
     QTimer m_turn;
+    // How long the first page waits for the progress window to be on screen.
+    QDeadlineTimer m_firstShown;
     int m_done = 0;
 };

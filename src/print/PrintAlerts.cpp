@@ -74,16 +74,17 @@ void unreadablePageImages(const QStringList& paths, QWidget* parent)
                 QStringLiteral("These page images could not be read:\n%1").arg(paths.join(u'\n')), parent);
 }
 
-void compositionStopped(int made, int planned, bool print, QWidget* parent)
+void compositionStopped(int made, int planned, bool print, bool previewShowsThem, QWidget* parent)
 {
-    Alert alert(
-        print ? QStringLiteral("Printing stopped") : QStringLiteral("Export stopped"),
-        QStringLiteral("%1 of %2 sheets were composed, and nothing was %3. The composed sheets stay in "
-                       "this window until the next print: Print Preview shows the last of them.")
-            .arg(made)
-            .arg(planned)
-            .arg(print ? QStringLiteral("printed") : QStringLiteral("exported")),
-        {QStringLiteral("OK")});
+    QString text = QStringLiteral("%1 of %2 sheets were composed, and nothing was %3.")
+                       .arg(made)
+                       .arg(planned)
+                       .arg(print ? QStringLiteral("printed") : QStringLiteral("exported"));
+    if (previewShowsThem)
+        text += QStringLiteral(" The composed sheets stay in this window until the next print: Print Preview "
+                               "shows the last of them.");
+    Alert alert(print ? QStringLiteral("Printing stopped") : QStringLiteral("Export stopped"), text,
+                {QStringLiteral("OK")});
     alert.style = Alert::Informational;
     alert.runModal(parent);
 }

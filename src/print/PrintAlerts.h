@@ -26,8 +26,9 @@ void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* p
 // Page images that could not be read; their labels were left blank.
 void unreadablePageImages(const QStringList& paths, QWidget* parent);
 // A composition of label sheets the user stopped after `made` of its `planned` sheets: nothing was printed
-// or exported, and the sheets made stay the window's last composed sheets.
-void compositionStopped(int made, int planned, bool print, QWidget* parent);
+// or exported. The sheets made stay the window's last composed sheets, which Print Preview shows where
+// `previewShowsThem` (the window stays and its menus offer the preview).
+void compositionStopped(int made, int planned, bool print, bool previewShowsThem, QWidget* parent);
 // A print of many pages the user stopped after `made` of its `total` pages: those were printed.
 void pagesPrintedStopped(int made, int total, QWidget* parent);
 // A PDF file of many pages the user stopped after `made` of its `total` pages: those were saved to the path,

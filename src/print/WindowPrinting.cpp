@@ -3,6 +3,7 @@
 #include "document/core/PageBreaks.h"
 #include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
+#include "platform/QuitKey.h"
 #include "platform/SegmentedControl.h"
 #include "print/LabelPictures.h"
 #include "print/MergeSources.h"
@@ -24,9 +25,9 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QHash>
 #include <QPrinter>
 #include <QPushButton>
 #include <QtConcurrent/QtConcurrentRun>
@@ -45,18 +46,20 @@ constexpr double kPrintDotsPerInch = 300;
 constexpr double kPaperPointsPerInch = 72;
 const QString kSheetCount = QStringLiteral("sheet %1 of %2");
 const QString kPageCount = QStringLiteral("page %1 of %2");
+const QString kPrintPreviewAction = QStringLiteral("showPrintPreview");
 
 bool isBaseTemplate(const VelkNSButton& tile)
 {
     return tile.pagePublishFileName() == kBaseTemplatePage;
 }
 
-// Each label over a sheet of its own: the first from the start spot, every later one whole.
-QList<LabelSheetJob::Label> sheetOfEach(const QList<LabelSheetJob::Label>& labels, const SheetGrid& grid,
-                                        const LabelComposition::StartSpot& start)
+// Each label (a page, by its name) over a sheet of its own: the first from the start spot, every later one
+// whole.
+QStringList sheetOfEach(const QStringList& labels, const SheetGrid& grid,
+                        const LabelComposition::StartSpot& start)
 {
-    QList<LabelSheetJob::Label> filled;
-    for (const LabelSheetJob::Label& label : labels) {
+    QStringList filled;
+    for (const QString& label : labels) {
         const auto spots =
             LabelComposition::spotsFrom(grid, filled.isEmpty() ? start : LabelComposition::StartSpot{})
                 .size();
@@ -72,17 +75,6 @@ WindowPrinting::WindowPrinting(SKTWindowController& window)
     , m_window(window)
 {
     setObjectName(QStringLiteral("windowPrinting"));
-    m_window.installEventFilter(this);
-}
-
-bool WindowPrinting::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == &m_window && event->type() == QEvent::Close && m_composing && m_composition) {
-        m_compositionProgress->requestStop();
-        m_composition->waitForFinished();
-        compositionEnded();
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 WindowPrinting::~WindowPrinting()
@@ -275,8 +267,6 @@ void WindowPrinting::putTogetherPrintView(SheetLabels labels, bool print)
         if (!pages)
             return;
         job.labels = labelsOf(job, *pages);
-        if (labels == SheetLabels::SheetPerPage)
-            job.labels = sheetOfEach(job.labels, job.grid, job.start);
     }
     if (job.labels.isEmpty()) {
         PrintAlerts::nothingToExport(&m_window);
@@ -297,6 +287,7 @@ void WindowPrinting::putTogetherPrintView(SheetLabels labels, bool print)
     m_composing = true;
     m_compositionPrints = print;
     m_compositionProgress = progress;
+    m_compositionClose.watch(&m_window, [progress] { progress->requestStop(); });
     m_composition = new QFutureWatcher<LabelSheetJob::Result>(this);
     connect(m_composition, &QFutureWatcherBase::finished, this, &WindowPrinting::compositionEnded);
     m_composition->setFuture(QtConcurrent::run([job] { return job.run(); }));
@@ -311,11 +302,15 @@ void WindowPrinting::compositionEnded()
     m_composition->disconnect(this);
     m_composition->deleteLater();
     m_compositionProgress.reset();
+    m_compositionClose.stopWatching();
     DataCentre::hideMainThreadProgressIndicator();
-    finishComposition(result, m_compositionPrints);
+    // The window goes once the end is told when its close was refused, or when the program quits: its
+    // progress window may have held the quit back before the window was asked.
+    finishComposition(result, m_compositionPrints, m_compositionClose.refused() || QuitKey::heldBack());
+    m_compositionClose.askAgain();
 }
 
-void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool print)
+void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool print, bool windowGoes)
 {
     if (!result.sheets.isEmpty())
         m_printView = result.sheets.last();
@@ -325,7 +320,9 @@ void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool
     if (result.stopped()) {
         Q_EMIT compositionFinished();
         m_chosenPrinter.reset();
-        PrintAlerts::compositionStopped(int(result.sheets.size()), result.sheetsPlanned, print, &m_window);
+        // A window that goes, with the program or alone, takes its sheets along: nothing is promised of them.
+        PrintAlerts::compositionStopped(int(result.sheets.size()), result.sheetsPlanned, print,
+                                        !windowGoes && m_window.menusOffer(kPrintPreviewAction), &m_window);
         return;
     }
     if (!print) {
@@ -885,13 +882,9 @@ void WindowPrinting::putTogetherPDFFiles()
     // sheet of its own. A page on its own, without a page list, is the project's one design: it fills the
     // sheet, as a full sheet of it prints.
     if (onSheet) {
-        m_exportName = profile.productDisplayName;
-        putTogetherPrintView(m_window.siteIconArray().isEmpty() ? SheetLabels::SamePage
-                             : isCardSheet()                    ? SheetLabels::SheetPerPage
-                                                                : SheetLabels::OnePerPage,
-                             false);
-        if (!m_composing)
-            m_exportName.clear();
+        exportSheets(m_window.siteIconArray().isEmpty() ? SheetLabels::SamePage
+                     : isCardSheet()                    ? SheetLabels::SheetPerPage
+                                                        : SheetLabels::OnePerPage);
         return;
     }
     // A design made for paper is put together as it prints: each page on its template's paper, drawn at
@@ -905,6 +898,103 @@ void WindowPrinting::putTogetherPDFFiles()
         return;
     }
     exportPages(openedPages(projectPages(), form), profile.productDisplayName, false);
+}
+
+void WindowPrinting::exportSheets(SheetLabels labels)
+{
+    m_window.adjustPageSize();
+    if (!startSpotPlacesLabels())
+        return;
+    const LabelSheetJob job = prepareJob(labels == SheetLabels::SamePage);
+    // The page of each label, by name: the tiles may be made anew while the sheets are made. An empty name is
+    // the page the window shows without a tile.
+    QStringList names;
+    if (labels == SheetLabels::SamePage) {
+        const VelkNSButton* tile = currentTile();
+        names.fill(tile ? tile->pageName() : QString(), job.grid.spotCount());
+    } else {
+        const std::optional<QList<VelkNSButton*>> pages = differentPages();
+        if (!pages)
+            return;
+        // The base template page gives every page its header and footer; it is no page of the file.
+        for (const VelkNSButton* tile : *pages) {
+            if (!isBaseTemplate(*tile))
+                names.append(tile->pageName());
+        }
+        if (labels == SheetLabels::SheetPerPage)
+            names = sheetOfEach(names, job.grid, job.start);
+    }
+    if (names.isEmpty()) {
+        PrintAlerts::nothingToExport(&m_window);
+        return;
+    }
+    // The file is chosen before any sheet is made: whoever cancels the panel has waited for nothing.
+    const QString path = PdfOutput::chooseFile(DataCentre::profile().productDisplayName, &m_window);
+    if (path.isNull())
+        return;
+    const auto unreadable = std::make_shared<QStringList>();
+    runPages(sheetsOf(job, names, unreadable), std::make_unique<PdfOutput::FileSink>(path, false));
+    if (m_pageRun) {
+        connect(m_pageRun, &PageRun::ended, this, [this, unreadable] {
+            if (!unreadable->isEmpty())
+                PrintAlerts::unreadablePageImages(*unreadable, &m_window);
+        });
+    }
+}
+
+PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringList& names,
+                                        const std::shared_ptr<QStringList>& unreadable)
+{
+    const QList<QList<QPoint>> sheets =
+        LabelComposition::sheetSpots(job.grid, names.size(), job.start, job.sameLabels);
+    QList<qsizetype> firstLabel;
+    qsizetype next = 0;
+    for (const QList<QPoint>& spots : sheets) {
+        firstLabel.append(next);
+        next += spots.size();
+    }
+    // The file is what the printer gets: each sheet on a page of its paper, the labels on their spots.
+    const SheetOnPaper::Layout paper = SheetOnPaper::layoutOf(document().canvasState(), paperName(),
+                                                              DataCentre::profile().printPointsPerInch);
+    const int count = int(sheets.size());
+    const auto sheetNames = [names, firstLabel, count](int index) {
+        const QString first = names.value(firstLabel.value(index));
+        return first.isEmpty() ? kSheetCount.arg(index + 1).arg(count) : first;
+    };
+    const auto make = [this, job, names, sheets, firstLabel, paper, count,
+                       unreadable](int index) -> std::optional<PDFPage> {
+        // The sheet is composed from its own labels only, each drawn once however many spots show it.
+        LabelSheetJob sheet = job;
+        if (index > 0)
+            sheet.start = {};
+        // "card.pdf" holds the last sheet made, as after a composition; written once, not for every sheet.
+        if (index + 1 < count)
+            sheet.workingFolderPath.clear();
+        const LabelPictures pictures(m_window, job.pictureSize());
+        QHash<QString, LabelSheetJob::Label> drawn;
+        for (const QString& name : names.mid(firstLabel.at(index), sheets.at(index).size())) {
+            if (!drawn.contains(name)) {
+                // A page gone from the list meanwhile leaves its spot blank.
+                const VelkNSButton* tile =
+                    name.isEmpty() ? nullptr : m_window.grabVelkButtonWithPageName(name);
+                drawn.insert(name,
+                             (tile || name.isEmpty()) ? pictures.labelOf(tile) : LabelSheetJob::Label{});
+            }
+            sheet.labels.append(drawn.value(name));
+        }
+        const LabelSheetJob::Result result = sheet.run();
+        for (const QString& path : result.unreadable) {
+            if (!unreadable->contains(path))
+                unreadable->append(path);
+        }
+        if (result.sheets.isEmpty())
+            return std::nullopt;
+        // The sheet made last stays the window's last composed one, as a composition leaves it.
+        m_printView = result.sheets.last();
+        m_printPDFView = result.document;
+        return SheetOnPaper::onPaper(result.document, paper).pageAtIndex(0);
+    };
+    return {count, sheetNames, make};
 }
 
 void WindowPrinting::printManual()

@@ -86,11 +86,6 @@ public Q_SLOTS:
     void putTogetherPDFFiles();
     void printManual();
 
-protected:
-    // A window closed while its sheets are composed, also as the program quits, stops the composition and
-    // tells what was made before it goes: no composition goes on behind a window that is gone.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 Q_SIGNALS:
     // A composition ended: the sheets are in printView and printPDFView (or nothing was placed); or a run of
     // pages told its end.
@@ -131,8 +126,9 @@ private:
     // The sheets composed on a background thread, counted in the progress window whose Cancel (Escape, its
     // close box) stops them; `print` or export at the end. A print asks for the printer first.
     void putTogetherPrintView(SheetLabels labels, bool print);
-    void finishComposition(const LabelSheetJob::Result& result, bool print);
-    // The background composition ended, or was waited for: its result told, printed or exported.
+    // `windowGoes`: the window is to close, alone or with the program.
+    void finishComposition(const LabelSheetJob::Result& result, bool print, bool windowGoes = false);
+    // The background composition ended: its result told, printed or exported.
     void compositionEnded();
     // One sheet of a folded card: its sides, one per panel in order; those in `upsideDown` turned.
     struct CardSheet {
@@ -172,6 +168,13 @@ private:
     void runPages(PageRun::Pages pages, std::unique_ptr<PageSink> sink);
     // The pages into a PDF file chosen in the save panel, before they are made.
     void exportPages(PageRun::Pages pages, const QString& suggestedName, bool reduceSize);
+    // The sheets of the PDF Sheet into a file chosen first, each sheet composed from its own labels as its
+    // turn comes and written at once, each on its paper.
+    void exportSheets(SheetLabels labels);
+    // The sheets the labels of the pages named fill, one made at a time; the page images that cannot be read
+    // are noted in `unreadable`.
+    PageRun::Pages sheetsOf(const LabelSheetJob& job, const QStringList& names,
+                            const std::shared_ptr<QStringList>& unreadable);
     void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
     // A composed label sheet on the page template's paper at full size, centred.
     SheetPrinting::Settings labelSheetSettings() const;
@@ -187,6 +190,9 @@ private:
     // The composition running in the background: its end, its progress, and whether it prints.
     QPointer<QFutureWatcher<LabelSheetJob::Result>> m_composition;
     std::shared_ptr<JobProgress> m_compositionProgress;
+    // A close of the window, or the quit, while the sheets are composed stops them and is asked again once
+    // they have told their end: no composition goes on behind a window that is gone.
+    RefusedClose m_compositionClose;
     bool m_compositionPrints = false;
     // The printer chosen for the sheets being composed, which they print on once made.
     std::unique_ptr<QPrinter> m_chosenPrinter;

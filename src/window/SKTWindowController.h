@@ -462,6 +462,9 @@ public:
     QPointF grabLastTouchPoint() const override;
     bool isGraphicSelected(const SKTGraphic& graphic) const override;
     bool menusOfferFormSettings() const override;
+    // Whether the window's menus let the user reach an item of the action (a window without the application's
+    // menus, or whose menus do not carry it, answers true).
+    bool menusOffer(const QString& action) const;
     void reAlignFormOptions() override;
     // The tiles of the page list as the canvas's page links read them.
     SitePageList sitePages() const override { return m_pageList->sitePages(); }

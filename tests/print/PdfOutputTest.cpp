@@ -2,6 +2,8 @@
 
 #include "platform/SegmentedControl.h"
 #include "print/PdfOutput.h"
+#include "profile/services/JobProgress.h"
+#include "support/PanelTyping.h"
 
 #include <QRandomGenerator>
 
@@ -217,6 +219,42 @@ TEST_F(PdfOutputTest, ThePdfSheetOfALabelProductIsTheSheetOfItsPagesLabels)
         EXPECT_TRUE(std::any_of(labels.begin(), labels.begin() + count,
                                 [&colour](const QColor& found) { return near(found, colour); }));
     EXPECT_TRUE(near(colourAt(page, centre + QPointF(pitch, 72)), Qt::white)) << "the other spots stay empty";
+}
+
+// The PDF Sheet of pages that lie on sheets asks for its file before any sheet is made, in the real save
+// panel, where Return in the name field saves; the window keeps showing its page while the sheets are made,
+// one per page but the base template.
+TEST_F(PdfOutputTest, ThePdfSheetAsksForItsFileFirstAndReturnInItsNameFieldSaves)
+{
+    DataCentre::mutableProfile().printSheetDesign = true;
+    makePageDocument(site, QStringLiteral("basetemplate"), QStringLiteral("Base"), {}, kExtension, Qt::black);
+    SKTWindowController& window = openDesigns({{QStringLiteral("one"), Qt::red},
+                                               {QStringLiteral("two"), Qt::green},
+                                               {QStringLiteral("three"), Qt::blue}},
+                                              QStringLiteral("Label - 1 Per Letter Sheet"));
+    WindowPrinting& printing = WindowPrinting::of(window);
+    const QString shown = window.document()->fileLocation();
+    const PanelTyping typing(saved(QStringLiteral("typed")));
+    int reports = 0;
+    bool fileBeforeSheets = false;
+    JobProgress::setObserver([&](JobProgress&, int, int, const QString&) {
+        if (reports++ == 0)
+            fileBeforeSheets = typing.answered();
+        EXPECT_EQ(window.document()->fileLocation(), shown);
+    });
+    compose(printing, &WindowPrinting::putTogetherPDFFiles);
+    JobProgress::setObserver({});
+    EXPECT_TRUE(typing.answered());
+    EXPECT_FALSE(typing.stayedOpen()) << "Return in the name field saves";
+    EXPECT_TRUE(fileBeforeSheets);
+    const auto written = readPdf(saved(QStringLiteral("typed.PDF")));
+    ASSERT_TRUE(written);
+    const QList<QColor> colours = pageColours(*written);
+    ASSERT_EQ(colours.size(), 3);
+    const QList<QColor> expected = {Qt::red, Qt::green, Qt::blue};
+    for (qsizetype sheet = 0; sheet < 3; ++sheet)
+        EXPECT_TRUE(near(colours.at(sheet), expected.at(sheet))) << sheet;
+    EXPECT_TRUE(alerts.records().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
 }
 
 TEST_F(PdfOutputTest, TheManualPrintsEveryPageButTheBaseTemplateFittedToThePaper)

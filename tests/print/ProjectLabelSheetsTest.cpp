@@ -219,7 +219,8 @@ TEST_F(WindowPrintingTest, SheetsAreMadeAfterThePrintPanelAndAStopMidwayKeepsThe
 }
 
 // The window closed while its sheets are composed, as when the program quits, stops the composition before it
-// goes and says what was made, as a stop with Escape does: no composition goes on after the window is gone.
+// goes and says what was made, as a stop with Escape does, and then closes: no composition goes on after the
+// window is gone.
 TEST_F(WindowPrintingTest, AWindowClosedWhileItsSheetsAreComposedStopsThemAndSaysWhatWasMade)
 {
     SKTWindowController& window = openDesigns(
@@ -240,13 +241,16 @@ TEST_F(WindowPrintingTest, AWindowClosedWhileItsSheetsAreComposedStopsThemAndSay
     });
     printing->printSheetWithDifferentLabels();
     const bool reachedSecond = QTest::qWaitFor([&] { return atSecondSheet.load(); }, 60000);
+    QPointer<QWidget> closing(&window);
     window.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !composed.isEmpty(); }, 60000));
     JobProgress::setObserver({});
     ASSERT_TRUE(reachedSecond);
     EXPECT_EQ(composed.size(), 1);
     EXPECT_TRUE(!printing || !printing->isComposing());
     EXPECT_FALSE(QFile::exists(printedPath()));
     ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Printing stopped")});
-    EXPECT_TRUE(alerts.records().first().informative.startsWith(
-        QStringLiteral("1 of 2 sheets were composed, and nothing was printed.")));
+    EXPECT_EQ(alerts.records().first().informative,
+              QStringLiteral("1 of 2 sheets were composed, and nothing was printed."));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 5000));
 }

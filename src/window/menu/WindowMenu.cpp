@@ -82,7 +82,12 @@ WindowMenuState SKTWindowController::menuState() const
 
 bool SKTWindowController::menusOfferFormSettings() const
 {
-    return menuBarOffers(*this, QStringLiteral("showFormPreferences"));
+    return menusOffer(QStringLiteral("showFormPreferences"));
+}
+
+bool SKTWindowController::menusOffer(const QString& action) const
+{
+    return menuBarOffers(*this, action);
 }
 
 bool SKTWindowController::validateMenuItem(QAction& item) const
