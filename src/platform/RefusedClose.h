@@ -23,8 +23,13 @@ public:
     void stopWatching();
     // Notes the refused close of the window, or the quit when the program was quitting.
     void refuse(QWidget& window);
+    // Whether a close or the quit was refused and is still to be asked again.
+    bool refused() const { return m_quit || !m_windows.isEmpty(); }
     // Asks the quit, or the windows' closes, again once the events in hand are through; then forgets them.
     void askAgain();
+    // Forgets the refused closes without asking them again: the quit asked again elsewhere closes every
+    // window.
+    void forget();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
