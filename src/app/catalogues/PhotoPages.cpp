@@ -626,10 +626,10 @@ void PhotoPages::writeSummaryLeftDue(SKTWindowController& window)
     const QString folder = window.pageList().openWebsiteFolderPath();
     if (m_run || folder.isEmpty() || !window.document())
         return;
-    // Held first, so that a copy killed while it writes the summary leaves it due still.
-    const HiddenDraft due(summaryDueMark(folder));
     if (!HiddenDraft::removeAbandonedOf(summaryDueMark(folder)))
         return;
+    // Held again while the summary is written, so that a copy killed meanwhile leaves it due still.
+    const HiddenDraft due(summaryDueMark(folder));
     const QString shown = window.document()->fileLocation();
     m_run = std::make_unique<Run>();
     m_run->window = &window;
