@@ -796,6 +796,34 @@ TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
     EXPECT_EQ(summaryLinks(), QStringList{QStringLiteral("20210601.html")});
 }
 
+// The photo timeline scans its folder from the document window: closing that window while the scan goes on
+// stops the scan as Cancel does, says so, and then closes the window; no summary follows.
+TEST_F(PhotoPagesTest, ClosingTheWindowDuringTheScanStopsItAndThenClosesTheWindow)
+{
+    for (int n = 0; n < 30; ++n)
+        photo(QStringLiteral("p%1.png").arg(n, 2, 10, QChar(u'0')), QSize(32, 24),
+              QDateTime(QDate(2021, 7, 1), QTime(8, n)));
+    const QPointer<SKTWindowController> closing = window;
+    {
+        const ActionDuringJob close(
+            [](int done, int, const QString& text) {
+                return done == 10 && text.startsWith(QLatin1String("Found"));
+            },
+            [this] { window->close(); });
+        panels.choose({pathInHome(QStringLiteral("photos"))});
+        alerts.answer(QStringLiteral("Next"));
+        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return alerts.messages().contains(QStringLiteral("Scan Stopped")); }, 30000));
+        EXPECT_TRUE(close.acted());
+    }
+    EXPECT_TRUE(waitUntil([&] { return closing.isNull() || !closing->isVisible(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Scan Stopped")});
+    const auto* shown = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+    EXPECT_TRUE(shown == nullptr || !shown->isVisible());
+}
+
 // A photo add killed midway leaves the day pages it saved, and no summary; the next opening of the
 // collection writes the summary for the day pages there. The add runs in a child process, this test program
 // itself running the disabled test below: it stops itself (SIGSTOP) at a photo of the third day, and the
