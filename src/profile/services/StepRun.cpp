@@ -1,7 +1,9 @@
 #include "profile/services/StepRun.h"
 
+#include "platform/FreedMemory.h"
 #include "profile/services/JobProgress.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 StepRun* StepRun::start(QWidget& window, Steps steps)
@@ -49,6 +51,8 @@ void StepRun::end()
         if (m_steps.end)
             m_steps.end(m_done, stopped);
         deleteLater();
+        // What the steps took goes back to the system once what they left for the event loop is gone too.
+        QTimer::singleShot(0, qApp, [] { FreedMemory::giveBack(); });
     });
     m_progress.reset();
 }

@@ -17,7 +17,7 @@ class QWidget;
 // window shows the count as the run starts and after every step, the windows answer between two steps, and
 // the progress window's Cancel, Escape or close box, closing the window the command came from, or quitting
 // stop the run before the next step. Its end is told once, with how many steps were done; a close refused
-// meanwhile is asked again after it, the quit only once.
+// meanwhile is asked again after it, the quit only once; and the memory the run freed goes back after.
 class StepRun : public QObject {
     Q_OBJECT
 public:
