@@ -845,18 +845,22 @@ TEST_F(PhotoPagesTest, AnAddKilledMidwayHasItsSummaryWrittenAtTheNextOpening)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(kKilledAddSite, site);
     environment.insert(kKilledAddPhotos, pathInHome(QStringLiteral("photos")));
+    // The child runs the one test, whatever share of the tests this process was given.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=PhotoPagesTest.DISABLED_AddForTheKill"),
                  QStringLiteral("--gtest_also_run_disabled_tests")});
-    ASSERT_TRUE(child.waitForStarted()) << child.errorString().toStdString();
     QByteArray printed;
     while (!printed.contains("stopped\n") && child.waitForReadyRead(60000))
         printed += child.readAllStandardOutput();
+    child.kill();
+    child.waitForFinished(60000);
+    // The product runs again before anything is checked, as the fixture's end expects.
+    launchAs(QStringLiteral("My Photos Drimble"));
     ASSERT_TRUE(printed.contains("stopped\n"))
         << printed.toStdString() << child.readAllStandardError().toStdString();
-    child.kill();
-    ASSERT_TRUE(child.waitForFinished(60000));
     ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
 
     // The days the add had come to, whole or begun; no summary yet.
@@ -866,7 +870,6 @@ TEST_F(PhotoPagesTest, AnAddKilledMidwayHasItsSummaryWrittenAtTheNextOpening)
     ASSERT_GE(days.size(), 2) << days.join(u' ').toStdString();
     ASSERT_FALSE(QFileInfo::exists(page(QStringLiteral("index"))));
 
-    launchAs(QStringLiteral("My Photos Drimble"));
     panels.choose({site});
     delegate->sendActionNamed(QStringLiteral("openWebsite"));
     window = delegate->mainDocumentWindow();
