@@ -124,8 +124,9 @@ QString HiddenDraft::companionPath(const QString& suffix)
     return path;
 }
 
-void HiddenDraft::removeAbandoned(const QString& folder, const std::function<bool(const QString&)>& isOurs)
+bool HiddenDraft::removeAbandoned(const QString& folder, const std::function<bool(const QString&)>& isOurs)
 {
+    bool removed = false;
     const QDir dir(folder);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& entry : entries) {
@@ -143,17 +144,18 @@ void HiddenDraft::removeAbandoned(const QString& folder, const std::function<boo
                 if (other.startsWith(companions))
                     QFile::remove(dir.filePath(other));
             }
-            ::unlink(native(path).constData());
+            removed = ::unlink(native(path).constData()) == 0 || removed;
         }
         ::close(descriptor);
     }
+    return removed;
 }
 
-void HiddenDraft::removeAbandonedOf(const QString& targetPath)
+bool HiddenDraft::removeAbandonedOf(const QString& targetPath)
 {
     if (targetPath.isEmpty())
-        return;
+        return false;
     const QFileInfo target(targetPath);
-    removeAbandoned(target.absolutePath(),
-                    [name = target.fileName()](const QString& other) { return other == name; });
+    return removeAbandoned(target.absolutePath(),
+                           [name = target.fileName()](const QString& other) { return other == name; });
 }

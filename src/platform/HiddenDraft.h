@@ -27,10 +27,10 @@ public:
     QString companionPath(const QString& suffix);
 
     // Removes from the folder the hidden files of every writer that no longer runs, for the targets whose
-    // file names `isOurs` accepts.
-    static void removeAbandoned(const QString& folder, const std::function<bool(const QString&)>& isOurs);
+    // file names `isOurs` accepts; answers whether there were any.
+    static bool removeAbandoned(const QString& folder, const std::function<bool(const QString&)>& isOurs);
     // The same for the one target.
-    static void removeAbandonedOf(const QString& targetPath);
+    static bool removeAbandonedOf(const QString& targetPath);
 
 private:
     QString m_lockPath;

@@ -64,3 +64,9 @@ void RefusedClose::askAgain()
             QTimer::singleShot(0, closing, [closing] { closing->close(); });
     }
 }
+
+void RefusedClose::forget()
+{
+    m_quit = false;
+    m_windows.clear();
+}

@@ -27,6 +27,9 @@ public:
     bool refused() const { return m_quit || !m_windows.isEmpty(); }
     // Asks the quit, or the windows' closes, again once the events in hand are through; then forgets them.
     void askAgain();
+    // Forgets the refused closes without asking them again: the quit asked again elsewhere closes every
+    // window.
+    void forget();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

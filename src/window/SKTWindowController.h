@@ -360,6 +360,8 @@ public:
         return m_websitePreferences->websiteSettingsWindowController();
     }
     void saveWebsitePreferences() { m_websitePreferences->saveWebsitePreferences(); }
+    // Whether a save of the sheet still makes its copies.
+    bool isSavingWebsitePreferences() const { return m_websitePreferences->isSaving(); }
     void cancelWebsiteSettingsWindowControllerSheet()
     {
         m_websitePreferences->cancelWebsiteSettingsWindowControllerSheet();

@@ -468,19 +468,38 @@ const StoppedWait kStoppedWaits[] = {
      "folder."},
 };
 
-// Escape, Cancel and the close box leave the settings window answering; Ctrl+Q in the progress window stops
+// A way of stopping a wait: those of the progress window, and the close of the settings window the wait came
+// from.
+struct WaitStop {
+    std::string how;
+    std::function<void(ProgressIndicatorWindowController&, QWidget& settings)> stop;
+    bool quits = false;
+    bool closesSettings = false;
+};
+
+std::vector<WaitStop> waitStops()
+{
+    std::vector<WaitStop> ways;
+    for (const ProgressStop& way : kProgressStops)
+        ways.push_back({way.how, [stop = way.stop](auto& progress, QWidget&) { stop(progress); }});
+    ways.push_back(
+        {"settings window closed", [](auto&, QWidget& settings) { settings.close(); }, false, true});
+    ways.push_back(
+        {kQuitFromProgress.how, [](auto& progress, QWidget&) { kQuitFromProgress.stop(progress); }, true});
+    return ways;
+}
+
+// Escape, Cancel and the close box leave the settings window answering; closing the settings window stops the
+// wait as they do, has the same said, and only then closes the window; Ctrl+Q in the progress window stops
 // the wait as they do, has the same said, and only then quits the program.
 TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhatWasDone)
 {
-    std::vector<ProgressStop> ways(std::begin(kProgressStops), std::end(kProgressStops));
-    ways.push_back(kQuitFromProgress);
-    for (const ProgressStop& way : ways) {
-        const bool quit = &way == &ways.back();
+    for (const WaitStop& way : waitStops()) {
         for (const StoppedWait& wait : kStoppedWaits) {
             SCOPED_TRACE(std::string(wait.product) + " " + way.how);
             alerts.clear();
             launchAs(QString::fromLatin1(wait.product));
-            const QString name = QLatin1String(wait.product) + u' ' + QLatin1String(way.how);
+            const QString name = QLatin1String(wait.product) + u' ' + QString::fromStdString(way.how);
             const QString scanned = pathInHome(QStringLiteral("scanned/") + name);
             for (int n = 0; n < wait.count; ++n)
                 writePhoto(QStringLiteral("%1/f%2.%3").arg(scanned).arg(n).arg(QLatin1String(wait.extension)), n);
@@ -498,11 +517,11 @@ TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhat
                 [&](int done, int, const QString& text) {
                     return done == wait.reportedStep && text == QLatin1String(wait.reportedText);
                 },
-                [&way] { way.stop(*DataCentre::sharedProgressWindow()); });
+                [&way, settings] { way.stop(*DataCentre::sharedProgressWindow(), *settings); });
             // The user clicks in the settings window, which has the keyboard by then.
             ASSERT_TRUE(QTest::qWaitForWindowActive(settings));
             alerts.answer(QStringLiteral("Next"));
-            if (quit) {
+            if (way.quits) {
                 panels.choose({scanned});
                 QTest::mouseClick(
                     settings->findChild<QPushButton*>(QStringLiteral("selectInputPhotoFolderButton")),
@@ -514,7 +533,10 @@ TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhat
             } else {
                 scan(*settings, scanned, QString::fromLatin1(wait.message));
                 ASSERT_TRUE(settingsWindow);
-                EXPECT_TRUE(settings->isVisible() && settings->isEnabled());
+                if (way.closesSettings)
+                    EXPECT_TRUE(QTest::qWaitFor([settings] { return !settings->isVisible(); }, 5000));
+                else
+                    EXPECT_TRUE(settings->isVisible() && settings->isEnabled());
                 EXPECT_TRUE(DataCentre::sharedProgressWindow() == nullptr ||
                             !DataCentre::sharedProgressWindow()->isVisible());
             }

@@ -25,11 +25,12 @@
 #include <poppler-qt6.h>
 
 #include <QApplication>
-#include <QPointer>
 #include <QCheckBox>
 #include <QImage>
 #include <QLocale>
+#include <QPointer>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -792,6 +794,142 @@ TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
     EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), 6u);
     ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
     EXPECT_EQ(summaryLinks(), QStringList{QStringLiteral("20210601.html")});
+}
+
+// The photo timeline scans its folder from the document window: closing that window while the scan goes on
+// stops the scan as Cancel does, says so, and then closes the window; no summary follows.
+TEST_F(PhotoPagesTest, ClosingTheWindowDuringTheScanStopsItAndThenClosesTheWindow)
+{
+    for (int n = 0; n < 30; ++n)
+        photo(QStringLiteral("p%1.png").arg(n, 2, 10, QChar(u'0')), QSize(32, 24),
+              QDateTime(QDate(2021, 7, 1), QTime(8, n)));
+    const QPointer<SKTWindowController> closing = window;
+    {
+        const ActionDuringJob close(
+            [](int done, int, const QString& text) {
+                return done == 10 && text.startsWith(QLatin1String("Found"));
+            },
+            [this] { window->close(); });
+        panels.choose({pathInHome(QStringLiteral("photos"))});
+        alerts.answer(QStringLiteral("Next"));
+        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return alerts.messages().contains(QStringLiteral("Scan Stopped")); }, 30000));
+        EXPECT_TRUE(close.acted());
+    }
+    EXPECT_TRUE(waitUntil([&] { return closing.isNull() || !closing->isVisible(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Scan Stopped")});
+    const auto* shown = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+    EXPECT_TRUE(shown == nullptr || !shown->isVisible());
+}
+
+// A photo add killed midway leaves the day pages it saved, and no summary; the next opening of the
+// collection writes the summary for the day pages there. The add runs in a child process, this test program
+// itself running the disabled test below: it stops itself (SIGSTOP) at a photo of the third day, and the
+// test kills it there (SIGKILL).
+const QString kKilledAddSite = QStringLiteral("VELK_KILLED_ADD_SITE");
+const QString kKilledAddPhotos = QStringLiteral("VELK_KILLED_ADD_PHOTOS");
+constexpr int kKilledAddAt = 25;
+
+TEST_F(PhotoPagesTest, AnAddKilledMidwayHasItsSummaryWrittenAtTheNextOpening)
+{
+    const QDateTime first(QDate(2021, 5, 1), QTime(8, 0));
+    for (int n = 0; n < 3 * kDayPhotos; ++n)
+        photo(QStringLiteral("p%1.jpg").arg(n, 2, 10, QChar(u'0')), QSize(320, 240),
+              first.addDays(n / kDayPhotos).addSecs(60 * n));
+    // The collection is closed here while the other process adds to it.
+    delegate.reset();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(kKilledAddSite, site);
+    environment.insert(kKilledAddPhotos, pathInHome(QStringLiteral("photos")));
+    // The child runs the one test, whatever share of the tests this process was given.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PhotoPagesTest.DISABLED_AddForTheKill"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    QByteArray printed;
+    while (!printed.contains("stopped\n") && child.waitForReadyRead(60000))
+        printed += child.readAllStandardOutput();
+    child.kill();
+    child.waitForFinished(60000);
+    // The product runs again before anything is checked, as the fixture's end expects.
+    launchAs(QStringLiteral("My Photos Drimble"));
+    ASSERT_TRUE(printed.contains("stopped\n"))
+        << printed.toStdString() << child.readAllStandardError().toStdString();
+    ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
+
+    // The days the add had come to, whole or begun; no summary yet.
+    QStringList days;
+    for (const QString& name : QDir(site).entryList({QStringLiteral("202105*")}, QDir::Files, QDir::Name))
+        days << QFileInfo(name).completeBaseName() + QStringLiteral(".html");
+    ASSERT_GE(days.size(), 2) << days.join(u' ').toStdString();
+    ASSERT_FALSE(QFileInfo::exists(page(QStringLiteral("index"))));
+
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("openWebsite"));
+    window = delegate->mainDocumentWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(alerts.messages().isEmpty()) << alerts.messages().join(u'|').toStdString();
+    const QList<VelkNSButton*> tiles = window->siteIconArray();
+    EXPECT_TRUE(std::any_of(tiles.cbegin(), tiles.cend(), [this](const VelkNSButton* tile) {
+        return tile->pageName() == QFileInfo(page(QStringLiteral("index"))).fileName();
+    }));
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
+    EXPECT_EQ(summaryLinks(), days);
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTText")).size(), 1u);
+
+    // Written once: a later opening leaves the summary as it is.
+    const QDateTime written = QFileInfo(page(QStringLiteral("index"))).lastModified();
+    delegate.reset();
+    launchAs(QStringLiteral("My Photos Drimble"));
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("openWebsite"));
+    EXPECT_EQ(QFileInfo(page(QStringLiteral("index"))).lastModified(), written);
+}
+
+// The add of the test above, in a process of its own, stopped at its photo kKilledAddAt.
+TEST_F(PhotoPagesTest, DISABLED_AddForTheKill)
+{
+    if (qEnvironmentVariable(qPrintable(kKilledAddSite)).isEmpty())
+        GTEST_SKIP();
+    // The collection of the test above, in a window of its own beside this test's.
+    const QString collection = qEnvironmentVariable(qPrintable(kKilledAddSite));
+    panels.choose({collection});
+    delegate->sendActionNamed(QStringLiteral("openWebsite"));
+    window = nullptr;
+    for (SKTDocument* document : delegate->documentController().documents()) {
+        SKTWindowController* shown = delegate->documentController().windowForDocument(document);
+        if (shown && shown->pageList().openWebsiteFolderPath() == collection)
+            window = shown;
+    }
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    JobProgress::setObserver([](JobProgress&, int done, int total, const QString& text) {
+        if (done != kKilledAddAt || total != 3 * kDayPhotos || !text.endsWith(QLatin1String(".jpg")))
+            return;
+        const char line[] = "stopped\n";
+        if (write(STDOUT_FILENO, line, sizeof line - 1) < 0)
+            std::abort();
+        raise(SIGSTOP);
+    });
+    panels.choose({qEnvironmentVariable(qPrintable(kKilledAddPhotos))});
+    alerts.answer(QStringLiteral("Next"));
+    delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* shown = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+            return shown && shown->isVisible();
+        },
+        30000));
+    QTest::mouseClick(settings().addButton(), Qt::LeftButton);
+    QTest::qWait(60000);
+    ADD_FAILURE() << "the add was not stopped";
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "WebsiteTestSupport.h"
+#include "support/CloseUnderWork.h"
 #include "support/FileBytes.h"
 #include "support/ProcessFigures.h"
+#include "support/ProgressStops.h"
 #include "support/WaitUntil.h"
 
 #include "document/format/SiteSettings.h"
@@ -8,6 +10,8 @@
 #include "model/SKTImage.h"
 #include "platform/FreedMemory.h"
 #include "profile/configurations/Configurations.h"
+#include "profile/services/JobProgress.h"
+#include "profile/services/ProgressWindow.h"
 #include "window/pages/PageNames.h"
 #include "window/sheets/FavIconView.h"
 #include "window/sheets/WebsiteSettingsPicture.h"
@@ -25,6 +29,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -65,6 +70,13 @@ protected:
         if (cell->objectName() == name)
             return qobject_cast<Control*>(cell);
         return cell->findChild<Control*>(name);
+    }
+
+    // Presses Save and waits until the save has made its copies, one at a time, and ended.
+    static void save(SKTWindowController& window, WebsiteSettingsWindowController& sheet)
+    {
+        sheet.saveButton()->click();
+        EXPECT_TRUE(waitUntil([&window] { return !window.isSavingWebsitePreferences(); }, 60000));
     }
 
     static QCheckBox* select(WebsiteSettingsWindowController& sheet, int row)
@@ -527,7 +539,7 @@ TEST_F(WebsiteSettingsByNameTest, ADuplicatedRowBecomesACopyUnderItsCopyName)
     ASSERT_EQ(sheet.tableView()->rowCount(), 2);
     EXPECT_EQ(fileNameField(sheet, 1)->text(), QStringLiteral("aCopy"));
     control<QLineEdit>(sheet, 1, "Page", "pageTitleTextField")->setText(QStringLiteral("Second A"));
-    sheet.saveButton()->click();
+    save(window, sheet);
 
     EXPECT_TRUE(alerts.records().isEmpty());
     EXPECT_EQ(tileNames(window), QStringList({"a.velkpage", "aCopy.velkpage"}));
@@ -546,7 +558,7 @@ TEST_F(WebsiteSettingsByNameTest, ADuplicatedRowBecomesACopyUnderItsCopyName)
     select(again, 0)->setChecked(true);
     again.duplicateButton()->click();
     EXPECT_EQ(fileNameField(again, 1)->text(), QStringLiteral("aCopy2"));
-    again.saveButton()->click();
+    save(window, again);
     EXPECT_TRUE(alerts.records().isEmpty());
     QStringList names = tileNames(window);
     names.sort();
@@ -570,18 +582,14 @@ TEST_F(WebsiteSettingsTest, ThePageListsButtonAndTheMenuItemOpenTheSheet)
     EXPECT_TRUE(window.websiteSettingsWindowController()->isVisible());
 }
 
-// Every product whose page list offers the website settings duplicates any page it lists, however it is
-// named, as often as asked, each copy under a free name of its own that the product's name rules accept;
-// and a name made from a title passes the same rules.
-class DuplicateEveryProductTest : public WebsiteSettingsTest,
-                                  public ::testing::WithParamInterface<std::string> {
+// The website settings of one of the products.
+class ProductWebsiteSettingsTest : public WebsiteSettingsTest {
 protected:
-    void SetUp() override
+    void becomeProduct(const std::string& product)
     {
-        WebsiteSettingsTest::SetUp();
         const ProductProfile test = DataCentre::profile();
         m_displayName = Bundle::main().infoValue(kDisplayNameKey);
-        Bundle::main().setInfoValue(kDisplayNameKey, QString::fromStdString(GetParam()));
+        Bundle::main().setInfoValue(kDisplayNameKey, QString::fromStdString(product));
         DataCentre::runAppSpecificSetups();
         ProductProfile& profile = DataCentre::mutableProfile();
         profile.workingFolderPath = test.workingFolderPath;
@@ -601,10 +609,31 @@ protected:
         return makePageDocument(site, name, title, {}, DataCentre::profile().documentExtension);
     }
 
+    // Whether the product's page list offers the website settings.
+    static bool offersSettings(const SKTWindowController& window)
+    {
+        auto* listButton =
+            window.topSidebarView()->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
+        return listButton && listButton->isVisible();
+    }
+
     static inline const QString kDisplayNameKey = QStringLiteral("CFBundleDisplayName");
 
 private:
     QString m_displayName;
+};
+
+// Every product whose page list offers the website settings duplicates any page it lists, however it is
+// named, as often as asked, each copy under a free name of its own that the product's name rules accept;
+// and a name made from a title passes the same rules.
+class DuplicateEveryProductTest : public ProductWebsiteSettingsTest,
+                                  public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override
+    {
+        ProductWebsiteSettingsTest::SetUp();
+        becomeProduct(GetParam());
+    }
 };
 
 TEST_P(DuplicateEveryProductTest, DuplicatesEveryPageUnderFreeNamesItsRulesAccept)
@@ -616,9 +645,7 @@ TEST_P(DuplicateEveryProductTest, DuplicatesEveryPageUnderFreeNamesItsRulesAccep
     pageOfProduct(QStringLiteral("Budget \u00FC chart"), QStringLiteral("Budget"));
     pageOfProduct(QStringLiteral("recipe"), QStringLiteral("Recipe"));
     SKTWindowController& window = openWebsite();
-    auto* listButton =
-        window.topSidebarView()->findChild<QToolButton*>(QStringLiteral("pageListingMenuButton"));
-    if (!listButton || !listButton->isVisible())
+    if (!offersSettings(window))
         GTEST_SKIP() << "the product's page list offers no website settings";
     const QStringList before = tileNames(window);
     ASSERT_EQ(before.size(), 2);
@@ -630,12 +657,12 @@ TEST_P(DuplicateEveryProductTest, DuplicatesEveryPageUnderFreeNamesItsRulesAccep
     for (int time = 0; time < 3; ++time)
         sheet.duplicateButton()->click();
     ASSERT_EQ(sheet.tableView()->rowCount(), 8);
-    sheet.saveButton()->click();
+    save(window, sheet);
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u',').toStdString();
     WebsiteSettingsWindowController& again = openSheet(window);
     select(again, 0)->setChecked(true);
     again.duplicateButton()->click();
-    again.saveButton()->click();
+    save(window, again);
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u',').toStdString();
 
     const QString budget = DataCentre::generateNewFileName(QStringLiteral("Budget \u00FC chart"));
@@ -676,11 +703,152 @@ std::vector<std::string> everyProduct()
     return products;
 }
 
+std::string testName(const std::string& text)
+{
+    return QString::fromStdString(text)
+        .remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")))
+        .toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryProduct, DuplicateEveryProductTest, ::testing::ValuesIn(everyProduct()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
-                             return QString::fromStdString(info.param)
-                                 .remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")))
-                                 .toStdString();
+                             return testName(info.param);
+                         });
+
+// The ways to stop the save's copies: the three of the progress window, then the window's close box and the
+// quit.
+struct IndexSaveStop {
+    std::string how;
+    std::function<void(ProgressIndicatorWindowController&)> fromProgress;
+    bool closes = false;
+    bool quitting = false;
+};
+
+std::vector<IndexSaveStop> indexSaveStops()
+{
+    std::vector<IndexSaveStop> stops;
+    for (const ProgressStop& way : kProgressStops)
+        stops.push_back({way.how, way.stop});
+    for (const bool quitting : CloseUnderWork::kQuitting)
+        stops.push_back({std::string("window ") + CloseUnderWork::name(quitting), {}, true, quitting});
+    return stops;
+}
+
+using IndexSaveCase = std::tuple<std::string, IndexSaveStop>;
+
+void PrintTo(const IndexSaveCase& c, std::ostream* out)
+{
+    *out << std::get<0>(c) << ", " << std::get<1>(c).how;
+}
+
+class IndexSaveStopTest : public ProductWebsiteSettingsTest,
+                          public ::testing::WithParamInterface<IndexSaveCase> {
+protected:
+    void SetUp() override
+    {
+        ProductWebsiteSettingsTest::SetUp();
+        becomeProduct(std::get<0>(GetParam()));
+    }
+};
+
+constexpr int kCopiesSaved = 6;
+constexpr int kCopiesStoppedAt = 2;
+
+// The save of the index's copies counts them in the progress window from the start and answers between two
+// copies; every way of stopping it keeps the copies made, each a whole page listed in the page list, saves
+// nothing more, and says how many were saved; a close or a quit is asked again after.
+TEST_P(IndexSaveStopTest, TheCopiesAreCountedFromTheStartAndAStopKeepsThoseMadeWhole)
+{
+    const IndexSaveStop& stop = std::get<1>(GetParam());
+    if (DataCentre::profile().neverEdited)
+        GTEST_SKIP() << "the product never changes its pages";
+    const QString extension = DataCentre::profile().documentExtension;
+    pageOfProduct(QStringLiteral("alpha"), QStringLiteral("Alpha"));
+    pageOfProduct(QStringLiteral("beta"), QStringLiteral("Beta"));
+    SKTWindowController& window = openWebsite();
+    if (!offersSettings(window))
+        GTEST_SKIP() << "the product's page list offers no website settings";
+    WebsiteSettingsWindowController& sheet = openSheet(window);
+    for (int row = 0; row < 2; ++row)
+        select(sheet, row)->setChecked(true);
+    for (int time = 0; time < kCopiesSaved / 2; ++time)
+        sheet.duplicateButton()->click();
+    ASSERT_EQ(sheet.rows().size(), 2 + kCopiesSaved);
+    // A page is deleted by its row too, which the save does after its copies.
+    const QString deleted = QStringLiteral("beta.") + extension;
+    for (int row = 0; row < int(sheet.rows().size()); ++row) {
+        const WebsiteSettingsRow& shown = *sheet.rows().at(row);
+        select(sheet, row)->setChecked(!shown.duplicate && shown.pageName == deleted);
+    }
+    sheet.deleteButton()->click();
+    ASSERT_EQ(sheet.rows().size(), 1 + kCopiesSaved);
+    CloseUnderWork ways;
+
+    QString countAtStart;
+    QString countWhenStopped;
+    bool answered = false;
+    bool answeredBetweenCopies = false;
+    const QPointer<QWidget> watched(&window);
+    JobProgress::setObserver([&](JobProgress&, int done, int, const QString&) {
+        ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+        if (!progress || !progress->isVisible())
+            return;
+        if (done == 0)
+            countAtStart = progress->progressStatusTextfield()->text();
+        if (done == 1)
+            QTimer::singleShot(0, &window, [&answered] { answered = true; });
+        if (done != kCopiesStoppedAt)
+            return;
+        answeredBetweenCopies = answered;
+        countWhenStopped = progress->progressStatusTextfield()->text();
+        if (stop.fromProgress)
+            stop.fromProgress(*progress);
+        else
+            CloseUnderWork::close(window, stop.quitting);
+    });
+    sheet.saveButton()->click();
+    EXPECT_TRUE(waitUntil([&window] { return !window.isSavingWebsitePreferences(); }, 60000));
+    JobProgress::setObserver({});
+
+    EXPECT_EQ(countAtStart, QStringLiteral("Please wait: 0/%1 completed").arg(kCopiesSaved));
+    EXPECT_TRUE(answeredBetweenCopies);
+    EXPECT_EQ(countWhenStopped,
+              QStringLiteral("Please wait: %1/%2 completed").arg(kCopiesStoppedAt).arg(kCopiesSaved));
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Saving Stopped")});
+    EXPECT_EQ(alerts.records().first().informative,
+              QStringLiteral("%1 of %2 copies were saved before you stopped, each a whole page. The other "
+                             "changes of the index were not saved.")
+                  .arg(kCopiesStoppedAt)
+                  .arg(kCopiesSaved));
+    QStringList copies = QDir(site).entryList({QStringLiteral("*Copy*.") + extension}, QDir::Files);
+    EXPECT_EQ(copies.size(), kCopiesStoppedAt) << copies.join(u' ').toStdString();
+    const QStringList listed = tileNames(window);
+    for (const QString& copy : std::as_const(copies)) {
+        EXPECT_TRUE(pageFileOf(document(copy)).contains(QStringLiteral("PAGETITLESTART==")))
+            << copy.toStdString();
+        EXPECT_TRUE(listed.contains(copy)) << copy.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(document(deleted)));
+    EXPECT_TRUE(listed.contains(deleted));
+    if (stop.closes)
+        ways.expectAskedAgain(watched, stop.quitting);
+    else
+        EXPECT_TRUE(window.isVisible());
+}
+
+std::vector<IndexSaveCase> indexSaveCases()
+{
+    std::vector<IndexSaveCase> cases;
+    for (const std::string& product : everyProduct()) {
+        for (const IndexSaveStop& stop : indexSaveStops())
+            cases.emplace_back(product, stop);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProductAndStop, IndexSaveStopTest, ::testing::ValuesIn(indexSaveCases()),
+                         [](const ::testing::TestParamInfo<IndexSaveCase>& info) {
+                             return testName(std::get<0>(info.param) + "_" + std::get<1>(info.param).how);
                          });
 
 } // namespace
@@ -716,7 +884,7 @@ TEST_F(WebsiteSettingsTest, ManyPagesDuplicatedAtOnceAreWholePagesAndHoldNoPictu
     control<QLineEdit>(sheet, lastCopy, "Page", "pageTitleTextField")->setText(QStringLiteral("Last copy"));
     const qint64 before = ProcessFigures::residentBytes();
     ProcessFigures::resetPeakResident();
-    sheet.saveButton()->click();
+    save(window, sheet);
     if (ProcessFigures::kMemoryBoundsHold)
         EXPECT_LT(ProcessFigures::peakResidentBytes() - before, kDuplicatesPeakBytes);
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();

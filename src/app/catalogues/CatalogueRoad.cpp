@@ -121,8 +121,9 @@ CatalogueRoad::~CatalogueRoad()
     }
 }
 
-void CatalogueRoad::startJob(std::function<void()> work)
+void CatalogueRoad::startJob(const std::shared_ptr<JobProgress>& progress, std::function<void()> work)
 {
+    m_refusedClose.watch(m_jobWindow, [progress] { progress->requestStop(); });
     QThread* job = QThread::create(std::move(work));
     m_jobs.append(job);
     connect(job, &QThread::finished, this, [this, job] {
@@ -134,16 +135,16 @@ void CatalogueRoad::startJob(std::function<void()> work)
 
 void CatalogueRoad::launchSimplifiedWindowController(const QString& folderPath)
 {
-    const auto choose = [this] { selectInputPhotoFolder(); };
     CatalogueSettingsWindow* window = nullptr;
     if (DataCentre::profile().productDisplayName == kFolderSizeProduct) {
-        m_fileSettings = std::make_unique<FileCatalogSettingsWindowController>(choose);
+        m_fileSettings = std::make_unique<FileCatalogSettingsWindowController>(nullptr);
         window = m_fileSettings.get();
     } else {
-        m_photoSettings = std::make_unique<PhotoCatalogSettingsWindowController>(choose);
+        m_photoSettings = std::make_unique<PhotoCatalogSettingsWindowController>(nullptr);
         m_currentPhotoSettings = m_photoSettings.get();
         window = m_photoSettings.get();
     }
+    window->setFolderChoice([this, window] { selectInputFolderFrom(window); });
     window->setOpenWebsiteFolderPath(folderPath);
     window->show();
     window->raise();
@@ -161,7 +162,7 @@ void CatalogueRoad::showPhotoCatalogSettings(SKTWindowController* window)
         const QPointer<PhotoCatalogSettingsWindowController> own = settings;
         settings->setFolderChoice([this, own] {
             m_currentPhotoSettings = own;
-            selectInputPhotoFolder();
+            selectInputFolderFrom(own);
         });
     }
     settings->setOpenWebsiteFolderPath(window->pageList().openWebsiteFolderPath());
@@ -171,6 +172,12 @@ void CatalogueRoad::showPhotoCatalogSettings(SKTWindowController* window)
 
 void CatalogueRoad::selectInputPhotoFolder()
 {
+    selectInputFolderFrom(m_delegate.keyWindow());
+}
+
+void CatalogueRoad::selectInputFolderFrom(QWidget* window)
+{
+    m_jobWindow = window;
     m_photoPagesWindow = PageMakingWindow(m_delegate.keyWindow());
     FilePanelRequest request;
     request.kind = FilePanelRequest::Open;
@@ -182,7 +189,7 @@ void CatalogueRoad::selectInputPhotoFolder()
         return;
     m_catalogueInputFolder = QUrl::fromLocalFile(chosen.first());
     const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
-    startJob([this, progress] { retrievePhotoFiles(*progress); });
+    startJob(progress, [this, progress] { retrievePhotoFiles(*progress); });
 }
 
 void CatalogueRoad::retrievePhotoFiles(JobProgress& progress)
@@ -198,9 +205,10 @@ void CatalogueRoad::retrievePhotoFiles(JobProgress& progress)
         list = DataCentre::sortArray(list, QStringLiteral("fileModDate"), true);
     else if (profile.fileCatalogMode)
         list = DataCentre::sortArray(list, QStringLiteral("fileSizeBytes"), false);
-    // A quit that came as the scan ended has it stop there, as a quit before would have.
-    progress.tellEnd(this, [this, leftOut, looked = progress.done()](bool quitting) {
-        if (quitting)
+    // A quit, or the close of the window, that came as the scan ended has it stop there, as one before would
+    // have.
+    progress.tellEnd(this, m_refusedClose, [this, leftOut, looked = progress.done()](bool stoppedLate) {
+        if (stoppedLate)
             Alert(kScanStopped, kScanStoppedText.arg(looked)).runModal();
         else
             doneCountingPhotos(leftOut);
@@ -238,20 +246,21 @@ void CatalogueRoad::generateGallery()
             return;
         const GridJob job{settings->choices(), settings->openWebsiteFolderPath(), profile.pageNoun};
         const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
-        startJob([this, job, progress] { generateGridCode(job, *progress); });
+        startJob(progress, [this, job, progress] { generateGridCode(job, *progress); });
     } else if (profile.fileCatalogMode) {
         if (!m_fileSettings)
             return;
         const int segment = m_fileSettings->skipFolderSizeSegmentedControl()->selectedSegment();
         const QString folder = m_fileSettings->openWebsiteFolderPath();
         const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
-        startJob([this, segment, folder, progress] { generateFileGalleryCode(segment, folder, *progress); });
+        startJob(progress,
+                 [this, segment, folder, progress] { generateFileGalleryCode(segment, folder, *progress); });
     }
 }
 
 void CatalogueRoad::jobStopped(JobProgress& progress, const QString& message, const QString& text)
 {
-    progress.tellEnd(this, [message, text](bool) { Alert(message, text).runModal(); });
+    progress.tellEnd(this, m_refusedClose, [message, text](bool) { Alert(message, text).runModal(); });
 }
 
 void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outputFolder, JobProgress& progress)
@@ -321,8 +330,9 @@ void CatalogueRoad::finishCatalogue(JobProgress& progress, const QString& firstP
     const QString replaced = earlier.isEmpty() ? QString()
                                                : kReplaced.arg(QString::number(earlier.pageCount()),
                                                                QString::number(earlier.copyCount()));
-    progress.tellEnd(
-        this, [this, firstPage, failures, replaced](bool) { launchGallery(firstPage, failures, replaced); });
+    progress.tellEnd(this, m_refusedClose, [this, firstPage, failures, replaced](bool) {
+        launchGallery(firstPage, failures, replaced);
+    });
 }
 
 void CatalogueRoad::launchGallery(const QString& firstPagePath, const Failures& failures,

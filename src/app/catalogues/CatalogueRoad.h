@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RefusedClose.h"
 #include "window/pages/PageMakingWindow.h"
 
 #include <QObject>
@@ -74,6 +75,8 @@ public:
 
 private:
     struct GridJob;
+    // The folder to scan, chosen from the window given: closing that window stops the road's jobs.
+    void selectInputFolderFrom(QWidget* window);
     void retrievePhotoFiles(JobProgress& progress);
     // The summary of the scan, saying what it left out.
     void doneCountingPhotos(const DataCentre::LeftOutFiles& leftOut);
@@ -81,8 +84,9 @@ private:
     void generateGridCode(const GridJob& job, JobProgress& progress);
     // Job thread: the job was stopped by the user, or by a quit; the alert says what it did.
     void jobStopped(JobProgress& progress, const QString& message, const QString& text);
-    // Runs the work on a thread of its own, which goes when the work is done.
-    void startJob(std::function<void()> work);
+    // Runs the work on a thread of its own, which goes when the work is done. Closing the window the road
+    // came from stops it as Cancel does, and is asked again once the job has told its end.
+    void startJob(const std::shared_ptr<JobProgress>& progress, std::function<void()> work);
     // Takes away what the catalogue folder's earlier catalogue left beside the pages just written and opens
     // the closing alert, saying what was replaced.
     void finishCatalogue(JobProgress& progress, const QString& firstPage, const EarlierCatalogue& earlier,
@@ -97,5 +101,8 @@ private:
     std::unique_ptr<AddPhotoSettingsWindowController> m_addPhotoSettings;
     std::unique_ptr<PhotoPages> m_photoPages;
     PageMakingWindow m_photoPagesWindow;
+    // The window the folder to scan was chosen from, which the road's jobs came from.
+    QPointer<QWidget> m_jobWindow;
+    RefusedClose m_refusedClose;
     QList<QThread*> m_jobs;
 };

@@ -13,6 +13,7 @@
 #include "document/files/PagePictures.h"
 #include "model/SKTTable.h"
 #include "platform/Alert.h"
+#include "platform/HiddenDraft.h"
 #include "platform/Questions.h"
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
@@ -61,6 +62,10 @@ const QString kStopped = QStringLiteral("Adding Photos Stopped");
 const QString kStoppedText = QStringLiteral(
     "%1 of %2 photo(s) were added to the collection and saved before you stopped. Adding the same "
     "folder again leaves out the photos already in it.");
+const QString kSummaryNotWritten = QStringLiteral("Summary Not Written");
+const QString kSummaryNotWrittenText = QStringLiteral(
+    "Photos were being added to this collection when the program ended. Its summary page could "
+    "not be written for them:\n %1");
 const QString kIndexName = QStringLiteral("index");
 const QString kIndexTitle = QStringLiteral("Summary");
 const QString kFontFamily = QStringLiteral("Cabin");
@@ -100,6 +105,13 @@ TextBoxArguments dayHeading(const QDateTime& date)
 QString pageFileName(const QString& baseName)
 {
     return baseName + u'.' + DataCentre::profile().documentExtension;
+}
+
+// Held in the website folder by a run from its start until its summary is written: a run killed meanwhile
+// leaves it behind, unheld. No page of the website is named so.
+QString summaryDueMark(const QString& websiteFolder)
+{
+    return QDir(websiteFolder).filePath(pageFileName(kIndexName) + QStringLiteral(".due"));
 }
 
 // A new page of the website, empty and open: the product's blank page gives it a page folder of its own for
@@ -241,6 +253,7 @@ struct PhotoPages::Run {
     int added = 0;
     // The window closes: the run ends without asking anything.
     bool closing = false;
+    std::unique_ptr<HiddenDraft> summaryDue;
 };
 
 PhotoPages::PhotoPages() = default;
@@ -292,6 +305,8 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
     m_run->choices = choices;
     m_run->records = DataCentre::catalogFileList();
     m_run->maximumWidth = PhotoPicture::maximumWidth(DataCentre::profile().maxImportedImageWidth);
+    m_run->summaryDue =
+        std::make_unique<HiddenDraft>(summaryDueMark(window->pageList().openWebsiteFolderPath()));
     const QDir workingFolder(window->pageList().openWebsiteFolderTempPath());
     // The photos the day pages keep already are looked for in their unpacked folders.
     for (const VelkNSButton* tile : window->pageList().siteIconArray()) {
@@ -590,6 +605,7 @@ void PhotoPages::restoreDrawGraphicFlag()
     window->document()->opening().refreshDocument();
     window->pageList().refreshWebsite();
     generateIndexSheet();
+    m_run->summaryDue.reset();
     window->graphicView()->update();
     const QString details =
         (m_run->alreadyIn > 0 ? kLeftOutAlreadyIn.arg(m_run->alreadyIn) : QString()) +
@@ -603,6 +619,28 @@ void PhotoPages::restoreDrawGraphicFlag()
     }
     if (Alert(Question::PreviewPhotoCollection, kFinishedText + details).runModal(window) == Alert::FirstButton)
         window->document()->showWebPreview();
+}
+
+void PhotoPages::writeSummaryLeftDue(SKTWindowController& window)
+{
+    const QString folder = window.pageList().openWebsiteFolderPath();
+    if (m_run || folder.isEmpty() || !window.document())
+        return;
+    if (!HiddenDraft::removeAbandonedOf(summaryDueMark(folder)))
+        return;
+    // Held again while the summary is written, so that a copy killed meanwhile leaves it due still.
+    const HiddenDraft due(summaryDueMark(folder));
+    const QString shown = window.document()->fileLocation();
+    m_run = std::make_unique<Run>();
+    m_run->window = &window;
+    generateIndexSheet();
+    const Tally failed = m_run->notSaved.count > 0 ? m_run->notSaved : m_run->leftAlone;
+    m_run.reset();
+    if (!shown.isEmpty() && QFileInfo::exists(shown))
+        window.pageList().openWebsitePage(shown);
+    window.pageList().refreshWebsite();
+    if (failed.count > 0)
+        Alert(kSummaryNotWritten, kSummaryNotWrittenText.arg(failed.first)).runModal(&window);
 }
 
 void PhotoPages::generateIndexSheet()

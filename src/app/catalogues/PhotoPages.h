@@ -21,7 +21,8 @@ struct PhotoPicture;
 // holds already are left out unless the user asks to add them again. The progress window's Cancel stops the
 // run after the photo being placed; closing the window (or quitting) stops it in the same way before the
 // window asks anything, and in every case what was placed is saved, the summary lists its days and an alert
-// tells how many photos were added.
+// tells how many photos were added. A run killed before it wrote the summary leaves a mark in the website
+// folder, and the next opening of the website writes the summary for the day pages there.
 class PhotoPages : public QObject {
     Q_OBJECT
 
@@ -38,6 +39,9 @@ public:
     bool isRunning() const { return m_run != nullptr; }
     // Starts the run over the window with the records of the last scan; nothing while a run goes on.
     void generatePhotoPages(SKTWindowController* window, const Choices& choices);
+    // The website just opened in the window: the summary a killed run left unwritten is written now, and the
+    // page shown before is shown again.
+    void writeSummaryLeftDue(SKTWindowController& window);
 
     // Places one photo and its caption at y on the current page; answers the photo's bottom edge.
     static int addPhotoToPage(SKTWindowController& window, const PhotoPicture& photo, int y,

@@ -1,6 +1,8 @@
 #include "app/websites/WebsiteLauncher.h"
 
+#include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/EarlierCatalogue.h"
+#include "app/catalogues/PhotoPages.h"
 #include "app/documents/DocumentController.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "app/templates/ArrowChoice.h"
@@ -510,6 +512,7 @@ SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, 
         // The window keeps the website's pages in a working folder of its own and reads the page from there.
         window->pageList().setOpenWebsiteFolderPath(websitePath);
         window->pageList().refreshWebsite();
+        m_delegate.catalogueRoad().photoPages().writeSummaryLeftDue(*window);
     }
     // The card's sides take the sheet of the card just opened; the cards of the other windows, and their
     // pages in hand, stay as they are.

@@ -1,6 +1,7 @@
 #include "profile/services/JobProgress.h"
 
 #include "platform/QuitKey.h"
+#include "platform/RefusedClose.h"
 #include "profile/services/ProgressWindow.h"
 
 #include <QApplication>
@@ -109,6 +110,20 @@ void JobProgress::tellEnd(QObject* context, std::function<void(bool quitting)> t
                 QuitKey::quit();
         },
         Qt::QueuedConnection);
+}
+
+void JobProgress::tellEnd(QObject* context, RefusedClose& closes, std::function<void(bool stoppedLate)> tell)
+{
+    tellEnd(context, [&closes, tell = std::move(tell)](bool quitting) {
+        closes.stopWatching();
+        const bool closed = closes.refused();
+        // The quit is asked again as the job's end goes, closing every window.
+        if (quitting)
+            closes.forget();
+        if (tell)
+            tell(quitting || closed);
+        closes.askAgain();
+    });
 }
 
 void JobProgress::setObserver(Observer installed)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QObject;
+class RefusedClose;
 
 // How far a long job on a worker thread has come, told to the progress window, and the user's wish that it
 // stop, which the job looks at between its items. One per job, shared by the job and the window's Cancel.
@@ -48,6 +49,10 @@ public:
     // job made and kept (its closing alert), and then a quit held back while the job ran is asked again.
     // `tell` is given whether such a quit waits; it is not called once `context` has gone.
     void tellEnd(QObject* context, std::function<void(bool quitting)> tell);
+    // The same for a job that `closes` stopped as the window it came from was closed: those closes are asked
+    // again once `tell` has told, the quit only once. `tell` is given whether the user stopped the job by
+    // quitting or closing after the job had last looked. `closes` lives as long as `context`.
+    void tellEnd(QObject* context, RefusedClose& closes, std::function<void(bool stoppedLate)> tell);
 
     // Tests: called on the job's thread at every report, before the wish to stop is looked at, so that a
     // test acts at a point of the job it chooses. `total` is -1 while the job only counts.

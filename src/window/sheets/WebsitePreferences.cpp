@@ -8,6 +8,7 @@
 #include "platform/FillingKeys.h"
 #include "platform/RefusedField.h"
 #include "profile/DataCentre.h"
+#include "profile/services/StepRun.h"
 #include "window/pagelist/PageFiles.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/NewPages.h"
@@ -38,6 +39,10 @@ const QString kFaviconNotRead = QStringLiteral("Unreadable Image");
 const QString kFaviconNotReadText = QStringLiteral("No picture could be read from \"%1\".");
 const QString kPageNotWritten = QStringLiteral("Page Not Updated");
 const QString kPageNotWrittenText = QStringLiteral("The changes of \"%1\" could not be written.");
+const QString kSaveStopped = QStringLiteral("Saving Stopped");
+const QString kSaveStoppedText =
+    QStringLiteral("%1 of %2 copies were saved before you stopped, each a whole page. The other changes of "
+                   "the index were not saved.");
 
 // What writing a row into a page source came to.
 struct RowWrite {
@@ -87,6 +92,14 @@ QString withoutExtension(const QString& path)
 
 } // namespace
 
+// What a save takes from the sheet, and the copies it has made so far.
+struct WebsitePreferences::RowsSave {
+    QList<WebsiteSettingsWindowController::Row> rows;
+    QList<WebsiteSettingsWindowController::Row> copies;
+    QSet<const WebsiteSettingsRow*> copied;
+    QSet<const WebsiteSettingsRow*> copiedChanged;
+};
+
 WebsitePreferences::WebsitePreferences(QWidget& window, SKTDocument* const& document, PageList& pages,
                                        PageFiles& pageFiles, NewPages& newPages, AddNewPageSheet& addNewPage)
     : m_window(window)
@@ -102,9 +115,15 @@ WebsiteSettingsWindowController* WebsitePreferences::websiteSettingsWindowContro
     return m_websiteSettingsSheet;
 }
 
+bool WebsitePreferences::isSaving() const
+{
+    return !m_saving.isNull();
+}
+
 void WebsitePreferences::showWebsitePreferences()
 {
-    if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() || !m_pageList.leaveOpenPage())
+    if (!m_document || m_pageList.openWebsiteFolderPath().isEmpty() || m_saving ||
+        !m_pageList.leaveOpenPage())
         return;
     if (!m_websiteSettingsSheet) {
         m_websiteSettingsSheet = new WebsiteSettingsWindowController(&m_window);
@@ -183,7 +202,7 @@ bool WebsitePreferences::rowNamesAccepted(WebsiteSettingsWindowController& sheet
 void WebsitePreferences::saveWebsitePreferences()
 {
     WebsiteSettingsWindowController* sheet = m_websiteSettingsSheet;
-    if (!sheet || !m_document || m_pageList.openWebsiteFolderPath().isEmpty())
+    if (!sheet || !m_document || m_pageList.openWebsiteFolderPath().isEmpty() || m_saving)
         return;
     if (!rowNamesAccepted(*sheet))
         return;
@@ -195,7 +214,6 @@ void WebsitePreferences::saveWebsitePreferences()
     const QList<WebsiteSettingsWindowController::Row> rows = sheet->rows();
     cancelWebsiteSettingsWindowControllerSheet();
     const QString folder = m_pageList.openWebsiteFolderPath();
-    const ProductProfile& profile = DataCentre::profile();
 
     // The site file is written only for a change a reader would see: a save of pages alone leaves it as it
     // is, or missing.
@@ -207,26 +225,75 @@ void WebsitePreferences::saveWebsitePreferences()
             .runModal(&m_window);
 
     // Copies come first, so a duplicated row keeps its page even when the row it was made from is deleted.
+    auto save = std::make_shared<RowsSave>();
+    save->rows = rows;
+    for (const auto& row : rows) {
+        if (row->duplicate)
+            save->copies.append(row);
+    }
+    if (save->copies.isEmpty()) {
+        applyRows(*save);
+        return;
+    }
+    m_saving =
+        StepRun::start(m_window, {int(save->copies.size()),
+                                  [save](int index) { return save->copies.at(index)->requestedPageName(); },
+                                  [this, save](int index) { makeCopy(*save, *save->copies.at(index)); },
+                                  [this, save](int, bool stopped) {
+                                      if (stopped)
+                                          keepCopiesMade(*save);
+                                      else
+                                          applyRows(*save);
+                                  }});
+}
+
+void WebsitePreferences::makeCopy(RowsSave& save, const WebsiteSettingsRow& row)
+{
     // Each is checked like any new page's name and takes its row's values; each is a whole page document
     // once written, and only one whose row changed a value is read and saved again below.
-    QSet<const WebsiteSettingsRow*> copied;
-    QSet<const WebsiteSettingsRow*> copiedChanged;
-    for (const auto& row : rows) {
-        const QString name = row->requestedPageName();
-        if (!row->duplicate || !m_addNewPageSheet.runNewFileCreationChecks(name) ||
-            !m_pageFiles.copyPageDocument(row->pageName, name))
-            continue;
-        const QString target = QDir(folder).filePath(name);
-        const QString page = m_newPages.prepTempDocPath(target, QFileInfo(row->pageLocalFileName).suffix());
-        const RowWrite written = page.isEmpty() ? RowWrite{false, true}
-                                                : applyRowToPageSource(
-                                                      *row, [&] { return page; }, true);
-        if (written.failed || !m_newPages.zipDoc(target, page))
-            Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(&m_window);
-        else if (written.changed)
-            copiedChanged.insert(row.get());
-        copied.insert(row.get());
+    const QString name = row.requestedPageName();
+    if (!m_addNewPageSheet.runNewFileCreationChecks(name) ||
+        !m_pageFiles.copyPageDocument(row.pageName, name))
+        return;
+    const QString target = QDir(m_pageList.openWebsiteFolderPath()).filePath(name);
+    const QString page = m_newPages.prepTempDocPath(target, QFileInfo(row.pageLocalFileName).suffix());
+    const RowWrite written = page.isEmpty() ? RowWrite{false, true}
+                                            : applyRowToPageSource(
+                                                  row, [&] { return page; }, true);
+    if (written.failed || !m_newPages.zipDoc(target, page))
+        Alert(kPageNotWritten, kPageNotWrittenText.arg(name)).runModal(&m_window);
+    else if (written.changed)
+        save.copiedChanged.insert(&row);
+    save.copied.insert(&row);
+}
+
+void WebsitePreferences::keepCopiesMade(const RowsSave& save)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    if (profile.usePageOrderIndex && !save.copied.isEmpty()) {
+        QStringList order;
+        for (const VelkNSButton* tile : m_pageList.siteIconArray()) {
+            order.append(tile->pageName());
+            for (const auto& copy : save.copies) {
+                if (copy->pageName == tile->pageName() && save.copied.contains(copy.get()))
+                    order.append(copy->requestedPageName());
+            }
+        }
+        ProjectFolder::writeOrderIndex(m_pageList.openWebsiteFolderPath(), order);
     }
+    m_pageList.refreshWebsite();
+    Alert(kSaveStopped, kSaveStoppedText.arg(save.copied.size()).arg(save.copies.size())).runModal(&m_window);
+}
+
+void WebsitePreferences::applyRows(const RowsSave& save)
+{
+    if (!m_document)
+        return;
+    const QString folder = m_pageList.openWebsiteFolderPath();
+    const ProductProfile& profile = DataCentre::profile();
+    const QList<WebsiteSettingsWindowController::Row>& rows = save.rows;
+    const QSet<const WebsiteSettingsRow*>& copied = save.copied;
+    const QSet<const WebsiteSettingsRow*>& copiedChanged = save.copiedChanged;
     if (!copied.isEmpty())
         m_pageList.refreshWebsite();
 
