@@ -293,6 +293,18 @@ protected:
             EXPECT_EQ(fileBytes(page), theirs) << page.toStdString();
     }
 
+    // Everything the server holds goes, as the user clears the remote folder.
+    void emptyServer() const
+    {
+        for (const QFileInfo& entry :
+             QDir(ftp.home()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (entry.isDir() && !entry.isSymLink())
+                EXPECT_TRUE(QDir(entry.filePath()).removeRecursively()) << entry.filePath().toStdString();
+            else
+                EXPECT_TRUE(QFile::remove(entry.filePath())) << entry.filePath().toStdString();
+        }
+    }
+
     // Run by every panel, print panel and alert while it is open, before it is answered.
     std::function<void()> whileAsked = [] {};
     FtpTestServer ftp;
@@ -442,7 +454,8 @@ TEST_P(FormChecksAsStoredTest, EveryCheckBeforeAnOutputReadsTheFormThatGoesOut)
 
 // A page copied into the website in the file manager under a name of its own, shown and not edited: no output
 // takes it for edited nor writes its document. So when another program then renames it, publishing the
-// website goes ahead without a question, and closing the page asks nothing.
+// website goes ahead without a question and makes nothing on the server under the old name, and closing
+// the page asks nothing.
 TEST_P(UneditedPageOutputTest, AnOutputLeavesAnUneditedPageUneditedAndItsDocumentAsItWas)
 {
     const auto& [product, command] = GetParam();
@@ -464,11 +477,15 @@ TEST_P(UneditedPageOutputTest, AnOutputLeavesAnUneditedPageUneditedAndItsDocumen
     // Renamed by another program, in the shell.
     ASSERT_TRUE(QFile::rename(
         copy, QFileInfo(copy).dir().filePath(QStringLiteral("Unsere2.") + QFileInfo(copy).suffix())));
+    emptyServer();
     alerts.clear();
     choose(commandSending("publishWebsiteWithImages"));
     EXPECT_FALSE(alerts.messages().contains(kGoneMessage)) << alerts.messages().join(u'|').toStdString();
     EXPECT_TRUE(QFileInfo::exists(ftp.local(QStringLiteral("/Unsere2.html"))))
         << alerts.messages().join(u'|').toStdString();
+    // Nothing is made on the server under the name the website no longer holds.
+    const QStringList listed = QDir(ftp.home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(listed.filter(QStringLiteral("Unsere Preise")).isEmpty()) << listed.join(u'|').toStdString();
     alerts.clear();
     EXPECT_TRUE(delegate->documentController().closeDocument(document));
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
