@@ -624,11 +624,31 @@ void WindowPrinting::showSingleSheet(const PrintRenderingView& sheet, bool print
 
 void WindowPrinting::printPage()
 {
-    if (!PageAsStored::page(document(), PageAsStored::Output::Print))
+    SheetPrinting::Settings settings;
+    std::unique_ptr<QPrinter> printer;
+    const auto choosePrinter = [&] {
+        settings = pagePrintSettings();
+        printer = SheetPrinting::choosePrinter(settings, &m_window);
+        return printer != nullptr;
+    };
+    if (!PageAsStored::page(document(), PageAsStored::Output::Print, {.panel = choosePrinter}))
         return;
     const QImage image = document().generatePNG(false);
     if (image.isNull())
         return;
+    DataCentre::updateProgressBar(10, 10, QString());
+    // A design for its template's paper prints on one sheet of it; a page of the screen as long as it is.
+    PDFDocument pages;
+    if (settings.paperName.isEmpty())
+        pages = pageOverSheets(image, settings);
+    else
+        pages.insertPage(PdfOutput::pageOfImage(image), 0);
+    m_chosenPrinter = std::move(printer);
+    print(pages, settings);
+}
+
+SheetPrinting::Settings WindowPrinting::pagePrintSettings() const
+{
     SheetPrinting::Settings settings;
     settings.fit = SheetPrinting::Settings::Fit::Width;
     settings.centreHorizontally = false;
@@ -646,14 +666,7 @@ void WindowPrinting::printPage()
         settings.orientation =
             canvas.canvasWidth > canvas.canvasHeight ? QPageLayout::Landscape : QPageLayout::Portrait;
     }
-    DataCentre::updateProgressBar(10, 10, QString());
-    // A design for its template's paper prints on one sheet of it; a page of the screen as long as it is.
-    PDFDocument pages;
-    if (settings.paperName.isEmpty())
-        pages = pageOverSheets(image, settings);
-    else
-        pages.insertPage(PdfOutput::pageOfImage(image), 0);
-    print(pages, settings);
+    return settings;
 }
 
 PDFDocument WindowPrinting::pageOverSheets(const QImage& image, const SheetPrinting::Settings& settings) const

@@ -178,6 +178,8 @@ private:
     void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
     // A composed label sheet on the page template's paper at full size, centred.
     SheetPrinting::Settings labelSheetSettings() const;
+    // How a page of the document prints: on its template's paper where it has one, else over sheets as wide.
+    SheetPrinting::Settings pagePrintSettings() const;
     // The page image over the sheets of the paper the settings name, fitted to its width.
     PDFDocument pageOverSheets(const QImage& image, const SheetPrinting::Settings& settings) const;
 

@@ -98,6 +98,31 @@ void copyScripts(const QDir& folder, QStringList& problems)
     }
 }
 
+// Where the page goes in a folder chosen: the file is named as the user knows the page, after its document;
+// its folder keeps the name the page refers to its pictures by (a page made in another product may carry
+// another name inside).
+struct Targets {
+    QString file;
+    QString folder;
+};
+
+Targets targetsIn(const SKTDocument& document, const QString& chosen)
+{
+    const QDir folder(chosen);
+    return {folder.filePath(document.createFileName() + u'.' + outgoingExtension(document.settings())),
+            folder.filePath(document.pageName())};
+}
+
+// Whether the page may go into the folder chosen: nothing of its name is there, or the user replaces it.
+bool mayExportInto(const SKTDocument& document, const QString& chosen, QWidget* window)
+{
+    const Targets targets = targetsIn(document, chosen);
+    if (!exists(targets.file) && !exists(targets.folder))
+        return true;
+    const QString text = kConflictText + (document.needImagePopupScript() ? kConflictScriptsText : QString());
+    return Alert(Question::ReplaceExport, text).runModal(window) == Alert::FirstButton;
+}
+
 void exportInto(SKTDocument& document, const QString& chosen, QWidget* window)
 {
     QStringList problems;
@@ -109,20 +134,10 @@ void exportInto(SKTDocument& document, const QString& chosen, QWidget* window)
     // A responsive page shows only what lies in its sections: the user hears what it leaves out first.
     if (!LeftOutObjects::confirm(document))
         return;
-    const QDir folder(chosen);
-    // The file is named as the user knows the page, after its document; its folder keeps the name the page
-    // refers to its pictures by (a page made in another product may carry another name inside).
-    const QString targetFile =
-        folder.filePath(document.createFileName() + u'.' + outgoingExtension(document.settings()));
-    const QString targetFolder = folder.filePath(document.pageName());
-    if (exists(targetFile) || exists(targetFolder)) {
-        const QString text = kConflictText + (document.needImagePopupScript() ? kConflictScriptsText : QString());
-        if (Alert(Question::ReplaceExport, text).runModal(window) != Alert::FirstButton)
-            return;
-    }
-    copyPage(written, document.pageFolderPath(), targetFile, targetFolder, problems);
+    const Targets targets = targetsIn(document, chosen);
+    copyPage(written, document.pageFolderPath(), targets.file, targets.folder, problems);
     if (problems.isEmpty())
-        copyScripts(folder, problems);
+        copyScripts(QDir(chosen), problems);
     if (!problems.isEmpty()) {
         ExportAlerts::showFailure(problems, window);
         return;
@@ -138,18 +153,27 @@ namespace FolderExport {
 void exportFileTo(SKTDocument& document)
 {
     // An exported form goes onto a server as a published one does: not without an address for its answers.
-    if (!document.formSettingsWindow().prepforUpload() || !ExportAlerts::ensureSaved(document) ||
-        !PageAsStored::page(document, PageAsStored::Output::Export))
-        return;
-    FilePanelRequest request;
-    request.title = kExportTitle;
-    request.prompt = kExportPrompt;
-    request.canChooseFiles = false;
-    request.canChooseDirectories = true;
-    // A free-standing panel, not a sheet on the window.
-    const QStringList chosen = FilePanel::runOpen(request);
+    const auto checks = [&] {
+        return document.formSettingsWindow().prepforUpload() && ExportAlerts::ensureSaved(document);
+    };
     QWidget* window = ExportAlerts::documentWindow(document);
-    for (const QString& folder : chosen)
+    QStringList folders;
+    const auto chooseFolders = [&] {
+        FilePanelRequest request;
+        request.title = kExportTitle;
+        request.prompt = kExportPrompt;
+        request.canChooseFiles = false;
+        request.canChooseDirectories = true;
+        // A free-standing panel, not a sheet on the window.
+        for (const QString& chosen : FilePanel::runOpen(request)) {
+            if (mayExportInto(document, chosen, window))
+                folders << chosen;
+        }
+        return !folders.isEmpty();
+    };
+    if (!PageAsStored::page(document, PageAsStored::Output::Export, {checks, chooseFolders}))
+        return;
+    for (const QString& folder : folders)
         exportInto(document, folder, window);
 }
 

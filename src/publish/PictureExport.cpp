@@ -90,18 +90,20 @@ QByteArray encode(const QImage& image, Kind kind, const QSizeF& pageSize, const 
 
 void exportPicture(SKTDocument& document, Kind kind)
 {
-    if (!PageAsStored::page(document, PageAsStored::Output::Export))
-        return;
-    if (document.pageName().isEmpty())
-        document.setPageName(document.createFileName());
     const PictureType type = pictureType(kind);
-    FilePanelRequest request;
-    request.kind = FilePanelRequest::Save;
-    request.nameFieldValue = document.pageName();
-    request.allowedFileTypes = type.allowedTypes;
     QWidget* window = ExportAlerts::documentWindow(document);
-    QString path = FilePanel::runSave(request, window);
-    if (path.isNull())
+    QString path;
+    const auto choosePath = [&] {
+        if (document.pageName().isEmpty())
+            document.setPageName(document.createFileName());
+        FilePanelRequest request;
+        request.kind = FilePanelRequest::Save;
+        request.nameFieldValue = document.pageName();
+        request.allowedFileTypes = type.allowedTypes;
+        path = FilePanel::runSave(request, window);
+        return !path.isNull();
+    };
+    if (!PageAsStored::page(document, PageAsStored::Output::Export, {.panel = choosePath}))
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += u'.' + type.defaultExtension;

@@ -80,17 +80,20 @@ namespace ZipExport {
 
 void exportZip(SKTDocument& document)
 {
-    if (!ExportAlerts::ensureSaved(document) || !PageAsStored::page(document, PageAsStored::Output::Export))
-        return;
-    if (document.pageName().isEmpty())
-        document.setPageName(document.createFileName());
-    FilePanelRequest request;
-    request.kind = FilePanelRequest::Save;
-    request.allowedFileTypes = {QStringLiteral("zip"), QStringLiteral("ZIP")};
-    request.nameFieldValue = kSuggestedName.arg(document.pageName());
     QWidget* window = ExportAlerts::documentWindow(document);
-    QString path = FilePanel::runSave(request, window);
-    if (path.isNull())
+    QString path;
+    const auto choosePath = [&] {
+        if (document.pageName().isEmpty())
+            document.setPageName(document.createFileName());
+        FilePanelRequest request;
+        request.kind = FilePanelRequest::Save;
+        request.allowedFileTypes = {QStringLiteral("zip"), QStringLiteral("ZIP")};
+        request.nameFieldValue = kSuggestedName.arg(document.pageName());
+        path = FilePanel::runSave(request, window);
+        return !path.isNull();
+    };
+    if (!PageAsStored::page(document, PageAsStored::Output::Export,
+                            {[&] { return ExportAlerts::ensureSaved(document); }, choosePath}))
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".zip");

@@ -79,6 +79,17 @@ const OutputCommand& commandSending(const char* action)
     std::abort();
 }
 
+// The output commands that ask before they write: a panel, the print panel or a confirmation.
+std::vector<OutputCommand> askingCommands()
+{
+    std::vector<OutputCommand> asking;
+    for (const OutputCommand& command : kOutputCommands) {
+        if (command.goes != Goes::Preview)
+            asking.push_back(command);
+    }
+    return asking;
+}
+
 // The menus whose every offered item outputs the page.
 const char* const kOutputMenus[] = {"exportPDFMenu", "exportSourceFilesMenu", "publishMenu",
                                     "publishMenuMail", "printMenu"};
@@ -104,14 +115,19 @@ protected:
     {
         NamedPageAppTest::SetUp();
         PrintPanel::setResponder([this](QPrinter& printer) {
+            whileAsked();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pathInHome(QStringLiteral("printed/job.pdf")));
             ++printJobs;
             return true;
         });
+        alerts.whileOpen([this] { whileAsked(); });
+        panels.whileOpen([this] { whileAsked(); });
     }
     void TearDown() override
     {
+        alerts.whileOpen({});
+        panels.whileOpen({});
         PrintPanel::setResponder({});
         NamedPageAppTest::TearDown();
     }
@@ -145,7 +161,6 @@ protected:
             [&] { return window->grabVelkButtonWithPageName(QFileInfo(document).fileName()) != nullptr; },
             10000);
     }
-
 
     DocumentUpload& upload() const { return PagePublishing::of(*window->document())->upload(); }
 
@@ -228,13 +243,101 @@ protected:
         return !pageOut(command, QFileInfo(window->document()->fileLocation()).fileName()).isNull();
     }
 
+    // The window's website of two pages, both read by this window, and the version of each that another
+    // running copy stores: the pages as this window holds them, with a text box this window never had.
+    QByteArray websiteWithTheirVersion()
+    {
+        const QString shown = window->document()->fileLocation();
+        otherPage = copyIntoWebsite(QStringLiteral("Services"));
+        // Every page read by this window, as an earlier export of the website reads them.
+        for (const VelkNSButton* tile : window->siteIconArray())
+            EXPECT_FALSE(window->pageList().unpackPage(*tile).isEmpty())
+                << tile->documentName().toStdString();
+        // The version the other copy stores, and then this window's own again, without the text box.
+        type(kTheirs);
+        save();
+        const QByteArray theirs = fileBytes(shown);
+        delegate->sendActionNamed(QStringLiteral("undo"));
+        EXPECT_FALSE(shows(kTheirs));
+        save();
+        EXPECT_FALSE(window->document()->isDocumentEdited());
+        EXPECT_FALSE(pageFileOf(shown).contains(kTheirs));
+        return theirs;
+    }
+
+    // The other copy stores its version of both pages.
+    void storeTheirs(const QByteArray& theirs) const
+    {
+        for (const QString& page : {window->document()->fileLocation(), otherPage})
+            EXPECT_TRUE(storeAsAnotherProgram(page, theirs)) << page.toStdString();
+    }
+
+    // The command put the pages out as the other copy stored them, asking nothing about them, and the window
+    // shows the page so, unedited.
+    void expectWentOutAsTheirs(const OutputCommand& command, const QByteArray& theirs) const
+    {
+        const QString shown = window->document()->fileLocation();
+        ASSERT_TRUE(wentOut(command)) << alerts.messages().join(u'|').toStdString();
+        EXPECT_TRUE(alerts.messages().filter(QStringLiteral("another program")).isEmpty())
+            << alerts.messages().join(u'|').toStdString();
+        EXPECT_TRUE(shows(kTheirs));
+        EXPECT_FALSE(window->document()->isDocumentEdited());
+        QStringList pages = {QFileInfo(shown).fileName()};
+        if (command.goes == Goes::SiteExport || command.goes == Goes::SiteServer)
+            pages << QFileInfo(otherPage).fileName();
+        if (command.goes != Goes::Picture && command.goes != Goes::Printer) {
+            for (const QString& page : pages)
+                EXPECT_TRUE(pageOut(command, page).contains(kTheirs)) << page.toStdString();
+        }
+        for (const QString& page : {shown, otherPage})
+            EXPECT_EQ(fileBytes(page), theirs) << page.toStdString();
+    }
+
+    // Everything the server holds goes, as the user clears the remote folder.
+    void emptyServer() const
+    {
+        for (const QFileInfo& entry :
+             QDir(ftp.home()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            if (entry.isDir() && !entry.isSymLink())
+                EXPECT_TRUE(QDir(entry.filePath()).removeRecursively()) << entry.filePath().toStdString();
+            else
+                EXPECT_TRUE(QFile::remove(entry.filePath())) << entry.filePath().toStdString();
+        }
+    }
+
+    // Run by every panel, print panel and alert while it is open, before it is answered.
+    std::function<void()> whileAsked = [] {};
     FtpTestServer ftp;
+    QString otherPage;
     QString outFolder;
     int outputs = 0;
     int printJobs = 0;
 };
 
 class PageGoesOutAsStoredTest : public OutputTest, public ::testing::WithParamInterface<OutputCase> {};
+// The form's primary response address as this window holds it, and as another running copy stores it.
+struct AddressChange {
+    const char* ours;
+    const char* theirs;
+};
+const AddressChange kAddressChanges[] = {
+    {"leer@example.org", ""}, {"", "them@example.org"}, {"leer@example.org", "them@example.org"}};
+// Every command whose check before it goes out reads a form's response address: a form's own check and
+// confirmation, and the form group's check.
+const char* const kFormOutputs[] = {"exportFileTo", "publishSinglePageWithImages", "exportAllFileTo",
+                                    "publishWebsiteWithImages"};
+
+using FormCheckCase = std::tuple<const char*, AddressChange>;
+
+std::string formCheckCaseName(const ::testing::TestParamInfo<FormCheckCase>& info)
+{
+    const AddressChange& change = std::get<1>(info.param);
+    return std::string(std::get<0>(info.param)) + (*change.ours ? "_Address" : "_None") +
+           (*change.theirs ? "_ToAddress" : "_ToNone");
+}
+
+class FormChecksAsStoredTest : public OutputTest, public ::testing::WithParamInterface<FormCheckCase> {};
+class StoredWhileAskedTest : public OutputTest, public ::testing::WithParamInterface<OutputCase> {};
 class UneditedPageOutputTest : public OutputTest, public ::testing::WithParamInterface<OutputCase> {};
 class OfferedOutputsTest : public OutputTest, public ::testing::WithParamInterface<QString> {};
 
@@ -247,45 +350,112 @@ TEST_P(PageGoesOutAsStoredTest, APageAnotherCopyStoredGoesOutAsStored)
 {
     const auto& [product, command] = GetParam();
     launchWebsite(product);
-    const QString shown = window->document()->fileLocation();
-    const QString other = copyIntoWebsite(QStringLiteral("Services"));
-    // Every page read by this window, as an earlier export of the website reads them.
-    for (const VelkNSButton* tile : window->siteIconArray())
-        ASSERT_FALSE(window->pageList().unpackPage(*tile).isEmpty()) << tile->documentName().toStdString();
-    // The version the other copy stores, and then this window's own again, without the text box.
-    type(kTheirs);
-    save();
-    const QByteArray theirs = fileBytes(shown);
-    delegate->sendActionNamed(QStringLiteral("undo"));
-    ASSERT_FALSE(shows(kTheirs));
-    save();
-    ASSERT_FALSE(window->document()->isDocumentEdited());
-    ASSERT_FALSE(pageFileOf(shown).contains(kTheirs));
-    for (const QString& page : {shown, other})
-        ASSERT_TRUE(storeAsAnotherProgram(page, theirs));
+    const QByteArray theirs = websiteWithTheirVersion();
+    storeTheirs(theirs);
     alerts.clear();
 
     choose(command);
-    ASSERT_TRUE(wentOut(command)) << alerts.messages().join(u'|').toStdString();
-    EXPECT_TRUE(alerts.messages().filter(QStringLiteral("another program")).isEmpty())
-        << alerts.messages().join(u'|').toStdString();
-    // The window shows the page as stored, as it went out.
-    EXPECT_TRUE(shows(kTheirs));
-    EXPECT_FALSE(window->document()->isDocumentEdited());
-    QStringList pages = {QFileInfo(shown).fileName()};
-    if (command.goes == Goes::SiteExport || command.goes == Goes::SiteServer)
-        pages << QFileInfo(other).fileName();
-    if (command.goes != Goes::Picture && command.goes != Goes::Printer) {
-        for (const QString& page : pages)
-            EXPECT_TRUE(pageOut(command, page).contains(kTheirs)) << page.toStdString();
+    expectWentOutAsTheirs(command, theirs);
+}
+
+// The same, but the other copy stores the pages while the command's panel, print panel or confirmation is
+// open: the command writes the pages as stored then, not as they were when it began, and the window shows
+// the page so.
+TEST_P(StoredWhileAskedTest, APageStoredWhileTheCommandAsksGoesOutAsStoredThen)
+{
+    const auto& [product, command] = GetParam();
+    launchWebsite(product);
+    const QByteArray theirs = websiteWithTheirVersion();
+    bool stored = false;
+    whileAsked = [&] {
+        if (!std::exchange(stored, true))
+            storeTheirs(theirs);
+    };
+    alerts.clear();
+
+    choose(command);
+    whileAsked = [] {};
+    ASSERT_TRUE(stored) << command.action << " asked nothing";
+    expectWentOutAsTheirs(command, theirs);
+}
+
+// Two running copies of the form designer show the same form; the other one stores it with another response
+// address. This window, holding no edit, puts the form out: every check made before, and every
+// confirmation, reads the form that goes out, as the other copy stored it.
+TEST_P(FormChecksAsStoredTest, EveryCheckBeforeAnOutputReadsTheFormThatGoesOut)
+{
+    const auto& [action, change] = GetParam();
+    const OutputCommand& command = commandSending(action);
+    const QString ours = QString::fromLatin1(change.ours);
+    const QString theirs = QString::fromLatin1(change.theirs);
+    launchWebsite("Quarnel Pro");
+    SKTDocument* form = window->document();
+    ASSERT_TRUE(form->isFormPage());
+    const QString stored = form->fileLocation();
+    form->setSiteFeedbackEmail(theirs);
+    save();
+    const QByteArray theirVersion = fileBytes(stored);
+    form->setSiteFeedbackEmail(ours);
+    save();
+    ASSERT_NE(fileBytes(stored), theirVersion);
+    ASSERT_TRUE(storeAsAnotherProgram(stored, theirVersion));
+    const VelkNSButton* tile = window->grabVelkButtonWithPageName(QFileInfo(stored).fileName());
+    ASSERT_NE(tile, nullptr);
+    const QString published = tile->pagePublishFileName();
+    const bool group = command.goes == Goes::SiteExport || command.goes == Goes::SiteServer;
+    alerts.clear();
+    // The form's own check, where it refuses, is cancelled; the group's, naming every form without an
+    // address, is gone past.
+    if (group)
+        alerts.answer(
+            QString::fromLatin1(command.goes == Goes::SiteServer ? "Publish Anyway" : "Export Anyway"));
+    else if (theirs.isEmpty())
+        alerts.answer(QStringLiteral("Cancel"));
+
+    choose(command);
+    const QString told = alerts.messages().join(u'|');
+    QStringList checks;
+    for (const ScriptedAlerts::Record& record : alerts.records()) {
+        if (record.message == QLatin1String("Check Form Response Email"))
+            checks << record.informative;
     }
-    for (const QString& page : {shown, other})
-        EXPECT_EQ(fileBytes(page), theirs) << page.toStdString();
+    if (theirs.isEmpty()) {
+        if (group) {
+            ASSERT_EQ(checks.size(), 1) << told.toStdString();
+            EXPECT_TRUE(checks.first().contains(published)) << checks.first().toStdString();
+        } else {
+            EXPECT_EQ(checks.size(), 1) << told.toStdString();
+            EXPECT_FALSE(wentOut(command)) << told.toStdString();
+        }
+        return;
+    }
+    EXPECT_TRUE(checks.filter(published).isEmpty()) << checks.join(u'|').toStdString();
+    // A form published alone goes up under its page's name, which may differ from its document's.
+    const QString formOut = command.goes == Goes::Server
+                                ? PageText::read(ftp.local(u'/' + form->pageName() + QStringLiteral(".php")))
+                                : pageOut(command, QFileInfo(stored).fileName());
+    EXPECT_TRUE(formOut.contains(theirs))
+        << told.toStdString() << " | " << QDir(ftp.home()).entryList().join(u' ').toStdString();
+    if (!ours.isEmpty()) {
+        EXPECT_FALSE(formOut.contains(ours));
+    }
+    // The confirmation of the form's publish names where its answers go now.
+    if (command.goes == Goes::Server) {
+        const auto confirmation =
+            std::find_if(alerts.records().begin(), alerts.records().end(),
+                         [](const auto& r) { return r.message == QLatin1String("Confirm Upload"); });
+        ASSERT_NE(confirmation, alerts.records().end()) << told.toStdString();
+        EXPECT_TRUE(confirmation->informative.contains(theirs)) << confirmation->informative.toStdString();
+        if (!ours.isEmpty()) {
+            EXPECT_FALSE(confirmation->informative.contains(ours)) << confirmation->informative.toStdString();
+        }
+    }
 }
 
 // A page copied into the website in the file manager under a name of its own, shown and not edited: no output
 // takes it for edited nor writes its document. So when another program then renames it, publishing the
-// website goes ahead without a question, and closing the page asks nothing.
+// website goes ahead without a question and makes nothing on the server under the old name, and closing
+// the page asks nothing.
 TEST_P(UneditedPageOutputTest, AnOutputLeavesAnUneditedPageUneditedAndItsDocumentAsItWas)
 {
     const auto& [product, command] = GetParam();
@@ -307,11 +477,15 @@ TEST_P(UneditedPageOutputTest, AnOutputLeavesAnUneditedPageUneditedAndItsDocumen
     // Renamed by another program, in the shell.
     ASSERT_TRUE(QFile::rename(
         copy, QFileInfo(copy).dir().filePath(QStringLiteral("Unsere2.") + QFileInfo(copy).suffix())));
+    emptyServer();
     alerts.clear();
     choose(commandSending("publishWebsiteWithImages"));
     EXPECT_FALSE(alerts.messages().contains(kGoneMessage)) << alerts.messages().join(u'|').toStdString();
     EXPECT_TRUE(QFileInfo::exists(ftp.local(QStringLiteral("/Unsere2.html"))))
         << alerts.messages().join(u'|').toStdString();
+    // Nothing is made on the server under the name the website no longer holds.
+    const QStringList listed = QDir(ftp.home()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    EXPECT_TRUE(listed.filter(QStringLiteral("Unsere Preise")).isEmpty()) << listed.join(u'|').toStdString();
     alerts.clear();
     EXPECT_TRUE(delegate->documentController().closeDocument(document));
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
@@ -343,9 +517,9 @@ TEST_P(OfferedOutputsTest, EveryOfferedOutputItemIsOneOfTheOutputCommands)
     }
 }
 
-// The open page edited here, its document renamed by another program: a publish asks first, and when the
-// user keeps the page unsaved (Keep Unsaved, Escape, or no name chosen for Save As), it says that nothing was
-// sent, and sends nothing.
+// The open page edited here, its document renamed by another program: a publish asks about it first, and when
+// the user keeps the page unsaved (Keep Unsaved, Escape, or no name chosen for Save As), it says that nothing
+// was sent, and sends nothing.
 TEST_F(OutputTest, APublishStoppedAtTheQuestionAboutTheRenamedPageSaysNothingWasSent)
 {
     launchWebsite("HTML Velk Pro");
@@ -368,7 +542,6 @@ TEST_F(OutputTest, APublishStoppedAtTheQuestionAboutTheRenamedPageSaysNothingWas
             // The page list follows the folder first, the page shown kept as it is.
             ASSERT_TRUE(listed(away));
             alerts.clear();
-            alerts.answer(kProceed);
             if (stop.escape)
                 alerts.answerIndex(escape);
             else
@@ -376,7 +549,7 @@ TEST_F(OutputTest, APublishStoppedAtTheQuestionAboutTheRenamedPageSaysNothingWas
             if (stop.cancelPanel)
                 panels.cancel();
             choose(command);
-            // "Proceed" was scripted by choose() too: the first one answers the confirmation.
+            // The question comes before the confirmation, which is of the page as stored.
             ASSERT_GE(alerts.records().size(), 2);
             EXPECT_TRUE(alerts.messages().contains(kGoneMessage))
                 << alerts.messages().join(u'|').toStdString();
@@ -396,6 +569,14 @@ TEST_F(OutputTest, APublishStoppedAtTheQuestionAboutTheRenamedPageSaysNothingWas
 INSTANTIATE_TEST_SUITE_P(WebsiteProducts, PageGoesOutAsStoredTest,
                          ::testing::Combine(::testing::ValuesIn(kWebsiteProducts),
                                             ::testing::ValuesIn(kOutputCommands)),
+                         outputCaseName);
+INSTANTIATE_TEST_SUITE_P(FormDesigner, FormChecksAsStoredTest,
+                         ::testing::Combine(::testing::ValuesIn(kFormOutputs),
+                                            ::testing::ValuesIn(kAddressChanges)),
+                         formCheckCaseName);
+INSTANTIATE_TEST_SUITE_P(WebsiteProducts, StoredWhileAskedTest,
+                         ::testing::Combine(::testing::ValuesIn(kWebsiteProducts),
+                                            ::testing::ValuesIn(askingCommands())),
                          outputCaseName);
 INSTANTIATE_TEST_SUITE_P(WebsiteProducts, UneditedPageOutputTest,
                          ::testing::Combine(::testing::ValuesIn(kWebsiteProducts),

@@ -404,7 +404,7 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
     EXPECT_TRUE(holds(fileBytes(ftp.local(u'/' + home + QStringLiteral(".html"))), homeStored));
 
     // The first edits About and leaves it unsaved; the second stores it again. Publish This Page asks, before
-    // anything is sent; kept as stored, About goes as the second stored it.
+    // its confirmation and anything sent; kept as stored, About goes as the second stored it.
     EXPECT_EQ(process.command({QStringLiteral("click"), QStringLiteral("velkButton"),
                                QStringLiteral("pageName"), about + QStringLiteral(".velkpage")}),
               "done\tclick");
@@ -413,7 +413,7 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
     EXPECT_EQ(process.command({QStringLiteral("text"), unsaved}), "done\ttext");
     storeInSecond(about, storedAgain);
     process.alerts.clear();
-    for (const char* answer : {"Proceed", "Reopen Stored Version"})
+    for (const char* answer : {"Reopen Stored Version", "Proceed"})
         EXPECT_EQ(process.command({QStringLiteral("answer"), QString::fromLatin1(answer)}), "done\tanswer");
     EXPECT_EQ(process.command({QStringLiteral("action"), QStringLiteral("publishSinglePageWithImages")}),
               "done\taction");
@@ -424,10 +424,11 @@ TEST_F(RunningProductsTest, ACopyPublishesPagesAsAnotherCopyStoredThemAndAsksBef
             return holds(page, storedAgain) || holds(page, unsaved);
         },
         60000));
+    // Asked before the confirmation, which is of the page as it goes out.
     EXPECT_EQ(process.alerts.size(), 2) << process.alerts.join(u'\n').toStdString();
-    EXPECT_TRUE(process.alerts.value(0).startsWith(QStringLiteral("Confirm Upload\t")));
     EXPECT_TRUE(
-        process.alerts.value(1).startsWith(QStringLiteral("This page was changed by another program\t")));
+        process.alerts.value(0).startsWith(QStringLiteral("This page was changed by another program\t")));
+    EXPECT_TRUE(process.alerts.value(1).startsWith(QStringLiteral("Confirm Upload\t")));
     EXPECT_TRUE(holds(fileBytes(sentAbout), storedAgain));
     EXPECT_FALSE(holds(fileBytes(sentAbout), unsaved));
 

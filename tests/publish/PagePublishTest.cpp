@@ -561,7 +561,8 @@ TEST_F(PagePublishTest, AFolderWithSpacesAndAccentsIsPublishedIntoAndAnnouncedAs
 }
 
 // The open page, edited here, whose document another copy of the program stored since: Publish This Page asks
-// as a save does, after Proceed and before anything is written or sent, and sends what the answer leaves.
+// as a save does, before its confirmation (which names the page that goes out) and before anything is
+// written or sent, and sends what the answer leaves.
 TEST_F(PagePublishTest, APageAnotherCopyStoredIsAskedAboutBeforeAnythingIsSent)
 {
     const QString changed = QStringLiteral("This page was changed by another program");
@@ -594,14 +595,15 @@ TEST_F(PagePublishTest, APageAnotherCopyStoredIsAskedAboutBeforeAnythingIsSent)
         ASSERT_TRUE(storeAsAnotherProgram(stored, theirs));
 
         alerts.clear();
-        alerts.answer(kProceed);
         alerts.answer(QString::fromLatin1(c.answer));
+        alerts.answer(kProceed);
         panels.cancel();
         publish(document).publishSinglePageWithImages();
         waitForJob(document);
 
         ASSERT_GE(alerts.records().size(), 2) << alerts.messages().join(u',').toStdString();
-        EXPECT_EQ(alerts.messages().mid(0, 2), (QStringList{kConfirm, changed}));
+        EXPECT_EQ(alerts.messages().mid(0, 2),
+                  (QStringList{changed, c.sent ? kConfirm : QStringLiteral("Not Published")}));
         const QByteArray sent = fileBytes(ftp.local(QStringLiteral("/P.html")));
         if (c.sent) {
             EXPECT_TRUE(sent.contains(c.sent));

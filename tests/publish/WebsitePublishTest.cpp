@@ -209,8 +209,8 @@ TEST_F(WebsitePublishTest, AResponsivePageWhosePublishVersionWasNotWrittenStopsT
 }
 
 // The open page, edited here, whose document another copy of the program stored since: publishing the
-// website saves the page first and so asks; with no file chosen for Save As, nothing is written or sent, and
-// the publish says so.
+// website asks about it first; with no file chosen for Save As, nothing is written or sent, and the publish
+// says so.
 TEST_F(WebsitePublishTest, APageAnotherCopyStoredIsAskedAboutBeforeTheWebsiteIsSent)
 {
     SKTWindowController& window = threePageSite();
@@ -222,13 +222,12 @@ TEST_F(WebsitePublishTest, APageAnotherCopyStoredIsAskedAboutBeforeTheWebsiteIsS
     document.close();
     const QByteArray theirs = fileBytes(stored);
 
-    alerts.answer(kProceed);
     alerts.answer(QStringLiteral("Save As..."));
     panels.cancel();
     publish(window).publishWebsiteWithImages();
     EXPECT_FALSE(upload(window).isUploading());
-    ASSERT_EQ(alerts.messages(), QStringList({QStringLiteral("Confirm Upload"),
-                                              QStringLiteral("This page was changed by another program"),
+    // Asked before the confirmation, which is of the pages as they go out.
+    ASSERT_EQ(alerts.messages(), QStringList({QStringLiteral("This page was changed by another program"),
                                               QStringLiteral("Not Published")}));
     EXPECT_TRUE(alerts.records().last().informative.endsWith(QStringLiteral("Nothing was sent.")));
     EXPECT_EQ(fileBytes(stored), theirs);

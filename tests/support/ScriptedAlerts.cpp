@@ -6,6 +6,8 @@
 ScriptedAlerts::ScriptedAlerts()
 {
     Alert::setResponder([this](const Alert& alert) {
+        if (m_whileOpen)
+            m_whileOpen();
         const QStringList buttons = alert.effectiveButtons();
         int index = 0;
         if (!m_script.empty()) {
@@ -41,6 +43,8 @@ QStringList ScriptedAlerts::messages() const
 ScriptedFilePanels::ScriptedFilePanels()
 {
     FilePanel::setResponder([this](const FilePanelRequest& request) {
+        if (m_whileOpen)
+            m_whileOpen();
         ++m_requestCount;
         m_lastAllowedTypes = request.allowedFileTypes;
         m_lastMessage = request.message;

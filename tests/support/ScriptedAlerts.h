@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <variant>
 
 // Answers alerts in place of the dialog while it lives: each alert takes the next scripted answer
@@ -30,6 +31,9 @@ public:
 
     void answer(const QString& buttonTitle) { m_script.emplace_back(buttonTitle); }
     void answerIndex(int index) { m_script.emplace_back(index); }
+    // Runs while each alert is open, before it is answered (as another program acts meanwhile); none by
+    // default.
+    void whileOpen(std::function<void()> action) { m_whileOpen = std::move(action); }
 
     const QList<Record>& records() const { return m_records; }
     QStringList messages() const;
@@ -42,6 +46,7 @@ public:
 private:
     std::deque<std::variant<QString, int>> m_script;
     QList<Record> m_records;
+    std::function<void()> m_whileOpen;
 };
 
 // Answers open and save panels in place of the dialog: each panel takes the next scripted list of paths
@@ -56,6 +61,9 @@ public:
 
     void choose(const QStringList& paths) { m_script.push_back(paths); }
     void cancel() { m_script.push_back({}); }
+    // Runs while each panel is open, before it is answered (as another program acts meanwhile); none by
+    // default.
+    void whileOpen(std::function<void()> action) { m_whileOpen = std::move(action); }
     int requestCount() const { return m_requestCount; }
     QStringList lastAllowedTypes() const { return m_lastAllowedTypes; }
     QString lastMessage() const { return m_lastMessage; }
@@ -64,6 +72,7 @@ public:
 
 private:
     std::deque<QStringList> m_script;
+    std::function<void()> m_whileOpen;
     int m_requestCount = 0;
     QStringList m_lastAllowedTypes;
     QString m_lastMessage;

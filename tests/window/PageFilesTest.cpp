@@ -267,16 +267,19 @@ TEST_F(SourceExportTest, TheSourcesGoToAFolderNamedWithoutBlanksUnderTheirPublis
 
 TEST_F(SourceExportTest, ANameConflictIsReportedInsteadOfCompletion)
 {
-    // Published as "shot.png", where the page's own picture lies.
+    // Published as "shot.php", where the form of the same name lies.
+    formPage(QStringLiteral("shot"), QStringLiteral("Shot form"), QStringLiteral("owner@example.com"));
     page(QStringLiteral("shot"), QStringLiteral("Shot"),
-         {QStringLiteral("<!--PUBLISHEXTSTART==png==PUBLISHEXTEND-->")});
+         {QStringLiteral("<!--PUBLISHEXTSTART==php==PUBLISHEXTEND-->")});
+    ProjectFolder::writeOrderIndex(site, {"shot.quarnel", "shot.velkpage"});
     SKTWindowController& window = openWebsite();
     const QString chosen = pathInHome(QStringLiteral("exports"));
     QDir().mkpath(chosen);
     exportTo(window, chosen);
     ASSERT_EQ(alerts.messages(), QStringList({"Export Incomplete"}));
     EXPECT_TRUE(alerts.records()[0].informative.contains(
-        QStringLiteral("shot.html could not be renamed to shot.png: a file of that name exists")));
+        QStringLiteral(" could not be renamed to shot.php: a file of that name exists")))
+        << alerts.records()[0].informative.toStdString();
 }
 
 TEST_F(SourceExportTest, TheExportLeavesWhatOthersKeepInTheTemporaryFilesAlone)

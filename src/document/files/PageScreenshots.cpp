@@ -93,6 +93,11 @@ bool hasScreenshots(const QString& pagePath)
 
 namespace PageScreenshots {
 
+QStringList fileNames(const QString& baseName)
+{
+    return {baseName + QStringLiteral(".png"), baseName + QStringLiteral("@2x.png")};
+}
+
 QSizeF pagePictureSize(const PageContent& content)
 {
     const PageSettings& document = content.settings();

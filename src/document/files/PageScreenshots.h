@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFuture>
+#include <QStringList>
 
 class ImageFileLedger;
 class QImage;
@@ -15,6 +16,9 @@ class Store;
 
 // The page's two screenshots beside its folder: "page.png" and the one twice its size, "page@2x.png".
 namespace PageScreenshots {
+
+// The names of the page's screenshots beside a page file of that base name: "page.png" and "page@2x.png".
+QStringList fileNames(const QString& baseName);
 
 // The page's size in points: the document's own fixed size, else the default page size, else what the
 // graphics reach.

@@ -173,17 +173,8 @@ void DocumentPublish::publishSinglePageNoImages()
     prepforUpload();
 }
 
-bool DocumentPublish::prepforUpload()
+bool DocumentPublish::confirmPageUpload()
 {
-    if (refuseWhileUploading())
-        return false;
-    m_document.setUploadDocumentsFlag(false);
-    m_document.setUploadAllPagesFlag(false);
-    // The form check: a form page needs a response address.
-    if (!m_document.prepforUpload())
-        return false;
-    if (!ExportAlerts::ensureSaved(m_document))
-        return false;
     if (m_document.pageName().isEmpty())
         m_document.setPageName(m_document.createFileName());
     const Account account = Account::stored();
@@ -205,9 +196,21 @@ bool DocumentPublish::prepforUpload()
     }
     if (!account.server.isEmpty())
         text += account.settings();
-    if (!confirmUpload(text))
+    return confirmUpload(text);
+}
+
+bool DocumentPublish::prepforUpload()
+{
+    if (refuseWhileUploading())
         return false;
-    if (!PageAsStored::page(m_document, PageAsStored::Output::Publish))
+    m_document.setUploadDocumentsFlag(false);
+    m_document.setUploadAllPagesFlag(false);
+    // The form check (a form page needs a response address) and the confirmation naming what is sent read
+    // the page as it goes out.
+    const auto checks = [this] {
+        return m_document.prepforUpload() && ExportAlerts::ensureSaved(m_document) && confirmPageUpload();
+    };
+    if (!PageAsStored::page(m_document, PageAsStored::Output::Publish, {.checks = checks}))
         return false;
 
     if (m_document.publishExt().isEmpty())
@@ -254,7 +257,7 @@ bool DocumentPublish::websiteFormsMayGoOut() const
 
 void DocumentPublish::publishWebsiteWithImages()
 {
-    if (refuseWhileUploading() || !websiteFormsMayGoOut())
+    if (refuseWhileUploading())
         return;
     SKTWindowController* shown = window();
     if (shown && shown->needToForceRefresh())
@@ -265,7 +268,7 @@ void DocumentPublish::publishWebsiteWithImages()
 
 void DocumentPublish::publishWebsiteNoImages()
 {
-    if (refuseWhileUploading() || !websiteFormsMayGoOut())
+    if (refuseWhileUploading())
         return;
     SKTWindowController* shown = window();
     bool withImages = false;
@@ -304,12 +307,15 @@ bool DocumentPublish::publishAllPages()
                        : Account::localized(kQuickRefreshLead) + Account::localized(kSiteText);
     if (!account.server.isEmpty())
         text += account.settings();
-    if (!confirmUpload(text))
-        return false;
-
-    // Changed while the confirmation was up, the folder is read again.
-    shown->pageList().followFolder();
-    if (!PageAsStored::website(m_document, shown->pageList(), PageAsStored::Output::Publish))
+    // The forms are checked as they go out, and the folder read again when it changed while the questions
+    // were up.
+    const auto checks = [&] {
+        const bool goOn = websiteFormsMayGoOut() && confirmUpload(text);
+        shown->pageList().followFolder();
+        return goOn;
+    };
+    if (!PageAsStored::website(m_document, shown->pageList(), PageAsStored::Output::Publish,
+                               {.checks = checks}))
         return false;
     // The pages' publish versions are written here: what each leaves out is known once all are.
     QStringList leftOut;

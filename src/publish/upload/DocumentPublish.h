@@ -42,6 +42,8 @@ public Q_SLOTS:
 
 private:
     bool confirmUpload(const QString& informative) const;
+    // The confirmation of the page publish, naming the page and a form's response addresses.
+    bool confirmPageUpload();
     // A fresh folder for the job's copies under "tempFiles"; null after telling the user why not.
     QString newJobFolder();
     // False, after telling the user, while a job of this document runs.
@@ -49,7 +51,8 @@ private:
     SKTWindowController* window() const;
     bool publishAllPages();
     // Before the website's pages go out (and before the open page is saved for them): its forms without a
-    // response address are named, and the user fixes the first, goes on or cancels. True to go on.
+    // response address, as stored, are named, and the user fixes the first, goes on or cancels. True to go
+    // on.
     bool websiteFormsMayGoOut() const;
     // The website's pages as the job sends them, their copies written into the job's folder while the
     // progress window counts them. None, after telling the user, when one could not be written or the user

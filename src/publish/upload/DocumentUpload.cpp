@@ -11,6 +11,7 @@
 #include "publish/ftp/FTPAccount.h"
 #include "publish/log/ConnectionLogWindowController.h"
 #include "publish/upload/PreparationTurns.h"
+#include "publish/upload/PublishItems.h"
 #include "publish/upload/StoppedUpload.h"
 #include "publish/upload/UploadJob.h"
 #include "window/SKTWindowController.h"
@@ -70,7 +71,9 @@ bool DocumentUpload::startUpload()
     m_resultShown = false;
     m_sent = 0;
     m_stopRequested = false;
-    m_job = std::make_unique<UploadJob>(m_uploadItemArray, m_document.pageName(), m_timeouts);
+    m_job = std::make_unique<UploadJob>(
+        m_uploadItemArray, PublishItems::pageFolderToMake(m_uploadItemArray, m_document.pageName()),
+        m_timeouts);
     connect(m_job.get(), &UploadJob::uploadUpdate, this, &DocumentUpload::UploadUpdate);
     connect(m_job.get(), &UploadJob::finished, this, &DocumentUpload::jobFinished);
     holdWebsiteFolder();

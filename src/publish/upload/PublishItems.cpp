@@ -160,6 +160,19 @@ QList<UploadItem> chosenFileItems(const QStringList& files, const QString& pageN
     return items;
 }
 
+QString pageFolderToMake(const QList<UploadItem>& items, const QString& pageName)
+{
+    for (const UploadItem& upload : items) {
+        QString folder = QDir::cleanPath(upload.remoteFolder);
+        while (folder.startsWith(u'/'))
+            folder.remove(0, 1);
+        if (folder.isEmpty() ? QFileInfo(upload.remoteFileName).completeBaseName() == pageName
+                             : folder == pageName)
+            return pageName;
+    }
+    return {};
+}
+
 QString firstMissingFile(const QList<UploadItem>& items)
 {
     for (const UploadItem& upload : items) {

@@ -59,6 +59,11 @@ struct SitePage {
     // The page's folder of pictures and files (the page source without its extension).
     QString pageFolder;
 };
+// The folder named after the page that a job makes on the server before it sends a file: the page's own
+// where the job sends the page or files into its folder; none where it sends nothing of that page (a
+// website's publish after another program renamed the page shown), so that no folder stays behind empty
+// under a name the website no longer holds.
+QString pageFolderToMake(const QList<UploadItem>& items, const QString& pageName);
 // The local path of the first item whose file is missing or empty; empty when every file is there.
 QString firstMissingFile(const QList<UploadItem>& items);
 

@@ -28,7 +28,7 @@ private:
         QString publishName;
     };
     // The website's forms without a valid response address, in page order: the page shown as the window
-    // holds it now, every other as its working copy holds it.
+    // holds it now, every other as its working copy holds it (outputs take them as stored first).
     QList<Form> formsLackingAddress() const;
     bool lacksAddress(const VelkNSButton& tile) const;
     QString shownDocumentName() const;

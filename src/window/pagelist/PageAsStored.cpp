@@ -2,6 +2,7 @@
 
 #include "document/core/DocumentAlerts.h"
 #include "document/facade/SKTDocument.h"
+#include "document/files/StoredPageSignature.h"
 #include "document/files/WorkingCopyRepair.h"
 #include "document/writing/PageSaving.h"
 #include "platform/Alert.h"
@@ -58,18 +59,68 @@ bool takeShownPage(SKTDocument& document, bool saveEdit, PageAsStored::Output ou
     return false;
 }
 
+// The bytes of each stored document an output takes, as they are on the disk now (none for a document gone).
+using StoredVersions = QList<QByteArray>;
+
+StoredVersions storedVersions(const QStringList& documents)
+{
+    StoredVersions versions;
+    for (const QString& path : documents) {
+        const std::optional<StoredPageSignature> signature = StoredPageSignature::of(path);
+        versions << (signature ? signature->checksum : QByteArray());
+    }
+    return versions;
+}
+
+// Takes the pages with `take` (told whether it is the last take, the one the output writes from), asking what
+// the output asks in between: its checks read the pages as stored, and are made again of pages stored anew
+// while they or the panel were open, until the pages stored are those the checks read.
+bool takeAsking(const std::function<bool(bool last)>& take, const std::function<QStringList()>& documents,
+                const PageAsStored::Asking& asking)
+{
+    if (!asking.checks && !asking.panel)
+        return take(true);
+    if (!take(false))
+        return false;
+    StoredVersions asked = storedVersions(documents());
+    if ((asking.checks && !asking.checks()) || (asking.panel && !asking.panel()))
+        return false;
+    // The output's own save of an edit, in the last take, is no page stored anew.
+    while (storedVersions(documents()) != asked) {
+        if (!take(false))
+            return false;
+        asked = storedVersions(documents());
+        if (asking.checks && !asking.checks())
+            return false;
+    }
+    return take(true);
+}
+
 } // namespace
 
 namespace PageAsStored {
 
-bool page(SKTDocument& document, Output output)
+bool page(SKTDocument& document, Output output, const Asking& asking)
 {
-    return takeShownPage(document, false, output);
+    return takeAsking([&](bool) { return takeShownPage(document, false, output); },
+                      [&] { return QStringList{document.fileLocation()}; }, asking);
 }
 
-bool website(SKTDocument& document, const PageList& pages, Output output)
+bool website(SKTDocument& document, const PageList& pages, Output output, const Asking& asking)
 {
-    return takeShownPage(document, true, output) && otherPages(document, pages, output);
+    // The page shown is saved only as the output writes: an output the user ends at a question or a panel
+    // leaves its edit unsaved.
+    const auto take = [&](bool last) {
+        return takeShownPage(document, last, output) && otherPages(document, pages, output);
+    };
+    const auto documents = [&] {
+        QStringList paths{document.fileLocation()};
+        const QDir folder(pages.openWebsiteFolderPath());
+        for (const VelkNSButton* tile : pages.siteIconArray())
+            paths << folder.filePath(tile->documentName());
+        return paths;
+    };
+    return takeAsking(take, documents, asking);
 }
 
 bool otherPages(SKTDocument& document, const PageList& pages, Output output)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class PageList;
 class SKTDocument;
 
@@ -8,18 +10,35 @@ class SKTDocument;
 // another program, another running copy above all, stored since the window read it goes out as that program
 // stored it, read again when the window holds no edit of it; a window that holds an edit asks as a save
 // asks. An output that ends here, by the user's choice or a failure, says that it did nothing.
+//
+// What an output asks before it writes is asked here too, so that the page goes out as stored at the moment
+// it is written: the output's checks read the page as stored, its panel comes after them, and once both are
+// answered the page is taken again; a page stored anew while they were open goes out as stored then, its
+// checks made again of it.
 namespace PageAsStored {
 
 // What the output would have done, for the alert that says it did nothing.
 enum class Output { Export, Publish, Preview, Print, Mail, Share };
 
-// The page the document shows, as the output takes it; false when the output ends (the user was told).
-bool page(SKTDocument& document, Output output);
+// What an output asks before it writes; either may be none. False from either ends the output, which the
+// step that returned false tells the user of if anything.
+struct Asking {
+    // What the output checks of the page that goes out and the questions that name it (a form's response
+    // address, the confirmation naming what is sent): asked again of a page stored anew meanwhile.
+    std::function<bool()> checks;
+    // Where the page goes (the save, open or print panel): asked once.
+    std::function<bool()> panel;
+};
+
+// The page the document shows, as the output takes it once it has asked what it asks; false when the
+// output ends (the user was told).
+bool page(SKTDocument& document, Output output, const Asking& asking = {});
 
 // Every page of the website the page list shows, as an output that reads each page from its document takes
-// them: the page shown as page() takes it, and saved besides when it holds an edit; every other page unpacked
-// again where another program stored its document since this window unpacked it. False when the output ends.
-bool website(SKTDocument& document, const PageList& pages, Output output);
+// them once it has asked what it asks: the page shown as page() takes it, and saved besides when it holds an
+// edit; every other page unpacked again where another program stored its document since this window
+// unpacked it. False when the output ends.
+bool website(SKTDocument& document, const PageList& pages, Output output, const Asking& asking = {});
 
 // The website's pages other than the one the document shows, unpacked again where another program stored
 // their documents since this window unpacked them; false when the output ends.

@@ -67,36 +67,40 @@ void SourceFileExport::exportAllFileTo()
 {
     if (m_pageList.openWebsiteFolderPath().isEmpty() || isExporting())
         return;
-    // Exported forms go onto a server as published ones do: none without a word about its missing address.
-    if (!m_forms.mayGoOut(GroupFormCheck::Command::Export))
-        return;
     const ProductProfile& profile = DataCentre::profile();
-    FilePanelRequest request;
-    request.title = kExportTitle;
-    request.prompt = kExportPrompt;
-    request.canChooseFiles = false;
-    request.canChooseDirectories = true;
-    request.allowsMultipleSelection = false;
-    const QStringList chosen = FilePanel::runOpen(request, &m_window);
-    if (chosen.isEmpty())
-        return;
-    const QString folderName = PageNames::exportFolderName(m_pageList.openWebsiteFolder());
-    const QString destination = QDir(chosen.first()).filePath(folderName);
-    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink()) {
-        const Alert conflict(Question::ReplaceExport, kExportConflictText.arg(folderName));
-        if (conflict.runModal(&m_window) != Alert::FirstButton)
-            return;
-        if (!removeItem(destination)) {
-            showExportCompleteAlert(destination,
-                                    {QStringLiteral("%1 could not be replaced").arg(destination)});
-            return;
-        }
-    }
+    // Exported forms go onto a server as published ones do: none without a word about its missing address.
+    const auto checks = [this] { return m_forms.mayGoOut(GroupFormCheck::Command::Export); };
+    QString destination;
+    bool replacing = false;
+    const auto chooseDestination = [&] {
+        FilePanelRequest request;
+        request.title = kExportTitle;
+        request.prompt = kExportPrompt;
+        request.canChooseFiles = false;
+        request.canChooseDirectories = true;
+        request.allowsMultipleSelection = false;
+        const QStringList chosen = FilePanel::runOpen(request, &m_window);
+        if (chosen.isEmpty())
+            return false;
+        const QString folderName = PageNames::exportFolderName(m_pageList.openWebsiteFolder());
+        destination = QDir(chosen.first()).filePath(folderName);
+        replacing = QFileInfo::exists(destination) || QFileInfo(destination).isSymLink();
+        return !replacing ||
+               Alert(Question::ReplaceExport, kExportConflictText.arg(folderName)).runModal(&m_window) ==
+                   Alert::FirstButton;
+    };
     // The pages go out as stored: the open one with its edits saved, those another program stored since
     // this window read them read again.
-    if (SKTDocument* document = m_pageList.document();
-        document && !PageAsStored::website(*document, m_pageList, PageAsStored::Output::Export))
+    SKTDocument* document = m_pageList.document();
+    const bool goOn = document ? PageAsStored::website(*document, m_pageList, PageAsStored::Output::Export,
+                                                       {checks, chooseDestination})
+                               : checks() && chooseDestination();
+    if (!goOn)
         return;
+    if (replacing && !removeItem(destination)) {
+        showExportCompleteAlert(destination, {QStringLiteral("%1 could not be replaced").arg(destination)});
+        return;
+    }
     // A folder of the export's own: previews and other jobs keep their copies in "tempFiles" meanwhile.
     const QString tempFiles = QDir(profile.workingFolderPath).filePath(kTempFilesFolder);
     QDir().mkpath(tempFiles);

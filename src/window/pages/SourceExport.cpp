@@ -1,6 +1,7 @@
 #include "window/pages/SourceExport.h"
 
 #include "document/core/PublishVersionFile.h"
+#include "document/files/PageScreenshots.h"
 #include "document/writing/PageLibraries.h"
 #include "platform/FolderCopy.h"
 #include "profile/services/JobProgress.h"
@@ -72,10 +73,12 @@ SourceExportResult run(const SourceExportJob& job, JobProgress* progress)
         return result;
     }
     // The site's own files first: those of no page. The local jQuery and Bootstrap that saving puts beside
-    // the pages for the preview are the program's, and no exported page loads them.
+    // the pages for the preview are the program's, and no exported page loads them; nor does any page load
+    // the screenshots its document keeps for its tile, which lie here only for the pages opened so far.
     QSet<QString> ofPages;
     for (const auto& [local, published] : job.pages) {
-        for (const QString& name : pageEntries(local))
+        for (const QString& name :
+             pageEntries(local) + PageScreenshots::fileNames(QFileInfo(local).completeBaseName()))
             ofPages.insert(name);
     }
     const QStringList libraries = PageLibraries::localNames();
