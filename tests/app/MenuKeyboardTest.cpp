@@ -2,10 +2,13 @@
 
 #include "app/menus/MenuMnemonics.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "support/RealKeys.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 // The menus from the keyboard alone, as the desktop's own applications offer them: F10 opens the menu bar,
@@ -198,3 +201,150 @@ TEST_P(MenuKeyboardRoadTest, TheItemIsChosenWithTheKeysAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(MainRoad, MenuKeyboardRoadTest, testing::ValuesIn(kRoadSteps), roadStepName);
+
+namespace {
+
+// A menu item that opens a window, and the window, by its object name.
+struct OpeningItem {
+    const char* product;
+    QStringList path;
+    const char* window;
+};
+
+const OpeningItem kOpeningItems[] = {
+    {"Fennick Label Designer Pro", {"File", "Contacts..."}, "ContactViewController"},
+    {"Tazmir Label Maker", {"File", "Contacts..."}, "ContactViewController"},
+    {"Fennick Label Designer Pro", {"Print", "Print Settings..."}, "PrintSettingsWindowController"},
+    {"HTML Velk Pro", {"Settings", "Website Settings..."}, "WebsiteSettingsWindowController"},
+    {"HTML Velk Pro", {"Settings", "Page Settings..."}, "PageSettingsWindowController"},
+    {"HTML Velk Pro", {"Settings", "Canvas Size..."}, "AdjustCanvasSizeWindowController"},
+    {"HTML Velk Pro", {"Settings", "FTP Settings..."}, "PreferenceWindowController"},
+    {"HTML Velk Pro", {"File", "Add Page", "New Blank Page"}, "AddNewPageViewController"},
+    {"Quarnel Pro", {"Settings", "Form Settings..."}, "FormSettingsWindowController"},
+};
+
+class KeysAfterMenuItemTest : public MenuKeyboardTest, public testing::WithParamInterface<OpeningItem> {
+protected:
+    // The X names of the keys that choose the item from the window: Alt with the title's letter, Down to
+    // each item on the way, Right into a submenu and Return on the item. Found by walking the menus with the
+    // keys, which are closed again.
+    static QStringList keysTo(QMainWindow& window, const QStringList& path)
+    {
+        QStringList keys;
+        for (QAction* shown : shownTitles(*window.menuBar())) {
+            if (MenuMnemonics::plainTitle(shown->text()) == path.first())
+                keys << QStringLiteral("alt+") + QString(*markedLetter(shown->text()));
+        }
+        QMenu* menu = openWithAlt(window, path.first());
+        for (qsizetype level = 1; menu && level < path.size(); ++level) {
+            bool found = false;
+            for (int step = 0; !found && step <= menu->actions().size(); ++step) {
+                QAction* active = menu->activeAction();
+                if (active && MenuMnemonics::plainTitle(active->text()) == path.at(level)) {
+                    found = true;
+                    keys << (active->menu() ? QStringLiteral("Right") : QStringLiteral("Return"));
+                    if (active->menu())
+                        QTest::keyClick(menu, Qt::Key_Right);
+                    break;
+                }
+                QTest::keyClick(menu, Qt::Key_Down);
+                keys << QStringLiteral("Down");
+            }
+            EXPECT_TRUE(found) << "the keys do not reach " << path.at(level).toStdString();
+            menu = found ? openMenu() : nullptr;
+        }
+        closeMenus();
+        return keys;
+    }
+};
+
+// Counts the presses of A and Space each window's controls receive, and types the keys given as the window
+// named comes on the screen, before the window manager has seen it.
+class KeysReceived : public QObject {
+public:
+    KeysReceived(const QString& window, const QStringList& typed)
+        : m_window(window)
+        , m_typed(typed)
+    {
+        qApp->installEventFilter(this);
+    }
+    int at(const QWidget* window) const { return m_presses.value(window); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget->isWindow() && widget->objectName() == m_window)
+            RealKeys::type(std::exchange(m_typed, {}));
+        if (event->type() == QEvent::KeyPress && m_counted.contains(static_cast<QKeyEvent*>(event)->key()))
+            ++m_presses[widget->window()];
+        return false;
+    }
+
+private:
+    QString m_window;
+    QStringList m_typed;
+    const QList<int> m_counted = {Qt::Key_A, Qt::Key_Space};
+    QHash<const QWidget*, int> m_presses;
+};
+
+std::string openingItemName(const testing::TestParamInfo<OpeningItem>& info)
+{
+    const QString name = QString::fromLatin1(info.param.product) + info.param.path.last();
+    return QString(name).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))).toStdString();
+}
+
+} // namespace
+
+// Keys typed right after those that choose an item opening a window (Alt+F, Up, Return, then Ctrl+A and
+// Space), as the window comes and before the window manager has handed it the keyboard, go to that window:
+// none reaches the page behind, whose chosen text box keeps its text. Runs on an X screen with a window
+// manager (CMakeLists.txt); elsewhere the window system does not type.
+TEST_P(KeysAfterMenuItemTest, KeysTypedAtOnceGoToTheWindowTheItemOpens)
+{
+    if (!RealKeys::available())
+        GTEST_SKIP() << "typing needs an X screen";
+    const OpeningItem& item = GetParam();
+    launchAs(QString::fromLatin1(item.product));
+    SKTWindowController* window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    SKTGraphicView& canvas = *window->graphicView();
+    window->addGraphicViewTextBox(QStringLiteral("[STREET]"), {}, -99, QRectF(40, 40, 200, 40));
+    const GraphicList graphics = canvas.graphics();
+    ASSERT_FALSE(graphics.isEmpty());
+    const int chosen = int(graphics.size() - 1);
+    canvas.changeSelectionIndexes({chosen});
+    canvas.setFocus();
+    const QString text = graphics.at(chosen)->textString();
+
+    const QStringList keys = keysTo(*window, item.path);
+    ASSERT_FALSE(keys.isEmpty());
+    QTest::qWait(100);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+    const KeysReceived received(QString::fromLatin1(item.window),
+                                {QStringLiteral("ctrl+a"), QStringLiteral("space")});
+    RealKeys::type(keys);
+
+    QWidget* opened = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QWidget* active = QApplication::activeWindow();
+            if (active && active->objectName() == QLatin1String(item.window))
+                opened = active;
+            return opened && received.at(opened) > 0;
+        },
+        5000))
+        << "the window in front: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    EXPECT_EQ(received.at(window), 0);
+    EXPECT_EQ(graphics.at(chosen)->textString(), text);
+    if (opened)
+        opened->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowsOfMenuItems, KeysAfterMenuItemTest, testing::ValuesIn(kOpeningItems),
+                         openingItemName);

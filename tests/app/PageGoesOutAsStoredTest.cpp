@@ -9,6 +9,7 @@
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
 #include "support/FtpTestServer.h"
+#include "support/PageDocumentText.h"
 #include "support/StoredFtpAccount.h"
 #include "support/WaitUntil.h"
 #include "window/SKTWindowController.h"

@@ -9,8 +9,8 @@
 // the template chooser, the document window and the settings windows. The test runs on the test
 // platform's own screen and, registered again in CMakeLists.txt, on a laptop's 1366 x 768 and on a
 // double-density screen (2880 x 1800 pixels at scale 2). Each frame is checked as this platform frames the
-// window, and as the window is placed when a window manager frames it with a title bar; the choosers also on
-// a real X screen of a laptop's size, framed by openbox.
+// window, and as the window is placed when a window manager frames it with a title bar; on a real X screen of a
+// laptop's size, framed by openbox, every window of every product launched three times, and the choosers.
 
 namespace {
 

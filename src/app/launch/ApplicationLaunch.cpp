@@ -8,6 +8,8 @@
 #include "document/facade/SKTDocument.h"
 #include "inspector/panel/InspectorPanel.h"
 #include "platform/ApplicationStyle.h"
+#include "platform/KeyboardReturn.h"
+#include "platform/KeysForNewWindow.h"
 #include "platform/QuitKey.h"
 #include "print/ProfilePopover.h"
 #include "publish/PagePublishing.h"
@@ -23,6 +25,8 @@ void launchApplication(SKTAppDelegate& delegate, const QStringList& documents)
 {
     // Before the first window's menu bar.
     ApplicationStyle::install();
+    KeyboardReturn::install();
+    KeysForNewWindow::install();
     SourceCodeWindowController::install();
     PagePublishing::install();
     PageSettingsWindowController::install();

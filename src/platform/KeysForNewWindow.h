@@ -1,0 +1,14 @@
+#pragma once
+
+// Keys typed right after a command that opens a window belong to that window: between the moment the window
+// shows and the moment the window manager hands it the keyboard, the window system still sends what the user
+// types to the window behind, which either takes the keys (a plain window opened beside it) or, covered by a
+// sheet, drops them. Those keys are held and reach the new window, in the order typed, once it has the
+// keyboard. A window that goes before it has the keyboard takes the keys held for it along; one the window
+// manager does not hand the keyboard to in a moment gives them back to where they were typed.
+namespace KeysForNewWindow {
+
+// From now on, for every window of the program; once is enough. Only the X window system needs it.
+void install();
+
+} // namespace KeysForNewWindow
