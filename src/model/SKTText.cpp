@@ -270,6 +270,7 @@ void SKTText::setHeightToMatchContents()
         setBoundsUnrecorded(bounds());
         return;
     }
+    // The box follows the text while it is edited, down to the height it had before.
     const QRectF grown = boundsHoldingText();
     if (grown != bounds() && !m_heightBeforeGrowingInPlace)
         m_heightBeforeGrowingInPlace = bounds().height();

@@ -130,7 +130,8 @@ private:
     void willChangeScriptingContents();
     void didChangeScriptingContents();
     void textStorageDidProcessEditing();
-    // The bounds made as high as the whole text needs, when they are lower.
+    // The bounds made as high as the whole text needs, never lower than they were before the editing in
+    // place made them grow.
     QRectF boundsHoldingText();
     // Sets the bounds without the undo seeing the change.
     void setBoundsUnrecorded(const QRectF& bounds);

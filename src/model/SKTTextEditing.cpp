@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -26,9 +27,11 @@ constexpr int kBotCheckerOptionTag = -22;
 
 QRectF SKTText::boundsHoldingText()
 {
-    const double height = std::ceil(heightHoldingText());
-    if (height <= bounds().height())
-        return bounds();
+    // Never lower than the box was before the editing in place made it grow: room the text took only for a
+    // while of the editing is not kept, as a box left higher than its text lies over what is below it, and
+    // a text filled in later would spread into it.
+    const double least = m_heightBeforeGrowingInPlace.value_or(bounds().height());
+    const double height = std::max(least, std::ceil(heightHoldingText()));
     return QRectF(bounds().topLeft(), QSizeF(bounds().width(), height));
 }
 

@@ -11,6 +11,12 @@ PrintPanel::Responder& responder()
     return installed;
 }
 
+PrintPanel::PrinterMaker& printerMaker()
+{
+    static PrintPanel::PrinterMaker installed;
+    return installed;
+}
+
 } // namespace
 
 bool PrintPanel::run(QPrinter& printer, QWidget* parent)
@@ -26,4 +32,16 @@ bool PrintPanel::run(QPrinter& printer, QWidget* parent)
 void PrintPanel::setResponder(Responder responder_)
 {
     responder() = std::move(responder_);
+}
+
+std::unique_ptr<QPrinter> PrintPanel::newPrinter()
+{
+    if (printerMaker())
+        return printerMaker()();
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
+}
+
+void PrintPanel::setPrinterMaker(PrinterMaker maker)
+{
+    printerMaker() = std::move(maker);
 }

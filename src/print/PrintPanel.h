@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QPrinter;
 class QWidget;
@@ -15,4 +16,10 @@ public:
     using Responder = std::function<bool(QPrinter&)>;
     // Replaces the dialog by the responder; an empty responder restores the dialog.
     static void setResponder(Responder responder);
+
+    // A printer of the print system at its highest resolution, for the panel to set up.
+    static std::unique_ptr<QPrinter> newPrinter();
+    // Tests on a machine without a print system make the printer themselves; an empty maker restores it.
+    using PrinterMaker = std::function<std::unique_ptr<QPrinter>()>;
+    static void setPrinterMaker(PrinterMaker maker);
 };

@@ -66,7 +66,7 @@ Placement placePage(const QSizeF& pagePoints, const QRectF& paper, double dotsPe
 
 std::unique_ptr<QPrinter> choosePrinter(const Settings& settings, QWidget* parent)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> printer = PrintPanel::newPrinter();
     printer->setFullPage(true);
     printer->setPageLayout(
         QPageLayout(pageSizeForPaperName(settings.paperName), settings.orientation, QMarginsF()));

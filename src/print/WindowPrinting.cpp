@@ -10,6 +10,7 @@
 #include "print/PaperSizes.h"
 #include "print/PdfOutput.h"
 #include "print/PrintAlerts.h"
+#include "print/PrintCopies.h"
 #include "print/SheetOnPaper.h"
 #include "print/UnseenPage.h"
 #include "profile/DataCentre.h"
@@ -363,17 +364,19 @@ void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Set
         printer = SheetPrinting::choosePrinter(settings, &m_window);
     if (!printer)
         return;
-    auto pages = std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings);
-    // A page goes to the printer at once; more are counted as they go, and the user may stop them.
     const int count = document.pageCount();
-    if (count == 1) {
-        if (pages->addPage(document.pageAtIndex(0)))
-            pages->finish(&m_window);
+    PageRun::Pages pages = PrintCopies::of(
+        {count, [count](int index) { return kPageCount.arg(index + 1).arg(count); },
+         [document](int index) { return std::optional<PDFPage>(document.pageAtIndex(index)); }},
+        *printer);
+    auto printed = std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings);
+    // A page goes to the printer at once; more are counted as they go, and the user may stop them.
+    if (pages.count == 1) {
+        if (printed->addPage(document.pageAtIndex(0)))
+            printed->finish(&m_window);
         return;
     }
-    runPages({count, [count](int index) { return kPageCount.arg(index + 1).arg(count); },
-              [document](int index) { return std::optional<PDFPage>(document.pageAtIndex(index)); }},
-             std::move(pages));
+    runPages(std::move(pages), std::move(printed));
 }
 
 // ---- Cards
@@ -1027,6 +1030,6 @@ void WindowPrinting::printManual()
     std::unique_ptr<QPrinter> printer = SheetPrinting::choosePrinter(settings, &m_window);
     if (!printer)
         return;
-    runPages(openedPages(pages, PageForm::PageImage),
-             std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings));
+    PageRun::Pages copies = PrintCopies::of(openedPages(pages, PageForm::PageImage), *printer);
+    runPages(std::move(copies), std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings));
 }

@@ -108,6 +108,29 @@ TEST_F(TextEditingViewTest, TheEditorGrowsWithItsTextUpToTheCanvasBottom)
     EXPECT_EQ(editor->height(), 300) << "canvas height less the top of the box";
 }
 
+// Words typed before the text make it take several lines for a while, and the old text then goes: the box
+// grew with the words, and keeps no more than its last text needs, never less than it had.
+TEST_F(TextEditingViewTest, ABoxKeepsOnlyTheRoomItsTextNeedsWhenTheEditingEnds)
+{
+    const double height = text->bounds().height();
+    auto editor = openEditor();
+    ASSERT_TRUE(editor);
+    editor->show();
+    QTest::keyClick(editor.get(), Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(editor.get(), QStringLiteral("A few words typed before the words the box held "));
+    QCoreApplication::processEvents();
+    EXPECT_GT(text->bounds().height(), height) << "the box grows with its text";
+    QTest::keyClick(editor.get(), Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(editor.get(), Qt::Key_Delete);
+    QTest::keyClick(editor.get(), Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClicks(editor.get(), QStringLiteral("[STREET]"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(text->textString(), QStringLiteral("[STREET]"));
+    EXPECT_EQ(text->bounds().height(), height) << "while it is edited";
+    text->finalizeEditingView(editor.get());
+    EXPECT_EQ(text->bounds().height(), height) << "once the editing ended";
+}
+
 TEST_F(TextEditingViewTest, DrawingWhileEditingLeavesTheEditorsLayoutAlone)
 {
     auto editor = openEditor();

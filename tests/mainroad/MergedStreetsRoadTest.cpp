@@ -13,11 +13,11 @@
 #include <algorithm>
 
 // A merge as a club makes its name badges: a project from the product's own "Hello, I'm Sam" label, its top
-// text typed over with [STREET] on the canvas, a thousand contacts with long German streets generated from
-// File > Contacts..., and every copy printed on label sheets into a PDF file, which is rasterised as a
-// printer's paper shows it. On every printed label each text lies within its own box and over no other
-// object of the design, every text is there, and the merge names exactly the copies whose street needed
-// more room than the top box and was set smaller.
+// text typed over with [STREET] on the canvas as a user types it, a thousand contacts with long German
+// streets generated from File > Contacts..., and every copy printed on label sheets into a PDF file, which is
+// rasterised as a printer's paper shows it. On every printed label each text lies within its own box and over
+// no other object of the design, every text is there, and the merge names exactly the copies whose street
+// needed more room than the top box and was set smaller.
 
 namespace {
 
@@ -33,10 +33,11 @@ const QStringList kGermanStreets = {
     QStringLiteral("Mühlenstraße"),        QStringLiteral("Königsallee"),
     QStringLiteral("Gartenstraße"),        QStringLiteral("Rosenhöhe"),
     QStringLiteral("Straße des 17. Juni"), QStringLiteral("Wilhelm-Kaisen-Brücke")};
-// The streets of the first contacts: one that about fills the top box's line at the design's size, and one
-// too long for it.
+// The streets of the first contacts: one that about fills the top box's line at the design's size, and two
+// too long for it, which break after a hyphen.
 const QStringList kFirstStreets = {QStringLiteral("Bahnhofstraße 1332"),
-                                   QStringLiteral("Friedrich-Ebert-Straße 1042")};
+                                   QStringLiteral("Friedrich-Ebert-Straße 1042"),
+                                   QStringLiteral("Bürgermeister-Smidt-Straße 1963")};
 const QStringList kFirstNames = {QStringLiteral("Jürgen"), QStringLiteral("Björn"), QStringLiteral("Anna"),
                                  QStringLiteral("Grete"), QStringLiteral("Øyvind")};
 // Printed labels are looked at as a printer of this many dots per inch puts them on paper.
@@ -94,9 +95,9 @@ bool isInk(QRgb pixel, QRgb ink)
            qAbs(qBlue(pixel) - qBlue(ink)) <= kTolerance;
 }
 
-// What is wrong with one printed label: ink of a text outside every box of its colour (pictures and filled
-// boxes, which may hold any colour, are not looked into), and texts not printed at all. Texts of one colour
-// are told apart by their boxes only.
+// What is wrong with one printed label: ink of a text outside every box of its colour or within the box of a
+// text of another colour (pictures and filled boxes, which may hold any colour, are not looked into), and
+// texts not printed at all. Texts of one colour are told apart by their boxes only.
 QStringList faultsOf(const QImage& printed, const PrintedDesign& design)
 {
     const QImage label = printed.convertToFormat(QImage::Format_RGB32);
@@ -122,8 +123,17 @@ QStringList faultsOf(const QImage& printed, const PrintedDesign& design)
                         return box.ink == design.texts[t].ink &&
                                box.box.adjusted(-slack, -slack, slack, slack).contains(at);
                     });
-                if (!inItsColour && faults.size() < 3)
-                    faults << QStringLiteral("ink of text %1 at %2, %3").arg(t).arg(at.x()).arg(at.y());
+                const bool overAnother = std::any_of(
+                    design.texts.cbegin(), design.texts.cend(), [&](const PrintedDesign::Text& other) {
+                        return other.ink != design.texts[t].ink &&
+                               other.box.adjusted(slack, slack, -slack, -slack).contains(at);
+                    });
+                if ((!inItsColour || overAnother) && faults.size() < 3)
+                    faults << QStringLiteral("ink of text %1 at %2, %3%4")
+                                  .arg(t)
+                                  .arg(at.x())
+                                  .arg(at.y())
+                                  .arg(overAnother ? QStringLiteral(" over another text") : QString());
             }
         }
     }
@@ -211,14 +221,7 @@ TEST_F(MergedStreetsRoadTest, EveryCopyPrintsItsTextsWithinTheirBoxesAndTheStree
     SKTGraphicView& canvas = *window->graphicView();
     const std::shared_ptr<SKTText> top = textBoxShowing(*window->document(), kTopText);
     ASSERT_NE(top, nullptr) << "the label shows " << kTopText.toStdString();
-    QWidget* editor = TextBoxTyping::startEditing(canvas, *top);
-    ASSERT_NE(editor, nullptr);
-    TextBoxTyping::typeOver(editor, QStringLiteral("[STREET]"));
-    TextBoxTyping::clickBeside(canvas, *top);
-    ASSERT_EQ(top->textString(), QStringLiteral("[STREET]"));
-    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
-    const QString design = QFileInfo(window->document()->fileLocation()).fileName();
-
+    // The design as the label was made: its texts' boxes, which the printed texts are to keep to.
     PrintedDesign printed{{}, {}, canvas.canvasSize()};
     for (const std::shared_ptr<SKTGraphic>& graphic : window->document()->graphics()) {
         auto* text = dynamic_cast<SKTText*>(graphic.get());
@@ -227,6 +230,24 @@ TEST_F(MergedStreetsRoadTest, EveryCopyPrintsItsTextsWithinTheirBoxesAndTheStree
         else
             printed.others.append(graphic->bounds());
     }
+    const QRectF designedTop = top->bounds();
+    QWidget* editor = TextBoxTyping::startEditing(canvas, *top);
+    ASSERT_NE(editor, nullptr);
+    // As a user types the tag in: before the words the box holds, which then go. For a moment the box holds
+    // both, on two lines.
+    QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("[STREET] "));
+    // The window sees to its events between the keys a user types.
+    QCoreApplication::processEvents();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    TextBoxTyping::clickBeside(canvas, *top);
+    ASSERT_EQ(top->textString(), QStringLiteral("[STREET]"));
+    EXPECT_EQ(top->bounds().height(), designedTop.height()) << "the box holds one line as it did";
+    chooseFileMenuItemInFront(*window, QStringLiteral("saveDocument"));
+    const QString design = QFileInfo(window->document()->fileLocation()).fileName();
+
     // The streets the top box does not hold at the design's size, measured in the box itself, which then
     // shows its tag again as it is saved.
     const QList<Card> cards = germanContacts();
