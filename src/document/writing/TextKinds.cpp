@@ -77,7 +77,8 @@ QString linePadding(SKTGraphic& box)
 {
     const double line = TextStorage::kLineFragmentPadding;
     auto* text = qobject_cast<SKTText*>(&box);
-    if (!text)
+    // A shape (a box of blank text) has no lines, and a form field is written as the field's own element.
+    if (!text || text->textString().trimmed().isEmpty() || !text->formType().isEmpty())
         return QStringLiteral("0 %1px").arg(line);
     text->drawBoxModel();
     const QRectF b = box.bounds();
