@@ -1,5 +1,7 @@
 #include "canvas/TextEditingView.h"
 
+#include "model/text/TextStorage.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -20,6 +22,9 @@ TextEditingView::TextEditingView(QTextDocument& document, const TextEditorGeomet
     : QTextEdit(parent)
     , m_geometry(geometry)
 {
+    // The editor lays out the text's own document, by the rules of every layout of a text, so that its lines
+    // are the lines the text is measured and drawn in.
+    TextStorage::applyLayoutRules(document);
     setDocument(&document);
     // The editor's Undo goes back to the text as the editing found it, with all its formats, and no
     // further: how the text came to be so (its style given, earlier editing) is no typing of this editor's.

@@ -256,12 +256,8 @@ SharedTextLayout& SKTText::sharedLayoutManager()
 
 QSizeF SKTText::naturalSize()
 {
-    SharedTextLayout& layout = sharedLayoutManager();
-    layout.setContainerSize(QSizeF(bounds().width(), SharedTextLayout::kUnlimitedExtent));
-    layout.attach(contents().document());
-    const QSizeF size = layout.usedRect().size();
-    layout.detach();
-    return size;
+    // Measured in the one layout of the text, at the width its lines take in the box.
+    return wholeTextLaidOut()->usedRect().size();
 }
 
 void SKTText::setHeightToMatchContents()

@@ -52,11 +52,14 @@ public:
     bool canSetDrawingStroke() const override { return true; }
     // A text box never resizes itself to its text.
     void makeNaturalSize() override {}
-    // The size the text takes laid out at the width of the bounds without a height limit.
+    // The size the whole text takes laid out in its container's width without a height limit.
     QSizeF naturalSize();
     // The height at which the box shows its whole text, as it is drawn at its width: the lines laid out
     // in the text's container without a height limit, with the box model around them.
     double heightHoldingText();
+    // The whole text laid out in its container's width without a height limit, as the box would show it
+    // were it high enough.
+    std::unique_ptr<LaidOutText> wholeTextLaidOut();
     // Sets the bounds to themselves, unseen by the undo: the canvas redraws the text after an edit. While the
     // text is edited in place the box also grows to hold it, so that a save, a picture or a print made
     // meanwhile shows the whole text; the finalising of the editing records that growth with the text.
@@ -108,8 +111,12 @@ public:
     void setUndoContents(const QVariant& text);
     QSet<QString> keysForValuesToObserveForUndo() const override;
 
-    // The container the glyphs are laid out in when drawn; the lines take its width less the line
-    // fragment padding on either side.
+    // Where the text's one layout stands in the box, on the canvas, in the in-place editor, in its picture,
+    // on paper and on the page: inside the borders and paddings, and inset from rounded corners on products
+    // that inset text. Its lines take its width less the line fragment padding on either side. Read after
+    // the box model is drawn (drawBoxModel).
+    QRectF textFrame() const;
+    // The size of the container the text is laid out in: the text frame's.
     QSizeF textContainerSize() const;
 
     // ---- Own fields
@@ -143,7 +150,9 @@ private:
     std::optional<QPainterPath> calloutOutline(const QTransform& rotation);
     // The inset of text from the corners of rounded boxes, on products that inset it.
     int textCornerInset() const;
-    QPointF glyphOrigin(int inset) const;
+    // Where the container's corner is placed for drawing: the text frame's top, middle or bottom, as the
+    // text is aligned.
+    QPointF glyphOrigin() const;
     // Whether the kept layout is of the text as it is now, in the container it is drawn in.
     bool keptLayoutHolds() const;
     void keepLayout(std::shared_ptr<const LaidOutText> text);

@@ -15,6 +15,7 @@
 #include <QPen>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -176,18 +177,16 @@ int SKTText::textCornerInset() const
     return DataCentre::profile().cornerTextInset ? int(cornerRadius() * 0.25) : 0;
 }
 
-QPointF SKTText::glyphOrigin(int inset) const
+QPointF SKTText::glyphOrigin() const
 {
-    const QRectF content = contentRect();
+    const QRectF frame = textFrame();
     switch (verticalAlignment()) {
     case 1:
-        return {content.x(), content.y() + content.height() * 0.5 - textHeight() / 2};
-    case 2: {
-        const QRectF b = bounds();
-        return {content.x(), b.y() + b.height() - textHeight() - bottomMarginInPx() - bottomPaddingInPx()};
-    }
+        return {frame.x(), frame.y() + frame.height() * 0.5 - textHeight() / 2};
+    case 2:
+        return {frame.x(), frame.bottom() - textHeight()};
     default:
-        return {inset + content.x() + borderWidth() + 5.0, content.y()};
+        return frame.topLeft();
     }
 }
 
@@ -206,14 +205,19 @@ void SKTText::drawContentsInView(DrawingView& view, bool beingCreatedOrEdited)
     DataCentre::transformRotatingAroundPoint(contentRect().center(), rotationAngle(), rotation);
     view.painter().setTransform(rotation, true);
     storeTextHeightOf(*layout);
-    layout->draw(view, glyphOrigin(textCornerInset()));
+    layout->draw(view, glyphOrigin());
     view.restore();
+}
+
+QRectF SKTText::textFrame() const
+{
+    const int inset = textCornerInset();
+    const QRectF inside = contentRect().adjusted(inset, inset, -inset, -inset);
+    // The page gives its lines whole pixels: a box's width is written as a whole number.
+    return {inside.topLeft(), QSizeF(std::floor(inside.width()), inside.height())};
 }
 
 QSizeF SKTText::textContainerSize() const
 {
-    if (!DataCentre::profile().cornerTextInset)
-        return contentRect().size();
-    const int inset = textCornerInset();
-    return {bounds().width() - 2 * inset, bounds().height() - 2 * inset};
+    return textFrame().size();
 }

@@ -2,7 +2,6 @@
 
 #include "model/text/TextEditorFactory.h"
 #include "model/text/TextStorage.h"
-#include "profile/DataCentre.h"
 
 #include <QStringList>
 
@@ -45,16 +44,14 @@ bool SKTText::isEditableInPlace() const
 TextEditorGeometry SKTText::editingGeometry(const QRectF& superviewBounds)
 {
     drawBoxModel();
-    const QRectF content = contentRect();
+    // The editor lays the text out in the frame it is drawn in, where it is drawn, so that neither its lines
+    // nor their place move when the editing starts or ends.
+    const QRectF frame = textFrame();
     TextEditorGeometry geometry;
-    geometry.frame = content;
-    geometry.containerWidth = content.width();
-    if (DataCentre::profile().cornerTextInset) {
-        const int inset = textCornerInset();
-        geometry.frame = bounds().adjusted(inset, inset, -inset, -inset);
-    }
-    geometry.minSize = QSizeF(content.width(), 0);
-    geometry.maxSize = QSizeF(content.width(), superviewBounds.height() - bounds().y());
+    geometry.frame = QRectF(QPointF(frame.x(), std::max(frame.y(), glyphOrigin().y())), frame.size());
+    geometry.containerWidth = frame.width();
+    geometry.minSize = QSizeF(frame.width(), 0);
+    geometry.maxSize = QSizeF(frame.width(), superviewBounds.height() - bounds().y());
     return geometry;
 }
 

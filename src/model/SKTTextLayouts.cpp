@@ -60,14 +60,18 @@ std::shared_ptr<const LaidOutText> SKTText::laidOutText()
     return m_laidOutText;
 }
 
-double SKTText::heightHoldingText()
+std::unique_ptr<LaidOutText> SKTText::wholeTextLaidOut()
 {
     // The box model places the container the text is drawn in.
     drawBoxModel();
-    const QSizeF container = textContainerSize();
-    const LaidOutText whole(contents().document(),
-                            QSizeF(container.width(), SharedTextLayout::kUnlimitedExtent));
-    return bounds().height() - container.height() + std::ceil(whole.usedRect().height());
+    return std::make_unique<LaidOutText>(
+        contents().document(), QSizeF(textContainerSize().width(), SharedTextLayout::kUnlimitedExtent));
+}
+
+double SKTText::heightHoldingText()
+{
+    const std::unique_ptr<LaidOutText> whole = wholeTextLaidOut();
+    return bounds().height() - textContainerSize().height() + std::ceil(whole->usedRect().height());
 }
 
 void SKTText::settleTextHeight()

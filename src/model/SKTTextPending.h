@@ -23,9 +23,9 @@ struct SKTText::PendingText {
     {
         auto document = std::make_unique<QTextDocument>();
         document->setUndoRedoEnabled(false);
-        TextStorage::applyContainerInsets(*document);
         document->setPlainText(text);
         TextStorage::applyStyle(*document, style);
+        TextStorage::applyLayoutRules(*document);
         return document;
     }
 };

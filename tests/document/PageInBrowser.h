@@ -9,12 +9,15 @@
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
 #include "model/SKTText.h"
+#include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
 #include "platform/Bundle.h"
+#include "support/TextLines.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +45,8 @@ struct Box {
     QString source;           // a picture element's address as the page gives it
     bool onTop = true;        // what the browser shows at its centre is the element or inside it
     QRectF content;           // the box less its borders and paddings: where the element lays out its content
+    QStringList lineStarts;   // the first word of each line of its text that holds one
+    QString fontFamily;       // the font families its style names, as the browser computes them
 };
 
 struct Layout {
@@ -58,6 +63,21 @@ inline const char* const kMeasuringScript = R"(<script>
 window.addEventListener('load', function () {
   var families = VELK_FAMILIES;
   function report() {
+    // The first word of each line: a line begins where a character stands lower than the one before.
+    function lineStarts(el) {
+      var starts = [], lastTop = null, walker = document.createTreeWalker(el, NodeFilter.SHOW_TEXT), node;
+      while ((node = walker.nextNode())) {
+        var s = node.data;
+        for (var i = 0; i < s.length; ++i) {
+          if (/\s/.test(s[i])) continue;
+          var range = document.createRange(); range.setStart(node, i); range.setEnd(node, i + 1);
+          var rects = range.getClientRects(); if (!rects.length) continue;
+          if (lastTop === null || rects[0].top > lastTop + 2) starts.push(/^\S+/.exec(s.slice(i))[0]);
+          lastTop = rects[0].top;
+        }
+      }
+      return starts;
+    }
     function offset(el) { var x = 0, y = 0; while (el) { x += el.offsetLeft; y += el.offsetTop; el = el.offsetParent; } return [x, y]; }
     var content = document.getElementById('content') || document.body;
     var origin = offset(content);
@@ -75,6 +95,7 @@ window.addEventListener('load', function () {
                        w: el.offsetWidth, h: el.offsetHeight,
                        shown: el.tagName !== 'IMG' || (el.complete && el.naturalWidth > 0),
                        src: el.tagName === 'IMG' ? el.getAttribute('src') : '',
+                       lines: el.tagName === 'DIV' ? lineStarts(el) : [], family: style.fontFamily,
                        content: [at[0] - origin[0] + el.clientLeft + px('padding-left'),
                                  at[1] - origin[1] + el.clientTop + px('padding-top'),
                                  el.clientWidth - px('padding-left') - px('padding-right'),
@@ -105,6 +126,20 @@ inline QStringList webFontFamilies(const QString& page)
     return families;
 }
 
+// The weight a font file's style names ("Light", "SemiBoldItalic", "Black"): a face of another weight taken
+// for the regular one draws every word wider or narrower than the canvas does.
+inline int fontWeightOf(const QString& style)
+{
+    static const std::pair<const char*, int> weights[] = {
+        {"Thin", 100},     {"Hairline", 100}, {"ExtraLight", 200}, {"Light", 300}, {"Medium", 500},
+        {"SemiBold", 600}, {"ExtraBold", 800}, {"Bold", 700},      {"Heavy", 800}, {"Black", 900}};
+    for (const auto& [name, weight] : weights) {
+        if (style.contains(QLatin1String(name), Qt::CaseInsensitive))
+            return weight;
+    }
+    return 400;
+}
+
 // A style sheet of font faces for the families, from the bundled font files named "<Family>-<Style>.*".
 inline QString localFontFaces(const QStringList& families)
 {
@@ -117,9 +152,9 @@ inline QString localFontFaces(const QStringList& families)
             const QString style = file.completeBaseName().section(u'-', 1);
             css += QStringLiteral("@font-face{font-family:'%1';src:url('%2');font-weight:%3;font-style:%4;}\n")
                        .arg(family, QUrl::fromLocalFile(file.absoluteFilePath()).toString(),
-                            style.contains(QStringLiteral("Bold")) ? QStringLiteral("700") : QStringLiteral("400"),
-                            style.contains(QStringLiteral("Italic")) ? QStringLiteral("italic")
-                                                                     : QStringLiteral("normal"));
+                            QString::number(fontWeightOf(style)),
+                            style.contains(QStringLiteral("Italic"), Qt::CaseInsensitive) ? QStringLiteral("italic")
+                                                                                          : QStringLiteral("normal"));
         }
     }
     return css;
@@ -214,11 +249,14 @@ inline Layout measure(const QString& pageFile, const QString& scratch)
     layout.measured = true;
     for (const QJsonValue& value : root.value(QStringLiteral("boxes")).toArray()) {
         const QJsonObject box = value.toObject();
-        layout.boxes.append({box.value(QStringLiteral("cls")).toString(), box.value(QStringLiteral("tag")).toString(),
-                             QRectF(box.value(QStringLiteral("x")).toDouble(), box.value(QStringLiteral("y")).toDouble(),
-                                    box.value(QStringLiteral("w")).toDouble(), box.value(QStringLiteral("h")).toDouble()),
-                             box.value(QStringLiteral("shown")).toBool(), box.value(QStringLiteral("src")).toString(),
-                             box.value(QStringLiteral("top")).toBool(), rectOf(box.value(QStringLiteral("content")))});
+        layout.boxes.append(
+            {box.value(QStringLiteral("cls")).toString(), box.value(QStringLiteral("tag")).toString(),
+             QRectF(box.value(QStringLiteral("x")).toDouble(), box.value(QStringLiteral("y")).toDouble(),
+                    box.value(QStringLiteral("w")).toDouble(), box.value(QStringLiteral("h")).toDouble()),
+             box.value(QStringLiteral("shown")).toBool(), box.value(QStringLiteral("src")).toString(),
+             box.value(QStringLiteral("top")).toBool(), rectOf(box.value(QStringLiteral("content"))),
+             box.value(QStringLiteral("lines")).toVariant().toStringList(),
+             box.value(QStringLiteral("family")).toString()});
     }
     const QJsonObject fonts = root.value(QStringLiteral("fonts")).toObject();
     for (auto it = fonts.begin(); it != fonts.end(); ++it)
@@ -274,6 +312,8 @@ struct Placement {
     int place = 0;       // the object's place in the graphics list: the first is in front
     QSizeF lines;        // where the canvas lays out the lines of a text of the page, its line width and
                          // height; empty for what shows no text of its own
+    QStringList lineStarts; // the first word of each line the canvas lays the whole text out in
+    QString drawnFamily;    // the family the canvas draws the text in
 };
 
 // Where the canvas lays out the lines of a text box's text, which the page writes as a division: the
@@ -296,6 +336,16 @@ inline QSizeF linesOf(const myTextView& cell, const SKTTable& table)
     return {cell.width() - 2 * border - 2 * TextStorage::kLineFragmentPadding, double(cell.height() - 2 * border)};
 }
 
+// The first word of each line the text's layout breaks its whole text into, and the family it draws in; none
+// for what linesOf leaves out.
+inline std::pair<QStringList, QString> canvasLinesOf(SKTText& text)
+{
+    if (linesOf(text).isEmpty())
+        return {};
+    const std::optional<QFont> font = TextStorage::fontOfFirstCharacter(text.contents().document());
+    return {firstWordsOf(text.wholeTextLaidOut()->lineTexts()), font ? QFontInfo(*font).family() : QString()};
+}
+
 inline QList<Placement> placementsOf(const SKTDocument& document)
 {
     QList<Placement> placements;
@@ -304,8 +354,9 @@ inline QList<Placement> placementsOf(const SKTDocument& document)
         const QString kind = graphic->className();
         const QRectF b = graphic->bounds();
         // Rectangles and circles are written as text boxes.
-        if (const auto* text = qobject_cast<const SKTText*>(graphic.get())) {
-            placements.append({kind, b, {}, false, place, linesOf(*text)});
+        if (auto* text = qobject_cast<SKTText*>(graphic.get())) {
+            const auto [starts, family] = canvasLinesOf(*text);
+            placements.append({kind, b, {}, false, place, linesOf(*text), starts, family});
         } else if (kind == u"SKTRectangle" || kind == u"SKTCircle") {
             placements.append({kind, b, {}, false, place});
         } else if (kind == u"SKTImage") {
@@ -380,6 +431,24 @@ inline void expectLinesAsOnCanvas(const Placement& placement, const Layout& layo
                             << placement.rect.y() << ") lays its lines out in " << placement.lines.width()
                             << " x " << placement.lines.height() << " on the canvas, in the browser in"
                             << found.toStdString();
+    // The same lines, where the browser draws the text in the family the canvas draws it in: a family the
+    // page names that the browser lacks is drawn in another.
+    const auto drawnAlike = [&](const Box& box) {
+        return box.fontFamily.contains(placement.drawnFamily, Qt::CaseInsensitive);
+    };
+    if (placement.lineStarts.isEmpty() || std::none_of(boxes.cbegin(), boxes.cend(), drawnAlike))
+        return;
+    QString browserLines;
+    for (const Box& box : boxes) {
+        if (!drawnAlike(box))
+            continue;
+        if (box.lineStarts == placement.lineStarts)
+            return;
+        browserLines += QStringLiteral("\n  ") + box.lineStarts.join(u'|');
+    }
+    ADD_FAILURE() << placement.what.toStdString() << " at (" << placement.rect.x() << ", " << placement.rect.y()
+                  << ") breaks its lines on the canvas before\n  " << placement.lineStarts.join(u'|').toStdString()
+                  << "\nand in the browser before" << browserLines.toStdString();
 }
 
 // Every placement has its box in the browser, shown at its centre where the canvas shows it there, every

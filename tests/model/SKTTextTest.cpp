@@ -6,6 +6,7 @@
 #include "model/SKTTextLayoutBatch.h"
 #include "model/drawing/BezierPath.h"
 #include "model/drawing/DrawingView.h"
+#include "model/text/LaidOutText.h"
 #include "model/text/SharedTextLayout.h"
 #include "model/text/TextEditorFactory.h"
 #include "model/text/TextSnapshot.h"
@@ -14,9 +15,11 @@
 #include "profile/Palettes.h"
 #include "profile/services/HexColor.h"
 #include "profile/services/ShapeOutlines.h"
+#include "support/TextLines.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QTextBlock>
@@ -581,7 +584,94 @@ TEST_F(SKTTextTest, TheEditorStandsOnTheContentAndMayGrowToTheCanvasBottom)
 
     profile->cornerTextInset = true;
     geometry = text->editingGeometry(QRectF(0, 0, 800, 600));
-    EXPECT_EQ(geometry.frame, QRectF(45, 105, 190, 70)) << "inset by a quarter of the corner radius";
+    EXPECT_EQ(geometry.frame, QRectF(47, 107, 186, 66))
+        << "inside the border, inset by a quarter of the corner radius";
+    EXPECT_EQ(geometry.containerWidth, 186);
+}
+
+// The lines of the editor: the text's own document laid out as the in-place editor lays it out, at the
+// width the editor is given.
+QStringList editorLines(SKTText& text)
+{
+    const TextEditorGeometry geometry = text.editingGeometry(QRectF(0, 0, 800, 100000));
+    QTextDocument& document = text.contents().document();
+    document.setTextWidth(geometry.containerWidth);
+    document.documentLayout()->documentSize(); // lays the text out
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+// The ninety words in a 450-pixel box of 30-pixel Lato break where the browser breaks them, in the layout
+// that measures and draws the text and in the editor, whatever hinting the desktop's font settings ask for:
+// a hinted font rounds its glyphs' advances, and a line one pixel short in the browser fitted on the canvas.
+TEST_F(SKTTextTest, ALongTextBreaksWhereTheBrowserBreaksItWhateverHintingTheDesktopAsksFor)
+{
+    for (const QFont::HintingPreference hinting :
+         {QFont::PreferDefaultHinting, QFont::PreferFullHinting, QFont::PreferVerticalHinting}) {
+        SCOPED_TRACE(int(hinting));
+        GraphicPropertyDictionary properties = boxProperties(kLongParagraph, QRectF(25, 12, 450, 713));
+        properties.insert(QStringLiteral("fontFamily"), QStringLiteral("Lato"));
+        properties.insert(QStringLiteral("fontSize"), QStringLiteral("30"));
+        auto text = textFrom(properties);
+        TextStyle style = text->textStyle();
+        style.font.setHintingPreference(hinting);
+        text->contents().applyStyle(style);
+        const std::string browser = kLongParagraphLineStarts.join(u'|').toStdString();
+        EXPECT_EQ(lineStarts(text->wholeTextLaidOut()->lineTexts()), browser);
+        EXPECT_EQ(lineStarts(editorLines(*text)), browser) << "the editor";
+    }
+}
+
+// Whatever its border, padding and corners, a text is laid out in one frame inside the box's borders: the
+// editor stands on it and wraps at its width, the lines drawn are the lines measured, no glyph is drawn
+// outside it, and the box grown to hold the text shows every line.
+TEST_F(SKTTextTest, ATextIsLaidOutDrawnAndEditedInsideTheBordersOfItsBox)
+{
+    struct Case {
+        int border;
+        int padding;
+        bool cornerInset;
+    };
+    const Case cases[] = {{0, 0, false}, {1, 0, false}, {8, 0, false}, {8, 10, false},
+                          {0, 0, true},  {1, 0, true},  {8, 0, true},  {8, 10, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "border " << c.border << ", padding " << c.padding << ", inset " << c.cornerInset);
+        profile->cornerTextInset = c.cornerInset;
+        auto text = textFrom(boxProperties(kLongParagraph, QRectF(10, 10, 320, 80)));
+        text->setBorderStyle(c.border > 0 ? QStringLiteral("solid") : QStringLiteral("none"));
+        text->setBorderWidth(c.border);
+        text->setBorderColor(Qt::white);
+        text->setCornerRadius(16);
+        for (const auto& [setValue, setUnit] :
+             {std::pair(&SKTGraphic::setLeftPadding, &SKTGraphic::setLeftPaddingType),
+              std::pair(&SKTGraphic::setRightPadding, &SKTGraphic::setRightPaddingType),
+              std::pair(&SKTGraphic::setTopPadding, &SKTGraphic::setTopPaddingType)}) {
+            (text.get()->*setValue)(c.padding);
+            (text.get()->*setUnit)(QStringLiteral("pixel"));
+        }
+        text->setBounds(QRectF(text->bounds().topLeft(), QSizeF(320, std::ceil(text->heightHoldingText()))));
+        const QImage image = drawn(*text, 360, 700);
+        const QRectF frame = text->textFrame();
+        ASSERT_TRUE(text->contentRect().contains(frame));
+        EXPECT_EQ(text->editingGeometry(QRectF(0, 0, 800, 100000)).frame.topLeft(), frame.topLeft());
+
+        const QStringList lines = text->laidOutText()->lineTexts();
+        EXPECT_EQ(lines.size(), text->wholeTextLaidOut()->lineTexts().size())
+            << "the grown box shows every line";
+        EXPECT_EQ(lineStarts(editorLines(*text)), lineStarts(lines)) << "the editor";
+        // No ink outside the frame; each line drawn is a band of ink of its own.
+        const InkLines ink = inkLinesOf(image, isDark, frame.adjusted(0, -1, 0, 1));
+        EXPECT_EQ(ink.outside, QPoint(-1, -1))
+            << "ink outside the frame " << Format::rect(frame).toStdString();
+        EXPECT_EQ(ink.inkedSlots(frame.top(), 25, int(lines.size()) + 1), lines.size()) << "the lines drawn";
+    }
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 #include "PublishTestSupport.h"
 #include "model/SKTRectangle.h"
 #include "model/SKTText.h"
+#include "model/text/LaidOutText.h"
 #include "platform/Bundle.h"
 #include "profile/ProductSelection.h"
 #include "profile/services/ProgressWindow.h"
+#include "support/TextLines.h"
 
 #include <QLabel>
+
+#include <cmath>
 
 namespace {
 
@@ -233,4 +237,49 @@ TEST_F(PageSnapshotTest, ThePictureLeavesOutTheGuidesTheCanvasShows)
     const QImage picture = document.generatePNG(false);
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(pixelsOtherThan(picture, Qt::white), 0);
+}
+
+// The picture of a page shows a long paragraph in the lines its box was grown to hold, inside the box's
+// borders and paddings, as the canvas draws it.
+TEST_F(PageSnapshotTest, ThePictureShowsATextsLinesInsideItsBordersAndPaddings)
+{
+    DataCentre::mutableProfile().snapshotFullCanvas = true;
+    for (const int border : {0, 1, 8}) {
+        for (const int padding : {0, 10}) {
+            for (const bool cornerInset : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "border " << border << ", padding " << padding << ", inset " << cornerInset);
+                DataCentre::mutableProfile().cornerTextInset = cornerInset;
+                SKTDocument& document = newDocument();
+                auto text = std::make_shared<SKTText>();
+                text->initWithProperties(
+                    {{QStringLiteral("textString"), kLongParagraph},
+                     {QStringLiteral("bounds"), QStringLiteral("{{100, 20}, {300, 60}}")},
+                     {QStringLiteral("fontFamily"), QStringLiteral("DejaVu Sans")},
+                     {QStringLiteral("fontSize"), QStringLiteral("20")},
+                     {QStringLiteral("fontColor"), QStringLiteral("FF0000")},
+                     {QStringLiteral("opacity"), QStringLiteral("1.0")},
+                     {QStringLiteral("lineSpacing"), QStringLiteral("1.25")},
+                     {QStringLiteral("cornerRadius"), QStringLiteral("24")}});
+                text->setBorderStyle(border > 0 ? QStringLiteral("solid") : QStringLiteral("none"));
+                text->setBorderWidth(border);
+                text->setBorderColor(Qt::black);
+                text->setLeftPadding(padding);
+                text->setRightPadding(padding);
+                text->setLeftPaddingType(QStringLiteral("pixel"));
+                text->setRightPaddingType(QStringLiteral("pixel"));
+                text->setBounds(QRectF(100, 20, 300, std::ceil(text->heightHoldingText())));
+                place(document, text);
+                const QImage picture = document.generatePNG(false);
+                ASSERT_GE(picture.height(), text->bounds().bottom());
+                const QStringList lines = text->wholeTextLaidOut()->lineTexts();
+                const InkLines ink = inkLinesOf(
+                    picture, [](QRgb p) { return qRed(p) > 150 && qGreen(p) < 150 && qBlue(p) < 150; },
+                    text->textFrame().adjusted(0, -1, 0, 1));
+                EXPECT_EQ(ink.outside, QPoint(-1, -1)) << "ink outside the text's frame";
+                EXPECT_EQ(ink.inkedSlots(text->textFrame().top(), 25, int(lines.size()) + 1), lines.size())
+                    << "the lines drawn";
+            }
+        }
+    }
 }

@@ -11,9 +11,12 @@
 #include "document/writing/PageKinds.h"
 #include "document/writing/TextBoxCode.h"
 #include "model/SKTText.h"
-#include "model/text/TextStorage.h"
+#include "model/drawing/BorderStroke.h"
 #include "model/records/myTextView.h"
+#include "model/text/TextStorage.h"
 #include "profile/DataCentre.h"
+
+#include <algorithm>
 
 using CodeTemplate::format;
 namespace Property = PageFile::Property;
@@ -68,20 +71,49 @@ QString textBoxBody(SKTGraphic& box, int number, bool escape)
     return format("%@<a href=%@ target=%@>%@</a></div>\n", {div, link, target, text});
 }
 
-// The canvas lays a box's lines out in its width less its borders and 5 pixels on either side, from its top
-// edge down. The page says so in a rule of its own, which the page's reader passes by: the box's rule keeps
-// the padding it has always carried, and a page that loads Bootstrap, which sizes every element by its
-// border box, breaks the lines where the canvas does, as a page without it does.
-QString contentSizeRule(int boxCount)
+// The padding that puts a box's content where the canvas lays its lines out: its text frame, less the line
+// padding on either side, within the border box of the width and height the page writes.
+QString linePadding(SKTGraphic& box)
 {
-    if (boxCount == 0)
-        return {};
-    QStringList selectors;
-    selectors.reserve(boxCount);
-    for (int number = 0; number < boxCount; ++number)
-        selectors << QStringLiteral("div.text%1").arg(number);
-    return selectors.join(u',') + QStringLiteral("{box-sizing:border-box;padding:0 %1px;}\n")
-                                      .arg(int(TextStorage::kLineFragmentPadding));
+    const double line = TextStorage::kLineFragmentPadding;
+    auto* text = qobject_cast<SKTText*>(&box);
+    // A shape (a box of blank text) has no lines, and a form field is written as the field's own element.
+    if (!text || text->textString().trimmed().isEmpty() || !text->formType().isEmpty())
+        return QStringLiteral("0 %1px").arg(line);
+    text->drawBoxModel();
+    const QRectF b = box.bounds();
+    const QRectF frame = text->textFrame();
+    // The browser draws a border only of a style it knows; the canvas's border style names are among those.
+    const int border = BorderStroke::styleNamed(box.borderStyle()) ? box.countedBorderWidth() : 0;
+    const double top = frame.y() - b.y() - border;
+    const double left = frame.x() - b.x() - border + line;
+    const double right = int(b.width()) - 2 * border - (left - line) - frame.width() + line;
+    if (top == 0 && left == line && right == line)
+        return QStringLiteral("0 %1px").arg(line);
+    return QStringLiteral("%1px %2px 0 %3px").arg(top).arg(right).arg(left);
+}
+
+// The canvas lays a box's lines out in its text frame, from the frame's top down: in its width less its
+// borders and 5 pixels on either side, and less what insets the frame further. The page says so in rules of
+// its own, which the page's reader passes by: the box's rule keeps the padding it has always carried, and a
+// page that loads Bootstrap, which sizes every element by its border box, breaks the lines where the canvas
+// does, as a page without it does. Boxes of the same padding share one rule.
+QString contentSizeRule(const GraphicList& boxes)
+{
+    QList<QPair<QString, QStringList>> rules;
+    int number = 0;
+    for (auto it = boxes.crbegin(); it != boxes.crend(); ++it, ++number) {
+        const QString padding = linePadding(**it);
+        auto rule =
+            std::find_if(rules.begin(), rules.end(), [&](const auto& r) { return r.first == padding; });
+        if (rule == rules.end())
+            rule = rules.insert(rules.end(), {padding, {}});
+        rule->second << QStringLiteral("div.text%1").arg(number);
+    }
+    QString css;
+    for (const auto& [padding, selectors] : rules)
+        css += selectors.join(u',') + QStringLiteral("{box-sizing:border-box;padding:%1;}\n").arg(padding);
+    return css;
 }
 
 } // namespace
@@ -155,7 +187,7 @@ void writeTextBoxes(PageAssembly& page)
             page.lists.sourceCodeArray.append(record);
         }
     }
-    page.pieces.textCss += contentSizeRule(number);
+    page.pieces.textCss += contentSizeRule(boxes);
 }
 
 } // namespace PageKinds

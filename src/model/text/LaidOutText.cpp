@@ -22,7 +22,7 @@ LaidOutText::LaidOutText(std::unique_ptr<QTextDocument> text, const QSizeF& cont
     : m_containerSize(container)
     , m_document(std::move(text))
 {
-    TextStorage::applyContainerInsets(*m_document);
+    TextStorage::applyLayoutRules(*m_document);
     // The glyphs shaped to break the lines are kept for drawing them, which would shape them again.
     for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next())
         block.layout()->setCacheEnabled(true);
@@ -99,6 +99,19 @@ bool LaidOutText::holdsWholeText() const
         }
     }
     return true;
+}
+
+QStringList LaidOutText::lineTexts() const
+{
+    QStringList lines;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QStringList>
 
 #include <memory>
 
@@ -35,6 +36,8 @@ public:
     // The area the placed lines take, in container coordinates: from the top to the bottom of the last line
     // placed, and as wide as the widest line with the padding on both sides.
     QRectF usedRect() const { return m_usedRect; }
+    // The characters of each placed line, in order, with the spaces it ends with.
+    QStringList lineTexts() const;
 
     // Draws the placed lines with the container's origin at `origin`, moved onto whole device pixels unless
     // the painter turns: backgrounds of the characters first, then the glyphs, casting the painter's current

@@ -6,6 +6,21 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 
+namespace {
+
+bool allUnhinted(const QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().charFormat().fontHintingPreference() != QFont::PreferNoHinting)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 TextStorage::TextStorage()
     : TextStorage(QString())
 {}
@@ -13,8 +28,8 @@ TextStorage::TextStorage()
 TextStorage::TextStorage(const QString& text)
     : m_document(std::make_unique<QTextDocument>())
 {
-    applyContainerInsets(*m_document);
     m_document->setPlainText(text);
+    applyLayoutRules(*m_document);
     // Only the user's edits are theirs to undo.
     m_document->clearUndoRedoStacks();
     QObject::connect(m_document.get(), &QTextDocument::contentsChanged, [this] {
@@ -118,8 +133,10 @@ void TextStorage::applyStyle(QTextDocument& document, const TextStyle& style)
     if (style.lineHeight > 0)
         paragraph.setLineHeight(style.lineHeight, QTextBlockFormat::FixedHeight);
 
+    QFont font = style.font;
+    font.setHintingPreference(QFont::PreferNoHinting);
     QTextCharFormat characters;
-    characters.setFont(style.font, QTextCharFormat::FontPropertiesAll);
+    characters.setFont(font, QTextCharFormat::FontPropertiesAll);
     if (style.color.isValid())
         characters.setForeground(style.color);
 
@@ -131,16 +148,38 @@ void TextStorage::applyStyle(QTextDocument& document, const TextStyle& style)
     cursor.setCharFormat(characters);
     cursor.endEditBlock();
     // What an editor types into an emptied text looks the same.
-    document.setDefaultFont(style.font);
+    document.setDefaultFont(font);
 }
 
-void TextStorage::applyContainerInsets(QTextDocument& document)
+void TextStorage::applyLayoutRules(QTextDocument& document)
 {
-    document.setDocumentMargin(0);
+    // Only what differs is set: each setting lays the document out again, and an editor shows it meanwhile.
+    if (document.documentMargin() != 0)
+        document.setDocumentMargin(0);
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    const QTextFrameFormat before = frame;
     frame.setTopMargin(0);
     frame.setBottomMargin(0);
     frame.setLeftMargin(kLineFragmentPadding);
     frame.setRightMargin(kLineFragmentPadding);
-    document.rootFrame()->setFrameFormat(frame);
+    if (frame != before)
+        document.rootFrame()->setFrameFormat(frame);
+    QTextOption option = document.defaultTextOption();
+    if (!option.useDesignMetrics()) {
+        option.setUseDesignMetrics(true);
+        document.setDefaultTextOption(option);
+    }
+    // A hinted font's advances are rounded as the screen's font settings ask, whatever the design metrics.
+    QFont font = document.defaultFont();
+    if (font.hintingPreference() != QFont::PreferNoHinting) {
+        font.setHintingPreference(QFont::PreferNoHinting);
+        document.setDefaultFont(font);
+    }
+    if (!allUnhinted(document)) {
+        QTextCharFormat unhinted;
+        unhinted.setFontHintingPreference(QFont::PreferNoHinting);
+        QTextCursor cursor(&document);
+        cursor.select(QTextCursor::Document);
+        cursor.mergeCharFormat(unhinted);
+    }
 }

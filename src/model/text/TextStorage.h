@@ -13,6 +13,7 @@ class QTextDocument;
 // The look that every character of a text graphic shares.
 struct TextStyle {
     // Sized in pixels: a canvas point is a pixel of the page, on the canvas, in the editor and in the code.
+    // Applied unhinted: a desktop's hinting would round its glyphs' advances otherwise than the page does.
     QFont font;
     // Horizontal alignment of every paragraph.
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -65,9 +66,12 @@ public:
     static void applyStyle(QTextDocument& document, const TextStyle& style);
     // Replaces the characters and formats of the document by those of the source.
     static void setFormattedText(QTextDocument& document, const QTextDocument& source);
-    // Lays the document out as the text container does: no space above and below, the line fragment
-    // padding on either side.
-    static void applyContainerInsets(QTextDocument& document);
+    // Sets what every layout of a text follows, wherever it is laid out (measured, drawn on any screen and
+    // scale, edited in place, printed): no space above and below, the line fragment padding on either side,
+    // and the font's design metrics, which no screen's hinting or device pixel ratio changes, so that the
+    // lines break where the page's browser breaks them. Setting the characters as plain text drops the
+    // padding: set it again after.
+    static void applyLayoutRules(QTextDocument& document);
 
 private:
     // Declared first so that it outlives the document, whose signals call it.

@@ -4,8 +4,15 @@
 #include "canvas/InternalInconsistencyError.h"
 #include "canvas/TextEditingView.h"
 #include "model/SKTText.h"
+#include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
 #include "platform/Format.h"
+#include "support/TextLines.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <QPointer>
 #include <QScrollBar>
@@ -148,5 +155,122 @@ TEST_F(SKTGraphicViewEditingTest, ATextRunningPastThePageShowsEveryLineWhileEdit
     // The last line, in the box's last 30 points, shows in the text's colour.
     const QRect lastLine(box.left(), box.bottom() - 30, box.width(), 30);
     EXPECT_TRUE(holdsColour(view->grab(lastLine).toImage(), Qt::red));
+    TextEditorFactory::setCurrent(nullptr);
+}
+
+namespace {
+
+bool isRedInk(QRgb p)
+{
+    return qRed(p) > 150 && qGreen(p) < 150 && qBlue(p) < 150;
+}
+
+// The lines the editor lays its text out in.
+QStringList linesOf(const QTextEdit& editor)
+{
+    QStringList lines;
+    for (QTextBlock block = editor.document()->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    return lines;
+}
+
+// The kinds of text box a user pastes into.
+struct BoxKind {
+    const char* name;
+    double cornerRadius;
+    bool cornerInset;
+    int alignment;
+    int verticalAlignment;
+};
+
+const BoxKind kBoxKinds[] = {{"plain", 0, false, 0, 0},
+                             {"rounded with the text inset", 24, true, 0, 0},
+                             {"centred", 0, false, 1, 0},
+                             {"aligned to the middle", 0, false, 0, 1},
+                             {"aligned to the bottom", 0, false, 0, 2}};
+
+} // namespace
+
+// A long paragraph pasted into a text box of each kind, bordered or not, padded or not, at the canvas's
+// scales 1 and 2: the editor wraps it where the text's layout does, standing where the text is drawn; once
+// the editing ends the box has grown to hold every line, and the canvas draws those lines, inside the box's
+// borders and paddings.
+TEST_F(SKTGraphicViewEditingTest, APastedParagraphIsEditedAndDrawnInTheLinesItIsMeasuredInInsideTheBorders)
+{
+    TextEditingViewFactory::install();
+    view->setCanvasSize(QSizeF(400, 1600));
+    for (const BoxKind& kind : kBoxKinds) {
+        for (const int border : {0, 1, 8}) {
+            for (const int padding : {0, 10}) {
+                for (const double scale : {1.0, 2.0}) {
+                    SCOPED_TRACE(testing::Message() << kind.name << ", border " << border << ", padding "
+                                                    << padding << ", scale " << scale);
+                    DataCentre::mutableProfile().cornerTextInset = kind.cornerInset;
+                    const std::shared_ptr<SKTText> text =
+                        editableText(QStringLiteral("Title"), QRectF(180, 20, 200, 60));
+                    text->setCornerRadius(kind.cornerRadius);
+                    text->setFontAlignment(kind.alignment);
+                    text->setVerticalAlignment(kind.verticalAlignment);
+                    text->setBorderStyle(border > 0 ? QStringLiteral("solid") : QStringLiteral("none"));
+                    text->setBorderWidth(border);
+                    text->setBorderColor(Qt::black);
+                    text->setLeftPadding(padding);
+                    text->setRightPadding(padding);
+                    text->setLeftPaddingType(QStringLiteral("pixel"));
+                    text->setRightPaddingType(QStringLiteral("pixel"));
+                    text->refreshStyle();
+                    document.insertGraphics({text}, {0});
+                    view->setCanvasScale(scale);
+                    settle();
+
+                    view->startEditingGraphic(text);
+                    auto* editor = qobject_cast<TextEditingView*>(view->editingView());
+                    ASSERT_TRUE(editor);
+                    QGuiApplication::clipboard()->setText(kLongParagraph);
+                    editor->selectAll();
+                    editor->paste();
+                    settle();
+                    text->drawBoxModel();
+                    const QRectF frame = text->textFrame();
+                    EXPECT_EQ(lineStarts(linesOf(*editor)), lineStarts(text->wholeTextLaidOut()->lineTexts()))
+                        << "the editor";
+                    EXPECT_NEAR(editor->x(), view->canvasTransform().map(frame.topLeft()).x(), 1)
+                        << "the editor stands on the text's frame";
+
+                    view->stopEditing();
+                    settle();
+                    text->drawBoxModel();
+                    const QStringList lines = text->laidOutText()->lineTexts();
+                    EXPECT_EQ(lines.size(), text->wholeTextLaidOut()->lineTexts().size())
+                        << "the grown box holds every line";
+                    const QRect box = view->canvasTransform()
+                                          .mapRect(text->bounds())
+                                          .toAlignedRect()
+                                          .adjusted(-4, -4, 4, 4);
+                    const QImage canvas = view->grab(box).toImage();
+                    // In the picture's pixels, which are the screen's: twice the canvas's at a screen's
+                    // scale 2.
+                    const double pixels = scale * canvas.devicePixelRatio();
+                    const QTransform toPicture =
+                        view->canvasTransform() * QTransform::fromTranslate(-box.x(), -box.y()) *
+                        QTransform::fromScale(canvas.devicePixelRatio(), canvas.devicePixelRatio());
+                    const QRectF frameInPicture = toPicture.mapRect(text->textFrame());
+                    const InkLines ink =
+                        inkLinesOf(canvas, isRedInk, frameInPicture.adjusted(0, -pixels, 0, pixels));
+                    EXPECT_EQ(ink.outside, QPoint(-1, -1)) << "ink outside the text's frame";
+                    EXPECT_EQ(ink.inkedSlots(frameInPicture.top(), 25 * pixels, int(lines.size()) + 1),
+                              lines.size())
+                        << "the lines drawn";
+                    document.removeGraphicsAtIndexes({0});
+                    if (HasFailure())
+                        return;
+                }
+            }
+        }
+    }
     TextEditorFactory::setCurrent(nullptr);
 }
