@@ -1,5 +1,7 @@
 #include "platform/KeyboardReturn.h"
 
+#include "platform/KeyboardWindows.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
@@ -12,25 +14,8 @@ namespace {
 // How long the window system has to hand the keyboard on by itself, as a window manager does in a moment.
 constexpr int kHandOnMs = 100;
 
-// Windows that may hold the keyboard the user types with.
-bool holdsKeys(const QWidget& window)
-{
-    switch (window.windowType()) {
-    case Qt::Popup:
-    case Qt::ToolTip:
-    case Qt::SplashScreen:
-    case Qt::Desktop:
-        return false;
-    default:
-        return true;
-    }
-}
-
-// Windows that take the keyboard as they show.
-bool takesKeyboard(const QWidget& window)
-{
-    return holdsKeys(window) && !window.testAttribute(Qt::WA_ShowWithoutActivating);
-}
+using KeyboardWindows::holdsKeys;
+using KeyboardWindows::takesKeyboard;
 
 class KeyboardKeeper : public QObject {
 public:

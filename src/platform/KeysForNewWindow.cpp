@@ -1,5 +1,7 @@
 #include "platform/KeysForNewWindow.h"
 
+#include "platform/KeyboardWindows.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QEvent>
@@ -20,18 +22,7 @@ namespace {
 // within a few milliseconds.
 constexpr int kWaitMs = 2000;
 
-bool takesKeyboard(const QWidget& window)
-{
-    switch (window.windowType()) {
-    case Qt::Popup:
-    case Qt::ToolTip:
-    case Qt::SplashScreen:
-    case Qt::Desktop:
-        return false;
-    default:
-        return !window.testAttribute(Qt::WA_ShowWithoutActivating);
-    }
-}
+using KeyboardWindows::takesKeyboard;
 
 class KeyHolder : public QObject, public QAbstractNativeEventFilter {
 public:
