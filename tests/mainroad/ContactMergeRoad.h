@@ -54,11 +54,19 @@ protected:
     void mergeFromContacts(SKTWindowController& window, const QString& design, const QList<Card>& cards,
                            const QStringList& answers)
     {
-        const QString file = QDir(homePath()).filePath(QStringLiteral("contacts/people.vcf"));
-        QDir().mkpath(QFileInfo(file).path());
         QByteArray text;
         for (const Card& card : cards)
             text += card.text();
+        mergeFromContactFile(window, design, text, answers);
+        ASSERT_EQ(selectedContactRecords().size(), cards.size());
+    }
+
+    // The same with a contact file as its user keeps it, whose people may have more than one address.
+    void mergeFromContactFile(SKTWindowController& window, const QString& design, const QByteArray& text,
+                              const QStringList& answers)
+    {
+        const QString file = QDir(homePath()).filePath(QStringLiteral("contacts/people.vcf"));
+        QDir().mkpath(QFileInfo(file).path());
         QFile contacts(file);
         ASSERT_TRUE(contacts.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ASSERT_EQ(contacts.write(text), text.size());
@@ -70,9 +78,10 @@ protected:
         ASSERT_NE(sheet, nullptr);
         ASSERT_TRUE(waitUntil([sheet] { return !sheet->isReading(); }, 120000));
         PeoplePickerView& picker = *sheet->peoplePickerView();
-        ASSERT_EQ(picker.topLevelItemCount(), cards.size());
+        ASSERT_EQ(picker.topLevelItemCount(), text.count("BEGIN:VCARD"));
+        qsizetype addresses = 0;
         for (int person = 0; person < picker.topLevelItemCount(); ++person) {
-            for (int address = 0; address < picker.topLevelItem(person)->childCount(); ++address)
+            for (int address = 0; address < picker.topLevelItem(person)->childCount(); ++address, ++addresses)
                 picker.setValueSelected(person, address, true);
         }
         alerts.clear();
@@ -80,7 +89,7 @@ protected:
         for (const QString& answer : answers)
             alerts.answer(answer);
         QTest::mouseClick(sheet->saveContactsButton(), Qt::LeftButton);
-        ASSERT_EQ(selectedContactRecords().size(), cards.size());
+        ASSERT_EQ(selectedContactRecords().size(), addresses);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "ContactMergeRoad.h"
 #include "TextBoxTyping.h"
+#include "support/TestPaths.h"
 
 #include "model/text/LaidOutText.h"
 #include "print/PersonalizedCopies.h"
@@ -13,9 +14,9 @@
 #include <algorithm>
 
 // A merge as a club makes its name badges: a project from the product's own "Hello, I'm Sam" label, its top
-// text typed over with [STREET] on the canvas as a user types it, a thousand contacts with long German
-// streets generated from File > Contacts..., and every copy printed on label sheets into a PDF file, which is
-// rasterised as a printer's paper shows it. On every printed label each text lies within its own box and over
+// text typed over with [STREET] on the canvas as a user types it, a user's file of a thousand contacts with
+// long German streets generated from File > Contacts..., and every copy printed on label sheets into a PDF
+// file, which is rasterised as a printer's paper shows it. On every printed label each text lies within its own box and over
 // no other object of the design, every text is there, and the merge names exactly the copies whose street
 // needed more room than the top box and was set smaller.
 
@@ -23,41 +24,25 @@ namespace {
 
 const QString kLabelDesigner = QStringLiteral("Fennick Label Designer Pro");
 const QString kTopText = QStringLiteral("Hello, I'm Sam");
-constexpr int kContacts = 1042;
-// Long names with ß, umlauts, hyphens and spaces, which the street numbers make longer still.
-const QStringList kGermanStreets = {
-    QStringLiteral("Bahnhofstraße"),       QStringLiteral("Hauptstraße"),
-    QStringLiteral("Schloßallee"),         QStringLiteral("Friedrich-Ebert-Straße"),
-    QStringLiteral("Kurfürstendamm"),      QStringLiteral("Am Weißen Stein"),
-    QStringLiteral("Lindenweg"),           QStringLiteral("Großer Burstah"),
-    QStringLiteral("Mühlenstraße"),        QStringLiteral("Königsallee"),
-    QStringLiteral("Gartenstraße"),        QStringLiteral("Rosenhöhe"),
-    QStringLiteral("Straße des 17. Juni"), QStringLiteral("Wilhelm-Kaisen-Brücke")};
-// The streets of the first contacts: one that about fills the top box's line at the design's size, and two
-// too long for it, which break after a hyphen.
-const QStringList kFirstStreets = {QStringLiteral("Bahnhofstraße 1332"),
-                                   QStringLiteral("Friedrich-Ebert-Straße 1042"),
-                                   QStringLiteral("Bürgermeister-Smidt-Straße 1963")};
-const QStringList kFirstNames = {QStringLiteral("Jürgen"), QStringLiteral("Björn"), QStringLiteral("Anna"),
-                                 QStringLiteral("Grete"), QStringLiteral("Øyvind")};
+// The contact file a user merged: 1,000 people with 1,009 addresses on long German streets ("Bürgermeister-
+// Smidt-Straße 1963", "Straße des 17. Juni 7670"), with ß, umlauts, hyphens and spaces.
+const QString kContactFile = QStringLiteral("german-streets-1000.vcf");
+// One of its streets that does not fit the top box's line at the design's size and breaks after a hyphen.
+const QString kWrappingStreet = QStringLiteral("Bürgermeister-Smidt-Straße 1963");
 // Printed labels are looked at as a printer of this many dots per inch puts them on paper.
 constexpr int kDotsPerInch = 150;
 // Ink a printed pixel or two beyond its box is the edge of a glyph smoothed, not a text over another.
 constexpr double kSmoothedPixels = 2.0;
 
-QList<Card> germanContacts()
+// The street of every address of the contact file, in order.
+QStringList streetsOf(const QByteArray& contacts)
 {
-    QList<Card> cards;
-    for (int i = 0; i < kContacts; ++i) {
-        const QString street = i < kFirstStreets.size()
-                                   ? kFirstStreets.at(i)
-                                   : QStringLiteral("%1 %2")
-                                         .arg(kGermanStreets.at(i % kGermanStreets.size()))
-                                         .arg((i * 37) % 2400 + 1);
-        cards.append({QStringLiteral("%1 Müller%2").arg(kFirstNames.at(i % kFirstNames.size())).arg(i),
-                      QStringLiteral("kontakt-%1").arg(i), street});
+    QStringList streets;
+    for (const QByteArray& line : contacts.split('\n')) {
+        if (line.startsWith("ADR"))
+            streets << QString::fromUtf8(line.mid(line.indexOf(':') + 1)).split(u';').value(2);
     }
-    return cards;
+    return streets;
 }
 
 std::shared_ptr<SKTText> textBoxShowing(const SKTDocument& document, const QString& text)
@@ -250,17 +235,21 @@ TEST_F(MergedStreetsRoadTest, EveryCopyPrintsItsTextsWithinTheirBoxesAndTheStree
 
     // The streets the top box does not hold at the design's size, measured in the box itself, which then
     // shows its tag again as it is saved.
-    const QList<Card> cards = germanContacts();
+    QFile file(TestPaths::fixture(kContactFile));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray contacts = file.readAll();
+    const QStringList streets = streetsOf(contacts);
     QSet<QString> needingRoom;
-    for (const Card& card : cards) {
-        top->updateTextString(card.street);
+    for (const QString& street : streets) {
+        top->updateTextString(street);
         if (needsMoreRoom(*top))
-            needingRoom.insert(card.street);
+            needingRoom.insert(street);
     }
     top->updateTextString(QStringLiteral("[STREET]"));
-    ASSERT_TRUE(needingRoom.contains(kFirstStreets.last())) << "a street wraps in the top box";
+    ASSERT_TRUE(needingRoom.contains(kWrappingStreet)) << "a street wraps in the top box";
 
-    mergeFromContacts(*window, design, cards, {});
+    mergeFromContactFile(*window, design, contacts, {});
+    ASSERT_EQ(selectedContactRecords().size(), streets.size());
     QSet<QString> expectedSetSmaller;
     QHash<QString, QString> streetOfCopy;
     for (int i = 0; i < selectedContactRecords().size(); ++i) {
@@ -290,13 +279,13 @@ TEST_F(MergedStreetsRoadTest, EveryCopyPrintsItsTextsWithinTheirBoxesAndTheStree
         if (tile->pageName() != design)
             copies << tile->pageName();
     }
-    ASSERT_EQ(copies.size(), kContacts);
+    ASSERT_EQ(copies.size(), streets.size());
     const QTemporaryDir pages;
     const QList<QImage> labels =
         labelsOf(rasterised(printedPath(), pages.path()),
                  SheetGrid::of(window->document()->canvasState(), DataCentre::profile().printPointsPerInch),
-                 kContacts);
-    ASSERT_EQ(labels.size(), kContacts) << "one printed label per copy";
+                 int(streets.size()));
+    ASSERT_EQ(labels.size(), streets.size()) << "one printed label per copy";
     int faulty = 0;
     for (int i = 0; i < labels.size(); ++i) {
         const QStringList faults = faultsOf(labels.at(i), printed);
