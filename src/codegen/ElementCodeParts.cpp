@@ -2,6 +2,7 @@
 
 #include "codegen/CodeTemplate.h"
 #include "codegen/CodeText.h"
+#include "platform/FontLookalikes.h"
 #include "profile/DataCentre.h"
 #include "profile/services/WebFonts.h"
 
@@ -92,8 +93,11 @@ void markWebFontUsed(const QString& family)
 {
     if (family.isEmpty())
         return;
+    // A look-alike the page names after a family the canvas draws through it is loaded with the page too,
+    // known by the family its request loads.
+    const QStringList lookalikes = FontLookalikes::lookalikesOf(family);
     for (const std::shared_ptr<CustomFont>& font : DataCentre::webFontList()) {
-        if (font && font->fontName() == family)
+        if (font && (font->fontName() == family || lookalikes.contains(font->loadedFamily())))
             font->setIsUsed(true);
     }
 }

@@ -65,7 +65,7 @@ RuleShadow ruleShadow(bool shown, double radius, double horizontalOffset, double
 // escaped. The page loader decodes them exactly where they were written so.
 bool escapesTypedMarkup();
 
-// Marks the web fonts of that family as used by the page; an empty family marks none.
+// Marks the web fonts of that family and of its look-alikes as used by the page; an empty family marks none.
 void markWebFontUsed(const QString& family);
 
 } // namespace ElementCodeParts

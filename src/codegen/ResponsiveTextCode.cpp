@@ -3,6 +3,7 @@
 #include "codegen/CodeTemplate.h"
 #include "codegen/CodeText.h"
 #include "codegen/ElementCodeParts.h"
+#include "codegen/FontFamilyStack.h"
 #include "codegen/FormFieldCode.h"
 #include "codegen/GenerationPreparation.h"
 #include "codegen/PageCodeContext.h"
@@ -255,13 +256,13 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
     const QString spacing = spacingPiece(e, facts);
     const bool clickable = !e.onClickShowString().isEmpty() || !e.onClickHideString().isEmpty();
     const QString cursor = clickable ? QStringLiteral("cursor:pointer;") : QStringLiteral("");
-    const QString family = CodeText::safeRuleText(facts.familyName);
+    const QString family = FontFamilyStack::value(facts.familyName, FontFamilyStack::First::Quoted);
     const QString borderStyle = CodeText::safeRuleText(facts.borderStyle);
     const QString textAlign = CodeText::safeRuleText(facts.alignment);
     ElementCodeParts::markWebFontUsed(facts.familyName);
 
     const QString header = format(
-        ".%@text%d{%@%@font-size:%dpx;color:#%@;background-color:%@;font-family:\"%@\";border-style:%@;"
+        ".%@text%d{%@%@font-size:%dpx;color:#%@;background-color:%@;font-family:%@;border-style:%@;"
         "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%fpx;-moz-border-radius:%fpx;%@%@"
         "shadowOpacity:%d;shadowRadius:%d;shadowOffSetY:%d;textAlpha:%f;text-indent:%dpx;%@;%@%@}%@\n\n",
         {p,
@@ -295,11 +296,11 @@ template <class Element> CodeWidgetHelper generate(Element& e, const TextFacts& 
     // reader only in its own style.
     const QString inlineLineHeight =
         e.lineSpacing() > 0 ? format("line-height:%f;", {double(e.lineSpacing())}) : QStringLiteral("");
-    const QString inlineStyle =
-        format("%@%@font-size:%dpx;color:#%@;background-color:%@;font-family:\"%@\";border-style:%@;"
-               "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%fpx;%@%@box-sizing:border-box;",
-               {size, alignment, facts.fontSize, color, background, family, borderStyle, e.borderWidth(),
-                borderColor, textAlign, double(e.cornerRadius()), inlineLineHeight, spacing});
+    const QString inlineStyle = format(
+        "%@%@font-size:%dpx;color:#%@;background-color:%@;font-family:%@;border-style:%@;"
+        "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%fpx;%@%@box-sizing:border-box;",
+        {size, alignment, facts.fontSize, color, background, family, borderStyle, e.borderWidth(),
+         borderColor, textAlign, double(e.cornerRadius()), inlineLineHeight, spacing});
 
     CodeWidgetHelper code;
     code.setHeaderString(header);

@@ -46,6 +46,14 @@ RuleWriter& RuleWriter::quoted(CodeVocabulary::Text name, const QString& value)
     return text(name, QLatin1Char('"') + CodeText::safeRuleText(value) + QLatin1Char('"'));
 }
 
+RuleWriter& RuleWriter::fontFamily(CodeVocabulary::Text name, const QString& family,
+                                   FontFamilyStack::First first)
+{
+    if (m_absent == Absent::LeftOut && isAbsent(family))
+        return *this;
+    return text(name, FontFamilyStack::value(family, first));
+}
+
 RuleWriter& RuleWriter::integer(CodeVocabulary::Text name, long long value)
 {
     return text(name, Format::integer(value));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codegen/CodeVocabulary.h"
+#include "codegen/FontFamilyStack.h"
 
 #include <QString>
 
@@ -32,6 +33,9 @@ public:
                       const QString& colorString); // "#" + colour string, else black; "CLEAR0" is transparent
     // The same; a value that is no colour string leaves the property out, as a missing one does.
     RuleWriter& colorIfAny(CodeVocabulary::Text name, const QString& colorString);
+    // A text's font family, free text in double quotes or bare, then the look-alikes and generic family a
+    // browser is to fall back on (FontFamilyStack).
+    RuleWriter& fontFamily(CodeVocabulary::Text name, const QString& family, FontFamilyStack::First first);
     // A piece of ready declarations, written as it stands; empty writes nothing.
     RuleWriter& declarations(const QString& pieces);
 

@@ -3,6 +3,7 @@
 #include "codegen/CodeTemplate.h"
 #include "codegen/CodeText.h"
 #include "codegen/ElementCodeParts.h"
+#include "codegen/FontFamilyStack.h"
 #include "codegen/GenerationPreparation.h"
 #include "codegen/PageCodeContext.h"
 #include "codegen/TextElementCode.h"
@@ -214,7 +215,7 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
     e.setTemplateName(templateName);
     // The user's texts go into the rule made safe; the element keeps them as they are.
     const QString writtenTemplateName = CodeText::safeRuleText(templateName);
-    const QString family = CodeText::safeRuleText(facts.familyName);
+    const QString family = FontFamilyStack::value(facts.familyName, FontFamilyStack::First::Quoted);
     const QString borderStyle = CodeText::safeRuleText(e.borderStyle());
 
     const bool formatted = e.snippetFormatFlag();
@@ -262,7 +263,7 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
                                        : QStringLiteral("");
 
         header = format(
-            ".%@snippet%d{%@z-index:%d;font-size:%dpx;color:#%@;font-family:\"%@\";%@border-style:%@;"
+            ".%@snippet%d{%@z-index:%d;font-size:%dpx;color:#%@;font-family:%@;%@border-style:%@;"
             "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%dpx;-moz-border-radius:%dpx;"
             "fixed:%d;"
             "%@%@textAlpha:%f;indentFlag:%d;text-indent:%dpx;shapeFlag:%d;groupNumber:%d;line-height:normal;"
@@ -303,7 +304,7 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
              lineHeight,
              pointer,
              companions});
-        inlineStyle = format("%@z-index:%d;font-size:%dpx;color:#%@;font-family:\"%@\";%@border-style:%@;"
+        inlineStyle = format("%@z-index:%d;font-size:%dpx;color:#%@;font-family:%@;%@border-style:%@;"
                              "border-width:%dpx;border-color:%@;text-align:%@;border-radius:%dpx;"
                              "-moz-border-radius:%dpx;fixed:%d;%@%@line-height:normal;%@%@",
                              {backgroundDeclaration, layer, fontSize, textColor, family, box, borderStyle,

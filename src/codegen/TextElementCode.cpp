@@ -100,7 +100,7 @@ CodeWidgetHelper generate(Element& e, const ElementFacts& facts, int number, con
         .integer(Css::zIndex, layer)
         .integer(Css::snippetFormattingFlag, int(e.snippetFormatFlag()))
         .integer(Css::fontSize, fontSize)
-        .freeText(Css::fontFamily, family)
+        .fontFamily(Css::fontFamily, family, FontFamilyStack::First::Bare)
         .pixels(Css::padding, padding)
         .freeText(Css::borderStyle, e.borderStyle())
         .pixels(Css::borderWidth, e.borderWidth())

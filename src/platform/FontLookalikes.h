@@ -12,5 +12,7 @@ namespace FontLookalikes {
 QStringList namedFamilies();
 // The look-alikes of the family, best first; none for a family the table does not name.
 QStringList lookalikesOf(const QString& family);
+// The generic CSS family ("sans-serif", "cursive", "fantasy") of a family the table names; empty otherwise.
+QString genericOf(const QString& family);
 
 } // namespace FontLookalikes

@@ -9,6 +9,8 @@ public:
     void setFontName(const QString& name) { m_fontName = name; }
     QString sourceCodeName() const { return m_sourceCodeName; }
     void setSourceCodeName(const QString& name) { m_sourceCodeName = name; }
+    // The family the request loads ("Passion One" for "Passion+One"), which the display name may shorten.
+    QString loadedFamily() const { return m_sourceCodeName.section(u':', 0, 0).replace(u'+', u' '); }
     bool isUsed() const { return m_isUsed; }
     void setIsUsed(bool used) { m_isUsed = used; }
     bool isCustomFont() const { return m_isCustomFont; }

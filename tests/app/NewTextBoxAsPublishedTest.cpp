@@ -40,6 +40,9 @@ struct PublishedText {
     QRectF text;            // the lines of its text
     double fontSize = 0;    // in pixels
     bool textShown = false; // what the browser shows at the middle of its text is the element
+    // How far a line's glyph area reaches out of its line above and below: a face whose ascent and descent
+    // together pass the line height (Anton at 1.25) spills into the padding, on the canvas as on the page.
+    double spill = 0;
 };
 
 // Every element whose id is "text" and its number, once the page has loaded.
@@ -53,10 +56,12 @@ const char* const kMeasuring = R"(document.fonts.ready.then(function () {
     el.scrollIntoView({ block: 'center' });
     var seen = range.getBoundingClientRect();
     var hit = document.elementFromPoint(seen.left + seen.width / 2, seen.top + seen.height / 2);
+    var lineHeight = parseFloat(getComputedStyle(el).lineHeight), line = range.getClientRects()[0];
+    var spill = isNaN(lineHeight) || !line ? 0 : Math.max(0, (line.height - lineHeight) / 2);
     out[el.id] = { box: [b.left + scrollX, b.top + scrollY, b.width, b.height],
                    text: [t.left + scrollX, t.top + scrollY, t.width, t.height],
                    fontSize: parseFloat(getComputedStyle(el).fontSize),
-                   shown: !!hit && (hit === el || el.contains(hit)) };
+                   shown: !!hit && (hit === el || el.contains(hit)), spill: spill };
   });
   return JSON.stringify(out);
 }))";
@@ -101,7 +106,7 @@ protected:
         for (auto it = root.begin(); it != root.end(); ++it) {
             const QJsonObject t = it.value().toObject();
             texts.insert(it.key(), {measuredRect(t[u"box"]), measuredRect(t[u"text"]),
-                                    t[u"fontSize"].toDouble(), t[u"shown"].toBool()});
+                                    t[u"fontSize"].toDouble(), t[u"shown"].toBool(), t[u"spill"].toDouble()});
         }
         return texts;
     }
@@ -149,7 +154,8 @@ TEST_P(NewTextBoxAsPublishedTest, EachStyleShowsItsTextAtItsSizeWidthAndHeightOv
         ASSERT_TRUE(texts.contains(id)) << texts.keys().join(u' ').toStdString();
         const PublishedText& published = texts.value(id);
         EXPECT_TRUE(published.textShown) << "the page hides the box's text";
-        EXPECT_TRUE(published.box.adjusted(-1, -1, 1, 1).contains(published.text))
+        const double spill = published.spill;
+        EXPECT_TRUE(published.box.adjusted(-1, -1 - spill, 1, 1 + spill).contains(published.text))
             << "the text " << rectText(published.text) << " leaves its box " << rectText(published.box);
         EXPECT_EQ(published.fontSize, box->fontSize());
         EXPECT_NEAR(published.box.width(), box->bounds().width(), kWidthTolerance);

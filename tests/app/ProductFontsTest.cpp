@@ -1,15 +1,27 @@
 #include "AppTestSupport.h"
+#include "PublishedPageFile.h"
 #include "document/BundledTemplates.h"
 
+#include "app/launch/MissingFonts.h"
 #include "document/core/DocumentAlerts.h"
+#include "platform/FontLookalikes.h"
+#include "platform/ReadableFonts.h"
 #include "profile/configurations/Configurations.h"
+#include "model/text/LaidOutText.h"
+#include "model/text/TextStorage.h"
+#include "support/HeadlessChromium.h"
+#include "support/PageDocumentText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 // A page made only with a product's own text styles, and every template the product ships, opens without a
-// font alert: the families they name are installed or shown in a look-alike. One test per product.
+// font alert: the families they name are installed or shown in a look-alike. Each family goes out in the page
+// so that a browser without it draws what the canvas drew, and comes back from the page as it was named. One
+// test per product.
 
 namespace {
 
@@ -19,6 +31,33 @@ protected:
     {
         AppTest::SetUp();
         setUpProductInHome(GetParam());
+    }
+
+    // A page holding one text box per family, each showing its family's name, saved at the path.
+    static void saveStylesPage(const QStringList& families, const QString& path)
+    {
+        SKTDocument page;
+        page.setTempSavePathLocal(QFileInfo(path).path() + QStringLiteral("/work"));
+        QDir().mkpath(page.tempSavePathLocal());
+        // A form designer's page is a PHP page.
+        const bool form = QFileInfo(path).suffix() == QLatin1String("quarnel");
+        page.setPageFileExtension(form ? QStringLiteral("php") : QStringLiteral("html"));
+        int top = 10;
+        for (const QString& family : families) {
+            GraphicPropertyDictionary properties = {
+                {QStringLiteral("bounds"), Format::rect(QRectF(10, top += 70, 300, 60))},
+                {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
+                {QStringLiteral("opacity"), QStringLiteral("1.0")},
+                {QStringLiteral("textString"), family},
+                {QStringLiteral("textType"), QStringLiteral("Text")},
+                {QStringLiteral("fontFamily"), family},
+                {QStringLiteral("fontSize"), QStringLiteral("18")},
+            };
+            auto box = std::make_shared<SKTText>();
+            box->initWithProperties(properties);
+            page.insertGraphics({box}, {0});
+        }
+        ASSERT_TRUE(page.saveThisPage(path, 0).ok());
     }
 
     // Opens the page document as the application does and shows what opening tells the user.
@@ -38,27 +77,8 @@ TEST_P(ProductFontsTest, APageOfTheProductsOwnStylesAndItsTemplatesOpenWithoutAF
     const ProductProfile& profile = DataCentre::profile();
     if (profile.neverEdited)
         GTEST_SKIP() << "the product never saves a page";
-    SKTDocument page;
-    page.setTempSavePathLocal(pathInHome(QStringLiteral("pages/styles")));
-    QDir().mkpath(page.tempSavePathLocal());
-    page.setPageFileExtension(QStringLiteral("html"));
-    int top = 10;
-    for (const QString& family : profile.textCategoryFonts) {
-        GraphicPropertyDictionary properties = {
-            {QStringLiteral("bounds"), Format::rect(QRectF(10, top += 40, 300, 30))},
-            {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
-            {QStringLiteral("opacity"), QStringLiteral("1.0")},
-            {QStringLiteral("textString"), family},
-            {QStringLiteral("textType"), QStringLiteral("Text")},
-            {QStringLiteral("fontFamily"), family},
-            {QStringLiteral("fontSize"), QStringLiteral("18")},
-        };
-        auto box = std::make_shared<SKTText>();
-        box->initWithProperties(properties);
-        page.insertGraphics({box}, {0});
-    }
     const QString styles = pathInHome(QStringLiteral("documents/styles.") + profile.documentExtension);
-    ASSERT_TRUE(page.saveThisPage(styles, 0).ok());
+    saveStylesPage(profile.textCategoryFonts, styles);
     open(styles);
 
     BundledTemplates templates;
@@ -73,6 +93,89 @@ TEST_P(ProductFontsTest, APageOfTheProductsOwnStylesAndItsTemplatesOpenWithoutAF
     for (const ScriptedAlerts::Record& alert : alerts.records())
         told << alert.informative;
     EXPECT_EQ(told, QStringList());
+}
+
+TEST_P(ProductFontsTest, EachFamilyOfTheProductsStylesGoesOutWithTheLookalikeTheCanvasDrawsAndComesBack)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    if (profile.neverEdited || profile.textCategoryFonts.isEmpty())
+        GTEST_SKIP() << "the product saves no page of its styles";
+    const QString styles = pathInHome(QStringLiteral("documents/styles.") + profile.documentExtension);
+    saveStylesPage(profile.textCategoryFonts, styles);
+    const QString page = pageFileOf(styles);
+    const QStringList generic = {QStringLiteral("sans-serif"), QStringLiteral("serif"),
+                                 QStringLiteral("cursive"), QStringLiteral("fantasy"),
+                                 QStringLiteral("monospace")};
+    for (const QString& family : profile.textCategoryFonts) {
+        SCOPED_TRACE(family.toStdString());
+        // The rule of the box showing the family's name.
+        const QRegularExpression written(
+            QStringLiteral("font-family:(\"%1\"[^;]*);").arg(QRegularExpression::escape(family)));
+        const QRegularExpressionMatch found = written.match(page);
+        ASSERT_TRUE(found.hasMatch());
+        const QStringList stack = found.captured(1).split(QStringLiteral(", "));
+        if (FontLookalikes::lookalikesOf(family).isEmpty()) {
+            EXPECT_EQ(stack, QStringList{u'"' + family + u'"'}) << "the canvas draws the family itself";
+            continue;
+        }
+        // The family itself, then the look-alike the canvas draws among the others, and a generic family.
+        ASSERT_GE(stack.size(), 3);
+        EXPECT_TRUE(stack.contains(u'"' + ReadableFonts::shownFamily(family) + u'"'))
+            << stack.join(u'|').toStdString();
+        EXPECT_TRUE(generic.contains(stack.last())) << stack.join(u'|').toStdString();
+    }
+    SKTDocument reopened;
+    reopened.setFileLocation(styles);
+    ASSERT_TRUE(reopened.refreshDocument().ok());
+    QStringList families;
+    for (const std::shared_ptr<SKTGraphic>& box : reopened.textAreas())
+        families.prepend(box->fontFamily());
+    EXPECT_EQ(families, profile.textCategoryFonts);
+
+    // In a browser each family's text is drawn in the face the canvas draws it in, as wide. The web fonts the
+    // page loads come from the bundled folder.
+    if (!QFileInfo::exists(HeadlessChromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    const QString html = pathInHome(QStringLiteral("documents/styles.html"));
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(withLocalWebFonts(page, pathInHome(QStringLiteral("documents/faces.css"))).toUtf8());
+    file.close();
+    const char* const measuring = R"(document.fonts.ready.then(() => {
+  const out = {};
+  document.querySelectorAll('div[class^=text]').forEach(div => {
+    const style = getComputedStyle(div);
+    const probe = document.createElement('div');
+    probe.textContent = div.textContent.trim();
+    probe.style.cssText = 'position:absolute;white-space:nowrap;font-size:' +
+      style.fontSize + ';font-family:' + style.fontFamily + ';font-weight:' + style.fontWeight;
+    document.body.appendChild(probe);
+    out[probe.textContent] = probe.getBoundingClientRect().width;
+  });
+  return JSON.stringify(out);
+}))";
+    const HeadlessChromium::Evaluation drawn = HeadlessChromium::evaluateAfterLoad(
+        QUrl::fromLocalFile(html), QSize(800, 600), QString::fromUtf8(measuring), 120);
+    ASSERT_TRUE(drawn.ok) << drawn.problem.toStdString();
+    const QJsonObject browser = QJsonDocument::fromJson(drawn.value.toUtf8()).object();
+    // What the launch does before the first document window: a missing family is drawn in its look-alike.
+    MissingFonts().substituteMissingFonts();
+    for (const std::shared_ptr<SKTGraphic>& box : reopened.textAreas()) {
+        const QString family = box->fontFamily();
+        SCOPED_TRACE(family.toStdString());
+        // The line the canvas lays the box's text out in, less its line padding.
+        const auto text = std::dynamic_pointer_cast<SKTText>(box);
+        ASSERT_TRUE(text);
+        text->drawBoxModel();
+        const QRectF line = text->laidOutText()->usedRect();
+        ASSERT_EQ(text->laidOutText()->lineTexts(), QStringList{family});
+        ASSERT_TRUE(browser.contains(family)) << "the page shows no text of the family";
+        // The browser shapes some script faces' letters a little otherwise than the canvas; another face
+        // differs by a tenth or more.
+        const double canvasWidth = line.width() - 2 * TextStorage::kLineFragmentPadding;
+        EXPECT_NEAR(browser.value(family).toDouble(), canvasWidth, std::max(1.0, 0.02 * canvasWidth))
+            << "drawn in another face";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, ProductFontsTest, ::testing::ValuesIn(everyProductName()),

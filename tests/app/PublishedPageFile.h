@@ -17,6 +17,23 @@
 
 #include <gtest/gtest.h>
 
+// The page with the web fonts it loads from the web font service taken from the bundled fonts folder
+// instead, for the run's browser, which has no network: a style sheet of local font faces is written to
+// `fontFaces` and the page links it in their place.
+inline QString withLocalWebFonts(QString page, const QString& fontFaces)
+{
+    QFile faces(fontFaces);
+    EXPECT_TRUE(faces.open(QIODevice::WriteOnly));
+    faces.write(PageInBrowser::localFontFaces(PageInBrowser::webFontFamilies(QString(page).replace(
+                                                  QStringLiteral("%7C"), QStringLiteral("|"))))
+                    .toUtf8());
+    faces.close();
+    static const QRegularExpression webFonts(
+        QStringLiteral("https://fonts\\.googleapis\\.com/css\\?[^'\"]*"));
+    page.replace(webFonts, QUrl::fromLocalFile(fontFaces).toString());
+    return page;
+}
+
 // The page as published, written beside the page's files for the run's browser, which has no network: the
 // public libraries come from this machine's copies, the web fonts from the bundled fonts folder (a style
 // sheet of local font faces written to `fontFaces`), and a form page is what its server sends. Answers the
@@ -35,15 +52,7 @@ inline QString publishedPageFile(SKTDocument& document, const QString& fontFaces
         if (!local.isNull())
             page.replace(QLatin1String(library.cdn), QUrl::fromLocalFile(local).toString());
     }
-    QFile faces(fontFaces);
-    EXPECT_TRUE(faces.open(QIODevice::WriteOnly));
-    faces.write(PageInBrowser::localFontFaces(PageInBrowser::webFontFamilies(QString(page).replace(
-                                                  QStringLiteral("%7C"), QStringLiteral("|"))))
-                    .toUtf8());
-    faces.close();
-    static const QRegularExpression webFonts(
-        QStringLiteral("https://fonts\\.googleapis\\.com/css\\?[^'\"]*"));
-    page.replace(webFonts, QUrl::fromLocalFile(fontFaces).toString());
+    page = withLocalWebFonts(page, fontFaces);
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(page.toUtf8());

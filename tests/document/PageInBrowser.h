@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QProcess>
+#include <QRawFont>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSize>
@@ -126,13 +127,19 @@ inline QStringList webFontFamilies(const QString& page)
     return families;
 }
 
-// The weight a font file's style names ("Light", "SemiBoldItalic", "Black"): a face of another weight taken
-// for the regular one draws every word wider or narrower than the canvas does.
-inline int fontWeightOf(const QString& style)
+// The weight a font file's name gives: a number of the font service's files ("raleway-latin-700-normal"), else
+// the style it names ("Lato-Light", "Cabin-SemiBoldItalic", "Roboto-Black"). A face of another weight taken
+// for the regular one draws every word wider or narrower than the canvas does; the file's own weight is
+// not asked, as the light and black faces of several families claim the regular one.
+inline int fontWeightOf(const QString& fileName)
 {
+    static const QRegularExpression number(QStringLiteral("-([1-9]00)-"));
+    if (const QRegularExpressionMatch found = number.match(fileName); found.hasMatch())
+        return found.captured(1).toInt();
     static const std::pair<const char*, int> weights[] = {
         {"Thin", 100},     {"Hairline", 100}, {"ExtraLight", 200}, {"Light", 300}, {"Medium", 500},
         {"SemiBold", 600}, {"ExtraBold", 800}, {"Bold", 700},      {"Heavy", 800}, {"Black", 900}};
+    const QString style = fileName.section(u'-', 1);
     for (const auto& [name, weight] : weights) {
         if (style.contains(QLatin1String(name), Qt::CaseInsensitive))
             return weight;
@@ -140,22 +147,22 @@ inline int fontWeightOf(const QString& style)
     return 400;
 }
 
-// A style sheet of font faces for the families, from the bundled font files named "<Family>-<Style>.*".
+// A style sheet of font faces for the families, from the bundled font files that hold them (each file's
+// family read from the file, whatever its name).
 inline QString localFontFaces(const QStringList& families)
 {
     const QDir fonts(QDir(Bundle::defaultResourcesPath()).filePath(QStringLiteral("fonts")));
     QString css;
-    for (const QString& family : families) {
-        QString stem = family;
-        stem.remove(u' ');
-        for (const QFileInfo& file : fonts.entryInfoList({stem + QStringLiteral("-*")}, QDir::Files)) {
-            const QString style = file.completeBaseName().section(u'-', 1);
-            css += QStringLiteral("@font-face{font-family:'%1';src:url('%2');font-weight:%3;font-style:%4;}\n")
-                       .arg(family, QUrl::fromLocalFile(file.absoluteFilePath()).toString(),
-                            QString::number(fontWeightOf(style)),
-                            style.contains(QStringLiteral("Italic"), Qt::CaseInsensitive) ? QStringLiteral("italic")
-                                                                                          : QStringLiteral("normal"));
-        }
+    for (const QFileInfo& file : fonts.entryInfoList({"*.ttf", "*.otf"}, QDir::Files, QDir::Name)) {
+        const QRawFont face(file.absoluteFilePath(), 12);
+        if (!face.isValid() || !families.contains(face.familyName()))
+            continue;
+        const QString name = file.completeBaseName();
+        css += QStringLiteral("@font-face{font-family:'%1';src:url('%2');font-weight:%3;font-style:%4;}\n")
+                   .arg(face.familyName(), QUrl::fromLocalFile(file.absoluteFilePath()).toString(),
+                        QString::number(fontWeightOf(name)),
+                        name.contains(QStringLiteral("Italic"), Qt::CaseInsensitive) ? QStringLiteral("italic")
+                                                                                     : QStringLiteral("normal"));
     }
     return css;
 }

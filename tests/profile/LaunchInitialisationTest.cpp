@@ -110,7 +110,7 @@ TEST_F(LaunchInitialisationTest, EveryWebFontIsShownOnTheCanvasAfterLaunch)
     for (const std::shared_ptr<CustomFont>& font : DataCentre::webFontList()) {
         // The family as the web-font service is asked for it: "Passion" is "Passion One", "Lato:300" is
         // "Lato".
-        const QString family = font->sourceCodeName().section(u':', 0, 0).replace(u'+', u' ');
+        const QString family = font->loadedFamily();
         if (family == unpackaged)
             continue;
         EXPECT_TRUE(families.contains(family)) << family.toStdString();

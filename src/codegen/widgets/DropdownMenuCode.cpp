@@ -30,13 +30,13 @@ border-radius:0px;
 .navbar-default .navbar-nav > li > a {
 color: #%@;
 font-size:%dpx;
-font-family:"%@";
+font-family:%@;
 width:100%%;
 }
 .navbar-brand {
 color: #%@ !important;
 font-size:%dpx;
-font-family:"%@";
+font-family:%@;
 }
 .navbar-default .navbar-toggle .icon-bar {
 background-color: #%@;
@@ -75,13 +75,13 @@ border-radius:0px;
 .dropdown-menu {
 color: #%@;
 font-size:%dpx;
-font-family:"%@";
+font-family:%@;
 width:100%;
 }
 .dropdown-menu > li > a{
 color: #%@;
 font-size:%dpx;
-font-family:"%@";
+font-family:%@;
 width:100%;
 }
 .navbar-default .navbar-nav .open .dropdown-menu>li>a{

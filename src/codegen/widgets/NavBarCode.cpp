@@ -20,12 +20,12 @@ border-radius:0px;
 .navbar-default .navbar-nav > li > a {
 color: #%@;
 font-size:%dpx;
-font-family:"%@";
+font-family:%@;
 }
 .navbar-brand {
 color: #%@ !important;
 font-size:%dpx;
-font-family:"%@";
+font-family:%@;
 }
 .navbar-default .navbar-toggle .icon-bar {
 background-color: %@;

@@ -24,12 +24,12 @@ border-radius:0px;
 .navbar .navbar-nav > li > a {
 color: #%@;
 font-size:%dpx;
-font-family:"%@";
+font-family:%@;
 }
 .navbar-brand {
 color: #%@ !important;
 font-size:%dpx;
-font-family:"%@";
+font-family:%@;
 }
 .navbar .navbar-toggle .icon-bar {
     background-color: #%@;

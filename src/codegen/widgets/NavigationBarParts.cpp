@@ -2,6 +2,7 @@
 
 #include "codegen/CodeTemplate.h"
 #include "codegen/CodeText.h"
+#include "codegen/FontFamilyStack.h"
 #include "profile/services/HexColor.h"
 
 using CodeTemplate::format;
@@ -58,7 +59,8 @@ Style styleOf(const myTextView* styleCell)
     style.hoverTextColor = textColor(styleCell ? styleCell->hoverTextColorString() : kDefaultHoverTextColor,
                                      kDefaultHoverTextColor);
     style.fontSize = styleCell ? styleCell->fontSize() : kDefaultFontSize;
-    style.family = CodeText::safeRuleText(styleCell ? styleCell->familyName() : kDefaultFamily);
+    style.family = FontFamilyStack::value(styleCell ? styleCell->familyName() : kDefaultFamily,
+                                          FontFamilyStack::First::Quoted);
     return style;
 }
 

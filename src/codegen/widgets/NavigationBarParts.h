@@ -20,6 +20,7 @@ struct Style {
     QString background;
     QString textColor;
     int fontSize = 14;
+    // The font-family value (FontFamilyStack).
     QString family;
 };
 Style styleOf(const myTextView* styleCell);

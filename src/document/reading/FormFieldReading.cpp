@@ -77,7 +77,7 @@ FormRule readFormRule(PageSettings& document, const PageObjectRule& rule)
     f.hoverColor = rule.string(P::hoverColor, QStringLiteral(""), Scope::WholeLine);
     f.hoverTextColor = rule.string(P::hoverTextColor, QStringLiteral(""), Scope::WholeLine);
     f.moveLock = rule.truncated(P::fixed, 0) == 1;
-    const QString family = rule.string(P::fontFamily, RuleReading::defaultFontFamily());
+    const QString family = RuleReading::fontFamilyOf(rule);
     f.font = RuleReading::displayFont(document, family, rule.integer(P::fontSize, 0));
     f.color = rule.string(P::color, QStringLiteral("000000"));
     f.background = rule.value(P::backgroundColor);

@@ -295,7 +295,7 @@ std::shared_ptr<myTextView> readOldTableCell(const PageObjectRule& rule)
         view.setBackgroundColor(Qt::transparent);
     }
     QFont font;
-    font.setFamilies({rule.requiredString(P::fontFamily)});
+    font.setFamilies({RuleReading::firstFamily(rule.requiredString(P::fontFamily))});
     const int size = rule.requiredInt(P::fontSize);
     if (size > 0)
         font.setPixelSize(size);

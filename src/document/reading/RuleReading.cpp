@@ -62,6 +62,16 @@ QString defaultFontFamily()
     return QString(CodeVocabulary::Default::fontFamily);
 }
 
+QString firstFamily(const QString& fontFamily)
+{
+    return fontFamily.section(u',', 0, 0);
+}
+
+QString fontFamilyOf(const PageObjectRule& rule)
+{
+    return firstFamily(rule.string(P::fontFamily, defaultFontFamily()));
+}
+
 QFont displayFont(PageSettings& settings, const QString& family, int size)
 {
     QFont font;

@@ -25,6 +25,10 @@ int scrollFlagOf(const QString& position);
 bool isDrawnBorderStyle(const QString& style);
 
 QString defaultFontFamily();
+// The text's own family of a font-family value: the first, before the families a browser falls back on.
+QString firstFamily(const QString& fontFamily);
+// The text's own family of the rule's font-family, the default family when the rule names none.
+QString fontFamilyOf(const PageObjectRule& rule);
 // The font a text element is shown in: its own family when this machine has it, else the default family,
 // and then the family is listed once in the document's unsupported fonts. Sizes are pixels; 0 keeps the
 // default size.

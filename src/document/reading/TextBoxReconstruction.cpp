@@ -113,7 +113,7 @@ std::shared_ptr<myTextView> PageReading::generateATextView(const PageObjectRule&
     // Font: a family this machine lacks is shown in the default family but keeps its own name, so the
     // page keeps it when saved again.
     const int fontSize = rule.integer(P::fontSize, 0);
-    const QString family = rule.string(P::fontFamily, RuleReading::defaultFontFamily());
+    const QString family = RuleReading::fontFamilyOf(rule);
     r.setFontSize(fontSize);
     r.setFamilyName(family);
     view.setFont(RuleReading::displayFont(m_settings, family, fontSize));

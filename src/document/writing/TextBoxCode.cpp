@@ -104,7 +104,7 @@ QString ruleLine(PageAssembly& page, SKTGraphic& box, int number, Form form)
     else
         rule.pixels(Property::width, int(b.width()));
     rule.pixels(Property::height, int(b.height()))
-        .quoted(Property::fontFamily, look.family)
+        .fontFamily(Property::fontFamily, look.family, FontFamilyStack::First::Quoted)
         .pixels(Property::padding, look.padding)
         .freeText(Property::borderStyle, box.borderStyle())
         .pixels(Property::borderWidth, box.borderWidth());
