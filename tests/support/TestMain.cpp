@@ -1,5 +1,7 @@
 #include "platform/Bundle.h"
 #include "platform/FontFolders.h"
+#include "platform/FontLookalikes.h"
+#include "platform/ReadableFonts.h"
 #include "platform/WebEngineEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,9 @@ int main(int argc, char** argv)
     WebEngineEnvironment::prepareBeforeLaunch();
     QApplication application(argc, argv);
     FontFolders::finishAdding();
+    // As the application does before its first document window: a family that comes with another system is
+    // drawn in its look-alike, so that what a test measures on the canvas is what a user sees.
+    ReadableFonts::substituteMissingFamilies(ReadableFonts::windowFamilies() + FontLookalikes::namedFamilies());
     std::setlocale(LC_NUMERIC, "C");
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

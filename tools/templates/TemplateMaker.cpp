@@ -8,6 +8,7 @@
 #include "Pictures.h"
 
 #include "app/launch/CommandLine.h"
+#include "app/launch/MissingFonts.h"
 #include "app/menus/ProductMenuTable.h"
 #include "canvas/drop/LibraryDropCodes.h"
 #include "canvas/factories/TextBoxArguments.h"
@@ -493,6 +494,9 @@ int main(int argc, char* argv[])
     }
     for (const QString& product : products) {
         launchAs(product, base);
+        // The pictures show the families as the product's canvas draws them, look-alikes in place of those
+        // that come with another system.
+        MissingFonts().substituteMissingFonts();
         const ProductProfile& profile = DataCentre::profile();
         const bool titled = !untitledFolders.contains(profile.templateFolder);
         const auto titleOf = [titled](const QString& title) { return titled ? title : QString(); };
