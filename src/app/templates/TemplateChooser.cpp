@@ -142,10 +142,12 @@ void TemplateChooser::launchTemplatePreparation()
     // One preparation at a time: a second request while one runs is answered by the first.
     if (m_preparation)
         return;
-    QWidget* askedFrom = QApplication::activeWindow();
+    // Watched, as opening the progress window closes the one open before, which the user may have been in.
+    const QPointer<QWidget> askedFrom = QApplication::activeWindow();
     DataCentre::showProgressIndicator();
     m_fillingKeys = std::make_unique<FillingKeys>(
-        sharedTemplateWindowController(), QList<QWidget*>{askedFrom, DataCentre::sharedProgressWindow()});
+        sharedTemplateWindowController(),
+        QList<QPointer<QWidget>>{askedFrom, DataCentre::sharedProgressWindow()});
     prepTemplatesInBackground();
 }
 
