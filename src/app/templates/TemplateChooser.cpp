@@ -365,7 +365,9 @@ void TemplateChooser::launchTemplate()
     // any window.
     if (!m_selectedTemplateButton)
         return;
-    cancelTemplateView();
+    // The chooser goes, whether or not it is still up: a catalogue's settings may have taken its place.
+    if (m_window)
+        m_window->hide();
     const QString name = m_selectedTemplateButton->fileName();
     openUntitledCopy(TemplateLibrary::bundleTemplatePath(m_selectedTemplateButton->categoryFolder(), name),
                      TemplateLibrary::receivedPagesFolder(), name);
