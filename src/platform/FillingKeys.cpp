@@ -24,10 +24,10 @@ bool leaves(const QKeyEvent& key)
 
 } // namespace
 
-FillingKeys::FillingKeys(QWidget& view, const QList<QWidget*>& before)
+FillingKeys::FillingKeys(QWidget& view, const QList<QPointer<QWidget>>& before)
     : m_view(&view)
 {
-    for (QWidget* window : before) {
+    for (const QPointer<QWidget>& window : before) {
         if (window)
             m_before.append(window->window());
     }

@@ -18,8 +18,9 @@ class QWidget;
 // filled takes the keys held for it along, and holds no more.
 class FillingKeys : public QObject {
 public:
-    // `before`: the windows in front until the view shows, which the user may be typing at meanwhile.
-    explicit FillingKeys(QWidget& view, const QList<QWidget*>& before = {});
+    // `before`: the windows in front until the view shows, which the user may be typing at meanwhile. Each is
+    // watched: one that goes meanwhile, or had gone already, is passed over.
+    explicit FillingKeys(QWidget& view, const QList<QPointer<QWidget>>& before = {});
     ~FillingKeys() override;
     FillingKeys(const FillingKeys&) = delete;
     FillingKeys& operator=(const FillingKeys&) = delete;

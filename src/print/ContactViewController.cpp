@@ -89,7 +89,7 @@ void ContactViewController::reloadContacts()
     m_peoplePickerView->setEnabled(false);
     m_saveContactsButton->setEnabled(false);
     m_notesLabel->setText(kReading.arg(m_addressBook.folder()));
-    m_fillingKeys = std::make_unique<FillingKeys>(*this, QList<QWidget*>{parentWidget()});
+    m_fillingKeys = std::make_unique<FillingKeys>(*this, QList<QPointer<QWidget>>{parentWidget()});
 }
 
 void ContactViewController::showReadingProgress(int filesRead, int filesTotal)

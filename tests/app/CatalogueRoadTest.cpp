@@ -76,6 +76,36 @@ TEST_F(CatalogueRoadTest, ANewFolderCatalogueOpensItsSettingsWindowNotADocument)
     EXPECT_EQ(road().photoCatalogSettingsWindowController(), nullptr);
 }
 
+// New in the welcome window opens the chooser; Return there chooses, and the folder named in the panel
+// becomes a catalogue whose settings window takes the chooser's place, in front with the keyboard, as a new
+// website's window does in the other products.
+TEST_F(CatalogueRoadTest, ANewCatalogueFromTheChooserComesInItsPlaceWithTheKeyboard)
+{
+    int catalogueProducts = 0;
+    for (const QString& product : everyProductName()) {
+        runAs(product);
+        DataCentre::resetProfile();
+        DataCentre::runAppSpecificSetups();
+        if (!DataCentre::profile().simplifiedWindow)
+            continue;
+        SCOPED_TRACE(product.toStdString());
+        ++catalogueProducts;
+        launchAs(product);
+        openChooser();
+        panels.choose({pathInHome(QStringLiteral("catalogues/") + product)});
+        QTest::keyClick(&chooserWindow(), Qt::Key_Return);
+        CatalogueSettingsWindow* settings = road().fileCatalogSettingsWindowController();
+        if (!settings)
+            settings = road().photoCatalogSettingsWindowController();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(settings));
+        EXPECT_FALSE(chooserWindow().isVisible());
+        EXPECT_EQ(visibleWindows(), QList<QWidget*>{settings});
+        delegate.reset();
+    }
+    EXPECT_EQ(catalogueProducts, 3);
+}
+
 TEST_F(CatalogueRoadTest, TheFolderCatalogueListsFoldersAboveTheThresholdAndLaunches)
 {
     launchAs(QStringLiteral("Folder Size Ombrel"));

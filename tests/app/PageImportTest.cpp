@@ -176,6 +176,12 @@ protected:
         server = std::make_unique<LocalWebServer>(servedFolder());
         ASSERT_TRUE(server->listening()) << server->output().toStdString();
         delegate->sendActionNamed(QStringLiteral("showPageImport"));
+        // The window is in front with the keyboard before the test goes on, as the user sees it come. Whether
+        // it asks for the keyboard again a moment after it shows depends on whether the program was active
+        // then, which a test run earlier in the process leaves behind: a request still on its way would take
+        // the keyboard from a window the test puts in front after it.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window()));
+        QCoreApplication::sendPostedEvents();
     }
     void TearDown() override
     {

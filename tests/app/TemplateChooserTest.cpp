@@ -3,8 +3,10 @@
 #include "app/templates/TemplateCategory.h"
 #include "app/templates/TemplateLibrary.h"
 #include "document/facade/SKTDocument.h"
+#include "profile/services/ProgressWindow.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -155,6 +157,25 @@ TEST_F(TemplateChooserTest, OneClickedThumbnailIsFramedUntilTheWindowIsClicked)
     QTest::mouseClick(&chooserWindow(), Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_FALSE(wide->borderFlag());
     EXPECT_EQ(chooser().selectedTemplateButton(), wide);
+}
+
+// The user was in the progress window of a job that had ended when the chooser was asked for: the chooser's
+// own progress window takes its place, and the one the user was in is gone by the time the keys are held.
+TEST_F(TemplateChooserTest, AskedForFromAProgressWindowThatMakesWayItOpensEveryTime)
+{
+    for (const char* action : {"showTemplateWebsite", "showTemplate", "showTemplateWebsite"}) {
+        SCOPED_TRACE(action);
+        DataCentre::showProgressIndicator();
+        const QPointer<QWidget> earlier = DataCentre::sharedProgressWindow();
+        ASSERT_NE(earlier, nullptr);
+        earlier->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(earlier));
+        openChooser(action);
+        EXPECT_EQ(earlier, nullptr);
+        EXPECT_TRUE(chooserWindow().isVisible());
+        EXPECT_EQ(chooser().thumbnails().size(), 3);
+        QTest::mouseClick(chooserWindow().cancelButton(), Qt::LeftButton);
+    }
 }
 
 TEST_F(TemplateChooserTest, AProductWithoutTemplatesGetsAnEmptyChooserInsteadOfEndlessRetries)

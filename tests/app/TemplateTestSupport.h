@@ -137,8 +137,9 @@ protected:
         if (profile.simplifiedWindow) {
             EXPECT_TRUE(delegate->documentController().documents().isEmpty());
             EXPECT_FALSE(visibleWindows().isEmpty());
-            // The catalogue's settings come to the front before the user goes on.
+            // The catalogue's settings come to the front in the chooser's place before the user goes on.
             QCoreApplication::processEvents();
+            EXPECT_FALSE(chooserWindow().isVisible());
             QTest::mouseClick(shown.first(), Qt::LeftButton);
             delegate->launchTemplate();
         }

@@ -13,6 +13,7 @@
 #include "platform/FilePanel.h"
 #include "platform/Questions.h"
 #include "platform/SegmentedControl.h"
+#include "platform/WindowFront.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
@@ -146,8 +147,7 @@ void CatalogueRoad::launchSimplifiedWindowController(const QString& folderPath)
     }
     window->setFolderChoice([this, window] { selectInputFolderFrom(window); });
     window->setOpenWebsiteFolderPath(folderPath);
-    window->show();
-    window->raise();
+    WindowFront::bringToFront(*window);
 }
 
 void CatalogueRoad::showPhotoCatalogSettings(SKTWindowController* window)

@@ -142,10 +142,12 @@ void TemplateChooser::launchTemplatePreparation()
     // One preparation at a time: a second request while one runs is answered by the first.
     if (m_preparation)
         return;
-    QWidget* askedFrom = QApplication::activeWindow();
+    // Watched, as opening the progress window closes the one open before, which the user may have been in.
+    const QPointer<QWidget> askedFrom = QApplication::activeWindow();
     DataCentre::showProgressIndicator();
     m_fillingKeys = std::make_unique<FillingKeys>(
-        sharedTemplateWindowController(), QList<QWidget*>{askedFrom, DataCentre::sharedProgressWindow()});
+        sharedTemplateWindowController(),
+        QList<QPointer<QWidget>>{askedFrom, DataCentre::sharedProgressWindow()});
     prepTemplatesInBackground();
 }
 
@@ -363,7 +365,9 @@ void TemplateChooser::launchTemplate()
     // any window.
     if (!m_selectedTemplateButton)
         return;
-    cancelTemplateView();
+    // The chooser goes, whether or not it is still up: a catalogue's settings may have taken its place.
+    if (m_window)
+        m_window->hide();
     const QString name = m_selectedTemplateButton->fileName();
     openUntitledCopy(TemplateLibrary::bundleTemplatePath(m_selectedTemplateButton->categoryFolder(), name),
                      TemplateLibrary::receivedPagesFolder(), name);

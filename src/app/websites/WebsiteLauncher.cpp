@@ -274,8 +274,7 @@ void WebsiteLauncher::proceedToLaunchSelectedTemplateWebsite(int tag, const QStr
                                path);
     // The website made comes in place of the windows it was chosen in, as a new website does.
     if (launchSelectedWebsite(path, false)) {
-        if (TemplateWindowController* chooser = m_chooser.window())
-            chooser->hide();
+        hideChooser();
         m_delegate.hideWelcomeWindow();
     }
 }
@@ -329,9 +328,11 @@ void WebsiteLauncher::addNewWebsite()
     if (path.isNull())
         return;
     QDir().mkdir(path);
-    if (DataCentre::profile().simplifiedWindow)
+    if (DataCentre::profile().simplifiedWindow) {
+        // A catalogue's window is its settings window.
+        hideChooser();
         m_delegate.launchSimplifiedWindowController(path);
-    else
+    } else
         launchSelectedWebsite(path, true);
     m_delegate.hideWelcomeWindow();
 }
@@ -440,6 +441,12 @@ bool WebsiteLauncher::isWebsiteFolder(const QString& folder)
     return QFileInfo(folder).isDir();
 }
 
+void WebsiteLauncher::hideChooser()
+{
+    if (TemplateWindowController* chooser = m_chooser.window())
+        chooser->hide();
+}
+
 SKTWindowController* WebsiteLauncher::windowShowingWebsite(const QString& websitePath) const
 {
     const DocumentController& documents = m_delegate.documentController();
@@ -521,8 +528,7 @@ SKTDocument* WebsiteLauncher::launchSelectedWebsite(const QString& websitePath, 
         center.post(QStringLiteral("callRefreshTabs"), document);
     if (window)
         window->addPlaceHolder();
-    if (TemplateWindowController* chooser = m_chooser.window())
-        chooser->hide();
+    hideChooser();
     if (window && RunningCopies::isOpenInAnotherCopy(websitePath)) {
         Alert alert(kOpenInAnotherCopy, kOpenInAnotherCopyText.arg(QDir::toNativeSeparators(websitePath),
                                                                    DataCentre::profile().productDisplayName));

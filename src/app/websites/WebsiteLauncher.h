@@ -67,6 +67,8 @@ private:
     QString chooseNewWebsiteFolder();
     // The document window that lists the website folder's pages; none when no window does.
     SKTWindowController* windowShowingWebsite(const QString& websitePath) const;
+    // The chooser a new website was made from goes as the website's window comes in its place.
+    void hideChooser();
 
     SKTAppDelegate& m_delegate;
     TemplateChooser& m_chooser;
