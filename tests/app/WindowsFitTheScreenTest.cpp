@@ -82,6 +82,12 @@ struct LaterFrame {
 
 const LaterFrame kLaterFrames[] = {{"ByTheProgram", false}, {"ByTheWindowSystem", true}};
 
+// A row goes by its name in the test's name.
+void PrintTo(const LaterFrame& frame, std::ostream* out)
+{
+    *out << frame.name;
+}
+
 class LaterFrameTest : public ScreenFitTest, public ::testing::WithParamInterface<LaterFrame> {};
 
 } // namespace
