@@ -11,9 +11,10 @@
 namespace {
 
 const QString kPlacementName = QStringLiteral("screenPlacement");
-// How often a shown window's frame is looked for, and how many times: a window manager frames a window as
-// it maps it, which moves the window inside its frame. The looks are counted, not the time since showing,
-// as the program may be busy for a while right after showing a window.
+// How often a shown window is looked at while it settles, and how many times: a window manager frames a
+// window as it maps it, which moves the window inside its frame, and may give it another place or size of
+// its own. The looks are counted, not the time since showing, as the program may be busy for a while right
+// after showing a window.
 constexpr int kFrameLookMs = 50;
 constexpr int kFrameLooks = 40;
 
@@ -53,87 +54,16 @@ QMargins& lastFrame()
     return seen;
 }
 
-class PlacementOnShow : public QObject {
-public:
-    explicit PlacementOnShow(QWidget& window)
-        : QObject(&window)
-        , m_window(window)
-    {
-        setObjectName(kPlacementName);
-        window.installEventFilter(this);
-        m_look.setInterval(kFrameLookMs);
-        connect(&m_look, &QTimer::timeout, this, [this] {
-            checkFrame();
-            if (--m_looksLeft <= 0)
-                m_look.stop();
-        });
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != &m_window)
-            return QObject::eventFilter(watched, event);
-        switch (event->type()) {
-        // The show event comes before the window is on the screen: it opens where it is put here.
-        case QEvent::Show:
-            ScreenPlacement::place(m_window);
-            m_placedSize = m_window.size();
-            m_looksLeft = kFrameLooks;
-            m_look.start();
-            break;
-        // Framing moves the window inside its frame: the frame is looked at as soon as it moves.
-        case QEvent::Move:
-            if (m_look.isActive())
-                QTimer::singleShot(0, this, &PlacementOnShow::checkFrame);
-            break;
-        default:
-            break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    // Once framed, a window whose frame runs past the screen's free area is placed again, whatever frame it
-    // was placed for, unless it was sized since it was placed (by the user or the program, which chose that
-    // size); from then on it is the user's to move and size.
-    void checkFrame()
-    {
-        const QMargins frame = ownFrame(m_window);
-        if (!m_look.isActive() || !m_window.isVisible() || frame.isNull())
-            return;
-        m_look.stop();
-        // The frame seen is the one the next window gets until it is framed itself.
-        ScreenPlacement::frameMargins(m_window);
-        const QScreen* screen = screenOf(m_window, ownerOf(m_window));
-        if (screen && m_window.size() == m_placedSize &&
-            !screen->availableGeometry().contains(m_window.frameGeometry()))
-            ScreenPlacement::place(m_window);
-    }
-
-    QWidget& m_window;
-    QTimer m_look;
-    int m_looksLeft = 0;
-    QSize m_placedSize;
-};
-
-} // namespace
-
-namespace ScreenPlacement {
-
-QMargins frameMargins(const QWidget& window)
+// The size the window opens at: the one it was given, else the one its contents ask for.
+QSize wantedSize(const QWidget& window)
 {
-    const QMargins own = ownFrame(window);
-    if (!own.isNull())
-        lastFrame() = own;
-    return own.isNull() ? lastFrame() : own;
+    return window.testAttribute(Qt::WA_Resized) || !window.sizeHint().isValid() ? window.size()
+                                                                                : window.sizeHint();
 }
 
-QRect framePlacement(const QWidget& window, const QRect& area, const QMargins& frame)
+QRect frameOfSize(const QWidget& window, QSize size, const QRect& area, const QMargins& frame)
 {
     const QWidget* owner = ownerOf(window);
-    QSize size = window.testAttribute(Qt::WA_Resized) || !window.sizeHint().isValid() ? window.size()
-                                                                                      : window.sizeHint();
     size = size.expandedTo(window.minimumSizeHint()).boundedTo(area.size().shrunkBy(frame));
     size = size.expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
 
@@ -151,23 +81,104 @@ QRect framePlacement(const QWidget& window, const QRect& area, const QMargins& f
     return QRect(origin, whole);
 }
 
-void place(QWidget& window)
+// Puts the window, at the size given or as near to it as the screen allows, whole on the screen.
+void placeOn(QWidget& window, const QScreen& screen, const QSize& size)
 {
-    const QScreen* screen = screenOf(window, ownerOf(window));
-    if (!screen)
-        return;
-    const QMargins frame = frameMargins(window);
-    const QRect placed = framePlacement(window, screen->availableGeometry(), frame);
+    const QMargins frame = ScreenPlacement::frameMargins(window);
     // The window's own rectangle is set, inside the frame expected: a position that includes the frame is
     // taken by some platforms as the window's own while the window has not been framed yet, which would put
     // the title bar above the screen.
-    const QRect inside = placed - frame;
+    const QRect inside = frameOfSize(window, size, screen.availableGeometry(), frame) - frame;
     if (inside == window.geometry() && window.testAttribute(Qt::WA_Moved))
         return;
     // A size left as it was is not fixed by this: the window still opens at the size its contents ask for.
     const bool sized = window.testAttribute(Qt::WA_Resized) || inside.size() != window.size();
     window.setGeometry(inside);
     window.setAttribute(Qt::WA_Resized, sized);
+}
+
+class PlacementOnShow : public QObject {
+public:
+    explicit PlacementOnShow(QWidget& window)
+        : QObject(&window)
+        , m_window(window)
+    {
+        setObjectName(kPlacementName);
+        window.installEventFilter(this);
+        m_look.setInterval(kFrameLookMs);
+        connect(&m_look, &QTimer::timeout, this, [this] {
+            keepWhole();
+            if (--m_looksLeft <= 0)
+                m_look.stop();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &m_window)
+            return QObject::eventFilter(watched, event);
+        switch (event->type()) {
+        // The show event comes before the window is on the screen: it opens where it is put here.
+        case QEvent::Show:
+            ScreenPlacement::place(m_window);
+            m_looksLeft = kFrameLooks;
+            m_look.start();
+            break;
+        // The program may size or move the window at any time after it was placed, and the window manager
+        // does as it maps and frames it; once the window has settled, what the window system reports is
+        // the user's doing.
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!event->spontaneous() || m_look.isActive())
+                QTimer::singleShot(0, this, &PlacementOnShow::keepWhole);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    // A window whose frame runs past its screen's free area is brought back whole onto that screen, at the
+    // size it has if the screen allows.
+    void keepWhole()
+    {
+        if (!m_window.isVisible())
+            return;
+        // The frame seen is the one the next window gets until it is framed itself.
+        const QMargins frame = ScreenPlacement::frameMargins(m_window);
+        const QScreen* screen = m_window.screen();
+        if (screen && !screen->availableGeometry().contains(m_window.geometry().marginsAdded(frame)))
+            placeOn(m_window, *screen, m_window.size());
+    }
+
+    QWidget& m_window;
+    QTimer m_look;
+    int m_looksLeft = 0;
+};
+
+} // namespace
+
+namespace ScreenPlacement {
+
+QMargins frameMargins(const QWidget& window)
+{
+    const QMargins own = ownFrame(window);
+    if (!own.isNull())
+        lastFrame() = own;
+    return own.isNull() ? lastFrame() : own;
+}
+
+QRect framePlacement(const QWidget& window, const QRect& area, const QMargins& frame)
+{
+    return frameOfSize(window, wantedSize(window), area, frame);
+}
+
+void place(QWidget& window)
+{
+    if (const QScreen* screen = screenOf(window, ownerOf(window)))
+        placeOn(window, *screen, wantedSize(window));
 }
 
 void keepOnScreen(QWidget& window)

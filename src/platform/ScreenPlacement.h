@@ -20,8 +20,9 @@ QRect framePlacement(const QWidget& window, const QRect& area, const QMargins& f
 // Places the window now.
 void place(QWidget& window);
 
-// Places the window every time it is shown, for as long as it lives, and once more when the window manager
-// has framed it, should its frame then run past the screen's free area.
+// Places the window every time it is shown, for as long as it lives, and brings it back whole onto the
+// screen it is on whenever the program sizes or moves it past that screen's free area, or the window
+// manager does as it maps and frames it; what the user does with the window afterwards stays.
 void keepOnScreen(QWidget& window);
 
 } // namespace ScreenPlacement

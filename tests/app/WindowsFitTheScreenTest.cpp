@@ -1,9 +1,11 @@
 #include "NamedPageAppTest.h"
 
+#include "app/welcome/WelcomeWindowKeeper.h"
 #include "canvas/view/SKTZoomingScrollView.h"
 #include "platform/ScreenPlacement.h"
 
 #include <QScreen>
+#include <QWindow>
 
 // Every product's windows open whole on the screen the test runs on, frame included: the welcome window,
 // the template chooser, the document window and the settings windows. The test runs on the test
@@ -11,6 +13,8 @@
 // double-density screen (2880 x 1800 pixels at scale 2). Each frame is checked as this platform frames the
 // window, and as the window is placed when a window manager frames it with a title bar; on a real X screen of a
 // laptop's size, framed by openbox, every window of every product launched three times, and the choosers.
+// A window given another size or place after it opened, by the program or by the window manager, comes back
+// whole onto its screen.
 
 namespace {
 
@@ -20,7 +24,7 @@ const QMargins kTitleBarFrame(1, 20, 1, 4);
 // What the settings menu offers that opens no window of its own.
 const QStringList kNoWindow = {QStringLiteral("switchBaseTemplate")};
 
-class WindowsFitTheScreenTest : public NamedPageAppTest, public ::testing::WithParamInterface<QString> {
+class ScreenFitTest : public NamedPageAppTest {
 protected:
     static void expectWholeOnScreen(QWidget& window)
     {
@@ -28,15 +32,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         ASSERT_NE(window.screen(), nullptr);
         const QRect area = window.screen()->availableGeometry();
-        // A window manager frames the window as it maps it, and the window may move once framed: what the
-        // user sees is the frame once it has settled.
-        if (QGuiApplication::platformName() == QLatin1String("xcb"))
-            QTest::qWaitFor(
-                [&] {
-                    return window.frameGeometry() != window.geometry() &&
-                           area.contains(window.frameGeometry());
-                },
-                3000);
+        // A window manager frames the window as it maps it, and the window may move once framed, as it may
+        // after it was given another frame: what the user sees is the frame once it has settled.
+        const bool framed = QGuiApplication::platformName() != QLatin1String("xcb");
+        QTest::qWaitFor(
+            [&] {
+                return (framed || window.frameGeometry() != window.geometry()) &&
+                       area.contains(window.frameGeometry());
+            },
+            3000);
         EXPECT_TRUE(area.contains(window.frameGeometry()))
             << "frame " << qPrintable(Format::rect(window.frameGeometry())) << " on "
             << qPrintable(Format::rect(area));
@@ -66,6 +70,25 @@ protected:
         return opened;
     }
 };
+
+class WindowsFitTheScreenTest : public ScreenFitTest, public ::testing::WithParamInterface<QString> {};
+
+// Who gives the document window another frame once it is on the screen: the program, or the window system,
+// as a window manager does that puts the window where and as large as it likes while it maps it.
+struct LaterFrame {
+    const char* name;
+    bool byWindowSystem;
+};
+
+const LaterFrame kLaterFrames[] = {{"ByTheProgram", false}, {"ByTheWindowSystem", true}};
+
+// A row goes by its name in the test's name.
+void PrintTo(const LaterFrame& frame, std::ostream* out)
+{
+    *out << frame.name;
+}
+
+class LaterFrameTest : public ScreenFitTest, public ::testing::WithParamInterface<LaterFrame> {};
 
 } // namespace
 
@@ -139,3 +162,50 @@ TEST_P(WindowsFitTheScreenTest, EveryChooserOpensWholeEveryTime)
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, WindowsFitTheScreenTest, ::testing::ValuesIn(everyProductName()),
                          productTestName);
+
+// "Tazmir Responsive Form Designer" by the keys: Ctrl+N in the welcome window, Return in the chooser, a
+// folder named in the panel. The document window that opens is then given a frame larger than the screen,
+// where a user's window manager once put it (1400 x 900 at 482, 293 on a 1366 x 768 screen): it comes back
+// whole.
+TEST_P(LaterFrameTest, TheNewWebsitesWindowComesBackWholeOnItsScreen)
+{
+    launchAs(QStringLiteral("Tazmir Responsive Form Designer"));
+    QWidget* welcome = delegate->welcomeWindowKeeper().window();
+    ASSERT_TRUE(welcome && welcome->isVisible());
+    welcome->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+    const QString folder = pathInHome(QStringLiteral("projects/Form"));
+    QDir().mkpath(QFileInfo(folder).path());
+    panels.choose({folder});
+    QSignalSpy displayed(&chooser(), &TemplateChooser::templatesDisplayed);
+    QTest::keySequence(welcome->focusWidget() ? welcome->focusWidget() : welcome, QKeySequence::New);
+    ASSERT_TRUE(displayed.wait(20000));
+    TemplateWindowController& templates = chooserWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&templates));
+    QTest::keyClick(templates.focusWidget() ? templates.focusWidget() : &templates, Qt::Key_Return);
+    ASSERT_EQ(panels.requestCount(), 1);
+    SKTWindowController* window = documentWindowInFront();
+    ASSERT_NE(window, nullptr);
+    expectWholeOnScreen(*window);
+
+    const QRect area = window->screen()->availableGeometry();
+    const QRect given(area.topLeft() + QPoint(482, 293), area.size() + QSize(34, 132));
+    if (GetParam().byWindowSystem) {
+        QSignalSpy moved(window->windowHandle(), &QWindow::xChanged);
+        QSignalSpy sized(window->windowHandle(), &QWindow::widthChanged);
+        window->windowHandle()->setGeometry(given);
+        // The window system tells of the frame given, or of the first part of it, before the window is
+        // looked at.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !moved.isEmpty() || !sized.isEmpty(); }, 5000));
+    } else {
+        window->setGeometry(given);
+        ASSERT_EQ(window->geometry(), given);
+    }
+    expectWholeOnScreen(*window);
+    // As large as the screen lets it be.
+    EXPECT_GT(window->width() * 4, area.width() * 3);
+    EXPECT_GT(window->height() * 4, area.height() * 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizedAfterOpening, LaterFrameTest, ::testing::ValuesIn(kLaterFrames),
+                         [](const ::testing::TestParamInfo<LaterFrame>& info) { return info.param.name; });

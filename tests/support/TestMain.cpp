@@ -3,6 +3,7 @@
 #include "platform/FontLookalikes.h"
 #include "platform/ReadableFonts.h"
 #include "platform/WebEngineEnvironment.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,12 @@ void endPoolThreads()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The test platform's screen, where a test names none of its own, is a desk's: large enough for the sizes
+    // the tests lay their windows out at, as a window never runs past its screen.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" +
+                                       TestPaths::fixture(QStringLiteral("screens/Desk.json")).toLocal8Bit());
     // As the application does: the bundled fonts come from the font configuration's cache.
     FontFolders::addBeforeLaunch(QDir(Bundle::defaultResourcesPath()).filePath(QStringLiteral("fonts")));
     WebEngineEnvironment::prepareBeforeLaunch();
