@@ -34,7 +34,8 @@ public:
     ~WindowPrinting() override;
 
     SKTWindowController& window() const { return m_window; }
-    // The surface of the sheet composed last, and the joined document of all composed sheets.
+    // The surface of the sheet composed last, and the document of the last composition: every sheet of a card
+    // or of chosen spots, the last sheet of a run of sheets, which keeps no more than the sheet in hand.
     const PrintRenderingView& printView() const { return m_printView; }
     const PDFDocument& printPDFView() const { return m_printPDFView; }
     // The spot chooser while it is open.
