@@ -1,12 +1,11 @@
-// Times the composition of label sheets as printing runs it off the GUI thread: the label files read, the
-// sheets placed and "card.pdf" written, then the joined document written as the print panel receives it.
+// Times the composition of label sheets: the label files read (several at once), the sheets placed and
+// "card.pdf" written, then the sheets' document written as a PDF file holds it.
 // A sheet of thirty same labels is measured against a sheet with a single label of the same design: the
 // design is read and stored once, so the ratio stays near 1. Ninety different designs give three sheets.
 // Last, the labels of a mail merge, each its own design: address labels of a hundred contacts, some with two
 // addresses, one page image each at the size the label designer stores it. For every case the processor time
 // of a run (on all threads, so a busy machine shows what two free cores would take), the process's peak
-// resident memory over its runs, and what the process holds while it keeps the last result (as a window
-// keeps its composed sheets after printing) are printed.
+// resident memory over its runs, and what the process holds while it keeps the last result are printed.
 //
 //   LabelSheetBench [runs=5] [merged labels=125]
 #include "BenchPage.h"

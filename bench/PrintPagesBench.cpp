@@ -4,11 +4,15 @@
 // show it only when the program is back in its event loop, which is what a user waits for), and the
 // process's resident memory before the command, at its peak during it, and once the print is done and its
 // windows are closed. With --pdf-sheet the pages go out as File > Export > PDF Sheet puts them, into the
-// file its save panel chooses, and it prints when the panel was asked too.
+// file its save panel chooses, and it prints when the panel was asked too. With --label-sheet N the project
+// is a mail merge's in "Fennick Label Designer Pro": the product's personalised label (LabelProject.h) and N
+// copies of it made for as many addresses, printed with Print Different Labels on sheets of thirty, the
+// design left out; the merge is made before the figures are taken.
 //
-//   PrintPagesBench [pages=80] [--pdf-sheet]
+//   PrintPagesBench [pages=80] [--pdf-sheet | --label-sheet N]
 #include "BenchPage.h"
 #include "BenchProcess.h"
+#include "LabelProject.h"
 #include "WebsiteWindow.h"
 
 #include "model/SKTImage.h"
@@ -16,6 +20,7 @@
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
 #include "platform/FreedMemory.h"
+#include "print/PersonalizedCopies.h"
 #include "print/PrintPanel.h"
 #include "print/WindowPrinting.h"
 #include "profile/services/ProgressWindow.h"
@@ -37,6 +42,8 @@
 namespace {
 
 const QString kProduct = QStringLiteral("Tazmir PDF Author");
+const QString kLabelProduct = QStringLiteral("Fennick Label Designer Pro");
+const QString kLabelSource = QStringLiteral("label.vintrosk");
 // Far above what a print of the pages takes: only there to end a bench whose print never ends.
 constexpr qint64 kMostMilliseconds = 30 * 60 * 1000;
 
@@ -97,6 +104,27 @@ void makeProject(const QString& site, const QString& working, int pages)
     ProjectFolder::writeOrderIndex(site, order);
 }
 
+// The label design and `labels` copies of it merged for the addresses of an address book, in the window's
+// project folder; the window then shows the design.
+void mergeLabels(SKTWindowController& window, const QString& folder, int labels)
+{
+    if (LabelProject::makeDesign(window, kLabelSource).isEmpty())
+        fail(QStringLiteral("the label design could not be made"));
+    // One in 25 people has a second address.
+    const QByteArray cards = LabelProject::peopleCards(labels);
+    const QString cardsFile = QDir(folder).filePath(QStringLiteral("people.vcf"));
+    QFile written(cardsFile);
+    if (!written.open(QIODevice::WriteOnly) || written.write(cards) != cards.size())
+        fail(QStringLiteral("the address book could not be written"));
+    written.close();
+    selectedContactRecords() = LabelProject::recordsOf(cards, cardsFile).mid(0, labels);
+    PersonalizedCopies::of(window).populatePersonalizedDocuments();
+    selectedContactRecords().clear();
+    window.launchSelected(window.grabVelkButtonWithPageName(kLabelSource));
+    if (window.siteIconArray().size() != labels + 1)
+        fail(QStringLiteral("the merge made %1 copies").arg(window.siteIconArray().size() - 1));
+}
+
 // Whether the progress window is on screen with a count of done of total.
 bool countShown()
 {
@@ -116,18 +144,24 @@ int main(int argc, char** argv)
     std::setlocale(LC_NUMERIC, "C");
     int pages = 80;
     bool pdfSheet = false;
+    int labels = 0;
     for (int arg = 1; arg < argc; ++arg) {
         if (std::strcmp(argv[arg], "--pdf-sheet") == 0)
             pdfSheet = true;
+        else if (std::strcmp(argv[arg], "--label-sheet") == 0 && arg + 1 < argc)
+            labels = std::max(1, std::atoi(argv[++arg]));
         else
             pages = std::max(1, std::atoi(argv[arg]));
     }
     QTemporaryDir work;
     const QDir folder(work.path());
-    BenchPage::useLabelProductWithWindows(kProduct, folder.filePath(QStringLiteral("working")));
+    BenchPage::useLabelProductWithWindows(labels > 0 ? kLabelProduct : kProduct,
+                                          folder.filePath(QStringLiteral("working")));
+    // The merge's design is left out of the sheets, the first answer.
     Alert::setResponder([](const Alert& alert) {
-        std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
-                     qPrintable(alert.informativeText));
+        if (!alert.messageText.startsWith(QStringLiteral("Leave out")))
+            std::fprintf(stderr, "alert: %s | %s\n", qPrintable(alert.messageText),
+                         qPrintable(alert.informativeText.left(300)));
         return int(Alert::FirstButton);
     });
     const QString printed =
@@ -143,12 +177,17 @@ int main(int argc, char** argv)
         printer.setOutputFileName(printed);
         return true;
     });
-    const QString site = folder.filePath(QStringLiteral("Manual"));
-    makeProject(site, folder.filePath(QStringLiteral("making")), pages);
+    const QString site = folder.filePath(labels > 0 ? QStringLiteral("Labels") : QStringLiteral("Manual"));
+    if (labels == 0)
+        makeProject(site, folder.filePath(QStringLiteral("making")), pages);
+    else
+        QDir().mkpath(site);
 
     SKTDocument document;
     SKTWindowController& window = BenchPage::websiteWindow(document, site);
     window.refreshWebsite();
+    if (labels > 0)
+        mergeLabels(window, folder.path(), labels);
     settle(1000);
     FreedMemory::giveBack();
     const double before = Bench::statusMegabytes("VmRSS");
@@ -166,7 +205,9 @@ int main(int argc, char** argv)
     });
     watch.start(5);
     QTimer::singleShot(0, &window, [&] {
-        if (pdfSheet)
+        if (labels > 0)
+            printing.printSheetWithDifferentLabels();
+        else if (pdfSheet)
             printing.putTogetherPDFFiles();
         else
             printing.printManual();
@@ -191,7 +232,11 @@ int main(int argc, char** argv)
         std::printf("PrintPagesBench: first count shown after %lld ms (none was on screen while the program "
                     "answered: this is when it answered again)\n",
                     qlonglong(ended));
-    if (pdfSheet) {
+    if (labels > 0) {
+        std::printf(
+            "PrintPagesBench: %d merged labels printed on their sheets in %lld ms, %lld bytes of PDF\n",
+            labels, qlonglong(ended), qlonglong(QFileInfo(printed).size()));
+    } else if (pdfSheet) {
         std::printf("PrintPagesBench: the save panel was asked after %lld ms\n", qlonglong(fileAsked));
         std::printf("PrintPagesBench: %d pages of the PDF sheet written in %lld ms, %lld bytes of PDF\n",
                     pages, qlonglong(ended), qlonglong(QFileInfo(printed).size()));

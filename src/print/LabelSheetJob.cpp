@@ -70,10 +70,7 @@ LabelSheetJob::Result LabelSheetJob::run() const
     // times) is read and stored once, and the written PDF holds it once.
     QHash<QString, QByteArray> pictures;
     qsizetype next = 0;
-    result.sheetsPlanned = static_cast<int>(sheets.size());
     for (qsizetype index = 0; index < sheets.size(); ++index) {
-        if (sheetBegun && !sheetBegun(static_cast<int>(index + 1), static_cast<int>(sheets.size())))
-            break;
         const QList<Label> sheetLabels = labels.mid(next, sheets.at(index).size());
         QHash<QString, QByteArray> kept;
         QList<Label> toRead;
@@ -88,13 +85,8 @@ LabelSheetJob::Result LabelSheetJob::run() const
             kept.insert(key, {});
             toRead.append(label);
         }
-        const QList<QByteArray> read =
-            QtConcurrent::blockingMapped(toRead, [this, upright](const Label& label) {
-                return stopRequested && stopRequested() ? QByteArray()
-                                                        : printPicture(label, rotation, upright);
-            });
-        if (stopRequested && stopRequested())
-            break;
+        const QList<QByteArray> read = QtConcurrent::blockingMapped(
+            toRead, [this, upright](const Label& label) { return printPicture(label, rotation, upright); });
         for (qsizetype at = 0; at < toRead.size(); ++at) {
             kept.insert(keyOf(toRead.at(at)), read.at(at));
             const QString& path = toRead.at(at).path;

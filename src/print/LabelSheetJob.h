@@ -7,13 +7,11 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
-// One composition of label sheets, gathered on the GUI thread and run on any: the label images are read
-// from their files (or given), turned by the canvas rotation, placed on the sheets, and every sheet is
-// written to "card.pdf" in the working folder as it is made. Sheets are made one after another, each from
-// its own labels only, and a label keeps no more pixels than its spot shows on paper, kept compressed: the
-// memory a composition takes does not grow with the number of labels.
+// One composition of label sheets: the label images are read from their files (several at once) or given,
+// turned by the canvas rotation and placed on the sheets, and the last sheet is written to "card.pdf" in the
+// working folder. Sheets are made one after another, each from its own labels only, and a label keeps no
+// more pixels than its spot shows on paper, kept compressed. A run of many sheets makes them one job a
+// sheet, so that what it holds does not grow with the number of labels.
 struct LabelSheetJob {
     // One label: the page image file, or an image already rendered when `path` is empty.
     struct Label {
@@ -31,12 +29,6 @@ struct LabelSheetJob {
     // Pixels a label keeps per point of its spot: 300 dots per inch of paper at the sheet's 144 points per
     // inch. A finer picture gains nothing on paper.
     double pixelsPerPoint = 300.0 / 144.0;
-    // Told, on the job's thread, as each sheet is begun: its number from 1 and the number of sheets. False
-    // stops the job there: the sheets made so far are its result.
-    std::function<bool(int sheet, int sheets)> sheetBegun;
-    // Asked, on the job's threads, before each label is read: true stops the job before the sheet in hand,
-    // which is not kept, so that a stop is not kept waiting for a whole sheet.
-    std::function<bool()> stopRequested;
 
     // The pixels a label's picture keeps, before it is turned: its spot's at pixelsPerPoint.
     QSize pictureSize() const;
@@ -47,9 +39,6 @@ struct LabelSheetJob {
         PDFDocument document;
         // Page image files that could not be read; their spots stay blank.
         QStringList unreadable;
-        // The sheets the labels fill; more than were made when the job was stopped.
-        int sheetsPlanned = 0;
-        bool stopped() const { return sheets.size() < sheetsPlanned; }
     };
     Result run() const;
 };

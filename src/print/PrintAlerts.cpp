@@ -2,6 +2,7 @@
 
 #include "platform/Alert.h"
 #include "platform/Questions.h"
+#include "platform/QuitKey.h"
 
 namespace PrintAlerts {
 
@@ -74,45 +75,28 @@ void unreadablePageImages(const QStringList& paths, QWidget* parent)
                 QStringLiteral("These page images could not be read:\n%1").arg(paths.join(u'\n')), parent);
 }
 
-void compositionStopped(int made, int planned, bool print, bool previewShowsThem, QWidget* parent)
-{
-    QString text = QStringLiteral("%1 of %2 sheets were composed, and nothing was %3.")
-                       .arg(made)
-                       .arg(planned)
-                       .arg(print ? QStringLiteral("printed") : QStringLiteral("exported"));
-    if (previewShowsThem)
-        text += QStringLiteral(" The composed sheets stay in this window until the next print: Print Preview "
-                               "shows the last of them.");
-    Alert alert(print ? QStringLiteral("Printing stopped") : QStringLiteral("Export stopped"), text,
-                {QStringLiteral("OK")});
-    alert.style = Alert::Informational;
-    alert.runModal(parent);
-}
-
 void pagesPrintedStopped(int made, int total, QWidget* parent)
 {
-    Alert alert(
-        QStringLiteral("Printing stopped"),
-        QStringLiteral("%1 of %2 pages were printed before you stopped. Print again to have every page.")
-            .arg(made)
-            .arg(total),
-        {QStringLiteral("OK")});
+    QString text = QStringLiteral("%1 of %2 pages were printed before you stopped.").arg(made).arg(total);
+    if (!QuitKey::heldBack())
+        text += QStringLiteral(" Print again to have every page.");
+    Alert alert(QStringLiteral("Printing stopped"), text, {QStringLiteral("OK")});
     alert.style = Alert::Informational;
     alert.runModal(parent);
 }
 
 void pagesSavedStopped(int made, int total, const QString& path, QWidget* parent)
 {
-    Alert alert(
-        QStringLiteral("Export stopped"),
-        made > 0 ? QStringLiteral("%1 of %2 pages were saved to\n%3\nbefore you stopped. Export again to "
-                                  "have every page.")
+    QString text =
+        made > 0 ? QStringLiteral("%1 of %2 pages were saved to\n%3\nbefore you stopped.")
                        .arg(made)
                        .arg(total)
                        .arg(path)
                  : QStringLiteral("You stopped before the first of %1 pages was made: no file was written.")
-                       .arg(total),
-        {QStringLiteral("OK")});
+                       .arg(total);
+    if (made > 0 && !QuitKey::heldBack())
+        text += QStringLiteral(" Export again to have every page.");
+    Alert alert(QStringLiteral("Export stopped"), text, {QStringLiteral("OK")});
     alert.style = Alert::Informational;
     alert.runModal(parent);
 }

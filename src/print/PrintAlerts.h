@@ -25,14 +25,11 @@ void noPrintSheet(QWidget* parent);
 void startSpotBeyondSheet(int row, int column, int rows, int columns, QWidget* parent);
 // Page images that could not be read; their labels were left blank.
 void unreadablePageImages(const QStringList& paths, QWidget* parent);
-// A composition of label sheets the user stopped after `made` of its `planned` sheets: nothing was printed
-// or exported. The sheets made stay the window's last composed sheets, which Print Preview shows where
-// `previewShowsThem` (the window stays and its menus offer the preview).
-void compositionStopped(int made, int planned, bool print, bool previewShowsThem, QWidget* parent);
-// A print of many pages the user stopped after `made` of its `total` pages: those were printed.
+// A print of many pages the user stopped after `made` of its `total` pages: those were printed. A user who
+// stopped it by quitting is not told to print again.
 void pagesPrintedStopped(int made, int total, QWidget* parent);
 // A PDF file of many pages the user stopped after `made` of its `total` pages: those were saved to the path,
-// or, with none made, no file was written.
+// or, with none made, no file was written. A user who stopped it by quitting is not told to export again.
 void pagesSavedStopped(int made, int total, const QString& path, QWidget* parent);
 void pdfNotWritten(const QString& path, QWidget* parent);
 void nothingToExport(QWidget* parent);

@@ -3,7 +3,6 @@
 #include "document/core/PageBreaks.h"
 #include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
-#include "platform/QuitKey.h"
 #include "platform/SegmentedControl.h"
 #include "print/LabelPictures.h"
 #include "print/MergeSources.h"
@@ -17,7 +16,6 @@
 #include "profile/LabelTemplateHelper.h"
 #include "profile/print/PrintCanvas.h"
 #include "profile/print/PrintSheetCatalogue.h"
-#include "profile/services/JobProgress.h"
 #include "profile/services/ProgressWindow.h"
 #include "publish/PageSnapshot.h"
 #include "window/SKTWindowController.h"
@@ -27,11 +25,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QHash>
 #include <QPrinter>
 #include <QPushButton>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +43,6 @@ constexpr double kPrintDotsPerInch = 300;
 constexpr double kPaperPointsPerInch = 72;
 const QString kSheetCount = QStringLiteral("sheet %1 of %2");
 const QString kPageCount = QStringLiteral("page %1 of %2");
-const QString kPrintPreviewAction = QStringLiteral("showPrintPreview");
 
 bool isBaseTemplate(const VelkNSButton& tile)
 {
@@ -78,14 +73,7 @@ WindowPrinting::WindowPrinting(SKTWindowController& window)
     setObjectName(QStringLiteral("windowPrinting"));
 }
 
-WindowPrinting::~WindowPrinting()
-{
-    // A window deleted without closing leaves no composition running either.
-    if (m_composing && m_composition) {
-        m_compositionProgress->requestStop();
-        m_composition->waitForFinished();
-    }
-}
+WindowPrinting::~WindowPrinting() = default;
 
 WindowPrinting& WindowPrinting::of(SKTWindowController& window)
 {
@@ -232,7 +220,7 @@ bool WindowPrinting::isEditorInMultiDocMode()
 void WindowPrinting::printSheetWithSameLabels()
 {
     document().saving().askPageToSaveItself();
-    putTogetherPrintView(SheetLabels::SamePage, true);
+    putTogetherPrintView(SheetLabels::SamePage, SheetOutput::Printer);
 }
 
 void WindowPrinting::printSheetWithDifferentLabels()
@@ -240,92 +228,26 @@ void WindowPrinting::printSheetWithDifferentLabels()
     if (!isEditorInMultiDocMode())
         return;
     document().saving().askPageToSaveItself();
-    putTogetherPrintView(SheetLabels::OnePerPage, true);
+    putTogetherPrintView(SheetLabels::OnePerPage, SheetOutput::Printer);
 }
 
 void WindowPrinting::exportSheetSameLabel()
 {
-    putTogetherPrintView(SheetLabels::SamePage, false);
+    putTogetherPrintView(SheetLabels::SamePage, SheetOutput::LabelSheetFile);
 }
 
 void WindowPrinting::exportSheetDifferentLabels()
 {
-    putTogetherPrintView(SheetLabels::OnePerPage, false);
+    putTogetherPrintView(SheetLabels::OnePerPage, SheetOutput::LabelSheetFile);
 }
 
-void WindowPrinting::putTogetherPrintView(SheetLabels labels, bool print)
-{
-    if (m_composing)
-        return;
-    m_window.adjustPageSize();
-    if (!startSpotPlacesLabels())
-        return;
-    LabelSheetJob job = prepareJob(labels == SheetLabels::SamePage);
-    if (labels == SheetLabels::SamePage) {
-        job.labels.fill(currentLabel(), job.grid.spotCount());
-    } else {
-        const std::optional<QList<VelkNSButton*>> pages = differentPages();
-        if (!pages)
-            return;
-        job.labels = labelsOf(job, *pages);
-    }
-    if (job.labels.isEmpty()) {
-        PrintAlerts::nothingToExport(&m_window);
-        return;
-    }
-    // The print panel is answered before the sheets are made: whoever cancels it has waited for nothing.
-    if (print) {
-        m_chosenPrinter = SheetPrinting::choosePrinter(labelSheetSettings(), &m_window);
-        if (!m_chosenPrinter)
-            return;
-    }
-    // The progress window counts the sheets as they are made.
-    const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
-    job.sheetBegun = [progress](int sheet, int sheets) {
-        return progress->reached(sheet - 1, sheets, kSheetCount.arg(sheet).arg(sheets));
-    };
-    job.stopRequested = [progress] { return progress->stopRequested(); };
-    m_composing = true;
-    m_compositionPrints = print;
-    m_compositionProgress = progress;
-    m_compositionClose.watch(&m_window, [progress] { progress->requestStop(); });
-    m_composition = new QFutureWatcher<LabelSheetJob::Result>(this);
-    connect(m_composition, &QFutureWatcherBase::finished, this, &WindowPrinting::compositionEnded);
-    m_composition->setFuture(QtConcurrent::run([job] { return job.run(); }));
-}
-
-void WindowPrinting::compositionEnded()
-{
-    if (!m_composing || !m_composition)
-        return;
-    m_composing = false;
-    const LabelSheetJob::Result result = m_composition->result();
-    m_composition->disconnect(this);
-    m_composition->deleteLater();
-    m_compositionProgress.reset();
-    m_compositionClose.stopWatching();
-    DataCentre::hideMainThreadProgressIndicator();
-    // The window goes once the end is told when its close was refused, or when the program quits: its
-    // progress window may have held the quit back before the window was asked.
-    finishComposition(result, m_compositionPrints, m_compositionClose.refused() || QuitKey::heldBack());
-    m_compositionClose.askAgain();
-}
-
-void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool print, bool windowGoes)
+void WindowPrinting::finishComposition(const LabelSheetJob::Result& result, bool print)
 {
     if (!result.sheets.isEmpty())
         m_printView = result.sheets.last();
     m_printPDFView = result.document;
     if (!result.unreadable.isEmpty())
         PrintAlerts::unreadablePageImages(result.unreadable, &m_window);
-    if (result.stopped()) {
-        Q_EMIT compositionFinished();
-        m_chosenPrinter.reset();
-        // A window that goes, with the program or alone, takes its sheets along: nothing is promised of them.
-        PrintAlerts::compositionStopped(int(result.sheets.size()), result.sheetsPlanned, print,
-                                        !windowGoes && m_window.menusOffer(kPrintPreviewAction), &m_window);
-        return;
-    }
     if (!print) {
         Q_EMIT compositionFinished();
         exportPDF();
@@ -898,9 +820,10 @@ void WindowPrinting::putTogetherPDFFiles()
     // sheet of its own. A page on its own, without a page list, is the project's one design: it fills the
     // sheet, as a full sheet of it prints.
     if (onSheet) {
-        exportSheets(m_window.siteIconArray().isEmpty() ? SheetLabels::SamePage
-                     : isCardSheet()                    ? SheetLabels::SheetPerPage
-                                                        : SheetLabels::OnePerPage);
+        putTogetherPrintView(m_window.siteIconArray().isEmpty() ? SheetLabels::SamePage
+                             : isCardSheet()                    ? SheetLabels::SheetPerPage
+                                                                : SheetLabels::OnePerPage,
+                             SheetOutput::ProjectFile);
         return;
     }
     // A design made for paper is put together as it prints: each page on its template's paper, drawn at
@@ -916,8 +839,10 @@ void WindowPrinting::putTogetherPDFFiles()
     exportPages(openedPages(projectPages(), form), profile.productDisplayName, false);
 }
 
-void WindowPrinting::exportSheets(SheetLabels labels)
+void WindowPrinting::putTogetherPrintView(SheetLabels labels, SheetOutput output)
 {
+    if (isComposing())
+        return;
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
@@ -932,7 +857,7 @@ void WindowPrinting::exportSheets(SheetLabels labels)
         const std::optional<QList<VelkNSButton*>> pages = differentPages();
         if (!pages)
             return;
-        // The base template page gives every page its header and footer; it is no page of the file.
+        // The base template page gives every page its header and footer; it is no label of the sheets.
         for (const VelkNSButton* tile : *pages) {
             if (!isBaseTemplate(*tile))
                 names.append(tile->pageName());
@@ -944,12 +869,28 @@ void WindowPrinting::exportSheets(SheetLabels labels)
         PrintAlerts::nothingToExport(&m_window);
         return;
     }
-    // The file is chosen before any sheet is made: whoever cancels the panel has waited for nothing.
-    const QString path = PdfOutput::chooseFile(DataCentre::profile().productDisplayName, &m_window);
-    if (path.isNull())
-        return;
+    // The printer or the file is chosen before any sheet is made: whoever cancels its panel has waited for
+    // nothing. Then each sheet is made from its own labels as its turn comes and goes out at once.
     const auto unreadable = std::make_shared<QStringList>();
-    runPages(sheetsOf(job, names, unreadable), std::make_unique<PdfOutput::FileSink>(path, false));
+    if (output == SheetOutput::Printer) {
+        const SheetPrinting::Settings settings = labelSheetSettings();
+        std::unique_ptr<QPrinter> printer = SheetPrinting::choosePrinter(settings, &m_window);
+        if (!printer)
+            return;
+        PageRun::Pages sheets = PrintCopies::of(sheetsOf(job, names, unreadable, std::nullopt), *printer);
+        runPages(std::move(sheets),
+                 std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings));
+    } else {
+        const QString path = PdfOutput::chooseFile(
+            output == SheetOutput::ProjectFile ? DataCentre::profile().productDisplayName : kLabelSheetName,
+            &m_window);
+        if (path.isNull())
+            return;
+        // The file is what the printer gets: each sheet on a page of its paper, the labels on their spots.
+        const SheetOnPaper::Layout paper = SheetOnPaper::layoutOf(document().canvasState(), paperName(),
+                                                                  DataCentre::profile().printPointsPerInch);
+        runPages(sheetsOf(job, names, unreadable, paper), std::make_unique<PdfOutput::FileSink>(path, false));
+    }
     if (m_pageRun) {
         connect(m_pageRun, &PageRun::ended, this, [this, unreadable] {
             if (!unreadable->isEmpty())
@@ -959,7 +900,8 @@ void WindowPrinting::exportSheets(SheetLabels labels)
 }
 
 PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringList& names,
-                                        const std::shared_ptr<QStringList>& unreadable)
+                                        const std::shared_ptr<QStringList>& unreadable,
+                                        const std::optional<SheetOnPaper::Layout>& paper)
 {
     const QList<QList<QPoint>> sheets =
         LabelComposition::sheetSpots(job.grid, names.size(), job.start, job.sameLabels);
@@ -969,9 +911,6 @@ PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringL
         firstLabel.append(next);
         next += spots.size();
     }
-    // The file is what the printer gets: each sheet on a page of its paper, the labels on their spots.
-    const SheetOnPaper::Layout paper = SheetOnPaper::layoutOf(document().canvasState(), paperName(),
-                                                              DataCentre::profile().printPointsPerInch);
     const int count = int(sheets.size());
     const auto sheetNames = [names, firstLabel, count](int index) {
         const QString first = names.value(firstLabel.value(index));
@@ -1008,7 +947,8 @@ PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringL
         // The sheet made last stays the window's last composed one, as a composition leaves it.
         m_printView = result.sheets.last();
         m_printPDFView = result.document;
-        return SheetOnPaper::onPaper(result.document, paper).pageAtIndex(0);
+        return paper ? SheetOnPaper::onPaper(result.document, *paper).pageAtIndex(0)
+                     : result.document.pageAtIndex(0);
     };
     return {count, sheetNames, make};
 }

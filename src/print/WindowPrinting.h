@@ -6,17 +6,16 @@
 #include "print/PageRun.h"
 #include "print/PrintPreviewWindowController.h"
 #include "print/PrintRenderingView.h"
+#include "print/SheetOnPaper.h"
 #include "print/SheetPrinting.h"
 #include "window/pages/CardSides.h"
 
-#include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 #include <optional>
 
-class JobProgress;
 class QPrinter;
 class SKTDocument;
 class SKTWindowController;
@@ -35,7 +34,8 @@ public:
     ~WindowPrinting() override;
 
     SKTWindowController& window() const { return m_window; }
-    // The surface of the sheet composed last, and the joined document of all composed sheets.
+    // The surface of the sheet composed last, and the document of the last composition: every sheet of a card
+    // or of chosen spots, the last sheet of a run of sheets, which keeps no more than the sheet in hand.
     const PrintRenderingView& printView() const { return m_printView; }
     const PDFDocument& printPDFView() const { return m_printPDFView; }
     // The spot chooser while it is open.
@@ -48,8 +48,8 @@ public:
     {
         return m_printPreviewWindowController;
     }
-    // Whether a sheet composition runs in the background, or a run of pages goes on.
-    bool isComposing() const { return m_composing || m_pageRun; }
+    // Whether a run of pages or sheets goes on.
+    bool isComposing() const { return !m_pageRun.isNull(); }
 
     // True when the window shows a project folder; otherwise asks to open one and answers false.
     bool isEditorInMultiDocMode();
@@ -123,13 +123,14 @@ private:
     // What the sheets hold: the current page on every spot of one sheet, one label per page, or a full
     // sheet of each page.
     enum class SheetLabels { SamePage, OnePerPage, SheetPerPage };
-    // The sheets composed on a background thread, counted in the progress window whose Cancel (Escape, its
-    // close box) stops them; `print` or export at the end. A print asks for the printer first.
-    void putTogetherPrintView(SheetLabels labels, bool print);
-    // `windowGoes`: the window is to close, alone or with the program.
-    void finishComposition(const LabelSheetJob::Result& result, bool print, bool windowGoes = false);
-    // The background composition ended: its result told, printed or exported.
-    void compositionEnded();
+    // Where the sheets go: the printer, or a PDF file suggested as a label sheet or as the project's file.
+    enum class SheetOutput { Printer, LabelSheetFile, ProjectFile };
+    // The sheets into the printer or the file chosen first, each sheet made from its own labels as its turn
+    // comes and put out at once, counted in the progress window whose Cancel (Escape, its close box), the
+    // window's close and the quit stop them.
+    void putTogetherPrintView(SheetLabels labels, SheetOutput output);
+    // A composition made at once: its sheets become the window's last composed ones, printed or exported.
+    void finishComposition(const LabelSheetJob::Result& result, bool print);
     // One sheet of a folded card: its sides, one per panel in order; those in `upsideDown` turned.
     struct CardSheet {
         QList<CardSides::Side> panels;
@@ -168,13 +169,11 @@ private:
     void runPages(PageRun::Pages pages, std::unique_ptr<PageSink> sink);
     // The pages into a PDF file chosen in the save panel, before they are made.
     void exportPages(PageRun::Pages pages, const QString& suggestedName, bool reduceSize);
-    // The sheets of the PDF Sheet into a file chosen first, each sheet composed from its own labels as its
-    // turn comes and written at once, each on its paper.
-    void exportSheets(SheetLabels labels);
-    // The sheets the labels of the pages named fill, one made at a time; the page images that cannot be read
-    // are noted in `unreadable`.
+    // The sheets the labels of the pages named fill, one made at a time, each on a page of its paper where
+    // `paper` is given, else as composed; the page images that cannot be read are noted in `unreadable`.
     PageRun::Pages sheetsOf(const LabelSheetJob& job, const QStringList& names,
-                            const std::shared_ptr<QStringList>& unreadable);
+                            const std::shared_ptr<QStringList>& unreadable,
+                            const std::optional<SheetOnPaper::Layout>& paper);
     void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
     // A composed label sheet on the page template's paper at full size, centred.
     SheetPrinting::Settings labelSheetSettings() const;
@@ -188,15 +187,7 @@ private:
     PDFDocument m_printPDFView;
     QPointer<FontOrnamentWindowController> m_fontOrnamentWindowController;
     QPointer<PrintPreviewWindowController> m_printPreviewWindowController;
-    bool m_composing = false;
-    // The composition running in the background: its end, its progress, and whether it prints.
-    QPointer<QFutureWatcher<LabelSheetJob::Result>> m_composition;
-    std::shared_ptr<JobProgress> m_compositionProgress;
-    // A close of the window, or the quit, while the sheets are composed stops them and is asked again once
-    // they have told their end: no composition goes on behind a window that is gone.
-    RefusedClose m_compositionClose;
-    bool m_compositionPrints = false;
-    // The printer chosen for the sheets being composed, which they print on once made.
+    // The printer the page image was chosen for, which the next print uses.
     std::unique_ptr<QPrinter> m_chosenPrinter;
     // The name the save panel suggests for the sheet being exported, when not "LabelSheet".
     QString m_exportName;

@@ -66,7 +66,9 @@ private:
 };
 
 // A large picture is drawn a band at a time with the progress window counting the bands, so a long export
-// shows that it is under way.
+// shows that it is under way. A picture drawn for a job that counts in the progress window already (a label
+// of a print's sheet) leaves that window as it is: a window of its own would take the job's place, its Cancel
+// and its count, and hide when the picture is done.
 QImage drawnInBands(DocumentWindow& window, const QSize& size)
 {
     const int bandHeight = std::max(1, int(kBandPixels / size.width()));
@@ -77,18 +79,23 @@ QImage drawnInBands(DocumentWindow& window, const QSize& size)
     if (picture.isNull())
         return picture;
     picture.fill(Qt::transparent);
-    DataCentre::showProgressIndicator();
+    const ProgressIndicatorWindowController* running = DataCentre::sharedProgressWindow();
+    const bool counted = !running || !running->isVisible();
+    if (counted)
+        DataCentre::showProgressIndicator();
     const QString status =
         QStringLiteral("Drawing the page picture (%1 x %2)").arg(size.width()).arg(size.height());
     QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int band = 0; band < bands; ++band) {
-        DataCentre::updateProgressBar(band, bands, status);
+        if (counted)
+            DataCentre::updateProgressBar(band, bands, status);
         const int top = band * bandHeight;
         const QRectF area(0, top, size.width(), std::min(bandHeight, size.height() - top));
         painter.drawImage(QPointF(0, top), window.renderCanvas(area));
     }
-    DataCentre::updateProgressBar(bands, bands, QString());
+    if (counted)
+        DataCentre::updateProgressBar(bands, bands, QString());
     return picture;
 }
 

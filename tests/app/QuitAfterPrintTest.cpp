@@ -13,9 +13,10 @@
 #include <QThread>
 
 // "Fennick Label Designer Pro" as its user runs it, a real process: a project of forty labels, each on a
-// sheet of its own, printed with Print Different Labels. Quitting as soon as the printer has the first sheet
-// ends the program at once: what still went to the printer then is stopped, told and printed as far as it
-// came, rather than keeping the program alive for every sheet after it.
+// sheet of its own, printed with Print Different Labels. Quitting from the menu as soon as the printer has
+// the first sheet ends the program at once: the sheets, each made as its turn comes, are stopped, told and
+// printed as far as they came, without asking the user to print again, rather than keeping the program alive
+// for every sheet after it.
 
 namespace {
 
@@ -88,7 +89,7 @@ TEST_F(QuitAfterPrintTest, QuittingOnceTheSheetsGoToThePrinterEndsTheProgramAtOn
     EXPECT_EQ(velk.command({QStringLiteral("print"), printed}), "done\tprint");
     EXPECT_EQ(velk.command({QStringLiteral("action"), QStringLiteral("printSheetWithDifferentLabels")}),
               "done\taction");
-    // The sheets are composed, then go to the printer: the user quits once the first is there.
+    // Each sheet goes to the printer as it is made: the user quits once the first is there.
     const QDeadlineTimer deadline(kPrintBeginsMilliseconds);
     while (QFileInfo(printed).size() == 0 && !deadline.hasExpired() && velk.running())
         QThread::msleep(20);
@@ -99,7 +100,10 @@ TEST_F(QuitAfterPrintTest, QuittingOnceTheSheetsGoToThePrinterEndsTheProgramAtOn
     ASSERT_TRUE(velk.quitByMenu());
     EXPECT_LT(quitting.elapsed(), kQuitMilliseconds);
     velk.readAvailable();
-    // A print still going is stopped and told; one already done says nothing.
-    for (const QString& alert : velk.alerts)
-        EXPECT_TRUE(alert.startsWith(QStringLiteral("Printing stopped\t"))) << alert.toStdString();
+    // The print still going is stopped and told.
+    ASSERT_EQ(velk.alerts.size(), 1) << velk.alerts.join(u'|').toStdString();
+    EXPECT_TRUE(velk.alerts.first().startsWith(QStringLiteral("Printing stopped\t")))
+        << velk.alerts.first().toStdString();
+    EXPECT_TRUE(velk.alerts.first().endsWith(QStringLiteral(" of 40 pages were printed before you stopped.")))
+        << velk.alerts.first().toStdString();
 }

@@ -215,7 +215,10 @@ TEST_F(ChangedContactsMergeTest, ReplacingAfterTheListChangedLeavesExactlyTheCop
     WindowPrinting& printing = WindowPrinting::of(window);
     compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
     ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Leave out the designs with unfilled tags?")});
-    EXPECT_EQ((printing.printPDFView().pageCount() - 1) * 30 + printing.printView().imageViewCount(), 110);
+    // The sheets printed, the last of them the window's last composed one.
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    EXPECT_EQ((printed->numPages() - 1) * 30 + printing.printView().imageViewCount(), 110);
 }
 
 // A copy's tags were filled for its contact: copies of it would all read that contact's name and street.

@@ -11,11 +11,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QTest>
-#include <QThread>
 
-#include <atomic>
 #include <functional>
 
 #include <limits>
@@ -81,7 +78,8 @@ QStringList placedDesigns(SKTWindowController& window, const PrintRenderingView&
 
 } // namespace
 
-TEST_F(WindowPrintingTest, TheProgressWindowCountsTheSheetsAsTheyAreMadeAndThenAsTheyArePrinted)
+// The sheets are counted once, each as it is made and printed, by the page of its first label.
+TEST_F(WindowPrintingTest, TheProgressWindowCountsTheSheetsOnceAsEachIsMadeAndPrinted)
 {
     SKTWindowController& window = openThreeDesignsOverTwoSheets();
     WindowPrinting& printing = WindowPrinting::of(window);
@@ -92,13 +90,13 @@ TEST_F(WindowPrintingTest, TheProgressWindowCountsTheSheetsAsTheyAreMadeAndThenA
     compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
     JobProgress::setObserver({});
 
-    EXPECT_EQ(printing.printPDFView().pageCount(), 2);
-    EXPECT_EQ(told, QStringList({QStringLiteral("0/2 sheet 1 of 2"), QStringLiteral("1/2 sheet 2 of 2"),
-                                 QStringLiteral("0/2 page 1 of 2"), QStringLiteral("1/2 page 2 of 2")}));
+    EXPECT_EQ(told, QStringList({QStringLiteral("0/2 a.velkpage"), QStringLiteral("1/2 b.velkpage")}));
+    // The window's last composed sheet is the second, with the labels of "b" and "c".
+    EXPECT_EQ(printing.printView().imageViewCount(), 2);
     // The window as the last sheet was printed; it went when the sheets were done.
     const ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
     ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(progress->progressFileTextField()->text(), QStringLiteral("page 2 of 2"));
+    EXPECT_EQ(progress->progressFileTextField()->text(), QStringLiteral("b.velkpage"));
     EXPECT_EQ(progress->progressStatusTextfield()->text(), QStringLiteral("Please wait: 1/2 completed"));
     EXPECT_FALSE(progress->isVisible());
     EXPECT_EQ(printJobs, 1);
@@ -160,9 +158,9 @@ TEST_F(WindowPrintingTest, TheDesignOfAMergeGoesOnTheSheetsBesideItsCopiesOnlyWh
 }
 
 // Print Different Labels asks for the printer before it makes the sheets: cancelling the panel makes none.
-// Stopped midway, by Escape, by its Cancel or by the progress window's close box, the composition says how
-// many sheets it made, prints nothing, and keeps the sheets made as the window's last composed ones.
-TEST_F(WindowPrintingTest, SheetsAreMadeAfterThePrintPanelAndAStopMidwayKeepsTheSheetsMade)
+// Stopped midway, by Escape, by its Cancel or by the progress window's close box, it prints the sheets made,
+// says how many, and keeps the last of them as the window's last composed sheet.
+TEST_F(WindowPrintingTest, SheetsAreMadeAfterThePrintPanelAndAStopMidwayPrintsTheSheetsMade)
 {
     SKTWindowController& window = openThreeDesignsOverTwoSheets();
     WindowPrinting& printing = WindowPrinting::of(window);
@@ -174,83 +172,64 @@ TEST_F(WindowPrintingTest, SheetsAreMadeAfterThePrintPanelAndAStopMidwayKeepsThe
     EXPECT_FALSE(printing.isComposing());
     QTest::qWait(50);
     EXPECT_TRUE(composed.isEmpty());
-    EXPECT_EQ(printing.printPDFView().pageCount(), 0);
+    EXPECT_EQ(printing.printView().imageViewCount(), 0);
     cancelsPrintPanel = false;
 
     for (const ProgressStop& way : kProgressStops) {
         SCOPED_TRACE(way.how);
-        // The composition waits as the second sheet is begun until the user has stopped it.
-        std::atomic_bool atSecondSheet = false;
-        QSemaphore stopped;
+        // The user stops as the second sheet's turn comes.
+        bool atSecondSheet = false;
         JobProgress::setObserver([&](JobProgress&, int done, int total, const QString&) {
-            if (done == 1 && total == 2) {
-                atSecondSheet = true;
-                stopped.tryAcquire(1, 60000);
-            }
-        });
-        alerts.clear();
-        composed.clear();
-        const int jobs = printJobs;
-        QFile::remove(printedPath());
-        printing.printSheetWithDifferentLabels();
-        const bool reachedSecond = QTest::qWaitFor([&] { return atSecondSheet.load(); }, 60000);
-        ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
-        if (reachedSecond && progress) {
+            ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+            if (done != 1 || total != 2 || !progress)
+                return;
+            atSecondSheet = true;
             EXPECT_TRUE(progress->isVisible());
             EXPECT_TRUE(progress->cancelButton()->isVisible());
             way.stop(*progress);
-        }
-        stopped.release();
-        ASSERT_TRUE(reachedSecond);
-        ASSERT_NE(progress, nullptr);
-        ASSERT_TRUE(composed.wait(60000) || !composed.isEmpty());
+        });
+        alerts.clear();
+        const int jobs = printJobs;
+        QFile::remove(printedPath());
+        compose(printing, &WindowPrinting::printSheetWithDifferentLabels);
         JobProgress::setObserver({});
+        ASSERT_TRUE(atSecondSheet);
         EXPECT_EQ(printJobs, jobs + 1);
-        EXPECT_FALSE(QFile::exists(printedPath()));
+        const auto printed = readPdf(printedPath());
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(printed->numPages(), 1);
         ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Printing stopped")});
         EXPECT_EQ(
             alerts.records().first().informative,
-            QStringLiteral("1 of 2 sheets were composed, and nothing was printed. The composed sheets stay "
-                           "in this window until the next print: Print Preview shows the last of them."));
-        EXPECT_EQ(printing.printPDFView().pageCount(), 1);
+            QStringLiteral("1 of 2 pages were printed before you stopped. Print again to have every page."));
         EXPECT_EQ(printing.printView().imageViewCount(), 1);
-        EXPECT_FALSE(progress->isVisible());
+        EXPECT_FALSE(DataCentre::sharedProgressWindow() && DataCentre::sharedProgressWindow()->isVisible());
     }
 }
 
-// The window closed while its sheets are composed, as when the program quits, stops the composition before it
-// goes and says what was made, as a stop with Escape does, and then closes: no composition goes on after the
-// window is gone.
-TEST_F(WindowPrintingTest, AWindowClosedWhileItsSheetsAreComposedStopsThemAndSaysWhatWasMade)
+// The window closed while its sheets are made, as when the program quits, stops them before it goes and says
+// what was printed, as a stop with Escape does, and then closes: no sheet is made after the window is gone.
+TEST_F(WindowPrintingTest, AWindowClosedWhileItsSheetsAreMadeStopsThemAndSaysWhatWasPrinted)
 {
-    SKTWindowController& window = openDesigns(
-        {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}, {QStringLiteral("c"), Qt::green}},
-        kThirtyLabels);
-    DataCentre::mutableProfile().printStartingRowSpot = 10;
-    DataCentre::mutableProfile().printStartingColumnSpot = 3;
+    SKTWindowController& window = openThreeDesignsOverTwoSheets();
     QPointer<WindowPrinting> printing = &WindowPrinting::of(window);
     QSignalSpy composed(printing.data(), &WindowPrinting::compositionFinished);
-    // The second sheet waits until the composition is asked to stop (a minute at most).
-    std::atomic_bool atSecondSheet = false;
-    JobProgress::setObserver([&](JobProgress& job, int done, int total, const QString&) {
-        if (done != 1 || total != 2)
-            return;
-        atSecondSheet = true;
-        for (int waited = 0; waited < 6000 && !job.stopRequested(); ++waited)
-            QThread::msleep(10);
+    QPointer<QWidget> closing(&window);
+    JobProgress::setObserver([&](JobProgress&, int done, int total, const QString&) {
+        if (done == 1 && total == 2 && closing)
+            closing->close();
     });
     printing->printSheetWithDifferentLabels();
-    const bool reachedSecond = QTest::qWaitFor([&] { return atSecondSheet.load(); }, 60000);
-    QPointer<QWidget> closing(&window);
-    window.close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !composed.isEmpty(); }, 60000));
     JobProgress::setObserver({});
-    ASSERT_TRUE(reachedSecond);
     EXPECT_EQ(composed.size(), 1);
     EXPECT_TRUE(!printing || !printing->isComposing());
-    EXPECT_FALSE(QFile::exists(printedPath()));
+    const auto printed = readPdf(printedPath());
+    ASSERT_TRUE(printed);
+    EXPECT_EQ(printed->numPages(), 1);
     ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Printing stopped")});
-    EXPECT_EQ(alerts.records().first().informative,
-              QStringLiteral("1 of 2 sheets were composed, and nothing was printed."));
+    EXPECT_EQ(
+        alerts.records().first().informative,
+        QStringLiteral("1 of 2 pages were printed before you stopped. Print again to have every page."));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 5000));
 }

@@ -25,6 +25,7 @@ protected:
             lastPaperRect = printer.pageLayout().fullRectPoints();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(printedPath());
+            printer.setCopyCount(copiesAsked);
             return true;
         });
     }
@@ -56,9 +57,10 @@ protected:
     // other two on the next.
     SKTWindowController& openThreeDesignsOverTwoSheets()
     {
-        SKTWindowController& window = openDesigns(
-            {{QStringLiteral("a"), Qt::red}, {QStringLiteral("b"), Qt::blue}, {QStringLiteral("c"), Qt::green}},
-            PrintTestSupport::kThirtyLabels);
+        SKTWindowController& window = openDesigns({{QStringLiteral("a"), Qt::red},
+                                                   {QStringLiteral("b"), Qt::blue},
+                                                   {QStringLiteral("c"), Qt::green}},
+                                                  PrintTestSupport::kThirtyLabels);
         DataCentre::mutableProfile().printStartingRowSpot = 10;
         DataCentre::mutableProfile().printStartingColumnSpot = 3;
         return window;
@@ -75,8 +77,9 @@ protected:
         }
     }
 
-    // Print panels asked for, and whether the user cancels them.
+    // Print panels asked for, whether the user cancels them, and the copies asked for in them.
     int printJobs = 0;
     bool cancelsPrintPanel = false;
+    int copiesAsked = 1;
     QRectF lastPaperRect;
 };

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 // A window closed while long work goes on under it, in the two ways a user does it: by its close box, or by
@@ -19,13 +21,24 @@ public:
 
     CloseUnderWork()
     {
-        QuitKey::setQuitter([this] { ++m_quits; });
+        QuitKey::setQuitter([this] {
+            if (std::exchange(m_quitClosesWindows, false)) {
+                const QuitKey::Underway underway;
+                QApplication::closeAllWindows();
+                return;
+            }
+            ++m_quits;
+        });
     }
     ~CloseUnderWork() { QuitKey::setQuitter({}); }
     CloseUnderWork(const CloseUnderWork&) = delete;
     CloseUnderWork& operator=(const CloseUnderWork&) = delete;
 
     static const char* name(bool quitting) { return quitting ? "quit" : "close box"; }
+
+    // The next quit asked (by the key, not by the test) closes every window as the program's quit does; only
+    // the quits asked after it are counted.
+    void quitAsTheProgram() { m_quitClosesWindows = true; }
 
     // Asks the window to close as the way does: the window stays while the work goes on.
     static void close(QWidget& window, bool quitting)
@@ -56,4 +69,5 @@ public:
 
 private:
     int m_quits = 0;
+    bool m_quitClosesWindows = false;
 };
