@@ -91,12 +91,15 @@ bool JobProgress::counted(int count, const QString& text)
     return observed(count, -1, text);
 }
 
-void JobProgress::tellEnd(QObject* context, std::function<void(bool quitting)> tell)
+void JobProgress::tellEnd(QObject* context, std::function<void(bool quitting)> tell, WindowAtEnd window)
 {
     const std::shared_ptr<HeldQuit> quit = m_quit ? m_quit : std::make_shared<HeldQuit>();
     quit->told = true;
     // The window goes first, on the GUI thread, in the order of the job's other calls to it.
-    DataCentre::dismissProgressIndicator();
+    if (window == WindowAtEnd::Hidden)
+        DataCentre::hideMainThreadProgressIndicator();
+    else
+        DataCentre::dismissProgressIndicator();
     QCoreApplication* application = QCoreApplication::instance();
     if (!application)
         return;
@@ -112,18 +115,22 @@ void JobProgress::tellEnd(QObject* context, std::function<void(bool quitting)> t
         Qt::QueuedConnection);
 }
 
-void JobProgress::tellEnd(QObject* context, RefusedClose& closes, std::function<void(bool stoppedLate)> tell)
+void JobProgress::tellEnd(QObject* context, RefusedClose& closes, std::function<void(bool stoppedLate)> tell,
+                          WindowAtEnd window)
 {
-    tellEnd(context, [&closes, tell = std::move(tell)](bool quitting) {
-        closes.stopWatching();
-        const bool closed = closes.refused();
-        // The quit is asked again as the job's end goes, closing every window.
-        if (quitting)
-            closes.forget();
-        if (tell)
-            tell(quitting || closed);
-        closes.askAgain();
-    });
+    tellEnd(
+        context,
+        [&closes, tell = std::move(tell)](bool quitting) {
+            closes.stopWatching();
+            const bool closed = closes.refused();
+            // The quit is asked again as the job's end goes, closing every window.
+            if (quitting)
+                closes.forget();
+            if (tell)
+                tell(quitting || closed);
+            closes.askAgain();
+        },
+        window);
 }
 
 void JobProgress::setObserver(Observer installed)

@@ -45,14 +45,20 @@ public:
     bool stopRequested() const { return m_stop.load(std::memory_order_relaxed); }
     void requestStop() { m_stop = true; }
 
+    // How the progress window goes as the job tells its end: forgotten, or hidden and kept as the one
+    // progress window, as a run on the GUI thread leaves it.
+    enum class WindowAtEnd { Forgotten, Hidden };
+
     // The job's end, from any thread: on the GUI thread the progress window goes, then `tell` says what the
     // job made and kept (its closing alert), and then a quit held back while the job ran is asked again.
     // `tell` is given whether such a quit waits; it is not called once `context` has gone.
-    void tellEnd(QObject* context, std::function<void(bool quitting)> tell);
+    void tellEnd(QObject* context, std::function<void(bool quitting)> tell,
+                 WindowAtEnd window = WindowAtEnd::Forgotten);
     // The same for a job that `closes` stopped as the window it came from was closed: those closes are asked
     // again once `tell` has told, the quit only once. `tell` is given whether the user stopped the job by
     // quitting or closing after the job had last looked. `closes` lives as long as `context`.
-    void tellEnd(QObject* context, RefusedClose& closes, std::function<void(bool stoppedLate)> tell);
+    void tellEnd(QObject* context, RefusedClose& closes, std::function<void(bool stoppedLate)> tell,
+                 WindowAtEnd window = WindowAtEnd::Forgotten);
 
     // Tests: called on the job's thread at every report, before the wish to stop is looked at, so that a
     // test acts at a point of the job it chooses. `total` is -1 while the job only counts.

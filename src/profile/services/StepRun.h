@@ -2,6 +2,7 @@
 
 #include "platform/RefusedClose.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,10 +15,11 @@ class JobProgress;
 class QWidget;
 
 // A long command whose steps must run on the GUI thread, one step a turn of the event loop: the progress
-// window shows the count as the run starts and after every step, the windows answer between two steps, and
-// the progress window's Cancel, Escape or close box, closing the window the command came from, or quitting
-// stop the run before the next step. Its end is told once, with how many steps were done; a close refused
-// meanwhile is asked again after it, the quit only once; and the memory the run freed goes back after.
+// window is on screen with the count before the first step and shows it after every step, the windows answer
+// between two steps, and the progress window's Cancel, Escape or close box, closing the window the command
+// came from, or quitting stop the run before the next step. Its end is told once, with how many steps were
+// done; a close refused meanwhile is asked again after it, the quit only once; and the memory the run freed
+// goes back after.
 class StepRun : public QObject {
     Q_OBJECT
 public:
@@ -35,9 +37,14 @@ public:
     static StepRun* start(QWidget& window, Steps steps);
     ~StepRun() override;
 
+    // Ends the run before its next step as the user's stop does: for a step after which the run cannot go on.
+    void stop();
+
 private:
     StepRun(QWidget& window, Steps steps);
     void runNextStep();
+    // Whether the progress window is on screen, drawn, or there is none to wait for.
+    static bool progressWindowOnScreen();
     void end();
 
     Steps m_steps;
@@ -46,5 +53,7 @@ private:
     // A timer, not a queued call, between two steps: the window's paint requests, which wait behind every
     // queued call, come first.
     QTimer m_turn;
+    // How long the first step waits for the progress window to be on screen.
+    QDeadlineTimer m_firstShown;
     int m_done = 0;
 };
