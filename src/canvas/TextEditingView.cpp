@@ -26,6 +26,8 @@ TextEditingView::TextEditingView(QTextDocument& document, const TextEditorGeomet
     // are the lines the text is measured and drawn in.
     TextStorage::applyLayoutRules(document);
     setDocument(&document);
+    // A text edit gives its document its own wrapping: the same breaks between words only.
+    setWordWrapMode(QTextOption::WordWrap);
     // The editor's Undo goes back to the text as the editing found it, with all its formats, and no
     // further: how the text came to be so (its style given, earlier editing) is no typing of this editor's.
     document.clearUndoRedoStacks();

@@ -432,10 +432,8 @@ QSizeF SKTTable::naturalSize() const
     const std::shared_ptr<myTextView> cell = grabCurrentTableCellHelper();
     if (!cell || !cell->textStorage())
         return {};
-    const QPointF touch = getLastTouchPoint();
-    const QRect rect = grabCurrentCellRect(touch.x(), touch.y());
     SharedTextLayout& layout = sharedLayoutManager();
-    layout.setContainerSize(QSizeF(rect.width(), SharedTextLayout::kUnlimitedExtent));
+    layout.setContainerSize(QSizeF(cellTextFrame(*cell).width(), SharedTextLayout::kUnlimitedExtent));
     layout.attach(*cell->textStorage());
     const QSizeF size = layout.usedRect().size();
     layout.detach();

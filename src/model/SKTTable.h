@@ -98,10 +98,13 @@ public:
     void setBounds(const QRectF& bounds) override;
     // Gives every cell the width and fixed flag of its column and the height and fixed flag of its row.
     void alignCells();
-    // The size of the text of the cell under the last touch point, laid out at that cell's width.
+    // The size of the text of the cell under the last touch point, laid out at the width of its text frame.
     QSizeF naturalSize() const;
     // The layout every table measures and draws its cell texts with.
     static SharedTextLayout& sharedLayoutManager();
+    // Where the cell's text is laid out, drawn and edited: the cell less the table's border, in a text
+    // box's frame (TextFrame). Read after the table is laid out (layOutCells).
+    QRectF cellTextFrame(const myTextView& cell) const;
 
     // ---- Style of the inspector carried into the cells: every cell, or only the marked ones in products
     // that select cells while any cell is marked. Each ends by laying the table out and redrawing it.
@@ -157,9 +160,9 @@ private:
     std::optional<CellSpot> spotAt(double x, double y) const;
     // The table-wide settings and the place of the cell, which the generators read from the record.
     void layOutCell(myTextView& cell, int x, int y) const;
-    void drawCellText(DrawingView& view, myTextView& cell, int x, int y);
-    // Lays the cell's text out in the shared layout, within the cell less the table's border, and stores
-    // the height it takes; the caller detaches it.
+    void drawCellText(DrawingView& view, myTextView& cell);
+    // Lays the cell's text out in the shared layout, in its text frame, and stores the height it takes; the
+    // caller detaches it.
     SharedTextLayout& attachCellText(myTextView& cell) const;
     // The table's settings its pictures take, and each picture's place fitted into its cell: laying out
     // does it, so a page written without being drawn places its table pictures too.

@@ -8,6 +8,7 @@
 #include "model/geometry/Rects.h"
 #include "model/text/SharedTextLayout.h"
 #include "model/text/TextEditorFactory.h"
+#include "model/text/TextFrame.h"
 #include "model/text/TextStorage.h"
 #include "profile/DataCentre.h"
 #include "profile/services/HexColor.h"
@@ -233,11 +234,17 @@ void SKTTable::layOutCell(myTextView& cell, int x, int y) const
     cell.setVerticalAlignment(verticalAlignment());
 }
 
-SharedTextLayout& SKTTable::attachCellText(myTextView& cell) const
+QRectF SKTTable::cellTextFrame(const myTextView& cell) const
 {
     const int b = countedBorderWidth();
+    const QRectF content(cell.originX() + b, cell.originY() + b, cell.width() - 2 * b, cell.height() - 2 * b);
+    return TextFrame::inside(content, cornerRadius());
+}
+
+SharedTextLayout& SKTTable::attachCellText(myTextView& cell) const
+{
     SharedTextLayout& layout = sharedLayoutManager();
-    layout.setContainerSize(QSizeF(cell.width() - 2 * b, cell.height() - 2 * b));
+    layout.setContainerSize(cellTextFrame(cell).size());
     layout.attach(*cell.textStorage());
     cell.setTextHeight(int(layout.usedRect().height()));
     return layout;
@@ -251,29 +258,16 @@ void SKTTable::measureCellTexts()
     }
 }
 
-void SKTTable::drawCellText(DrawingView& view, myTextView& cell, int x, int y)
+void SKTTable::drawCellText(DrawingView& view, myTextView& cell)
 {
     if (cell.textStorage()->isEmpty())
         return;
-
-    const int b = countedBorderWidth();
-    const int h = cell.height();
     SharedTextLayout& layout = attachCellText(cell);
-    if (layout.hasGlyphs()) {
-        QPointF origin;
-        switch (verticalAlignment()) {
-        case 1:
-            origin = QPointF(x, y + h / 2 - cell.textHeight() / 2);
-            break;
-        case 2:
-            origin = QPointF(x, y + h - cell.textHeight() - (bottomMarginInPx() + bottomPaddingInPx()));
-            break;
-        default:
-            origin = QPointF(x + b, y + b);
-            break;
-        }
-        layout.draw(view, origin);
-    }
+    // Placed as a text box places its lines: inside the border whatever the alignment, where the page
+    // puts them.
+    if (layout.hasGlyphs())
+        layout.draw(view,
+                    TextFrame::glyphOrigin(cellTextFrame(cell), verticalAlignment(), cell.textHeight()));
     layout.detach();
 }
 
@@ -411,7 +405,7 @@ void SKTTable::drawContentsInView(DrawingView& view, bool beingCreatedOrEdited)
             const int x = cell->originX();
             const int y = cell->originY();
             if (cell->textStorage() && cell->textStorage() != edited)
-                drawCellText(view, *cell, x, y);
+                drawCellText(view, *cell);
             if (cell->selected())
                 Drawing::drawPictureUpright(
                     view, QRectF(QPointF(x + cell->width() - kCheckSize.width(), y), kCheckSize),
@@ -428,13 +422,18 @@ QWidget* SKTTable::newEditingViewWithSuperviewBounds(const QRectF& superviewBoun
     const std::shared_ptr<QTextDocument> storage = grabCurrentTextStorage();
     if (!factory || !storage || !selectable() || gridType() == kSection || gridType() == kSectionTemplate)
         return nullptr;
-    const QPointF touch = getLastTouchPoint();
-    const QRect cell = grabCurrentCellRect(touch.x(), touch.y());
+    const std::shared_ptr<myTextView> cell = grabCurrentTableCellHelper();
+    if (!cell)
+        return nullptr;
+    // The editor lays the text out in the frame it is drawn in, where it is drawn, so that neither its lines
+    // nor their place move when the editing starts or ends.
+    const QRectF frame = cellTextFrame(*cell);
+    const QPointF origin = TextFrame::glyphOrigin(frame, verticalAlignment(), cell->textHeight());
     TextEditorGeometry geometry;
-    geometry.frame = QRectF(cell);
-    geometry.containerWidth = cell.width();
-    geometry.minSize = QSizeF(cell.width(), 0);
-    geometry.maxSize = QSizeF(cell.width(), superviewBounds.height() - cell.y());
+    geometry.frame = QRectF(QPointF(frame.x(), std::max(frame.y(), origin.y())), frame.size());
+    geometry.containerWidth = frame.width();
+    geometry.minSize = QSizeF(frame.width(), 0);
+    geometry.maxSize = QSizeF(frame.width(), superviewBounds.height() - frame.y());
     setSelectedTextStorage(storage);
     return factory->newEditor(*storage, geometry);
 }

@@ -118,6 +118,8 @@ public:
     QRectF textFrame() const;
     // The size of the container the text is laid out in: the text frame's.
     QSizeF textContainerSize() const;
+    // A border of a style that draws none takes no room: the page's browser gives it no width either.
+    int countedBorderWidth() const override;
 
     // ---- Own fields
     // The text is a cell of a table on the page; never stored in the dictionary.
@@ -148,8 +150,6 @@ private:
     void applyFillPaletteRule();
     // The callout outline the bubble shape and zoom flag ask for; none to keep the box outline.
     std::optional<QPainterPath> calloutOutline(const QTransform& rotation);
-    // The inset of text from the corners of rounded boxes, on products that inset it.
-    int textCornerInset() const;
     // Where the container's corner is placed for drawing: the text frame's top, middle or bottom, as the
     // text is aligned.
     QPointF glyphOrigin() const;

@@ -6,6 +6,7 @@
 #include "model/drawing/BorderStroke.h"
 #include "model/drawing/DrawingView.h"
 #include "model/text/LaidOutText.h"
+#include "model/text/TextFrame.h"
 #include "model/text/TextStorage.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ImageGeometry.h"
@@ -172,22 +173,14 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
     return result;
 }
 
-int SKTText::textCornerInset() const
-{
-    return DataCentre::profile().cornerTextInset ? int(cornerRadius() * 0.25) : 0;
-}
-
 QPointF SKTText::glyphOrigin() const
 {
-    const QRectF frame = textFrame();
-    switch (verticalAlignment()) {
-    case 1:
-        return {frame.x(), frame.y() + frame.height() * 0.5 - textHeight() / 2};
-    case 2:
-        return {frame.x(), frame.bottom() - textHeight()};
-    default:
-        return frame.topLeft();
-    }
+    return TextFrame::glyphOrigin(textFrame(), verticalAlignment(), textHeight());
+}
+
+int SKTText::countedBorderWidth() const
+{
+    return BorderStroke::styleNamed(borderStyle()) ? borderWidth() : 0;
 }
 
 void SKTText::drawContentsInView(DrawingView& view, bool beingCreatedOrEdited)
@@ -211,10 +204,7 @@ void SKTText::drawContentsInView(DrawingView& view, bool beingCreatedOrEdited)
 
 QRectF SKTText::textFrame() const
 {
-    const int inset = textCornerInset();
-    const QRectF inside = contentRect().adjusted(inset, inset, -inset, -inset);
-    // The page gives its lines whole pixels: a box's width is written as a whole number.
-    return {inside.topLeft(), QSizeF(std::floor(inside.width()), inside.height())};
+    return TextFrame::inside(contentRect(), cornerRadius());
 }
 
 QSizeF SKTText::textContainerSize() const

@@ -2,6 +2,7 @@
 #include "PageInBrowser.h"
 
 #include "model/geometry/BoxModel.h"
+#include "model/text/TextFrame.h"
 #include "support/TextLines.h"
 
 // A long paragraph pasted into text boxes of every kind, bordered or not, with paddings or without, breaks
@@ -34,8 +35,16 @@ const BoxKind kBoxKinds[] = {{"plain", 0, 0, 0},
                              {"middle", 0, 0, 1},
                              {"bottom", 0, 0, 2}};
 
+// A border as the inspector sets it: a style and a thickness, which a style that draws no line keeps too.
+struct Border {
+    const char* style;
+    int width;
+};
+
+const Border kBorders[] = {{"none", 0}, {"solid", 1}, {"solid", 8}, {"none", 1}, {"none", 8}};
+
 // The paragraph in a 450-pixel box of 30-pixel Lato, as the user pasted it, grown to hold it.
-std::shared_ptr<SKTText> pastedInto(const BoxKind& kind, int border, int padding, const QPointF& at)
+std::shared_ptr<SKTText> pastedInto(const BoxKind& kind, const Border& border, int padding, const QPointF& at)
 {
     auto box = PageObjects::textBox(kLongParagraph, QRectF(at, QSizeF(450, 100)));
     box->setFontSize(30);
@@ -43,8 +52,8 @@ std::shared_ptr<SKTText> pastedInto(const BoxKind& kind, int border, int padding
     box->setFontAlignment(kind.alignment);
     box->setVerticalAlignment(kind.verticalAlignment);
     box->setCornerRadius(kind.cornerRadius);
-    box->setBorderStyle(border > 0 ? QStringLiteral("solid") : QStringLiteral("none"));
-    box->setBorderWidth(border);
+    box->setBorderStyle(QString::fromLatin1(border.style));
+    box->setBorderWidth(border.width);
     box->setLeftPadding(padding);
     box->setRightPadding(padding);
     box->setLeftPaddingType(BoxModel::kPixelUnit);
@@ -59,15 +68,24 @@ TEST_F(LongTextInBrowserTest, APastedParagraphBreaksInTheBrowserWhereTheCanvasBr
     if (!QFileInfo::exists(Chromium::kPath))
         GTEST_SKIP() << "Chromium is not installed";
     QPointF at(10, 10);
+    // Where each box's lines begin, in from its left side, where it draws no border: its padding and the
+    // inset from its corners, and no room for a border it does not draw.
+    QList<std::pair<QRectF, double>> unborderedStarts;
     for (const BoxKind& kind : kBoxKinds) {
-        for (const int border : {0, 1, 8}) {
+        for (const Border& border : kBorders) {
             for (const int padding : {0, 12}) {
                 const std::shared_ptr<SKTText> box = pastedInto(kind, border, padding, at);
                 add(box);
                 const std::unique_ptr<LaidOutText> whole = box->wholeTextLaidOut();
                 EXPECT_EQ(box->laidOutText()->lineTexts().size(), whole->lineTexts().size())
-                    << kind.name << " box, border " << border << ", padding " << padding
-                    << ": the box holds every line";
+                    << kind.name << " box, border " << border.style << " " << border.width << ", padding "
+                    << padding << ": the box holds every line";
+                if (QLatin1String(border.style) == u"none") {
+                    const double start = padding + TextFrame::cornerInset(kind.cornerRadius);
+                    EXPECT_EQ(box->textFrame().left() - box->bounds().left(), start)
+                        << kind.name << " box, border none " << border.width << ", padding " << padding;
+                    unborderedStarts.append({box->bounds(), start});
+                }
                 at = box->bounds().right() < 1400 ? QPointF(box->bounds().right() + 20, at.y())
                                                   : QPointF(10, box->bounds().bottom() + 20);
             }
@@ -78,6 +96,77 @@ TEST_F(LongTextInBrowserTest, APastedParagraphBreaksInTheBrowserWhereTheCanvasBr
         lineStarts(
             std::dynamic_pointer_cast<SKTText>(document.graphics().first())->wholeTextLaidOut()->lineTexts()),
         kLongParagraphLineStarts.join(u'|').toStdString());
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    const PageInBrowser::Layout layout =
+        PageInBrowser::measure(QDir(workFolder).filePath(QStringLiteral("home.html")),
+                               pathInHome(QStringLiteral("browser/x")).chopped(2));
+    PageInBrowser::expectAsOnCanvas(document, layout, true);
+    for (const auto& [bounds, start] : unborderedStarts) {
+        for (const PageInBrowser::Box& box : PageInBrowser::boxesAt(layout, bounds, QStringLiteral("DIV")))
+            EXPECT_EQ(box.content.left() - box.rect.left(), start + TextStorage::kLineFragmentPadding)
+                << "the box at (" << bounds.x() << ", " << bounds.y() << ") gives a border it draws no room";
+    }
+}
+
+// The kinds of table a user pastes into a cell of: square or rounded, its text at the top or in the middle
+// of its cells, with borders that draw a line and borders that draw none, its cells apart or touching.
+struct TableKind {
+    const char* name;
+    double cornerRadius;
+    int verticalAlignment;
+    Border border;
+    int padding;
+};
+
+const TableKind kTableKinds[] = {{"plain", 0, 0, {"solid", 1}, 0},    {"plain", 0, 0, {"solid", 8}, 12},
+                                 {"plain", 0, 0, {"none", 8}, 0},     {"plain", 0, 0, {"none", 0}, 12},
+                                 {"rounded", 24, 0, {"solid", 8}, 0}, {"rounded", 24, 0, {"none", 8}, 12},
+                                 {"middle", 0, 1, {"solid", 8}, 0},   {"middle", 0, 1, {"none", 1}, 12}};
+
+// A table of one 450-pixel cell of 30-pixel Lato, high enough for the paragraph pasted into it.
+std::shared_ptr<SKTTable> pastedIntoCell(const TableKind& kind, const QPointF& at)
+{
+    auto cell = PageObjects::textCell(0, 0, QString());
+    cell->setWidth(450);
+    cell->setHeight(760);
+    cell->setFontSize(30);
+    cell->setLineSpacing(1.25f);
+    QFont font(QStringLiteral("Lato"));
+    font.setPixelSize(30);
+    cell->textView()->setFont(font);
+    cell->textStorage()->setPlainText(kLongParagraph);
+    auto table = std::make_shared<SKTTable>();
+    table->initWithProperties({{QStringLiteral("numOfColumns"), QStringLiteral("1")},
+                               {QStringLiteral("numOfRows"), QStringLiteral("1")},
+                               {QStringLiteral("padding"), QString::number(kind.padding)},
+                               {QStringLiteral("cellArray"), QVariant::fromValue(myTextViewList{cell})}});
+    table->setBorderStyle(QString::fromLatin1(kind.border.style));
+    table->setBorderWidth(kind.border.width);
+    table->setCornerRadius(kind.cornerRadius);
+    table->setVerticalAlignment(kind.verticalAlignment);
+    table->setGroupNumber(-99);
+    table->setSectionNumber(-99);
+    table->setSectionRowSpot(-99);
+    table->setSectionColumnSpot(-99);
+    table->setBounds(QRectF(at, QSizeF(table->tableTotalCellWidth(), table->tableTotalCellHeight())));
+    table->layOutCells();
+    return table;
+}
+
+// A table cell is a text too: its lines break in the browser where the canvas breaks them, in a table of
+// every kind, on a product that insets text from rounded corners.
+TEST_F(LongTextInBrowserTest, APastedParagraphBreaksInTheBrowserWhereTheCanvasBreaksItInEveryKindOfTableCell)
+{
+    if (!QFileInfo::exists(Chromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    DataCentre::mutableProfile().cornerTextInset = true;
+    QPointF at(10, 10);
+    for (const TableKind& kind : kTableKinds) {
+        const std::shared_ptr<SKTTable> table = pastedIntoCell(kind, at);
+        add(table);
+        at = table->bounds().right() < 1000 ? QPointF(table->bounds().right() + 20, at.y())
+                                             : QPointF(10, table->bounds().bottom() + 20);
+    }
     ASSERT_TRUE(document.saveThisPage(location, 0));
     PageInBrowser::expectAsOnCanvas(
         document,

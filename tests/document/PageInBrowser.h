@@ -10,6 +10,7 @@
 #include "model/SKTTable.h"
 #include "model/SKTText.h"
 #include "model/text/LaidOutText.h"
+#include "model/text/SharedTextLayout.h"
 #include "model/text/TextStorage.h"
 #include "platform/Bundle.h"
 #include "support/TextLines.h"
@@ -73,7 +74,16 @@ window.addEventListener('load', function () {
           if (/\s/.test(s[i])) continue;
           var range = document.createRange(); range.setStart(node, i); range.setEnd(node, i + 1);
           var rects = range.getClientRects(); if (!rects.length) continue;
-          if (lastTop === null || rects[0].top > lastTop + 2) starts.push(/^\S+/.exec(s.slice(i))[0]);
+          if (lastTop === null || rects[0].top > lastTop + 2) {
+            // A word broken at the line's end gives the line only its first part.
+            var word = '', top = rects[0].top;
+            for (var j = i; j < s.length && !/\s/.test(s[j]); ++j) {
+              var letter = document.createRange(); letter.setStart(node, j); letter.setEnd(node, j + 1);
+              var at = letter.getClientRects(); if (at.length && at[0].top > top + 2) break;
+              word += s[j];
+            }
+            starts.push(word);
+          }
           lastTop = rects[0].top;
         }
       }
@@ -334,13 +344,13 @@ inline QSizeF linesOf(const SKTText& text)
     return {container.width() - 2 * TextStorage::kLineFragmentPadding, container.height()};
 }
 
-// A table cell's text is laid out inside the cell's borders.
+// A table cell's text is laid out in its text frame, as a text box's is.
 inline QSizeF linesOf(const myTextView& cell, const SKTTable& table)
 {
     if (!cell.textStorage() || cell.textStorage()->toPlainText().trimmed().isEmpty())
         return {};
-    const int border = table.countedBorderWidth();
-    return {cell.width() - 2 * border - 2 * TextStorage::kLineFragmentPadding, double(cell.height() - 2 * border)};
+    const QSizeF frame = table.cellTextFrame(cell).size();
+    return {frame.width() - 2 * TextStorage::kLineFragmentPadding, frame.height()};
 }
 
 // The first word of each line the text's layout breaks its whole text into, and the family it draws in; none
@@ -351,6 +361,17 @@ inline std::pair<QStringList, QString> canvasLinesOf(SKTText& text)
         return {};
     const std::optional<QFont> font = TextStorage::fontOfFirstCharacter(text.contents().document());
     return {firstWordsOf(text.wholeTextLaidOut()->lineTexts()), font ? QFontInfo(*font).family() : QString()};
+}
+
+// The same for a table cell's text, laid out at the width of its text frame.
+inline std::pair<QStringList, QString> canvasLinesOf(const myTextView& cell, const SKTTable& table)
+{
+    if (linesOf(cell, table).isEmpty())
+        return {};
+    const std::optional<QFont> font = TextStorage::fontOfFirstCharacter(*cell.textStorage());
+    const LaidOutText whole(*cell.textStorage(),
+                            QSizeF(table.cellTextFrame(cell).width(), SharedTextLayout::kUnlimitedExtent));
+    return {firstWordsOf(whole.lineTexts()), font ? QFontInfo(*font).family() : QString()};
 }
 
 inline QList<Placement> placementsOf(const SKTDocument& document)
@@ -381,7 +402,9 @@ inline QList<Placement> placementsOf(const SKTDocument& document)
                 if (!cell)
                     continue;
                 const QRectF spot(cell->originX(), cell->originY(), cell->width(), cell->height());
-                placements.append({kind + QStringLiteral(" cell"), spot, {}, false, place, linesOf(*cell, *table)});
+                const auto [starts, family] = canvasLinesOf(*cell, *table);
+                placements.append({kind + QStringLiteral(" cell"), spot, {}, false, place,
+                                   linesOf(*cell, *table), starts, family});
                 for (const std::shared_ptr<TransformView>& picture : table->imageArray()) {
                     if (picture && picture->rowSpot() == cell->rowSpot() && picture->columnSpot() == cell->columnSpot())
                         placements.append(

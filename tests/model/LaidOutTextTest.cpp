@@ -49,7 +49,7 @@ TEST(LaidOutTextTest, AContainerHoldsItsWholeTextOnlyWhenNothingIsCutOffOrSplit)
         {"Harbour Works", QSizeF(300, 40), true},
         {"Harbour Works", QSizeF(90, 40), false},           // the second word's line is below the bottom
         {"Harbour Works", QSizeF(90, 80), true},            // two lines, broken between the words
-        {"alex@northline.example", QSizeF(60, 400), false}, // a word wider than the line is split
+        {"alex@northline.example", QSizeF(60, 400), false}, // a word wider than the line runs past it
         {"one\ntwo\nthree", QSizeF(200, 50), false},
         {"", QSizeF(10, 10), true},
     };

@@ -438,6 +438,44 @@ TEST(SKTTableTest, CellTextsAreMeasuredWhenLaidOutForWritingAsWhenDrawn)
     EXPECT_EQ(t->grabSelectedTableCellHelper(0, 1)->textHeight(), three);
 }
 
+// A cell's text is laid out, drawn and measured in the frame a text box's would be: inside the border, at
+// the top, the middle or the bottom, and inset from rounded corners on products that inset text.
+TEST(SKTTableTest, ACellsTextIsDrawnInsideItsBorderWhateverItsAlignment)
+{
+    ScopedProfile profile;
+    profile->cornerTextInset = true;
+    for (const int alignment : {0, 1, 2}) {
+        for (const double radius : {0.0, 24.0}) {
+            SCOPED_TRACE(testing::Message() << "alignment " << alignment << ", corner radius " << radius);
+            const auto t = table(1, 1, 160, 120, 0, 8);
+            t->setVerticalAlignment(alignment);
+            t->setCornerRadius(radius);
+            const auto c = t->grabSelectedTableCellHelper(0, 0);
+            // The border is drawn white: what is not white is the text.
+            c->setBorderHexColorString(QStringLiteral("FFFFFF"));
+            c->setFontSize(16);
+            c->setLineSpacing(1.25f);
+            c->textStorage()->setPlainText(QStringLiteral("Bread rye butter flour caraway cinnamon"));
+            const QImage drawn = drawnOnWhite(*t, 200, 160);
+            const QRectF frame = t->cellTextFrame(*c);
+            const int inset = int(radius * 0.25);
+            EXPECT_EQ(frame, QRectF(c->originX() + 8 + inset, c->originY() + 8 + inset, 144 - 2 * inset,
+                                    104 - 2 * inset));
+            QRect ink;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (!isNear(drawn.pixel(x, y), Qt::white, 100))
+                        ink |= QRect(x, y, 1, 1);
+                }
+            }
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(frame.adjusted(0, -1, 0, 1).contains(QRectF(ink))) << "ink at " << ink.x() << ", "
+                                                                            << ink.y() << ", " << ink.width()
+                                                                            << " x " << ink.height();
+        }
+    }
+}
+
 namespace {
 
 // Records the document and geometry of the editors asked for; the model has no widgets, so it makes none.
@@ -464,14 +502,19 @@ TEST(SKTTableTest, TheCellUnderTheTouchIsEditedExceptInSections)
     ScopedContext<PlainGraphicContext> context;
     const auto t = table(2, 2, 100, 40, 5, 1);
     t->setSelectable(true);
+    t->layOutCells();
     const QRect target = t->grabSelectedCellRect(1, 1);
     context.setLastTouchPoint(target.center());
 
     t->newEditingViewWithSuperviewBounds(QRectF(0, 0, 800, 600));
-    EXPECT_EQ(factory.editedDocument, t->grabSelectedTableCellHelper(1, 1)->textStorage().get());
-    EXPECT_EQ(t->selectedTextStorage(), t->grabSelectedTableCellHelper(1, 1)->textStorage());
-    EXPECT_EQ(factory.lastGeometry.frame, QRectF(target));
-    EXPECT_EQ(factory.lastGeometry.maxSize, QSizeF(100, 600 - target.y()));
+    const auto edited = t->grabSelectedTableCellHelper(1, 1);
+    EXPECT_EQ(factory.editedDocument, edited->textStorage().get());
+    EXPECT_EQ(t->selectedTextStorage(), edited->textStorage());
+    // Where the cell's text is drawn: inside its border.
+    const QRectF frame(edited->originX() + 1, edited->originY() + 1, 98, 38);
+    EXPECT_EQ(factory.lastGeometry.frame, frame);
+    EXPECT_EQ(factory.lastGeometry.containerWidth, 98);
+    EXPECT_EQ(factory.lastGeometry.maxSize, QSizeF(98, 600 - frame.y()));
 
     const auto refused = [&](const QString& why) {
         factory.editedDocument = nullptr;

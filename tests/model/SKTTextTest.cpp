@@ -574,6 +574,7 @@ TEST_F(SKTTextTest, OnlyEditableTextsGetAnEditorOverTheirOwnDocument)
 TEST_F(SKTTextTest, TheEditorStandsOnTheContentAndMayGrowToTheCanvasBottom)
 {
     auto text = textFrom(boxProperties(QStringLiteral("x"), QRectF(40, 100, 200, 80)));
+    text->setBorderStyle(QStringLiteral("solid"));
     text->setBorderWidth(2);
     text->setCornerRadius(20);
     TextEditorGeometry geometry = text->editingGeometry(QRectF(0, 0, 800, 600));
@@ -630,22 +631,26 @@ TEST_F(SKTTextTest, ALongTextBreaksWhereTheBrowserBreaksItWhateverHintingTheDesk
 
 // Whatever its border, padding and corners, a text is laid out in one frame inside the box's borders: the
 // editor stands on it and wraps at its width, the lines drawn are the lines measured, no glyph is drawn
-// outside it, and the box grown to hold the text shows every line.
+// outside it, and the box grown to hold the text shows every line. A border of a style that draws none
+// takes no room.
 TEST_F(SKTTextTest, ATextIsLaidOutDrawnAndEditedInsideTheBordersOfItsBox)
 {
     struct Case {
+        const char* style;
         int border;
         int padding;
         bool cornerInset;
     };
-    const Case cases[] = {{0, 0, false}, {1, 0, false}, {8, 0, false}, {8, 10, false},
-                          {0, 0, true},  {1, 0, true},  {8, 0, true},  {8, 10, true}};
+    const Case cases[] = {{"none", 0, 0, false},  {"solid", 1, 0, false}, {"solid", 8, 0, false},
+                          {"solid", 8, 10, false}, {"none", 8, 10, false}, {"none", 0, 0, true},
+                          {"solid", 1, 0, true},   {"solid", 8, 0, true},  {"solid", 8, 10, true},
+                          {"none", 1, 0, true},    {"none", 8, 10, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message()
-                     << "border " << c.border << ", padding " << c.padding << ", inset " << c.cornerInset);
+        SCOPED_TRACE(testing::Message() << "border " << c.style << " " << c.border << ", padding "
+                                        << c.padding << ", inset " << c.cornerInset);
         profile->cornerTextInset = c.cornerInset;
         auto text = textFrom(boxProperties(kLongParagraph, QRectF(10, 10, 320, 80)));
-        text->setBorderStyle(c.border > 0 ? QStringLiteral("solid") : QStringLiteral("none"));
+        text->setBorderStyle(QString::fromLatin1(c.style));
         text->setBorderWidth(c.border);
         text->setBorderColor(Qt::white);
         text->setCornerRadius(16);
@@ -660,6 +665,8 @@ TEST_F(SKTTextTest, ATextIsLaidOutDrawnAndEditedInsideTheBordersOfItsBox)
         const QImage image = drawn(*text, 360, 700);
         const QRectF frame = text->textFrame();
         ASSERT_TRUE(text->contentRect().contains(frame));
+        const int drawnBorder = QLatin1String(c.style) == u"none" ? 0 : c.border;
+        EXPECT_EQ(frame.left() - text->bounds().left(), drawnBorder + c.padding + (c.cornerInset ? 4 : 0));
         EXPECT_EQ(text->editingGeometry(QRectF(0, 0, 800, 100000)).frame.topLeft(), frame.topLeft());
 
         const QStringList lines = text->laidOutText()->lineTexts();

@@ -11,7 +11,6 @@
 #include "document/writing/PageKinds.h"
 #include "document/writing/TextBoxCode.h"
 #include "model/SKTText.h"
-#include "model/drawing/BorderStroke.h"
 #include "model/records/myTextView.h"
 #include "model/text/TextStorage.h"
 #include "profile/DataCentre.h"
@@ -83,14 +82,15 @@ QString linePadding(SKTGraphic& box)
     text->drawBoxModel();
     const QRectF b = box.bounds();
     const QRectF frame = text->textFrame();
-    // The browser draws a border only of a style it knows; the canvas's border style names are among those.
-    const int border = BorderStroke::styleNamed(box.borderStyle()) ? box.countedBorderWidth() : 0;
+    // A border of a style that draws none has no width in the browser, and takes no room on the canvas.
+    const int border = box.countedBorderWidth();
     const double top = frame.y() - b.y() - border;
     const double left = frame.x() - b.x() - border + line;
     const double right = int(b.width()) - 2 * border - (left - line) - frame.width() + line;
-    if (top == 0 && left == line && right == line)
+    const double bottom = b.height() - 2 * border - top - frame.height();
+    if (top == 0 && left == line && right == line && bottom == 0)
         return QStringLiteral("0 %1px").arg(line);
-    return QStringLiteral("%1px %2px 0 %3px").arg(top).arg(right).arg(left);
+    return QStringLiteral("%1px %2px %3px %4px").arg(top).arg(right).arg(bottom).arg(left);
 }
 
 // The canvas lays a box's lines out in its text frame, from the frame's top down: in its width less its

@@ -87,8 +87,14 @@ bool LaidOutText::holdsWholeText() const
 {
     if (m_cutOff)
         return false;
+    const double lineWidth = m_containerSize.width() - 2 * TextStorage::kLineFragmentPadding;
     for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
         const QTextLayout* lines = block.layout();
+        // A word wider than the line runs past it.
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            if (lines->lineAt(i).naturalTextWidth() > lineWidth)
+                return false;
+        }
         QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, block.text());
         // A block's last line ends with its text.
         for (int i = 0; i + 1 < lines->lineCount(); ++i) {

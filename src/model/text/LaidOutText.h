@@ -30,8 +30,8 @@ public:
 
     // Whether any line of the text fits the container.
     bool hasGlyphs() const { return m_placedLines > 0; }
-    // Whether the container shows the whole text as it reads: no line is cut off at its bottom, and no
-    // line ends inside a word, which happens only to a word wider than the container.
+    // Whether the container shows the whole text as it reads: no line is cut off at its bottom, no word
+    // runs past the line it stands on, and no line ends inside a word.
     bool holdsWholeText() const;
     // The area the placed lines take, in container coordinates: from the top to the bottom of the last line
     // placed, and as wide as the widest line with the padding on both sides.

@@ -165,8 +165,11 @@ void TextStorage::applyLayoutRules(QTextDocument& document)
     if (frame != before)
         document.rootFrame()->setFrameFormat(frame);
     QTextOption option = document.defaultTextOption();
-    if (!option.useDesignMetrics()) {
+    // Lines break between words only, as the browser breaks them: a word wider than its line runs past it
+    // there, where breaking it would move every later line.
+    if (!option.useDesignMetrics() || option.wrapMode() != QTextOption::WordWrap) {
         option.setUseDesignMetrics(true);
+        option.setWrapMode(QTextOption::WordWrap);
         document.setDefaultTextOption(option);
     }
     // A hinted font's advances are rounded as the screen's font settings ask, whatever the design metrics.

@@ -68,9 +68,9 @@ public:
     static void setFormattedText(QTextDocument& document, const QTextDocument& source);
     // Sets what every layout of a text follows, wherever it is laid out (measured, drawn on any screen and
     // scale, edited in place, printed): no space above and below, the line fragment padding on either side,
-    // and the font's design metrics, which no screen's hinting or device pixel ratio changes, so that the
-    // lines break where the page's browser breaks them. Setting the characters as plain text drops the
-    // padding: set it again after.
+    // breaks between words only, and the font's design metrics, which no screen's hinting or device pixel
+    // ratio changes, so that the lines break where the page's browser breaks them. Setting the characters as
+    // plain text drops the padding: set it again after.
     static void applyLayoutRules(QTextDocument& document);
 
 private:

@@ -100,9 +100,11 @@ TEST_F(TableCellEditingTest, TypingIntoTheEditorWritesTheTouchedCellWhichIsDrawn
     QPointer<QWidget> editor = view->editingView();
     ASSERT_TRUE(editor);
     EXPECT_TRUE(qobject_cast<TextEditingView*>(editor.data()));
-    // The editor stands on the cell's hit area, as wide as the cell, and is as high as its text.
-    EXPECT_EQ(editor->geometry().topLeft(), cellArea.topLeft());
-    EXPECT_EQ(editor->width(), cellArea.width());
+    // The editor stands where the cell's text is drawn, as wide as the frame it is laid out in, so that
+    // the lines do not move when the editing starts or ends.
+    const QRectF frame = table->cellTextFrame(*cell);
+    EXPECT_EQ(editor->geometry().topLeft(), frame.topLeft().toPoint());
+    EXPECT_EQ(editor->width(), int(frame.width()));
     QTest::keyClicks(editor, QStringLiteral("Plums"));
     EXPECT_EQ(cell->textStorage()->toPlainText(), QStringLiteral("Plums"));
     EXPECT_EQ(table->grabSelectedTableCellHelper(0, 0)->textStorage()->toPlainText(), QString());
