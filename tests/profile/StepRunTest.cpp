@@ -19,6 +19,9 @@ namespace {
 // How long the window manager frames no window: a busy one, which puts a new window up only after the work
 // that showed it has begun.
 constexpr int kManagerBusyMs = 300;
+// How long a window may take to come up on a machine busy with many tests at once, a window manager just
+// started among them: a bound on the wait, not a measure of speed.
+constexpr int kComingUpMs = 60000;
 
 // Keeps the window manager of an X screen (its process named in VELK_WINDOW_MANAGER_PID) from framing the
 // windows shown meanwhile, for a while. Without one there is nothing to keep busy.
@@ -63,7 +66,8 @@ TEST_F(StepRunTest, TheCountIsOnScreenBeforeTheFirstStep)
 {
     QWidget window;
     window.show();
-    ASSERT_TRUE(waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, 5000));
+    ASSERT_TRUE(
+        waitUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }, kComingUpMs));
 
     constexpr int kSteps = 3;
     bool countOnScreen = false;
@@ -83,7 +87,7 @@ TEST_F(StepRunTest, TheCountIsOnScreenBeforeTheFirstStep)
                             [&](int done, bool stopped) {
                                 told = {done, stopped};
                             }});
-    ASSERT_TRUE(waitUntil([&] { return told.has_value(); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return told.has_value(); }, kComingUpMs));
     EXPECT_TRUE(countOnScreen);
     EXPECT_EQ(ranSteps, kSteps);
     EXPECT_EQ(*told, std::pair(kSteps, false));
