@@ -37,7 +37,13 @@ public:
         qApp->installNativeEventFilter(this);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyHolder::keyboardMoved);
     }
-    ~KeyHolder() override { qApp->removeNativeEventFilter(this); }
+    // The holder is a child of the application and goes with it, after the application has let go of
+    // its instance: there is nothing left to remove the filter from then.
+    ~KeyHolder() override
+    {
+        if (auto* application = QCoreApplication::instance())
+            application->removeNativeEventFilter(this);
+    }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
