@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -77,6 +78,38 @@ protected:
         }
         ADD_FAILURE() << "the keys do not reach " << title.toStdString();
         return nullptr;
+    }
+
+    // The X names of the keys that choose the item from the window: Alt with the title's letter, Down to
+    // each item on the way, Right into a submenu and Return on the item. Found by walking the menus with the
+    // keys, which are closed again.
+    static QStringList keysTo(QMainWindow& window, const QStringList& path)
+    {
+        QStringList keys;
+        for (QAction* shown : shownTitles(*window.menuBar())) {
+            if (MenuMnemonics::plainTitle(shown->text()) == path.first())
+                keys << QStringLiteral("alt+") + QString(*markedLetter(shown->text()));
+        }
+        QMenu* menu = openWithAlt(window, path.first());
+        for (qsizetype level = 1; menu && level < path.size(); ++level) {
+            bool found = false;
+            for (int step = 0; !found && step <= menu->actions().size(); ++step) {
+                QAction* active = menu->activeAction();
+                if (active && MenuMnemonics::plainTitle(active->text()) == path.at(level)) {
+                    found = true;
+                    keys << (active->menu() ? QStringLiteral("Right") : QStringLiteral("Return"));
+                    if (active->menu())
+                        QTest::keyClick(menu, Qt::Key_Right);
+                    break;
+                }
+                QTest::keyClick(menu, Qt::Key_Down);
+                keys << QStringLiteral("Down");
+            }
+            EXPECT_TRUE(found) << "the keys do not reach " << path.at(level).toStdString();
+            menu = found ? openMenu() : nullptr;
+        }
+        closeMenus();
+        return keys;
     }
 };
 
@@ -223,40 +256,7 @@ const OpeningItem kOpeningItems[] = {
     {"Quarnel Pro", {"Settings", "Form Settings..."}, "FormSettingsWindowController"},
 };
 
-class KeysAfterMenuItemTest : public MenuKeyboardTest, public testing::WithParamInterface<OpeningItem> {
-protected:
-    // The X names of the keys that choose the item from the window: Alt with the title's letter, Down to
-    // each item on the way, Right into a submenu and Return on the item. Found by walking the menus with the
-    // keys, which are closed again.
-    static QStringList keysTo(QMainWindow& window, const QStringList& path)
-    {
-        QStringList keys;
-        for (QAction* shown : shownTitles(*window.menuBar())) {
-            if (MenuMnemonics::plainTitle(shown->text()) == path.first())
-                keys << QStringLiteral("alt+") + QString(*markedLetter(shown->text()));
-        }
-        QMenu* menu = openWithAlt(window, path.first());
-        for (qsizetype level = 1; menu && level < path.size(); ++level) {
-            bool found = false;
-            for (int step = 0; !found && step <= menu->actions().size(); ++step) {
-                QAction* active = menu->activeAction();
-                if (active && MenuMnemonics::plainTitle(active->text()) == path.at(level)) {
-                    found = true;
-                    keys << (active->menu() ? QStringLiteral("Right") : QStringLiteral("Return"));
-                    if (active->menu())
-                        QTest::keyClick(menu, Qt::Key_Right);
-                    break;
-                }
-                QTest::keyClick(menu, Qt::Key_Down);
-                keys << QStringLiteral("Down");
-            }
-            EXPECT_TRUE(found) << "the keys do not reach " << path.at(level).toStdString();
-            menu = found ? openMenu() : nullptr;
-        }
-        closeMenus();
-        return keys;
-    }
-};
+class KeysAfterMenuItemTest : public MenuKeyboardTest, public testing::WithParamInterface<OpeningItem> {};
 
 // Counts the presses of A and Space each window's controls receive, and types the keys given as the window
 // named comes on the screen, before the window manager has seen it.
@@ -335,7 +335,8 @@ TEST_P(KeysAfterMenuItemTest, KeysTypedAtOnceGoToTheWindowTheItemOpens)
             QWidget* active = QApplication::activeWindow();
             if (active && active->objectName() == QLatin1String(item.window))
                 opened = active;
-            return opened && received.at(opened) > 0;
+            // Both, before the window goes: a key left over would go to the window behind once it has gone.
+            return opened && received.at(opened) >= 2;
         },
         5000))
         << "the window in front: "
@@ -348,3 +349,76 @@ TEST_P(KeysAfterMenuItemTest, KeysTypedAtOnceGoToTheWindowTheItemOpens)
 
 INSTANTIATE_TEST_SUITE_P(WindowsOfMenuItems, KeysAfterMenuItemTest, testing::ValuesIn(kOpeningItems),
                          openingItemName);
+
+namespace {
+
+// A command chosen with its keys and what the user types right after them, at once or a moment later, before
+// looking: the sheet the command opens gets it all, in order.
+struct TypedAfterCommand {
+    const char* product;
+    QStringList path;
+    const char* window;
+    int delayMs;
+};
+
+const TypedAfterCommand kTypedAfterCommands[] = {
+    {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 0},
+    {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 150},
+    {"Student Varrows", {"Profile", "Add New Student"}, "AddNewHumanPatientViewController", 0},
+    {"HTML Velk Pro", {"File", "Add Page", "New Blank Page"}, "AddNewPageViewController", 0},
+    {"HTML Velk Pro", {"File", "Add Page", "New Blank Page"}, "AddNewPageViewController", 150},
+};
+
+class TypedAfterCommandRows : public MenuKeyboardTest,
+                              public testing::WithParamInterface<TypedAfterCommand> {};
+
+std::string typedAfterCommandName(const testing::TestParamInfo<TypedAfterCommand>& info)
+{
+    const QString name = QString::fromLatin1(info.param.product) + info.param.path.last() +
+                         QStringLiteral("After%1ms").arg(info.param.delayMs);
+    return QString(name).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))).toStdString();
+}
+
+} // namespace
+
+// The keys of the command and the letters after it, typed in one go or 150 ms apart (the user does not wait
+// for the sheet): the letters are in the field the sheet opens with, none lost and none in the window behind.
+// Runs on an X screen with a window manager (CMakeLists.txt).
+TEST_P(TypedAfterCommandRows, LettersTypedRightAfterTheCommandAreInTheSheetsField)
+{
+    if (!RealKeys::available())
+        GTEST_SKIP() << "typing needs an X screen";
+    const TypedAfterCommand& row = GetParam();
+    launchAs(QString::fromLatin1(row.product));
+    SKTWindowController* window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->graphicView()->setFocus();
+    const QStringList keys = keysTo(*window, row.path);
+    ASSERT_FALSE(keys.isEmpty());
+    QTest::qWait(100);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+
+    RealKeys::type(keys);
+    if (row.delayMs > 0)
+        QTest::qWait(row.delayMs);
+    RealKeys::type({QStringLiteral("j"), QStringLiteral("o"), QStringLiteral("shift+a")});
+
+    QLineEdit* field = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QWidget* active = QApplication::activeWindow();
+            field = active && active->objectName() == QLatin1String(row.window)
+                        ? qobject_cast<QLineEdit*>(QApplication::focusWidget())
+                        : nullptr;
+            return field && field->text().endsWith(QStringLiteral("joA"));
+        },
+        5000))
+        << "the field: " << (field ? field->text().toStdString() : "none");
+    if (QWidget* active = QApplication::activeWindow(); active && active != window)
+        active->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(SheetsOfCommands, TypedAfterCommandRows, testing::ValuesIn(kTypedAfterCommands),
+                         typedAfterCommandName);
