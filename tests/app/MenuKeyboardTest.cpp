@@ -2,9 +2,12 @@
 
 #include "app/menus/MenuMnemonics.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "document/core/PageCanvasState.h"
+#include "document/facade/SKTDocument.h"
 #include "support/RealKeys.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -422,3 +425,29 @@ TEST_P(TypedAfterCommandRows, LettersTypedRightAfterTheCommandAreInTheSheetsFiel
 
 INSTANTIATE_TEST_SUITE_P(SheetsOfCommands, TypedAfterCommandRows, testing::ValuesIn(kTypedAfterCommands),
                          typedAfterCommandName);
+
+// The label spot chooser of Single Label PDF shows no button of its own: the first spot has the keyboard as
+// it opens, so Return typed in one go with the command's keys exports on it.
+TEST_F(MenuKeyboardTest, ReturnTypedWithSingleLabelPdfsKeysExportsOnTheFirstSpot)
+{
+    if (!RealKeys::available())
+        GTEST_SKIP() << "typing needs an X screen";
+    launchAs(QStringLiteral("Fennick Label Designer Pro"));
+    SKTWindowController* window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    window->document()->canvasState().selectedPrintSheet = QStringLiteral("Label - 30 Per Letter Sheet");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList keys = keysTo(
+        *window, {QStringLiteral("File"), QStringLiteral("Export"), QStringLiteral("Single Label PDF")});
+    ASSERT_FALSE(keys.isEmpty());
+    QTest::qWait(100);
+    const QString saved = pathInHome(QStringLiteral("spot.pdf"));
+    panels.choose({saved});
+    const int panelsBefore = panels.requestCount();
+
+    RealKeys::type(keys + QStringList{QStringLiteral("Return")});
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 10000));
+    EXPECT_EQ(panels.requestCount(), panelsBefore + 1);
+}
