@@ -7,6 +7,8 @@
 #include "support/RealKeys.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTreeWidget>
 
 // The menus from the keyboard alone, as the desktop's own applications offer them: F10 opens the menu bar,
 // Alt with a title's marked letter opens that menu, the arrow keys and Return choose an item.
@@ -451,3 +454,73 @@ TEST_F(MenuKeyboardTest, ReturnTypedWithSingleLabelPdfsKeysExportsOnTheFirstSpot
     EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 10000));
     EXPECT_EQ(panels.requestCount(), panelsBefore + 1);
 }
+
+namespace {
+
+class ContactsKeysTest : public MenuKeyboardTest, public testing::WithParamInterface<int> {
+protected:
+    void TearDown() override
+    {
+        MenuKeyboardTest::TearDown();
+        qputenv("XDG_DATA_HOME", m_dataHome);
+    }
+    QByteArray m_dataHome = qgetenv("XDG_DATA_HOME");
+};
+
+} // namespace
+
+// Ctrl+A and Space typed after File > Contacts..., in one go or 150 ms apart, the first time the sheet opens:
+// every person is chosen and then ticked, with each of their addresses.
+TEST_P(ContactsKeysTest, CtrlAAndSpaceTypedAfterTheCommandTickEveryone)
+{
+    if (!RealKeys::available())
+        GTEST_SKIP() << "typing needs an X screen";
+    qputenv("XDG_DATA_HOME", homePath().toUtf8());
+    const QString cards = QDir(homePath()).filePath(QStringLiteral("contacts/people.vcf"));
+    QDir().mkpath(QFileInfo(cards).path());
+    QFile file(cards);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int n = 0; n < 6; ++n)
+        file.write(
+            QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nUID:%1\nN:Last%1;First;;;\nADR:;;%1 Main St;Town;;;\n"
+                           "END:VCARD\n")
+                .arg(n)
+                .toUtf8());
+    file.close();
+    launchAs(QStringLiteral("Tazmir Family Tree Maker"));
+    SKTWindowController* window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList keys = keysTo(*window, {QStringLiteral("File"), QStringLiteral("Contacts...")});
+    ASSERT_FALSE(keys.isEmpty());
+    QTest::qWait(100);
+
+    RealKeys::type(keys + QStringList{QStringLiteral("ctrl+a")});
+    if (GetParam() > 0)
+        QTest::qWait(GetParam());
+    RealKeys::type({QStringLiteral("space")});
+
+    QTreeWidget* people = nullptr;
+    const auto ticked = [&] {
+        int count = 0;
+        for (int i = 0; people && i < people->topLevelItemCount(); ++i)
+            count += people->topLevelItem(i)->checkState(0) == Qt::Checked;
+        return count;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            people = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("ContactViewController") && top->isVisible())
+                    people = top->findChild<QTreeWidget*>(QStringLiteral("peoplePickerView"));
+            }
+            return people && people->topLevelItemCount() == 6 && ticked() == 6;
+        },
+        5000))
+        << "ticked: " << ticked();
+    if (people)
+        people->window()->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, ContactsKeysTest, testing::Values(0, 150));
