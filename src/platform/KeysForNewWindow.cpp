@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include <deque>
 #include <vector>
 
 namespace {
@@ -21,6 +23,10 @@ namespace {
 // How long a new window waits for the keyboard with the keys typed at it; a window manager hands it over
 // within a few milliseconds.
 constexpr int kWaitMs = 2000;
+// How long the keys behind one wait for it when the program gives no sign of having handled it (a key a
+// window blocked by a sheet drops), and for one sent again to come back (a window gone meanwhile).
+constexpr int kTurnMs = 100;
+constexpr int kSentAgainMs = 1000;
 
 using KeyboardWindows::takesKeyboard;
 
@@ -33,6 +39,12 @@ public:
         m_wait.setSingleShot(true);
         m_wait.setInterval(kWaitMs);
         connect(&m_wait, &QTimer::timeout, this, [this] { handBack(); });
+        m_turn.setSingleShot(true);
+        connect(&m_turn, &QTimer::timeout, this, [this] {
+            m_pending = false;
+            m_inTurn = false;
+            nextInTurn();
+        });
         qApp->installEventFilter(this);
         qApp->installNativeEventFilter(this);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyHolder::keyboardMoved);
@@ -45,25 +57,48 @@ public:
             application->removeNativeEventFilter(this);
     }
 
+    // The window system reads every key typed in a burst before the program has handled the first, and
+    // sends each to the window that has the keyboard as it reads it: the keys typed after one that opens a
+    // menu, or chooses a command that opens a sheet, would go to the window behind, which drops them once the
+    // sheet covers it. So each key waits its turn: it is read again once the keys before it are handled.
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t" || !waiting())
+        if (type != "xcb_generic_event_t")
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         const uint8_t kind = event->response_type & ~0x80;
         if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE)
             return false;
         const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-        // A menu open takes the keys typed at it.
-        if (QApplication::activePopupWidget())
-            return false;
-        m_held.push_back(*key);
-        return true;
+        const bool resent = (event->response_type & 0x80) != 0;
+        if (resent && m_inTurn) {
+            m_inTurn = false;
+        } else if (m_pending || m_inTurn || !m_ahead.empty() || !m_behind.empty()) {
+            m_behind.push_back(*key);
+            return true;
+        }
+        // A menu open takes the keys typed at it. Those typed behind a key held for the new window wait for
+        // it too.
+        if (waiting() && !QApplication::activePopupWidget()) {
+            m_held.push_back(*key);
+            m_turn.stop();
+            return true;
+        }
+        m_pending = true;
+        m_pendingKind = kind;
+        m_pendingTime = key->time;
+        m_turn.start(kTurnMs);
+        return false;
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (m_pending && isPendingKey(*event)) {
+            // The next key is read once this one is handled, with whatever window it opened.
+            m_pending = false;
+            QMetaObject::invokeMethod(this, &KeyHolder::nextInTurn, Qt::QueuedConnection);
+        }
         if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
@@ -76,6 +111,39 @@ protected:
     }
 
 private:
+    bool isPendingKey(const QEvent& event) const
+    {
+        const QEvent::Type type = event.type();
+        const bool press = type == QEvent::KeyPress || type == QEvent::ShortcutOverride;
+        if (!press && type != QEvent::KeyRelease)
+            return false;
+        return (press ? XCB_KEY_PRESS : XCB_KEY_RELEASE) == m_pendingKind &&
+               static_cast<const QKeyEvent&>(event).timestamp() == m_pendingTime;
+    }
+
+    // The first key waiting is sent again to the window that has the keyboard now (the window it was typed at
+    // when none has), and read in its turn.
+    void nextInTurn()
+    {
+        if (m_pending || m_inTurn)
+            return;
+        std::deque<xcb_key_press_event_t>& waitingKeys = m_ahead.empty() ? m_behind : m_ahead;
+        if (waitingKeys.empty()) {
+            m_turn.stop();
+            return;
+        }
+        xcb_key_press_event_t key = waitingKeys.front();
+        waitingKeys.pop_front();
+        const QWindow* focused = QGuiApplication::focusWindow();
+        const xcb_window_t to = focused ? xcb_window_t(focused->winId()) : key.event;
+        key.event = to;
+        key.child = XCB_NONE;
+        xcb_send_event(m_connection, 0, to, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
+        xcb_flush(m_connection);
+        m_inTurn = true;
+        m_turn.start(kSentAgainMs);
+    }
+
     // A new window is on the screen without the keyboard yet.
     bool waiting() const
     {
@@ -88,7 +156,7 @@ private:
         if (!m_newWindow || !focused)
             return;
         if (focused == m_newWindow->windowHandle()) {
-            sendHeld(focused->winId());
+            sendHeld();
             m_newWindow = nullptr;
             m_wait.stop();
         } else if (!m_newWindow->isVisible()) {
@@ -96,6 +164,7 @@ private:
             m_held.clear();
             m_newWindow = nullptr;
             m_wait.stop();
+            nextInTurn();
         }
     }
 
@@ -104,27 +173,35 @@ private:
     {
         m_newWindow = nullptr;
         m_wait.stop();
-        if (QWindow* focused = QGuiApplication::focusWindow())
-            sendHeld(focused->winId());
+        if (QGuiApplication::focusWindow())
+            sendHeld();
         m_held.clear();
+        nextInTurn();
     }
 
-    // The held keys come back from the window system in their order, to the window that has the keyboard.
-    void sendHeld(WId to)
+    // The held keys come back from the window system in their order, to the window that has the keyboard,
+    // before those typed after them.
+    void sendHeld()
     {
-        for (xcb_key_press_event_t key : std::exchange(m_held, {})) {
-            key.event = xcb_window_t(to);
-            key.child = XCB_NONE;
-            xcb_send_event(m_connection, 0, xcb_window_t(to), XCB_EVENT_MASK_NO_EVENT,
-                           reinterpret_cast<const char*>(&key));
-        }
-        xcb_flush(m_connection);
+        m_ahead.insert(m_ahead.begin(), m_held.begin(), m_held.end());
+        m_held.clear();
+        nextInTurn();
     }
 
     xcb_connection_t* m_connection;
     QPointer<QWidget> m_newWindow;
     std::vector<xcb_key_press_event_t> m_held;
     QTimer m_wait;
+    // The keys waiting their turn: those held for a new window that has the keyboard now, then those typed
+    // behind a key not yet handled.
+    std::deque<xcb_key_press_event_t> m_ahead;
+    std::deque<xcb_key_press_event_t> m_behind;
+    // A key was let through and is not yet handled; one was sent again and is not yet back.
+    bool m_pending = false;
+    uint8_t m_pendingKind = 0;
+    xcb_timestamp_t m_pendingTime = 0;
+    bool m_inTurn = false;
+    QTimer m_turn;
 };
 
 } // namespace

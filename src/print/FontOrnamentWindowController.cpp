@@ -5,6 +5,7 @@
 #include "window/views/FlippedNSView.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -21,7 +22,8 @@ QString spotTitle(int row, int column)
     return QStringLiteral("%1 x %2").arg(row + 1).arg(column + 1);
 }
 
-// A spot of the sheet: outlined, its title written across it.
+// A spot of the sheet: outlined, its title written across it; the one with the keyboard outlined in the
+// selection's colour.
 class LabelSpotButton : public VelkNSButton {
 public:
     using VelkNSButton::VelkNSButton;
@@ -33,9 +35,21 @@ protected:
         QPainter painter(this);
         const bool chosen = text() == FontOrnamentWindowController::kSelectedTitle;
         painter.fillRect(rect(), chosen ? QColor(0x3D, 0x91, 0x40, 80) : QColor(0, 0, 0, 0));
+        painter.setPen(hasFocus() ? QPen(QColor(0x3D, 0x91, 0x40), 3) : QPen(Qt::darkGray));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
         painter.setPen(Qt::darkGray);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+    }
+
+    // Return chooses the spot with the keyboard, as Space does.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+            (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            click();
+            return;
+        }
+        VelkNSButton::keyPressEvent(event);
     }
 };
 
@@ -66,6 +80,11 @@ FontOrnamentWindowController::FontOrnamentWindowController(const SheetGrid& grid
             button->setText(spotTitle(row, column));
             button->setRowNumber(row);
             button->setColumnNumber(column);
+            // In export, where the chooser has no button of its own, the spots take the keyboard: the first
+            // has it as the chooser opens, so Return exports on it and what is typed next goes to the file's
+            // panel.
+            if (mode == Mode::ExportOneSpot)
+                button->setFocusPolicy(Qt::StrongFocus);
             connect(button, &QAbstractButton::clicked, this, [this, button, mode] {
                 if (mode == Mode::PrintChosenSpots)
                     markLabelAsSelected(*button);
@@ -97,9 +116,9 @@ FontOrnamentWindowController::FontOrnamentWindowController(const SheetGrid& grid
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_mainView);
     layout->addLayout(buttons);
-    // Choosing spots prints them with Return; in export, where a spot exports at its click, Return presses
-    // nothing.
-    DialogKeys{m_printButton, m_cancelButton, {}}.install(*this);
+    // Choosing spots prints them with Return; in export, where a spot exports at its click, Return exports on
+    // the spot that has the keyboard.
+    DialogKeys{mode == Mode::PrintChosenSpots ? m_printButton : nullptr, m_cancelButton, {}}.install(*this);
 }
 
 QList<QPoint> FontOrnamentWindowController::selectedSpots() const

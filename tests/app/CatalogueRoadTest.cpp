@@ -637,4 +637,135 @@ TEST_F(CatalogueRoadTest, TheDocumentWindowsOwnCatalogueSettingsWriteTheCatalogu
     EXPECT_EQ(first.texts("//h1"), QStringList{QStringLiteral("Our trip")});
 }
 
+// The two products that copy what they catalogue, with where their items' sources stand on a page.
+struct CopyingProduct {
+    const char* product;
+    const char* extension;
+    const char* sources;
+};
+
+const CopyingProduct kCopyingProducts[] = {
+    {"Kestrand Photo Grid", "jpg", "//li/img/@src"},
+    {"Kestrand Video Grid", "mp4", "//video/source/@src"},
+};
+
+// What is scanned once a catalogue with copies stands in "Pictures/Katalog", made from "Pictures": the
+// catalogue's own folder, its parent "Pictures" again, or "Pictures" for a new catalogue elsewhere, beside
+// the earlier one.
+enum class Rescan { OwnFolder, Parent, BesideAnEarlierCatalogue };
+
+class CatalogueCopiesTest : public CatalogueRoadTest,
+                            public testing::WithParamInterface<std::tuple<CopyingProduct, Rescan>> {
+protected:
+    // Scans the folder into the catalogue of the window and answers Next and Dismiss; waits for the closing
+    // alert, or for a summary that offers no Next.
+    void run(CatalogueSettingsWindow& settings, const QString& folder)
+    {
+        alerts.clear();
+        alerts.answer(QStringLiteral("Next"));
+        alerts.answer(QStringLiteral("Dismiss"));
+        panels.choose({folder});
+        QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("selectInputPhotoFolderButton")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const QStringList messages = alerts.messages();
+                return messages.contains(QStringLiteral("Done!")) ||
+                       (messages.contains(QStringLiteral("Summary")) &&
+                        !alertNamed(QStringLiteral("Summary")).buttons.contains(QStringLiteral("Next")));
+            },
+            30000));
+    }
+
+    // The bytes of every item the catalogue's first page shows, in the page's order.
+    static QList<QByteArray> shownBytes(const QString& catalogue, const char* sources)
+    {
+        QList<QByteArray> shown;
+        const ParsedPage page(
+            QDir(catalogue).filePath(DataCentre::profile().pageNoun + QStringLiteral("1.html")));
+        for (const QString& source : page.texts(sources)) {
+            QFile file(QDir(catalogue).filePath(source));
+            shown << (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+        }
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+};
+
+std::string copiesTestName(const testing::TestParamInfo<std::tuple<CopyingProduct, Rescan>>& info)
+{
+    static const char* const kRescans[] = {"OwnFolder", "Parent", "BesideAnEarlierCatalogue"};
+    return QString::fromLatin1(std::get<0>(info.param).product).remove(u' ').toStdString() +
+           kRescans[int(std::get<1>(info.param))];
+}
+
+// A catalogue never takes in copies a catalogue made: neither its own, scanned from its folder or the folder
+// above, nor an earlier catalogue's. Each item is shown once, each copy holds its own item's bytes, and the
+// summary says what was left out and where.
+TEST_P(CatalogueCopiesTest, AScanLeavesOutTheCopiesOfCataloguesAndSaysSo)
+{
+    const auto& [copying, rescan] = GetParam();
+    launchAs(QString::fromLatin1(copying.product));
+    const QString pictures = pathInHome(QStringLiteral("Pictures"));
+    QList<QByteArray> originals;
+    for (int n = 0; n < 12; ++n) {
+        const QString path = QStringLiteral("%1/%2/p%3.%4")
+                                 .arg(pictures)
+                                 .arg(n % 2 ? "trip" : "home")
+                                 .arg(n)
+                                 .arg(copying.extension);
+        if (QLatin1String(copying.extension) == QLatin1String("jpg"))
+            writePhoto(path, n);
+        else
+            writeBytes(path, 10 + n);
+        setModified(path, QDateTime(QDate(2020, 1, 1).addDays(11 - n), QTime(9, 0)));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        originals << file.readAll();
+    }
+    std::sort(originals.begin(), originals.end());
+    const QString katalog = pictures + QStringLiteral("/Katalog");
+    QDir().mkpath(katalog);
+    delegate->launchSimplifiedWindowController(katalog);
+    PhotoCatalogSettingsWindowController* settings = road().photoCatalogSettingsWindowController();
+    settings->duplicateOptionSegmentedControl()->setSelectedSegment(1);
+    settings->photosPerPageSegmentedControl()->setSelectedSegment(1);
+    run(*settings, pictures);
+    ASSERT_EQ(shownBytes(katalog, copying.sources), originals);
+
+    QString written = katalog;
+    QString scanned = pictures;
+    if (rescan == Rescan::OwnFolder)
+        scanned = katalog;
+    if (rescan == Rescan::BesideAnEarlierCatalogue) {
+        written = pathInHome(QStringLiteral("grid"));
+        QDir().mkpath(written);
+        delegate->launchSimplifiedWindowController(written);
+        settings = road().photoCatalogSettingsWindowController();
+        settings->duplicateOptionSegmentedControl()->setSelectedSegment(1);
+        settings->photosPerPageSegmentedControl()->setSelectedSegment(1);
+    }
+    run(*settings, scanned);
+
+    const QString summary = alertNamed(QStringLiteral("Summary")).informative;
+    const QString leftOut =
+        QStringLiteral(
+            "\n\nLeft out: 12 file(s) a catalogue copied, so that none is catalogued twice, in:\n ") +
+        katalog;
+    EXPECT_TRUE(summary.endsWith(leftOut)) << summary.toStdString();
+    if (rescan == Rescan::OwnFolder)
+        EXPECT_TRUE(summary.startsWith(QStringLiteral("Did not find any supported files in this folder")))
+            << summary.toStdString();
+    else
+        EXPECT_TRUE(summary.startsWith(QStringLiteral("Total count: 12\n"))) << summary.toStdString();
+    EXPECT_EQ(shownBytes(written, copying.sources), originals);
+    EXPECT_EQ(shownBytes(katalog, copying.sources), originals);
+}
+
+INSTANTIATE_TEST_SUITE_P(CopyingProducts, CatalogueCopiesTest,
+                         testing::Combine(testing::ValuesIn(kCopyingProducts),
+                                          testing::Values(Rescan::OwnFolder, Rescan::Parent,
+                                                          Rescan::BesideAnEarlierCatalogue)),
+                         copiesTestName);
+
 } // namespace

@@ -2,14 +2,21 @@
 
 #include "app/menus/MenuMnemonics.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "document/core/PageCanvasState.h"
+#include "document/facade/SKTDocument.h"
 #include "support/RealKeys.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTreeWidget>
 
 // The menus from the keyboard alone, as the desktop's own applications offer them: F10 opens the menu bar,
 // Alt with a title's marked letter opens that menu, the arrow keys and Return choose an item.
@@ -77,6 +84,38 @@ protected:
         }
         ADD_FAILURE() << "the keys do not reach " << title.toStdString();
         return nullptr;
+    }
+
+    // The X names of the keys that choose the item from the window: Alt with the title's letter, Down to
+    // each item on the way, Right into a submenu and Return on the item. Found by walking the menus with the
+    // keys, which are closed again.
+    static QStringList keysTo(QMainWindow& window, const QStringList& path)
+    {
+        QStringList keys;
+        for (QAction* shown : shownTitles(*window.menuBar())) {
+            if (MenuMnemonics::plainTitle(shown->text()) == path.first())
+                keys << QStringLiteral("alt+") + QString(*markedLetter(shown->text()));
+        }
+        QMenu* menu = openWithAlt(window, path.first());
+        for (qsizetype level = 1; menu && level < path.size(); ++level) {
+            bool found = false;
+            for (int step = 0; !found && step <= menu->actions().size(); ++step) {
+                QAction* active = menu->activeAction();
+                if (active && MenuMnemonics::plainTitle(active->text()) == path.at(level)) {
+                    found = true;
+                    keys << (active->menu() ? QStringLiteral("Right") : QStringLiteral("Return"));
+                    if (active->menu())
+                        QTest::keyClick(menu, Qt::Key_Right);
+                    break;
+                }
+                QTest::keyClick(menu, Qt::Key_Down);
+                keys << QStringLiteral("Down");
+            }
+            EXPECT_TRUE(found) << "the keys do not reach " << path.at(level).toStdString();
+            menu = found ? openMenu() : nullptr;
+        }
+        closeMenus();
+        return keys;
     }
 };
 
@@ -223,40 +262,7 @@ const OpeningItem kOpeningItems[] = {
     {"Quarnel Pro", {"Settings", "Form Settings..."}, "FormSettingsWindowController"},
 };
 
-class KeysAfterMenuItemTest : public MenuKeyboardTest, public testing::WithParamInterface<OpeningItem> {
-protected:
-    // The X names of the keys that choose the item from the window: Alt with the title's letter, Down to
-    // each item on the way, Right into a submenu and Return on the item. Found by walking the menus with the
-    // keys, which are closed again.
-    static QStringList keysTo(QMainWindow& window, const QStringList& path)
-    {
-        QStringList keys;
-        for (QAction* shown : shownTitles(*window.menuBar())) {
-            if (MenuMnemonics::plainTitle(shown->text()) == path.first())
-                keys << QStringLiteral("alt+") + QString(*markedLetter(shown->text()));
-        }
-        QMenu* menu = openWithAlt(window, path.first());
-        for (qsizetype level = 1; menu && level < path.size(); ++level) {
-            bool found = false;
-            for (int step = 0; !found && step <= menu->actions().size(); ++step) {
-                QAction* active = menu->activeAction();
-                if (active && MenuMnemonics::plainTitle(active->text()) == path.at(level)) {
-                    found = true;
-                    keys << (active->menu() ? QStringLiteral("Right") : QStringLiteral("Return"));
-                    if (active->menu())
-                        QTest::keyClick(menu, Qt::Key_Right);
-                    break;
-                }
-                QTest::keyClick(menu, Qt::Key_Down);
-                keys << QStringLiteral("Down");
-            }
-            EXPECT_TRUE(found) << "the keys do not reach " << path.at(level).toStdString();
-            menu = found ? openMenu() : nullptr;
-        }
-        closeMenus();
-        return keys;
-    }
-};
+class KeysAfterMenuItemTest : public MenuKeyboardTest, public testing::WithParamInterface<OpeningItem> {};
 
 // Counts the presses of A and Space each window's controls receive, and types the keys given as the window
 // named comes on the screen, before the window manager has seen it.
@@ -335,7 +341,8 @@ TEST_P(KeysAfterMenuItemTest, KeysTypedAtOnceGoToTheWindowTheItemOpens)
             QWidget* active = QApplication::activeWindow();
             if (active && active->objectName() == QLatin1String(item.window))
                 opened = active;
-            return opened && received.at(opened) > 0;
+            // Both, before the window goes: a key left over would go to the window behind once it has gone.
+            return opened && received.at(opened) >= 2;
         },
         5000))
         << "the window in front: "
@@ -348,3 +355,172 @@ TEST_P(KeysAfterMenuItemTest, KeysTypedAtOnceGoToTheWindowTheItemOpens)
 
 INSTANTIATE_TEST_SUITE_P(WindowsOfMenuItems, KeysAfterMenuItemTest, testing::ValuesIn(kOpeningItems),
                          openingItemName);
+
+namespace {
+
+// A command chosen with its keys and what the user types right after them, at once or a moment later, before
+// looking: the sheet the command opens gets it all, in order.
+struct TypedAfterCommand {
+    const char* product;
+    QStringList path;
+    const char* window;
+    int delayMs;
+};
+
+const TypedAfterCommand kTypedAfterCommands[] = {
+    {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 0},
+    {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 150},
+    {"Student Varrows", {"Profile", "Add New Student"}, "AddNewHumanPatientViewController", 0},
+    {"HTML Velk Pro", {"File", "Add Page", "New Blank Page"}, "AddNewPageViewController", 0},
+    {"HTML Velk Pro", {"File", "Add Page", "New Blank Page"}, "AddNewPageViewController", 150},
+};
+
+class TypedAfterCommandRows : public MenuKeyboardTest,
+                              public testing::WithParamInterface<TypedAfterCommand> {};
+
+std::string typedAfterCommandName(const testing::TestParamInfo<TypedAfterCommand>& info)
+{
+    const QString name = QString::fromLatin1(info.param.product) + info.param.path.last() +
+                         QStringLiteral("After%1ms").arg(info.param.delayMs);
+    return QString(name).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))).toStdString();
+}
+
+} // namespace
+
+// The keys of the command and the letters after it, typed in one go or 150 ms apart (the user does not wait
+// for the sheet): the letters are in the field the sheet opens with, none lost and none in the window behind.
+// Runs on an X screen with a window manager (CMakeLists.txt).
+TEST_P(TypedAfterCommandRows, LettersTypedRightAfterTheCommandAreInTheSheetsField)
+{
+    if (!RealKeys::available())
+        GTEST_SKIP() << "typing needs an X screen";
+    const TypedAfterCommand& row = GetParam();
+    launchAs(QString::fromLatin1(row.product));
+    SKTWindowController* window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->graphicView()->setFocus();
+    const QStringList keys = keysTo(*window, row.path);
+    ASSERT_FALSE(keys.isEmpty());
+    QTest::qWait(100);
+    ASSERT_EQ(QApplication::activeWindow(), window);
+
+    RealKeys::type(keys);
+    if (row.delayMs > 0)
+        QTest::qWait(row.delayMs);
+    RealKeys::type({QStringLiteral("j"), QStringLiteral("o"), QStringLiteral("shift+a")});
+
+    QLineEdit* field = nullptr;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            QWidget* active = QApplication::activeWindow();
+            field = active && active->objectName() == QLatin1String(row.window)
+                        ? qobject_cast<QLineEdit*>(QApplication::focusWidget())
+                        : nullptr;
+            return field && field->text().endsWith(QStringLiteral("joA"));
+        },
+        5000))
+        << "the field: " << (field ? field->text().toStdString() : "none");
+    if (QWidget* active = QApplication::activeWindow(); active && active != window)
+        active->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(SheetsOfCommands, TypedAfterCommandRows, testing::ValuesIn(kTypedAfterCommands),
+                         typedAfterCommandName);
+
+// The label spot chooser of Single Label PDF shows no button of its own: the first spot has the keyboard as
+// it opens, so Return typed in one go with the command's keys exports on it.
+TEST_F(MenuKeyboardTest, ReturnTypedWithSingleLabelPdfsKeysExportsOnTheFirstSpot)
+{
+    if (!RealKeys::available())
+        GTEST_SKIP() << "typing needs an X screen";
+    launchAs(QStringLiteral("Fennick Label Designer Pro"));
+    SKTWindowController* window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    window->document()->canvasState().selectedPrintSheet = QStringLiteral("Label - 30 Per Letter Sheet");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList keys = keysTo(
+        *window, {QStringLiteral("File"), QStringLiteral("Export"), QStringLiteral("Single Label PDF")});
+    ASSERT_FALSE(keys.isEmpty());
+    QTest::qWait(100);
+    const QString saved = pathInHome(QStringLiteral("spot.pdf"));
+    panels.choose({saved});
+    const int panelsBefore = panels.requestCount();
+
+    RealKeys::type(keys + QStringList{QStringLiteral("Return")});
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 10000));
+    EXPECT_EQ(panels.requestCount(), panelsBefore + 1);
+}
+
+namespace {
+
+class ContactsKeysTest : public MenuKeyboardTest, public testing::WithParamInterface<int> {
+protected:
+    void TearDown() override
+    {
+        MenuKeyboardTest::TearDown();
+        qputenv("XDG_DATA_HOME", m_dataHome);
+    }
+    QByteArray m_dataHome = qgetenv("XDG_DATA_HOME");
+};
+
+} // namespace
+
+// Ctrl+A and Space typed after File > Contacts..., in one go or 150 ms apart, the first time the sheet opens:
+// every person is chosen and then ticked, with each of their addresses.
+TEST_P(ContactsKeysTest, CtrlAAndSpaceTypedAfterTheCommandTickEveryone)
+{
+    if (!RealKeys::available())
+        GTEST_SKIP() << "typing needs an X screen";
+    qputenv("XDG_DATA_HOME", homePath().toUtf8());
+    const QString cards = QDir(homePath()).filePath(QStringLiteral("contacts/people.vcf"));
+    QDir().mkpath(QFileInfo(cards).path());
+    QFile file(cards);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int n = 0; n < 6; ++n)
+        file.write(
+            QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nUID:%1\nN:Last%1;First;;;\nADR:;;%1 Main St;Town;;;\n"
+                           "END:VCARD\n")
+                .arg(n)
+                .toUtf8());
+    file.close();
+    launchAs(QStringLiteral("Tazmir Family Tree Maker"));
+    SKTWindowController* window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList keys = keysTo(*window, {QStringLiteral("File"), QStringLiteral("Contacts...")});
+    ASSERT_FALSE(keys.isEmpty());
+    QTest::qWait(100);
+
+    RealKeys::type(keys + QStringList{QStringLiteral("ctrl+a")});
+    if (GetParam() > 0)
+        QTest::qWait(GetParam());
+    RealKeys::type({QStringLiteral("space")});
+
+    QTreeWidget* people = nullptr;
+    const auto ticked = [&] {
+        int count = 0;
+        for (int i = 0; people && i < people->topLevelItemCount(); ++i)
+            count += people->topLevelItem(i)->checkState(0) == Qt::Checked;
+        return count;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            people = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("ContactViewController") && top->isVisible())
+                    people = top->findChild<QTreeWidget*>(QStringLiteral("peoplePickerView"));
+            }
+            return people && people->topLevelItemCount() == 6 && ticked() == 6;
+        },
+        5000))
+        << "ticked: " << ticked();
+    if (people)
+        people->window()->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, ContactsKeysTest, testing::Values(0, 150));

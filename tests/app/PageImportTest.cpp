@@ -10,6 +10,7 @@
 #include "document/HtmlParsing.h"
 #include "document/facade/SKTDocument.h"
 #include "document/format/PageText.h"
+#include "document/reading/StringServices.h"
 #include "model/SKTImage.h"
 #include "model/SKTText.h"
 #include "platform/Format.h"
@@ -49,6 +50,13 @@ TEST(ImportAddressTest, TheSchemeIsCompletedAndTheAddressTakenApart)
         {"example.org/site/", "http://example.org/site/", "", "", "http://example.org/site/"},
         {"example.org/site/...html", "http://example.org/site/...html", "html", "..",
          "http://example.org/site/.."},
+        // Names with a blank, a letter beyond ASCII or a "%", typed as a browser shows them or as written.
+        {"127.0.0.1:80/Kontakt%20%C3%BC.php", "http://127.0.0.1:80/Kontakt%20%C3%BC.php", "php",
+         "Kontakt \u00fc", "http://127.0.0.1:80/Kontakt%20%C3%BC"},
+        {"127.0.0.1:80/Kontakt \u00fc.php", "http://127.0.0.1:80/Kontakt \u00fc.php", "php", "Kontakt \u00fc",
+         "http://127.0.0.1:80/Kontakt%20%C3%BC"},
+        {"127.0.0.1:80/50%25.html", "http://127.0.0.1:80/50%25.html", "html", "50%",
+         "http://127.0.0.1:80/50%25"},
         // The scheme test is exact: upper case does not count.
         {"HTTP://a.org/b.html", "http://HTTP://a.org/b.html", "html", "b", nullptr},
     };
@@ -298,6 +306,57 @@ TEST_F(PageImportTest, APublishedPageImportsWithItsDoubleResolutionPictureAndOpe
     ASSERT_EQ(documents().size(), 1);
     EXPECT_TRUE(documents().first()->fileLocation().isEmpty());
     EXPECT_FALSE(documents().first()->graphics().empty());
+}
+
+// A page whose name holds a blank, a letter beyond ASCII or a "%" keeps its pictures in a folder of that
+// name: each is asked for under the address the web writes for it, and one the server does not have is named.
+TEST_F(PageImportTest, EveryPictureIsFetchedWhateverItsFoldersNameAndOneMissingIsNamed)
+{
+    const struct {
+        const char* name;
+        const char* extension;
+        bool served;
+    } cases[] = {
+        {"Kontakt \u00fc", "php", true},
+        {"Rabatt 50%", "html", true},
+        {"100% \u00fcber uns", "html", true},
+        {"\u00dcber", "html", false},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf8(c.name);
+        SCOPED_TRACE(name.toStdString());
+        alerts.clear();
+        delegate->sendActionNamed(QStringLiteral("showPageImport"));
+        server->serve(QStringLiteral("site/%1.%2").arg(name, QLatin1String(c.extension)), velkPage());
+        if (c.served)
+            server->serve(QStringLiteral("site/%1/image0@2x.PNG").arg(name),
+                          pngOf(filled(QSize(120, 80), Qt::blue)));
+        const QString page = QStringLiteral("site/") + QString::fromLatin1(QUrl::toPercentEncoding(name)) +
+                             u'.' + QLatin1String(c.extension);
+        import(server->address(page));
+
+        const QString type = QLatin1String(c.extension) == QLatin1String("php")
+                                 ? QStringLiteral("quarnel")
+                                 : DataCentre::profile().documentExtension;
+        const QString document = received(DataCentre::generateNewFileName(name) + u'.' + type);
+        ASSERT_TRUE(QFileInfo::exists(document)) << document.toStdString();
+        const QStringList entries = entriesOf(unpacked(document));
+        if (!c.served) {
+            EXPECT_FALSE(entries.contains(QStringLiteral("image0o.PNG")));
+            ASSERT_EQ(alerts.records().size(), 1);
+            EXPECT_EQ(alerts.records().first().message, QStringLiteral("Some pictures were not imported"));
+            EXPECT_EQ(
+                alerts.records().first().informative,
+                QStringLiteral("The page was imported without 1 of the pictures it names, which could not "
+                               "be downloaded:\n %1/image0.PNG")
+                    .arg(server->address(QStringLiteral("site/\u00dcber"))));
+            continue;
+        }
+        EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
+        ASSERT_TRUE(entries.contains(QStringLiteral("image0o.PNG"))) << entries.join(u' ').toStdString();
+        EXPECT_EQ(QImage(QDir(unpacked(document)).filePath(QStringLiteral("image0o.PNG"))).size(),
+                  QSize(120, 80));
+    }
 }
 
 TEST_F(PageImportTest, ABackgroundRuleBringsTheBackgroundAndAPageWithoutRulesAnEmptyFolder)

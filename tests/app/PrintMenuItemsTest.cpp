@@ -274,6 +274,24 @@ TEST_F(PrintMenuItemsTest, SingleLabelPdfOpensTheSpotChooserAndExportsOnTheSpotC
     EXPECT_NE(enabledItem("exportDifferentLabelMenuItem", "exportSheetDifferentLabels"), nullptr);
 }
 
+// The chooser takes the keys typed at it as it opens: the first spot has the keyboard, and Return exports on
+// it, so a name typed next goes to the file's panel.
+TEST_F(PrintMenuItemsTest, SingleLabelPdfExportsOnTheFirstSpotWithReturnAtOnce)
+{
+    SKTWindowController& window = openLabelPage();
+    enabledItem("exportSingleLabelMenuItem", "exportSingleLabelSheet")->trigger();
+    FontOrnamentWindowController* chooser = WindowPrinting::of(window).fontOrnamentWindowController();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chooser));
+    EXPECT_EQ(chooser->focusWidget(), chooser->buttonArray().first());
+    const QString saved = pathInHome(QStringLiteral("first.pdf"));
+    panels.choose({saved});
+    QTest::keyClick(chooser->focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(saved); }, 20000));
+    EXPECT_EQ(pageCount(saved), 1);
+    EXPECT_EQ(panels.requestCount(), 1);
+}
+
 TEST_F(PrintMenuItemsTest, TheContactsItemOpensTheSheetOverTheWindowAndGenerateReachesItsPage)
 {
     // The desktop's contact folder of this test's home.

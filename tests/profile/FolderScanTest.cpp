@@ -349,6 +349,22 @@ TEST_F(FolderScanTest, CopyIntoItselfKeepsTheFile)
     EXPECT_TRUE(log.captured().isEmpty());
 }
 
+// A photo reached through a link may be an earlier copy itself: no other photo is copied over it.
+TEST_F(FolderScanTest, NoCopyIsWrittenOverAnotherCataloguedFile)
+{
+    const QString source = pathInHome("originals");
+    const QString output = pathInHome("site");
+    writeFile(source + "/a.jpg", QByteArray("a"));
+    writeFile(output + "/photo/photo0.jpg", QByteArray("linked"));
+    ASSERT_TRUE(QFile::link(output + "/photo/photo0.jpg", source + "/link.jpg"));
+    DataCentre::mutableProfile().pageNoun = "photo";
+    catalogFileList() = {recordOf(source + "/a.jpg"), recordOf(source + "/link.jpg")};
+    LogCapture log;
+    EXPECT_EQ(DataCentre::duplicatePhotoRepository(output), QStringList{source + "/a.jpg"});
+    EXPECT_EQ(contentOf(output + "/photo/photo0.jpg"), "linked");
+    EXPECT_EQ(contentOf(output + "/photo/photo1.jpg"), "linked");
+}
+
 // The application shell's job: scan and sort on a worker thread while the window shows its progress.
 TEST_F(FolderScanTest, ScanOnAWorkerThreadReportsInOrder)
 {

@@ -1,6 +1,7 @@
 #include "app/catalogues/CatalogueRoad.h"
 
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
+#include "app/catalogues/CatalogueSettingsWindow.h"
 #include "app/catalogues/EarlierCatalogue.h"
 #include "app/catalogues/FileCatalogSettingsWindowController.h"
 #include "app/catalogues/FolderCatalogue.h"
@@ -43,6 +44,10 @@ const QString kMoreKinds = QStringLiteral("%1 more kinds");
 constexpr qsizetype kKindsNamed = 8;
 const QString kNotPictures =
     QStringLiteral("\n\n%1 file(s) could not be read as pictures and were left out, the first:\n %2");
+const QString kCopiesLeftOut =
+    QStringLiteral("\n\nLeft out: %1 file(s) a catalogue copied, so that none is catalogued twice, in:\n %2");
+const QString kMoreCatalogues = QStringLiteral("and %1 more catalogue folder(s)");
+constexpr qsizetype kCataloguesNamed = 3;
 const QString kSavedAt = QStringLiteral("Saved at selected path:\n %1");
 const QString kNotWritten = QStringLiteral("\n\n%1 file(s) could not be written or copied, the first:\n %2");
 const QString kReplaced = QStringLiteral(
@@ -63,16 +68,28 @@ const QString kPhotoTimelineProduct = QStringLiteral("My Photos Drimble");
 const QStringList kGridProducts = {QStringLiteral("Kestrand Photo Grid"),
                                    QStringLiteral("Kestrand Video Grid"), kFolderSizeProduct};
 
+// The copies of catalogues the scan met, and the catalogue folders that hold them.
+QString copiesLeftOutText(const DataCentre::LeftOutFiles& leftOut)
+{
+    if (leftOut.catalogueCopies == 0)
+        return {};
+    QStringList folders = leftOut.catalogueFolders.mid(0, kCataloguesNamed);
+    if (leftOut.catalogueFolders.size() > kCataloguesNamed)
+        folders << kMoreCatalogues.arg(leftOut.catalogueFolders.size() - kCataloguesNamed);
+    return kCopiesLeftOut.arg(QString::number(leftOut.catalogueCopies), folders.join(QStringLiteral("\n ")));
+}
+
 // What the scan passed over: the files of other kinds, most frequent kind first, then those named as photos
-// that hold no picture; empty when it took every file.
+// that hold no picture, then the copies of catalogues; empty when it took every file.
 QString leftOutText(const DataCentre::LeftOutFiles& leftOut)
 {
     const QString notPictures =
         leftOut.notPictures.isEmpty()
             ? QString()
             : kNotPictures.arg(QString::number(leftOut.notPictures.size()), leftOut.notPictures.first());
+    const QString afterKinds = notPictures + copiesLeftOutText(leftOut);
     if (leftOut.count == 0)
-        return notPictures;
+        return afterKinds;
     QList<std::pair<QString, int>> kinds(leftOut.byExtension.keyValueBegin(),
                                          leftOut.byExtension.keyValueEnd());
     std::stable_sort(kinds.begin(), kinds.end(),
@@ -85,7 +102,7 @@ QString leftOutText(const DataCentre::LeftOutFiles& leftOut)
     }
     if (kinds.size() > kKindsNamed)
         named << kMoreKinds.arg(kinds.size() - kKindsNamed);
-    return kLeftOut.arg(leftOut.count).arg(named.join(QStringLiteral(", "))) + notPictures;
+    return kLeftOut.arg(leftOut.count).arg(named.join(QStringLiteral(", "))) + afterKinds;
 }
 
 } // namespace
@@ -188,13 +205,17 @@ void CatalogueRoad::selectInputFolderFrom(QWidget* window)
     if (chosen.isEmpty())
         return;
     m_catalogueInputFolder = QUrl::fromLocalFile(chosen.first());
+    // The catalogue the settings window writes: its own copies are not scanned.
+    const auto* settings = qobject_cast<const CatalogueSettingsWindow*>(window);
+    const QString catalogueFolder = settings ? settings->openWebsiteFolderPath() : QString();
     const std::shared_ptr<JobProgress> progress = JobProgress::showWindow();
-    startJob(progress, [this, progress] { retrievePhotoFiles(*progress); });
+    startJob(progress, [this, progress, catalogueFolder] { retrievePhotoFiles(catalogueFolder, *progress); });
 }
 
-void CatalogueRoad::retrievePhotoFiles(JobProgress& progress)
+void CatalogueRoad::retrievePhotoFiles(const QString& catalogueFolder, JobProgress& progress)
 {
-    const DataCentre::LeftOutFiles leftOut = DataCentre::countNumberOfFiles(m_catalogueInputFolder, &progress);
+    const DataCentre::LeftOutFiles leftOut =
+        DataCentre::countNumberOfFiles(m_catalogueInputFolder, &progress, catalogueFolder);
     if (progress.stopRequested()) {
         jobStopped(progress, kScanStopped, kScanStoppedText.arg(progress.done()));
         return;

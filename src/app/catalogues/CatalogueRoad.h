@@ -77,7 +77,9 @@ private:
     struct GridJob;
     // The folder to scan, chosen from the window given: closing that window stops the road's jobs.
     void selectInputFolderFrom(QWidget* window);
-    void retrievePhotoFiles(JobProgress& progress);
+    // Scans the chosen folder, leaving out the copies of the catalogue written into `catalogueFolder` (none
+    // when empty) and of every catalogue it meets.
+    void retrievePhotoFiles(const QString& catalogueFolder, JobProgress& progress);
     // The summary of the scan, saying what it left out.
     void doneCountingPhotos(const DataCentre::LeftOutFiles& leftOut);
     void generateFileGalleryCode(int skipSegment, const QString& outputFolder, JobProgress& progress);

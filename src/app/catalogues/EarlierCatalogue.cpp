@@ -1,5 +1,7 @@
 #include "app/catalogues/EarlierCatalogue.h"
 
+#include "profile/services/CatalogueFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +15,7 @@ QStringList pageRun(const QDir& folder, const QString& noun)
 {
     QStringList pages;
     for (int n = 1;; ++n) {
-        const QString path = folder.filePath(noun + QString::number(n) + QStringLiteral(".html"));
+        const QString path = folder.filePath(CatalogueFiles::pageName(noun, n));
         if (!QFileInfo(path).isFile())
             return pages;
         pages << QFileInfo(path).absoluteFilePath();
@@ -26,12 +28,8 @@ QStringList copyRun(const QDir& copies, const QString& noun)
     QHash<int, QStringList> byIndex;
     const QStringList names = copies.entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : names) {
-        const QString base = QFileInfo(name).completeBaseName();
-        if (!base.startsWith(noun) || QFileInfo(name).suffix().isEmpty())
-            continue;
-        bool isNumber = false;
-        const int index = base.mid(noun.size()).toInt(&isNumber);
-        if (isNumber && index >= 0 && base.mid(noun.size()) == QString::number(index))
+        const int index = CatalogueFiles::copyIndex(name, noun);
+        if (index >= 0)
             byIndex[index] << QFileInfo(copies.filePath(name)).absoluteFilePath();
     }
     QStringList run;
@@ -58,8 +56,8 @@ QStringList unfinishedCopies(const QDir& copies, const QString& noun)
 
 EarlierCatalogue::EarlierCatalogue(const QString& folder, const QString& pageNoun)
     : m_pages(pageRun(QDir(folder), pageNoun))
-    , m_copies(copyRun(QDir(QDir(folder).filePath(pageNoun)), pageNoun))
-    , m_unfinished(unfinishedCopies(QDir(QDir(folder).filePath(pageNoun)), pageNoun))
+    , m_copies(copyRun(QDir(CatalogueFiles::copiesFolder(folder, pageNoun)), pageNoun))
+    , m_unfinished(unfinishedCopies(QDir(CatalogueFiles::copiesFolder(folder, pageNoun)), pageNoun))
 {}
 
 QStringList EarlierCatalogue::removeAllBut(const QSet<QString>& written, const QSet<QString>& scanned) const

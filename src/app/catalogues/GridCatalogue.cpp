@@ -2,6 +2,7 @@
 
 #include "app/catalogues/CataloguePage.h"
 #include "app/catalogues/GridCatalogueTemplates.h"
+#include "profile/services/CatalogueFiles.h"
 #include "profile/services/JobProgress.h"
 
 #include <QFileInfo>
@@ -69,18 +70,13 @@ bool reportsProgressAt(Kind kind, int position, int count)
     return position % (count > 1000 ? 50 : 10) == 0;
 }
 
-QString fileNameOf(const QString& pageNoun, int page)
-{
-    return pageNoun + QString::number(page) + QStringLiteral(".html");
-}
-
 QString pagination(const QString& pageNoun, int page, int pageCount)
 {
     QStringList lines;
     for (int k = 1; k <= pageCount; ++k) {
         const QString line = k == page ? QStringLiteral("<li class=\"active\"><a href=%1>%2</a></li>")
                                        : QStringLiteral("<li><a href=%1>%2</a></li>");
-        lines << line.arg(CataloguePage::linked(fileNameOf(pageNoun, k)), QString::number(k));
+        lines << line.arg(CataloguePage::linked(CatalogueFiles::pageName(pageNoun, k)), QString::number(k));
     }
     return QStringLiteral("<nav>\n<ul class=\"pagination\">") + lines.join(u'\n') + QStringLiteral("\n</ul></nav>");
 }
@@ -128,7 +124,7 @@ QList<Page> pages(const VelkFileHelperList& records, const Choices& choices, con
             parts << pagination(pageNoun, page, pageCount);
         parts << grid << templates.dialog << QString() << QStringLiteral("</body>") << templates.closingScript
               << QStringLiteral("</html>");
-        result.append({fileNameOf(pageNoun, page), parts.join(u'\n')});
+        result.append({CatalogueFiles::pageName(pageNoun, page), parts.join(u'\n')});
     }
     return result;
 }

@@ -48,7 +48,7 @@ QString imageFolderAddress(const QString& address)
     url.setPath(path);
     url.setQuery(QString());
     url.setFragment(QString());
-    return url.toString();
+    return url.toString(QUrl::FullyEncoded);
 }
 
 } // namespace ImportAddress

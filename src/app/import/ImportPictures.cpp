@@ -31,6 +31,8 @@ public:
 
     bool timeLeft() const { return !m_stop.stop_requested() && !m_deadline.hasExpired(); }
 
+    QString address(const QString& fileName) const { return m_folderAddress + u'/' + fileName; }
+
     // The picture at the folder address; none when it cannot be had or is not a picture of more than one
     // pixel each way within the limits.
     std::optional<QImage> picture(const QString& fileName) const
@@ -40,7 +42,7 @@ public:
         HttpGet::Limits limits;
         limits.maxBytes = PageImportLimits::kMaxPictureBytes;
         limits.timeoutMs = int(std::min<qint64>(PageImportLimits::kTransferMs, m_deadline.remainingTime()));
-        const HttpGet::Result answer = HttpGet::get(m_folderAddress + u'/' + fileName, limits, m_stop);
+        const HttpGet::Result answer = HttpGet::get(address(fileName), limits, m_stop);
         return answer.ok() ? decoded(answer.body) : std::nullopt;
     }
 
@@ -66,36 +68,44 @@ private:
     QDeadlineTimer m_deadline;
 };
 
-void storeImage(const Downloader& downloader, const ImportImageRules::ImageRule& rule, const QDir& folder)
+// Whether the picture of the rule was stored.
+bool storeImage(const Downloader& downloader, const ImportImageRules::ImageRule& rule, const QDir& folder)
 {
     // The double-resolution file, when the server has it, replaces the plain one.
     const QString target = folder.filePath(rule.name + kOriginalSuffix + u'.' + rule.type);
+    bool stored = false;
     for (const QString& variant : {QString(), kRetinaSuffix}) {
         std::optional<QImage> image = downloader.picture(rule.name + variant + u'.' + rule.type);
         if (!image)
             continue;
         image->setDevicePixelRatio(double(image->width()) / rule.width);
-        ImageFiles::write(target, ImageFiles::encoded(*image, rule.type));
+        stored = ImageFiles::write(target, ImageFiles::encoded(*image, rule.type)) || stored;
     }
+    return stored;
+}
+
+bool storeBackground(const Downloader& downloader, const QDir& folder)
+{
+    const std::optional<QImage> background = downloader.picture(kBackgroundFile);
+    return background && ImageFiles::write(folder.filePath(kBackgroundFile),
+                                           DataCentre::PNGRepresentationOfImage(*background));
 }
 
 } // namespace
 
-void fetch(const QString& imageFolderAddress, const ImportImageRules::PagePictures& pictures,
-           const QString& pageFolder, std::stop_token stop)
+QStringList fetch(const QString& imageFolderAddress, const ImportImageRules::PagePictures& pictures,
+                  const QString& pageFolder, std::stop_token stop)
 {
     const Downloader downloader(imageFolderAddress, std::move(stop));
     const QDir folder(pageFolder);
+    QStringList missing;
     for (const ImportImageRules::ImageRule& rule : pictures.images) {
-        if (!downloader.timeLeft())
-            return;
-        storeImage(downloader, rule, folder);
+        if (!storeImage(downloader, rule, folder))
+            missing << downloader.address(rule.name + u'.' + rule.type);
     }
-    if (!pictures.background)
-        return;
-    if (const std::optional<QImage> background = downloader.picture(kBackgroundFile))
-        ImageFiles::write(folder.filePath(kBackgroundFile),
-                          DataCentre::PNGRepresentationOfImage(*background));
+    if (pictures.background && !storeBackground(downloader, folder))
+        missing << downloader.address(kBackgroundFile);
+    return missing;
 }
 
 } // namespace ImportPictures

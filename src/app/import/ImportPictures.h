@@ -3,6 +3,7 @@
 #include "app/import/ImportImageRules.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <stop_token>
 
@@ -14,7 +15,8 @@ namespace ImportPictures {
 // and written as "<name>o.<type>", JPEG for a "JPG" type, else PNG. The background picture
 // "background.PNG" is written at its own size. Downloads that fail, are not pictures or pass the import's
 // limits write nothing. All of it ends when the import's time for pictures is spent or a stop is requested.
-void fetch(const QString& imageFolderAddress, const ImportImageRules::PagePictures& pictures,
-           const QString& pageFolder, std::stop_token stop);
+// Answers the addresses of the pictures the page names that were not stored, in the page's order.
+QStringList fetch(const QString& imageFolderAddress, const ImportImageRules::PagePictures& pictures,
+                  const QString& pageFolder, std::stop_token stop);
 
 } // namespace ImportPictures

@@ -30,6 +30,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -50,6 +51,22 @@ const QString kNotOpenedText = QStringLiteral("The page was downloaded, but it c
 const QString kReplaceText = QStringLiteral("Do you want to replace it with the imported page?");
 const QString kWebsiteUpdated = QStringLiteral("websiteUpdated");
 const QString kPackingPrefix = QStringLiteral(".importing-");
+const QString kMissingPicturesMessage = QStringLiteral("Some pictures were not imported");
+const QString kMissingPicturesText = QStringLiteral(
+    "The page was imported without %1 of the pictures it names, which could not be downloaded:%2");
+const QString kMorePictures = QStringLiteral("and %1 more");
+constexpr qsizetype kPicturesNamed = 8;
+
+// The pictures' addresses as a person reads them, one a line.
+QString pictureLines(const QStringList& addresses)
+{
+    QString lines;
+    for (const QString& address : addresses.mid(0, kPicturesNamed))
+        lines += QStringLiteral("\n ") + QUrl(address).toDisplayString();
+    if (addresses.size() > kPicturesNamed)
+        lines += QStringLiteral("\n ") + kMorePictures.arg(addresses.size() - kPicturesNamed);
+    return lines;
+}
 
 // The page document is packed in the import's work folder first (received-pages/N/N.<type>), where it is
 // opened on trial before anything outside that folder is written.
@@ -200,16 +217,16 @@ PageImport::Fetched PageImport::syncPageAction(const QString& address, int encod
         fetched.outcome = Fetched::NotWritten;
         return fetched;
     }
-    grabImages(fetched.pageFolder, fetched.pageText, address, stop);
+    fetched.missingPictures = grabImages(fetched.pageFolder, fetched.pageText, address, stop);
     fetched.outcome = stop.stop_requested() ? Fetched::Stopped : Fetched::Imported;
     return fetched;
 }
 
-void PageImport::grabImages(const QString& pageFolder, const QString& pageText, const QString& pageAddress,
-                            std::stop_token stop)
+QStringList PageImport::grabImages(const QString& pageFolder, const QString& pageText,
+                                   const QString& pageAddress, std::stop_token stop)
 {
-    ImportPictures::fetch(ImportAddress::imageFolderAddress(pageAddress), ImportImageRules::read(pageText),
-                          pageFolder, std::move(stop));
+    return ImportPictures::fetch(ImportAddress::imageFolderAddress(pageAddress),
+                                 ImportImageRules::read(pageText), pageFolder, std::move(stop));
 }
 
 void PageImport::refuse(const QString& message, const QString& informative)
@@ -282,13 +299,14 @@ void PageImport::finishPacking(bool packed, const Fetched& fetched)
             return;
         }
     }
-    runInBackground([this, trial, target](std::stop_token) -> std::function<void()> {
-        const bool placed = placeInto(trial, target);
-        return [this, placed, target] { finishPlacing(placed, target); };
-    });
+    runInBackground(
+        [this, trial, target, missing = fetched.missingPictures](std::stop_token) -> std::function<void()> {
+            const bool placed = placeInto(trial, target);
+            return [this, placed, target, missing] { finishPlacing(placed, target, missing); };
+        });
 }
 
-void PageImport::finishPlacing(bool placed, const QString& target)
+void PageImport::finishPlacing(bool placed, const QString& target, const QStringList& missingPictures)
 {
     if (!placed) {
         refuse(kRefusedMessage, kNotSavedText.arg(target));
@@ -296,6 +314,10 @@ void PageImport::finishPlacing(bool placed, const QString& target)
     }
     cancelImportView();
     showImportedPage(target);
+    if (!missingPictures.isEmpty())
+        Alert(kMissingPicturesMessage,
+              kMissingPicturesText.arg(missingPictures.size()).arg(pictureLines(missingPictures)))
+            .runModal();
     endJob();
 }
 

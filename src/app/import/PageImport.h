@@ -31,6 +31,8 @@ public:
         ImportedPage::Kind kind;
         // received-pages/N/N: the page folder, with the page source beside it.
         QString pageFolder;
+        // The addresses of the pictures the page names that could not be had.
+        QStringList missingPictures;
     };
 
     explicit PageImport(SKTAppDelegate& delegate);
@@ -51,9 +53,10 @@ public:
     // The job, on a worker thread: download, acceptance, the page source and its pictures in the
     // received-pages folder.
     static Fetched syncPageAction(const QString& address, int encodingSegment, std::stop_token stop);
-    // Downloads the pictures the page text names into the page folder.
-    static void grabImages(const QString& pageFolder, const QString& pageText, const QString& pageAddress,
-                           std::stop_token stop);
+    // Downloads the pictures the page text names into the page folder; answers the addresses of those it
+    // could not have.
+    static QStringList grabImages(const QString& pageFolder, const QString& pageText,
+                                  const QString& pageAddress, std::stop_token stop);
 
 Q_SIGNALS:
     // The job is over: imported, refused or abandoned.
@@ -65,7 +68,7 @@ private:
     // on trial, and only a page that opens is put where it belongs.
     void finishFetch(const Fetched& fetched);
     void finishPacking(bool packed, const Fetched& fetched);
-    void finishPlacing(bool placed, const QString& target);
+    void finishPlacing(bool placed, const QString& target, const QStringList& missingPictures);
     // Ends the job with the alert.
     void refuse(const QString& message, const QString& informative);
     void endJob();

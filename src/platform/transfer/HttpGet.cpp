@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <QUrl>
+
 #include <memory>
 #include <mutex>
 
@@ -69,7 +71,10 @@ Result get(const QString& url, const Limits& limits, std::stop_token stop)
     curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
     headers = curl_slist_append(headers, "Pragma: no-cache");
     const std::unique_ptr<curl_slist, ListDeleter> headerList(headers);
-    const QByteArray address = url.toUtf8();
+    // The library sends the address as it is given: a name with a blank, a letter beyond ASCII or a "%" of
+    // its own is written as the web's addresses want it ("%20", "%C3%BC", "%25"); what is written so already
+    // stays.
+    const QByteArray address = QUrl(url, QUrl::TolerantMode).toEncoded();
 
     CURL* h = handle.get();
     curl_easy_setopt(h, CURLOPT_URL, address.constData());

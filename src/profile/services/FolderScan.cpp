@@ -1,6 +1,7 @@
 #include "profile/services/FolderScan.h"
 
 #include "profile/DataCentre.h"
+#include "profile/services/CatalogueFiles.h"
 #include "profile/services/FileServices.h"
 #include "profile/services/JobProgress.h"
 
@@ -9,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QLocale>
+#include <QSet>
 
 #include <limits>
 
@@ -188,18 +191,89 @@ std::shared_ptr<VelkFileHelper> mediaRecord(const Entry& file)
     return record;
 }
 
+// Knows the copies catalogues made among the files a scan meets: "<noun><n>.<ext>" in the "<noun>" folder of
+// the folder the catalogue is written into, or of a folder that holds a catalogue's first page. Each folder
+// is asked once.
+class CatalogueCopies {
+public:
+    CatalogueCopies(const QString& noun, const QString& ownFolder)
+        : m_noun(noun)
+        , m_ownFolder(ownFolder.isEmpty() ? QString() : QFileInfo(ownFolder).canonicalFilePath())
+    {}
+
+    // The catalogue folder that holds the file as one of its copies; empty when the file is none.
+    QString catalogueOf(const QString& path)
+    {
+        const qsizetype slash = path.lastIndexOf(u'/');
+        if (slash < 0 || CatalogueFiles::copyIndex(path.mid(slash + 1), m_noun) < 0)
+            return {};
+        const QString copies = path.left(slash);
+        const qsizetype copiesSlash = copies.lastIndexOf(u'/');
+        if (copiesSlash < 0 || copies.mid(copiesSlash + 1) != m_noun)
+            return {};
+        const QString catalogue = copiesSlash > 0 ? copies.left(copiesSlash) : QStringLiteral("/");
+        auto known = m_catalogues.constFind(catalogue);
+        if (known == m_catalogues.constEnd())
+            known = m_catalogues.insert(catalogue, isCatalogue(catalogue));
+        return *known ? catalogue : QString();
+    }
+
+private:
+    bool isCatalogue(const QString& folder) const
+    {
+        return CatalogueFiles::holdsCatalogue(folder, m_noun) ||
+               (!m_ownFolder.isEmpty() && QFileInfo(folder).canonicalFilePath() == m_ownFolder);
+    }
+
+    QString m_noun;
+    QString m_ownFolder;
+    QHash<QString, bool> m_catalogues;
+};
+
 QString foundText(const char* noun, qsizetype count)
 {
     return QStringLiteral("Found %1 %2").arg(count).arg(QLatin1String(noun));
 }
 
+// The catalogued files as they are on the disk, links looked through; made when first asked.
+class CataloguedFiles {
+public:
+    explicit CataloguedFiles(const VelkFileHelperList& list)
+        : m_list(list)
+    {}
+
+    bool contains(const QString& canonicalPath)
+    {
+        if (!m_made) {
+            for (const auto& record : m_list)
+                m_paths.insert(QFileInfo(record->filePath()).canonicalFilePath());
+            m_made = true;
+        }
+        return m_paths.contains(canonicalPath);
+    }
+
+private:
+    const VelkFileHelperList& m_list;
+    QSet<QString> m_paths;
+    bool m_made = false;
+};
+
 // A copy made by an earlier run under the same name is stale: replace it, unless it is the source itself.
 // The earlier copy stays until the new one is whole, as the earlier pages name it until they are rewritten.
-bool copyReplacing(const QString& source, const QString& target)
+// A place that is another catalogued file is not the copy's: writing there would lose that photo.
+bool copyReplacing(const QString& source, const QString& target, CataloguedFiles& catalogued)
 {
     const QFileInfo targetInfo(target);
-    if (targetInfo.exists() && targetInfo.canonicalFilePath() == QFileInfo(source).canonicalFilePath())
-        return true;
+    if (targetInfo.exists()) {
+        const QString place = targetInfo.canonicalFilePath();
+        if (place == QFileInfo(source).canonicalFilePath())
+            return true;
+        if (catalogued.contains(place)) {
+            qWarning().noquote() << QStringLiteral("Did not copy %1 to %2: that is another catalogued file")
+                                        .arg(source, target);
+            return false;
+        }
+    }
     QString reason;
     if (replaceFileByCopy(source, target, &reason))
         return true;
@@ -223,7 +297,7 @@ QStringList catalogExtensions()
     return settings.videoCatalogMode ? kVideoExtensions : QStringList();
 }
 
-LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress)
+LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress, const QString& catalogueFolder)
 {
     VelkFileHelperList& list = catalogFileList();
     list = {};
@@ -245,6 +319,7 @@ LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress)
     const int interval = progressInterval(total);
     const ProductProfile& settings = profile();
     const QStringList taken = catalogExtensions();
+    CatalogueCopies copies(settings.pageNoun, catalogueFolder);
     int item = 0;
     for (const Entry& entry : std::as_const(entries)) {
         if (!job.goesOn(item)) {
@@ -263,6 +338,12 @@ LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress)
             if (!isTaken(extension, taken)) {
                 ++leftOut.count;
                 ++leftOut.byExtension[extension];
+                continue;
+            }
+            if (const QString catalogue = copies.catalogueOf(entry.path); !catalogue.isEmpty()) {
+                ++leftOut.catalogueCopies;
+                if (!leftOut.catalogueFolders.contains(catalogue))
+                    leftOut.catalogueFolders << catalogue;
                 continue;
             }
             if (settings.photoCatalogMode && !holdsPhoto(entry.path)) {
@@ -288,14 +369,15 @@ QStringList duplicatePhotoRepository(const QString& outputFolder, JobProgress* p
     const QString gallery = joinedPath(outputFolder, noun);
 
     const VelkFileHelperList& list = catalogFileList();
+    CataloguedFiles catalogued(list);
     const int count = int(list.size());
     const int interval = progressInterval(count);
     for (int index = 0; index < count && job.goesOn(index); ++index) {
         if (index % interval == 0)
             job.reached(index, count, QStringLiteral("Step 1: Preparing to generate grid"));
         VelkFileHelper& record = *list.at(index);
-        const QString name = noun + QString::number(index) + u'.' + QFileInfo(record.filePath()).suffix();
-        if (!copyReplacing(record.filePath(), joinedPath(gallery, name)))
+        const QString name = CatalogueFiles::copyName(noun, index, QFileInfo(record.filePath()).suffix());
+        if (!copyReplacing(record.filePath(), joinedPath(gallery, name), catalogued))
             failed << record.filePath();
         record.setUpdatedFilePath(joinedPath(noun, name));
     }

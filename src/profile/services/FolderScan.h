@@ -22,21 +22,30 @@ VelkFileHelperList& catalogFileList();
 QStringList catalogExtensions();
 
 // The files a scan of photos or videos passed over, at every depth: how many, and how many of each
-// extension as written ("" for a name without one); and the files named as photos that hold no picture
-// the photo formats read, in scan order.
+// extension as written ("" for a name without one); the files named as photos that hold no picture the
+// photo formats read, in scan order; and the copies catalogues made, with the catalogue folders that hold
+// them, in scan order.
 struct LeftOutFiles {
     int count = 0;
     QMap<QString, int> byExtension;
     QStringList notPictures;
+    int catalogueCopies = 0;
+    QStringList catalogueFolders;
 };
 
 // Replaces catalogFileList by the records of the folder's entries and answers the files it left out. It
 // tells the progress window how many entries it met while it walks, then how far it came through them.
 // Stopped through `progress`, it leaves the list empty, and `progress` tells how many entries it met.
-LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress = nullptr);
+// The copies of a catalogue are never taken, so that a photo is not catalogued twice and no copy is
+// written over the photo it is being made from: those in the copies folder of `catalogueFolder`, the
+// folder the catalogue is written into, and those of every catalogue the scan meets (a folder holding a
+// first catalogue page), named as the profile's page noun says.
+LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress = nullptr,
+                                const QString& catalogueFolder = {});
 // Copies every catalogued file into "<outputFolder>/<pageNoun>" as "<pageNoun><index>.<extension>",
 // replacing stale copies whole once each new copy is whole, and sets each record's updatedFilePath to the
-// copy's relative path (also for a file that could not be copied). Answers the files that could not be
+// copy's relative path (also for a file that could not be copied). A copy's place that is one of the
+// catalogued files (reached through a link) is never written over. Answers the files that could not be
 // copied. Stopped through `progress`, it copies no further file; `progress` tells how many it did.
 QStringList duplicatePhotoRepository(const QString& outputFolder, JobProgress* progress = nullptr);
 
