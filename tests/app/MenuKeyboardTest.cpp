@@ -2,21 +2,34 @@
 
 #include "app/menus/MenuMnemonics.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "document/core/DocumentUndoManager.h"
 #include "document/core/PageCanvasState.h"
 #include "document/facade/SKTDocument.h"
+#include "platform/KeyboardWindows.h"
 #include "support/RealKeys.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextEdit>
+#include <QTimer>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
+#include <iostream>
+#include <tuple>
 
 // The menus from the keyboard alone, as the desktop's own applications offer them: F10 opens the menu bar,
 // Alt with a title's marked letter opens that menu, the arrow keys and Return choose an item.
@@ -524,3 +537,301 @@ TEST_P(ContactsKeysTest, CtrlAAndSpaceTypedAfterTheCommandTickEveryone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Delays, ContactsKeysTest, testing::Values(0, 150));
+
+namespace {
+
+// Items whose window the table cannot type at, with the reason.
+struct UntypedItem {
+    const char* action;
+    const char* reason;
+};
+const UntypedItem kUntypedItems[] = {
+    {"terminate", "quits the application the test runs in"},
+    {"performClose", "closes the page's window the keys are typed from"},
+    {"revertDocumentToSaved", "closes the page's window the keys are typed from"},
+    {"newDocumentWindow", "opens another page's window, not a sheet"},
+    {"showWelcomeWindow", "brings the welcome window forward, not a sheet"},
+    {"performMiniaturize", "hides the page's window"},
+    {"performZoom", "resizes the page's window"},
+    {"toggleFullScreen", "resizes the page's window"},
+    {"showWebPreview", "the preview shows the page in a browser, it takes no typed text"},
+};
+
+bool untyped(const QString& action)
+{
+    return std::any_of(std::begin(kUntypedItems), std::end(kUntypedItems),
+                       [&](const UntypedItem& item) { return action == QLatin1String(item.action); });
+}
+
+// An item of the page window's menus as the user reaches it: the titles on the way and the action it sends.
+struct ShownItem {
+    QStringList path;
+    QString action;
+    QPointer<QAction> item;
+};
+
+// Every item the product's menu table shows and enables in the page's window, each menu validated as it
+// opens.
+QList<ShownItem> shownItemsOf(QMainWindow& window)
+{
+    QList<ShownItem> shown;
+    const std::function<void(QMenu&, const QStringList&)> walk = [&](QMenu& menu, const QStringList& path) {
+        Q_EMIT menu.aboutToShow();
+        for (QAction* item : menu.actions()) {
+            if (item->isSeparator() || !item->isVisible())
+                continue;
+            const QStringList here = path + QStringList{MenuMnemonics::plainTitle(item->text())};
+            if (item->menu())
+                walk(*item->menu(), here);
+            else if (item->isEnabled() && !MainMenu::actionName(item).isEmpty())
+                shown << ShownItem{here, MainMenu::actionName(item), item};
+        }
+    };
+    for (QAction* title : shownTitles(*window.menuBar()))
+        walk(*title->menu(), {MenuMnemonics::plainTitle(title->text())});
+    return shown;
+}
+
+// The sheets met so far in this run, by the window's object name, each typed at in the first product that
+// opens it; and the items already tried, by action and title, so that a later product tries only what is new.
+QSet<QString>& sheetsMet()
+{
+    static QSet<QString> met;
+    return met;
+}
+QSet<QString>& itemsTried()
+{
+    static QSet<QString> tried;
+    return tried;
+}
+
+// A field that takes typed text; a read-only one (a log shown) does not.
+bool takesText(const QWidget* widget)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return !line->isReadOnly();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget))
+        return !edit->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return !plain->isReadOnly();
+    return false;
+}
+
+QString textOf(const QWidget* widget)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(widget))
+        return line->text();
+    if (const auto* edit = qobject_cast<const QTextEdit*>(widget))
+        return edit->toPlainText();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(widget))
+        return plain->toPlainText();
+    return {};
+}
+
+// Counts the letters J, O and A typed without Alt as each window's widgets receive them.
+class LettersReceived : public QObject {
+public:
+    LettersReceived() { qApp->installEventFilter(this); }
+    int at(const QWidget* window) const { return m_presses.value(window); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers().testFlag(Qt::AltModifier) || !kLetters.contains(key->key()) ||
+            key->isAutoRepeat())
+            return false;
+        // Once per key and window, however far up the window the key is passed; the keys typed in one go
+        // bear the same time.
+        const QWidget* window = static_cast<QWidget*>(watched)->window();
+        const Delivered delivered{window, key->key(), key->timestamp()};
+        if (m_delivered.contains(delivered))
+            return false;
+        m_delivered << delivered;
+        ++m_presses[window];
+        return false;
+    }
+
+private:
+    using Delivered = std::tuple<const QWidget*, int, quint64>;
+    const QList<int> kLetters = {Qt::Key_J, Qt::Key_O, Qt::Key_A};
+    QHash<const QWidget*, int> m_presses;
+    QList<Delivered> m_delivered;
+};
+
+// Closes every window shown since those given, as its Cancel would.
+void closeWindowsSince(const QList<QWidget*>& before)
+{
+    for (int round = 0; round < 3; ++round) {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (!shown->isVisible() || before.contains(shown) || shown->windowType() == Qt::Popup)
+                continue;
+            if (auto* dialog = qobject_cast<QDialog*>(shown))
+                dialog->reject();
+            else
+                shown->close();
+        }
+        QCoreApplication::processEvents();
+    }
+}
+
+class SheetsOfEveryProductTest : public MenuKeyboardTest, public testing::WithParamInterface<QString> {
+protected:
+    // The sheet or chooser shown since the windows given; null when none is. A page's window (a guide opened
+    // as a page) is no sheet, nor is a floating panel beside the page (the grid's), which leaves the keyboard
+    // with the page as the inspector does.
+    static QWidget* keyedWindowSince(const QList<QWidget*>& before)
+    {
+        for (QWidget* shown : QApplication::topLevelWidgets()) {
+            if (shown->isVisible() && !before.contains(shown) && KeyboardWindows::takesKeyboard(*shown) &&
+                shown->windowType() != Qt::Tool && !qobject_cast<SKTWindowController*>(shown))
+                return shown;
+        }
+        return nullptr;
+    }
+
+    // The window the item opens from the page's window, chosen as a click would choose it; closed again.
+    // Null when it opens none that takes the keyboard.
+    QString sheetOf(SKTWindowController& window, const ShownItem& shown)
+    {
+        const QList<QWidget*> before = visibleWindows();
+        const int undone = undoIndex(window);
+        QString name;
+        // A window run modally by the item is seen, and closed, from within its own loop.
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+            if (QWidget* opened = keyedWindowSince(before); opened && name.isEmpty()) {
+                name = opened->objectName();
+                closeWindowsSince(before);
+            }
+        });
+        watch.start(20);
+        shown.item->trigger();
+        // Some windows come once their contents are ready, a moment after the item.
+        if (QTest::qWaitFor([&] { return !name.isEmpty() || keyedWindowSince(before); }, 400) &&
+            name.isEmpty())
+            name = keyedWindowSince(before)->objectName();
+        watch.stop();
+        closeWindowsSince(before);
+        undoTo(window, undone);
+        alerts.clear();
+        return name;
+    }
+
+    // The page goes back to what it was, so that every item meets the same page.
+    static void undoTo(SKTWindowController& window, int index)
+    {
+        QUndoStack* stack = window.document() ? window.document()->undoManager().stack() : nullptr;
+        if (stack && stack->index() > index)
+            stack->setIndex(index);
+    }
+    static int undoIndex(SKTWindowController& window)
+    {
+        return window.document() ? window.document()->undoManager().stack()->index() : 0;
+    }
+
+    // The item's keys typed at the page's window, and three letters after them, at once or `delayMs` later:
+    // the letters reach the sheet, into its focused field where it has one, and none reach the page's window.
+    void expectLettersReachTheSheet(SKTWindowController& window, const ShownItem& shown, const QString& sheet,
+                                    int delayMs)
+    {
+        SCOPED_TRACE(QStringLiteral("%1 after %2 ms")
+                         .arg(shown.path.join(QStringLiteral(" > ")))
+                         .arg(delayMs)
+                         .toStdString());
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.graphicView()->changeSelectionIndexes({});
+        window.graphicView()->setFocus();
+        const QStringList keys = keysTo(window, shown.path);
+        ASSERT_FALSE(keys.isEmpty());
+        QTest::qWait(100);
+        ASSERT_EQ(QApplication::activeWindow(), &window);
+        const QList<QWidget*> before = visibleWindows();
+        const int undone = undoIndex(window);
+        const LettersReceived letters;
+
+        RealKeys::type(keys);
+        if (delayMs > 0)
+            QTest::qWait(delayMs);
+        RealKeys::type({QStringLiteral("j"), QStringLiteral("o"), QStringLiteral("shift+a")});
+
+        // Looked at from a timer too, as a sheet run modally holds the test's own wait in its loop.
+        bool reached = false;
+        QString field;
+        QWidget* opened = nullptr;
+        const auto look = [&] {
+            QWidget* active = QApplication::activeWindow();
+            if (active && !before.contains(active) && active->objectName() == sheet)
+                opened = active;
+            if (!opened || reached)
+                return;
+            const QWidget* focused = QApplication::focusWidget();
+            const bool inField = focused && focused->window() == opened && takesText(focused);
+            field = inField ? textOf(focused) : QString();
+            reached = letters.at(opened) >= 3 && (!inField || field.contains(QStringLiteral("joA")));
+            if (reached)
+                closeWindowsSince(before);
+        };
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, &watch, look);
+        watch.start(20);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                look();
+                return reached;
+            },
+            5000))
+            << "letters at the sheet: " << (opened ? letters.at(opened) : -1) << ", its field: \""
+            << field.left(40).toStdString() << "\", the window in front: "
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
+                                             : "none");
+        watch.stop();
+        EXPECT_EQ(letters.at(&window), 0);
+        closeWindowsSince(before);
+        undoTo(window, undone);
+        alerts.clear();
+    }
+};
+
+} // namespace
+
+// Every sheet and chooser a command of the product's menus opens, found by choosing each item its menu table
+// shows: the item's keys and three letters typed right after them, in one go and 150 ms later, put the
+// letters in the sheet and none in the page's window. A sheet another product opened before in this run is
+// not typed at again, so each sheet is typed at in one product. Runs on an X screen with a window manager
+// (CMakeLists.txt).
+TEST_P(SheetsOfEveryProductTest, LettersTypedAfterEachCommandReachItsSheet)
+{
+    if (!RealKeys::available())
+        GTEST_SKIP() << "typing needs an X screen";
+    launchAs(GetParam());
+    SKTWindowController* window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    QStringList typedAt;
+    QElapsedTimer took;
+    took.start();
+    for (const ShownItem& shown : shownItemsOf(*window)) {
+        const QString tried = shown.action + u'|' + shown.path.last();
+        if (!shown.item || untyped(shown.action) || itemsTried().contains(tried))
+            continue;
+        itemsTried().insert(tried);
+        const QString sheet = sheetOf(*window, shown);
+        if (sheet.isEmpty() || sheetsMet().contains(sheet))
+            continue;
+        sheetsMet().insert(sheet);
+        typedAt << sheet + QStringLiteral(" (") + shown.path.join(QStringLiteral(" > ")) + u')';
+        for (const int delayMs : {0, 150})
+            expectLettersReachTheSheet(*window, shown, sheet, delayMs);
+    }
+    RecordProperty("sheets", typedAt.join(QStringLiteral("; ")).toStdString());
+    std::cout << GetParam().toStdString() << ": " << typedAt.size() << " sheet(s) "
+              << typedAt.join(QStringLiteral("; ")).toStdString() << " in " << took.elapsed() << " ms\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProduct, SheetsOfEveryProductTest, testing::ValuesIn(everyProductName()),
+                         productTestName);
