@@ -175,7 +175,10 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
 
 QPointF SKTText::glyphOrigin() const
 {
-    return TextFrame::glyphOrigin(textFrame(), verticalAlignment(), textHeight());
+    // A browser centres a button's caption in the button's height, whatever the box's own alignment.
+    constexpr int kMiddle = 1;
+    const int alignment = formType() == QLatin1String("submit") ? kMiddle : verticalAlignment();
+    return TextFrame::glyphOrigin(textFrame(), alignment, textHeight());
 }
 
 int SKTText::countedBorderWidth() const

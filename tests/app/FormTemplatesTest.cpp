@@ -18,6 +18,8 @@
 #include "window/sheets/AddNewPageViewController.h"
 #include "window/sheets/FormSettingsWindowController.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QJsonArray>
 #include <QLineEdit>
 #include <QMenu>
@@ -26,6 +28,8 @@
 #include <QStringDecoder>
 #include <QTest>
 #include <QTextDocumentFragment>
+
+#include <functional>
 
 // Every form the form designers offer in their template chooser, taken as a new user takes it: a new form
 // from the template, kept in a folder of its own, its response address set, exported, served by PHP's own web
@@ -230,7 +234,11 @@ protected:
         view->markAsReplyTo();
     }
 
-    void expectEveryFieldMailed(const QPair<QString, QString>& chosen, int number)
+    // What a user does to the form before it is exported: nothing, or moves and settings of their own.
+    using Arrangement = std::function<void(SKTDocument&, SKTWindowController&)>;
+
+    void expectEveryFieldMailed(const QPair<QString, QString>& chosen, int number,
+                                const Arrangement& arrange = {})
     {
         SCOPED_TRACE(chosen.first.toStdString() + "/" + chosen.second.toStdString());
         const QString folder = pathInHome(QStringLiteral("forms/%1").arg(number));
@@ -243,6 +251,8 @@ protected:
         ASSERT_NE(window, nullptr);
         completeForm(*form, *window);
         setResponseAddress(*form);
+        if (arrange)
+            arrange(*form, *window);
 
         const QString site = pathInHome(QStringLiteral("exported/%1").arg(number));
         const QString exported = exportThroughMenu(*form, site);
@@ -275,7 +285,7 @@ protected:
         const FormMailServers::Mail& mail = mails.first();
         EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("To")), QStringList{kOwner});
         EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("Reply-To")), QStringList{kSender});
-        // Each value under the label the visitor saw beside its field.
+        // Each value right under the label the visitor saw beside or above its field.
         const QList<QPair<QString, QString>> labelled = labelledValues(mail.body);
         for (qsizetype i = 0; i < post.expected.size(); ++i) {
             const QString value = escaped(post.expected.at(i));
@@ -669,6 +679,63 @@ TEST_P(WebsiteFormMailTest, TheSignUpPageMailsEveryFieldUnderItsLabel)
 }
 
 INSTANTIATE_TEST_SUITE_P(WebsiteDesigners, WebsiteFormMailTest, ::testing::Values("HTML Velk Pro"),
+                         productName);
+
+// A text field dropped to the right of a question of the form: in the mail each answer comes right after its
+// question, whether the form lists its fields as a person reads the page or in their layer order (a question
+// is added before its field, and the templates keep their questions behind their fields too).
+class FormMailOrderTest : public FormTemplatesTest {
+protected:
+    // A new text field beside the first choice group's question (the first question where there is none),
+    // and the field order of the form settings chosen as a user chooses it.
+    static Arrangement fieldBesideAQuestion(int order)
+    {
+        return [order](SKTDocument& form, SKTWindowController& window) {
+            const GraphicList& graphics = form.graphics();
+            const auto heads = [&](const std::shared_ptr<SKTGraphic>& g, bool choice) {
+                return g->formType() == u"textLabel" && g->formOptionTag() == -99 &&
+                       (!choice || std::any_of(graphics.cbegin(), graphics.cend(), [&](const auto& option) {
+                           return (option->formType() == u"radio" || option->formType() == u"checkbox") &&
+                                  option->formTag() == g->formTag();
+                       }));
+            };
+            auto question = std::find_if(graphics.cbegin(), graphics.cend(),
+                                         [&](const auto& g) { return heads(g, true); });
+            if (question == graphics.cend())
+                question = std::find_if(graphics.cbegin(), graphics.cend(),
+                                        [&](const auto& g) { return heads(g, false); });
+            ASSERT_NE(question, graphics.cend());
+            const QRectF beside = (*question)->bounds();
+            SKTGraphicView* view = window.findChild<SKTGraphicView*>();
+            ASSERT_NE(view, nullptr);
+            view->addTextField_drag(QPointF(beside.right() + 40, beside.top()));
+
+            form.showFormPreferences();
+            auto* settings = dynamic_cast<FormSettingsWindowController*>(form.formSettingsWindowController());
+            ASSERT_NE(settings, nullptr);
+            auto* options = settings->emailDisplayOptionMatrix()->findChild<QButtonGroup*>();
+            ASSERT_NE(options, nullptr);
+            ASSERT_NE(options->button(order), nullptr);
+            QTest::mouseClick(options->button(order), Qt::LeftButton);
+            QTest::mouseClick(settings->saveButton(), Qt::LeftButton);
+            EXPECT_EQ(form.formOrderLayoutOption(), order);
+        };
+    }
+};
+
+TEST_P(FormMailOrderTest, EachAnswerFollowsItsQuestionFromTopToBottomAndInLayerOrder)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    int number = 0;
+    for (const int order : {0, 1}) {
+        SCOPED_TRACE(order == 0 ? "Top to Bottom" : "Layer Order");
+        for (const QPair<QString, QString>& chosen : offered)
+            expectEveryFieldMailed(chosen, number++, fieldBesideAQuestion(order));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FormDesigners, FormMailOrderTest, ::testing::Values("Quarnel Pro", "Quarnel Pro 2"),
                          productName);
 
 // A form kept as a document of its own leaves the program under one name in every session: exported as its

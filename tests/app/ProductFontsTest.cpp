@@ -4,11 +4,11 @@
 
 #include "app/launch/MissingFonts.h"
 #include "document/core/DocumentAlerts.h"
+#include "model/text/LaidOutText.h"
+#include "model/text/TextStorage.h"
 #include "platform/FontLookalikes.h"
 #include "platform/ReadableFonts.h"
 #include "profile/configurations/Configurations.h"
-#include "model/text/LaidOutText.h"
-#include "model/text/TextStorage.h"
 #include "support/HeadlessChromium.h"
 #include "support/PageDocumentText.h"
 
@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 
 // A page made only with a product's own text styles, and every template the product ships, opens without a
@@ -115,7 +116,9 @@ TEST_P(ProductFontsTest, EachFamilyOfTheProductsStylesGoesOutWithTheLookalikeThe
         ASSERT_TRUE(found.hasMatch());
         const QStringList stack = found.captured(1).split(QStringLiteral(", "));
         if (FontLookalikes::lookalikesOf(family).isEmpty()) {
-            EXPECT_EQ(stack, QStringList{u'"' + family + u'"'}) << "the canvas draws the family itself";
+            ASSERT_EQ(stack.size(), 2) << "the canvas draws the family itself";
+            EXPECT_EQ(stack.first(), u'"' + family + u'"');
+            EXPECT_TRUE(generic.contains(stack.last())) << stack.join(u'|').toStdString();
             continue;
         }
         // The family itself, then the look-alike the canvas draws among the others, and a generic family.
@@ -176,6 +179,112 @@ TEST_P(ProductFontsTest, EachFamilyOfTheProductsStylesGoesOutWithTheLookalikeThe
         EXPECT_NEAR(browser.value(family).toDouble(), canvasWidth, std::max(1.0, 0.02 * canvasWidth))
             << "drawn in another face";
     }
+}
+
+// The kind of face the canvas draws each family of the products' own styles in: the family itself (a web font
+// of the bundle) or its look-alike.
+const QMap<QString, QString>& genericOfStyleFamilies()
+{
+    static const QMap<QString, QString> generic = {
+        {"Poiret One", "sans-serif"}, {"Actor", "sans-serif"},
+        {"Cabin", "sans-serif"},      {"Mate SC", "serif"},
+        {"Raleway", "sans-serif"},    {"Helvetica Neue", "sans-serif"},
+        {"Impact", "sans-serif"},     {"Heiti TC", "sans-serif"},
+        {"Futura", "sans-serif"},     {"Gill Sans", "sans-serif"},
+        {"Marlett", "sans-serif"},    {"Noteworthy", "cursive"},
+        {"Stencil", "fantasy"},       {"Caflisch Script Pro", "cursive"},
+        {"Phosphate", "fantasy"},     {"Nanum Brush Script", "cursive"},
+        {"PilGi", "cursive"},         {"Rosewood Std", "fantasy"},
+    };
+    return generic;
+}
+
+// Where the web font service cannot be reached (a page opened offline, a network that blocks it, a visitor
+// who turns web fonts off), every family the page names falls back on the generic family of the face the
+// canvas draws, not on the browser's default serif face. The run's browser has no network and only the fonts
+// this project installs on the machine; the bundled web fonts are not given to it.
+TEST_P(ProductFontsTest, EveryFamilyOfThePageEndsInTheGenericFamilyOfTheFaceTheCanvasDrawsAndFallsBackOnIt)
+{
+    const ProductProfile& profile = DataCentre::profile();
+    if (profile.neverEdited || profile.textCategoryFonts.isEmpty())
+        GTEST_SKIP() << "the product saves no page of its styles";
+    const QString styles = pathInHome(QStringLiteral("documents/styles.") + profile.documentExtension);
+    saveStylesPage(profile.textCategoryFonts, styles);
+    const QString page = pageFileOf(styles);
+    const QStringList generic = {QStringLiteral("sans-serif"), QStringLiteral("serif"),
+                                 QStringLiteral("cursive"), QStringLiteral("fantasy"),
+                                 QStringLiteral("monospace")};
+    static const QRegularExpression declaration(QStringLiteral("font-family:\\s*([^;}]*)"));
+    int declarations = 0;
+    for (const QRegularExpressionMatch& found : declaration.globalMatch(page)) {
+        ++declarations;
+        const QString last = found.captured(1).split(u',').last().trimmed();
+        EXPECT_TRUE(generic.contains(last)) << found.captured(0).toStdString();
+    }
+    EXPECT_GE(declarations, profile.textCategoryFonts.size());
+    for (const QString& family : profile.textCategoryFonts) {
+        SCOPED_TRACE(family.toStdString());
+        const QRegularExpression written(
+            QStringLiteral("font-family:\"%1\"[^;]*, ([a-z-]+);").arg(QRegularExpression::escape(family)));
+        ASSERT_TRUE(genericOfStyleFamilies().contains(family)) << "a style family of no known kind";
+        EXPECT_EQ(written.match(page).captured(1), genericOfStyleFamilies().value(family));
+    }
+
+    if (!QFileInfo::exists(HeadlessChromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    const QString html = pathInHome(QStringLiteral("documents/offline.html"));
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(page.toUtf8());
+    file.close();
+    // For each text: whether the browser has none of the families the page names besides generic ones (the
+    // widths of a probe in them differ as its fallback does), the width of the text as the page draws it, and
+    // as each generic family alone draws it.
+    const char* const measuring = R"(document.fonts.ready.then(() => {
+  const generics = ['serif', 'sans-serif', 'cursive', 'fantasy', 'monospace'];
+  const width = (text, family, style) => {
+    const probe = document.createElement('div');
+    probe.textContent = text;
+    probe.style.cssText = 'position:absolute;white-space:nowrap;font-size:' + style.fontSize +
+      ';font-weight:' + style.fontWeight + ';font-family:' + family;
+    document.body.appendChild(probe);
+    const w = probe.getBoundingClientRect().width;
+    probe.remove();
+    return w;
+  };
+  const out = {};
+  document.querySelectorAll('div[class^=text]').forEach(div => {
+    const style = getComputedStyle(div);
+    const named = style.fontFamily.split(',').map(f => f.trim()).filter(f => !generics.includes(f)).join(', ');
+    const text = div.textContent.trim() + ' Hamburgefonstiv 0123456789';
+    const widths = {
+      missing: width(text, named + ', serif', style) != width(text, named + ', monospace', style),
+      page: width(text, style.fontFamily, style)
+    };
+    generics.forEach(g => { widths[g] = width(text, g, style); });
+    out[div.textContent.trim()] = widths;
+  });
+  return JSON.stringify(out);
+}))";
+    const HeadlessChromium::Evaluation drawn = HeadlessChromium::evaluateAfterLoad(
+        QUrl::fromLocalFile(html), QSize(800, 600), QString::fromUtf8(measuring), 120);
+    ASSERT_TRUE(drawn.ok) << drawn.problem.toStdString();
+    const QJsonObject browser = QJsonDocument::fromJson(drawn.value.toUtf8()).object();
+    int missing = 0;
+    for (const QString& family : profile.textCategoryFonts) {
+        SCOPED_TRACE(family.toStdString());
+        ASSERT_TRUE(browser.contains(family)) << "the page shows no text of the family";
+        const QJsonObject widths = browser.value(family).toObject();
+        if (!widths.value(QStringLiteral("missing")).toBool())
+            continue;
+        ++missing;
+        EXPECT_DOUBLE_EQ(widths.value(QStringLiteral("page")).toDouble(),
+                         widths.value(genericOfStyleFamilies().value(family)).toDouble())
+            << "drawn in another face than the generic family of the canvas's";
+    }
+    // The web fonts of the bundle that the standard styles name are not among the project's system fonts.
+    if (profile.textCategoryFonts.contains(QStringLiteral("Actor")))
+        EXPECT_GT(missing, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, ProductFontsTest, ::testing::ValuesIn(everyProductName()),

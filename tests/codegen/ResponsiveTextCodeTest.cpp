@@ -79,9 +79,9 @@ TEST_F(ResponsiveTextCodeTest, ATextBoxIsNamedByItsPlaceAmongThePageGraphics)
 {
     auto box = textBox(QStringLiteral("Hello"), 0, 5);
     const CodeWidgetHelper code = generate(*box);
-    EXPECT_TRUE(
-        code.headerString().startsWith(QStringLiteral(".text5{margin:0px;font-size:18px;color:#112233;"
-                                                      "background-color:#FFFFFF;font-family:\"Lato\";")))
+    EXPECT_TRUE(code.headerString().startsWith(
+        QStringLiteral(".text5{margin:0px;font-size:18px;color:#112233;"
+                       "background-color:#FFFFFF;font-family:\"Lato\", sans-serif;")))
         << code.headerString().toStdString();
     EXPECT_EQ(code.bodyString(), QStringLiteral("<div class=text5 id=text5>Hello</div>\n"));
     EXPECT_EQ(code.rect(), QRectF(20, 30.7, 200, 50));
@@ -138,7 +138,7 @@ TEST_F(ResponsiveTextCodeTest, TheRuleCarriesTheWholeStyleInOrder)
         generate(*box).headerString(),
         QStringLiteral(
             ".text1{width:200px;height:50px;margin:0 auto;font-size:18px;color:#112233;"
-            "background-color:#FFFFFF;font-family:\"Lato\";border-style:none;border-width:0px;"
+            "background-color:#FFFFFF;font-family:\"Lato\", sans-serif;border-style:none;border-width:0px;"
             "border-color:#000000;text-align:left;border-radius:4.000000px;-moz-border-radius:4.000000px;"
             "box-shadow: 0px 1px 1.000000px #000000;shadowOpacity:1;shadowRadius:1;shadowOffSetY:1;"
             "textAlpha:1.000000;text-indent:40px;;line-height:1.500000; !important;"
@@ -277,7 +277,7 @@ TEST_F(ResponsiveTextCodeTest, InlineStylesGoIntoTheDivForMail)
     const QString body = generate(*box).bodyString();
     EXPECT_TRUE(body.startsWith(
         QStringLiteral("<div class=text1 id=text1 style='margin:0px;font-size:18px;"
-                       "color:#112233;background-color:#FFFFFF;font-family:\"Bob&#39;s Hand\";")))
+                       "color:#112233;background-color:#FFFFFF;font-family:\"Bob&#39;s Hand\", sans-serif;")))
         << body.toStdString();
     EXPECT_FALSE(body.contains(QStringLiteral("line-height"))) << "no line spacing of its own";
     // A mail reader has only the inline style: the line spacing goes into it too.

@@ -91,9 +91,10 @@ private:
 
 const QString kCellRule = QStringLiteral(
     ".tableGrid1snippet1{background-color:#FFEEDD;z-index:3;font-size:14px;color:#112233;font-family:"
-    "\"Lato\";"
+    "\"Lato\", sans-serif;"
     "padding-top:5px;padding-bottom:45px;padding-left:2%;padding-right:2%;margin-left:0%;margin-right:0%;"
-    "margin-top:0;margin-bottom:0;border-style:solid;border-width:1px;border-color:transparent;text-align:left;"
+    "margin-top:0;margin-bottom:0;border-style:solid;border-width:1px;border-color:transparent;text-align:"
+    "left;"
     "border-radius:4px;-moz-border-radius:4px;fixed:0;opacity:0.500000;filter:alpha(opacity=50.000000);"
     "textAlpha:0.500000;indentFlag:0;text-indent:0px;shapeFlag:0;groupNumber:-99;line-height:normal;"
     "tableNumber:-99;tableRowSpot:-99;tableColumnSpot:-99;templateName:home;manualLayerIndex:0;linkType:text;"
@@ -298,7 +299,7 @@ TEST_F(SnippetCodeTest, AFormattedGraphicTakesItsFontAndStyleFromItsText)
     const CodeWidgetHelper code = SnippetCode::generateSnippetCode(*snippet, page);
     const QString header = code.headerString();
     EXPECT_TRUE(header.startsWith(QStringLiteral(".snippet1{z-index:1;font-size:16px;"))) << "no background";
-    EXPECT_TRUE(header.contains(QStringLiteral("font-family:\"Lato\";")));
+    EXPECT_TRUE(header.contains(QStringLiteral("font-family:\"Lato\", sans-serif;")));
     EXPECT_TRUE(header.contains(QStringLiteral("text-align:center;")));
     EXPECT_TRUE(
         header.contains(QStringLiteral("fixed:0;box-shadow: 1px -2px 3px #5B5B5B;textAlpha:1.000000;")))

@@ -131,7 +131,8 @@ TEST_F(TextElementCodeTest, TextSizesThePaddingAndNamesItsFont)
     auto text = textBox(QStringLiteral("Hi"), QRectF(10, 20, 200, 50));
     QStringList declarations = mainDeclarations(codeOf(*text));
     EXPECT_EQ(valueOf(declarations, QStringLiteral("font-size")), QStringLiteral("14"));
-    EXPECT_EQ(valueOf(declarations, QStringLiteral("font-family")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(valueOf(declarations, QStringLiteral("font-family")),
+              QStringLiteral("DejaVu Sans, sans-serif"));
     EXPECT_EQ(valueOf(declarations, QStringLiteral("padding")), QStringLiteral("5px")) << "0.11 of 50";
     text->setBounds(QRectF(10, 20, 200, 400));
     declarations = mainDeclarations(codeOf(*text));
@@ -283,7 +284,7 @@ TEST_F(TextElementCodeTest, ACellRecordGivesItsOwnGeometryAndTableSpots)
     } expected[] = {{"left", "300px"},       {"top", "400px"},         {"width", "120px"},
                     {"height", "30px"},      {"z-index", "3"},         {"tableNumber", "4"},
                     {"tableRowSpot", "1"},   {"tableColumnSpot", "2"}, {"border-radius", "6px"},
-                    {"opacity", "0.50"},     {"font-size", "12"},      {"font-family", "PT Sans"},
+                    {"opacity", "0.50"},     {"font-size", "12"},      {"font-family", "PT Sans, sans-serif"},
                     {"text-align", "right"}, {"padding", "3px"},       {"templateName", "main"}};
     for (const auto& e : expected)
         EXPECT_EQ(valueOf(declarations, QString::fromLatin1(e.property)), QString::fromLatin1(e.value))
@@ -447,7 +448,7 @@ TEST_F(TextElementCodeTest, AFullyStyledTextBoxWritesItsWholeCode)
         "z-index:2",
         "snippetFormattingFlag:0",
         "font-size:18",
-        "font-family:Lato",
+        "font-family:Lato, sans-serif",
         "padding:8px",
         "border-style:dashed",
         "border-width:3px",

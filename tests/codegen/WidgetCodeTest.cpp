@@ -132,13 +132,13 @@ TEST(WidgetCodeTest, StyleCellColoursAndFontFillTheTemplate)
         "{\nborder:0px;\nbackground-color: "
         "#112233;\nborder-radius:0px;\n}\n.navbar-default .navbar-nav > li > a {\ncolor: "
         "#0000FF;\nfont-size:17px;"
-        "\nfont-family:\"Lato\";\nwidth:100%;\n}\n")))
+        "\nfont-family:\"Lato\", sans-serif;\nwidth:100%;\n}\n")))
         << css.toStdString();
     // The drop-down menu's CSS holds every one of its values and no placeholder.
     const QString dropdown = WidgetCode::generateDropdownmenu(bar)->headerString();
     EXPECT_FALSE(dropdown.contains(QStringLiteral("%@")));
     EXPECT_FALSE(dropdown.contains(QStringLiteral("%d")));
-    EXPECT_EQ(dropdown.count(QStringLiteral("font-family:\"Lato\"")), 4);
+    EXPECT_EQ(dropdown.count(QStringLiteral("font-family:\"Lato\", sans-serif;")), 4);
     EXPECT_EQ(dropdown.count(QStringLiteral("width:100%;")), 6);
 }
 

@@ -49,6 +49,32 @@ TEST_F(AssembledFormTest, EachFieldIsReadOnceAndMailedFromTheTopOfTheFormDown)
     EXPECT_TRUE(listed.contains(QStringLiteral("\n$ip=$_SERVER['REMOTE_ADDR'];")));
 }
 
+// Read from the top down, the mail takes the form as a person reads it: a question and its answers together,
+// questions side by side from left to right, then the next row. In layer order it takes the fields as they
+// were added, each question before its field.
+TEST_F(AssembledFormTest, EachAnswerFollowsItsQuestionWhenAFieldStandsBesideAnother)
+{
+    field(QStringLiteral("textLabel"), 8, -99, QStringLiteral("City"), QRectF(260, 270, 100, 40));
+    field(QStringLiteral("text"), 8, -99, QString(), QRectF(260, 310, 200, 30));
+    const QString fromTop =
+        QStringLiteral("<body><b>Name</b><p>'.$form3.'<p><b>E-mail</b><p>'.$form5.'<p>"
+                       "<b>Message</b><p>'.$form6.'<p><b>Fruit</b><p>'.$form4.'<p><b>City</b><p>'.$form8."
+                       "'<p></body></html>'));");
+    for (const int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        document.setFormOrderLayoutOption(order);
+        const QString page = storedPage(QStringLiteral("contact"));
+        EXPECT_TRUE(page.contains(fromTop)) << page.toStdString();
+    }
+    // Beside the message, higher up the page than the fruit, the city comes before the fruit.
+    field(QStringLiteral("textLabel"), 9, -99, QStringLiteral("Town"), QRectF(300, 150, 100, 40));
+    field(QStringLiteral("text"), 9, -99, QString(), QRectF(300, 190, 200, 30));
+    document.setFormOrderLayoutOption(0);
+    EXPECT_TRUE(storedPage(QStringLiteral("contact"))
+                    .contains(QStringLiteral("<b>Message</b><p>'.$form6.'<p><b>Town</b><p>'.$form9.'<p>"
+                                             "<b>Fruit</b><p>'.$form4.'<p><b>City</b>")));
+}
+
 TEST_F(AssembledFormTest, TheReplyAddressIsCheckedBeforeItBecomesAHeader)
 {
     document.setSiteCCFeedbackEmail(QStringLiteral("copy@example.com"));

@@ -23,7 +23,8 @@ protected:
         document.setFormBotCheckerResponse(QStringLiteral("Wrong answer."));
     }
 
-    // A form field or label as an opened form page makes it.
+    // A form field or label as an opened form page makes it, in front of those made before, as the canvas
+    // adds a question and then its field.
     std::shared_ptr<SKTText> field(const QString& formType, int tag, int option, const QString& text,
                                    const QRectF& bounds)
     {
@@ -31,7 +32,7 @@ protected:
         box->setFormType(formType);
         box->setFormTag(tag);
         box->setFormOptionTag(option);
-        add(box);
+        document.insertGraphics({box}, {0});
         return box;
     }
 

@@ -104,7 +104,7 @@ TEST_F(PageAssemblerTest, EveryRuleLineReadsBackToTheValuesWritten)
         {".text0{", "background-color", "FFEEDD"},
         {".text0{", "width", "200"},
         {".text0{", "height", "50"},
-        {".text0{", "font-family", "Lato"},
+        {".text0{", "font-family", "Lato, sans-serif"},
         {".text0{", "border-style", "solid"},
         {".text0{", "border-width", "2"},
         {".text0{", "border-color", "445566"},
@@ -186,7 +186,7 @@ TEST_F(PageAssemblerTest, FreeTextThatWouldBreakARuleIsWrittenSafely)
     EXPECT_EQ(text.value(QStringLiteral("templateName")), QStringLiteral("abcdefgh"));
     EXPECT_EQ(text.value(QStringLiteral("manualLayerIndex")), QStringLiteral("0"));
     EXPECT_EQ(text.value(QStringLiteral("bubbleShape")), QStringLiteral("xmanualLayerIndex7"));
-    EXPECT_EQ(text.value(QStringLiteral("font-family")), QStringLiteral("Latopadding99"));
+    EXPECT_EQ(text.value(QStringLiteral("font-family")), QStringLiteral("Latopadding99, sans-serif"));
     EXPECT_EQ(text.value(QStringLiteral("padding")), QStringLiteral("3"));
     const PageObjectRule lineRule(lineStartingWith(page, QStringLiteral(".line0{")));
     EXPECT_EQ(lineRule.value(QStringLiteral("templateName")), QStringLiteral("left1top2"));
@@ -212,7 +212,7 @@ TEST_F(PageAssemblerTest, FreeTextOfResponsiveSnippetsIsWrittenSafely)
     } cases[] = {
         {"templateName", QStringLiteral("a/stylemanualLayerIndex7")},
         {"manualLayerIndex", QStringLiteral("0")},
-        {"font-family", QStringLiteral("Latopadding99")},
+        {"font-family", QStringLiteral("Latopadding99, sans-serif")},
         {"padding", QStringLiteral("3")},
         {"bubbleShape", QStringLiteral("roundxsColumnGrid5next")},
         {"xsColumnGrid", QString::number(snippet->xsGridColumns())},

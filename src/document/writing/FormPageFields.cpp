@@ -6,6 +6,7 @@
 #include "codegen/PhpText.h"
 #include "document/core/PageSettings.h"
 #include "document/format/PageFileFormat.h"
+#include "document/writing/FormMailOrder.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/TextBoxCode.h"
 #include "profile/DataCentre.h"
@@ -65,8 +66,12 @@ bool groupAlreadyMailed(const PageAssembly& page, const QString& quotedPiece)
 FormSortHelper record(const SKTGraphic& box, const QString& body)
 {
     FormSortHelper field;
-    field.setFormXPosition(int(box.bounds().x()));
-    field.setFormYPosition(int(box.bounds().y()));
+    const QRectF bounds = box.bounds();
+    field.setFormXPosition(int(bounds.x()));
+    field.setFormYPosition(int(bounds.y()));
+    field.setFormWidth(int(bounds.width()));
+    field.setFormHeight(int(bounds.height()));
+    field.setFormTag(box.formTag());
     field.setFormBodyString(body);
     return field;
 }
@@ -86,6 +91,7 @@ std::optional<QString> body(PageAssembly& page, SKTGraphic& box, int number, boo
         const QString markup = format("<div class=text%d>%@</div>\n", {number, text});
         FormSortHelper field = record(box, markup);
         if (FormFieldCode::headsMailedValue(box)) {
+            field.setFormQuestion(true);
             const QString label = PhpText::labelText(TextBoxCode::plainText(box));
             field.setFormMessageBody(format("<b>%@</b><p>", {PhpText::doubleQuoted(label)}));
             field.setFormMessageBody_quote(format("<b>%@</b><p>", {PhpText::singleQuoted(label)}));
@@ -116,12 +122,11 @@ std::optional<QString> body(PageAssembly& page, SKTGraphic& box, int number, boo
 
 MailText mailText(const PageAssembly& page)
 {
-    // The fields were recorded from the last text box to the first.
-    QList<FormSortHelper> fields(page.form.fields.crbegin(), page.form.fields.crend());
-    if (page.settings.formOrderLayoutOption() != 1)
-        std::stable_sort(fields.begin(), fields.end(), [](const FormSortHelper& a, const FormSortHelper& b) {
-            return a.formYPosition() < b.formYPosition();
-        });
+    // The fields were recorded from the last text box to the first: from the back layer to the front, the
+    // order in which the canvas adds a question and then its field.
+    const QList<FormSortHelper> fields = page.settings.formOrderLayoutOption() == 1
+                                             ? page.form.fields
+                                             : FormMailOrder::readingOrder(page.form.fields);
     MailText text{QStringLiteral(""), QStringLiteral("")};
     for (const FormSortHelper& field : fields) {
         text.doubleQuoted += field.formMessageBody();

@@ -20,7 +20,7 @@ QString buttonRule(int n, double top)
     return format(
         "\n #previousButton%d, #nextButton%d{\n padding:0px;\n vertical-align:middle;\n "
         "opacity:0.60;filter:alpha(opacity=60);\ntext-align:center;\nfont-size:40px;color:#FFFFFF;"
-        "font-family:\"Trebuchet MS\";width: 40px;\n height: 50px;\n border: 0px solid #000;\n"
+        "font-family:\"Trebuchet MS\", sans-serif;width: 40px;\n height: 50px;\n border: 0px solid #000;\n"
         "position: absolute;\n background-color:#000;\n top: %fpx;\n cursor: hand;\n z-index:9999;\n }\n"
         "#nextButton%d{\n right: 0;\n }\n\n",
         {n, n, top, n});

@@ -13,59 +13,62 @@ namespace {
 struct WebFontName {
     const char* displayName;
     const char* cssName; // as requested from the web-font service: blanks as "+", some with a weight
+    // The kind of face a browser draws when the service cannot be reached: the family's letters are a plain
+    // serif or sans serif, handwriting (cursive), a display face (fantasy) or of one width (monospace).
+    const char* genericFamily;
 };
 
 // Kept as pairs in display-name order, so the two names can never be mismatched by sorting.
 constexpr WebFontName kWebFonts[] = {
-    {"Actor", "Actor"},
-    {"Alef", "Alef"},
-    {"Amatic SC", "Amatic+SC"},
-    {"Anton", "Anton"},
-    {"Arimo", "Arimo"},
-    {"Arvo", "Arvo"},
-    {"Bangers", "Bangers"},
-    {"Berkshire Swash", "Berkshire+Swash"},
-    {"Bitter", "Bitter"},
-    {"Cabin", "Cabin"},
-    {"Candal", "Candal"},
-    {"Codystar", "Codystar"},
-    {"Dancing Script", "Dancing+Script"},
-    {"Ewert", "Ewert"},
-    {"Goudy Bookletter 1911", "Goudy+Bookletter+1911"},
-    {"Great Vibes", "Great+Vibes"},
-    {"Indie Flower", "Indie+Flower"},
-    {"Josefin Sans", "Josefin+Sans"},
-    {"Josefin Slab", "Josefin+Slab"},
-    {"Lato", "Lato:300"},
-    {"Lobster Two", "Lobster Two"},
-    {"Lora", "Lora"},
-    {"Mate SC", "Mate+SC"},
-    {"Monoton", "Monoton"},
-    {"Montserrat", "Montserrat"},
-    {"Noto Sans", "Noto+Sans"},
-    {"Old Standard TT", "Old+Standard+TT"},
-    {"Orbitron", "Orbitron"},
-    {"Oswald", "Oswald"},
-    {"Oxygen", "Oxygen"},
-    {"Pacifico", "Pacifico"},
-    {"Passion", "Passion+One"},
-    {"Paytone One", "Paytone+One"},
-    {"Poiret One", "Poiret+One"},
-    {"PT Mono", "PT+Mono"},
-    {"PT Sans", "PT+Sans"},
-    {"Quicksand", "Quicksand"},
-    {"Qwigley", "Qwigley"},
-    {"Raleway", "Raleway:100"},
-    {"Roboto", "Roboto:300"},
-    {"Sail", "Sail"},
-    {"Shadows Into Light", "Shadows+Into+Light"},
-    {"Source Sans Pro", "Source+Sans+Pro:300"},
-    {"Titan One", "Titan+One"},
-    {"Titillium Web", "Titillium+Web"},
-    {"Tulpen One", "Tulpen+One"},
-    {"Ubuntu Mono", "Ubuntu+Mono"},
-    {"Vast Shadow", "Vast+Shadow"},
-    {"Vollkorn", "Vollkorn"},
+    {"Actor", "Actor", "sans-serif"},
+    {"Alef", "Alef", "sans-serif"},
+    {"Amatic SC", "Amatic+SC", "cursive"},
+    {"Anton", "Anton", "sans-serif"},
+    {"Arimo", "Arimo", "sans-serif"},
+    {"Arvo", "Arvo", "serif"},
+    {"Bangers", "Bangers", "fantasy"},
+    {"Berkshire Swash", "Berkshire+Swash", "cursive"},
+    {"Bitter", "Bitter", "serif"},
+    {"Cabin", "Cabin", "sans-serif"},
+    {"Candal", "Candal", "sans-serif"},
+    {"Codystar", "Codystar", "fantasy"},
+    {"Dancing Script", "Dancing+Script", "cursive"},
+    {"Ewert", "Ewert", "fantasy"},
+    {"Goudy Bookletter 1911", "Goudy+Bookletter+1911", "serif"},
+    {"Great Vibes", "Great+Vibes", "cursive"},
+    {"Indie Flower", "Indie+Flower", "cursive"},
+    {"Josefin Sans", "Josefin+Sans", "sans-serif"},
+    {"Josefin Slab", "Josefin+Slab", "serif"},
+    {"Lato", "Lato:300", "sans-serif"},
+    {"Lobster Two", "Lobster Two", "cursive"},
+    {"Lora", "Lora", "serif"},
+    {"Mate SC", "Mate+SC", "serif"},
+    {"Monoton", "Monoton", "fantasy"},
+    {"Montserrat", "Montserrat", "sans-serif"},
+    {"Noto Sans", "Noto+Sans", "sans-serif"},
+    {"Old Standard TT", "Old+Standard+TT", "serif"},
+    {"Orbitron", "Orbitron", "sans-serif"},
+    {"Oswald", "Oswald", "sans-serif"},
+    {"Oxygen", "Oxygen", "sans-serif"},
+    {"Pacifico", "Pacifico", "cursive"},
+    {"Passion", "Passion+One", "fantasy"},
+    {"Paytone One", "Paytone+One", "sans-serif"},
+    {"Poiret One", "Poiret+One", "sans-serif"},
+    {"PT Mono", "PT+Mono", "monospace"},
+    {"PT Sans", "PT+Sans", "sans-serif"},
+    {"Quicksand", "Quicksand", "sans-serif"},
+    {"Qwigley", "Qwigley", "cursive"},
+    {"Raleway", "Raleway:100", "sans-serif"},
+    {"Roboto", "Roboto:300", "sans-serif"},
+    {"Sail", "Sail", "cursive"},
+    {"Shadows Into Light", "Shadows+Into+Light", "cursive"},
+    {"Source Sans Pro", "Source+Sans+Pro:300", "sans-serif"},
+    {"Titan One", "Titan+One", "fantasy"},
+    {"Titillium Web", "Titillium+Web", "sans-serif"},
+    {"Tulpen One", "Tulpen+One", "fantasy"},
+    {"Ubuntu Mono", "Ubuntu+Mono", "monospace"},
+    {"Vast Shadow", "Vast+Shadow", "fantasy"},
+    {"Vollkorn", "Vollkorn", "serif"},
 };
 
 } // namespace
@@ -112,6 +115,17 @@ QList<CustomFont> webFonts()
         fonts.append(font);
     }
     return fonts;
+}
+
+QString webFontGenericFamily(const QString& family)
+{
+    for (const WebFontName& name : kWebFonts) {
+        CustomFont font;
+        font.setSourceCodeName(QString::fromLatin1(name.cssName));
+        if (family == QLatin1String(name.displayName) || family == font.loadedFamily())
+            return QString::fromLatin1(name.genericFamily);
+    }
+    return {};
 }
 
 void prepCustomFont()

@@ -27,4 +27,8 @@ void prepCustomFont();
 // webFontList is left alone.
 QList<CustomFont> webFonts();
 
+// The generic CSS family ("serif", "sans-serif", "cursive", "fantasy", "monospace") of a web font, named by
+// its display name or the family its request loads; empty for any other family.
+QString webFontGenericFamily(const QString& family);
+
 } // namespace DataCentre
