@@ -123,23 +123,39 @@ const TableKind kTableKinds[] = {{"plain", 0, 0, {"solid", 1}, 0},    {"plain", 
                                  {"rounded", 24, 0, {"solid", 8}, 0}, {"rounded", 24, 0, {"none", 8}, 12},
                                  {"middle", 0, 1, {"solid", 8}, 0},   {"middle", 0, 1, {"none", 1}, 12}};
 
-// A table of one 450-pixel cell of 30-pixel Lato, high enough for the paragraph pasted into it.
-std::shared_ptr<SKTTable> pastedIntoCell(const TableKind& kind, const QPointF& at)
+// A table of rows x columns cells of the size in Lato of the size, its first cell holding the text as the
+// user pasted it, laid out as the canvas draws it.
+struct CellsOfTable {
+    int rows;
+    int columns;
+    QSize cell;
+    int fontSize;
+};
+
+std::shared_ptr<SKTTable> tableWithText(const TableKind& kind, const CellsOfTable& cells, const QString& text,
+                                        const QPointF& at)
 {
-    auto cell = PageObjects::textCell(0, 0, QString());
-    cell->setWidth(450);
-    cell->setHeight(760);
-    cell->setFontSize(30);
-    cell->setLineSpacing(1.25f);
-    QFont font(QStringLiteral("Lato"));
-    font.setPixelSize(30);
-    cell->textView()->setFont(font);
-    cell->textStorage()->setPlainText(kLongParagraph);
+    myTextViewList records;
+    for (int row = 0; row < cells.rows; ++row) {
+        for (int column = 0; column < cells.columns; ++column) {
+            auto cell = PageObjects::textCell(row, column, QString());
+            cell->setWidth(cells.cell.width());
+            cell->setHeight(cells.cell.height());
+            cell->setFontSize(cells.fontSize);
+            cell->setLineSpacing(1.25f);
+            QFont font(QStringLiteral("Lato"));
+            font.setPixelSize(cells.fontSize);
+            cell->textView()->setFont(font);
+            if (records.isEmpty())
+                cell->textStorage()->setPlainText(text);
+            records << cell;
+        }
+    }
     auto table = std::make_shared<SKTTable>();
-    table->initWithProperties({{QStringLiteral("numOfColumns"), QStringLiteral("1")},
-                               {QStringLiteral("numOfRows"), QStringLiteral("1")},
+    table->initWithProperties({{QStringLiteral("numOfColumns"), QString::number(cells.columns)},
+                               {QStringLiteral("numOfRows"), QString::number(cells.rows)},
                                {QStringLiteral("padding"), QString::number(kind.padding)},
-                               {QStringLiteral("cellArray"), QVariant::fromValue(myTextViewList{cell})}});
+                               {QStringLiteral("cellArray"), QVariant::fromValue(records)}});
     table->setBorderStyle(QString::fromLatin1(kind.border.style));
     table->setBorderWidth(kind.border.width);
     table->setCornerRadius(kind.cornerRadius);
@@ -151,6 +167,12 @@ std::shared_ptr<SKTTable> pastedIntoCell(const TableKind& kind, const QPointF& a
     table->setBounds(QRectF(at, QSizeF(table->tableTotalCellWidth(), table->tableTotalCellHeight())));
     table->layOutCells();
     return table;
+}
+
+// A table of one 450-pixel cell of 30-pixel Lato, high enough for the paragraph pasted into it.
+std::shared_ptr<SKTTable> pastedIntoCell(const TableKind& kind, const QPointF& at)
+{
+    return tableWithText(kind, {1, 1, QSize(450, 760), 30}, kLongParagraph, at);
 }
 
 // A table cell is a text too: its lines break in the browser where the canvas breaks them, in a table of
@@ -165,7 +187,7 @@ TEST_F(LongTextInBrowserTest, APastedParagraphBreaksInTheBrowserWhereTheCanvasBr
         const std::shared_ptr<SKTTable> table = pastedIntoCell(kind, at);
         add(table);
         at = table->bounds().right() < 1000 ? QPointF(table->bounds().right() + 20, at.y())
-                                             : QPointF(10, table->bounds().bottom() + 20);
+                                            : QPointF(10, table->bounds().bottom() + 20);
     }
     ASSERT_TRUE(document.saveThisPage(location, 0));
     PageInBrowser::expectAsOnCanvas(
@@ -173,6 +195,46 @@ TEST_F(LongTextInBrowserTest, APastedParagraphBreaksInTheBrowserWhereTheCanvasBr
         PageInBrowser::measure(QDir(workFolder).filePath(QStringLiteral("home.html")),
                                pathInHome(QStringLiteral("browser/x")).chopped(2)),
         true);
+}
+
+// The first forty words pasted into the first cell of a table of 2 x 2 cells of 100 x 75, as Add New makes
+// it, of every kind: the row grows to hold them, beside the cell and below it, so that the canvas shows every
+// line the page shows, and the page draws none of them over the cell's border or the cells below.
+TEST_F(LongTextInBrowserTest, AParagraphLongerThanItsCellGrowsItsRowOnTheCanvasAndOnThePageInEveryKindOfTable)
+{
+    if (!QFileInfo::exists(Chromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    DataCentre::mutableProfile().cornerTextInset = true;
+    const QString words = kLongParagraph.section(u' ', 0, 39);
+    QPointF at(10, 10);
+    for (const TableKind& kind : kTableKinds) {
+        SCOPED_TRACE(testing::Message() << kind.name << " table, border " << kind.border.style << " "
+                                        << kind.border.width << ", spacing " << kind.padding);
+        const std::shared_ptr<SKTTable> table = tableWithText(kind, {2, 2, QSize(100, 75), 15}, words, at);
+        add(table);
+        const std::shared_ptr<myTextView> pasted = table->grabSelectedTableCellHelper(0, 0);
+        const LaidOutText shown(*pasted->textStorage(), table->cellTextFrame(*pasted).size());
+        const LaidOutText whole(*pasted->textStorage(), QSizeF(table->cellTextFrame(*pasted).width(),
+                                                               SharedTextLayout::kUnlimitedExtent));
+        EXPECT_EQ(lineStarts(shown.lineTexts()), lineStarts(whole.lineTexts()))
+            << "the cell shows every line";
+        EXPECT_GT(whole.lineTexts().size(), 20);
+        EXPECT_EQ(table->grabSelectedTableCellHelper(0, 1)->height(), pasted->height()) << "the row's cells";
+        EXPECT_EQ(table->grabSelectedTableCellHelper(1, 0)->height(), 75) << "the row below";
+        EXPECT_EQ(table->bounds().height(), table->tableTotalCellHeight()) << "the table holds its rows";
+        at = table->bounds().right() < 1000 ? QPointF(table->bounds().right() + 20, at.y())
+                                            : QPointF(10, table->bounds().bottom() + 20);
+    }
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    const PageInBrowser::Layout layout =
+        PageInBrowser::measure(QDir(workFolder).filePath(QStringLiteral("home.html")),
+                               pathInHome(QStringLiteral("browser/x")).chopped(2));
+    PageInBrowser::expectAsOnCanvas(document, layout, true);
+    for (const PageInBrowser::Placement& cell : PageInBrowser::placementsOf(document)) {
+        for (const PageInBrowser::Box& box : PageInBrowser::boxesAt(layout, cell.rect, QStringLiteral("DIV")))
+            EXPECT_TRUE(box.holdsText) << "the cell at (" << cell.rect.x() << ", " << cell.rect.y()
+                                       << ") runs past its border on the page";
+    }
 }
 
 } // namespace
