@@ -1,4 +1,5 @@
 #include "PageAssemblyTestSupport.h"
+#include "PageFixpoint.h"
 #include "PageInBrowser.h"
 
 #include "model/geometry/BoxModel.h"
@@ -235,6 +236,76 @@ TEST_F(LongTextInBrowserTest, AParagraphLongerThanItsCellGrowsItsRowOnTheCanvasA
             EXPECT_TRUE(box.holdsText) << "the cell at (" << cell.rect.x() << ", " << cell.rect.y()
                                        << ") runs past its border on the page";
     }
+}
+
+// The box grown to hold its whole text, as a paste grows it.
+void grownToHoldText(SKTText& box)
+{
+    box.setBounds(
+        QRectF(box.bounds().topLeft(), QSizeF(box.bounds().width(), std::ceil(box.heightHoldingText()))));
+}
+
+// A product's own text styles, as a page of the recipe manager shows them: the paragraph pasted after the
+// last ingredient of its sample "Lemon Rice" and into a new text box of each of its text styles, each grown
+// to hold it, breaks into the same lines in the browser as on the canvas, also where a line of the canvas
+// comes within a fraction of a pixel of its width ("warm bread, flaky" in Actor).
+class ProductStylesInBrowserTest : public ResponsiveDesignerTest {
+protected:
+    void SetUp() override
+    {
+        ResponsiveDesignerTest::SetUp();
+        launchAs(QStringLiteral("Crundle Rice Recipe Manager"));
+    }
+};
+
+TEST_F(ProductStylesInBrowserTest,
+       APastedParagraphBreaksInTheBrowserWhereTheCanvasBreaksItInTheProductsStyles)
+{
+    if (!QFileInfo::exists(Chromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    const QString sample = pathInHome(QStringLiteral("recipes/LemonRice.velkpage"));
+    QDir().mkpath(QFileInfo(sample).path());
+    ASSERT_TRUE(QFile::copy(
+        QDir(Bundle::defaultResourcesPath())
+            .filePath(DataCentre::profile().templateFolder + QStringLiteral("/samples/LemonRice.velkpage")),
+        sample));
+    std::unique_ptr<SKTDocument> recipe = PageFixpoint::open(sample);
+    std::shared_ptr<SKTText> ingredients;
+    for (const std::shared_ptr<SKTGraphic>& graphic : recipe->textAreas()) {
+        if (graphic->textString().endsWith(QStringLiteral("A handful of peanuts and coriander")))
+            ingredients = std::dynamic_pointer_cast<SKTText>(graphic);
+    }
+    ASSERT_TRUE(ingredients);
+    ingredients->setScriptingContents(ingredients->textString() + u'\n' + kLongParagraph);
+    grownToHoldText(*ingredients);
+    // A new text box of each style, as the toolbar's palette makes it, at the product's size of text.
+    double top = ingredients->bounds().bottom() + 40;
+    for (const QString& family : DataCentre::profile().textCategoryFonts) {
+        GraphicPropertyDictionary properties = PageObjects::placed(QRectF(50, top, 600, 126));
+        properties.insert(QStringLiteral("textString"), kLongParagraph);
+        properties.insert(QStringLiteral("textType"), QStringLiteral("Text"));
+        properties.insert(QStringLiteral("fontFamily"), family);
+        properties.insert(QStringLiteral("fontSize"), QString::number(DataCentre::profile().defaultFontSize));
+        auto box = std::make_shared<SKTText>();
+        box->initWithProperties(properties);
+        grownToHoldText(*box);
+        recipe->insertGraphics({box}, {0});
+        top = box->bounds().bottom() + 20;
+    }
+    ASSERT_TRUE(recipe->saveThisPage(sample, 0).ok());
+    PageInBrowser::expectAsOnCanvas(
+        *recipe,
+        PageInBrowser::measure(QDir(recipe->tempSavePathLocal()).filePath(QStringLiteral("LemonRice.html")),
+                               pathInHome(QStringLiteral("browser/x")).chopped(2)),
+        true);
+    // The page holds each line whole, and gives back the text as it was.
+    QStringList texts;
+    for (const std::shared_ptr<SKTGraphic>& box : recipe->textAreas())
+        texts << box->textString();
+    QStringList reopened;
+    for (const std::shared_ptr<SKTGraphic>& box : PageFixpoint::open(sample)->textAreas())
+        reopened << box->textString();
+    EXPECT_EQ(reopened, texts);
 }
 
 } // namespace
