@@ -127,13 +127,18 @@ public:
 
     // ---- Drawing and editing
     QRectF drawingBounds() override;
-    // Runs the resize rule and writes each cell's place and the table-wide settings into the cell records,
-    // and the cell pictures' places, which the generators read: drawing does it, and so does writing a page
-    // that was never drawn.
+    // The base keys, less the bounds while laying the table out changes them.
+    QSet<QString> keysForValuesToObserveForUndo() const override;
+    // Runs the resize rule, grows each row to hold its cells' whole texts, and writes each cell's place and
+    // the table-wide settings into the cell records, and the cell pictures' places, which the generators
+    // read: drawing does it, and so does writing a page that was never drawn.
     void layOutCells();
     // Measures the height each cell's text takes in its cell, which the generators space the cell by: drawing
     // measures it, and so does writing a page, after laying it out.
     void measureCellTexts();
+    // The height the cell needs to show its whole text in its text frame: its borders and corner insets and
+    // the lines its text breaks into there.
+    int heightHoldingText(const myTextView& cell) const;
     // Paints the cell backgrounds and borders into the view and answers no outline.
     BezierPath bezierPathForDrawing(DrawingView* view = nullptr) override;
     // Lays the table out (the resize rule, the cell records' places and table-wide settings) and draws the
@@ -152,6 +157,11 @@ private:
     // Shares the change to `bounds` out among the cells as setBounds does, and answers the bounds the table
     // takes then.
     QRectF resizedBounds(const QRectF& bounds);
+    // Raises every row whose cell's text runs past the cell to the height that holds it (a section's cells
+    // hold objects, not text); answers how much higher the rows became together.
+    int growRowsToHoldTexts();
+    // Takes the bounds without an undo step of their own: laying the table out follows what was changed.
+    void setBoundsUnrecorded(const QRectF& bounds);
 
     struct CellSpot {
         int row;
@@ -181,4 +191,5 @@ private:
     TransformViewList m_tableBackgroundArray;
     std::shared_ptr<TransformView> m_tableBackgroundImage;
     std::shared_ptr<QTextDocument> m_selectedTextStorage;
+    bool m_boundsBeingLaidOut = false;
 };

@@ -20,6 +20,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -356,14 +357,73 @@ void SKTTable::drawBackgroundPicture(DrawingView& view)
     view.restore();
 }
 
+int SKTTable::heightHoldingText(const myTextView& cell) const
+{
+    const QRectF frame = cellTextFrame(cell);
+    const LaidOutText whole(*cell.textStorage(), QSizeF(frame.width(), SharedTextLayout::kUnlimitedExtent));
+    return int(std::ceil(cell.height() - frame.height() + whole.usedRect().height()));
+}
+
+int SKTTable::growRowsToHoldTexts()
+{
+    if (gridType() == kSection || gridType() == kSectionTemplate)
+        return 0;
+    int grown = 0;
+    for (int row = 0; row < numOfRows(); ++row) {
+        const int height = grabRowHeight(row);
+        int needed = height;
+        for (const std::shared_ptr<myTextView>& cell : m_cellHelperArray) {
+            if (cell && cell->rowSpot() == row && cell->textStorage() && !cell->textStorage()->isEmpty())
+                needed = std::max(needed, heightHoldingText(*cell));
+        }
+        if (needed == height)
+            continue;
+        // The row's cells share its height, as every row's do.
+        for (const std::shared_ptr<myTextView>& cell : m_cellHelperArray) {
+            if (cell && cell->rowSpot() == row)
+                cell->setHeight(std::max(cell->height(), needed));
+        }
+        grown += needed - height;
+    }
+    return grown;
+}
+
+void SKTTable::setBoundsUnrecorded(const QRectF& bounds)
+{
+    m_boundsBeingLaidOut = true;
+    didChangeValueForKey(kUndoKeysKey);
+    SKTGraphic::setBounds(bounds);
+    m_boundsBeingLaidOut = false;
+    didChangeValueForKey(kUndoKeysKey);
+}
+
+QSet<QString> SKTTable::keysForValuesToObserveForUndo() const
+{
+    QSet<QString> keys = SKTGraphic::keysForValuesToObserveForUndo();
+    if (m_boundsBeingLaidOut)
+        keys.remove(QStringLiteral("bounds"));
+    return keys;
+}
+
 void SKTTable::layOutCells()
 {
-    // The resize rule runs first, so sizes changed in the cells are shared out or snapped to. The table's
-    // bounds are set only when that moved them: every draw lays the table out, and a set of the bounds is
-    // heard as a request to draw it again, which would repaint the canvas without end.
+    // The cells' texts take their style first: it decides the lines they break into.
+    for (const std::shared_ptr<myTextView>& cell : m_cellHelperArray) {
+        if (cell)
+            styleCellText(*cell);
+    }
+    // The resize rule runs first, so sizes changed in the cells are shared out or snapped to; then a row
+    // grows to hold the whole text of its cells, as the page shows it all: a text the cell cannot hold runs
+    // over its border and down the page there. The table's bounds are set only when that moved them: every
+    // draw lays the table out, and a set of the bounds is heard as a request to draw it again, which would
+    // repaint the canvas without end. The growth follows a change of the text or its style, and is no step
+    // of the undo of its own, which undoing would only take back for the next draw to redo.
     drawBoxModel();
-    if (const QRectF laid = resizedBounds(bounds()); laid != bounds())
-        SKTGraphic::setBounds(laid);
+    const QRectF resized = resizedBounds(bounds());
+    if (resized != bounds())
+        SKTGraphic::setBounds(resized);
+    if (const int grown = growRowsToHoldTexts(); grown > 0)
+        setBoundsUnrecorded(bounds().adjusted(0, 0, 0, grown));
     drawBoxModel();
     const int gap = padding() + countedBorderWidth();
     const bool pictures = DataCentre::profile().tableImages;
@@ -376,10 +436,8 @@ void SKTTable::layOutCells()
         for (int row = 0; row < numOfRows(); ++row) {
             const std::shared_ptr<myTextView> cell = grabSelectedTableCellHelper(row, column);
             lastWidth = cell ? cell->width() : 0;
-            if (cell) {
+            if (cell)
                 layOutCell(*cell, x, y);
-                styleCellText(*cell);
-            }
             if (cell && pictures)
                 layOutCellPictures(*cell, row, column);
             y += (cell ? cell->height() : 0) + gap;

@@ -1,4 +1,5 @@
 #include "PageAssemblyTestSupport.h"
+#include "PageFixpoint.h"
 #include "PageInBrowser.h"
 
 #include "model/geometry/BoxModel.h"
@@ -123,23 +124,39 @@ const TableKind kTableKinds[] = {{"plain", 0, 0, {"solid", 1}, 0},    {"plain", 
                                  {"rounded", 24, 0, {"solid", 8}, 0}, {"rounded", 24, 0, {"none", 8}, 12},
                                  {"middle", 0, 1, {"solid", 8}, 0},   {"middle", 0, 1, {"none", 1}, 12}};
 
-// A table of one 450-pixel cell of 30-pixel Lato, high enough for the paragraph pasted into it.
-std::shared_ptr<SKTTable> pastedIntoCell(const TableKind& kind, const QPointF& at)
+// A table of rows x columns cells of the size in Lato of the size, its first cell holding the text as the
+// user pasted it, laid out as the canvas draws it.
+struct CellsOfTable {
+    int rows;
+    int columns;
+    QSize cell;
+    int fontSize;
+};
+
+std::shared_ptr<SKTTable> tableWithText(const TableKind& kind, const CellsOfTable& cells, const QString& text,
+                                        const QPointF& at)
 {
-    auto cell = PageObjects::textCell(0, 0, QString());
-    cell->setWidth(450);
-    cell->setHeight(760);
-    cell->setFontSize(30);
-    cell->setLineSpacing(1.25f);
-    QFont font(QStringLiteral("Lato"));
-    font.setPixelSize(30);
-    cell->textView()->setFont(font);
-    cell->textStorage()->setPlainText(kLongParagraph);
+    myTextViewList records;
+    for (int row = 0; row < cells.rows; ++row) {
+        for (int column = 0; column < cells.columns; ++column) {
+            auto cell = PageObjects::textCell(row, column, QString());
+            cell->setWidth(cells.cell.width());
+            cell->setHeight(cells.cell.height());
+            cell->setFontSize(cells.fontSize);
+            cell->setLineSpacing(1.25f);
+            QFont font(QStringLiteral("Lato"));
+            font.setPixelSize(cells.fontSize);
+            cell->textView()->setFont(font);
+            if (records.isEmpty())
+                cell->textStorage()->setPlainText(text);
+            records << cell;
+        }
+    }
     auto table = std::make_shared<SKTTable>();
-    table->initWithProperties({{QStringLiteral("numOfColumns"), QStringLiteral("1")},
-                               {QStringLiteral("numOfRows"), QStringLiteral("1")},
+    table->initWithProperties({{QStringLiteral("numOfColumns"), QString::number(cells.columns)},
+                               {QStringLiteral("numOfRows"), QString::number(cells.rows)},
                                {QStringLiteral("padding"), QString::number(kind.padding)},
-                               {QStringLiteral("cellArray"), QVariant::fromValue(myTextViewList{cell})}});
+                               {QStringLiteral("cellArray"), QVariant::fromValue(records)}});
     table->setBorderStyle(QString::fromLatin1(kind.border.style));
     table->setBorderWidth(kind.border.width);
     table->setCornerRadius(kind.cornerRadius);
@@ -151,6 +168,12 @@ std::shared_ptr<SKTTable> pastedIntoCell(const TableKind& kind, const QPointF& a
     table->setBounds(QRectF(at, QSizeF(table->tableTotalCellWidth(), table->tableTotalCellHeight())));
     table->layOutCells();
     return table;
+}
+
+// A table of one 450-pixel cell of 30-pixel Lato, high enough for the paragraph pasted into it.
+std::shared_ptr<SKTTable> pastedIntoCell(const TableKind& kind, const QPointF& at)
+{
+    return tableWithText(kind, {1, 1, QSize(450, 760), 30}, kLongParagraph, at);
 }
 
 // A table cell is a text too: its lines break in the browser where the canvas breaks them, in a table of
@@ -165,7 +188,7 @@ TEST_F(LongTextInBrowserTest, APastedParagraphBreaksInTheBrowserWhereTheCanvasBr
         const std::shared_ptr<SKTTable> table = pastedIntoCell(kind, at);
         add(table);
         at = table->bounds().right() < 1000 ? QPointF(table->bounds().right() + 20, at.y())
-                                             : QPointF(10, table->bounds().bottom() + 20);
+                                            : QPointF(10, table->bounds().bottom() + 20);
     }
     ASSERT_TRUE(document.saveThisPage(location, 0));
     PageInBrowser::expectAsOnCanvas(
@@ -173,6 +196,116 @@ TEST_F(LongTextInBrowserTest, APastedParagraphBreaksInTheBrowserWhereTheCanvasBr
         PageInBrowser::measure(QDir(workFolder).filePath(QStringLiteral("home.html")),
                                pathInHome(QStringLiteral("browser/x")).chopped(2)),
         true);
+}
+
+// The first forty words pasted into the first cell of a table of 2 x 2 cells of 100 x 75, as Add New makes
+// it, of every kind: the row grows to hold them, beside the cell and below it, so that the canvas shows every
+// line the page shows, and the page draws none of them over the cell's border or the cells below.
+TEST_F(LongTextInBrowserTest, AParagraphLongerThanItsCellGrowsItsRowOnTheCanvasAndOnThePageInEveryKindOfTable)
+{
+    if (!QFileInfo::exists(Chromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    DataCentre::mutableProfile().cornerTextInset = true;
+    const QString words = kLongParagraph.section(u' ', 0, 39);
+    QPointF at(10, 10);
+    for (const TableKind& kind : kTableKinds) {
+        SCOPED_TRACE(testing::Message() << kind.name << " table, border " << kind.border.style << " "
+                                        << kind.border.width << ", spacing " << kind.padding);
+        const std::shared_ptr<SKTTable> table = tableWithText(kind, {2, 2, QSize(100, 75), 15}, words, at);
+        add(table);
+        const std::shared_ptr<myTextView> pasted = table->grabSelectedTableCellHelper(0, 0);
+        const LaidOutText shown(*pasted->textStorage(), table->cellTextFrame(*pasted).size());
+        const LaidOutText whole(*pasted->textStorage(), QSizeF(table->cellTextFrame(*pasted).width(),
+                                                               SharedTextLayout::kUnlimitedExtent));
+        EXPECT_EQ(lineStarts(shown.lineTexts()), lineStarts(whole.lineTexts()))
+            << "the cell shows every line";
+        EXPECT_GT(whole.lineTexts().size(), 20);
+        EXPECT_EQ(table->grabSelectedTableCellHelper(0, 1)->height(), pasted->height()) << "the row's cells";
+        EXPECT_EQ(table->grabSelectedTableCellHelper(1, 0)->height(), 75) << "the row below";
+        EXPECT_EQ(table->bounds().height(), table->tableTotalCellHeight()) << "the table holds its rows";
+        at = table->bounds().right() < 1000 ? QPointF(table->bounds().right() + 20, at.y())
+                                            : QPointF(10, table->bounds().bottom() + 20);
+    }
+    ASSERT_TRUE(document.saveThisPage(location, 0));
+    const PageInBrowser::Layout layout =
+        PageInBrowser::measure(QDir(workFolder).filePath(QStringLiteral("home.html")),
+                               pathInHome(QStringLiteral("browser/x")).chopped(2));
+    PageInBrowser::expectAsOnCanvas(document, layout, true);
+    for (const PageInBrowser::Placement& cell : PageInBrowser::placementsOf(document)) {
+        for (const PageInBrowser::Box& box : PageInBrowser::boxesAt(layout, cell.rect, QStringLiteral("DIV")))
+            EXPECT_TRUE(box.holdsText) << "the cell at (" << cell.rect.x() << ", " << cell.rect.y()
+                                       << ") runs past its border on the page";
+    }
+}
+
+// The box grown to hold its whole text, as a paste grows it.
+void grownToHoldText(SKTText& box)
+{
+    box.setBounds(
+        QRectF(box.bounds().topLeft(), QSizeF(box.bounds().width(), std::ceil(box.heightHoldingText()))));
+}
+
+// A product's own text styles, as a page of the recipe manager shows them: the paragraph pasted after the
+// last ingredient of its sample "Lemon Rice" and into a new text box of each of its text styles, each grown
+// to hold it, breaks into the same lines in the browser as on the canvas, also where a line of the canvas
+// comes within a fraction of a pixel of its width ("warm bread, flaky" in Actor).
+class ProductStylesInBrowserTest : public ResponsiveDesignerTest {
+protected:
+    void SetUp() override
+    {
+        ResponsiveDesignerTest::SetUp();
+        launchAs(QStringLiteral("Crundle Rice Recipe Manager"));
+    }
+};
+
+TEST_F(ProductStylesInBrowserTest,
+       APastedParagraphBreaksInTheBrowserWhereTheCanvasBreaksItInTheProductsStyles)
+{
+    if (!QFileInfo::exists(Chromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    const QString sample = pathInHome(QStringLiteral("recipes/LemonRice.velkpage"));
+    QDir().mkpath(QFileInfo(sample).path());
+    ASSERT_TRUE(QFile::copy(
+        QDir(Bundle::defaultResourcesPath())
+            .filePath(DataCentre::profile().templateFolder + QStringLiteral("/samples/LemonRice.velkpage")),
+        sample));
+    std::unique_ptr<SKTDocument> recipe = PageFixpoint::open(sample);
+    std::shared_ptr<SKTText> ingredients;
+    for (const std::shared_ptr<SKTGraphic>& graphic : recipe->textAreas()) {
+        if (graphic->textString().endsWith(QStringLiteral("A handful of peanuts and coriander")))
+            ingredients = std::dynamic_pointer_cast<SKTText>(graphic);
+    }
+    ASSERT_TRUE(ingredients);
+    ingredients->setScriptingContents(ingredients->textString() + u'\n' + kLongParagraph);
+    grownToHoldText(*ingredients);
+    // A new text box of each style, as the toolbar's palette makes it, at the product's size of text.
+    double top = ingredients->bounds().bottom() + 40;
+    for (const QString& family : DataCentre::profile().textCategoryFonts) {
+        GraphicPropertyDictionary properties = PageObjects::placed(QRectF(50, top, 600, 126));
+        properties.insert(QStringLiteral("textString"), kLongParagraph);
+        properties.insert(QStringLiteral("textType"), QStringLiteral("Text"));
+        properties.insert(QStringLiteral("fontFamily"), family);
+        properties.insert(QStringLiteral("fontSize"), QString::number(DataCentre::profile().defaultFontSize));
+        auto box = std::make_shared<SKTText>();
+        box->initWithProperties(properties);
+        grownToHoldText(*box);
+        recipe->insertGraphics({box}, {0});
+        top = box->bounds().bottom() + 20;
+    }
+    ASSERT_TRUE(recipe->saveThisPage(sample, 0).ok());
+    PageInBrowser::expectAsOnCanvas(
+        *recipe,
+        PageInBrowser::measure(QDir(recipe->tempSavePathLocal()).filePath(QStringLiteral("LemonRice.html")),
+                               pathInHome(QStringLiteral("browser/x")).chopped(2)),
+        true);
+    // The page holds each line whole, and gives back the text as it was.
+    QStringList texts;
+    for (const std::shared_ptr<SKTGraphic>& box : recipe->textAreas())
+        texts << box->textString();
+    QStringList reopened;
+    for (const std::shared_ptr<SKTGraphic>& box : PageFixpoint::open(sample)->textAreas())
+        reopened << box->textString();
+    EXPECT_EQ(reopened, texts);
 }
 
 } // namespace

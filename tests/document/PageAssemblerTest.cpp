@@ -244,7 +244,7 @@ TEST_F(PageAssemblerTest, ObjectsStackByTheirPlaceUnlessGivenALayer)
     EXPECT_EQ(
         PageObjectRule(lineStartingWith(page, QStringLiteral(".text0{"))).value(QStringLiteral("z-index")),
         QStringLiteral("5"));
-    EXPECT_TRUE(page.contains(QStringLiteral("<div class=text2>front</div>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("<div class=text2><span class=textline>front</span></div>")));
 }
 
 TEST_F(PageAssemblerTest, TheTextRuleTellsTheBoxsOwnShadow)
@@ -328,7 +328,8 @@ TEST_F(PageAssemblerTest, TextBodiesStayTextAndLinksStayInTheirAttribute)
     const QString page = storedPage();
     EXPECT_TRUE(
         page.contains(QStringLiteral("<div class=text0><a href=http://example.org/a%20b%22c target=_self>"
-                                     "a &lt; b &gt; c<br>next</a></div>\n")));
+                                     "<span class=textline>a &lt; b &gt; c</span><br>"
+                                     "<span class=textline>next</span></a></div>\n")));
     EXPECT_EQ(box->linkOption(), QStringLiteral("_self"));
 }
 
@@ -348,8 +349,8 @@ TEST_F(PageAssemblerTest, TargetsColoursAndFileNamesFromADamagedPageLandSafely)
     add(picture);
 
     const QString page = storedPage(QStringLiteral("my page"));
-    EXPECT_TRUE(
-        page.contains(QStringLiteral("<div class=text0><a href=page2.html target=_self>Go</a></div>")));
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "<div class=text0><a href=page2.html target=_self><span class=textline>Go</span></a></div>")));
     EXPECT_TRUE(page.contains(QStringLiteral("<a href=http://example.org target=_self><img "
                                              "src=\"my%20page/image1@2x.PNG\"")));
     const QString rule = lineStartingWith(page, QStringLiteral(".text0{"));
@@ -373,7 +374,8 @@ TEST_F(PageAssemblerTest, ProfileValuesFollowAsKeyedBlocksAndTypographicCharacte
     const QString page = storedPage();
     EXPECT_TRUE(page.endsWith(QStringLiteral("==CANVAS_SIZE_TYPE_END-->\n\n<!====Pet NameSTARTSTRING--Rex "
                                              "&copy; \"the\"--Pet NameENDSTRING====>")));
-    EXPECT_TRUE(page.contains(QStringLiteral("<div class=text0>10 &euro; - &pound;</div>")));
+    EXPECT_TRUE(page.contains(
+        QStringLiteral("<div class=text0><span class=textline>10 &euro; - &pound;</span></div>")));
 }
 
 TEST_F(PageAssemblerTest, ProductsMayTitlePagesFromTheProfileAndKeepThemOffTheBaseTemplate)

@@ -49,6 +49,7 @@ struct Box {
     QRectF content;           // the box less its borders and paddings: where the element lays out its content
     QStringList lineStarts;   // the first word of each line of its text that holds one
     QString fontFamily;       // the font families its style names, as the browser computes them
+    bool holdsText = true;    // its content runs past neither its top nor its bottom
 };
 
 struct Layout {
@@ -107,6 +108,7 @@ window.addEventListener('load', function () {
                        shown: el.tagName !== 'IMG' || (el.complete && el.naturalWidth > 0),
                        src: el.tagName === 'IMG' ? el.getAttribute('src') : '',
                        lines: el.tagName === 'DIV' ? lineStarts(el) : [], family: style.fontFamily,
+                       holds: el.scrollHeight <= el.clientHeight + 1,
                        content: [at[0] - origin[0] + el.clientLeft + px('padding-left'),
                                  at[1] - origin[1] + el.clientTop + px('padding-top'),
                                  el.clientWidth - px('padding-left') - px('padding-right'),
@@ -273,7 +275,7 @@ inline Layout measure(const QString& pageFile, const QString& scratch)
              box.value(QStringLiteral("shown")).toBool(), box.value(QStringLiteral("src")).toString(),
              box.value(QStringLiteral("top")).toBool(), rectOf(box.value(QStringLiteral("content"))),
              box.value(QStringLiteral("lines")).toVariant().toStringList(),
-             box.value(QStringLiteral("family")).toString()});
+             box.value(QStringLiteral("family")).toString(), box.value(QStringLiteral("holds")).toBool()});
     }
     const QJsonObject fonts = root.value(QStringLiteral("fonts")).toObject();
     for (auto it = fonts.begin(); it != fonts.end(); ++it)

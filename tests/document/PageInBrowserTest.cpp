@@ -26,7 +26,8 @@ TEST_F(PageInBrowserTest, TheSavedPageShowsItsTextAndPicture)
 
     const QString dom = QString::fromUtf8(Chromium::run(
         pathInHome(QStringLiteral("chromium/dom/x")).chopped(2), {QStringLiteral("--dump-dom"), url}));
-    EXPECT_TRUE(dom.contains(QStringLiteral("<div class=\"text0\">Hello from Velk</div>")))
+    EXPECT_TRUE(dom.contains(
+        QStringLiteral("<div class=\"text0\"><span class=\"textline\">Hello from Velk</span></div>")))
         << dom.toStdString();
     EXPECT_TRUE(dom.contains(QStringLiteral("<b id=\"snip\">Snippet text</b>")));
 

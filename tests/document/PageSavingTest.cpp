@@ -385,8 +385,8 @@ TEST_F(PageSavingTest, APublishWriteGoesToItsOwnFile)
     EXPECT_EQ(readBytes(pageFile()), workingCopy);
     const QString published = document.publishPageFilePath();
     EXPECT_EQ(QFileInfo(published).absolutePath(), QFileInfo(pageFile()).absolutePath());
-    EXPECT_TRUE(
-        QString::fromUtf8(readBytes(published)).contains(QStringLiteral("<div class=text0>Hello</div>")));
+    EXPECT_TRUE(QString::fromUtf8(readBytes(published))
+                    .contains(QStringLiteral("<div class=text0><span class=textline>Hello</span></div>")));
     // The next save finds the stored page as it was.
     EXPECT_TRUE(document.saveThisPage(location, 0));
     EXPECT_EQ(readBytes(pageFile()), workingCopy);

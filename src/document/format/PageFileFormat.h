@@ -208,6 +208,10 @@ inline constexpr Text title{"title="};
 inline constexpr Text enlargePopup{"#popup_image"};
 // The markup that generated text bodies carry in place of line breaks.
 using CodeVocabulary::Markup::tabParagraph, CodeVocabulary::Markup::lineBreak;
+// Each line the canvas breaks a text box's text into, held whole on the page (no part of the text).
+inline constexpr Text textLineOpen{"<span class=textline>"};
+inline constexpr Text textLineClose{"</span>"};
+inline constexpr Text textLineRule{"span.textline{white-space:nowrap;}\n"};
 } // namespace Body
 
 // Form pages: the form settings block, the SMTP lines and the message names of the validation script.

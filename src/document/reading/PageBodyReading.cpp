@@ -76,10 +76,14 @@ LinkedText withoutAnchor(QString markup)
     return result;
 }
 
-// Markup back to plain text: line breaks and tabs first, then the entities, so that a tag typed into the
-// text stays text.
+// Markup back to plain text: the page's own line elements, line breaks and tabs first, then the entities,
+// so that a tag typed into the text stays text. A text of markup the user typed has no line elements.
 QString plainText(QString text)
 {
+    if (ElementCodeParts::escapesTypedMarkup()) {
+        text.remove(Body::textLineOpen);
+        text.remove(Body::textLineClose);
+    }
     const QString tab(Body::tabParagraph);
     text.replace(Body::lineBreak, QStringLiteral("\n"));
     text.replace(tab + QStringLiteral("    "), tab);

@@ -12,6 +12,7 @@
 #include "document/writing/TextBoxCode.h"
 #include "model/SKTText.h"
 #include "model/records/myTextView.h"
+#include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
 #include "profile/DataCentre.h"
 
@@ -57,9 +58,47 @@ QString settleLinkOption(SKTGraphic& box)
     return box.linkOption();
 }
 
+// Marks of where each line the canvas lays a text out in begins and ends, characters no typed text holds,
+// which become the page's line elements once the text is markup.
+constexpr QChar kLineOpenMark(0xE000);
+constexpr QChar kLineCloseMark(0xE001);
+
+// The text with each line the canvas breaks it into marked. The browser measures a glyph a fraction of a
+// pixel otherwise than the canvas (each rounds the font's widths its own way, and a desktop browser may
+// round them to whole pixels), so a line the canvas fills to within a pixel would break a word earlier or
+// later there: the page holds each of the canvas's lines whole instead, so it breaks the text where the
+// canvas does. A text whose markup is the user's own (not escaped), an indented one and a form field are
+// left as they are.
+QString withLinesMarked(SKTGraphic& box, const QString& plain, bool escape)
+{
+    auto* text = qobject_cast<SKTText*>(&box);
+    if (!escape || !text || box.indentFlag() != 0 || !text->formType().isEmpty() ||
+        plain.trimmed().isEmpty() || plain.contains(kLineOpenMark) || plain.contains(kLineCloseMark))
+        return plain;
+    text->drawBoxModel();
+    const std::unique_ptr<LaidOutText> layout = text->wholeTextLaidOut();
+    const QList<LaidOutText::LineRange> lines = layout->lineRanges();
+    if (lines.isEmpty() || lines.last().start + lines.last().length != plain.size())
+        return plain;
+    QString marked = plain;
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
+        int end = line->start + line->length;
+        while (end > line->start && marked.at(end - 1).isSpace())
+            --end;
+        if (end == line->start)
+            continue;
+        marked.insert(end, kLineCloseMark);
+        marked.insert(line->start, kLineOpenMark);
+    }
+    return marked;
+}
+
 QString textBoxBody(SKTGraphic& box, int number, bool escape)
 {
-    const QString text = CodeText::bodyMarkup(TextBoxCode::plainText(box), box.indentFlag(), escape);
+    QString text = CodeText::bodyMarkup(withLinesMarked(box, TextBoxCode::plainText(box), escape),
+                                        box.indentFlag(), escape);
+    text.replace(kLineOpenMark, PageFile::Body::textLineOpen);
+    text.replace(kLineCloseMark, PageFile::Body::textLineClose);
     const QString div = PageFile::Body::textDiv + QString::number(number) + u'>';
     if (!PageAssembly::isLink(box.link()))
         return div + text + QLatin1String("</div>\n");
@@ -188,6 +227,8 @@ void writeTextBoxes(PageAssembly& page)
         }
     }
     page.pieces.textCss += contentSizeRule(boxes);
+    if (!boxes.isEmpty())
+        page.pieces.textCss += PageFile::Body::textLineRule;
 }
 
 } // namespace PageKinds

@@ -120,6 +120,19 @@ QStringList LaidOutText::lineTexts() const
     return lines;
 }
 
+QList<LaidOutText::LineRange> LaidOutText::lineRanges() const
+{
+    QList<LineRange> ranges;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            ranges.append({block.position() + line.textStart(), line.textLength()});
+        }
+    }
+    return ranges;
+}
+
 namespace {
 
 // The origin moved onto whole device pixels where the painter neither turns nor shears: the glyphs are

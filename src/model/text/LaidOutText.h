@@ -38,6 +38,12 @@ public:
     QRectF usedRect() const { return m_usedRect; }
     // The characters of each placed line, in order, with the spaces it ends with.
     QStringList lineTexts() const;
+    struct LineRange {
+        int start;  // the position of its first character in the text
+        int length; // its characters, with the spaces it ends with
+    };
+    // Where each placed line stands in the text, in order.
+    QList<LineRange> lineRanges() const;
 
     // Draws the placed lines with the container's origin at `origin`, moved onto whole device pixels unless
     // the painter turns: backgrounds of the characters first, then the glyphs, casting the painter's current

@@ -4,8 +4,13 @@
 #include "document/core/DocumentWindow.h"
 #include "model/SKTTable.h"
 #include "model/records/MTextView.h"
+#include "model/text/LaidOutText.h"
+#include "model/text/SharedTextLayout.h"
 #include "platform/Format.h"
+#include "support/TextLines.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTextDocument>
 
@@ -130,4 +135,42 @@ TEST_F(TableCellEditingTest, ASectionIsNotEditedInPlace)
     window->setLastTouchPoint(table->grabSelectedCellRect(0, 0).center());
     view->startEditingGraphic(table);
     EXPECT_FALSE(view->editingView());
+}
+
+// The first forty words of a paragraph pasted into the first cell: its row grows to hold them once the
+// editing ends, the cell beside it with it and the row below further down, and the canvas draws every line,
+// the last one at the foot of the grown cell, in no undo step of its own.
+TEST_F(TableCellEditingTest, AParagraphPastedIntoACellGrowsItsRowToHoldEveryLine)
+{
+    table->drawBoxModel();
+    window->setLastTouchPoint(table->grabSelectedCellRect(0, 0).center());
+    const auto cell = table->grabSelectedTableCellHelper(0, 0);
+    const double below = table->grabSelectedCellRect(1, 0).y();
+    const int undoSteps = document.undoManager().stack()->count();
+
+    view->startEditingGraphic(table);
+    auto* editor = qobject_cast<TextEditingView*>(view->editingView());
+    ASSERT_TRUE(editor);
+    QGuiApplication::clipboard()->setText(kLongParagraph.section(u' ', 0, 39));
+    editor->selectAll();
+    editor->paste();
+    view->stopEditing();
+    settle();
+
+    const QRectF frame = table->cellTextFrame(*cell);
+    const LaidOutText shown(*cell->textStorage(), frame.size());
+    const LaidOutText whole(*cell->textStorage(), QSizeF(frame.width(), SharedTextLayout::kUnlimitedExtent));
+    EXPECT_GT(whole.lineTexts().size(), 10);
+    EXPECT_EQ(lineStarts(shown.lineTexts()), lineStarts(whole.lineTexts())) << "the cell shows every line";
+    EXPECT_EQ(table->grabSelectedTableCellHelper(0, 1)->height(), cell->height());
+    EXPECT_EQ(table->grabSelectedTableCellHelper(1, 0)->height(), 50);
+    EXPECT_EQ(table->grabSelectedCellRect(1, 0).y() - below, cell->height() - 50)
+        << "the row below moves down";
+    EXPECT_EQ(table->bounds().height(), table->tableTotalCellHeight());
+    document.undoManager().checkpoint();
+    EXPECT_EQ(document.undoManager().stack()->count(), undoSteps) << "the growth is no step of its own";
+    // The last line, in the grown cell's last 30 points.
+    const QRect lastLine =
+        view->canvasTransform().mapRect(QRectF(frame.x(), frame.bottom() - 30, frame.width(), 30)).toRect();
+    EXPECT_GT(inkIn(grabbed(), lastLine), 20) << "the canvas draws the last line";
 }
