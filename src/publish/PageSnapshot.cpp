@@ -1,6 +1,7 @@
 #include "publish/PageSnapshot.h"
 
 #include "document/core/DocumentWindow.h"
+#include "document/core/PageExtent.h"
 #include "document/core/PageGeometry.h"
 #include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
@@ -136,6 +137,11 @@ QSize snapshotSize(const SKTDocument& document)
     const int margin = profile.noSnapshotMargin ? 0 : kSnapshotMargin;
     const QSize content(PageGeometry::maxRightEdge(document.graphics(), 0) + margin,
                         PageGeometry::maxBottomEdge(document.graphics(), 0) + margin);
+    // A page of a stored size is pictured as the canvas shows it: grown below that size to hold what runs
+    // past its bottom.
+    const auto shown = [&document](const QSize& stored) {
+        return PageExtent::shownSize(document.graphics(), QSizeF(stored)).toSize();
+    };
     if (profile.snapshotFullCanvas) {
         const QSize canvasSize(canvas.canvasWidth, canvas.canvasHeight);
         const QSize page(canvas.defaultPageWidth, canvas.defaultPageHeight);
@@ -143,11 +149,11 @@ QSize snapshotSize(const SKTDocument& document)
         // canvas far larger than its page (a family tree's, a responsive form's) is room to work in: its
         // picture holds the page and every object, not tens of thousands of empty points around them.
         if (page.isEmpty() || (page.width() >= canvasSize.width() && page.height() >= canvasSize.height()))
-            return canvasSize;
-        return page.expandedTo(content).boundedTo(canvasSize);
+            return shown(canvasSize);
+        return shown(page.expandedTo(content).boundedTo(canvasSize));
     }
     if (document.docSpecificFixedCanvasFlag() == 1)
-        return {document.docSpecificPageWidth(), document.docSpecificPageHeight()};
+        return shown({document.docSpecificPageWidth(), document.docSpecificPageHeight()});
     if (isMailProduct(profile.productDisplayName)) {
         const int width =
             canvas.mailCanvasType == kFlexMailCanvas ? document.findMaxScreenWidth() : canvas.canvasWidth;

@@ -171,7 +171,10 @@ TEST_F(PageSnapshotTest, ACanvasLargerThanItsPageGivesThePageAndTheContent)
     const Case cases[] = {
         {"a small page holds the content", {400, 300}, {100, 50, 200, 150}, {400, 300}},
         {"content past the page, with the margin", {400, 300}, {100, 50, 500, 400}, {650, 500}},
-        {"never past the canvas", {400, 300}, {100, 50, 900, 900}, {1000, 800}},
+        {"never wider than the canvas, as tall as the canvas shows it",
+         {400, 300},
+         {100, 50, 900, 900},
+         {1000, 950}},
         {"a page as large as the canvas is pictured whole", {1000, 800}, {100, 50, 200, 150}, {1000, 800}},
     };
     DataCentre::mutableProfile().snapshotFullCanvas = true;

@@ -3,11 +3,12 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
 
-CanvasExtent::CanvasExtent(std::function<double()> lowestGraphic, std::function<void()> changed)
-    : m_lowestGraphic(std::move(lowestGraphic))
+CanvasExtent::CanvasExtent(std::function<double()> reach, std::function<void()> changed,
+                           std::function<void()> followed)
+    : m_reach(std::move(reach))
     , m_changed(std::move(changed))
+    , m_followed(std::move(followed))
 {}
 
 double CanvasExtent::heightHolding(double pageHeight) const
@@ -25,9 +26,10 @@ void CanvasExtent::graphicsChanged()
 void CanvasExtent::follow()
 {
     m_following = false;
-    const double lowest = std::ceil(m_lowestGraphic());
-    if (lowest == m_lowest)
-        return;
-    m_lowest = lowest;
-    m_changed();
+    const double lowest = m_reach();
+    if (lowest != m_lowest) {
+        m_lowest = lowest;
+        m_changed();
+    }
+    m_followed();
 }

@@ -3,6 +3,7 @@
 #include "canvas/InternalInconsistencyError.h"
 #include "canvas/TextEditingView.h"
 #include "canvas/view/CanvasContext.h"
+#include "canvas/view/GroupBackdrops.h"
 #include "document/facade/SKTDocument.h"
 #include "model/SKTGraphic.h"
 #include "model/text/SharedTextLayout.h"
@@ -29,6 +30,7 @@ void InPlaceEditing::startEditingGraphic(const std::shared_ptr<SKTGraphic>& grap
         return;
     m_editingView = view;
     m_editingGraphic = graphic;
+    m_boundsBeforeEditing = graphic->bounds();
     view->setParent(&m_canvas.canvasWidget());
     followCanvasScale();
     view->show();
@@ -66,6 +68,8 @@ void InPlaceEditing::stopEditing()
         m_canvas.canvasWidget().setFocus();
     graphic->finalizeEditingView(view);
     if (SKTDocument* document = m_canvas.boundDocument()) {
+        // The card the text lies on grows with it, in the same undo step.
+        GroupBackdrops::followGrownText(document->graphics(), *graphic, m_boundsBeforeEditing);
         // What the editing changed is one undo step of its own, apart from what the event that ended it
         // goes on to do.
         document->undoManager().checkpoint();

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRectF>
 
 #include <memory>
 
@@ -34,5 +35,7 @@ private:
     QPointer<QWidget> m_editingView;
     // In the canvas widget's pixels.
     QRect m_editingViewFrame;
+    // The edited graphic's box when the editing started, in canvas points.
+    QRectF m_boundsBeforeEditing;
     QMetaObject::Connection m_textChanges;
 };

@@ -31,8 +31,10 @@
 #include "canvas/tables/SectionGridWindow.h"
 #include "canvas/view/CanvasContextMenu.h"
 #include "canvas/view/CanvasExtent.h"
+#include "canvas/view/PageEdgeNotice.h"
 #include "canvas/view/GestureRun.h"
 #include "canvas/view/InPlaceEditing.h"
+#include "document/core/PageExtent.h"
 #include "document/facade/GraphicSelection.h"
 #include "model/SKTGrid.h"
 #include "model/geometry/Handles.h"
@@ -80,17 +82,14 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_drop(std::make_unique<CanvasDrop>(*this, *m_clipboard, canvasDropMakers(*this)))
     , m_editing(std::make_unique<InPlaceEditing>(*this))
     , m_extent(std::make_unique<CanvasExtent>(
+          [this] { return m_document ? PageExtent::reach(m_document->graphics()) : 0.0; },
+          [this] { resizeToCanvas(); },
           [this] {
-              // The boxes, not their handles or shadows: selecting a box at the page's bottom leaves the
-              // canvas as it is.
-              double lowest = 0;
-              for (const Observation& observation : std::as_const(m_observations)) {
-                  if (observation.graphic)
-                      lowest = std::max(lowest, observation.graphic->bounds().bottom());
-              }
-              return lowest;
-          },
-          [this] { resizeToCanvas(); }))
+              // Not while a text is edited: the look waits for the editing to end rather than take its keys.
+              if (m_document && !m_editing->editingGraphic())
+                  m_edgeNotice->look(m_document->graphics(), m_canvasSize, *this);
+          }))
+    , m_edgeNotice(std::make_unique<PageEdgeNotice>())
     , m_gestures(std::make_unique<GestureRun>(*this))
     , m_objectFactory(std::make_unique<ObjectFactory>(*this))
     , m_images(std::make_unique<CanvasImages>(*this))
@@ -133,6 +132,7 @@ void SKTGraphicView::bindGraphics(SKTDocument* document)
     if (!document)
         return;
     m_document = document;
+    m_edgeNotice->startOver();
     // The document's handles are sized for the canvas that shows it.
     document->setHandleScale(float(m_canvasScale));
     m_documentConnections = {

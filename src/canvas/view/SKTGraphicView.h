@@ -29,6 +29,7 @@ class CanvasClipboard;
 class CanvasDrop;
 class GestureRun;
 class CanvasExtent;
+class PageEdgeNotice;
 class InPlaceEditing;
 class CanvasPopovers;
 class CanvasDeletion;
@@ -890,6 +891,7 @@ private:
     std::unique_ptr<CanvasDrop> m_drop;
     std::unique_ptr<InPlaceEditing> m_editing;
     std::unique_ptr<CanvasExtent> m_extent;
+    std::unique_ptr<PageEdgeNotice> m_edgeNotice;
     std::unique_ptr<GestureRun> m_gestures;
     // ... and those of the object factories, tables and media.
     std::unique_ptr<ObjectFactory> m_objectFactory;

@@ -1,5 +1,6 @@
 #include "canvas/view/SKTGraphicView.h"
 
+#include "canvas/view/CanvasExtent.h"
 #include "canvas/view/InPlaceEditing.h"
 
 void SKTGraphicView::startEditingGraphic(const std::shared_ptr<SKTGraphic>& graphic)
@@ -10,6 +11,8 @@ void SKTGraphicView::startEditingGraphic(const std::shared_ptr<SKTGraphic>& grap
 void SKTGraphicView::stopEditing()
 {
     m_editing->stopEditing();
+    // What the editing made of the page is looked at once it ended (a text it took past the page's edge).
+    m_extent->graphicsChanged();
 }
 
 std::shared_ptr<SKTGraphic> SKTGraphicView::editingGraphic() const

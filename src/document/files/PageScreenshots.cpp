@@ -4,6 +4,7 @@
 #include "document/core/ImageFileLedger.h"
 #include "document/core/PageCanvasState.h"
 #include "document/core/PageContent.h"
+#include "document/core/PageExtent.h"
 #include "document/core/PageGeometry.h"
 #include "document/files/ImageAssets.h"
 #include "platform/NotificationCenter.h"
@@ -101,11 +102,14 @@ QStringList fileNames(const QString& baseName)
 QSizeF pagePictureSize(const PageContent& content)
 {
     const PageSettings& document = content.settings();
-    if (document.docSpecificFixedCanvasFlag() == 1)
-        return QSizeF(document.docSpecificPageWidth(), document.docSpecificPageHeight());
     const PageCanvasState& canvas = content.canvasState();
+    // A page of a stored size is pictured as the canvas shows it, with what runs past its bottom.
+    if (document.docSpecificFixedCanvasFlag() == 1)
+        return PageExtent::shownSize(
+            content.graphics(), QSizeF(document.docSpecificPageWidth(), document.docSpecificPageHeight()));
     if (canvas.defaultPageWidth != 0 && canvas.defaultPageHeight != 0)
-        return QSizeF(canvas.defaultPageWidth, canvas.defaultPageHeight);
+        return PageExtent::shownSize(content.graphics(),
+                                     QSizeF(canvas.defaultPageWidth, canvas.defaultPageHeight));
     return QSizeF(PageGeometry::pageWidth(content.graphics()), PageGeometry::pageHeight(content.graphics()));
 }
 

@@ -21,7 +21,7 @@ namespace PageScreenshots {
 QStringList fileNames(const QString& baseName);
 
 // The page's size in points: the document's own fixed size, else the default page size, else what the
-// graphics reach.
+// graphics reach; as tall as the page is shown (PageExtent).
 QSizeF pagePictureSize(const PageContent& document);
 
 // The part of the page its screenshots show, as its window draws it now (edits not saved included), at

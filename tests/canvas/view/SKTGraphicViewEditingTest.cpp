@@ -274,3 +274,40 @@ TEST_F(SKTGraphicViewEditingTest, APastedParagraphIsEditedAndDrawnInTheLinesItIs
     }
     TextEditorFactory::setCurrent(nullptr);
 }
+
+// A card is a filled box behind its text, one group (the family tree's individual card): the paragraph
+// pasted into the card's text grows the card with it, in the same undo step; a filled box of another group
+// and the card's picture stay as they were.
+TEST_F(SKTGraphicViewEditingTest, ACardGrowsWithTheTextPastedIntoItAndUndoShrinksItAgain)
+{
+    TextEditingViewFactory::install();
+    const auto filledBox = [](const QRectF& bounds, int group) {
+        std::shared_ptr<SKTText> box = editableText(QString(), bounds);
+        box->setFillColor(QColor(0xFD, 0xF5, 0xE6));
+        box->setDrawingFill(true);
+        box->setGroupNumber(group);
+        return box;
+    };
+    const std::shared_ptr<SKTText> card = filledBox(QRectF(40, 40, 300, 200), 7);
+    const std::shared_ptr<SKTText> otherCard = filledBox(QRectF(30, 30, 320, 220), 8);
+    const std::shared_ptr<SKTText> text =
+        editableText(QStringLiteral("Profile Details"), QRectF(140, 40, 200, 200));
+    text->setGroupNumber(7);
+    document.insertGraphics({text, card, otherCard}, {1, 2, 3});
+    document.undoManager().checkpoint();
+
+    view->startEditingGraphic(text);
+    auto* editor = qobject_cast<TextEditingView*>(view->editingView());
+    ASSERT_TRUE(editor);
+    editor->insertPlainText(kLongParagraph);
+    view->stopEditing();
+    settle();
+    ASSERT_GT(text->bounds().bottom(), 240) << "the text grew below the card";
+    EXPECT_EQ(card->bounds(), QRectF(40, 40, 300, text->bounds().bottom() - 40)) << "the card holds its text";
+    EXPECT_EQ(otherCard->bounds(), QRectF(30, 30, 320, 220)) << "another group's box stays";
+
+    document.undoManager().undo();
+    EXPECT_EQ(text->bounds(), QRectF(140, 40, 200, 200));
+    EXPECT_EQ(card->bounds(), QRectF(40, 40, 300, 200)) << "the undo takes the card back with its text";
+    TextEditorFactory::setCurrent(nullptr);
+}
