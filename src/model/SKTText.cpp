@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace GraphicProperties;
 
@@ -20,6 +21,8 @@ namespace {
 
 const QString kUndoContentsKey = QStringLiteral("undoContents");
 const QString kBoundsKey = QStringLiteral("bounds");
+// The text type of a box of markup, which the page lays out itself.
+const QString kSnippetTextType = QStringLiteral("HTMLSnippet");
 
 // Written for a text without characters, which has no font to name.
 const QString kEmptyTextFontFamily = QStringLiteral("Helvetica Neue");
@@ -83,6 +86,33 @@ void SKTText::valueDidChange(const QString& key)
     if (BorderStroke::canLeaveBorderWithoutWidth(key) && borderWidth() == 0 && isDrawingStroke() &&
         BorderStroke::styleNamed(borderStyle()))
         setBorderWidth(1);
+    if (movesLines(key))
+        growToHoldText();
+}
+
+bool SKTText::movesLines(const QString& key)
+{
+    // The font and its line height, the room the border takes, and the corners a text keeps away from on
+    // products that inset it; a change of width comes through setBounds.
+    static const QSet<QString> keys = {QStringLiteral("fontFamily"),  QStringLiteral("fontSize"),
+                                       QStringLiteral("lineSpacing"), QStringLiteral("borderWidth"),
+                                       QStringLiteral("borderStyle"), QStringLiteral("cornerRadius")};
+    return keys.contains(key);
+}
+
+void SKTText::growToHoldText()
+{
+    // A box the user changes: a box being read keeps the size it stores (it is selectable only once read),
+    // a text edited in place grows its box as it goes, and what is not written in the box (a snippet's
+    // markup, a form field, a callout, a table's cell) keeps its own size.
+    if (!graphicContext() || !isEditableInPlace() || m_contentsBeingEditedInPlace || partOfTableFlag() ||
+        textType() == kSnippetTextType || hasNoText())
+        return;
+    // Measured in the style the graphic's values give, which its text takes when the change is applied.
+    const double height = heightHoldingText(textStyle());
+    const QRectF b = bounds();
+    if (height > b.height())
+        setBounds(QRectF(b.topLeft(), QSizeF(b.width(), std::ceil(height))));
 }
 
 std::shared_ptr<SKTGraphic> SKTText::copy() const
@@ -145,16 +175,21 @@ void SKTText::observeEdits(TextStorage& storage)
 
 TextStyle SKTText::textStyle() const
 {
+    return textStyleAtSize(fontSize());
+}
+
+TextStyle SKTText::textStyleAtSize(int size) const
+{
     TextStyle style;
     if (!fontFamily().isEmpty())
         style.font.setFamilies({fontFamily()});
-    style.font.setPixelSize(fontSize() > 0 ? fontSize() : kDefaultFontSize);
+    style.font.setPixelSize(size > 0 ? size : kDefaultFontSize);
     style.alignment = alignmentOf(fontAlignment());
     if (fontColor().isValid()) {
         style.color = fontColor();
         style.color.setAlphaF(float(std::clamp(opacity(), 0.0, 1.0)));
     }
-    style.lineHeight = double(lineSpacing() * float(fontSize()));
+    style.lineHeight = double(lineSpacing() * float(size));
     return style;
 }
 
@@ -245,7 +280,11 @@ QRectF SKTText::drawingBounds()
 
 void SKTText::setBounds(const QRectF& bounds)
 {
+    const bool newWidth = bounds.width() != this->bounds().width();
     SKTGraphic::setBounds(bounds);
+    // A narrower box breaks its text into more lines, which it grows to hold, as when the text was pasted.
+    if (newWidth)
+        growToHoldText();
 }
 
 SharedTextLayout& SKTText::sharedLayoutManager()

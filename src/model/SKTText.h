@@ -36,6 +36,8 @@ public:
     TextStorage& contents();
     // The style the graphic's properties give its text.
     TextStyle textStyle() const;
+    // The same style at another font size.
+    TextStyle textStyleAtSize(int size) const;
     // Gives the whole text the graphic's style again, then sets the bounds to themselves so observers redraw.
     void refreshStyle();
     // Replaces the storage by a new one holding the string; edits of the new one schedule nothing.
@@ -48,6 +50,7 @@ public:
     // ---- Geometry and measuring
     // The base drawing bounds joined with the bounds grown by 1 on every side.
     QRectF drawingBounds() override;
+    // A box given another width grows to hold its text (growToHoldText).
     void setBounds(const QRectF& bounds) override;
     bool canSetDrawingStroke() const override { return true; }
     // A text box never resizes itself to its text.
@@ -57,6 +60,11 @@ public:
     // The height at which the box shows its whole text, as it is drawn at its width: the lines laid out
     // in the text's container without a height limit, with the box model around them.
     double heightHoldingText();
+    // The same for the text in another style, as it would stand once given that style.
+    double heightHoldingText(const TextStyle& style);
+    // Whether the box shows the whole text in the style: every line within its height, no word running past
+    // its line and no line ending inside a word.
+    bool showsWholeText(const TextStyle& style);
     // The whole text laid out in its container's width without a height limit, as the box would show it
     // were it high enough.
     std::unique_ptr<LaidOutText> wholeTextLaidOut();
@@ -135,6 +143,15 @@ protected:
     void valueDidChange(const QString& key) override;
 
 private:
+    // Whether a change of the key can move the text's lines.
+    static bool movesLines(const QString& key);
+    // A box whose text no longer fits after a change that moves its lines grows to hold them, as it grows
+    // when a text is pasted: what the page shows below a box the canvas would hide.
+    void growToHoldText();
+    // The height at which the box shows the whole text laid out.
+    double heightHolding(const LaidOutText& whole) const;
+    // A copy of the text in the style.
+    std::unique_ptr<QTextDocument> textInStyle(const TextStyle& style);
     void storeTextHeightOf(const LaidOutText& layout);
     void willChangeScriptingContents();
     void didChangeScriptingContents();

@@ -54,6 +54,13 @@ QPainterPath rectanglePath(const QRectF& rect)
     return path;
 }
 
+QPainterPath roundedRect(const QRectF& rect, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
 QPainterPath ellipsePath(const QRectF& rect)
 {
     // Corner radii larger than half the sides round the whole rectangle into an ellipse.
@@ -116,7 +123,7 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
     const QRectF b = bounds();
 
     BezierPath result;
-    result.path.addRoundedRect(noMarginNoBorderRect(), cornerRadius(), cornerRadius());
+    result.path = roundedRect(noMarginNoBorderRect(), cornerRadius());
     QTransform rotation;
     DataCentre::transformRotatingAroundPoint(b.center(), rotationAngle(), rotation);
     result.path = rotation.map(result.path);
@@ -135,24 +142,32 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
     }
 
     applyFillPaletteRule();
+    // The page draws a box's background and border within the box it places (its border box), the corners
+    // rounded at their outer edge: a callout draws them on its own outline.
     if (view && isDrawingFill())
-        view->fillPath(result.path, GraphicProperties::isClearColor(fillColor())
-                                        ? fillColor()
-                                        : withOpacity(fillColor(), opacity()));
+        view->fillPath(callout ? *callout : rotation.map(roundedRect(noMarginRect(), cornerRadius())),
+                       GraphicProperties::isClearColor(fillColor()) ? fillColor()
+                                                                    : withOpacity(fillColor(), opacity()));
 
     if (isDrawingStroke()) {
         if (const BorderStroke::Style* style = BorderStroke::styleNamed(borderStyle())) {
             result.lineWidth = borderWidth();
             const QColor color =
                 withOpacity(borderColor().isValid() ? borderColor() : QColor(Qt::black), opacity());
+            // The pen runs half its width in from the border box's edge, so the border fills the room the
+            // box model keeps for it, between the border box and the content.
+            const double half = borderWidth() / 2.0;
+            const QRectF middle = noMarginRect().adjusted(half, half, -half, -half);
+            const double middleRadius = std::max(0.0, cornerRadius() - half);
             const std::optional<QPainterPath> ring =
                 view && style->dash == 0 && !callout
-                    ? BorderStroke::solidRing(noMarginNoBorderRect(), cornerRadius(), borderWidth())
+                    ? BorderStroke::solidRing(middle, cornerRadius() - half, borderWidth())
                     : std::nullopt;
             if (ring)
                 view->fillPath(rotation.map(*ring), color);
             else if (view)
-                view->strokePath(result.path, BorderStroke::pen(color, borderWidth(), *style));
+                view->strokePath(callout ? *callout : rotation.map(roundedRect(middle, middleRadius)),
+                                 BorderStroke::pen(color, borderWidth(), *style));
         }
     }
     if (!view)

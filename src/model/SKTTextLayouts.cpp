@@ -70,8 +70,32 @@ std::unique_ptr<LaidOutText> SKTText::wholeTextLaidOut()
 
 double SKTText::heightHoldingText()
 {
-    const std::unique_ptr<LaidOutText> whole = wholeTextLaidOut();
-    return bounds().height() - textContainerSize().height() + std::ceil(whole->usedRect().height());
+    return heightHolding(*wholeTextLaidOut());
+}
+
+double SKTText::heightHolding(const LaidOutText& whole) const
+{
+    return bounds().height() - textContainerSize().height() + std::ceil(whole.usedRect().height());
+}
+
+std::unique_ptr<QTextDocument> SKTText::textInStyle(const TextStyle& style)
+{
+    std::unique_ptr<QTextDocument> text(contents().document().clone());
+    TextStorage::applyStyle(*text, style);
+    return text;
+}
+
+double SKTText::heightHoldingText(const TextStyle& style)
+{
+    drawBoxModel();
+    return heightHolding(LaidOutText(
+        textInStyle(style), QSizeF(textContainerSize().width(), SharedTextLayout::kUnlimitedExtent)));
+}
+
+bool SKTText::showsWholeText(const TextStyle& style)
+{
+    return heightHoldingText(style) <= bounds().height() &&
+           LaidOutText(textInStyle(style), textContainerSize()).holdsWholeText();
 }
 
 void SKTText::settleTextHeight()

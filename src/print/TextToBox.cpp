@@ -1,7 +1,6 @@
 #include "print/TextToBox.h"
 
 #include "model/SKTText.h"
-#include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
 
 namespace TextToBox {
@@ -10,35 +9,24 @@ namespace {
 
 constexpr int kSmallestFontSize = 1;
 
-// Every line within the box's height, and no word broken across lines.
-bool showsWholeText(SKTText& text)
-{
-    return text.heightHoldingText() <= text.bounds().height() && text.laidOutText()->holdsWholeText();
-}
-
-void setFontSize(SKTText& text, int size)
-{
-    text.setFontSize(size);
-    text.refreshStyle();
-}
-
 } // namespace
 
 bool fit(SKTText& text)
 {
     const int size = text.textStyle().font.pixelSize();
-    if (size <= kSmallestFontSize || showsWholeText(text))
+    if (size <= kSmallestFontSize || text.showsWholeText(text.textStyle()))
         return false;
     // The largest size below the text's own at which it fits: the line height follows the size, so a
-    // smaller size never needs more room.
+    // smaller size never needs more room. The sizes are tried on the side: the box keeps its size, which
+    // a text set in a size too large for it would make it grow to.
     int fits = kSmallestFontSize;
     int tooLarge = size;
     while (tooLarge - fits > 1) {
         const int tried = (fits + tooLarge) / 2;
-        setFontSize(text, tried);
-        (showsWholeText(text) ? fits : tooLarge) = tried;
+        (text.showsWholeText(text.textStyleAtSize(tried)) ? fits : tooLarge) = tried;
     }
-    setFontSize(text, fits);
+    text.setFontSize(fits);
+    text.refreshStyle();
     return true;
 }
 

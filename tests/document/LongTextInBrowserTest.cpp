@@ -2,9 +2,12 @@
 #include "PageFixpoint.h"
 #include "PageInBrowser.h"
 
+#include "model/drawing/DrawingView.h"
 #include "model/geometry/BoxModel.h"
 #include "model/text/TextFrame.h"
 #include "support/TextLines.h"
+
+#include <QPainter>
 
 // A long paragraph pasted into text boxes of every kind, bordered or not, with paddings or without, breaks
 // its lines in the browser where the canvas breaks them, and the box the canvas grew holds them.
@@ -107,6 +110,151 @@ TEST_F(LongTextInBrowserTest, APastedParagraphBreaksInTheBrowserWhereTheCanvasBr
             EXPECT_EQ(box.content.left() - box.rect.left(), start + TextStorage::kLineFragmentPadding)
                 << "the box at (" << bounds.x() << ", " << bounds.y() << ") gives a border it draws no room";
     }
+}
+
+// What the user changes in a box after the paste: its width, its font size, its border and its corners.
+struct Change {
+    const char* name;
+    double width;
+    int fontSize;
+    Border border;
+    double cornerRadius;
+};
+
+const Change kChanges[] = {
+    {"narrowed", 300, 30, {"none", 0}, 0},
+    {"narrowed", 300, 30, {"solid", 1}, 0},
+    {"narrowed", 300, 30, {"solid", 8}, 0},
+    {"narrowed, rounded", 300, 30, {"solid", 8}, 30},
+    {"widened", 700, 30, {"none", 0}, 0},
+    {"widened", 700, 30, {"solid", 1}, 0},
+    {"widened, rounded", 700, 30, {"solid", 8}, 30},
+    {"rounded", 450, 30, {"solid", 8}, 30},
+    {"larger font", 450, 40, {"solid", 8}, 0},
+    {"larger font, rounded", 450, 40, {"none", 0}, 30},
+};
+
+// The colour a changed box is filled, bordered and written in: the box the canvas draws is all of it.
+const QColor kBoxColour(0, 40, 120);
+const QString kBoxColourString = QStringLiteral("002878");
+
+// The part of the pixel the box's colour covers, from 0 on the white page to 1.
+double coverOf(QRgb pixel)
+{
+    return (255.0 - qRed(pixel)) / (255.0 - kBoxColour.red());
+}
+
+// The box the canvas draws, as a picture of the page shows it: its left and top edges, the first pixels
+// it half covers, and its width and height, what it covers along the rows and columns through its middle.
+QRectF drawnBox(SKTText& box)
+{
+    const QRectF b = box.bounds();
+    QImage picture(int(b.right()) + 40, int(b.bottom()) + 40, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        DrawingView view(painter);
+        view.setShowsEditorMarks(false);
+        box.drawContentsInView(view, false);
+    }
+    const int row = int(b.center().y());
+    const int column = int(b.center().x());
+    double width = 0, height = 0;
+    int left = -1, top = -1;
+    for (int x = 0; x < picture.width(); ++x) {
+        width += coverOf(picture.pixel(x, row));
+        if (left < 0 && coverOf(picture.pixel(x, row)) >= 0.5)
+            left = x;
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        height += coverOf(picture.pixel(column, y));
+        if (top < 0 && coverOf(picture.pixel(column, y)) >= 0.5)
+            top = y;
+    }
+    return QRectF(left, top, width, height);
+}
+
+// A box the user narrows, widens or sets in a larger font after the paste, and gives a border of 0, 1 or
+// 8 pixels or rounded corners, on a product that insets text from rounded corners and on one that does
+// not: the box grows to hold the lines it now breaks the text into, so the canvas and its picture show
+// every line the page shows, broken where the page breaks them, and draw the box (its fill and border)
+// where the page draws it.
+TEST_F(LongTextInBrowserTest, AChangedBoxHoldsEveryLineThePageShowsAndIsDrawnWhereThePageDrawsIt)
+{
+    if (!QFileInfo::exists(Chromium::kPath))
+        GTEST_SKIP() << "Chromium is not installed";
+    for (const bool cornerInset : {false, true}) {
+        SCOPED_TRACE(cornerInset ? "text inset from rounded corners" : "text not inset");
+        DataCentre::mutableProfile().cornerTextInset = cornerInset;
+        IndexSet all;
+        for (int i = 0; i < int(document.graphics().size()); ++i)
+            all.insert(i);
+        document.removeGraphicsAtIndexes(all);
+        QPointF at(10, 10);
+        double rowBottom = 0;
+        QList<std::pair<const Change*, std::shared_ptr<SKTText>>> changed;
+        for (const Change& change : kChanges) {
+            const std::shared_ptr<SKTText> box = pastedInto(kBoxKinds[0], {"none", 0}, 0, at);
+            box->setDrawingFill(true);
+            box->setFillColor(kBoxColour);
+            box->setBackgroundHexColorString(kBoxColourString);
+            box->setFontColor(kBoxColour);
+            box->setBorderColor(kBoxColour);
+            box->refreshStyle();
+            add(box);
+            // As the inspector sets them, on the box on the page.
+            box->setWidth(change.width);
+            box->setFontSize(change.fontSize);
+            box->refreshStyle();
+            box->setBorderStyle(QString::fromLatin1(change.border.style));
+            box->setBorderWidth(change.border.width);
+            box->setCornerRadius(change.cornerRadius);
+            changed.append({&change, box});
+            rowBottom = std::max(rowBottom, box->bounds().bottom());
+            at = box->bounds().right() < 900 ? QPointF(box->bounds().right() + 20, at.y())
+                                             : QPointF(10, rowBottom + 20);
+        }
+        ASSERT_TRUE(document.saveThisPage(location, 0));
+        const PageInBrowser::Layout layout =
+            PageInBrowser::measure(QDir(workFolder).filePath(QStringLiteral("home.html")),
+                                   pathInHome(QStringLiteral("browser/x")).chopped(2));
+        PageInBrowser::expectAsOnCanvas(document, layout, true);
+        for (const auto& [change, box] : changed) {
+            SCOPED_TRACE(testing::Message()
+                         << change->name << " box, border " << change->border.style << " "
+                         << change->border.width << ", corner radius " << change->cornerRadius);
+            const QRectF drawn = drawnBox(*box);
+            const QStringList shown = firstWordsOf(box->laidOutText()->lineTexts());
+            const QList<PageInBrowser::Box> onPage =
+                PageInBrowser::boxesAt(layout, box->bounds(), QStringLiteral("DIV"));
+            ASSERT_EQ(onPage.size(), 1) << PageInBrowser::describe(layout).toStdString();
+            const PageInBrowser::Box& page = onPage.first();
+            EXPECT_EQ(shown.join(u'|').toStdString(), page.lineStarts.join(u'|').toStdString())
+                << "the lines the canvas shows and the page's";
+            EXPECT_NEAR(drawn.left(), page.rect.left(), 1) << "the left edge of the box drawn";
+            EXPECT_NEAR(drawn.top(), page.rect.top(), 1) << "the top edge of the box drawn";
+            EXPECT_NEAR(drawn.width(), page.rect.width(), 1) << "the width of the box drawn";
+            EXPECT_NEAR(drawn.height(), page.rect.height(), 1) << "the height of the box drawn";
+        }
+    }
+}
+
+// The growth is part of the change that made it: one undo takes the box back to its width and height.
+TEST_F(LongTextInBrowserTest, ANarrowedBoxGrowsInTheUndoStepOfItsChange)
+{
+    const std::shared_ptr<SKTText> box = pastedInto(kBoxKinds[0], {"none", 0}, 0, QPointF(10, 10));
+    add(box);
+    document.undoManager().checkpoint();
+    const QRectF pasted = box->bounds();
+    box->setWidth(300);
+    document.undoManager().checkpoint();
+    EXPECT_GT(box->bounds().height(), pasted.height());
+    EXPECT_EQ(box->laidOutText()->lineTexts(), box->wholeTextLaidOut()->lineTexts()) << "every line shown";
+    document.undoManager().undo();
+    EXPECT_EQ(box->bounds(), pasted);
+    document.undoManager().redo();
+    EXPECT_EQ(box->bounds().width(), 300);
+    EXPECT_GT(box->bounds().height(), pasted.height());
 }
 
 // The kinds of table a user pastes into a cell of: square or rounded, its text at the top or in the middle

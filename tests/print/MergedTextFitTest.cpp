@@ -123,8 +123,11 @@ TEST_F(MergedTextFitTest, ANameLongerThanItsBoxIsSetSmallerInThatCopyOnly)
         window.addGraphicViewTextBox(kAddressLines[line], QString(), -99,
                                      QRectF(10, 10 + line * 60, 240, 56));
     for (const std::shared_ptr<SKTGraphic>& text : window.document()->textAreas()) {
+        const QRectF frame = text->bounds();
         text->setFontSize(36);
         static_cast<SKTText&>(*text).refreshStyle();
+        // The larger type grew the boxes to hold their tags; the design keeps them as small as it drew them.
+        text->setBounds(frame);
     }
     ASSERT_TRUE(window.document()->askPageToSaveItself().ok());
     const QList<Box> source = boxesOf(*window.document());

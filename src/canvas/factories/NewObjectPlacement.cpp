@@ -230,7 +230,12 @@ void NewObjectPlacement::placeAddedGraphics()
         // with its question but never shrinks.
         if (hasItsKindsSize(*added.at(i)))
             frame.setSize(added.at(i)->bounds().size());
-        if (frame != added.at(i)->bounds())
+        if (frame == added.at(i)->bounds())
+            continue;
+        added.at(i)->setBounds(frame);
+        // The page's room decides where a new object lies and how large it is: a text box made narrower
+        // to lie on it keeps that frame rather than growing past the page to hold its text.
+        if (added.at(i)->bounds() != frame)
             added.at(i)->setBounds(frame);
     }
 }
