@@ -1,5 +1,6 @@
 #include "platform/Alert.h"
 
+#include "platform/AskedAgain.h"
 #include "platform/KeysTypedBefore.h"
 #include "platform/Questions.h"
 #include "platform/RefusedClose.h"
@@ -201,6 +202,11 @@ int Alert::runModal(QWidget* parent) const
     Alert shown = *this;
     shown.messageText = WorkingFolderPaths::hidden(messageText);
     shown.informativeText = WorkingFolderPaths::hidden(informativeText);
+    if (titles.size() > 1) {
+        if (const QString why = AskedAgain::take(); !why.isEmpty())
+            shown.informativeText =
+                shown.informativeText.isEmpty() ? why : why + QStringLiteral("\n\n") + shown.informativeText;
+    }
     if (responder()) {
         const int answer = responder()(shown);
         if (answer != kShowTheBox)

@@ -27,8 +27,9 @@
 
 namespace {
 
-// The text box another copy of the program added to the page, and stored.
+// The text box another copy of the program added to the page, and the title it gave it, and stored.
 const QString kTheirs = QStringLiteral("Storedbyanothercopy");
+const QString kTheirTitle = QStringLiteral("Their Title");
 const QString kProceed = QStringLiteral("Proceed");
 const QString kGoneMessage = QStringLiteral("This page was renamed or removed by another program");
 const QString kChangedMessage = QStringLiteral("This page was changed by another program");
@@ -78,6 +79,17 @@ const OutputCommand& commandSending(const char* action)
             return command;
     }
     std::abort();
+}
+
+// The output commands that confirm what they send before they send it.
+std::vector<OutputCommand> confirmingCommands()
+{
+    std::vector<OutputCommand> confirming;
+    for (const OutputCommand& command : kOutputCommands) {
+        if (command.goes == Goes::Server || command.goes == Goes::SiteServer)
+            confirming.push_back(command);
+    }
+    return confirming;
 }
 
 // The output commands that ask before they write: a panel, the print panel or a confirmation.
@@ -255,9 +267,13 @@ protected:
             EXPECT_FALSE(window->pageList().unpackPage(*tile).isEmpty())
                 << tile->documentName().toStdString();
         // The version the other copy stores, and then this window's own again, without the text box.
+        PageSettings& settings = window->document()->settings();
+        const QString ourTitle = settings.pageOfficialName();
+        settings.setPageOfficialName(kTheirTitle);
         type(kTheirs);
         save();
         const QByteArray theirs = fileBytes(shown);
+        settings.setPageOfficialName(ourTitle);
         delegate->sendActionNamed(QStringLiteral("undo"));
         EXPECT_FALSE(shows(kTheirs));
         save();
@@ -273,6 +289,26 @@ protected:
             EXPECT_TRUE(storeAsAnotherProgram(page, theirs)) << page.toStdString();
     }
 
+    // The pages the command puts out: the page shown, or every page of the website.
+    QStringList pagesGoingOut(const OutputCommand& command) const
+    {
+        QStringList pages = {QFileInfo(window->document()->fileLocation()).fileName()};
+        if (command.goes == Goes::SiteExport || command.goes == Goes::SiteServer)
+            pages << QFileInfo(otherPage).fileName();
+        return pages;
+    }
+
+    // The window's title and the tiles of the pages that go out show the version the other copy stored.
+    void expectShownAsTheirs(const OutputCommand& command) const
+    {
+        EXPECT_TRUE(window->windowTitle().contains(kTheirTitle)) << window->windowTitle().toStdString();
+        for (const QString& page : pagesGoingOut(command)) {
+            const VelkNSButton* tile = window->grabVelkButtonWithPageName(page);
+            ASSERT_NE(tile, nullptr) << page.toStdString();
+            EXPECT_EQ(tile->pageTitle(), kTheirTitle) << page.toStdString();
+        }
+    }
+
     // The command put the pages out as the other copy stored them, asking nothing about them, and the window
     // shows the page so, unedited.
     void expectWentOutAsTheirs(const OutputCommand& command, const QByteArray& theirs) const
@@ -283,9 +319,8 @@ protected:
             << alerts.messages().join(u'|').toStdString();
         EXPECT_TRUE(shows(kTheirs));
         EXPECT_FALSE(window->document()->isDocumentEdited());
-        QStringList pages = {QFileInfo(shown).fileName()};
-        if (command.goes == Goes::SiteExport || command.goes == Goes::SiteServer)
-            pages << QFileInfo(otherPage).fileName();
+        expectShownAsTheirs(command);
+        const QStringList pages = pagesGoingOut(command);
         if (command.goes != Goes::Picture && command.goes != Goes::Printer) {
             for (const QString& page : pages)
                 EXPECT_TRUE(pageOut(command, page).contains(kTheirs)) << page.toStdString();
@@ -339,8 +374,19 @@ std::string formCheckCaseName(const ::testing::TestParamInfo<FormCheckCase>& inf
 
 class FormChecksAsStoredTest : public OutputTest, public ::testing::WithParamInterface<FormCheckCase> {};
 class StoredWhileAskedTest : public OutputTest, public ::testing::WithParamInterface<OutputCase> {};
+class StoredWhileConfirmedTest : public OutputTest, public ::testing::WithParamInterface<OutputCase> {};
 class UneditedPageOutputTest : public OutputTest, public ::testing::WithParamInterface<OutputCase> {};
 class OfferedOutputsTest : public OutputTest, public ::testing::WithParamInterface<QString> {};
+class RenamedPageExportTest : public OutputTest, public ::testing::WithParamInterface<QString> {};
+
+// The page files (".html", ".php") at the top of the folder, sorted.
+QStringList pageFilesIn(const QString& folder)
+{
+    QStringList files =
+        QDir(folder).entryList({QStringLiteral("*.html"), QStringLiteral("*.php")}, QDir::Files);
+    files.sort();
+    return files;
+}
 
 } // namespace
 
@@ -377,6 +423,45 @@ TEST_P(StoredWhileAskedTest, APageStoredWhileTheCommandAsksGoesOutAsStoredThen)
     choose(command);
     whileAsked = [] {};
     ASSERT_TRUE(stored) << command.action << " asked nothing";
+    expectWentOutAsTheirs(command, theirs);
+}
+
+// A publish whose confirmation was open while another copy stored the pages asks again, of the pages as
+// stored then: the question says what changed, and the window's title and the pages' tiles show the version
+// that goes out while it is asked.
+TEST_P(StoredWhileConfirmedTest, AConfirmationAskedAgainSaysWhatChanged)
+{
+    const auto& [product, command] = GetParam();
+    launchWebsite(product);
+    const QByteArray theirs = websiteWithTheirVersion();
+    int asked = 0;
+    whileAsked = [&] {
+        if (++asked == 1)
+            storeTheirs(theirs);
+        else
+            expectShownAsTheirs(command);
+    };
+    alerts.clear();
+
+    choose(command);
+    whileAsked = [] {};
+    QList<ScriptedAlerts::Record> confirmations;
+    for (const ScriptedAlerts::Record& record : alerts.records()) {
+        if (record.message == QLatin1String("Confirm Upload"))
+            confirmations << record;
+    }
+    ASSERT_EQ(confirmations.size(), 2) << alerts.messages().join(u'|').toStdString();
+    QStringList stored = pagesGoingOut(command);
+    stored.sort();
+    const QString changed =
+        stored.size() == 1
+            ? QStringLiteral("\"%1\" was stored again by another program; publish its new version?")
+                  .arg(stored[0])
+            : QStringLiteral("\"%1\" and \"%2\" were stored again by another program; publish their new "
+                             "versions?")
+                  .arg(stored[0], stored[1]);
+    EXPECT_FALSE(confirmations[0].informative.contains(QStringLiteral("stored again")));
+    EXPECT_EQ(confirmations[1].informative, changed + QStringLiteral("\n\n") + confirmations[0].informative);
     expectWentOutAsTheirs(command, theirs);
 }
 
@@ -492,6 +577,37 @@ TEST_P(UneditedPageOutputTest, AnOutputLeavesAnUneditedPageUneditedAndItsDocumen
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
 }
 
+// A page copied into the website in the file manager, shown without an edit, then renamed in the shell:
+// Export All Pages writes the pages the folder holds, under their names there, as Publish All Pages sends
+// them; nothing of the page under the name the folder no longer holds.
+TEST_P(RenamedPageExportTest, ExportAllPagesWritesThePagesTheFolderHoldsAsPublishAllPagesSendsThem)
+{
+    launchWebsite(GetParam().toLatin1().constData());
+    const QString copy = copyIntoWebsite(QStringLiteral("Zeta ä"));
+    window->launchSelected(window->grabVelkButtonWithPageName(QFileInfo(copy).fileName()));
+    ASSERT_EQ(window->document()->fileLocation(), copy);
+    ASSERT_FALSE(window->document()->isDocumentEdited());
+    ASSERT_TRUE(QFile::rename(
+        copy, QFileInfo(copy).dir().filePath(QStringLiteral("Zeta2.") + QFileInfo(copy).suffix())));
+    alerts.clear();
+
+    choose(commandSending("exportAllFileTo"));
+    const QStringList made = QDir(outFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(made.size(), 1) << alerts.messages().join(u'|').toStdString();
+    const QString exported = QDir(outFolder).filePath(made.first());
+    QStringList everything;
+    for (QDirIterator entries(exported, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                              QDirIterator::Subdirectories);
+         entries.hasNext();)
+        everything << QDir(exported).relativeFilePath(entries.next());
+    EXPECT_TRUE(everything.filter(QStringLiteral("Zeta ä")).isEmpty()) << everything.join(u'|').toStdString();
+    EXPECT_TRUE(pageFilesIn(exported).contains(QStringLiteral("Zeta2.html")))
+        << everything.join(u'|').toStdString();
+
+    choose(commandSending("publishWebsiteWithImages"));
+    EXPECT_EQ(pageFilesIn(exported), pageFilesIn(ftp.home())) << alerts.messages().join(u'|').toStdString();
+}
+
 // Every item of the output menus a website product offers is one of the commands above, so that an output
 // command added later is checked by the tests above without a test of its own.
 TEST_P(OfferedOutputsTest, EveryOfferedOutputItemIsOneOfTheOutputCommands)
@@ -579,10 +695,18 @@ INSTANTIATE_TEST_SUITE_P(WebsiteProducts, StoredWhileAskedTest,
                          ::testing::Combine(::testing::ValuesIn(kWebsiteProducts),
                                             ::testing::ValuesIn(askingCommands())),
                          outputCaseName);
+INSTANTIATE_TEST_SUITE_P(WebsiteProducts, StoredWhileConfirmedTest,
+                         ::testing::Combine(::testing::ValuesIn(kWebsiteProducts),
+                                            ::testing::ValuesIn(confirmingCommands())),
+                         outputCaseName);
 INSTANTIATE_TEST_SUITE_P(WebsiteProducts, UneditedPageOutputTest,
                          ::testing::Combine(::testing::ValuesIn(kWebsiteProducts),
                                             ::testing::ValuesIn(kOutputCommands)),
                          outputCaseName);
+INSTANTIATE_TEST_SUITE_P(WebsiteProducts, RenamedPageExportTest,
+                         ::testing::Values(QString::fromLatin1(kWebsiteProducts[0]),
+                                           QString::fromLatin1(kWebsiteProducts[1])),
+                         productTestName);
 INSTANTIATE_TEST_SUITE_P(WebsiteProducts, OfferedOutputsTest,
                          ::testing::Values(QString::fromLatin1(kWebsiteProducts[0]),
                                            QString::fromLatin1(kWebsiteProducts[1])),

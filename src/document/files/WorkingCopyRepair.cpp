@@ -100,20 +100,21 @@ QString unpackWebsitePage(const QString& documentPath, const QString& websiteFol
     return pagePath;
 }
 
-bool takeStoredVersion(const QString& documentPath, const QString& websiteFolder, const QString& pageFileName)
+StoredVersion takeStoredVersion(const QString& documentPath, const QString& websiteFolder,
+                                const QString& pageFileName)
 {
     const QString workingCopy = QDir(websiteFolder).filePath(pageFileName);
     const std::optional<StoredPageSignature> unpackedFrom = StoredPageSignatures::remembered(workingCopy);
     if (!unpackedFrom)
-        return true;
+        return StoredVersion::Held;
     // Signed before it is unpacked, as a website's pages are when they are read.
     const std::optional<StoredPageSignature> stored = unpackedFrom->changedIn(documentPath);
     if (!stored)
-        return true;
+        return StoredVersion::Held;
     if (!restoreWebsitePage(documentPath, websiteFolder, pageFileName))
-        return false;
+        return StoredVersion::NotRead;
     StoredPageSignatures::remember(workingCopy, stored);
-    return true;
+    return StoredVersion::Taken;
 }
 
 } // namespace WorkingCopyRepair

@@ -33,9 +33,10 @@ QString unpackWebsitePage(const QString& documentPath, const QString& websiteFol
 
 // Unpacks a website page again, as restoreWebsitePage does, when another program stored its document since
 // the working copy was unpacked from it or packed into it, so that what is read from the working copy is
-// what is stored. True when the working copy holds the stored version now, or nothing is known of where it
-// came from; false when the changed document could not be unpacked.
-bool takeStoredVersion(const QString& documentPath, const QString& websiteFolder,
-                       const QString& pageFileName);
+// what is stored. Answers whether the working copy held the stored version already (or nothing is known of
+// where it came from), was unpacked again, or could not be unpacked from the changed document.
+enum class StoredVersion { Held, Taken, NotRead };
+StoredVersion takeStoredVersion(const QString& documentPath, const QString& websiteFolder,
+                                const QString& pageFileName);
 
 } // namespace WorkingCopyRepair

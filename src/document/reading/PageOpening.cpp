@@ -394,7 +394,11 @@ DocumentResult PageOpening::reopenStoredPage()
         }
         StoredPageSignatures::remember(settings().pagePath(), stored);
     }
-    return refreshDocument();
+    const DocumentResult reopened = refreshDocument();
+    // The page's tile shows the version read, as after a save.
+    if (reopened.ok())
+        postNotification(m_poster, "refreshDocIcon");
+    return reopened;
 }
 
 DocumentResult PageOpening::updateMobileView(int selectedSegment)

@@ -307,13 +307,8 @@ bool DocumentPublish::publishAllPages()
                        : Account::localized(kQuickRefreshLead) + Account::localized(kSiteText);
     if (!account.server.isEmpty())
         text += account.settings();
-    // The forms are checked as they go out, and the folder read again when it changed while the questions
-    // were up.
-    const auto checks = [&] {
-        const bool goOn = websiteFormsMayGoOut() && confirmUpload(text);
-        shown->pageList().followFolder();
-        return goOn;
-    };
+    // The forms are checked as they go out; the pages are those the folder holds once they are answered.
+    const auto checks = [&] { return websiteFormsMayGoOut() && confirmUpload(text); };
     if (!PageAsStored::website(m_document, shown->pageList(), PageAsStored::Output::Publish,
                                {.checks = checks}))
         return false;

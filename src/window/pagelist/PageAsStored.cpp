@@ -6,11 +6,13 @@
 #include "document/files/WorkingCopyRepair.h"
 #include "document/writing/PageSaving.h"
 #include "platform/Alert.h"
+#include "platform/AskedAgain.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 
 namespace {
 
@@ -31,6 +33,13 @@ const QString kKeptUnsaved =
     QStringLiteral("\"%1\" stays unsaved here, as you chose: it goes out once it is saved.");
 const QString kStoredPageNotRead = QStringLiteral(
     "The page %1 was stored again by another program, and could not be read from its document.");
+const QString kStoredAgainOne = QStringLiteral("%1 was stored again by another program; %2 its new version?");
+const QString kStoredAgainMany =
+    QStringLiteral("%1 were stored again by another program; %2 their new versions?");
+const QString kGoneOne =
+    QStringLiteral("%1 was renamed or removed by another program; %2 the pages the website holds now?");
+const QString kGoneMany =
+    QStringLiteral("%1 were renamed or removed by another program; %2 the pages the website holds now?");
 
 void tellNothingDone(SKTDocument& document, PageAsStored::Output output, const QString& why)
 {
@@ -59,24 +68,64 @@ bool takeShownPage(SKTDocument& document, bool saveEdit, PageAsStored::Output ou
     return false;
 }
 
-// The bytes of each stored document an output takes, as they are on the disk now (none for a document gone).
-using StoredVersions = QList<QByteArray>;
+// The bytes of each stored document an output takes, by its path, as they are on the disk now (none for a
+// document gone).
+using StoredVersions = QMap<QString, QByteArray>;
 
 StoredVersions storedVersions(const QStringList& documents)
 {
     StoredVersions versions;
     for (const QString& path : documents) {
         const std::optional<StoredPageSignature> signature = StoredPageSignature::of(path);
-        versions << (signature ? signature->checksum : QByteArray());
+        versions.insert(path, signature ? signature->checksum : QByteArray());
     }
     return versions;
 }
 
+// What the output does with the pages, as the question asked again names it: by PageAsStored::Output.
+constexpr const char* kDoing[] = {"export", "publish", "preview", "print", "send", "share"};
+
+// "a", "a" and "b", "a", "b" and "c".
+QString namesOf(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << u'"' + QFileInfo(path).fileName() + u'"';
+    if (names.size() < 2)
+        return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// What another program changed of the pages since the output's questions were answered, as the questions
+// asked again lead with it.
+QString whatChanged(const StoredVersions& asked, const StoredVersions& now, PageAsStored::Output output)
+{
+    QStringList storedAgain;
+    QStringList gone;
+    for (auto version = asked.cbegin(); version != asked.cend(); ++version) {
+        const QByteArray stored = now.value(version.key());
+        if (stored == version.value() || version.value().isEmpty())
+            continue;
+        (stored.isEmpty() ? gone : storedAgain) << version.key();
+    }
+    const QString doing = QString::fromLatin1(kDoing[int(output)]);
+    QStringList told;
+    const auto tell = [&](const QStringList& pages, const QString& one, const QString& many) {
+        if (!pages.isEmpty())
+            told << (pages.size() == 1 ? one : many).arg(namesOf(pages), doing);
+    };
+    tell(storedAgain, kStoredAgainOne, kStoredAgainMany);
+    tell(gone, kGoneOne, kGoneMany);
+    return told.join(u' ');
+}
+
 // Takes the pages with `take` (told whether it is the last take, the one the output writes from), asking what
 // the output asks in between: its checks read the pages as stored, and are made again of pages stored anew
-// while they or the panel were open, until the pages stored are those the checks read.
+// while they or the panel were open, until the pages stored are those the checks read. A question asked
+// again says what changed since it was answered.
 bool takeAsking(const std::function<bool(bool last)>& take, const std::function<QStringList()>& documents,
-                const PageAsStored::Asking& asking)
+                const PageAsStored::Asking& asking, PageAsStored::Output output)
 {
     if (!asking.checks && !asking.panel)
         return take(true);
@@ -86,10 +135,12 @@ bool takeAsking(const std::function<bool(bool last)>& take, const std::function<
     if ((asking.checks && !asking.checks()) || (asking.panel && !asking.panel()))
         return false;
     // The output's own save of an edit, in the last take, is no page stored anew.
-    while (storedVersions(documents()) != asked) {
+    for (StoredVersions now = storedVersions(documents()); now != asked; now = storedVersions(documents())) {
+        const QString changed = whatChanged(asked, now, output);
         if (!take(false))
             return false;
         asked = storedVersions(documents());
+        const AskedAgain again(changed);
         if (asking.checks && !asking.checks())
             return false;
     }
@@ -103,14 +154,15 @@ namespace PageAsStored {
 bool page(SKTDocument& document, Output output, const Asking& asking)
 {
     return takeAsking([&](bool) { return takeShownPage(document, false, output); },
-                      [&] { return QStringList{document.fileLocation()}; }, asking);
+                      [&] { return QStringList{document.fileLocation()}; }, asking, output);
 }
 
-bool website(SKTDocument& document, const PageList& pages, Output output, const Asking& asking)
+bool website(SKTDocument& document, PageList& pages, Output output, const Asking& asking)
 {
     // The page shown is saved only as the output writes: an output the user ends at a question or a panel
     // leaves its edit unsaved.
     const auto take = [&](bool last) {
+        pages.followFolder();
         return takeShownPage(document, last, output) && otherPages(document, pages, output);
     };
     const auto documents = [&] {
@@ -120,19 +172,26 @@ bool website(SKTDocument& document, const PageList& pages, Output output, const 
             paths << folder.filePath(tile->documentName());
         return paths;
     };
-    return takeAsking(take, documents, asking);
+    return takeAsking(take, documents, asking, output);
 }
 
-bool otherPages(SKTDocument& document, const PageList& pages, Output output)
+bool otherPages(SKTDocument& document, PageList& pages, Output output)
 {
     const QString shown = QFileInfo(document.fileLocation()).fileName();
     const QDir website(pages.openWebsiteFolderPath());
-    for (const VelkNSButton* tile : pages.siteIconArray()) {
+    for (VelkNSButton* tile : pages.siteIconArray()) {
         if (tile->documentName() == shown)
             continue;
-        if (!WorkingCopyRepair::takeStoredVersion(website.filePath(tile->documentName()),
-                                                  pages.openWebsiteFolderTempPath(),
-                                                  tile->pageLocalFileName())) {
+        switch (WorkingCopyRepair::takeStoredVersion(website.filePath(tile->documentName()),
+                                                     pages.openWebsiteFolderTempPath(),
+                                                     tile->pageLocalFileName())) {
+        case WorkingCopyRepair::StoredVersion::Held:
+            break;
+        case WorkingCopyRepair::StoredVersion::Taken:
+            // Its tile shows the version that goes out.
+            pages.pageReadAgain(*tile);
+            break;
+        case WorkingCopyRepair::StoredVersion::NotRead:
             tellNothingDone(document, output, kStoredPageNotRead.arg(tile->documentName()));
             return false;
         }

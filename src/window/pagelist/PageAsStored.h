@@ -34,14 +34,15 @@ struct Asking {
 // output ends (the user was told).
 bool page(SKTDocument& document, Output output, const Asking& asking = {});
 
-// Every page of the website the page list shows, as an output that reads each page from its document takes
-// them once it has asked what it asks: the page shown as page() takes it, and saved besides when it holds an
-// edit; every other page unpacked again where another program stored its document since this window
-// unpacked it. False when the output ends.
-bool website(SKTDocument& document, const PageList& pages, Output output, const Asking& asking = {});
+// Every page of the website, as an output that reads each page from its document takes them once it has
+// asked what it asks: the pages the folder holds then, under their names there, whatever other programs
+// added, renamed or removed since the list was read (the page list follows the folder first); the page shown
+// as page() takes it, and saved besides when it holds an edit; every other page unpacked again where another
+// program stored its document since this window unpacked it. False when the output ends.
+bool website(SKTDocument& document, PageList& pages, Output output, const Asking& asking = {});
 
 // The website's pages other than the one the document shows, unpacked again where another program stored
-// their documents since this window unpacked them; false when the output ends.
-bool otherPages(SKTDocument& document, const PageList& pages, Output output);
+// their documents since this window unpacked them, their tiles showing them so; false when the output ends.
+bool otherPages(SKTDocument& document, PageList& pages, Output output);
 
 } // namespace PageAsStored

@@ -3,6 +3,8 @@
 #include "document/core/DocumentAlerts.h"
 #include "document/facade/SKTDocument.h"
 #include "document/files/PagePackaging.h"
+#include "document/format/PageText.h"
+#include "document/reading/ProfileDataMigration.h"
 #include "document/writing/PageSaving.h"
 #include "platform/Bundle.h"
 #include "platform/FillingKeys.h"
@@ -881,6 +883,18 @@ void PageList::updateCurrentlySelectedVelkButton()
     tile->setImage(TilePictures::read(path.remove(kTwoTimesSuffix)));
 }
 
+void PageList::pageReadAgain(VelkNSButton& tile)
+{
+    const QString text = PageText::read(QDir(m_openWebsiteFolderTempPath).filePath(tile.pageLocalFileName()));
+    if (!text.isNull())
+        updateCurrentPageTitle(tile.documentName(), DataCentre::migrationOf(text).pageTitle);
+    tile.setFileModified(
+        QFileInfo(QDir(m_openWebsiteFolderPath).filePath(tile.documentName())).lastModified());
+    if (QLabel* label = tile.fileTimeLabel())
+        label->setText(tile.fileTime());
+    TilePictures::readAgainWhenShown(tile);
+}
+
 void PageList::launchSelected(VelkNSButton* tile)
 {
     if (!tile || !m_document)
@@ -891,8 +905,7 @@ void PageList::launchSelected(VelkNSButton* tile)
     tile->setBorderFlag(true);
     m_document->setOpeningFromWebsiteFlag(true);
     m_document->setLoopThroughFlag(m_loopThroughFlag);
-    if (DataCentre::profile().responsiveDesign)
-        m_document->saving().generatePublishVersion(m_publishVersionFolder);
+    writePublishVersion();
     if (!leaveOpenPage()) {
         updateCurrentButtonColor();
         return;
@@ -916,6 +929,12 @@ void PageList::launchSelected(VelkNSButton* tile)
     DocumentAlerts::showOpenResult(opened);
     if (!remembered.isEmpty())
         openWebsitePage(remembered);
+}
+
+void PageList::writePublishVersion()
+{
+    if (m_document && DataCentre::profile().responsiveDesign)
+        m_document->saving().generatePublishVersion(m_publishVersionFolder);
 }
 
 bool PageList::determinePageClicked()

@@ -169,10 +169,16 @@ public:
     // Saves the open page and opens the tile's page in its place; a page that cannot be opened leaves the
     // previous one open.
     void launchSelected(VelkNSButton* tile);
+    // A responsive product's page shown writes its publish version, as it does when another page is opened in
+    // its place.
+    void writePublishVersion();
     void resetAllButtons();
     void updateCurrentButtonColor();
     // The open page's tile takes the page's title, the time of now and its page image again.
     void updateCurrentlySelectedVelkButton();
+    // The tile of a page whose working copy was unpacked again from its document, stored anew by another
+    // program, takes that version's title, time and page image.
+    void pageReadAgain(VelkNSButton& tile);
     // The tile under the page list's last context click becomes the selected page; false when none lies
     // there, which leaves the selected page as it was.
     bool determinePageClicked();

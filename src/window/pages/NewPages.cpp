@@ -316,9 +316,15 @@ void NewPages::loopThroughPages(bool force, const PublishVersionWritten& written
         }
         DataCentre::updateProgressBar(i, count, pageName);
     }
-    // The user goes on with the page that was being edited, not the last one the loop visited.
-    if (m_document && QFileInfo(m_document->fileLocation()).fileName() != editedPage)
-        m_pageList.launchSelected(m_pageList.grabVelkButtonWithPageName(editedPage));
+    // The user goes on with the page that was being edited, not the last one the loop visited. One that
+    // another program renamed or removed meanwhile has no tile to go back to: the last page visited stays,
+    // its publish version written as leaving it would have written it.
+    if (m_document && QFileInfo(m_document->fileLocation()).fileName() != editedPage) {
+        if (VelkNSButton* edited = m_pageList.grabVelkButtonWithPageName(editedPage))
+            m_pageList.launchSelected(edited);
+        else
+            m_pageList.writePublishVersion();
+    }
     if (m_document)
         m_document->setLoopThroughFlag(m_pageList.loopThroughFlag());
     // A rebuild of every page writes the open one too; otherwise it is written only with an edit.

@@ -34,6 +34,31 @@ QStringList pageEntries(const QString& local)
     return {local, QFileInfo(local).completeBaseName()};
 }
 
+// The page files and folders, with the screenshots beside them, of the pages of that base name.
+QSet<QString> pageFiles(const QStringList& baseNames)
+{
+    QSet<QString> names;
+    for (const QString& base : baseNames) {
+        for (const QString& name :
+             QStringList{base + QStringLiteral(".html"), base + QStringLiteral(".php"), base} +
+                 PageScreenshots::fileNames(base))
+            names.insert(name);
+    }
+    return names;
+}
+
+// The base names of the pages that lie in the working folder as page files.
+QStringList pagesIn(const QFileInfoList& entries)
+{
+    QStringList bases;
+    for (const QFileInfo& entry : entries) {
+        if (!entry.isDir() && (entry.suffix() == u"html" || entry.suffix() == u"php") &&
+            !isPublishVersion(entry))
+            bases << entry.completeBaseName();
+    }
+    return bases;
+}
+
 // Puts the page's publish version in place of its file and gives it its publish name.
 void finishPage(const SourceExportJob& job, const QString& local, const QString& published, QStringList& problems)
 {
@@ -74,16 +99,16 @@ SourceExportResult run(const SourceExportJob& job, JobProgress* progress)
     }
     // The site's own files first: those of no page. The local jQuery and Bootstrap that saving puts beside
     // the pages for the preview are the program's, and no exported page loads them; nor does any page load
-    // the screenshots its document keeps for its tile, which lie here only for the pages opened so far.
-    QSet<QString> ofPages;
-    for (const auto& [local, published] : job.pages) {
-        for (const QString& name :
-             pageEntries(local) + PageScreenshots::fileNames(QFileInfo(local).completeBaseName()))
-            ofPages.insert(name);
-    }
-    const QStringList libraries = PageLibraries::localNames();
+    // the screenshots its document keeps for its tile, which lie here only for the pages opened so far. A
+    // page lying here that is none of the export's is one whose document the folder no longer holds (the
+    // page shown, renamed or removed by another program since): it goes out under its name there or not at
+    // all, never under the old one.
     const QFileInfoList entries =
         workingCopies.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    QSet<QString> ofPages = pageFiles(pagesIn(entries));
+    for (const auto& [local, published] : job.pages)
+        ofPages.unite(pageFiles({QFileInfo(local).completeBaseName()}));
+    const QStringList libraries = PageLibraries::localNames();
     for (const QFileInfo& entry : entries) {
         if (ofPages.contains(entry.fileName()) || (!entry.isDir() && libraries.contains(entry.fileName())))
             continue;
