@@ -215,8 +215,9 @@ void removeCopyFolder()
     Claim& held = claim();
     if (held.copyFolder.isEmpty() || !held.lock.valid())
         return;
-    // Removed while still locked: no launch meanwhile takes it for the folder of a copy that ended.
-    if (!QDir(held.copyFolder).removeRecursively())
+    // Moved aside while still locked: no launch meanwhile takes it for the folder of a copy that ended.
+    FolderEmptying::removeDetached(held.copyFolder, held.productFolder);
+    if (QFileInfo::exists(held.copyFolder))
         qWarning().noquote() << "Could not remove the working folder" << held.copyFolder;
     held.lock.reset();
     held.copyFolder.clear();

@@ -20,7 +20,8 @@ QString claimCopyFolder(const QString& productFolder);
 QString claimedProductFolder();
 
 // Removes the folder this copy claimed, with all it holds, and gives it up: a copy that quits leaves no
-// working files behind. Waits for the removal.
+// working files behind. The folder goes at once; the disk's work is left to a process of its own (see
+// FolderEmptying::removeDetached), so that the program ends without waiting for it.
 void removeCopyFolder();
 
 // Removes, from the folder of the product this copy claimed in, the folders of copies that no longer run:
