@@ -533,8 +533,8 @@ bool PhotoPages::openDayPage(const VelkFileHelper& record, int part)
             return false;
         }
     }
-    // A day page a kill cut short before its first save is still the blank page it was made from, untitled and
-    // without its heading: it is made as a new day page is.
+    // A day page a kill cut short before its first save is still the blank page it was made from, untitled
+    // and without its heading: it is made as a new day page is.
     const auto& graphics = document.graphics();
     if (document.pageOfficialName().isEmpty() &&
         std::none_of(graphics.cbegin(), graphics.cend(),
