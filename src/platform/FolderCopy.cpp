@@ -1,5 +1,7 @@
 #include "platform/FolderCopy.h"
 
+#include "platform/OutputFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -23,7 +25,7 @@ QStringList copy(const QString& from, const QString& to, const std::function<boo
             continue;
         const QString target = QDir(to).filePath(source.relativeFilePath(entry.filePath()));
         const bool copied = entry.isDir() && !entry.isSymLink() ? QDir().mkpath(target)
-                                                                : QFile::copy(entry.filePath(), target);
+                                                                : OutputFile::copy(entry.filePath(), target);
         if (!copied)
             problems.append(QStringLiteral("%1 could not be copied").arg(target));
     }

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -23,17 +24,18 @@ void removeFoldersAside(const QString& parent)
     }
 }
 
-// Moves the folder into a new hidden folder beside it; false when it could not be moved.
-bool moveAside(const QString& path, const QString& parent)
+// Moves the folder into a new hidden folder beside it; answers that hidden folder, or an empty string when
+// the folder could not be moved.
+QString moveAside(const QString& path, const QString& parent)
 {
     QTemporaryDir aside(QDir(parent).filePath(FolderEmptying::asidePrefix() + QStringLiteral("XXXXXX")));
     if (!aside.isValid())
-        return false;
+        return {};
     aside.setAutoRemove(false);
     if (QDir().rename(path, QDir(aside.path()).filePath(QStringLiteral("removed"))))
-        return true;
+        return aside.path();
     QDir().rmdir(aside.path());
-    return false;
+    return {};
 }
 
 } // namespace
@@ -50,7 +52,7 @@ void makeEmptyFolder(const QString& path)
     const QFileInfo existing(path);
     const QString parent = existing.absolutePath();
     if (existing.isDir() && !existing.isSymLink()) {
-        if (!moveAside(path, parent))
+        if (moveAside(path, parent).isEmpty())
             QDir(path).removeRecursively();
     } else if (existing.exists() || existing.isSymLink()) {
         QFile::remove(path);
@@ -59,11 +61,22 @@ void makeEmptyFolder(const QString& path)
     QThreadPool::globalInstance()->start([parent] { removeFoldersAside(parent); });
 }
 
+void removeDetached(const QString& path, const QString& parent)
+{
+    const QString aside = moveAside(path, parent);
+    if (aside.isEmpty()) {
+        QDir(path).removeRecursively();
+        return;
+    }
+    if (!QProcess::startDetached(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--"), aside}))
+        QDir(aside).removeRecursively();
+}
+
 void removeFolders(const QString& parent, const QStringList& names)
 {
     for (const QString& name : names) {
         const QString path = QDir(parent).filePath(name);
-        if (!moveAside(path, parent))
+        if (moveAside(path, parent).isEmpty())
             QDir(path).removeRecursively();
     }
     QThreadPool::globalInstance()->start([parent] { removeFoldersAside(parent); });

@@ -14,6 +14,12 @@ QString asidePrefix();
 // the next one. Nothing is followed out of the folder: links inside are removed, not what they name.
 void makeEmptyFolder(const QString& path);
 
+// Removes the folder without waiting for the disk: it is moved aside at once, into a hidden folder of the
+// parent, and removed by a process of its own, which outlives the program; should that process not start, it
+// is removed here, and waited for. For a program that quits: a folder of thousands of files would keep it
+// alive for seconds after its last window went.
+void removeDetached(const QString& path, const QString& parent);
+
 // Removes the named folders of the parent in the same way: moved aside at once, removed on a worker with
 // whatever earlier runs left aside there.
 void removeFolders(const QString& parent, const QStringList& names);

@@ -1,16 +1,16 @@
 #include "platform/PDFDocument.h"
 
+#include "platform/OutputFile.h"
+
 #include <QBuffer>
+#include <QFile>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
-#include <QTemporaryFile>
 
 #include <cstring>
-#include <filesystem>
 
 namespace {
 
@@ -161,25 +161,25 @@ QByteArray PDFDocument::dataRepresentation(bool reduceSize) const
 
 bool PDFDocument::writeToFile(const QString& path, bool reduceSize) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = dataRepresentation(reduceSize);
-    return file.write(data) == data.size() && file.commit();
+    return OutputFile::write(path, dataRepresentation(reduceSize));
 }
 
 struct PdfFileWriter::Writing {
-    QTemporaryFile file;
+    explicit Writing(const QString& path)
+        : output(path)
+        , file(output.path())
+    {}
+    // Written beside its place, then put there whole.
+    OutputFile output;
+    QFile file;
     std::unique_ptr<PageWriting> pages;
 };
 
 PdfFileWriter::PdfFileWriter(const QString& path, bool reduceSize)
-    : m_writing(std::make_unique<Writing>())
+    : m_writing(std::make_unique<Writing>(path))
     , m_path(path)
 {
-    // Written beside its place under a name of its own, then moved there whole.
-    m_writing->file.setFileTemplate(path + QStringLiteral(".XXXXXX"));
-    if (m_writing->file.open())
+    if (m_writing->output.isValid() && m_writing->file.open(QIODevice::ReadWrite | QIODevice::Truncate))
         m_writing->pages = std::make_unique<PageWriting>(&m_writing->file, reduceSize);
 }
 
@@ -199,7 +199,7 @@ bool PdfFileWriter::finish()
         return false;
     const std::unique_ptr<Writing> writing = std::move(m_writing);
     const QList<QSizeF> sizes = writing->pages->end();
-    QTemporaryFile& file = writing->file;
+    QFile& file = writing->file;
     if (!file.flush() || file.error() != QFileDevice::NoError)
         return false;
     uchar* mapped = file.map(0, file.size());
@@ -207,12 +207,6 @@ bool PdfFileWriter::finish()
         return false;
     keepFractionalSizes(reinterpret_cast<char*>(mapped), file.size(), sizes);
     file.unmap(mapped);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                        QFileDevice::ReadOther);
-    std::error_code error;
-    std::filesystem::rename(file.fileName().toStdString(), m_path.toStdString(), error);
-    if (error)
-        return false;
-    file.setAutoRemove(false);
-    return true;
+    file.close();
+    return writing->output.commit();
 }

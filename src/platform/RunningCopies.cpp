@@ -1,6 +1,7 @@
 #include "platform/RunningCopies.h"
 
 #include "platform/FolderEmptying.h"
+#include "platform/HiddenDraft.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -8,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -23,6 +26,8 @@ namespace {
 const QString kCopyPrefix = QStringLiteral("copy-");
 const QString kLaunchLockName = QStringLiteral(".launch.lock");
 const QString kOpenFoldersName = QStringLiteral("open");
+// The targets of the files this copy writes beside them, one a line, percent-encoded.
+const QString kOutputsName = QStringLiteral("outputs");
 
 QByteArray native(const QString& path)
 {
@@ -121,6 +126,27 @@ QHash<QString, int>& heldMarks()
     return marks;
 }
 
+// Takes away what the writers of an ended copy left beside the files it noted, folder by folder. A writer
+// still running, of another copy, holds its files: they stay.
+void removeAbandonedOutputs(const QString& copyFolder)
+{
+    QFile journal(QDir(copyFolder).filePath(kOutputsName));
+    if (!journal.open(QIODevice::ReadOnly))
+        return;
+    QHash<QString, QSet<QString>> namesByFolder;
+    for (const QByteArray& line : journal.readAll().split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QFileInfo target(QString::fromUtf8(QByteArray::fromPercentEncoding(line)));
+        namesByFolder[target.absolutePath()].insert(target.fileName());
+    }
+    for (auto folder = namesByFolder.cbegin(); folder != namesByFolder.cend(); ++folder) {
+        const QSet<QString>& names = folder.value();
+        HiddenDraft::removeAbandoned(folder.key(),
+                                     [&names](const QString& name) { return names.contains(name); });
+    }
+}
+
 } // namespace
 
 namespace RunningCopies {
@@ -189,8 +215,9 @@ void removeCopyFolder()
     Claim& held = claim();
     if (held.copyFolder.isEmpty() || !held.lock.valid())
         return;
-    // Removed while still locked: no launch meanwhile takes it for the folder of a copy that ended.
-    if (!QDir(held.copyFolder).removeRecursively())
+    // Moved aside while still locked: no launch meanwhile takes it for the folder of a copy that ended.
+    FolderEmptying::removeDetached(held.copyFolder, held.productFolder);
+    if (QFileInfo::exists(held.copyFolder))
         qWarning().noquote() << "Could not remove the working folder" << held.copyFolder;
     held.lock.reset();
     held.copyFolder.clear();
@@ -212,10 +239,31 @@ void removeEndedCopies()
     for (const QFileInfo& copy : copies) {
         // Locked here, it is no running copy's; and no launch makes a folder while this one holds the
         // launch lock.
-        if (lockFolder(copy.filePath()).valid())
+        if (lockFolder(copy.filePath()).valid()) {
+            removeAbandonedOutputs(copy.filePath());
             ended << copy.fileName();
+        }
     }
     FolderEmptying::removeFolders(productFolder, ended);
+}
+
+void noteOutput(const QString& targetPath)
+{
+    static QMutex noting;
+    static QSet<QString> noted;
+    const QString target = QDir::cleanPath(QFileInfo(targetPath).absoluteFilePath());
+    const QMutexLocker locked(&noting);
+    const QString copyFolder = claim().copyFolder;
+    if (copyFolder.isEmpty() || noted.contains(copyFolder + u'\n' + target))
+        return;
+    QFile journal(QDir(copyFolder).filePath(kOutputsName));
+    if (!journal.open(QIODevice::WriteOnly | QIODevice::Append) ||
+        !journal.write(target.toUtf8().toPercentEncoding("/ ") + '\n')) {
+        qWarning().noquote() << "Could not note the file being written" << target << ':'
+                             << journal.errorString();
+        return;
+    }
+    noted.insert(copyFolder + u'\n' + target);
 }
 
 bool isHeld(const QString& copyFolder)

@@ -20,12 +20,20 @@ QString claimCopyFolder(const QString& productFolder);
 QString claimedProductFolder();
 
 // Removes the folder this copy claimed, with all it holds, and gives it up: a copy that quits leaves no
-// working files behind. Waits for the removal.
+// working files behind. The folder goes at once; the disk's work is left to a process of its own (see
+// FolderEmptying::removeDetached), so that the program ends without waiting for it.
 void removeCopyFolder();
 
 // Removes, from the folder of the product this copy claimed in, the folders of copies that no longer run:
-// each is moved aside at once and removed on a worker. A folder a running copy holds is never touched.
+// each is moved aside at once and removed on a worker. A folder a running copy holds is never touched. What
+// the files such a copy was writing left beside their names (see noteOutput) goes first.
 void removeEndedCopies();
+
+// Notes in this copy's folder that a file is being written beside the target, under the hidden names of a
+// HiddenDraft: should the copy end on the way, killed or crashed, the next launch takes away what it left
+// there, wherever the user chose to put the file. Safe on any thread; nothing is noted before the copy has
+// its folder.
+void noteOutput(const QString& targetPath);
 
 // Whether a running copy, this one included, holds the folder.
 bool isHeld(const QString& copyFolder);

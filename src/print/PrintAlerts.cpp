@@ -2,7 +2,7 @@
 
 #include "platform/Alert.h"
 #include "platform/Questions.h"
-#include "platform/QuitKey.h"
+#include "profile/services/JobProgress.h"
 
 namespace PrintAlerts {
 
@@ -77,9 +77,9 @@ void unreadablePageImages(const QStringList& paths, QWidget* parent)
 
 void pagesPrintedStopped(int made, int total, QWidget* parent)
 {
-    QString text = QStringLiteral("%1 of %2 pages were printed before you stopped.").arg(made).arg(total);
-    if (!QuitKey::heldBack())
-        text += QStringLiteral(" Print again to have every page.");
+    const QString text =
+        QStringLiteral("%1 of %2 pages were printed before you stopped.").arg(made).arg(total) +
+        JobProgress::afterStop(QStringLiteral(" Print again to have every page."));
     Alert alert(QStringLiteral("Printing stopped"), text, {QStringLiteral("OK")});
     alert.style = Alert::Informational;
     alert.runModal(parent);
@@ -94,8 +94,8 @@ void pagesSavedStopped(int made, int total, const QString& path, QWidget* parent
                        .arg(path)
                  : QStringLiteral("You stopped before the first of %1 pages was made: no file was written.")
                        .arg(total);
-    if (made > 0 && !QuitKey::heldBack())
-        text += QStringLiteral(" Export again to have every page.");
+    text +=
+        JobProgress::afterStop(made > 0 ? QStringLiteral(" Export again to have every page.") : QString());
     Alert alert(QStringLiteral("Export stopped"), text, {QStringLiteral("OK")});
     alert.style = Alert::Informational;
     alert.runModal(parent);

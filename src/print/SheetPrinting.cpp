@@ -1,5 +1,6 @@
 #include "print/SheetPrinting.h"
 
+#include "platform/OutputFile.h"
 #include "platform/PDFDocument.h"
 #include "print/PaperSizes.h"
 #include "print/PrintAlerts.h"
@@ -78,7 +79,12 @@ std::unique_ptr<QPrinter> choosePrinter(const Settings& settings, QWidget* paren
 PagePrinter::PagePrinter(std::unique_ptr<QPrinter> printer, const Settings& settings)
     : m_printer(std::move(printer))
     , m_settings(settings)
-{}
+{
+    if (!m_printer->outputFileName().isEmpty()) {
+        m_file = std::make_unique<OutputFile>(m_printer->outputFileName());
+        m_printer->setOutputFileName(m_file->path());
+    }
+}
 
 PagePrinter::~PagePrinter()
 {
@@ -90,7 +96,7 @@ bool PagePrinter::addPage(const PDFPage& page)
 {
     if (!m_painter) {
         m_painter = std::make_unique<QPainter>();
-        if (!m_painter->begin(m_printer.get()))
+        if ((m_file && !m_file->isValid()) || !m_painter->begin(m_printer.get()))
             return false;
         m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
     } else if (!m_printer->newPage()) {
@@ -128,10 +134,18 @@ bool PagePrinter::addPage(const PDFPage& page)
     return true;
 }
 
-bool PagePrinter::finish(QWidget*)
+bool PagePrinter::finish(QWidget* parent)
 {
     // No page made, nothing to print.
-    return !m_painter || m_painter->end();
+    if (!m_painter)
+        return true;
+    if (!m_painter->end())
+        return false;
+    if (m_file && !m_file->commit()) {
+        PrintAlerts::pdfNotWritten(m_file->targetPath(), parent);
+        return false;
+    }
+    return true;
 }
 
 void PagePrinter::tellStopped(int made, int total, QWidget* parent) const

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class OutputFile;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -39,7 +40,8 @@ std::unique_ptr<QPrinter> choosePrinter(const Settings& settings, QWidget* paren
 
 // Pages printed one at a time on a printer the user chose, each placed on the paper as the settings say as
 // soon as it is added. A run stopped prints the pages it made; one let go unfinished asks the printer to
-// cancel.
+// cancel. Printed into a file, the pages are written beside it and the file takes its name only once they are
+// all there (see OutputFile).
 class PagePrinter : public PageSink {
 public:
     PagePrinter(std::unique_ptr<QPrinter> printer, const Settings& settings);
@@ -52,6 +54,8 @@ public:
 private:
     std::unique_ptr<QPrinter> m_printer;
     Settings m_settings;
+    // The file printed into, when the user chose one.
+    std::unique_ptr<OutputFile> m_file;
     std::unique_ptr<QPainter> m_painter;
 };
 

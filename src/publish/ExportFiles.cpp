@@ -1,10 +1,11 @@
 #include "publish/ExportFiles.h"
 
+#include "platform/OutputFile.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace ExportFiles {
 
@@ -30,21 +31,24 @@ void setWriter(Writer writer)
 
 bool writeWhole(const QString& path, const QByteArray& bytes, QString& error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
+    OutputFile output(path);
+    QFile file(output.path());
+    if (!output.isValid() || !file.open(QIODevice::WriteOnly)) {
+        error = QStringLiteral("%1 could not be written: %2")
+                    .arg(path, output.isValid() ? file.errorString() : output.errorString());
         return false;
     }
-    if (writeBytes(file, bytes) != bytes.size()) {
+    if (writeBytes(file, bytes) != bytes.size() || !file.flush()) {
         const QString why = file.errorString().isEmpty() || file.error() == QFileDevice::NoError
                                 ? QStringLiteral("not every byte could be written")
                                 : file.errorString();
-        file.cancelWriting();
         error = QStringLiteral("%1 could not be written: %2").arg(path, why);
         return false;
     }
-    if (!file.commit()) {
-        error = QStringLiteral("%1 could not be written: %2").arg(path, file.errorString());
+    file.close();
+    QString why;
+    if (!output.commit(&why)) {
+        error = QStringLiteral("%1 could not be written: %2").arg(path, why);
         return false;
     }
     return true;

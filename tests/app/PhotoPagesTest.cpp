@@ -890,6 +890,25 @@ TEST_F(PhotoPagesTest, AnAddKilledMidwayHasItsSummaryWrittenAtTheNextOpening)
     panels.choose({site});
     delegate->sendActionNamed(QStringLiteral("openWebsite"));
     EXPECT_EQ(QFileInfo(page(QStringLiteral("index"))).lastModified(), written);
+
+    // The day the kill cut short is finished by adding the folder again: its page, made from the blank page
+    // but never saved with what the add put on it, gets its title and heading, above all of the day's photos.
+    window = delegate->mainDocumentWindow();
+    ASSERT_NE(window, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    addPhotos(QStringLiteral("Leave Them Out"));
+    const QDateTime cutShort = first.addDays(2);
+    ASSERT_TRUE(window->openWebsitePage(page(cutShort.toString(QStringLiteral("yyyyMMdd")))).ok());
+    EXPECT_EQ(window->document()->pageOfficialName(),
+              QLocale().toString(cutShort, QStringLiteral("MMM dd yyyy")));
+    const GraphicList texts = graphicsOf(QStringLiteral("SKTText"));
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front()->bounds(), QRectF(0, 0, 1100, 100));
+    EXPECT_EQ(texts.front()->textString(), QLocale().toString(cutShort, QStringLiteral("MMM dd yyyy dddd")));
+    const GraphicList images = graphicsOf(QStringLiteral("SKTImage"));
+    ASSERT_EQ(images.size(), std::size_t(kDayPhotos));
+    EXPECT_EQ(images.front()->bounds().top(), 110);
 }
 
 // The add of the test above, in a process of its own, stopped at its photo kKilledAddAt.
@@ -1153,11 +1172,13 @@ TEST_F(PhotoPagesTest, AnExportStoppedMidwayKeepsItsWholePagesAndSaysHowManyWent
             [&] { return alerts.messages().contains(QStringLiteral("Export Stopped")); }, 10000));
         EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Export Complete")));
         const QDir exported(QDir(chosen).filePath(QStringLiteral("Timeline_SourceFiles")));
+        // A quit says that the program is quitting, not to export again.
         EXPECT_EQ(alerts.records().last().informative,
-                  QStringLiteral("2 of %1 page(s) were exported whole to\n%2\nbefore you stopped. Export again "
-                                 "to have every page.")
-                      .arg(total)
-                      .arg(exported.path()));
+                  QStringLiteral("2 of %1 page(s) were exported whole to\n%2\nbefore you stopped.")
+                          .arg(total)
+                          .arg(exported.path()) +
+                      (qstrcmp(name, "quit") == 0 ? QStringLiteral(" My Photos Drimble is quitting now.")
+                                                  : QStringLiteral(" Export again to have every page.")));
         for (int page = 0; page < published.size(); ++page)
             EXPECT_EQ(QFileInfo(exported.filePath(published[page])).isFile(), page < kStoppedAt)
                 << published[page].toStdString();

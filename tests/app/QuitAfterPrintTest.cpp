@@ -1,12 +1,8 @@
 #include "AppTestSupport.h"
+#include "LabelProject.h"
 #include "VelkProcess.h"
 
-#include "document/core/PrintSheetCanvas.h"
-#include "model/SKTText.h"
-#include "platform/Format.h"
-#include "profile/LabelTemplateHelper.h"
 #include "profile/LaunchInitialisation.h"
-#include "window/pages/ProjectFolder.h"
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
@@ -37,32 +33,6 @@ protected:
         runAs(kProduct);
         DataCentre::initializeData();
     }
-
-    // A label page designed on the sheet, saved as `path`.
-    void saveLabel(const QString& path)
-    {
-        SKTDocument page;
-        page.setTempSavePathLocal(pathInHome(QStringLiteral("pages/label")));
-        QDir().mkpath(page.tempSavePathLocal());
-        page.setPageFileExtension(QStringLiteral("html"));
-        page.canvasState() = PageCanvasState::ofLaunchProfile();
-        PrintSheetCanvas::apply(page, page.canvasState().grabLabelHelper(kSheet));
-        auto avery = std::make_shared<LabelTemplateHelper>();
-        avery->setBrand(QStringLiteral("Avery"));
-        avery->setTemplateNumber(QStringLiteral("5165"));
-        avery->setTemplateDescription(kSheet);
-        page.setLabelTemplateHelper(avery);
-        auto box = std::make_shared<SKTText>();
-        box->initWithProperties({{QStringLiteral("bounds"), Format::rect(QRectF(40, 40, 600, 120))},
-                                 {QStringLiteral("slideShowNumber"), QStringLiteral("-99")},
-                                 {QStringLiteral("opacity"), QStringLiteral("1.0")},
-                                 {QStringLiteral("textString"), QStringLiteral("Jar of plum jam")},
-                                 {QStringLiteral("textType"), QStringLiteral("Text")},
-                                 {QStringLiteral("fontFamily"), QStringLiteral("Lato")},
-                                 {QStringLiteral("fontSize"), QStringLiteral("48")}});
-        page.insertGraphics({box}, {0});
-        ASSERT_TRUE(page.saveThisPage(path, 0).ok());
-    }
 };
 
 } // namespace
@@ -70,16 +40,8 @@ protected:
 TEST_F(QuitAfterPrintTest, QuittingOnceTheSheetsGoToThePrinterEndsTheProgramAtOnce)
 {
     const QString folder = pathInHome(QStringLiteral("Jam Labels"));
-    QDir().mkpath(folder);
-    const QString extension = DataCentre::profile().documentExtension;
-    const QString first = QDir(folder).filePath(QStringLiteral("label01.") + extension);
-    ASSERT_NO_FATAL_FAILURE(saveLabel(first));
-    QStringList order{QFileInfo(first).fileName()};
-    for (int label = 2; label <= kSheets; ++label) {
-        order.append(QStringLiteral("label%1.").arg(label, 2, 10, QLatin1Char('0')) + extension);
-        ASSERT_TRUE(QFile::copy(first, QDir(folder).filePath(order.last())));
-    }
-    ASSERT_TRUE(ProjectFolder::writeOrderIndex(folder, order));
+    ASSERT_NO_FATAL_FAILURE(
+        saveLabelProject(folder, kSheet, kSheets, pathInHome(QStringLiteral("pages/label"))));
 
     const QString printed = pathInHome(QStringLiteral("printed.pdf"));
     VelkProcess velk(kProduct, pathInHome(QStringLiteral("velk.log")));
@@ -89,11 +51,12 @@ TEST_F(QuitAfterPrintTest, QuittingOnceTheSheetsGoToThePrinterEndsTheProgramAtOn
     EXPECT_EQ(velk.command({QStringLiteral("print"), printed}), "done\tprint");
     EXPECT_EQ(velk.command({QStringLiteral("action"), QStringLiteral("printSheetWithDifferentLabels")}),
               "done\taction");
-    // Each sheet goes to the printer as it is made: the user quits once the first is there.
+    // Each sheet goes to the printer as it is made, into the file beside the one printed into, which takes
+    // its name once the sheets are all there: the user quits once the first is there.
     const QDeadlineTimer deadline(kPrintBeginsMilliseconds);
-    while (QFileInfo(printed).size() == 0 && !deadline.hasExpired() && velk.running())
+    while (bytesBeside(printed) == 0 && !deadline.hasExpired() && velk.running())
         QThread::msleep(20);
-    ASSERT_GT(QFileInfo(printed).size(), 0) << "the printer has the first sheet";
+    ASSERT_GT(bytesBeside(printed), 0) << "the printer has the first sheet";
 
     QElapsedTimer quitting;
     quitting.start();
@@ -104,6 +67,7 @@ TEST_F(QuitAfterPrintTest, QuittingOnceTheSheetsGoToThePrinterEndsTheProgramAtOn
     ASSERT_EQ(velk.alerts.size(), 1) << velk.alerts.join(u'|').toStdString();
     EXPECT_TRUE(velk.alerts.first().startsWith(QStringLiteral("Printing stopped\t")))
         << velk.alerts.first().toStdString();
-    EXPECT_TRUE(velk.alerts.first().endsWith(QStringLiteral(" of 40 pages were printed before you stopped.")))
+    EXPECT_TRUE(velk.alerts.first().endsWith(QStringLiteral(
+        " of 40 pages were printed before you stopped. Fennick Label Designer Pro is quitting now.")))
         << velk.alerts.first().toStdString();
 }

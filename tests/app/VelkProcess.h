@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -8,6 +10,24 @@
 #include <csignal>
 #include <string>
 #include <sys/types.h>
+
+// The hidden files beside a file the program writes: those it writes the file through before the file takes
+// its name.
+inline QFileInfoList hiddenBeside(const QString& target)
+{
+    const QFileInfo file(target);
+    return file.dir().entryInfoList({u'.' + file.fileName() + u'*'},
+                                    QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Their bytes, added up.
+inline qint64 bytesBeside(const QString& target)
+{
+    qint64 bytes = 0;
+    for (const QFileInfo& hidden : hiddenBeside(target))
+        bytes += hidden.size();
+    return bytes;
+}
 
 // A running copy of the program, driven through its command channel.
 class VelkProcess {
@@ -56,10 +76,12 @@ public:
         }
         return {};
     }
+    // Sends the command without waiting for its end.
+    void send(const QStringList& fields) { m_process.write((fields.join(u'\t') + u'\n').toUtf8()); }
     // The report that ends the command: "done <command>" or "error <reason>".
     std::string command(const QStringList& fields)
     {
-        m_process.write((fields.join(u'\t') + u'\n').toUtf8());
+        send(fields);
         for (QString line = nextLine(); !line.isEmpty(); line = nextLine()) {
             if (line.startsWith(QStringLiteral("done\t")) || line.startsWith(QStringLiteral("error\t")))
                 return line.toStdString();

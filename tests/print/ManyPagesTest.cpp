@@ -191,12 +191,14 @@ TEST_P(ManyPagesTest, TheCountShowsTheWindowAnswersAndAStopSaysWhatWentOut)
     }
     ASSERT_EQ(alerts.messages(), QStringList{command.prints ? QStringLiteral("Printing stopped")
                                                             : QStringLiteral("Export stopped")});
-    // Quitting, the user is told what was kept, and not to do it again.
+    // Quitting, the user is told what was kept and that the program is quitting, not to do it again.
     QString told =
         command.prints
             ? QStringLiteral("2 of %1 pages were printed before you stopped.").arg(total)
             : QStringLiteral("2 of %1 pages were saved to\n%2\nbefore you stopped.").arg(total, file);
-    if (!stop.quitting)
+    if (stop.quitting)
+        told += QStringLiteral(" %1 is quitting now.").arg(DataCentre::profile().productDisplayName);
+    else
         told += command.prints ? QStringLiteral(" Print again to have every page.")
                                : QStringLiteral(" Export again to have every page.");
     EXPECT_EQ(alerts.records().first().informative, told);

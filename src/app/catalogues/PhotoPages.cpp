@@ -91,10 +91,12 @@ TextBoxArguments darkBox(const QString& text, const QRectF& frame, int fontSize)
     return box;
 }
 
+const QRectF kDayHeadingFrame(0, 0, 1100, 100);
+
 TextBoxArguments dayHeading(const QDateTime& date)
 {
     TextBoxArguments box =
-        darkBox(QLocale().toString(date, QStringLiteral("MMM dd yyyy dddd")), QRectF(0, 0, 1100, 100), 50);
+        darkBox(QLocale().toString(date, QStringLiteral("MMM dd yyyy dddd")), kDayHeadingFrame, 50);
     box.link = kIndexName + QStringLiteral(".html");
     box.hoverColor = QStringLiteral("4682B4");
     box.hoverTextColor = QStringLiteral("FFFFFF");
@@ -503,17 +505,17 @@ bool PhotoPages::enterDay(const VelkFileHelper& record)
     for (int part = 1; QFileInfo::exists(dayPagePath(day, part)); ++part)
         last = part;
     const bool entered =
-        (last > 0 && openDayPage(day, last)) || startDayPage(record, nextFreePart(day, last));
+        (last > 0 && openDayPage(record, last)) || startDayPage(record, nextFreePart(day, last));
     if (entered)
         m_run->day = day;
     return entered;
 }
 
-bool PhotoPages::openDayPage(const QString& day, int part)
+bool PhotoPages::openDayPage(const VelkFileHelper& record, int part)
 {
     SKTWindowController& window = *m_run->window;
     SKTDocument& document = *window.document();
-    const QString path = dayPagePath(day, part);
+    const QString path = dayPagePath(record.fileModDateString_fileNameFormat(), part);
     if (document.fileLocation() != path) {
         // A page whose pictures already come to the limit takes no photo: it is not even opened.
         if (const VelkNSButton* tile =
@@ -530,6 +532,15 @@ bool PhotoPages::openDayPage(const QString& day, int part)
             m_run->leftAlone.add(path);
             return false;
         }
+    }
+    // A day page a kill cut short before its first save is still the blank page it was made from, untitled
+    // and without its heading: it is made as a new day page is.
+    const auto& graphics = document.graphics();
+    if (document.pageOfficialName().isEmpty() &&
+        std::none_of(graphics.cbegin(), graphics.cend(),
+                     [](const auto& graphic) { return graphic->bounds() == kDayHeadingFrame; })) {
+        document.clearAllGraphics();
+        headDayPage(record, part);
     }
     m_run->part = part;
     m_run->pixels = PagePictures::storedPixels(document.grabCurrentDocPath());
@@ -550,10 +561,7 @@ bool PhotoPages::startDayPage(const VelkFileHelper& record, int part)
         m_run->notSaved.add(path);
         return false;
     }
-    document.setPageOfficialName(part <= 1
-                                     ? record.fileModDateString()
-                                     : QStringLiteral("%1 (%2)").arg(record.fileModDateString()).arg(part));
-    window.graphicView()->addTextBox(dayHeading(record.fileModDate()));
+    headDayPage(record, part);
     if (part > 1)
         m_run->continued.add(path);
     m_run->part = part;
@@ -561,6 +569,15 @@ bool PhotoPages::startDayPage(const VelkFileHelper& record, int part)
     m_run->objects = objectRules(document);
     m_run->y = kFirstPhotoY;
     return true;
+}
+
+void PhotoPages::headDayPage(const VelkFileHelper& record, int part)
+{
+    SKTWindowController& window = *m_run->window;
+    window.document()->setPageOfficialName(
+        part <= 1 ? record.fileModDateString()
+                  : QStringLiteral("%1 (%2)").arg(record.fileModDateString()).arg(part));
+    window.graphicView()->addTextBox(dayHeading(record.fileModDate()));
 }
 
 int PhotoPages::addPhotoToPage(SKTWindowController& window, const PhotoPicture& photo, int y,

@@ -67,8 +67,10 @@ private:
     // GUI thread: makes a page of the record's day current, below the photos of the day's last page, or a
     // new page when that one is full; answers whether a page of the day is current.
     bool enterDay(const VelkFileHelper& record);
-    bool openDayPage(const QString& day, int part);
+    bool openDayPage(const VelkFileHelper& record, int part);
     bool startDayPage(const VelkFileHelper& record, int part);
+    // The day page's title and heading, on the page in the window.
+    void headDayPage(const VelkFileHelper& record, int part);
     QString dayPagePath(const QString& day, int part) const;
     // The first part after the given one that names no page yet.
     int nextFreePart(const QString& day, int after) const;

@@ -5,8 +5,10 @@
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/WriteProgress.h"
 #include "print/PrintPanel.h"
 #include "profile/DataCentre.h"
+#include "profile/services/JobProgress.h"
 #include "window/SKTWindowController.h"
 
 #include <QAbstractButton>
@@ -19,6 +21,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <unistd.h>
 
@@ -157,11 +161,57 @@ QString CommandChannel::run(const QStringList& command)
         m_printFiles.append(command.at(1));
         return {};
     }
+    if (name == QLatin1String("stop") && (command.size() == 2 || command.size() == 3)) {
+        stopAt(command.at(1), command.size() == 3 ? command.at(2).toInt() : 1);
+        return {};
+    }
     if (name == QLatin1String("where")) {
         report(QStringLiteral("working\t") + DataCentre::profile().workingFolderPath);
         return {};
     }
     return QStringLiteral("unknown command ") + command.join(u' ');
+}
+
+namespace {
+
+// The step of writing a file to stop at, and how many times more it is to be reached before.
+QByteArray& stopStep()
+{
+    static QByteArray step;
+    return step;
+}
+
+std::atomic_int& stepsBeforeStop()
+{
+    static std::atomic_int steps;
+    return steps;
+}
+
+} // namespace
+
+void CommandChannel::stopHere(const QString& point)
+{
+    report(QStringLiteral("stopped\t") + point);
+    ::raise(SIGSTOP);
+}
+
+void CommandChannel::stopAt(const QString& point, int times)
+{
+    bool isCount = false;
+    const int count = point.toInt(&isCount);
+    if (isCount) {
+        JobProgress::setObserver([count, point](JobProgress&, int done, int total, const QString&) {
+            if (total >= 0 && done == count)
+                stopHere(point);
+        });
+        return;
+    }
+    stopStep() = point.toUtf8();
+    stepsBeforeStop() = times;
+    WriteProgress::setObserver([](const char* step) {
+        if (stopStep() == step && --stepsBeforeStop() == 0)
+            stopHere(QString::fromUtf8(step));
+    });
 }
 
 QString CommandChannel::click(const QStringList& command)

@@ -25,6 +25,10 @@ class SKTWindowController;
 //   print PATH                the next print panel prints into the PDF file PATH (panels nothing chose
 //                             cancel)
 //   where                     reports "working <this copy's working folder>"
+//   stop POINT [TIMES]        reports "stopped POINT" and stops the program (SIGSTOP) there, for a test to
+//                             kill it: a number is the item a long command reaches after making that many,
+//                             anything else a step of writing a file (see WriteProgress), reached TIMES times
+//                             (once when not given)
 //
 // Each command is followed by "done <command>" or "error <reason>"; every alert is answered (by its first
 // button unless "answer" said otherwise) and reported as "alert <message> <informative text>". "ready"
@@ -44,6 +48,8 @@ private:
     QString run(const QStringList& command);
     QString addText(const QString& text);
     static QString click(const QStringList& command);
+    static void stopAt(const QString& point, int times);
+    static void stopHere(const QString& point);
     void pressEscapeOnBox();
     void pressEscape(QMessageBox& box);
     static void report(const QString& line);

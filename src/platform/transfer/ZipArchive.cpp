@@ -2,6 +2,7 @@
 
 #include "platform/FileReplacement.h"
 #include "platform/HiddenDraft.h"
+#include "platform/RunningCopies.h"
 #include "platform/WriteProgress.h"
 #include "platform/transfer/ArchiveLimits.h"
 
@@ -321,6 +322,8 @@ bool ZipArchive::writeZipAndClose()
     const QFileInfo target(m_targetPath);
     // What a save of this archive killed earlier left beside it goes first.
     HiddenDraft::removeAbandonedOf(m_targetPath);
+    // and what this one leaves, should it be killed too, goes at the next launch.
+    RunningCopies::noteOutput(m_targetPath);
     HiddenDraft draft(m_targetPath);
     if (!draft.isValid())
         return fail(QStringLiteral("Cannot create a temporary file beside %1: %2").arg(m_targetPath, draft.errorString()));
@@ -335,7 +338,8 @@ bool ZipArchive::writeZipAndClose()
         return fail(QStringLiteral("Cannot write the archive %1: %2").arg(m_targetPath, unsynced));
     WriteProgress::reached("archive written beside its target");
 
-    // The archive gets the mode of the one it replaces, read-only included, or the usual one of a new document.
+    // The archive gets the mode of the one it replaces, read-only included, or the usual one of a new
+    // document.
     const QFileDevice::Permissions permissions =
         target.exists() ? QFile::permissions(m_targetPath)
                         : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |

@@ -2,6 +2,7 @@
 
 #include "platform/QuitKey.h"
 #include "platform/RefusedClose.h"
+#include "profile/DataCentre.h"
 #include "profile/services/ProgressWindow.h"
 
 #include <QApplication>
@@ -131,6 +132,13 @@ void JobProgress::tellEnd(QObject* context, RefusedClose& closes, std::function<
             closes.askAgain();
         },
         window);
+}
+
+QString JobProgress::afterStop(const QString& again)
+{
+    return QuitKey::heldBack()
+               ? QStringLiteral(" %1 is quitting now.").arg(DataCentre::profile().productDisplayName)
+               : again;
 }
 
 void JobProgress::setObserver(Observer installed)

@@ -60,6 +60,10 @@ public:
     void tellEnd(QObject* context, RefusedClose& closes, std::function<void(bool stoppedLate)> tell,
                  WindowAtEnd window = WindowAtEnd::Forgotten);
 
+    // How the account of a job the user stopped ends: that the program is quitting, where a quit waits for
+    // the account, or else `again`, which says how to have the rest. GUI thread.
+    static QString afterStop(const QString& again);
+
     // Tests: called on the job's thread at every report, before the wish to stop is looked at, so that a
     // test acts at a point of the job it chooses. `total` is -1 while the job only counts.
     using Observer = std::function<void(JobProgress& job, int done, int total, const QString& text)>;

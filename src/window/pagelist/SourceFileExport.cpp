@@ -37,8 +37,8 @@ const QString kExportIncomplete = QStringLiteral("Export Incomplete");
 const QString kExportIncompleteText = QStringLiteral("Not every file could be written to\n%1\n\n%2");
 const QString kExportStopped = QStringLiteral("Export Stopped");
 const QString kExportStoppedText =
-    QStringLiteral("%1 of %2 page(s) were exported whole to\n%3\nbefore you stopped. Export again to have "
-                   "every page.");
+    QStringLiteral("%1 of %2 page(s) were exported whole to\n%3\nbefore you stopped.");
+const QString kExportAgain = QStringLiteral(" Export again to have every page.");
 const QString kTempFilesFolder = QStringLiteral("tempFiles");
 const QString kSiteExportFolder = QStringLiteral("siteExport-XXXXXX");
 
@@ -175,7 +175,8 @@ void SourceFileExport::endSourceExport()
 void SourceFileExport::showExportStoppedAlert(const QString& destination, const SourceExportResult& result,
                                               int total)
 {
-    QString text = kExportStoppedText.arg(result.pagesExported).arg(total).arg(destination);
+    QString text = kExportStoppedText.arg(result.pagesExported).arg(total).arg(destination) +
+                   JobProgress::afterStop(kExportAgain);
     if (!result.problems.isEmpty())
         text += QStringLiteral("\n\n") + result.problems.join(u'\n');
     Alert(kExportStopped, text, {kOK}).runModal(&m_window);

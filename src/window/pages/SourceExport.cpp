@@ -4,10 +4,10 @@
 #include "document/files/PageScreenshots.h"
 #include "document/writing/PageLibraries.h"
 #include "platform/FolderCopy.h"
+#include "platform/OutputFile.h"
 #include "profile/services/JobProgress.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -18,20 +18,15 @@ bool isPublishVersion(const QFileInfo& file)
     return PublishVersionFile::isPublishVersion(file.fileName());
 }
 
-// Copies one file or a folder with everything below it, leaving out the pages' publish versions.
+// Copies one file or a folder with everything below it, leaving out the pages' publish versions; each file
+// is written beside its name and put there whole.
 QStringList copyEntry(const QFileInfo& entry, const QString& target)
 {
     if (entry.isDir() && !entry.isSymLink())
         return FolderCopy::copy(entry.filePath(), target, isPublishVersion);
-    if (isPublishVersion(entry) || QFile::copy(entry.filePath(), target))
+    if (isPublishVersion(entry) || OutputFile::copy(entry.filePath(), target))
         return {};
     return {QStringLiteral("%1 could not be copied").arg(target)};
-}
-
-// The page's file and its folder of pictures, named after the file without its extension.
-QStringList pageEntries(const QString& local)
-{
-    return {local, QFileInfo(local).completeBaseName()};
 }
 
 // The page files and folders, with the screenshots beside them, of the pages of that base name.
@@ -59,25 +54,27 @@ QStringList pagesIn(const QFileInfoList& entries)
     return bases;
 }
 
-// Puts the page's publish version in place of its file and gives it its publish name.
-void finishPage(const SourceExportJob& job, const QString& local, const QString& published, QStringList& problems)
+// The page goes out after its folder of pictures, whole, under its publish name: its publish version where
+// the product writes one in place of the page file, or where the working copy has none; else the page file.
+void putPage(const SourceExportJob& job, const QString& local, const QString& published,
+             QStringList& problems)
 {
     const QDir destination(job.destination);
-    const QString target = destination.filePath(local);
-    if (job.responsive && QFileInfo::exists(target) && !QFile::remove(target))
-        problems.append(QStringLiteral("%1 could not be replaced").arg(target));
-    const QString version = QDir(job.tempFilesFolder).filePath(local);
-    // A page file already in place stays: the publish version goes only where none is.
-    if (QFileInfo::exists(version) && !QFileInfo::exists(target) && !QFile::rename(version, target))
-        problems.append(QStringLiteral("%1 could not be moved to %2").arg(version, target));
-    if (local == published)
+    const QFileInfo working(QDir(job.workingCopyFolder).filePath(local));
+    const QFileInfo version(QDir(job.tempFilesFolder).filePath(local));
+    const bool fromWorkingCopy =
+        working.exists() && !isPublishVersion(working) && !(job.responsive && version.exists());
+    const QFileInfo& source = fromWorkingCopy ? working : version;
+    if (!source.exists())
         return;
-    const QString to = destination.filePath(published);
-    if (QFileInfo::exists(to))
-        problems.append(
-            QStringLiteral("%1 could not be renamed to %2: a file of that name exists").arg(local, published));
-    else if (!QFile::rename(target, to))
-        problems.append(QStringLiteral("%1 could not be renamed to %2").arg(local, published));
+    QString name = published;
+    if (local != published && QFileInfo::exists(destination.filePath(published))) {
+        problems.append(QStringLiteral("%1 could not be renamed to %2: a file of that name exists")
+                            .arg(local, published));
+        name = local;
+    }
+    if (!OutputFile::copy(source.filePath(), destination.filePath(name)))
+        problems.append(QStringLiteral("%1 could not be copied").arg(destination.filePath(name)));
 }
 
 } // namespace
@@ -127,12 +124,11 @@ SourceExportResult run(const SourceExportJob& job, JobProgress* progress)
         }
         if (job.unpackPage)
             job.unpackPage(page);
-        for (const QString& name : pageEntries(local)) {
-            const QFileInfo entry(workingCopies.filePath(name));
-            if (entry.exists())
-                result.problems << copyEntry(entry, destination.filePath(name));
-        }
-        finishPage(job, local, published, result.problems);
+        const QString pictures = QFileInfo(local).completeBaseName();
+        const QFileInfo folder(workingCopies.filePath(pictures));
+        if (folder.exists())
+            result.problems << copyEntry(folder, destination.filePath(pictures));
+        putPage(job, local, published, result.problems);
         ++result.pagesExported;
     }
     return result;
