@@ -24,6 +24,7 @@
 
 namespace {
 
+const QString kPlainTable = QStringLiteral("table");
 const QString kSection = QStringLiteral("section");
 const QString kSectionTemplate = QStringLiteral("sectionTemplate");
 const QString kNullColor = QStringLiteral("(null)");
@@ -366,7 +367,9 @@ int SKTTable::heightHoldingText(const myTextView& cell) const
 
 int SKTTable::growRowsToHoldTexts()
 {
-    if (gridType() == kSection || gridType() == kSectionTemplate)
+    // A plain table's cells hold what the user typed or pasted, and the page lets such a row grow. A section's
+    // cells hold objects, and a web component's panels are drawn by the page at a height of their own.
+    if (gridType() != kPlainTable)
         return 0;
     int grown = 0;
     for (int row = 0; row < numOfRows(); ++row) {

@@ -254,7 +254,10 @@ void noteOutput(const QString& targetPath)
     const QString target = QDir::cleanPath(QFileInfo(targetPath).absoluteFilePath());
     const QMutexLocker locked(&noting);
     const QString copyFolder = claim().copyFolder;
-    if (copyFolder.isEmpty() || noted.contains(copyFolder + u'\n' + target))
+    // What a copy writes in the product's working folders goes with its own folder or an ended copy's.
+    const QString productFolder = claim().productFolder;
+    if (copyFolder.isEmpty() || noted.contains(copyFolder + u'\n' + target) ||
+        (!productFolder.isEmpty() && target.startsWith(QDir::cleanPath(productFolder) + u'/')))
         return;
     QFile journal(QDir(copyFolder).filePath(kOutputsName));
     if (!journal.open(QIODevice::WriteOnly | QIODevice::Append) ||

@@ -93,8 +93,10 @@ protected:
         if (!page.open(QIODevice::ReadOnly))
             return QStringLiteral("no saved page at ") + page.fileName();
         const QByteArray html = page.readAll();
+        // The page keeps each of the canvas's lines in a line element of its own, which takes its alignment
+        // from the element around it.
         const QString xpath =
-            QStringLiteral("(//*[@class][contains(text(), '%1')])[last()]/@class").arg(words);
+            QStringLiteral("(//*[@class][not(@class = 'textline')][contains(., '%1')])[last()]/@class").arg(words);
         const QStringList classes = htmlTexts(html, xpath.toUtf8().constData());
         if (classes.isEmpty())
             return QStringLiteral("no element shows ") + words;
