@@ -109,8 +109,11 @@ void SKTText::growToHoldText()
         textType() == kSnippetTextType || hasNoText())
         return;
     // Measured in the style the graphic's values give, which its text takes when the change is applied.
-    const double height = heightHoldingText(textStyle());
+    // A box of no width holds no line: sized so by a command (Make Same Size from an empty box), it keeps it.
     const QRectF b = bounds();
+    if (b.width() <= 0)
+        return;
+    const double height = heightHoldingText(textStyle());
     if (height > b.height())
         setBounds(QRectF(b.topLeft(), QSizeF(b.width(), std::ceil(height))));
 }
