@@ -27,7 +27,7 @@ protected:
         site = pathInHome(QStringLiteral("sites/labels/x")).chopped(2);
         const QString blank = QDir(Bundle::defaultResourcesPath())
                                   .filePath(QStringLiteral("tazmirlabel_templates/blank/Blank.vintrosk"));
-        for (const QString& name : {QStringLiteral("other.vintrosk"), QStringLiteral("label.vintrosk")})
+        for (const QString& name : {QStringLiteral("first.vintrosk"), QStringLiteral("label.vintrosk")})
             ASSERT_TRUE(QFile::copy(blank, QDir(site).filePath(name)));
         label = QDir(site).filePath(QStringLiteral("label.vintrosk"));
     }
@@ -108,8 +108,8 @@ TEST_F(PageByNameTest, APageOfAWebsiteOpensAsThatWebsiteShowingWhatThePageStored
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'\n').toStdString();
 
     // Named again while its website shows another page, the page opens in that window.
-    window->pageList().launchSelected(window->pageList().grabVelkButtonWithPageName(QStringLiteral("other.vintrosk")));
-    ASSERT_EQ(QFileInfo(documents.first()->fileLocation()).fileName(), QStringLiteral("other.vintrosk"));
+    window->pageList().launchSelected(window->pageList().grabVelkButtonWithPageName(QStringLiteral("first.vintrosk")));
+    ASSERT_EQ(QFileInfo(documents.first()->fileLocation()).fileName(), QStringLiteral("first.vintrosk"));
     EXPECT_EQ(delegate->documentController().openNamedDocument(label), documents.first());
     EXPECT_EQ(delegate->documentController().documents().size(), 1);
     EXPECT_EQ(QFileInfo(documents.first()->fileLocation()).fileName(), QStringLiteral("label.vintrosk"));

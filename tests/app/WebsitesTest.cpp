@@ -440,10 +440,10 @@ TEST_F(WebsitesTest, APageThatCannotBeOpenedIsToldAndThePageShownStays)
     ASSERT_TRUE(QFile::copy(shippedTemplate(QStringLiteral("business/Consulting.velkpage")),
                             QDir(site).filePath(QStringLiteral("good.velkpage"))));
     {
-        QFile damaged(QDir(site).filePath(QStringLiteral("unreadable.velkpage")));
+        QFile damaged(QDir(site).filePath(QStringLiteral("damaged.velkpage")));
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
         damaged.write("PK\x03\x04 not a whole archive");
-        // Named after the good page and older than it, so the folder opens on the good one.
+        // Older than the good page, so the folder opens on the good one.
         ASSERT_TRUE(
             damaged.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
     }
@@ -456,10 +456,10 @@ TEST_F(WebsitesTest, APageThatCannotBeOpenedIsToldAndThePageShownStays)
     ASSERT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
 
     window->pageList().launchSelected(
-        window->pageList().grabVelkButtonWithPageName(QStringLiteral("unreadable.velkpage")));
+        window->pageList().grabVelkButtonWithPageName(QStringLiteral("damaged.velkpage")));
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, QStringLiteral("Not able to open"));
-    EXPECT_TRUE(alerts.records().first().informative.contains(QStringLiteral("unreadable.velkpage")))
+    EXPECT_TRUE(alerts.records().first().informative.contains(QStringLiteral("damaged.velkpage")))
         << alerts.records().first().informative.toStdString();
     EXPECT_EQ(QFileInfo(window->document()->fileLocation()).fileName(), QStringLiteral("good.velkpage"));
     EXPECT_EQ(window->document()->graphics().size(), graphics);
