@@ -30,13 +30,21 @@ QString saveThroughPanel(const PDFDocument& document, const QString& suggestedNa
         return {};
     }
     const QString path = chooseFile(suggestedName, parent);
-    if (path.isNull())
+    if (path.isNull() || !saveTo(document, path, reduceSize, parent))
         return {};
-    if (!document.writeToFile(path, reduceSize)) {
-        PrintAlerts::pdfNotWritten(path, parent);
-        return {};
-    }
     return path;
+}
+
+bool saveTo(const PDFDocument& document, const QString& path, bool reduceSize, QWidget* parent)
+{
+    if (document.pageCount() == 0) {
+        PrintAlerts::nothingToExport(parent);
+        return false;
+    }
+    if (document.writeToFile(path, reduceSize))
+        return true;
+    PrintAlerts::pdfNotWritten(path, parent);
+    return false;
 }
 
 PDFPage pageOfImage(const QImage& image, const QSizeF& size)

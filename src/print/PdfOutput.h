@@ -23,6 +23,10 @@ QString chooseFile(const QString& suggestedName, QWidget* parent);
 QString saveThroughPanel(const PDFDocument& document, const QString& suggestedName, bool reduceSize,
                          QWidget* parent);
 
+// Writes the document to the path chosen before; a document without pages is not written (the user is told
+// there is nothing to export), and a failed write is told with its path. False when nothing was written.
+bool saveTo(const PDFDocument& document, const QString& path, bool reduceSize, QWidget* parent);
+
 // The page image as a page of its own size, or of the size given in points, the image filling it.
 PDFPage pageOfImage(const QImage& image, const QSizeF& size = {});
 

@@ -395,8 +395,20 @@ void WindowPrinting::printCardPages(const CardSheet& sheet)
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
+    const auto hasSides = [this, &sheet] {
+        if (!cardSides(sheet).isEmpty())
+            return true;
+        PrintAlerts::noCardSides(&m_window);
+        return false;
+    };
+    const auto choosePrinter = [this] { return chooseDestination(true, QString()); };
+    if (!takeAsStored(TakenPages::Project, PageAsStored::Output::Print,
+                      {.checks = hasSides, .panel = choosePrinter}))
+        return;
+    m_window.adjustPageSize();
     const LabelSheetJob job = cardJob(sheet);
     if (job.labels.isEmpty()) {
+        m_chosenPrinter.reset();
         PrintAlerts::noCardSides(&m_window);
         return;
     }
@@ -408,6 +420,12 @@ void WindowPrinting::exportCardSheets()
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
+    const auto chooseFile = [this] {
+        return chooseDestination(false, DataCentre::profile().productDisplayName);
+    };
+    if (!takeAsStored(TakenPages::Project, PageAsStored::Output::Export, {.panel = chooseFile}))
+        return;
+    m_window.adjustPageSize();
     // The sheets File > Print makes, in the order a card is printed: a quarter fold on one sheet, a half
     // fold's front and back and then its inside.
     const QList<CardSheet> sheets = templateDescription().contains(QLatin1String("Quarter"))
@@ -421,8 +439,23 @@ void WindowPrinting::exportCardSheets()
             joined.document.insertPage(result.document.pageAtIndex(page), joined.document.pageCount());
         joined.unreadable.append(result.unreadable);
     }
-    m_exportName = DataCentre::profile().productDisplayName;
     finishComposition(joined, false);
+}
+
+QList<std::pair<VelkNSButton*, bool>> WindowPrinting::cardSides(const CardSheet& sheet) const
+{
+    // Each side goes on its own panel by its page, the one the page list labels as that side, wherever the
+    // list shows it.
+    const QList<VelkNSButton*> tiles = m_window.siteIconArray();
+    QList<std::pair<VelkNSButton*, bool>> sides;
+    for (const CardSides::Side panel : sheet.panels) {
+        const auto tile = std::find_if(tiles.begin(), tiles.end(), [panel](const VelkNSButton* t) {
+            return CardSides::sideOfPage(t->pageName()) == panel;
+        });
+        if (tile != tiles.end())
+            sides.append({*tile, sheet.upsideDown.contains(panel)});
+    }
+    return sides;
 }
 
 LabelSheetJob WindowPrinting::cardJob(const CardSheet& sheet)
@@ -430,19 +463,11 @@ LabelSheetJob WindowPrinting::cardJob(const CardSheet& sheet)
     LabelSheetJob job = prepareJob(false);
     // The sides are turned here, those a panel shows upside down; the canvas rotation turns none of them.
     job.rotation = 0;
-    // Each side goes on its own panel by its page, the one the page list labels as that side, wherever the
-    // list shows it.
-    const QList<VelkNSButton*> tiles = m_window.siteIconArray();
     QList<VelkNSButton*> sides;
     QList<bool> turned;
-    for (const CardSides::Side panel : sheet.panels) {
-        const auto tile = std::find_if(tiles.begin(), tiles.end(), [panel](const VelkNSButton* t) {
-            return CardSides::sideOfPage(t->pageName()) == panel;
-        });
-        if (tile == tiles.end())
-            continue;
-        sides.append(*tile);
-        turned.append(sheet.upsideDown.contains(panel));
+    for (const auto& [tile, upsideDown] : cardSides(sheet)) {
+        sides.append(tile);
+        turned.append(upsideDown);
     }
     const QList<LabelSheetJob::Label> pictures = labelsOf(job, sides);
     for (qsizetype i = 0; i < pictures.size(); ++i) {
@@ -511,13 +536,16 @@ void WindowPrinting::closeChooser()
 
 void WindowPrinting::prepSingleLabelForPrinting(int row, int column, bool print)
 {
-    m_window.adjustPageSize();
-    const LabelSheetJob::Label label = currentLabel();
-    const QImage image = label.path.isEmpty() ? label.image : QImage(label.path);
-    if (image.isNull() && !label.path.isEmpty())
-        PrintAlerts::unreadablePageImages({label.path}, &m_window);
-    showSingleSheet(
-        LabelComposition::composeSingleSpot(grid(), labelImage(image, canvasRotation()), row, column), print);
+    composeShownPage(print, kLabelSheetName, [this, row, column, print] {
+        m_window.adjustPageSize();
+        const LabelSheetJob::Label label = currentLabel();
+        const QImage image = label.path.isEmpty() ? label.image : QImage(label.path);
+        if (image.isNull() && !label.path.isEmpty())
+            PrintAlerts::unreadablePageImages({label.path}, &m_window);
+        showSingleSheet(
+            LabelComposition::composeSingleSpot(grid(), labelImage(image, canvasRotation()), row, column),
+            print);
+    });
 }
 
 void WindowPrinting::printMultipleSelectedLabels()
@@ -530,10 +558,12 @@ void WindowPrinting::printMultipleSelectedLabels()
         return;
     }
     closeChooser();
-    const QImage image = labelImage(LabelPictures(m_window, prepareJob(true).pictureSize()).drawnPage().image,
-                                    canvasRotation());
-    m_window.adjustPageSize();
-    showSingleSheet(LabelComposition::composeChosenSpots(grid(), image, spots), true);
+    composeShownPage(true, kLabelSheetName, [this, spots] {
+        const QImage image = labelImage(
+            LabelPictures(m_window, prepareJob(true).pictureSize()).drawnPage().image, canvasRotation());
+        m_window.adjustPageSize();
+        showSingleSheet(LabelComposition::composeChosenSpots(grid(), image, spots), true);
+    });
 }
 
 void WindowPrinting::showSingleSheet(const PrintRenderingView& sheet, bool print)
@@ -658,9 +688,51 @@ void WindowPrinting::exportPDF()
     // The file is what the printer gets: each sheet on a page of its paper, the labels on their spots.
     const SheetOnPaper::Layout layout = SheetOnPaper::layoutOf(document().canvasState(), paperName(),
                                                                DataCentre::profile().printPointsPerInch);
-    const QString name = std::exchange(m_exportName, QString());
-    PdfOutput::saveThroughPanel(SheetOnPaper::onPaper(m_printPDFView, layout),
-                                name.isEmpty() ? kLabelSheetName : name, false, &m_window);
+    const PDFDocument onPaper = SheetOnPaper::onPaper(m_printPDFView, layout);
+    const QString chosen = std::exchange(m_chosenFile, QString());
+    if (chosen.isNull())
+        PdfOutput::saveThroughPanel(onPaper, kLabelSheetName, false, &m_window);
+    else
+        PdfOutput::saveTo(onPaper, chosen, false, &m_window);
+}
+
+bool WindowPrinting::takeAsStored(TakenPages pages, PageAsStored::Output output,
+                                  const PageAsStored::Asking& asking)
+{
+    bool taken = false;
+    if (pages == TakenPages::Shown) {
+        taken = PageAsStored::page(document(), output, asking);
+    } else {
+        // The project's pages are those its folder holds as the output runs: another running copy may be
+        // adding pages to it (a merge making its copies) faster than the folder's watch lets the list follow.
+        m_window.pageList().followFolder();
+        taken = PageAsStored::website(document(), m_window.pageList(), output, asking);
+    }
+    // What was chosen for an output that ends here goes with it.
+    if (!taken) {
+        m_chosenPrinter.reset();
+        m_chosenFile.clear();
+    }
+    return taken;
+}
+
+bool WindowPrinting::chooseDestination(bool print, const QString& suggestedName)
+{
+    if (print) {
+        m_chosenPrinter = SheetPrinting::choosePrinter(labelSheetSettings(), &m_window);
+        return m_chosenPrinter != nullptr;
+    }
+    m_chosenFile = PdfOutput::chooseFile(suggestedName, &m_window);
+    return !m_chosenFile.isNull();
+}
+
+void WindowPrinting::composeShownPage(bool print, const QString& suggestedName,
+                                      const std::function<void()>& compose)
+{
+    const auto choose = [&] { return chooseDestination(print, suggestedName); };
+    if (takeAsStored(TakenPages::Shown, print ? PageAsStored::Output::Print : PageAsStored::Output::Export,
+                     {.panel = choose}))
+        compose();
 }
 
 bool WindowPrinting::designedOnPaper()
@@ -768,24 +840,33 @@ void WindowPrinting::runPages(PageRun::Pages pages, std::unique_ptr<PageSink> si
     });
 }
 
-void WindowPrinting::exportPages(PageRun::Pages pages, const QString& suggestedName, bool reduceSize)
+void WindowPrinting::exportPages(const std::function<PageRun::Pages()>& pages, const QString& suggestedName,
+                                 bool reduceSize)
 {
-    if (pages.count == 0) {
+    const auto hasPages = [this] {
+        if (!projectPages().isEmpty())
+            return true;
         PrintAlerts::nothingToExport(&m_window);
-        return;
-    }
+        return false;
+    };
     // The file is chosen before the pages are made: whoever cancels the panel has waited for nothing.
-    const QString path = PdfOutput::chooseFile(suggestedName, &m_window);
-    if (path.isNull())
+    QString path;
+    const auto chooseFile = [&] {
+        path = PdfOutput::chooseFile(suggestedName, &m_window);
+        return !path.isNull();
+    };
+    if (!takeAsStored(TakenPages::Project, PageAsStored::Output::Export,
+                      {.checks = hasPages, .panel = chooseFile}))
         return;
-    runPages(std::move(pages), std::make_unique<PdfOutput::FileSink>(path, reduceSize));
+    runPages(pages(), std::make_unique<PdfOutput::FileSink>(path, reduceSize));
 }
 
 void WindowPrinting::generateTruePDFFile()
 {
     if (isComposing())
         return;
-    exportPages(openedPages(projectPages(), PageForm::PageImage), m_window.openWebsiteFolder(), true);
+    exportPages([this] { return openedPages(projectPages(), PageForm::PageImage); },
+                m_window.openWebsiteFolder(), true);
 }
 
 void WindowPrinting::generateTruePDFFileFast()
@@ -793,7 +874,8 @@ void WindowPrinting::generateTruePDFFileFast()
     if (isComposing())
         return;
     const auto unreadable = std::make_shared<QStringList>();
-    exportPages(storedPictures(projectPages(), unreadable), m_window.openWebsiteFolder(), true);
+    exportPages([this, unreadable] { return storedPictures(projectPages(), unreadable); },
+                m_window.openWebsiteFolder(), true);
     if (m_pageRun) {
         connect(m_pageRun, &PageRun::ended, this, [this, unreadable] {
             if (!unreadable->isEmpty())
@@ -831,12 +913,20 @@ void WindowPrinting::putTogetherPDFFiles()
     // pictures, which are small previews of the page's top left part.
     const PageForm form = designedOnPaper() ? PageForm::OnPaper : PageForm::PageImage;
     if (m_window.siteIconArray().isEmpty()) {
+        QString path;
+        const auto chooseFile = [&] {
+            path = PdfOutput::chooseFile(profile.productDisplayName, &m_window);
+            return !path.isNull();
+        };
+        if (!takeAsStored(TakenPages::Shown, PageAsStored::Output::Export, {.panel = chooseFile}))
+            return;
         PDFDocument page;
         page.insertPage(renderedPage(document(), m_window, form), 0);
-        PdfOutput::saveThroughPanel(page, profile.productDisplayName, false, &m_window);
+        PdfOutput::saveTo(page, path, false, &m_window);
         return;
     }
-    exportPages(openedPages(projectPages(), form), profile.productDisplayName, false);
+    exportPages([this, form] { return openedPages(projectPages(), form); }, profile.productDisplayName,
+                false);
 }
 
 void WindowPrinting::putTogetherPrintView(SheetLabels labels, SheetOutput output)
@@ -846,46 +936,63 @@ void WindowPrinting::putTogetherPrintView(SheetLabels labels, SheetOutput output
     m_window.adjustPageSize();
     if (!startSpotPlacesLabels())
         return;
-    const LabelSheetJob job = prepareJob(labels == SheetLabels::SamePage);
-    // The page of each label, by name: the tiles may be made anew while the sheets are made. An empty name is
-    // the page the window shows without a tile.
-    QStringList names;
-    if (labels == SheetLabels::SamePage) {
-        const VelkNSButton* tile = currentTile();
-        names.fill(tile ? tile->pageName() : QString(), job.grid.spotCount());
-    } else {
-        const std::optional<QList<VelkNSButton*>> pages = differentPages();
-        if (!pages)
-            return;
-        // The base template page gives every page its header and footer; it is no label of the sheets.
-        for (const VelkNSButton* tile : *pages) {
-            if (!isBaseTemplate(*tile))
-                names.append(tile->pageName());
+    // The pages of the labels, by name, read from the pages as stored: the tiles may be made anew while the
+    // sheets are made. An empty name is the page the window shows without a tile.
+    QStringList pages;
+    const auto choosePages = [&] {
+        pages.clear();
+        if (labels == SheetLabels::SamePage) {
+            const VelkNSButton* tile = currentTile();
+            pages.append(tile ? tile->pageName() : QString());
+        } else {
+            const std::optional<QList<VelkNSButton*>> chosen = differentPages();
+            if (!chosen)
+                return false;
+            // The base template page gives every page its header and footer; it is no label of the sheets.
+            for (const VelkNSButton* tile : *chosen) {
+                if (!isBaseTemplate(*tile))
+                    pages.append(tile->pageName());
+            }
         }
-        if (labels == SheetLabels::SheetPerPage)
-            names = sheetOfEach(names, job.grid, job.start);
-    }
-    if (names.isEmpty()) {
+        if (!pages.isEmpty())
+            return true;
         PrintAlerts::nothingToExport(&m_window);
-        return;
-    }
+        return false;
+    };
     // The printer or the file is chosen before any sheet is made: whoever cancels its panel has waited for
     // nothing. Then each sheet is made from its own labels as its turn comes and goes out at once.
+    std::unique_ptr<QPrinter> printer;
+    QString path;
+    const auto chooseWhere = [&] {
+        if (output == SheetOutput::Printer) {
+            printer = SheetPrinting::choosePrinter(labelSheetSettings(), &m_window);
+            return printer != nullptr;
+        }
+        path = PdfOutput::chooseFile(
+            output == SheetOutput::ProjectFile ? DataCentre::profile().productDisplayName : kLabelSheetName,
+            &m_window);
+        return !path.isNull();
+    };
+    const PageAsStored::Output goes =
+        output == SheetOutput::Printer ? PageAsStored::Output::Print : PageAsStored::Output::Export;
+    if (!takeAsStored(labels == SheetLabels::SamePage ? TakenPages::Shown : TakenPages::Project, goes,
+                      {.checks = choosePages, .panel = chooseWhere}))
+        return;
+    // The sheet is the one of the page as stored.
+    m_window.adjustPageSize();
+    const LabelSheetJob job = prepareJob(labels == SheetLabels::SamePage);
+    QStringList names;
+    if (labels == SheetLabels::SamePage)
+        names.fill(pages.constFirst(), job.grid.spotCount());
+    else
+        names = labels == SheetLabels::SheetPerPage ? sheetOfEach(pages, job.grid, job.start) : pages;
     const auto unreadable = std::make_shared<QStringList>();
-    if (output == SheetOutput::Printer) {
+    if (printer) {
         const SheetPrinting::Settings settings = labelSheetSettings();
-        std::unique_ptr<QPrinter> printer = SheetPrinting::choosePrinter(settings, &m_window);
-        if (!printer)
-            return;
         PageRun::Pages sheets = PrintCopies::of(sheetsOf(job, names, unreadable, std::nullopt), *printer);
         runPages(std::move(sheets),
                  std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings));
     } else {
-        const QString path = PdfOutput::chooseFile(
-            output == SheetOutput::ProjectFile ? DataCentre::profile().productDisplayName : kLabelSheetName,
-            &m_window);
-        if (path.isNull())
-            return;
         // The file is what the printer gets: each sheet on a page of its paper, the labels on their spots.
         const SheetOnPaper::Layout paper = SheetOnPaper::layoutOf(document().canvasState(), paperName(),
                                                                   DataCentre::profile().printPointsPerInch);
@@ -957,19 +1064,25 @@ void WindowPrinting::printManual()
 {
     if (isComposing())
         return;
-    const QStringList pages = projectPages();
-    if (pages.isEmpty()) {
+    const auto hasPages = [this] {
+        if (!projectPages().isEmpty())
+            return true;
         PrintAlerts::noPagesToPrint(&m_window);
-        return;
-    }
+        return false;
+    };
     SheetPrinting::Settings settings;
     settings.paperName = paperName();
     settings.fit = SheetPrinting::Settings::Fit::Page;
     settings.autoRotate = true;
     // The printer is chosen before the pages are made, and each page goes to it as it is made.
-    std::unique_ptr<QPrinter> printer = SheetPrinting::choosePrinter(settings, &m_window);
-    if (!printer)
+    std::unique_ptr<QPrinter> printer;
+    const auto choosePrinter = [&] {
+        printer = SheetPrinting::choosePrinter(settings, &m_window);
+        return printer != nullptr;
+    };
+    if (!takeAsStored(TakenPages::Project, PageAsStored::Output::Print,
+                      {.checks = hasPages, .panel = choosePrinter}))
         return;
-    PageRun::Pages copies = PrintCopies::of(openedPages(pages, PageForm::PageImage), *printer);
+    PageRun::Pages copies = PrintCopies::of(openedPages(projectPages(), PageForm::PageImage), *printer);
     runPages(std::move(copies), std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings));
 }

@@ -8,11 +8,13 @@
 #include "print/PrintRenderingView.h"
 #include "print/SheetOnPaper.h"
 #include "print/SheetPrinting.h"
+#include "window/pagelist/PageAsStored.h"
 #include "window/pages/CardSides.h"
 
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -141,6 +143,8 @@ private:
     static CardSheet quarterFoldSheet();
     // Whether the page lies on a folded card's sheet.
     bool isFoldedCard() const;
+    // The pages of the sheet's panels in panel order, each with whether it is turned upside down.
+    QList<std::pair<VelkNSButton*, bool>> cardSides(const CardSheet& sheet) const;
     LabelSheetJob cardJob(const CardSheet& sheet);
     void printCardPages(const CardSheet& sheet);
     // Every sheet the card prints on, into one PDF file.
@@ -167,8 +171,24 @@ private:
     PageRun::Pages storedPictures(const QStringList& names, const std::shared_ptr<QStringList>& unreadable);
     // The pages made one at a time into the sink, counted in the progress window.
     void runPages(PageRun::Pages pages, std::unique_ptr<PageSink> sink);
-    // The pages into a PDF file chosen in the save panel, before they are made.
-    void exportPages(PageRun::Pages pages, const QString& suggestedName, bool reduceSize);
+    // The pages of the project into a PDF file chosen in the save panel, made once it is chosen and the
+    // pages are taken as stored.
+    void exportPages(const std::function<PageRun::Pages()>& pages, const QString& suggestedName,
+                     bool reduceSize);
+
+    // What an output of sheets or pages takes as stored: the page the window shows, or every page of the
+    // project, those the folder holds as it runs.
+    enum class TakenPages { Shown, Project };
+    // Asks what the output asks (its checks, then its panel), then takes its pages as stored, so that a
+    // version another program stored while the questions were open is the one that goes out; false when the
+    // output ends (the user was told).
+    bool takeAsStored(TakenPages pages, PageAsStored::Output output, const PageAsStored::Asking& asking);
+    // Chooses where the sheet composed next goes, before it is composed: the printer of the label sheet's
+    // settings, or a PDF file suggesting the name. False when the user cancelled.
+    bool chooseDestination(bool print, const QString& suggestedName);
+    // The sheet of the page the window shows, composed by `compose` once its printer or file is chosen and
+    // the page taken as stored.
+    void composeShownPage(bool print, const QString& suggestedName, const std::function<void()>& compose);
     // The sheets the labels of the pages named fill, one made at a time, each on a page of its paper where
     // `paper` is given, else as composed; the page images that cannot be read are noted in `unreadable`.
     PageRun::Pages sheetsOf(const LabelSheetJob& job, const QStringList& names,
@@ -187,10 +207,10 @@ private:
     PDFDocument m_printPDFView;
     QPointer<FontOrnamentWindowController> m_fontOrnamentWindowController;
     QPointer<PrintPreviewWindowController> m_printPreviewWindowController;
-    // The printer the page image was chosen for, which the next print uses.
+    // The printer the page image or sheet was chosen for, which the next print uses.
     std::unique_ptr<QPrinter> m_chosenPrinter;
-    // The name the save panel suggests for the sheet being exported, when not "LabelSheet".
-    QString m_exportName;
+    // The PDF file chosen for the sheet being exported, which the next export writes without a panel.
+    QString m_chosenFile;
     // The run of pages going on: a print or a PDF file of many pages.
     QPointer<PageRun> m_pageRun;
 };

@@ -3,6 +3,7 @@
 #include "document/core/DocumentAlerts.h"
 #include "document/facade/SKTDocument.h"
 #include "document/files/PagePackaging.h"
+#include "document/files/WorkingCopyRepair.h"
 #include "document/format/PageText.h"
 #include "document/reading/ProfileDataMigration.h"
 #include "document/writing/PageSaving.h"
@@ -52,6 +53,8 @@ const QString kGreetingCardProduct = QStringLiteral("Tazmir Greeting Card Design
 const QString kBaseTemplateSource = QStringLiteral("basetemplate.html");
 const QString kHeaderAndFooter = QStringLiteral("Header and Footer");
 const QString kCouldNotOpenPage = QStringLiteral("could not open page");
+const QString kStoredVersionNotRead =
+    QStringLiteral("The page was stored again by another program, and could not be read from its document.");
 const QString kTwoTimesSuffix = QStringLiteral("@2x");
 constexpr int kLabelHeight = 18;
 constexpr int kFirstCellY = 10;
@@ -340,8 +343,21 @@ QString PageList::migratePage(const QString& documentPath) const
 
 QString PageList::unpackPage(const VelkNSButton& tile) const
 {
+    // A page another program stored since its working copy was made is read again from its document. The
+    // working copy of the page the window shows may hold pictures of an edit not saved yet: that page is
+    // taken as stored when it is shown again, and by an output through the step every output takes.
+    if (!m_document || QFileInfo(m_document->fileLocation()).fileName() != tile.documentName())
+        takeStoredVersion(tile);
     return ProjectFolder::unpackPage(m_openWebsiteFolderPath, m_openWebsiteFolderTempPath,
                                      tile.documentName(), tile.pageLocalFileName());
+}
+
+bool PageList::takeStoredVersion(const VelkNSButton& tile) const
+{
+    return m_openWebsiteFolderPath.isEmpty() ||
+           WorkingCopyRepair::takeStoredVersion(QDir(m_openWebsiteFolderPath).filePath(tile.documentName()),
+                                                m_openWebsiteFolderTempPath, tile.pageLocalFileName()) !=
+               WorkingCopyRepair::StoredVersion::NotRead;
 }
 
 QString PageList::grabPageWidth(const QString& text)
@@ -917,6 +933,15 @@ void PageList::launchSelected(VelkNSButton* tile)
         m_document->setLoopThroughFlag(m_loopThroughFlag);
     }
     const QString pageName = tile->pageName();
+    // The page is shown as stored: another program may have stored it since this window last read it. The
+    // page left holds no edit any more.
+    if (!takeStoredVersion(*tile)) {
+        DocumentResult unread = DocumentResult::failed(DocumentResult::NotOpened, kStoredVersionNotRead);
+        unread.fileName = pageName;
+        DocumentAlerts::showOpenResult(unread);
+        updateCurrentButtonColor();
+        return;
+    }
     const DocumentResult opened = openWebsitePage(QDir(m_openWebsiteFolderPath).filePath(pageName));
     if (opened.ok()) {
         m_window.refreshLayerListing();
