@@ -706,7 +706,7 @@ bool WindowPrinting::takeAsStored(TakenPages pages, PageAsStored::Output output,
         // The project's pages are those its folder holds as the output runs: another running copy may be
         // adding pages to it (a merge making its copies) faster than the folder's watch lets the list follow.
         m_window.pageList().followFolder();
-        taken = PageAsStored::website(document(), m_window.pageList(), output, asking);
+        taken = PageAsStored::project(document(), m_window.pageList(), output, asking);
     }
     // What was chosen for an output that ends here goes with it.
     if (!taken) {

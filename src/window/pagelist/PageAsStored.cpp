@@ -147,6 +147,26 @@ bool takeAsking(const std::function<bool(bool last)>& take, const std::function<
     return take(true);
 }
 
+// Every page of the website, the page shown saved as the output writes when `saveShownEdit`: an output the
+// user ends at a question or a panel leaves its edit unsaved.
+bool takeEveryPage(SKTDocument& document, PageList& pages, bool saveShownEdit, PageAsStored::Output output,
+                   const PageAsStored::Asking& asking)
+{
+    const auto take = [&](bool last) {
+        pages.followFolder();
+        return takeShownPage(document, saveShownEdit && last, output) &&
+               PageAsStored::otherPages(document, pages, output);
+    };
+    const auto documents = [&] {
+        QStringList paths{document.fileLocation()};
+        const QDir folder(pages.openWebsiteFolderPath());
+        for (const VelkNSButton* tile : pages.siteIconArray())
+            paths << folder.filePath(tile->documentName());
+        return paths;
+    };
+    return takeAsking(take, documents, asking, output);
+}
+
 } // namespace
 
 namespace PageAsStored {
@@ -159,21 +179,14 @@ bool page(SKTDocument& document, Output output, const Asking& asking)
 
 bool website(SKTDocument& document, PageList& pages, Output output, const Asking& asking)
 {
-    // The page shown is saved only as the output writes: an output the user ends at a question or a panel
-    // leaves its edit unsaved.
-    const auto take = [&](bool last) {
-        pages.followFolder();
-        return takeShownPage(document, last, output) && otherPages(document, pages, output);
-    };
-    const auto documents = [&] {
-        QStringList paths{document.fileLocation()};
-        const QDir folder(pages.openWebsiteFolderPath());
-        for (const VelkNSButton* tile : pages.siteIconArray())
-            paths << folder.filePath(tile->documentName());
-        return paths;
-    };
-    return takeAsking(take, documents, asking, output);
+    return takeEveryPage(document, pages, true, output, asking);
 }
+
+bool project(SKTDocument& document, PageList& pages, Output output, const Asking& asking)
+{
+    return takeEveryPage(document, pages, false, output, asking);
+}
+
 
 bool otherPages(SKTDocument& document, PageList& pages, Output output)
 {

@@ -41,6 +41,10 @@ bool page(SKTDocument& document, Output output, const Asking& asking = {});
 // program stored its document since this window unpacked it. False when the output ends.
 bool website(SKTDocument& document, PageList& pages, Output output, const Asking& asking = {});
 
+// Every page of the project as website() takes them, for an output that draws the page shown from the
+// window as the user sees it: the page shown is taken as page() takes it, an edit of it not saved.
+bool project(SKTDocument& document, PageList& pages, Output output, const Asking& asking = {});
+
 // The website's pages other than the one the document shows, unpacked again where another program stored
 // their documents since this window unpacked them, their tiles showing them so; false when the output ends.
 bool otherPages(SKTDocument& document, PageList& pages, Output output);

@@ -343,21 +343,20 @@ QString PageList::migratePage(const QString& documentPath) const
 
 QString PageList::unpackPage(const VelkNSButton& tile) const
 {
-    // A page another program stored since its working copy was made is read again from its document. The
-    // working copy of the page the window shows may hold pictures of an edit not saved yet: that page is
-    // taken as stored when it is shown again, and by an output through the step every output takes.
-    if (!m_document || QFileInfo(m_document->fileLocation()).fileName() != tile.documentName())
-        takeStoredVersion(tile);
     return ProjectFolder::unpackPage(m_openWebsiteFolderPath, m_openWebsiteFolderTempPath,
                                      tile.documentName(), tile.pageLocalFileName());
 }
 
-bool PageList::takeStoredVersion(const VelkNSButton& tile) const
+bool PageList::takeStoredVersion(VelkNSButton& tile)
 {
-    return m_openWebsiteFolderPath.isEmpty() ||
-           WorkingCopyRepair::takeStoredVersion(QDir(m_openWebsiteFolderPath).filePath(tile.documentName()),
-                                                m_openWebsiteFolderTempPath, tile.pageLocalFileName()) !=
-               WorkingCopyRepair::StoredVersion::NotRead;
+    if (m_openWebsiteFolderPath.isEmpty())
+        return true;
+    const WorkingCopyRepair::StoredVersion version =
+        WorkingCopyRepair::takeStoredVersion(QDir(m_openWebsiteFolderPath).filePath(tile.documentName()),
+                                             m_openWebsiteFolderTempPath, tile.pageLocalFileName());
+    if (version == WorkingCopyRepair::StoredVersion::Taken)
+        pageReadAgain(tile);
+    return version != WorkingCopyRepair::StoredVersion::NotRead;
 }
 
 QString PageList::grabPageWidth(const QString& text)

@@ -135,13 +135,12 @@ public:
     void pickUpFileList(const QString& projectPath, const ProjectFolder::KeptPage& kept = {});
     QString migratePage(const QString& documentPath) const;
     // The tile's page as files in the working folder, for the window or a command that reads them: unpacked
-    // from its document the first time, found there afterwards, and unpacked again when another program
-    // stored the document since (but for the page the window shows). The page file's path; empty when the
+    // from its document the first time, found there afterwards. The page file's path; empty when the
     // document cannot be unpacked.
     QString unpackPage(const VelkNSButton& tile) const;
-    // The tile's working copy unpacked again when another program stored its document since it was made;
-    // false when the changed document could not be unpacked.
-    bool takeStoredVersion(const VelkNSButton& tile) const;
+    // The tile's working copy unpacked again when another program stored its document since it was made, the
+    // tile showing that version; false when the changed document could not be unpacked.
+    bool takeStoredVersion(VelkNSButton& tile);
     static QString grabPageWidth(const QString& text);
     void grabPageOrderIndexFile();
     void writePageOrderIndexFile() const;
