@@ -193,8 +193,9 @@ TEST_F(NewPagesTest, ThePageLoopReopensThePagesThatFollowANewerBaseTemplate)
 
     reopened.clear();
     window.loopThroughPages(true);
-    EXPECT_EQ(reopened.size(), 5);
-    EXPECT_EQ(reopened.value(4), QStringLiteral("own.velkpage"));
+    // Every page in page order, the page being edited the last of them.
+    EXPECT_EQ(reopened,
+              QStringList({"basetemplate.velkpage", "follows.velkpage", "newer.velkpage", "own.velkpage"}));
     NotificationCenter::defaultCenter().removeObserver(&observer);
     // Every page was saved again, with the style sheets of the product.
     window.refreshWebsite();

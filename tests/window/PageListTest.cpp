@@ -57,6 +57,31 @@ TEST_F(PageListTest, AWebsiteShowsOneTilePerPageInTheOrderOfItsOrderFile)
     EXPECT_FALSE(window.document()->pageLoadFailed());
 }
 
+// Pages copied into a project in the file manager, "1" to "80": those no order file names are listed, and so
+// printed and exported, in the order a person counts them, after the pages the order file names; with no
+// order file all of them are.
+TEST_F(PageListTest, PagesNoOrderNamesComeInTheOrderOfTheirNamesAsAPersonCounts)
+{
+    const QString first = page(QStringLiteral("1"), QStringLiteral("One"));
+    QStringList counted;
+    for (int number = 1; number <= 80; ++number) {
+        const QString name = QString::number(number) + QStringLiteral(".velkpage");
+        if (number > 1)
+            ASSERT_TRUE(QFile::copy(first, QDir(site).filePath(name)));
+        counted << name;
+    }
+    EXPECT_EQ(ProjectFolder::listPageDocuments(site).join(u' '), counted.join(u' '));
+    SKTWindowController& window = openWebsite();
+    EXPECT_EQ(tileNames(window).join(u' '), counted.join(u' '));
+
+    // The order file names three pages: the other pages follow them as counted.
+    ASSERT_TRUE(ProjectFolder::writeOrderIndex(site, {"3.velkpage", "1.velkpage", "2.velkpage"}));
+    window.refreshWebsite();
+    const QStringList listed = tileNames(window);
+    EXPECT_EQ(listed.mid(0, 3).join(u' '), QStringLiteral("3.velkpage 1.velkpage 2.velkpage"));
+    EXPECT_EQ(listed.mid(3).join(u' '), counted.mid(3).join(u' '));
+}
+
 // A tile keeps its picture at the size it is shown at, never the page's screenshot at its own size: a
 // project of hundreds of label pages would hold gigabytes, and is read no larger than the tile shows it. The
 // screenshot itself is read at its own size.
@@ -308,10 +333,10 @@ TEST_F(PageListTest, ClickingATileOpensItsPageInTheSameWindow)
 TEST_F(PageListTest, APageThatCannotBeOpenedLeavesThePreviousPageOpen)
 {
     page(QStringLiteral("index"), QStringLiteral("Home"));
-    writeBrokenPage(QStringLiteral("broken"));
-    ProjectFolder::writeOrderIndex(site, {"index.velkpage", "broken.velkpage"});
+    writeBrokenPage(QStringLiteral("unreadable"));
+    ProjectFolder::writeOrderIndex(site, {"index.velkpage", "unreadable.velkpage"});
     SKTWindowController& window = openWebsite();
-    ASSERT_EQ(tileNames(window), QStringList({"index.velkpage", "broken.velkpage"}));
+    ASSERT_EQ(tileNames(window), QStringList({"index.velkpage", "unreadable.velkpage"}));
     EXPECT_EQ(window.siteIconArray()[1]->pageTitle(), QString());
 
     LogCapture log;

@@ -48,6 +48,76 @@ QString sourceExtensionOf(const QString& documentName)
     return {};
 }
 
+// The end of the run of digits, or of other characters, that begins at `from`.
+qsizetype runEnd(QStringView text, qsizetype from)
+{
+    const bool digits = text[from].digitValue() >= 0;
+    qsizetype end = from;
+    while (end < text.size() && (text[end].digitValue() >= 0) == digits)
+        ++end;
+    return end;
+}
+
+// Two runs of digits by the numbers they write, in any script's digits: "2" before "10", "007" as 7.
+int compareNumbers(QStringView a, QStringView b)
+{
+    const auto significant = [](QStringView digits) {
+        qsizetype first = 0;
+        while (first + 1 < digits.size() && digits[first].digitValue() == 0)
+            ++first;
+        return digits.mid(first);
+    };
+    const QStringView x = significant(a);
+    const QStringView y = significant(b);
+    if (x.size() != y.size())
+        return x.size() < y.size() ? -1 : 1;
+    for (qsizetype i = 0; i < x.size(); ++i) {
+        if (x[i].digitValue() != y[i].digitValue())
+            return x[i].digitValue() < y[i].digitValue() ? -1 : 1;
+    }
+    return 0;
+}
+
+// Names as a person counts them, whatever the language the program runs in: the runs of digits by their
+// numbers, the text between them in the user's order of letters, digits before letters.
+int compareAsCounted(QStringView a, QStringView b, const QCollator& letters)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        const bool aDigits = a[i].digitValue() >= 0;
+        const bool bDigits = b[j].digitValue() >= 0;
+        if (aDigits != bDigits)
+            return aDigits ? -1 : 1;
+        const qsizetype aEnd = runEnd(a, i);
+        const qsizetype bEnd = runEnd(b, j);
+        const QStringView aRun = a.mid(i, aEnd - i);
+        const QStringView bRun = b.mid(j, bEnd - j);
+        if (const int order = aDigits ? compareNumbers(aRun, bRun) : letters.compare(aRun, bRun); order != 0)
+            return order;
+        i = aEnd;
+        j = bEnd;
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    // Names a person reads alike ("01" and "1") keep one order all the same.
+    return a.compare(b);
+}
+
+// The page documents of the folder in the order the file system lists them.
+QFileInfoList pageDocumentsAsListed(const QString& projectPath)
+{
+    QFileInfoList files;
+    if (projectPath.isEmpty())
+        return files;
+    for (const QFileInfo& entry :
+         QDir(projectPath).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
+        if (ProjectFolder::isPageDocumentName(entry.fileName()))
+            files.append(entry);
+    }
+    return files;
+}
+
 } // namespace
 
 namespace ProjectFolder {
@@ -76,8 +146,8 @@ bool resetFolder(const QString& path, const QString& keptPageFileName)
 {
     if (path.isEmpty())
         return false;
-    StoredPageSignatures::forgetIn(
-        path, keptPageFileName.isEmpty() ? QString() : QDir(path).filePath(keptPageFileName));
+    StoredPageSignatures::forgetIn(path, keptPageFileName.isEmpty() ? QString()
+                                                                    : QDir(path).filePath(keptPageFileName));
     if (keptPageFileName.isEmpty()) {
         QDir(path).removeRecursively();
         return QDir().mkpath(path);
@@ -113,14 +183,7 @@ void removeAbandonedDrafts(const QString& projectPath)
 
 QStringList listPageDocuments(const QString& projectPath, const QString& sortBy)
 {
-    if (projectPath.isEmpty())
-        return {};
-    QFileInfoList files;
-    for (const QFileInfo& entry :
-         QDir(projectPath).entryInfoList(QDir::Files | QDir::Hidden, QDir::Unsorted)) {
-        if (isPageDocumentName(entry.fileName()))
-            files.append(entry);
-    }
+    QFileInfoList files = pageDocumentsAsListed(projectPath);
     if (sortBy == u"fileName") {
         QCollator collator;
         std::stable_sort(files.begin(), files.end(), [&](const QFileInfo& a, const QFileInfo& b) {
@@ -129,6 +192,13 @@ QStringList listPageDocuments(const QString& projectPath, const QString& sortBy)
     } else if (sortBy == u"modDate") {
         std::stable_sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
             return a.lastModified() > b.lastModified();
+        });
+    } else {
+        // The folder's own listing follows no order a person sees: pages copied in as "1" to "80" would be
+        // listed, printed and exported as 43, 28, 7, ... They come as a person counts them instead.
+        const QCollator letters;
+        std::sort(files.begin(), files.end(), [&](const QFileInfo& a, const QFileInfo& b) {
+            return compareAsCounted(a.fileName(), b.fileName(), letters) < 0;
         });
     }
     QStringList names;
@@ -139,8 +209,10 @@ QStringList listPageDocuments(const QString& projectPath, const QString& sortBy)
 
 QString grabPathOfFirstFile(const QString& projectPath)
 {
-    const QStringList names = listPageDocuments(projectPath);
-    return names.isEmpty() ? QString() : QDir(projectPath).filePath(names.first());
+    // The page a project opens on stays the one it opened on before its list was put in order: a folded
+    // card's sides take the sheet of the side it opens on.
+    const QFileInfoList files = pageDocumentsAsListed(projectPath);
+    return files.isEmpty() ? QString() : files.first().filePath();
 }
 
 QString migratePage(const QString& documentPath, const QString& workingFolder)

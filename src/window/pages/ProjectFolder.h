@@ -60,9 +60,9 @@ bool isPageDocumentName(const QString& fileName);
 // those of saves still running, here or in another copy, stay.
 void removeAbandonedDrafts(const QString& projectPath);
 // The page documents of the folder (not recursive) by `sortBy`: "fileName" in locale-aware name order,
-// "modDate" newest first, anything else in the folder's listing order.
+// "modDate" newest first, anything else in the order of their names as a person counts ("2" before "10").
 QStringList listPageDocuments(const QString& projectPath, const QString& sortBy = {});
-// The first page document in the folder's listing order; empty when there is none.
+// The first page document in the order the file system lists them; empty when there is none.
 QString grabPathOfFirstFile(const QString& projectPath);
 
 // Unpacks the page document into the working folder beside the other pages and answers the path of its
