@@ -120,7 +120,8 @@ TEST_F(CurrentPageTileTest, ATileOutOfSightReadsTheNewPictureWhenShown)
     window.updateCurrentlySelectedVelkButton();
     EXPECT_TRUE(page->image().isNull());
     page->show();
-    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->image().isNull(); }));
+    // The picture is read on a worker: a loaded machine (a sanitized build) reads it slowly.
+    ASSERT_TRUE(QTest::qWaitFor([page] { return !page->image().isNull(); }, 60000));
     EXPECT_EQ(page->image().pixelColor(0, 0), QColor(Qt::red));
 }
 
