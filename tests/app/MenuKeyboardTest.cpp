@@ -6,6 +6,7 @@
 #include "document/core/PageCanvasState.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/KeyboardWindows.h"
+#include "support/OpenedWindows.h"
 #include "support/RealKeys.h"
 
 #include <QApplication>
@@ -660,24 +661,6 @@ private:
     QHash<const QWidget*, int> m_presses;
     QList<Delivered> m_delivered;
 };
-
-// Closes every window shown since those given, as its Cancel would.
-void closeWindowsSince(const QList<QWidget*>& before)
-{
-    for (int round = 0; round < 3; ++round) {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        for (QWidget* shown : QApplication::topLevelWidgets()) {
-            if (!shown->isVisible() || before.contains(shown) || shown->windowType() == Qt::Popup)
-                continue;
-            if (auto* dialog = qobject_cast<QDialog*>(shown))
-                dialog->reject();
-            else
-                shown->close();
-        }
-        QCoreApplication::processEvents();
-    }
-}
 
 class SheetsOfEveryProductTest : public MenuKeyboardTest, public testing::WithParamInterface<QString> {
 protected:

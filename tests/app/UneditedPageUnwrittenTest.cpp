@@ -6,6 +6,7 @@
 #include "publish/PagePublishing.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
+#include "support/OpenedWindows.h"
 #include "support/WaitUntil.h"
 #include "window/SKTWindowController.h"
 
@@ -110,20 +111,6 @@ protected:
     QString outFolder;
 };
 
-// Closes the windows and dialogs an output opened, as their Cancel or close box would.
-void closeWindowsBut(const QList<QWidget*>& before)
-{
-    for (QWidget* shown : QApplication::topLevelWidgets()) {
-        if (!shown->isVisible() || before.contains(shown) || shown->windowType() == Qt::Popup)
-            continue;
-        if (auto* dialog = qobject_cast<QDialog*>(shown))
-            dialog->reject();
-        else
-            shown->close();
-    }
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
 TEST_P(UneditedPageUnwrittenTest, NoOutputWritesAPageAnotherCopyStoredAndThisOneHoldsNoEditOf)
@@ -173,13 +160,13 @@ TEST_P(UneditedPageUnwrittenTest, NoOutputWritesAPageAnotherCopyStoredAndThisOne
         QTimer closing;
         QObject::connect(&closing, &QTimer::timeout, &closing, [&] {
             if (QWidget* modal = QApplication::activeModalWidget(); modal && !before.contains(modal))
-                closeWindowsBut(before);
+                closeWindowsSince(before);
         });
         closing.start(50);
         item.action->trigger();
         EXPECT_TRUE(waitUntil([&] { return !working(); }, 60000));
         closing.stop();
-        closeWindowsBut(before);
+        closeWindowsSince(before);
 
         // The user goes over to the other copy's window: a page this window holds no edit of stays as it is.
         elsewhere.show();
