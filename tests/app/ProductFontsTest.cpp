@@ -26,12 +26,26 @@
 
 namespace {
 
+// The families a font-family ends in for a browser without any of the families named before.
+const QStringList kGenericFamilies = {QStringLiteral("sans-serif"), QStringLiteral("serif"),
+                                      QStringLiteral("cursive"), QStringLiteral("fantasy"),
+                                      QStringLiteral("monospace")};
+
 class ProductFontsTest : public AppTest, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
     {
         AppTest::SetUp();
         setUpProductInHome(GetParam());
+    }
+
+    // A page of the product's own text styles, saved among the user's documents: its path.
+    QString savedStylesPage()
+    {
+        const ProductProfile& profile = DataCentre::profile();
+        const QString styles = pathInHome(QStringLiteral("documents/styles.") + profile.documentExtension);
+        saveStylesPage(profile.textCategoryFonts, styles);
+        return styles;
     }
 
     // A page holding one text box per family, each showing its family's name, saved at the path.
@@ -78,8 +92,7 @@ TEST_P(ProductFontsTest, APageOfTheProductsOwnStylesAndItsTemplatesOpenWithoutAF
     const ProductProfile& profile = DataCentre::profile();
     if (profile.neverEdited)
         GTEST_SKIP() << "the product never saves a page";
-    const QString styles = pathInHome(QStringLiteral("documents/styles.") + profile.documentExtension);
-    saveStylesPage(profile.textCategoryFonts, styles);
+    const QString styles = savedStylesPage();
     open(styles);
 
     BundledTemplates templates;
@@ -101,12 +114,9 @@ TEST_P(ProductFontsTest, EachFamilyOfTheProductsStylesGoesOutWithTheLookalikeThe
     const ProductProfile& profile = DataCentre::profile();
     if (profile.neverEdited || profile.textCategoryFonts.isEmpty())
         GTEST_SKIP() << "the product saves no page of its styles";
-    const QString styles = pathInHome(QStringLiteral("documents/styles.") + profile.documentExtension);
-    saveStylesPage(profile.textCategoryFonts, styles);
+    const QString styles = savedStylesPage();
     const QString page = pageFileOf(styles);
-    const QStringList generic = {QStringLiteral("sans-serif"), QStringLiteral("serif"),
-                                 QStringLiteral("cursive"), QStringLiteral("fantasy"),
-                                 QStringLiteral("monospace")};
+    const QStringList& generic = kGenericFamilies;
     for (const QString& family : profile.textCategoryFonts) {
         SCOPED_TRACE(family.toStdString());
         // The rule of the box showing the family's name.
@@ -208,12 +218,9 @@ TEST_P(ProductFontsTest, EveryFamilyOfThePageEndsInTheGenericFamilyOfTheFaceTheC
     const ProductProfile& profile = DataCentre::profile();
     if (profile.neverEdited || profile.textCategoryFonts.isEmpty())
         GTEST_SKIP() << "the product saves no page of its styles";
-    const QString styles = pathInHome(QStringLiteral("documents/styles.") + profile.documentExtension);
-    saveStylesPage(profile.textCategoryFonts, styles);
+    const QString styles = savedStylesPage();
     const QString page = pageFileOf(styles);
-    const QStringList generic = {QStringLiteral("sans-serif"), QStringLiteral("serif"),
-                                 QStringLiteral("cursive"), QStringLiteral("fantasy"),
-                                 QStringLiteral("monospace")};
+    const QStringList& generic = kGenericFamilies;
     static const QRegularExpression declaration(QStringLiteral("font-family:\\s*([^;}]*)"));
     int declarations = 0;
     for (const QRegularExpressionMatch& found : declaration.globalMatch(page)) {
