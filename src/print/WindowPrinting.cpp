@@ -699,15 +699,12 @@ void WindowPrinting::exportPDF()
 bool WindowPrinting::takeAsStored(TakenPages pages, PageAsStored::Output output,
                                   const PageAsStored::Asking& asking)
 {
-    bool taken = false;
-    if (pages == TakenPages::Shown) {
-        taken = PageAsStored::page(document(), output, asking);
-    } else {
-        // The project's pages are those its folder holds as the output runs: another running copy may be
-        // adding pages to it (a merge making its copies) faster than the folder's watch lets the list follow.
-        m_window.pageList().followFolder();
-        taken = PageAsStored::project(document(), m_window.pageList(), output, asking);
-    }
+    // The project's pages are those its folder holds as the output runs (the list follows the folder as they
+    // are taken): another running copy may be adding pages to it (a merge making its copies) faster than the
+    // folder's watch lets the list follow.
+    const bool taken = pages == TakenPages::Shown
+                           ? PageAsStored::page(document(), output, asking)
+                           : PageAsStored::project(document(), m_window.pageList(), output, asking);
     // What was chosen for an output that ends here goes with it.
     if (!taken) {
         m_chosenPrinter.reset();
