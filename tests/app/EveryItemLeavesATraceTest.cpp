@@ -3,6 +3,7 @@
 #include "document/core/DocumentUndoManager.h"
 #include "document/facade/SKTDocument.h"
 #include "print/PrintPanel.h"
+#include "support/OpenedWindows.h"
 #include "support/TestMailProgram.h"
 #include "support/WaitUntil.h"
 #include "window/SKTWindowController.h"
@@ -12,7 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDialog>
 #include <QDirIterator>
 #include <QMenu>
 #include <QPrinter>
@@ -233,25 +233,7 @@ protected:
 // that were not there before, a menu left open.
 void closeWhatCameSince(const Scene& before)
 {
-    for (int round = 0; round < 3; ++round) {
-        if (QWidget* popup = QApplication::activePopupWidget())
-            popup->close();
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-            else
-                modal->close();
-        }
-        for (QWidget* shown : QApplication::topLevelWidgets()) {
-            if (!shown->isVisible() || before.windows.count(shown) || shown->windowType() == Qt::Popup)
-                continue;
-            if (auto* dialog = qobject_cast<QDialog*>(shown))
-                dialog->reject();
-            else
-                shown->close();
-        }
-        QCoreApplication::processEvents();
-    }
+    closeWindowsSince(QList<QWidget*>(before.windows.cbegin(), before.windows.cend()));
 }
 
 } // namespace

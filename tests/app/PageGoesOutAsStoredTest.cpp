@@ -1,9 +1,8 @@
 #include "MenuOpening.h"
-#include "NamedPageAppTest.h"
+#include "OutputWhileAskedTest.h"
 
 #include "document/format/PageText.h"
 #include "platform/Questions.h"
-#include "print/PrintPanel.h"
 #include "publish/PagePublishing.h"
 #include "publish/WebPreviewWindow.h"
 #include "publish/upload/DocumentUpload.h"
@@ -16,7 +15,6 @@
 #include "window/pages/VelkNSButton.h"
 
 #include <QDirIterator>
-#include <QPrinter>
 
 #include <tuple>
 
@@ -122,29 +120,8 @@ std::string outputCaseName(const ::testing::TestParamInfo<OutputCase>& info)
     return name.toStdString();
 }
 
-class OutputTest : public NamedPageAppTest {
+class OutputTest : public OutputWhileAskedTest {
 protected:
-    void SetUp() override
-    {
-        NamedPageAppTest::SetUp();
-        PrintPanel::setResponder([this](QPrinter& printer) {
-            whileAsked();
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pathInHome(QStringLiteral("printed/job.pdf")));
-            ++printJobs;
-            return true;
-        });
-        alerts.whileOpen([this] { whileAsked(); });
-        panels.whileOpen([this] { whileAsked(); });
-    }
-    void TearDown() override
-    {
-        alerts.whileOpen({});
-        panels.whileOpen({});
-        PrintPanel::setResponder({});
-        NamedPageAppTest::TearDown();
-    }
-
     // The product launched with a new website, its publishing account the test's server; the window in front.
     void launchWebsite(const char* product)
     {
@@ -341,13 +318,10 @@ protected:
         }
     }
 
-    // Run by every panel, print panel and alert while it is open, before it is answered.
-    std::function<void()> whileAsked = [] {};
     FtpTestServer ftp;
     QString otherPage;
     QString outFolder;
     int outputs = 0;
-    int printJobs = 0;
 };
 
 class PageGoesOutAsStoredTest : public OutputTest, public ::testing::WithParamInterface<OutputCase> {};

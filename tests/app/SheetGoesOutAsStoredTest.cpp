@@ -1,10 +1,9 @@
-#include "NamedPageAppTest.h"
+#include "OutputWhileAskedTest.h"
 
 #include "app/menus/MenuLayout.h"
 #include "app/menus/ProductMenuTable.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
-#include "print/PrintPanel.h"
 #include "print/WindowPrinting.h"
 #include "profile/print/PrintCanvas.h"
 #include "support/FileBytes.h"
@@ -15,7 +14,6 @@
 #include <poppler-qt6.h>
 
 #include <QPointer>
-#include <QPrinter>
 #include <QPushButton>
 #include <QThread>
 
@@ -118,26 +116,11 @@ bool showsTheirBox(const QString& pdf)
     return false;
 }
 
-class SheetGoesOutAsStoredTest : public NamedPageAppTest,
+class SheetGoesOutAsStoredTest : public OutputWhileAskedTest,
                                  public ::testing::WithParamInterface<SheetOutputItem> {
 protected:
-    void SetUp() override
-    {
-        NamedPageAppTest::SetUp();
-        PrintPanel::setResponder([this](QPrinter& printer) {
-            whileAsked();
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(printed);
-            return true;
-        });
-        panels.whileOpen([this] { whileAsked(); });
-    }
-    void TearDown() override
-    {
-        panels.whileOpen({});
-        PrintPanel::setResponder({});
-        NamedPageAppTest::TearDown();
-    }
+    // Another copy stores the pages while a panel is open, not at a question asked before it.
+    bool alertsAsk() const override { return false; }
 
     // The version of each page of the window's project that another copy stores: the page with a magenta
     // box over it, which this window never had. The window shows its first page again, unedited.
@@ -208,9 +191,6 @@ protected:
         EXPECT_TRUE(waitUntil([&] { return !printing.isComposing(); }, 120000));
         return QFileInfo::exists(printed) ? printed : file;
     }
-
-    std::function<void()> whileAsked = [] {};
-    const QString printed = pathInHome(QStringLiteral("printed/job.pdf"));
 };
 
 } // namespace
