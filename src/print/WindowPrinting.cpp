@@ -847,15 +847,12 @@ void WindowPrinting::exportPages(const std::function<PageRun::Pages()>& pages, c
         return false;
     };
     // The file is chosen before the pages are made: whoever cancels the panel has waited for nothing.
-    QString path;
-    const auto chooseFile = [&] {
-        path = PdfOutput::chooseFile(suggestedName, &m_window);
-        return !path.isNull();
-    };
+    const auto chooseFile = [&] { return chooseDestination(false, suggestedName); };
     if (!takeAsStored(TakenPages::Project, PageAsStored::Output::Export,
                       {.checks = hasPages, .panel = chooseFile}))
         return;
-    runPages(pages(), std::make_unique<PdfOutput::FileSink>(path, reduceSize));
+    runPages(pages(),
+             std::make_unique<PdfOutput::FileSink>(std::exchange(m_chosenFile, QString()), reduceSize));
 }
 
 void WindowPrinting::generateTruePDFFile()
@@ -910,16 +907,12 @@ void WindowPrinting::putTogetherPDFFiles()
     // pictures, which are small previews of the page's top left part.
     const PageForm form = designedOnPaper() ? PageForm::OnPaper : PageForm::PageImage;
     if (m_window.siteIconArray().isEmpty()) {
-        QString path;
-        const auto chooseFile = [&] {
-            path = PdfOutput::chooseFile(profile.productDisplayName, &m_window);
-            return !path.isNull();
-        };
+        const auto chooseFile = [&] { return chooseDestination(false, profile.productDisplayName); };
         if (!takeAsStored(TakenPages::Shown, PageAsStored::Output::Export, {.panel = chooseFile}))
             return;
         PDFDocument page;
         page.insertPage(renderedPage(document(), m_window, form), 0);
-        PdfOutput::saveTo(page, path, false, &m_window);
+        PdfOutput::saveTo(page, std::exchange(m_chosenFile, QString()), false, &m_window);
         return;
     }
     exportPages([this, form] { return openedPages(projectPages(), form); }, profile.productDisplayName,
@@ -958,23 +951,18 @@ void WindowPrinting::putTogetherPrintView(SheetLabels labels, SheetOutput output
     };
     // The printer or the file is chosen before any sheet is made: whoever cancels its panel has waited for
     // nothing. Then each sheet is made from its own labels as its turn comes and goes out at once.
-    std::unique_ptr<QPrinter> printer;
-    QString path;
+    const bool print = output == SheetOutput::Printer;
     const auto chooseWhere = [&] {
-        if (output == SheetOutput::Printer) {
-            printer = SheetPrinting::choosePrinter(labelSheetSettings(), &m_window);
-            return printer != nullptr;
-        }
-        path = PdfOutput::chooseFile(
-            output == SheetOutput::ProjectFile ? DataCentre::profile().productDisplayName : kLabelSheetName,
-            &m_window);
-        return !path.isNull();
+        return chooseDestination(print, output == SheetOutput::ProjectFile
+                                            ? DataCentre::profile().productDisplayName
+                                            : kLabelSheetName);
     };
-    const PageAsStored::Output goes =
-        output == SheetOutput::Printer ? PageAsStored::Output::Print : PageAsStored::Output::Export;
-    if (!takeAsStored(labels == SheetLabels::SamePage ? TakenPages::Shown : TakenPages::Project, goes,
+    if (!takeAsStored(labels == SheetLabels::SamePage ? TakenPages::Shown : TakenPages::Project,
+                      print ? PageAsStored::Output::Print : PageAsStored::Output::Export,
                       {.checks = choosePages, .panel = chooseWhere}))
         return;
+    std::unique_ptr<QPrinter> printer = std::move(m_chosenPrinter);
+    const QString path = std::exchange(m_chosenFile, QString());
     // The sheet is the one of the page as stored.
     m_window.adjustPageSize();
     const LabelSheetJob job = prepareJob(labels == SheetLabels::SamePage);

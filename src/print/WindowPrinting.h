@@ -183,8 +183,9 @@ private:
     // version another program stored while the questions were open is the one that goes out; false when the
     // output ends (the user was told).
     bool takeAsStored(TakenPages pages, PageAsStored::Output output, const PageAsStored::Asking& asking);
-    // Chooses where the sheet composed next goes, before it is composed: the printer of the label sheet's
-    // settings, or a PDF file suggesting the name. False when the user cancelled.
+    // Chooses where the sheet or pages made next go, before they are made: the printer of the label sheet's
+    // settings, or a PDF file suggesting the name, kept as the chosen printer or file. False when the user
+    // cancelled.
     bool chooseDestination(bool print, const QString& suggestedName);
     // The sheet of the page the window shows, composed by `compose` once its printer or file is chosen and
     // the page taken as stored.

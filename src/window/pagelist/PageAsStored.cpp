@@ -187,7 +187,6 @@ bool project(SKTDocument& document, PageList& pages, Output output, const Asking
     return takeEveryPage(document, pages, false, output, asking);
 }
 
-
 bool otherPages(SKTDocument& document, PageList& pages, Output output)
 {
     const QString shown = QFileInfo(document.fileLocation()).fileName();

@@ -78,8 +78,9 @@ int compareNumbers(QStringView a, QStringView b)
     return 0;
 }
 
-// Names as a person counts them, whatever the language the program runs in: the runs of digits by their
-// numbers, the text between them in the user's order of letters, digits before letters.
+// Names as a person counts them, whatever the language the program runs in (a collator's numeric mode does
+// nothing in the C locale): the runs of digits by their numbers, the text between them in the user's order of
+// letters, digits before letters.
 int compareAsCounted(QStringView a, QStringView b, const QCollator& letters)
 {
     qsizetype i = 0;
