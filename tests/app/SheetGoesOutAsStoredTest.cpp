@@ -267,8 +267,8 @@ protected:
 class MergeInAnotherCopy {
 public:
     MergeInAnotherCopy(const QString& filledCopy, const QString& projectFolder)
-        : m_writer([this, bytes = fileBytes(filledCopy), projectFolder,
-                    extension = QFileInfo(filledCopy).suffix()] {
+        : m_writer(QThread::create([this, bytes = fileBytes(filledCopy), projectFolder,
+                                    extension = QFileInfo(filledCopy).suffix()] {
             const QDir project(projectFolder);
             for (int made = 0; made < kCopies && !m_stop; ++made) {
                 const QString name =
@@ -282,14 +282,14 @@ public:
                 m_made = made + 1;
                 QThread::msleep(10);
             }
-        })
+        }))
     {
-        m_writer.start();
+        m_writer->start();
     }
     ~MergeInAnotherCopy()
     {
         m_stop = true;
-        m_writer.wait();
+        m_writer->wait();
     }
     int made() const { return m_made; }
 
@@ -297,18 +297,7 @@ private:
     static constexpr int kCopies = 600;
     std::atomic<bool> m_stop = false;
     std::atomic<int> m_made = 0;
-    class Writer : public QThread {
-    public:
-        explicit Writer(std::function<void()> work)
-            : m_work(std::move(work))
-        {}
-
-    protected:
-        void run() override { m_work(); }
-
-    private:
-        std::function<void()> m_work;
-    } m_writer;
+    std::unique_ptr<QThread> m_writer;
 };
 
 } // namespace
