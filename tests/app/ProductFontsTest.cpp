@@ -116,7 +116,6 @@ TEST_P(ProductFontsTest, EachFamilyOfTheProductsStylesGoesOutWithTheLookalikeThe
         GTEST_SKIP() << "the product saves no page of its styles";
     const QString styles = savedStylesPage();
     const QString page = pageFileOf(styles);
-    const QStringList& generic = kGenericFamilies;
     for (const QString& family : profile.textCategoryFonts) {
         SCOPED_TRACE(family.toStdString());
         // The rule of the box showing the family's name.
@@ -128,14 +127,14 @@ TEST_P(ProductFontsTest, EachFamilyOfTheProductsStylesGoesOutWithTheLookalikeThe
         if (FontLookalikes::lookalikesOf(family).isEmpty()) {
             ASSERT_EQ(stack.size(), 2) << "the canvas draws the family itself";
             EXPECT_EQ(stack.first(), u'"' + family + u'"');
-            EXPECT_TRUE(generic.contains(stack.last())) << stack.join(u'|').toStdString();
+            EXPECT_TRUE(kGenericFamilies.contains(stack.last())) << stack.join(u'|').toStdString();
             continue;
         }
         // The family itself, then the look-alike the canvas draws among the others, and a generic family.
         ASSERT_GE(stack.size(), 3);
         EXPECT_TRUE(stack.contains(u'"' + ReadableFonts::shownFamily(family) + u'"'))
             << stack.join(u'|').toStdString();
-        EXPECT_TRUE(generic.contains(stack.last())) << stack.join(u'|').toStdString();
+        EXPECT_TRUE(kGenericFamilies.contains(stack.last())) << stack.join(u'|').toStdString();
     }
     SKTDocument reopened;
     reopened.setFileLocation(styles);
@@ -220,13 +219,12 @@ TEST_P(ProductFontsTest, EveryFamilyOfThePageEndsInTheGenericFamilyOfTheFaceTheC
         GTEST_SKIP() << "the product saves no page of its styles";
     const QString styles = savedStylesPage();
     const QString page = pageFileOf(styles);
-    const QStringList& generic = kGenericFamilies;
     static const QRegularExpression declaration(QStringLiteral("font-family:\\s*([^;}]*)"));
     int declarations = 0;
     for (const QRegularExpressionMatch& found : declaration.globalMatch(page)) {
         ++declarations;
         const QString last = found.captured(1).split(u',').last().trimmed();
-        EXPECT_TRUE(generic.contains(last)) << found.captured(0).toStdString();
+        EXPECT_TRUE(kGenericFamilies.contains(last)) << found.captured(0).toStdString();
     }
     EXPECT_GE(declarations, profile.textCategoryFonts.size());
     for (const QString& family : profile.textCategoryFonts) {
