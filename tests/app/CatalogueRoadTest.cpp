@@ -486,12 +486,12 @@ struct StoppedWait {
 };
 
 const StoppedWait kStoppedWaits[] = {
-    {"Folder Size Ombrel", "bin", 1100, false, "Counted 500 files and folders", 500, "Please wait: 500 so far",
-     "Scan Stopped", "The scan was stopped after it had looked at 500 files and folders. Nothing was catalogued."},
+    {"Folder Size Ombrel", "bin", 1100, false, "Counted 500 files and folders", 500,
+     "Please wait: 500 so far", "Scan Stopped",
+     "The scan was stopped after it had looked at 500 files and folders. Nothing was catalogued."},
     {"Kestrand Photo Grid", "png", 30, true, "Step 1: Preparing to generate grid", 10,
      "Please wait: 10/30 completed", "Catalogue Stopped",
-     "Stopped after 11 of 30 files were copied into the catalogue folder. No page was written, and nothing was "
-     "removed from the folder."},
+     "Stopped after 11 of 30 files were copied. No page was written, and the catalogue folder is as it was."},
     {"Kestrand Video Grid", "mp4", 20, false, "Generating Grid", 5, "Please wait: 5/20 completed",
      "Catalogue Stopped",
      "Stopped after 6 of 20 videos were prepared. No page was written, and nothing was removed from the "
@@ -576,6 +576,12 @@ TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhat
             EXPECT_EQ(stop.status(), QLatin1String(wait.status));
             EXPECT_EQ(alertNamed(QString::fromLatin1(wait.message)).informative, QLatin1String(wait.text));
             EXPECT_TRUE(QDir(catalogue).entryList({QStringLiteral("*.html")}).isEmpty());
+            // Nor is a copy: the folder is as it was.
+            EXPECT_TRUE(QDir(catalogue).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                << QDir(catalogue)
+                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                       .join(u' ')
+                       .toStdString();
             QTest::qWait(50);
             EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Done!")));
         }
