@@ -249,6 +249,7 @@ const KilledFolderOutput kFolderOutputs[] = {
     {"ExportAllPagesPuttingInPlace", "HTML Velk Pro", FolderMade::Export, "exportAllFileTo", kPuttingInPlace,
      1},
     {"ExportEntireCollection", "My Photos Drimble", FolderMade::Export, "exportAllFileTo", "2", 1},
+    {"ExportAllFormsInGroup", "Quarnel Pro", FolderMade::Export, "exportAllFileTo", "2", 1},
     // The page's file in place, its folder of pictures not yet.
     {"ExportThisPage", "HTML Velk Pro", FolderMade::Export, "exportFileTo", kPuttingInPlace, 1},
     {"PhotoGridMadeAgain", "Kestrand Photo Grid", FolderMade::Catalogue, "", "file renamed over its target",
@@ -330,6 +331,9 @@ protected:
         const KilledFolderOutput& output = GetParam();
         const bool exported = output.made == FolderMade::Export;
         QStringList answers;
+        // The forms go out without a response address.
+        if (forms())
+            answers << QStringLiteral("Export Anyway");
         if (over)
             answers << (exported ? QStringLiteral("Replace") : QStringLiteral("Make Again"));
         if (!exported)
@@ -380,6 +384,8 @@ protected:
         ASSERT_EQ(velk.waitFor(QStringLiteral("ready")), QStringLiteral("ready"));
         EXPECT_TRUE(velk.quitByMenu());
     }
+
+    static bool forms() { return QLatin1String(GetParam().product) == QLatin1String("Quarnel Pro"); }
 
     QString m_source;
     QString m_out;
