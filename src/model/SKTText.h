@@ -80,6 +80,9 @@ public:
     // The layouts of many texts for one paint, their documents built ahead on several threads while the
     // canvas draws (model/SKTTextLayoutBatch.h).
     class LayoutBatch;
+    // Where the canvas draws each placed line of the text, in page points, as LaidOutText::lineBoxes (the
+    // text's turn left out).
+    QList<QRectF> drawnLineBoxes();
     // Measures `textHeight`, the height the glyphs take in the box as it stands: the page writes a snippet's
     // spacing from it, so it is measured when written as well as when drawn, and saves the same either way.
     void settleTextHeight();

@@ -220,6 +220,16 @@ void SKTText::drawContentsInView(DrawingView& view, bool beingCreatedOrEdited)
     view.restore();
 }
 
+QList<QRectF> SKTText::drawnLineBoxes()
+{
+    const std::shared_ptr<const LaidOutText> layout = laidOutText();
+    storeTextHeightOf(*layout);
+    QList<QRectF> boxes = layout->lineBoxes();
+    for (QRectF& box : boxes)
+        box.translate(glyphOrigin());
+    return boxes;
+}
+
 QRectF SKTText::textFrame() const
 {
     return TextFrame::inside(contentRect(), cornerRadius());

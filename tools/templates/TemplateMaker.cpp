@@ -13,10 +13,13 @@
 #include "canvas/drop/LibraryDropCodes.h"
 #include "canvas/factories/TextBoxArguments.h"
 #include "canvas/view/SKTGraphicView.h"
+#include "document/core/DocumentWindow.h"
 #include "document/core/PageCanvasState.h"
 #include "document/facade/SKTDocument.h"
+#include "document/files/PageScreenshots.h"
 #include "inspector/color/ColorApplication.h"
 #include "model/ColorTarget.h"
+#include "model/DrawnTextLines.h"
 #include "model/GraphicPropertyDictionary.h"
 #include "model/NoNumber.h"
 #include "model/SKTLine.h"
@@ -36,13 +39,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -80,28 +87,52 @@ TextBoxArguments shape(const Piece& piece)
     return box;
 }
 
+// The lines each text of a page is designed on, by its words.
+using DesignedLines = QHash<QString, int>;
+
+// The lines of the text that carry characters to see.
+int shownLines(const LaidOutText& text)
+{
+    const QStringList lines = text.lineTexts();
+    return int(std::count_if(lines.cbegin(), lines.cend(),
+                             [](const QString& line) { return !line.trimmed().isEmpty(); }));
+}
+
 // Every text of the page gets the largest size up to the design's at which its box shows the whole text with
 // room to spare, so that the text still fits where glyphs come out a little wider (another printer, another
-// hinting). The parts of form fields keep the sizes the canvas's field builders give them.
-void fitTexts(SKTDocument& document)
+// hinting). The sizes are tried on the side, in the box the design gave: a box set in a size too large for
+// it grows to hold its text, and the text fitted to the grown box would lie over the texts below it. The
+// parts of form fields keep the sizes the canvas's field builders give them. Answers the lines each text is
+// designed on.
+DesignedLines fitTexts(SKTDocument& document)
 {
     constexpr double kRoom = 0.92;
     constexpr int kSmallest = 5;
+    DesignedLines designed;
     for (const std::shared_ptr<SKTGraphic>& graphic : document.graphics()) {
         auto* box = qobject_cast<SKTText*>(graphic.get());
-        if (!box || !box->formType().isEmpty())
+        if (!box || !box->formType().isEmpty() || box->textString().trimmed().isEmpty())
             continue;
-        for (;;) {
-            box->drawBoxModel();
-            const QSizeF container = box->laidOutText()->containerSize() * kRoom;
-            if (LaidOutText(box->contents().document(), container).holdsWholeText())
-                break;
-            if (box->fontSize() <= kSmallest)
+        box->drawBoxModel();
+        const QSizeF container = box->laidOutText()->containerSize();
+        const auto laidOutAt = [box](int size, const QSizeF& room) {
+            std::unique_ptr<QTextDocument> text(box->contents().document().clone());
+            TextStorage::applyStyle(*text, box->textStyleAtSize(size));
+            return std::make_unique<LaidOutText>(std::move(text), room);
+        };
+        int size = box->fontSize();
+        while (!laidOutAt(size, container * kRoom)->holdsWholeText()) {
+            if (size <= kSmallest)
                 fail(QStringLiteral("\"%1\" does not fit its box").arg(box->textString()));
-            box->setFontSize(box->fontSize() - 1);
+            --size;
+        }
+        if (size != box->fontSize()) {
+            box->setFontSize(size);
             box->refreshStyle();
         }
+        designed.insert(box->textString(), shownLines(*laidOutAt(size, container)));
     }
+    return designed;
 }
 
 // A picture goes in as the product's image command puts it: its original is kept in the page folder at once,
@@ -294,6 +325,40 @@ void save(SKTDocument& document, const QString& target)
         fail(QStringLiteral("%1 could not be saved: %2").arg(target, document.lastSaveError()));
 }
 
+// The written page, opened again as the chooser's choice opens it, shows each text on the lines it was
+// designed on and no text over another, in the chooser's picture and on the canvas.
+void checkDrawnTexts(const QString& target, const DesignedLines& designed)
+{
+    std::unique_ptr<SKTDocument> document = opened(target);
+    document->canvasState().screenshotSize = kScreenshotSize;
+    DocumentWindow* window = document->windowController();
+    const QSizeF page = PageScreenshots::pagePictureSize(*document);
+    const double chooserScale = PageScreenshots::drawnScreenshot(*document).height() / page.height();
+    const QList<SKTText*> texts = DrawnTextLines::shownTexts(document->graphics());
+    const struct {
+        const char* name;
+        DrawnTextLines::Drawing draw;
+        double scale;
+    } pictures[] = {
+        {"the chooser's picture", [&] { return PageScreenshots::drawnScreenshot(*document); }, chooserScale},
+        {"the canvas", [&] { return window->renderCanvas(QRectF(QPointF(), page)); }, 1.0},
+    };
+    for (const auto& picture : pictures) {
+        const QList<DrawnTextLines::DrawnText> drawn =
+            DrawnTextLines::find(texts, picture.draw, picture.scale);
+        QStringList faults = DrawnTextLines::faults(drawn);
+        for (const DrawnTextLines::DrawnText& text : drawn) {
+            if (designed.contains(text.words) && designed.value(text.words) != text.laidOutLines)
+                faults << QStringLiteral("\"%1\" is laid out on %2 lines where it is designed on %3")
+                              .arg(text.words)
+                              .arg(text.laidOutLines)
+                              .arg(designed.value(text.words));
+        }
+        if (!faults.isEmpty())
+            fail(QStringLiteral("%1 in %2: %3").arg(target, QLatin1String(picture.name), faults.join(u"; ")));
+    }
+}
+
 // Writes one page document as the product makes a page: its objects put on the canvas of its window, saved,
 // then opened and saved again, so the template holds what the product writes of it and an open and a save
 // without an edit change nothing. The screenshots come from the window's canvas.
@@ -306,6 +371,7 @@ void writePage(const QString& target, const PageDesign& design, const QString& t
     QDir().mkpath(QDir(saveFolder).filePath(name));
     const QString extension = QFileInfo(target).suffix();
     const QString made = QDir(saveFolder).filePath(QStringLiteral("made/") + QFileInfo(target).fileName());
+    DesignedLines designed;
     {
         SKTDocument document;
         document.canvasState() = setup.canvas;
@@ -382,12 +448,13 @@ void writePage(const QString& target, const PageDesign& design, const QString& t
                 break;
             }
         }
-        fitTexts(document);
+        designed = fitTexts(document);
         save(document, made);
     }
     std::unique_ptr<SKTDocument> again = opened(made);
     again->canvasState().screenshotSize = kScreenshotSize;
     save(*again, target);
+    checkDrawnTexts(target, designed);
     std::printf("%s\n", qPrintable(target));
 }
 

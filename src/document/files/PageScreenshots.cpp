@@ -123,6 +123,17 @@ QImage drawnPicture(PageContent& document, const QSize& pixels)
     return pixels.isEmpty() ? window->renderCanvas(page) : window->renderCanvasAtSize(page, pixels);
 }
 
+QImage drawnScreenshot(PageContent& document)
+{
+    // Drawn once, straight at the larger screenshot's size: the page at its own size would be drawn only to
+    // be scaled down. Without a screenshot size the screenshots keep the page's own size.
+    const QSizeF page = pagePictureSize(document);
+    return drawnPicture(document,
+                        page.isEmpty()
+                            ? QSize()
+                            : largerScreenshotSize(page, document.canvasState().screenshotSize).toSize());
+}
+
 QFuture<void> start(PageContent& document, ImageFileLedger& ledger, PngBands::Store* bands)
 {
     const ProductProfile& profile = DataCentre::profile();
@@ -141,13 +152,7 @@ QFuture<void> start(PageContent& document, ImageFileLedger& ledger, PngBands::St
     } else if (profile.hideTotalRefreshWebsite) {
         picture = profile.productIcon.image();
     } else if (window) {
-        // Drawn once, straight at the larger screenshot's size: the page at its own size would be drawn
-        // only to be scaled down. Without a screenshot size the screenshots keep the page's own size.
-        const QSizeF page = pagePictureSize(document);
-        picture = drawnPicture(
-            document, page.isEmpty()
-                          ? QSize()
-                          : largerScreenshotSize(page, document.canvasState().screenshotSize).toSize());
+        picture = drawnScreenshot(document);
     }
     return write(picture, document.pageFolderPath(), document.canvasState().screenshotSize, ledger, bands);
 }

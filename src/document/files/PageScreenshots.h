@@ -28,6 +28,10 @@ QSizeF pagePictureSize(const PageContent& document);
 // `pixels` (the page's own size where empty). Null without a window or for an empty page.
 QImage drawnPicture(PageContent& document, const QSize& pixels);
 
+// The page as its larger screenshot shows it, which the template chooser shows: drawn straight at that size
+// (the page's own size without a screenshot size). Null as drawnPicture.
+QImage drawnScreenshot(PageContent& document);
+
 // Draws the page's picture for its screenshots (on the GUI thread) and starts writing them from it; the
 // future ends when they are written. Nothing starts for a page without a folder. With `bands`, the
 // screenshots are packed with the bands of the pictures packed with it before, which must outlive the future.

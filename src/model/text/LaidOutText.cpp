@@ -133,6 +133,24 @@ QList<LaidOutText::LineRange> LaidOutText::lineRanges() const
     return ranges;
 }
 
+QList<QRectF> LaidOutText::lineBoxes() const
+{
+    QList<QRectF> boxes;
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        const QTextBlockFormat format = block.blockFormat();
+        const bool fixedHeight = format.lineHeightType() == QTextBlockFormat::FixedHeight;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const double top = fixedHeight ? i * format.lineHeight() : line.y();
+            const double height = fixedHeight ? format.lineHeight() : line.height();
+            boxes << QRectF(line.naturalTextRect().x(), top, line.naturalTextWidth(), height)
+                         .translated(layout->position());
+        }
+    }
+    return boxes;
+}
+
 namespace {
 
 // The origin moved onto whole device pixels where the painter neither turns nor shears: the glyphs are

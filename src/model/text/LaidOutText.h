@@ -44,6 +44,9 @@ public:
     };
     // Where each placed line stands in the text, in order.
     QList<LineRange> lineRanges() const;
+    // The box of each placed line, in order, in container coordinates: as high as the line is placed (its
+    // fixed height, or its own) and as wide as its characters, where its alignment puts them.
+    QList<QRectF> lineBoxes() const;
 
     // Draws the placed lines with the container's origin at `origin`, moved onto whole device pixels unless
     // the painter turns: backgrounds of the characters first, then the glyphs, casting the painter's current
