@@ -8,8 +8,8 @@
 #include "profile/services/ProgressWindow.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
-#include "support/ProgressStops.h"
 #include "support/PageDocumentText.h"
+#include "support/ProgressStops.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -45,16 +45,20 @@ const QStringList kTags = {QStringLiteral("[FIRST_NAME]"), QStringLiteral("[LAST
 struct Contact {
     int number;
     QStringList streets;
+    QString firstName = QStringLiteral("First");
+    // The card's UID; none, as many address books export them, when empty.
+    QString uid;
 };
 
-// Cards without a UID, as many address books export them.
 QByteArray vCards(const QList<Contact>& contacts)
 {
     QByteArray cards;
     for (const Contact& contact : contacts) {
-        cards += QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:First%1 Last%1\nN:Last%1;First%1;;;\n")
-                     .arg(contact.number)
+        cards += QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:%2%1 Last%1\nN:Last%1;%2%1;;;\n")
+                     .arg(QString::number(contact.number), contact.firstName)
                      .toUtf8();
+        if (!contact.uid.isEmpty())
+            cards += QStringLiteral("UID:%1\n").arg(contact.uid).toUtf8();
         for (const QString& street : contact.streets)
             cards += QStringLiteral("ADR:;;%1;Town%2;;%3;\n")
                          .arg(street)
@@ -219,6 +223,37 @@ TEST_F(ChangedContactsMergeTest, ReplacingAfterTheListChangedLeavesExactlyTheCop
     const auto printed = readPdf(printedPath());
     ASSERT_TRUE(printed);
     EXPECT_EQ((printed->numPages() - 1) * 30 + printing.printView().imageViewCount(), 110);
+}
+
+// The same contacts (the same UIDs), every one chosen again, their first names changed: the copies are
+// named anew, and the question says the earlier ones are made anew because their contacts changed, not that
+// their contacts are no longer chosen.
+TEST_F(ChangedContactsMergeTest, EarlierCopiesOfContactsWhoseNamesChangedAreToldAsMadeAnew)
+{
+    SKTWindowController& window = designWithTags();
+    QList<Contact> contacts = oakStreetPeople(12);
+    for (Contact& contact : contacts)
+        contact.uid = QStringLiteral("uid-%1").arg(contact.number);
+    merge(window, contacts);
+    ASSERT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    ASSERT_EQ(copiesInFolder().size(), 12);
+
+    for (Contact& contact : contacts)
+        contact.firstName = QStringLiteral("Given");
+    contacts.removeLast();
+    merge(window, contacts, {QStringLiteral("Replace")});
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Replace Earlier Designs?")});
+    const QString question = alerts.records().first().informative;
+    EXPECT_TRUE(question.startsWith(QStringLiteral(
+        "Designs of earlier merges made anew under new names because their contacts changed: 11\n"
+        "Designs of earlier merges that this merge does not make (contacts no longer chosen): "
+        "1\n\n")))
+        << qPrintable(question);
+    EXPECT_TRUE(question.contains(QStringLiteral("Made anew, their contacts changed:\nFirst0Last0uid-0_0")))
+        << qPrintable(question);
+    const QSet<QString> copies = copiesInFolder();
+    EXPECT_EQ(copies, copiesOfRecords());
+    EXPECT_EQ(copies.size(), 11);
 }
 
 // A copy's tags were filled for its contact: copies of it would all read that contact's name and street.
