@@ -64,8 +64,7 @@ const QString kCopiesStopped = QStringLiteral("Personalized designs stopped");
 const QString kCopiesStoppedText = QStringLiteral(
     "%1 of %2 designs are made and saved in the project; the other %3 were not made. Generate again to "
     "make them: the designs already made are kept as they are.");
-const QString kWaitingForOutput =
-    QStringLiteral("Waiting for another running copy to finish printing or exporting this project's pages");
+const QString kWaitingForOutput = QStringLiteral("It prints or exports this project's pages");
 const QString kNotStarted = QStringLiteral("Personalized designs not made");
 const QString kNotStartedText =
     QStringLiteral("You stopped waiting for another running copy, which prints or exports this project's "

@@ -267,9 +267,11 @@ TEST_P(SheetGoesOutAsStoredTest, APageStoredWhileTheOutputAsksGoesOutAsStoredThe
         EXPECT_EQ(fileBytes(page.key()), page.value()) << page.key().toStdString();
     if (preview) {
         // Opened again, it shows the label as stored.
-        action->trigger();
+        QAction* again = offered(item);
+        ASSERT_NE(again, nullptr);
+        again->trigger();
         PrintPreviewWindowController* shown = WindowPrinting::of(*window).printPreviewWindowController();
-        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown && shown->isVisible());
         const QList<QImage>& pages = shown->pdfView()->pages();
         EXPECT_TRUE(std::any_of(pages.cbegin(), pages.cend(),
                                 [](const QImage& page) { return showsTheirBox(page); }));
@@ -529,7 +531,8 @@ TEST_F(ProjectPagesAsStoredTest, AnOutputOfTheProjectWaitsForTheCopiesAnotherCop
         QObject::connect(&watch, &QTimer::timeout, [&waitingSaid] {
             if (ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
                 progress && progress->isVisible() &&
-                progress->progressStatusTextfield()->text().startsWith(QStringLiteral("Waiting")))
+                progress->progressStatusTextfield()->text() ==
+                    QStringLiteral("Waiting for another running copy"))
                 waitingSaid << progress->progressFileTextField()->text();
         });
         watch.start(20);
@@ -543,7 +546,7 @@ TEST_F(ProjectPagesAsStoredTest, AnOutputOfTheProjectWaitsForTheCopiesAnotherCop
         EXPECT_EQ(merge.made(), MergeInAnotherCopy::kCopies);
         EXPECT_FALSE(waitingSaid.isEmpty());
         EXPECT_TRUE(waitingSaid.value(0).endsWith(
-            QStringLiteral(" of %1 designs made").arg(MergeInAnotherCopy::kCopies)))
+            QStringLiteral(" of %1 personalized designs made").arg(MergeInAnotherCopy::kCopies)))
             << waitingSaid.value(0).toStdString();
         EXPECT_EQ(alerts.messages(),
                   QStringList{QStringLiteral("Leave out the designs with unfilled tags?")});

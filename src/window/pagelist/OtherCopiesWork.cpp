@@ -11,6 +11,7 @@
 
 namespace {
 
+const QString kWaiting = QStringLiteral("Waiting for another running copy");
 // How often the other copies' marks are read again while waiting.
 constexpr int kLookEveryMilliseconds = 100;
 
@@ -18,7 +19,7 @@ constexpr int kLookEveryMilliseconds = 100;
 
 namespace OtherCopiesWork {
 
-bool waitFor(const QString& folder, RunningCopies::Work work, const QString& waiting, const QString& counted,
+bool waitFor(const QString& folder, RunningCopies::Work work, const QString& what, const QString& counted,
              const std::function<void()>& stopped)
 {
     RunningCopies::WorkInOtherCopies other = RunningCopies::workInOtherCopies(folder, work);
@@ -40,9 +41,9 @@ bool waitFor(const QString& folder, RunningCopies::Work work, const QString& wai
     {
         PreparationTurns turns(*window, *cancel, refused);
         while (!stop && !refused.refused() && other.copies > 0) {
-            window->progressStatusTextfield()->setText(waiting);
+            window->progressStatusTextfield()->setText(kWaiting);
             window->progressFileTextField()->setText(
-                other.total > 0 ? counted.arg(other.done).arg(other.total) : QString());
+                other.total > 0 ? counted.arg(other.done).arg(other.total) : what);
             turns.turn();
             QThread::msleep(kLookEveryMilliseconds);
             turns.turn();

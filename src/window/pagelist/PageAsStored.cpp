@@ -47,9 +47,7 @@ const QString kAddedOne =
 const QString kAddedMany =
     QStringLiteral("%1 were added by another program; %2 the pages the website holds now?");
 const QString kOtherPages = QStringLiteral("%1 and %2 other pages");
-const QString kWaitingForMerge =
-    QStringLiteral("Waiting for another running copy to finish the personalized designs of this project");
-const QString kMergeCounted = QStringLiteral("%1 of %2 designs made");
+const QString kMergeCounted = QStringLiteral("%1 of %2 personalized designs made");
 const QString kStoppedWaiting = QStringLiteral(
     "You stopped waiting for the personalized designs another running copy is making in this project.");
 // Named one by one in a question asked again; more are counted.
@@ -180,7 +178,7 @@ PageAsStored::Hold markedOutput(SKTDocument& document, const QString& project, P
         if (RunningCopies::workInOtherCopies(project, RunningCopies::Work::Merge).copies == 0)
             return mark;
         mark.reset();
-        if (!OtherCopiesWork::waitFor(project, RunningCopies::Work::Merge, kWaitingForMerge, kMergeCounted,
+        if (!OtherCopiesWork::waitFor(project, RunningCopies::Work::Merge, QString(), kMergeCounted,
                                       [&] { tellNothingDone(document, output, kStoppedWaiting); }))
             return nullptr;
     }
