@@ -1,5 +1,6 @@
 #include "WindowPrintingSupport.h"
 
+#include "platform/RunningCopies.h"
 #include "platform/contacts/ContactStore.h"
 #include "platform/contacts/PeoplePickerView.h"
 #include "print/ContactViewController.h"
@@ -23,7 +24,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace PrintTestSupport;
 
@@ -254,6 +259,72 @@ TEST_F(ChangedContactsMergeTest, EarlierCopiesOfContactsWhoseNamesChangedAreTold
     const QSet<QString> copies = copiesInFolder();
     EXPECT_EQ(copies, copiesOfRecords());
     EXPECT_EQ(copies.size(), 11);
+}
+
+// Another running copy prints the project's pages: a merge started meanwhile waits for it, saying so, and
+// makes the copies once the print is done; a user who stops waiting, in each way a long command is stopped,
+// is told that no design was made, and none is.
+TEST_F(ChangedContactsMergeTest, AMergeWaitsForAnotherCopysPrintOfTheProject)
+{
+    // This copy's own folder, as a launch claims it.
+    if (RunningCopies::claimedProductFolder().isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(pathInHome(QStringLiteral("product"))));
+        ASSERT_FALSE(RunningCopies::claimCopyFolder(pathInHome(QStringLiteral("product"))).isEmpty());
+    }
+    // The other copy's folder, held as a running copy holds it.
+    const QString other =
+        QDir(RunningCopies::claimedProductFolder()).filePath(QStringLiteral("copy-printing"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    const int held = ::open(QFile::encodeName(other).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    struct Way {
+        const char* how;
+        // Null: the other copy's print ends while the merge waits.
+        const ProgressStop* stop;
+    };
+    std::vector<Way> ways{{"print ends", nullptr}};
+    for (const ProgressStop& way : kProgressStops)
+        ways.push_back({way.how, &way});
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        site = pathInHome(QStringLiteral("Site waiting, ") + QString::fromLatin1(way.how));
+        QDir().mkpath(site);
+        alerts.clear();
+        SKTWindowController& window = designWithTags();
+        std::optional<RunningCopies::WorkMark> printing;
+        printing.emplace(site, RunningCopies::Work::Output, 0, other);
+        bool waited = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+            ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+            if (waited || !progress || !progress->isVisible() ||
+                progress->progressStatusTextfield()->text() !=
+                    QStringLiteral("Waiting for another running copy"))
+                return;
+            waited = true;
+            EXPECT_EQ(progress->progressFileTextField()->text(),
+                      QStringLiteral("It prints or exports this project's pages"));
+            EXPECT_TRUE(progress->cancelButton()->isVisible());
+            if (way.stop)
+                way.stop->stop(*progress);
+            else
+                printing.reset();
+        });
+        watch.start();
+        merge(window, oakStreetPeople(4));
+        watch.stop();
+        EXPECT_TRUE(waited);
+        if (way.stop) {
+            EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Personalized designs not made")});
+            EXPECT_TRUE(copiesInFolder().isEmpty());
+        } else {
+            EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+            EXPECT_EQ(copiesInFolder().size(), 4);
+        }
+    }
+    ::close(held);
+    QDir(other).removeRecursively();
 }
 
 // A copy's tags were filled for its contact: copies of it would all read that contact's name and street.
