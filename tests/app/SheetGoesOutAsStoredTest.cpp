@@ -556,3 +556,49 @@ TEST_F(ProjectPagesAsStoredTest, AnOutputOfTheProjectWaitsForTheCopiesAnotherCop
         QFile::remove(written);
     }
 }
+
+// Another program adds copies to the project while the print panel is open: the question about the design
+// whose tags are not filled is asked again, leading with the pages added, and every copy is printed.
+TEST_F(ProjectPagesAsStoredTest, AQuestionAskedAgainNamesThePagesAddedMeanwhile)
+{
+    const QString kColour = QStringLiteral("20a040");
+    launchAs(QStringLiteral("Fennick Label Designer Pro"));
+    window = openNewPageFromChooser();
+    ASSERT_NE(window, nullptr);
+    const QByteArray copy = filledCopy(kColour);
+    type(QStringLiteral("[STREET]"));
+    save();
+    const QDir project(window->openWebsiteFolderPath());
+    // A copy written as another program writes it; true when it was.
+    const auto add = [&](int made) {
+        QFile file(project.filePath(MergeInAnotherCopy::copyName(QStringLiteral("Copy"), made)));
+        return file.open(QIODevice::WriteOnly) && file.write(copy) == copy.size();
+    };
+    ASSERT_TRUE(add(0));
+    constexpr int kAdded = 7;
+    whileAsked = [&] {
+        for (int made = 1; made <= kAdded; ++made)
+            EXPECT_TRUE(add(made));
+        whileAsked = [] {};
+    };
+    alerts.answer(QStringLiteral("Leave Out"));
+    alerts.answer(QStringLiteral("Leave Out"));
+    QAction* item = menuItem("printSheetWithDifferentLabels");
+    ASSERT_NE(item, nullptr);
+
+    const QString written = choose(*item);
+    const QList<ScriptedAlerts::Record> asked = alerts.records();
+    ASSERT_EQ(asked.size(), 2) << alerts.messages().join(u'|').toStdString();
+    EXPECT_EQ(asked[1].message, asked[0].message);
+    QStringList added;
+    for (int made = 1; made <= 5; ++made)
+        added << u'"' + MergeInAnotherCopy::copyName(QStringLiteral("Copy"), made) + u'"';
+    // The question itself counts the pages as they are now.
+    const QString changed =
+        added.join(QStringLiteral(", ")) +
+        QStringLiteral(" and 2 other pages were added by another program; print the pages "
+                       "the website holds now?\n\n");
+    EXPECT_TRUE(asked[1].informative.startsWith(changed)) << asked[1].informative.toStdString();
+    EXPECT_FALSE(asked[0].informative.contains(QStringLiteral("another program")));
+    EXPECT_EQ(labelsByColour(written, {kColour}).value(kColour), kAdded + 1);
+}

@@ -104,7 +104,7 @@ QString namesOf(const QStringList& paths)
     for (const QString& path : paths.mid(0, kPagesNamed))
         names << u'"' + QFileInfo(path).fileName() + u'"';
     if (paths.size() > kPagesNamed)
-        return kOtherPages.arg(names.join(QStringLiteral(", "))).arg(paths.size() - kPagesNamed);
+        return kOtherPages.arg(names.join(QStringLiteral(", ")), QString::number(paths.size() - kPagesNamed));
     if (names.size() < 2)
         return names.join(QString());
     const QString last = names.takeLast();
