@@ -1,5 +1,6 @@
 #include "platform/RunningCopies.h"
 
+#include "platform/FileReplacement.h"
 #include "platform/FolderEmptying.h"
 #include "platform/HiddenDraft.h"
 
@@ -19,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <utility>
 
 namespace {
@@ -26,6 +28,9 @@ namespace {
 const QString kCopyPrefix = QStringLiteral("copy-");
 const QString kLaunchLockName = QStringLiteral(".launch.lock");
 const QString kOpenFoldersName = QStringLiteral("open");
+// The marks of the work this copy does on folders, as "<kind>-<folder's mark>-<serial>", each holding how far
+// the work came as "done total".
+const QString kWorkName = QStringLiteral("work");
 // The targets of the files this copy writes beside them, one a line, percent-encoded.
 const QString kOutputsName = QStringLiteral("outputs");
 
@@ -316,6 +321,75 @@ bool isOpenInAnotherCopy(const QString& folder)
             return true;
     }
     return false;
+}
+
+namespace {
+
+QString workPrefix(const QString& folder, Work work)
+{
+    return (work == Work::Merge ? QStringLiteral("merge-") : QStringLiteral("output-")) + markName(folder) +
+           u'-';
+}
+
+} // namespace
+
+WorkMark::WorkMark(const QString& folder, Work work, int total, const QString& copyFolder)
+    : m_total(total)
+{
+    static std::atomic<int> serial = 0;
+    const QString owner = copyFolder.isEmpty() ? claim().copyFolder : copyFolder;
+    if (folder.isEmpty() || owner.isEmpty())
+        return;
+    const QDir marks(QDir(owner).filePath(kWorkName));
+    if (!QDir().mkpath(marks.path()))
+        return;
+    m_markFile = marks.filePath(workPrefix(folder, work) + QString::number(serial++));
+    progress(0);
+}
+
+WorkMark::~WorkMark()
+{
+    if (!m_markFile.isEmpty())
+        QFile::remove(m_markFile);
+}
+
+void WorkMark::progress(int done)
+{
+    if (!m_markFile.isEmpty() &&
+        !FileReplacement::writeUnflushed(m_markFile,
+                                         QByteArray::number(done) + ' ' + QByteArray::number(m_total)))
+        qWarning().noquote() << "Could not mark the work on" << m_markFile;
+}
+
+WorkInOtherCopies workInOtherCopies(const QString& folder, Work work)
+{
+    const Claim& held = claim();
+    WorkInOtherCopies found;
+    if (folder.isEmpty() || held.productFolder.isEmpty())
+        return found;
+    const QString prefix = workPrefix(folder, work);
+    const QFileInfoList copies =
+        QDir(held.productFolder)
+            .entryInfoList({kCopyPrefix + u'*'},
+                           QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& copy : copies) {
+        if (copy.absoluteFilePath() == QFileInfo(held.copyFolder).absoluteFilePath())
+            continue;
+        const QDir marks(QDir(copy.filePath()).filePath(kWorkName));
+        const QStringList names = marks.entryList({prefix + u'*'}, QDir::Files | QDir::Hidden);
+        // A copy that ended, crashed ones included, does no work whatever its folder still holds.
+        if (names.isEmpty() || !isHeld(copy.filePath()))
+            continue;
+        ++found.copies;
+        for (const QString& name : names) {
+            QFile mark(marks.filePath(name));
+            const QList<QByteArray> counts =
+                mark.open(QIODevice::ReadOnly) ? mark.read(64).split(' ') : QList<QByteArray>();
+            found.done += counts.value(0).trimmed().toInt();
+            found.total += counts.value(1).trimmed().toInt();
+        }
+    }
+    return found;
 }
 
 } // namespace RunningCopies

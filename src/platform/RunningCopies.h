@@ -55,4 +55,35 @@ private:
 // Whether another running copy of this product has the folder open.
 bool isOpenInAnotherCopy(const QString& folder);
 
+// Work on a folder that another running copy must not read half done: a merge writing the copies of a design
+// into a project, or an output taking the project's pages. Marked in the working copy's own folder while the
+// mark lives, with how far the work came, so that another copy about to read the folder learns it and can
+// wait; a copy that ends, however it ends, does none.
+enum class Work { Merge, Output };
+
+class WorkMark {
+public:
+    // `copyFolder` is the folder of the running copy doing the work: this copy's when empty.
+    WorkMark(const QString& folder, Work work, int total = 0, const QString& copyFolder = {});
+    ~WorkMark();
+    WorkMark(const WorkMark&) = delete;
+    WorkMark& operator=(const WorkMark&) = delete;
+
+    // How many of the total are done.
+    void progress(int done);
+
+private:
+    QString m_markFile;
+    int m_total;
+};
+
+// The work of the kind that other running copies of this product do on the folder, added up; `copies` is 0
+// when none does any.
+struct WorkInOtherCopies {
+    int copies = 0;
+    int done = 0;
+    int total = 0;
+};
+WorkInOtherCopies workInOtherCopies(const QString& folder, Work work);
+
 } // namespace RunningCopies

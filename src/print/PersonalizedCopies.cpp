@@ -9,6 +9,7 @@
 #include "platform/Alert.h"
 #include "platform/FreedMemory.h"
 #include "platform/NotificationCenter.h"
+#include "platform/PreparationTurns.h"
 #include "platform/Questions.h"
 #include "platform/RefusedClose.h"
 #include "print/PersonalizedCopyList.h"
@@ -19,8 +20,8 @@
 #include "profile/services/ProgressWindow.h"
 #include "publish/PagePublishing.h"
 #include "publish/upload/DocumentUpload.h"
-#include "publish/upload/PreparationTurns.h"
 #include "window/SKTWindowController.h"
+#include "window/pagelist/OtherCopiesWork.h"
 #include "window/pagelist/PageList.h"
 #include "window/pages/PageNames.h"
 #include "window/pages/VelkNSButton.h"
@@ -36,6 +37,7 @@
 #include <QMutex>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -62,11 +64,18 @@ const QString kCopiesStopped = QStringLiteral("Personalized designs stopped");
 const QString kCopiesStoppedText = QStringLiteral(
     "%1 of %2 designs are made and saved in the project; the other %3 were not made. Generate again to "
     "make them: the designs already made are kept as they are.");
+const QString kWaitingForOutput = QStringLiteral("It prints or exports this project's pages");
+const QString kNotStarted = QStringLiteral("Personalized designs not made");
+const QString kNotStartedText =
+    QStringLiteral("You stopped waiting for another running copy, which prints or exports this project's "
+                   "pages. No design was made.");
 const QString kBaseTemplateStem = QStringLiteral("basetemplate");
 const QString kAlreadyThereCount =
     QStringLiteral("Designs already in the project for the chosen contacts: %1");
 const QString kLeftOutCount =
     QStringLiteral("Designs of earlier merges that this merge does not make (contacts no longer chosen): %1");
+const QString kRemadeCount =
+    QStringLiteral("Designs of earlier merges made anew under new names because their contacts changed: %1");
 const QString kReplaceQuestion =
     QStringLiteral("Replace them with the new designs, or keep them and give the new designs other names?");
 const QString kReplaceAndRemoveQuestion =
@@ -74,6 +83,7 @@ const QString kReplaceAndRemoveQuestion =
                    "or keep them all and give the new designs other names?");
 const QString kAlreadyThereList = QStringLiteral("Already in the project:\n%1");
 const QString kLeftOutList = QStringLiteral("Not made by this merge:\n%1");
+const QString kRemadeList = QStringLiteral("Made anew, their contacts changed:\n%1");
 const QString kNoTags = QStringLiteral("Nothing to personalize");
 const QString kNoTagsText =
     QStringLiteral("This page has no tags such as %1 to fill: every copy would be the same");
@@ -199,7 +209,16 @@ struct PendingCopy {
     QString name;
     QByteArray recipe;
     bool textSetSmaller = false;
+    QString contact;
 };
+
+// The contact a copy is made for, as a later merge knows it again whatever else of it changed: its unique
+// id and address number; empty when the record has no id.
+QString contactOf(const MergeRecord& record)
+{
+    const QString id = record.value(MergeRecords::kUniqueContactId);
+    return id.isEmpty() ? QString() : id + u'\n' + record.value(MergeRecords::kAddressNumber);
+}
 
 // The copies handed to be stored, told in the project's journal of copies as each reaches the disk.
 class CopiesOnTheirWay {
@@ -215,7 +234,7 @@ public:
             return;
         const QMutexLocker lock(&m_mutex);
         m_expected.insert(path, copy);
-        m_journal.expect(copy.name, path, copy.recipe, copy.textSetSmaller);
+        m_journal.expect(copy.name, path, copy.recipe, copy.textSetSmaller, copy.contact);
     }
     // The packing's thread, as the copy's document was written.
     void stored(const QString& path)
@@ -224,8 +243,10 @@ public:
         const PendingCopy copy = m_expected.take(path);
         if (copy.recipe.isEmpty())
             return;
-        if (const auto made = PersonalizedCopyList::MadeCopy::of(path, copy.recipe, copy.textSetSmaller))
+        if (auto made = PersonalizedCopyList::MadeCopy::of(path, copy.recipe, copy.textSetSmaller)) {
+            made->contact = copy.contact;
             m_journal.record(copy.name, *made);
+        }
     }
 
 private:
@@ -239,20 +260,30 @@ QString failureLine(const QString& name, const QString& why)
     return QStringLiteral("%1: %2").arg(name, why);
 }
 
+// The earlier copies a merge finds in the project: those it makes again under their names, those of chosen
+// contacts it makes under new names as their details changed, and those of contacts no longer chosen.
+struct EarlierCopies {
+    QStringList alreadyThere;
+    QStringList remade;
+    QStringList leftOut;
+};
+
 // The counts and the question first, then the names: however many there are, the box shows what it asks.
-QString replaceQuestionText(const QStringList& alreadyThere, const QStringList& leftOut)
+QString replaceQuestionText(const EarlierCopies& earlier)
 {
     QStringList counts;
     QStringList lists;
-    if (!alreadyThere.isEmpty()) {
-        counts.append(kAlreadyThereCount.arg(alreadyThere.size()));
-        lists.append(kAlreadyThereList.arg(alreadyThere.join(u'\n')));
-    }
-    if (!leftOut.isEmpty()) {
-        counts.append(kLeftOutCount.arg(leftOut.size()));
-        lists.append(kLeftOutList.arg(leftOut.join(u'\n')));
-    }
-    const QString question = leftOut.isEmpty() ? kReplaceQuestion : kReplaceAndRemoveQuestion;
+    const auto tell = [&](const QStringList& copies, const QString& count, const QString& list) {
+        if (copies.isEmpty())
+            return;
+        counts.append(count.arg(copies.size()));
+        lists.append(list.arg(copies.join(u'\n')));
+    };
+    tell(earlier.alreadyThere, kAlreadyThereCount, kAlreadyThereList);
+    tell(earlier.remade, kRemadeCount, kRemadeList);
+    tell(earlier.leftOut, kLeftOutCount, kLeftOutList);
+    const QString question =
+        earlier.leftOut.isEmpty() && earlier.remade.isEmpty() ? kReplaceQuestion : kReplaceAndRemoveQuestion;
     return QStringList({counts.join(u'\n'), question, lists.join(QStringLiteral("\n\n"))})
         .join(QStringLiteral("\n\n"));
 }
@@ -387,23 +418,28 @@ PersonalizedCopies::namesAskingBeforeReplacing(const QList<MergeRecord>& records
 {
     const QDir folder(m_window.openWebsiteFolderPath());
     QStringList names;
-    QStringList existing;
+    EarlierCopies earlier;
+    QSet<QString> chosen;
     for (int i = 0; i < records.size(); ++i) {
         names.append(copyFileName(records[i], i, source));
         if (QFileInfo(folder.filePath(names.last())).isFile())
-            existing.append(names.last());
+            earlier.alreadyThere.append(names.last());
+        chosen.insert(contactOf(records[i]));
     }
-    QStringList leftOut;
-    for (const QString& earlier : PersonalizedCopyList::copiesOf(folder.path(), source)) {
-        if (!names.contains(earlier))
-            leftOut.append(earlier);
+    chosen.remove(QString());
+    const PersonalizedCopyList::MadeCopies made = PersonalizedCopyList::madeCopiesOf(folder.path(), source);
+    for (const QString& copy : PersonalizedCopyList::copiesOf(folder.path(), source)) {
+        if (names.contains(copy))
+            continue;
+        (chosen.contains(made.value(copy).contact) ? earlier.remade : earlier.leftOut).append(copy);
     }
-    if (existing.isEmpty() && leftOut.isEmpty())
+    const QStringList& existing = earlier.alreadyThere;
+    if (existing.isEmpty() && earlier.leftOut.isEmpty() && earlier.remade.isEmpty())
         return {names, {}};
-    const Alert alert(Question::ReplaceEarlierDesigns, replaceQuestionText(existing, leftOut));
+    const Alert alert(Question::ReplaceEarlierDesigns, replaceQuestionText(earlier));
     switch (alert.runModal(&m_window)) {
     case Alert::FirstButton:
-        return {names, leftOut};
+        return {names, earlier.remade + earlier.leftOut};
     case Alert::SecondButton:
         break;
     default:
@@ -475,10 +511,12 @@ void PersonalizedCopies::makeCopies(const QString& source, const CopyNames& copi
             }
             if (copy.textSetSmaller)
                 report.setSmaller.append(copy.name);
-            if (const auto stored =
+            if (auto stored =
                     PersonalizedCopyList::MadeCopy::of(packed.location, copy.recipe, copy.textSetSmaller);
-                stored && !copy.recipe.isEmpty())
+                stored && !copy.recipe.isEmpty()) {
+                stored->contact = copy.contact;
                 made.insert(copy.name, *stored);
+            }
         }
     };
     bool lastCopyShown = false;
@@ -508,13 +546,15 @@ void PersonalizedCopies::makeCopies(const QString& source, const CopyNames& copi
             made.remove(names.at(i));
             const CopyOutcome outcome =
                 makeCopy(source, pageExtension, names.at(i), records[i], [&](bool textSetSmaller) {
-                    onTheirWay.expect(path, PendingCopy{names.at(i), recipe, textSetSmaller});
+                    onTheirWay.expect(
+                        path, PendingCopy{names.at(i), recipe, textSetSmaller, contactOf(records[i])});
                 });
             lastCopyShown = true;
             if (!outcome.failure.isEmpty())
                 report.failures.append(failureLine(names.at(i), outcome.failure));
             else
-                pending.insert(path, PendingCopy{names.at(i), recipe, outcome.textSetSmaller});
+                pending.insert(
+                    path, PendingCopy{names.at(i), recipe, outcome.textSetSmaller, contactOf(records[i])});
         }
         settle(packing.takeEnded(true));
     }
@@ -550,6 +590,18 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         return;
     document = m_window.document();
     const QString source = QFileInfo(document->fileLocation()).fileName();
+    // The copies are written only while no other running copy takes the project's pages for a print or an
+    // export: the merge marks its work before it looks, so that an output starting meanwhile waits for it.
+    const QString project = m_window.openWebsiteFolderPath();
+    RunningCopies::WorkMark merging(project, RunningCopies::Work::Merge, int(records.size()));
+    const auto notStarted = [this] {
+        Alert alert(kNotStarted, kNotStartedText, {QStringLiteral("OK")});
+        alert.style = Alert::Informational;
+        alert.runModal(&m_window);
+    };
+    if (!OtherCopiesWork::waitFor(project, RunningCopies::Work::Output, kWaitingForOutput, QString(),
+                                  notStarted))
+        return;
     const CopyNames copies = namesAskingBeforeReplacing(records, source);
     const QStringList& names = copies.names;
     if (names.isEmpty())
@@ -585,7 +637,10 @@ void PersonalizedCopies::populatePersonalizedDocuments()
         } else {
             makeCopies(
                 source, copies, records,
-                [&progress](int made, const QString& copyInHand) { return progress.show(made, copyInHand); },
+                [&progress, &merging](int made, const QString& copyInHand) {
+                    merging.progress(made);
+                    return progress.show(made, copyInHand);
+                },
                 report);
         }
     }

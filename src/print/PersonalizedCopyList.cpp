@@ -23,6 +23,7 @@ const QString kSizeKey = QStringLiteral("size");
 const QString kModifiedKey = QStringLiteral("modified");
 const QString kInodeKey = QStringLiteral("inode");
 const QString kSmallerKey = QStringLiteral("textSetSmaller");
+const QString kContactKey = QStringLiteral("contact");
 
 const QString kDesignKey = QStringLiteral("design");
 const QString kCopyKey = QStringLiteral("copy");
@@ -57,7 +58,8 @@ QJsonObject stampOf(const PersonalizedCopyList::MadeCopy& made)
             {kSizeKey, QString::number(made.size)},
             {kModifiedKey, QString::number(made.modifiedNanoseconds)},
             {kInodeKey, QString::number(made.inode)},
-            {kSmallerKey, made.textSetSmaller}};
+            {kSmallerKey, made.textSetSmaller},
+            {kContactKey, made.contact}};
 }
 
 std::optional<QByteArray> readBounded(const QString& path)
@@ -142,10 +144,10 @@ MadeCopies madeCopiesOf(const QString& projectPath, const QString& design)
         const QByteArray from = QByteArray::fromHex(stamp.value(kFromKey).toString().toLatin1());
         if (!copies.contains(copy.key()) || from.isEmpty())
             continue;
-        found.insert(copy.key(),
-                     {from, stamp.value(kSizeKey).toString().toLongLong(),
-                      stamp.value(kModifiedKey).toString().toLongLong(),
-                      stamp.value(kInodeKey).toString().toULongLong(), stamp.value(kSmallerKey).toBool()});
+        found.insert(copy.key(), {from, stamp.value(kSizeKey).toString().toLongLong(),
+                                  stamp.value(kModifiedKey).toString().toLongLong(),
+                                  stamp.value(kInodeKey).toString().toULongLong(),
+                                  stamp.value(kSmallerKey).toBool(), stamp.value(kContactKey).toString()});
     }
     return found;
 }
@@ -220,12 +222,13 @@ Journal::Journal(const QString& projectPath, const QString& design)
 }
 
 bool Journal::expect(const QString& copy, const QString& path, const QByteArray& madeFrom,
-                     bool textSetSmaller)
+                     bool textSetSmaller, const QString& contact)
 {
     const std::optional<StoredFileIdentity> replaced = StoredFileIdentity::of(path);
     return append(
         {{kFromKey, QString::fromLatin1(madeFrom.toHex())},
          {kSmallerKey, textSetSmaller},
+         {kContactKey, contact},
          {kReplacesKey, replaced ? QJsonValue(identityOf(*replaced)) : QJsonValue(QJsonValue::Null)}},
         copy);
 }

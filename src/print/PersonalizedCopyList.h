@@ -29,6 +29,8 @@ struct MadeCopy {
     qint64 modifiedNanoseconds = 0;
     quint64 inode = 0;
     bool textSetSmaller = false;
+    // The contact (its unique id and address number) the copy was made for; empty when not known.
+    QString contact;
 
     // The copy's file as it lies now, made from the recipe; none when there is no file.
     static std::optional<MadeCopy> of(const QString& path, const QByteArray& madeFrom, bool textSetSmaller);
@@ -62,7 +64,8 @@ public:
 
     // Before the copy at `path` is written: a merge killed while it is stored finds it made as long as the
     // file there is no longer the one it found now. GUI thread.
-    bool expect(const QString& copy, const QString& path, const QByteArray& madeFrom, bool textSetSmaller);
+    bool expect(const QString& copy, const QString& path, const QByteArray& madeFrom, bool textSetSmaller,
+                const QString& contact);
     // As the copy was stored. Any thread. False when the line could not be written.
     bool record(const QString& copy, const MadeCopy& made);
 

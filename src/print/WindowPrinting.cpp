@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,12 @@ constexpr double kPrintDotsPerInch = 300;
 constexpr double kPaperPointsPerInch = 72;
 const QString kSheetCount = QStringLiteral("sheet %1 of %2");
 const QString kPageCount = QStringLiteral("page %1 of %2");
+
+// The last sheet of a composition; an empty one when it made none.
+PrintRenderingView lastSheetOf(const LabelSheetJob::Result& result)
+{
+    return result.sheets.isEmpty() ? PrintRenderingView() : result.sheets.last();
+}
 
 bool isBaseTemplate(const VelkNSButton& tile)
 {
@@ -412,6 +419,10 @@ void WindowPrinting::printCardPages(const CardSheet& sheet)
         PrintAlerts::noCardSides(&m_window);
         return;
     }
+    m_lastSheet = {TakenPages::Project, [this, sheet] {
+                       m_window.adjustPageSize();
+                       return lastSheetOf(cardJob(sheet).run());
+                   }};
     finishComposition(job.run(), true);
 }
 
@@ -439,6 +450,10 @@ void WindowPrinting::exportCardSheets()
             joined.document.insertPage(result.document.pageAtIndex(page), joined.document.pageCount());
         joined.unreadable.append(result.unreadable);
     }
+    m_lastSheet = {TakenPages::Project, [this, last = sheets.last()] {
+                       m_window.adjustPageSize();
+                       return lastSheetOf(cardJob(last).run());
+                   }};
     finishComposition(joined, false);
 }
 
@@ -537,14 +552,17 @@ void WindowPrinting::closeChooser()
 void WindowPrinting::prepSingleLabelForPrinting(int row, int column, bool print)
 {
     composeShownPage(print, kLabelSheetName, [this, row, column, print] {
-        m_window.adjustPageSize();
-        const LabelSheetJob::Label label = currentLabel();
-        const QImage image = label.path.isEmpty() ? label.image : QImage(label.path);
-        if (image.isNull() && !label.path.isEmpty())
-            PrintAlerts::unreadablePageImages({label.path}, &m_window);
-        showSingleSheet(
-            LabelComposition::composeSingleSpot(grid(), labelImage(image, canvasRotation()), row, column),
-            print);
+        const auto compose = [this, row, column] {
+            m_window.adjustPageSize();
+            const LabelSheetJob::Label label = currentLabel();
+            const QImage image = label.path.isEmpty() ? label.image : QImage(label.path);
+            if (image.isNull() && !label.path.isEmpty())
+                PrintAlerts::unreadablePageImages({label.path}, &m_window);
+            return LabelComposition::composeSingleSpot(grid(), labelImage(image, canvasRotation()), row,
+                                                       column);
+        };
+        m_lastSheet = {TakenPages::Shown, compose};
+        showSingleSheet(compose(), print);
     });
 }
 
@@ -559,10 +577,14 @@ void WindowPrinting::printMultipleSelectedLabels()
     }
     closeChooser();
     composeShownPage(true, kLabelSheetName, [this, spots] {
-        const QImage image = labelImage(
-            LabelPictures(m_window, prepareJob(true).pictureSize()).drawnPage().image, canvasRotation());
-        m_window.adjustPageSize();
-        showSingleSheet(LabelComposition::composeChosenSpots(grid(), image, spots), true);
+        const auto compose = [this, spots] {
+            const QImage image = labelImage(
+                LabelPictures(m_window, prepareJob(true).pictureSize()).drawnPage().image, canvasRotation());
+            m_window.adjustPageSize();
+            return LabelComposition::composeChosenSpots(grid(), image, spots);
+        };
+        m_lastSheet = {TakenPages::Shown, compose};
+        showSingleSheet(compose(), true);
     });
 }
 
@@ -648,7 +670,7 @@ bool WindowPrinting::hasComposedSheet() const
 
 void WindowPrinting::showPrintPreview()
 {
-    if (!hasComposedSheet())
+    if (!hasComposedSheet() || !lastSheetAsStored(PageAsStored::Output::Preview, {}))
         return;
     if (m_printPreviewWindowController)
         m_printPreviewWindowController->close();
@@ -673,6 +695,9 @@ void WindowPrinting::endPDFPrintSheet()
 void WindowPrinting::startPrinting()
 {
     if (!hasComposedSheet())
+        return;
+    const auto choosePrinter = [this] { return chooseDestination(true, QString()); };
+    if (!lastSheetAsStored(PageAsStored::Output::Print, {.panel = choosePrinter}))
         return;
     DataCentre::updateProgressBar(10, 10, QString());
     // The sheet goes on its paper as a label sheet is printed: at full size, the grid centred on the labels
@@ -702,15 +727,32 @@ bool WindowPrinting::takeAsStored(TakenPages pages, PageAsStored::Output output,
     // The project's pages are those its folder holds as the output runs (the list follows the folder as they
     // are taken): another running copy may be adding pages to it (a merge making its copies) faster than the
     // folder's watch lets the list follow.
-    const bool taken = pages == TakenPages::Shown
-                           ? PageAsStored::page(document(), output, asking)
-                           : PageAsStored::project(document(), m_window.pageList(), output, asking);
+    const bool taken = pages == TakenPages::Shown ? PageAsStored::page(document(), output, asking)
+                                                  : PageAsStored::project(document(), m_window.pageList(),
+                                                                          output, asking, &m_takenPages);
+    // The pages taken are let go once the output has written them: at the end of its run of sheets or pages,
+    // or as soon as it is back when it made them at once.
+    if (m_takenPages) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isComposing())
+                m_takenPages.reset();
+        });
+    }
     // What was chosen for an output that ends here goes with it.
     if (!taken) {
         m_chosenPrinter.reset();
         m_chosenFile.clear();
     }
     return taken;
+}
+
+bool WindowPrinting::lastSheetAsStored(PageAsStored::Output output, const PageAsStored::Asking& asking)
+{
+    if (!takeAsStored(m_lastSheet.pages, output, asking))
+        return false;
+    if (m_lastSheet.compose)
+        m_printView = m_lastSheet.compose();
+    return true;
 }
 
 bool WindowPrinting::chooseDestination(bool print, const QString& suggestedName)
@@ -833,6 +875,7 @@ void WindowPrinting::runPages(PageRun::Pages pages, std::unique_ptr<PageSink> si
     m_pageRun = PageRun::start(m_window, std::move(pages), std::move(sink));
     connect(m_pageRun, &PageRun::ended, this, [this] {
         m_pageRun = nullptr;
+        m_takenPages.reset();
         Q_EMIT compositionFinished();
     });
 }
@@ -1008,9 +1051,8 @@ PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringL
         const QString first = names.value(firstLabel.value(index));
         return first.isEmpty() ? kSheetCount.arg(index + 1).arg(count) : first;
     };
-    const auto make = [this, job, names, sheets, firstLabel, paper, count,
-                       unreadable](int index) -> std::optional<PDFPage> {
-        // The sheet is composed from its own labels only, each drawn once however many spots show it.
+    // The sheet is composed from its own labels only, each drawn once however many spots show it.
+    const auto compose = [this, job, names, sheets, firstLabel, count, unreadable](int index) {
         LabelSheetJob sheet = job;
         if (index > 0)
             sheet.start = {};
@@ -1034,6 +1076,12 @@ PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringL
             if (!unreadable->contains(path))
                 unreadable->append(path);
         }
+        return result;
+    };
+    const auto make = [this, compose, job, paper](int index) -> std::optional<PDFPage> {
+        const LabelSheetJob::Result result = compose(index);
+        m_lastSheet = {job.sameLabels ? TakenPages::Shown : TakenPages::Project,
+                       [compose, index] { return lastSheetOf(compose(index)); }};
         if (result.sheets.isEmpty())
             return std::nullopt;
         // The sheet made last stays the window's last composed one, as a composition leaves it.

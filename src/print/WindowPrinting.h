@@ -183,6 +183,15 @@ private:
     // version another program stored while the questions were open is the one that goes out; false when the
     // output ends (the user was told).
     bool takeAsStored(TakenPages pages, PageAsStored::Output output, const PageAsStored::Asking& asking);
+    // The last composed sheet, made again by `compose` from the pages as they are stored then: the preview
+    // and its print take the labels as stored, as the outputs that compose them do.
+    struct LastSheet {
+        TakenPages pages = TakenPages::Shown;
+        std::function<PrintRenderingView()> compose;
+    };
+    // Takes the last sheet's pages as stored, asking what the output asks, and composes the sheet again from
+    // them; false when the output ends (the user was told).
+    bool lastSheetAsStored(PageAsStored::Output output, const PageAsStored::Asking& asking);
     // Chooses where the sheet or pages made next go, before they are made: the printer of the label sheet's
     // settings, or a PDF file suggesting the name, kept as the chosen printer or file. False when the user
     // cancelled.
@@ -214,4 +223,7 @@ private:
     QString m_chosenFile;
     // The run of pages going on: a print or a PDF file of many pages.
     QPointer<PageRun> m_pageRun;
+    // Kept while an output writes the project's pages it took: another running copy's merge waits for it.
+    PageAsStored::Hold m_takenPages;
+    LastSheet m_lastSheet;
 };

@@ -1,5 +1,6 @@
 #include "WindowPrintingSupport.h"
 
+#include "platform/RunningCopies.h"
 #include "platform/contacts/ContactStore.h"
 #include "platform/contacts/PeoplePickerView.h"
 #include "print/ContactViewController.h"
@@ -8,8 +9,8 @@
 #include "profile/services/ProgressWindow.h"
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
-#include "support/ProgressStops.h"
 #include "support/PageDocumentText.h"
+#include "support/ProgressStops.h"
 #include "support/WaitUntil.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace PrintTestSupport;
 
@@ -45,16 +50,20 @@ const QStringList kTags = {QStringLiteral("[FIRST_NAME]"), QStringLiteral("[LAST
 struct Contact {
     int number;
     QStringList streets;
+    QString firstName = QStringLiteral("First");
+    // The card's UID; none, as many address books export them, when empty.
+    QString uid;
 };
 
-// Cards without a UID, as many address books export them.
 QByteArray vCards(const QList<Contact>& contacts)
 {
     QByteArray cards;
     for (const Contact& contact : contacts) {
-        cards += QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:First%1 Last%1\nN:Last%1;First%1;;;\n")
-                     .arg(contact.number)
+        cards += QStringLiteral("BEGIN:VCARD\nVERSION:3.0\nFN:%2%1 Last%1\nN:Last%1;%2%1;;;\n")
+                     .arg(QString::number(contact.number), contact.firstName)
                      .toUtf8();
+        if (!contact.uid.isEmpty())
+            cards += QStringLiteral("UID:%1\n").arg(contact.uid).toUtf8();
         for (const QString& street : contact.streets)
             cards += QStringLiteral("ADR:;;%1;Town%2;;%3;\n")
                          .arg(street)
@@ -219,6 +228,103 @@ TEST_F(ChangedContactsMergeTest, ReplacingAfterTheListChangedLeavesExactlyTheCop
     const auto printed = readPdf(printedPath());
     ASSERT_TRUE(printed);
     EXPECT_EQ((printed->numPages() - 1) * 30 + printing.printView().imageViewCount(), 110);
+}
+
+// The same contacts (the same UIDs), every one chosen again, their first names changed: the copies are
+// named anew, and the question says the earlier ones are made anew because their contacts changed, not that
+// their contacts are no longer chosen.
+TEST_F(ChangedContactsMergeTest, EarlierCopiesOfContactsWhoseNamesChangedAreToldAsMadeAnew)
+{
+    SKTWindowController& window = designWithTags();
+    QList<Contact> contacts = oakStreetPeople(12);
+    for (Contact& contact : contacts)
+        contact.uid = QStringLiteral("uid-%1").arg(contact.number);
+    merge(window, contacts);
+    ASSERT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+    ASSERT_EQ(copiesInFolder().size(), 12);
+
+    for (Contact& contact : contacts)
+        contact.firstName = QStringLiteral("Given");
+    contacts.removeLast();
+    merge(window, contacts, {QStringLiteral("Replace")});
+    ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Replace Earlier Designs?")});
+    const QString question = alerts.records().first().informative;
+    EXPECT_TRUE(question.startsWith(QStringLiteral(
+        "Designs of earlier merges made anew under new names because their contacts changed: 11\n"
+        "Designs of earlier merges that this merge does not make (contacts no longer chosen): "
+        "1\n\n")))
+        << qPrintable(question);
+    EXPECT_TRUE(question.contains(QStringLiteral("Made anew, their contacts changed:\nFirst0Last0uid-0_0")))
+        << qPrintable(question);
+    const QSet<QString> copies = copiesInFolder();
+    EXPECT_EQ(copies, copiesOfRecords());
+    EXPECT_EQ(copies.size(), 11);
+}
+
+// Another running copy prints the project's pages: a merge started meanwhile waits for it, saying so, and
+// makes the copies once the print is done; a user who stops waiting, in each way a long command is stopped,
+// is told that no design was made, and none is.
+TEST_F(ChangedContactsMergeTest, AMergeWaitsForAnotherCopysPrintOfTheProject)
+{
+    // This copy's own folder, as a launch claims it.
+    if (RunningCopies::claimedProductFolder().isEmpty()) {
+        ASSERT_TRUE(QDir().mkpath(pathInHome(QStringLiteral("product"))));
+        ASSERT_FALSE(RunningCopies::claimCopyFolder(pathInHome(QStringLiteral("product"))).isEmpty());
+    }
+    // The other copy's folder, held as a running copy holds it.
+    const QString other =
+        QDir(RunningCopies::claimedProductFolder()).filePath(QStringLiteral("copy-printing"));
+    ASSERT_TRUE(QDir().mkpath(other));
+    const int held = ::open(QFile::encodeName(other).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    struct Way {
+        const char* how;
+        // Null: the other copy's print ends while the merge waits.
+        const ProgressStop* stop;
+    };
+    std::vector<Way> ways{{"print ends", nullptr}};
+    for (const ProgressStop& way : kProgressStops)
+        ways.push_back({way.how, &way});
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.how);
+        site = pathInHome(QStringLiteral("Site waiting, ") + QString::fromLatin1(way.how));
+        QDir().mkpath(site);
+        alerts.clear();
+        SKTWindowController& window = designWithTags();
+        std::optional<RunningCopies::WorkMark> printing;
+        printing.emplace(site, RunningCopies::Work::Output, 0, other);
+        bool waited = false;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
+            ProgressIndicatorWindowController* progress = DataCentre::sharedProgressWindow();
+            if (waited || !progress || !progress->isVisible() ||
+                progress->progressStatusTextfield()->text() !=
+                    QStringLiteral("Waiting for another running copy"))
+                return;
+            waited = true;
+            EXPECT_EQ(progress->progressFileTextField()->text(),
+                      QStringLiteral("It prints or exports this project's pages"));
+            EXPECT_TRUE(progress->cancelButton()->isVisible());
+            if (way.stop)
+                way.stop->stop(*progress);
+            else
+                printing.reset();
+        });
+        watch.start();
+        merge(window, oakStreetPeople(4));
+        watch.stop();
+        EXPECT_TRUE(waited);
+        if (way.stop) {
+            EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Personalized designs not made")});
+            EXPECT_TRUE(copiesInFolder().isEmpty());
+        } else {
+            EXPECT_TRUE(alerts.messages().isEmpty()) << qPrintable(alerts.messages().join(u'|'));
+            EXPECT_EQ(copiesInFolder().size(), 4);
+        }
+    }
+    ::close(held);
+    QDir(other).removeRecursively();
 }
 
 // A copy's tags were filled for its contact: copies of it would all read that contact's name and street.

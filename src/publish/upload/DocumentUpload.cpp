@@ -10,7 +10,7 @@
 #include "profile/services/ProgressWindow.h"
 #include "publish/ftp/FTPAccount.h"
 #include "publish/log/ConnectionLogWindowController.h"
-#include "publish/upload/PreparationTurns.h"
+#include "platform/PreparationTurns.h"
 #include "publish/upload/PublishItems.h"
 #include "publish/upload/StoppedUpload.h"
 #include "publish/upload/UploadJob.h"

@@ -7,7 +7,9 @@
 #include "document/writing/PageSaving.h"
 #include "platform/Alert.h"
 #include "platform/AskedAgain.h"
+#include "window/pagelist/OtherCopiesWork.h"
 #include "window/pagelist/PageList.h"
+#include "window/pages/ProjectFolder.h"
 #include "window/pages/VelkNSButton.h"
 
 #include <QDir>
@@ -40,6 +42,16 @@ const QString kGoneOne =
     QStringLiteral("%1 was renamed or removed by another program; %2 the pages the website holds now?");
 const QString kGoneMany =
     QStringLiteral("%1 were renamed or removed by another program; %2 the pages the website holds now?");
+const QString kAddedOne =
+    QStringLiteral("%1 was added by another program; %2 the pages the website holds now?");
+const QString kAddedMany =
+    QStringLiteral("%1 were added by another program; %2 the pages the website holds now?");
+const QString kOtherPages = QStringLiteral("%1 and %2 other pages");
+const QString kMergeCounted = QStringLiteral("%1 of %2 personalized designs made");
+const QString kStoppedWaiting = QStringLiteral(
+    "You stopped waiting for the personalized designs another running copy is making in this project.");
+// Named one by one in a question asked again; more are counted.
+constexpr qsizetype kPagesNamed = 5;
 
 void tellNothingDone(SKTDocument& document, PageAsStored::Output output, const QString& why)
 {
@@ -85,12 +97,14 @@ StoredVersions storedVersions(const QStringList& documents)
 // What the output does with the pages, as the question asked again names it: by PageAsStored::Output.
 constexpr const char* kDoing[] = {"export", "publish", "preview", "print", "send", "share"};
 
-// "a", "a" and "b", "a", "b" and "c".
+// "a", "a" and "b", "a", "b" and "c"; "a", "b", "c", "d", "e" and 7 other pages.
 QString namesOf(const QStringList& paths)
 {
     QStringList names;
-    for (const QString& path : paths)
+    for (const QString& path : paths.mid(0, kPagesNamed))
         names << u'"' + QFileInfo(path).fileName() + u'"';
+    if (paths.size() > kPagesNamed)
+        return kOtherPages.arg(names.join(QStringLiteral(", ")), QString::number(paths.size() - kPagesNamed));
     if (names.size() < 2)
         return names.join(QString());
     const QString last = names.takeLast();
@@ -103,11 +117,16 @@ QString whatChanged(const StoredVersions& asked, const StoredVersions& now, Page
 {
     QStringList storedAgain;
     QStringList gone;
+    QStringList added;
     for (auto version = asked.cbegin(); version != asked.cend(); ++version) {
         const QByteArray stored = now.value(version.key());
         if (stored == version.value() || version.value().isEmpty())
             continue;
         (stored.isEmpty() ? gone : storedAgain) << version.key();
+    }
+    for (auto version = now.cbegin(); version != now.cend(); ++version) {
+        if (!version.value().isEmpty() && asked.value(version.key()).isEmpty())
+            added << version.key();
     }
     const QString doing = QString::fromLatin1(kDoing[int(output)]);
     QStringList told;
@@ -117,6 +136,7 @@ QString whatChanged(const StoredVersions& asked, const StoredVersions& now, Page
     };
     tell(storedAgain, kStoredAgainOne, kStoredAgainMany);
     tell(gone, kGoneOne, kGoneMany);
+    tell(added, kAddedOne, kAddedMany);
     return told.join(u' ');
 }
 
@@ -147,24 +167,50 @@ bool takeAsking(const std::function<bool(bool last)>& take, const std::function<
     return take(true);
 }
 
+// The project's pages are taken once no other running copy's merge writes copies into the folder: the
+// output waits for one under way, and marks its own work before it looks, so that a merge that starts
+// meanwhile waits for the output. Its mark is set aside while it waits, so a merge that waits for it goes
+// on. Null when the user stopped waiting (and was told).
+PageAsStored::Hold markedOutput(SKTDocument& document, const QString& project, PageAsStored::Output output)
+{
+    for (;;) {
+        auto mark = std::make_shared<RunningCopies::WorkMark>(project, RunningCopies::Work::Output);
+        if (RunningCopies::workInOtherCopies(project, RunningCopies::Work::Merge).copies == 0)
+            return mark;
+        mark.reset();
+        if (!OtherCopiesWork::waitFor(project, RunningCopies::Work::Merge, QString(), kMergeCounted,
+                                      [&] { tellNothingDone(document, output, kStoppedWaiting); }))
+            return nullptr;
+    }
+}
+
 // Every page of the website, the page shown saved as the output writes when `saveShownEdit`: an output the
 // user ends at a question or a panel leaves its edit unsaved.
 bool takeEveryPage(SKTDocument& document, PageList& pages, bool saveShownEdit, PageAsStored::Output output,
-                   const PageAsStored::Asking& asking)
+                   const PageAsStored::Asking& asking, PageAsStored::Hold* held)
 {
+    const QString project = pages.openWebsiteFolderPath();
+    PageAsStored::Hold mark = markedOutput(document, project, output);
+    if (!mark)
+        return false;
     const auto take = [&](bool last) {
         pages.followFolder();
         return takeShownPage(document, saveShownEdit && last, output) &&
                PageAsStored::otherPages(document, pages, output);
     };
+    // The page documents the folder holds, so that a question asked again names those added too.
     const auto documents = [&] {
         QStringList paths{document.fileLocation()};
-        const QDir folder(pages.openWebsiteFolderPath());
-        for (const VelkNSButton* tile : pages.siteIconArray())
-            paths << folder.filePath(tile->documentName());
+        const QDir folder(project);
+        for (const QString& name : ProjectFolder::listPageDocuments(project))
+            paths << folder.filePath(name);
         return paths;
     };
-    return takeAsking(take, documents, asking, output);
+    if (!takeAsking(take, documents, asking, output))
+        return false;
+    if (held)
+        *held = std::move(mark);
+    return true;
 }
 
 } // namespace
@@ -177,14 +223,14 @@ bool page(SKTDocument& document, Output output, const Asking& asking)
                       [&] { return QStringList{document.fileLocation()}; }, asking, output);
 }
 
-bool website(SKTDocument& document, PageList& pages, Output output, const Asking& asking)
+bool website(SKTDocument& document, PageList& pages, Output output, const Asking& asking, Hold* held)
 {
-    return takeEveryPage(document, pages, true, output, asking);
+    return takeEveryPage(document, pages, true, output, asking, held);
 }
 
-bool project(SKTDocument& document, PageList& pages, Output output, const Asking& asking)
+bool project(SKTDocument& document, PageList& pages, Output output, const Asking& asking, Hold* held)
 {
-    return takeEveryPage(document, pages, false, output, asking);
+    return takeEveryPage(document, pages, false, output, asking, held);
 }
 
 bool otherPages(SKTDocument& document, PageList& pages, Output output)

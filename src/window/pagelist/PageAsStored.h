@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class PageList;
 class SKTDocument;
@@ -30,6 +31,11 @@ struct Asking {
     std::function<bool()> panel;
 };
 
+// What keeps other running copies from writing the project's pages while an output that took them writes
+// them: an output that goes on writing once it took its pages (a run of sheets, an upload) keeps it until
+// its end.
+using Hold = std::shared_ptr<void>;
+
 // The page the document shows, as the output takes it once it has asked what it asks; false when the
 // output ends (the user was told).
 bool page(SKTDocument& document, Output output, const Asking& asking = {});
@@ -38,12 +44,17 @@ bool page(SKTDocument& document, Output output, const Asking& asking = {});
 // asked what it asks: the pages the folder holds then, under their names there, whatever other programs
 // added, renamed or removed since the list was read (the page list follows the folder first); the page shown
 // as page() takes it, and saved besides when it holds an edit; every other page unpacked again where another
-// program stored its document since this window unpacked it. False when the output ends.
-bool website(SKTDocument& document, PageList& pages, Output output, const Asking& asking = {});
+// program stored its document since this window unpacked it. The pages are taken once no other running
+// copy's merge writes copies into the folder: the output waits for it, saying so with a count and a Cancel,
+// and from then on another copy's merge waits for the output while `held` is kept (until the call returns
+// without it). False when the output ends.
+bool website(SKTDocument& document, PageList& pages, Output output, const Asking& asking = {},
+             Hold* held = nullptr);
 
 // Every page of the project as website() takes them, for an output that draws the page shown from the
 // window as the user sees it: the page shown is taken as page() takes it, an edit of it not saved.
-bool project(SKTDocument& document, PageList& pages, Output output, const Asking& asking = {});
+bool project(SKTDocument& document, PageList& pages, Output output, const Asking& asking = {},
+             Hold* held = nullptr);
 
 // The website's pages other than the one the document shows, unpacked again where another program stored
 // their documents since this window unpacked them, their tiles showing them so; false when the output ends.

@@ -1,4 +1,4 @@
-#include "publish/upload/PreparationTurns.h"
+#include "platform/PreparationTurns.h"
 
 #include "platform/RefusedClose.h"
 
