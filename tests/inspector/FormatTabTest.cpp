@@ -1,5 +1,6 @@
 #include "InspectorTestSupport.h"
 
+#include "document/core/DocumentUndoManager.h"
 #include "inspector/color/ColorSwatchPanel.h"
 #include "inspector/format/FormatIconView.h"
 #include "inspector/format/FormatTabView.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -138,6 +140,43 @@ TEST_F(FormatTabTest, AColourRowOpensTheSwatchesAndTheSwatchColoursTheSelection)
     EXPECT_EQ(box->textHexColorString(), QStringLiteral("FF0000"));
     EXPECT_EQ(box->fontColor(), QColor(Qt::red));
     EXPECT_EQ(text->text(), QStringLiteral("FF0000"));
+}
+
+// An undo that leaves the selection as it was (a nudge's, a width's) keeps the rows shown, as the nudge did:
+// their controls show what the undo put back.
+TEST_F(FormatTabTest, AnUndoThatLeavesTheSelectionKeepsTheRowsShowingWhatItPutBack)
+{
+    SKTWindowController& window = openDocumentWindow();
+    FormatTabView& tab = showFormat(window);
+    const auto box = addGraphic<SKTText>(window, QRectF(10, 20, 300, 40));
+    box->setSelectable(true);
+    SKTGraphicView& canvas = *window.graphicView();
+    DocumentUndoManager& undo = window.document()->undoManager();
+    canvas.changeSelectionIndexes({0});
+    const QList<FormatIconView*> rows = tab.formatIconViews();
+    auto* width = child<QLineEdit>(window, "widthTextField");
+    QPushButton* text = child<QPushButton>(window, "selectedTextColorButton");
+
+    QTest::keyClick(&canvas, Qt::Key_Right);
+    undo.checkpoint();
+    EXPECT_EQ(box->bounds(), QRectF(11, 20, 300, 40));
+    window.undo();
+    EXPECT_EQ(box->bounds(), QRectF(10, 20, 300, 40));
+    EXPECT_EQ(canvas.selectedGraphics(), GraphicList{box});
+    EXPECT_EQ(tab.formatIconViews(), rows) << "the rows are kept";
+
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, QStringLiteral("200"));
+    QTest::keyClick(width, Qt::Key_Return);
+    undo.checkpoint();
+    EXPECT_EQ(box->bounds().width(), 200);
+    window.undo();
+    EXPECT_EQ(box->bounds().width(), 300);
+    EXPECT_EQ(width->text(), QStringLiteral("300"));
+    EXPECT_EQ(tab.formatIconViews(), rows) << "the rows are kept";
+    EXPECT_TRUE(width->isVisible());
+    EXPECT_TRUE(text->isVisible());
 }
 
 } // namespace

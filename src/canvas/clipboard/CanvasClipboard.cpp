@@ -190,20 +190,27 @@ void CanvasClipboard::duplicate()
 
 bool CanvasClipboard::canPaste() const
 {
-    if (Pasteboard::changeCount() == s_copiedTablesChangeCount && !copiedTables().isEmpty())
+    const qint64 changeCount = Pasteboard::changeCount();
+    if (changeCount == s_copiedTablesChangeCount && !copiedTables().isEmpty())
         return true;
-    const QMimeData* data = Pasteboard::contents();
-    if (!data)
+    if (m_canPasteAt && m_canPasteAt->first == changeCount)
+        return m_canPasteAt->second;
+    const bool answer = [] {
+        const QMimeData* data = Pasteboard::contents();
+        if (!data)
+            return false;
+        switch (GraphicsPasteboard::contentsOf(*data)) {
+        case GraphicsPasteboard::Contents::Graphics:
+            return true;
+        case GraphicsPasteboard::Contents::FileNames:
+            return GraphicsPasteboard::fileNames(*data).size() == 1;
+        case GraphicsPasteboard::Contents::Other:
+            return GraphicsPasteboard::offersImage(*data);
+        }
         return false;
-    switch (GraphicsPasteboard::contentsOf(*data)) {
-    case GraphicsPasteboard::Contents::Graphics:
-        return true;
-    case GraphicsPasteboard::Contents::FileNames:
-        return GraphicsPasteboard::fileNames(*data).size() == 1;
-    case GraphicsPasteboard::Contents::Other:
-        return GraphicsPasteboard::offersImage(*data);
-    }
-    return false;
+    }();
+    m_canPasteAt = {changeCount, answer};
+    return answer;
 }
 
 void CanvasClipboard::paste()

@@ -4,6 +4,8 @@
 #include <QPointF>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class CanvasContext;
 class CanvasDeletion;
@@ -28,6 +30,9 @@ public:
     void cut();
     void paste();
     // Whether paste has something to insert: graphics or tables this program copied, one file, or a picture.
+    // The pasteboard's contents are read once per change of it: the menus ask for every item they check (all
+    // of them before a shortcut), and on an X display each reading is a round trip to the server, so that an
+    // Undo pressed on the keyboard took a third of a second.
     bool canPaste() const;
     // A table first in the selection is duplicated alone; anything else is copied and pasted.
     void duplicate();
@@ -64,4 +69,6 @@ private:
     qint64 m_pasteboardChangeCount = -1;
     qint64 m_pasteCascadeNumber = 0;
     QPointF m_pasteCascadeDelta{10, 10};
+    // The pasteboard's change count canPaste last read, and its answer.
+    mutable std::optional<std::pair<qint64, bool>> m_canPasteAt;
 };

@@ -1,46 +1,31 @@
 #include "canvas/commands/LinkedLines.h"
 
+#include "canvas/commands/LineJoins.h"
 #include "model/SKTLine.h"
 
-#include <algorithm>
+#include <QSet>
 
-namespace {
-
-// The frontmost of the objects (not lines) that holds the point; the page lists its frontmost object first.
-std::shared_ptr<SKTGraphic> objectAt(const GraphicList& graphics, const QPointF& point)
+LinkedLines::LinkedLines(LineJoins& joins, const GraphicList& page, const GraphicList& moving)
+    : m_joins(joins)
 {
-    const auto found = std::find_if(graphics.cbegin(), graphics.cend(), [&point](const auto& graphic) {
-        return !std::dynamic_pointer_cast<SKTLine>(graphic) && graphic->bounds().contains(point);
-    });
-    return found != graphics.cend() ? *found : nullptr;
-}
-
-} // namespace
-
-LinkedLines::LinkedLines(const GraphicList& page, const GraphicList& moving)
-{
-    GraphicList movingObjects;
+    QSet<const SKTGraphic*> movingObjects;
     for (const std::shared_ptr<SKTGraphic>& graphic : moving) {
         if (!std::dynamic_pointer_cast<SKTLine>(graphic))
-            movingObjects << graphic;
+            movingObjects.insert(graphic.get());
     }
     if (movingObjects.isEmpty())
         return;
+    QSet<const SKTGraphic*> movingGraphics;
+    for (const std::shared_ptr<SKTGraphic>& graphic : moving)
+        movingGraphics.insert(graphic.get());
     for (const std::shared_ptr<SKTGraphic>& graphic : page) {
         const auto line = std::dynamic_pointer_cast<SKTLine>(graphic);
         // A line moved with the objects goes along whole already.
-        if (!line || moving.contains(graphic))
+        if (!line || movingGraphics.contains(graphic.get()))
             continue;
-        const QPointF begin = line->beginPoint();
-        const QPointF end = line->endPoint();
-        // Only a line between two objects joins them; one drawn inside an object (a divider in a section)
-        // is that object's own.
-        const std::shared_ptr<SKTGraphic> from = objectAt(page, begin);
-        const std::shared_ptr<SKTGraphic> to = objectAt(page, end);
-        if (!from || !to || from == to || from->isSectionContainer() || to->isSectionContainer())
-            continue;
-        for (const auto& [point, isBegin] : {std::pair{begin, true}, std::pair{end, false}}) {
-            if (const std::shared_ptr<SKTGraphic> object = objectAt(movingObjects, point))
+        const LineJoins::Join join = joins.joinOf(page, line);
+        for (const auto& [object, isBegin] : {std::pair{join.atBegin, true}, std::pair{join.atEnd, false}}) {
+            if (object && movingObjects.contains(object.get()))
                 m_ends.append({line, line->bounds(), isBegin, object, object->bounds()});
         }
     }
@@ -63,5 +48,6 @@ void LinkedLines::follow() const
             end->line->setBeginPoint(end->line->beginPoint() + moved);
         else
             end->line->setEndPoint(end->line->endPoint() + moved);
+        m_joins.followed(*end->line);
     }
 }

@@ -54,7 +54,7 @@ void MoveGesture::track(const QPointF& location)
         return;
     const QPointF step = point - m_last;
     const GraphicList moving = m_canvas.groups().graphicsWithGroupMembers(m_selection);
-    const LinkedLines links(m_canvas.graphics(), moving);
+    const LinkedLines links(m_canvas.lineJoins(), m_canvas.graphics(), moving);
     {
         const CanvasFormOptions::Realignment realignment(m_canvas.formOptions());
         SKTGraphic::translateGraphics(moving, step.x(), step.y());

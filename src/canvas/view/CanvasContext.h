@@ -23,6 +23,7 @@ class SKTZoomingScrollView;
 class ObjectFactory;
 class CanvasImages;
 class CanvasLines;
+class LineJoins;
 class PersonalizationTags;
 class FormFieldFactory;
 class WebComponentFactory;
@@ -96,6 +97,8 @@ public:
     virtual CanvasSections& sections() const = 0;
     virtual CanvasGroups& groups() const = 0;
     virtual CanvasFormOptions& formOptions() const = 0;
+    // Which objects the lines of the page join, kept from move to move.
+    virtual LineJoins& lineJoins() = 0;
 
     // ---- Window services
     // The canvas widget: the parent of the sheets and popovers a part opens, and, through its window, of

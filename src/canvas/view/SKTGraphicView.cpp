@@ -143,6 +143,7 @@ void SKTGraphicView::bindGraphics(SKTDocument* document)
                 [this](const IndexSet&, const IndexSet& to) { graphicsMoved(to); }),
     };
     startObservingGraphics(document->graphics());
+    m_lineJoins.graphicsInserted(document->graphics(), document->graphics());
     update();
 }
 
@@ -152,6 +153,7 @@ void SKTGraphicView::unbindGraphics()
     for (const Observation& observation : std::as_const(m_observations))
         disconnect(observation.connection);
     m_observations.clear();
+    m_lineJoins.clear();
     m_extent->graphicsChanged();
     m_drawingCache.clear();
     for (const QMetaObject::Connection& connection : std::as_const(m_documentConnections))
@@ -290,6 +292,7 @@ void SKTGraphicView::graphicsInserted(const IndexSet& indexes)
     for (int index : indexes)
         inserted.append(m_document->graphics().at(index));
     startObservingGraphics(inserted);
+    m_lineJoins.graphicsInserted(m_document->graphics(), inserted);
     for (const std::shared_ptr<SKTGraphic>& graphic : std::as_const(inserted)) {
         setNeedsDisplayInRect(m_observations.value(graphic.get()).drawingBounds);
         noteTouchedByUndo(graphic);
@@ -299,6 +302,7 @@ void SKTGraphicView::graphicsInserted(const IndexSet& indexes)
 void SKTGraphicView::graphicsRemoved(const GraphicList& removed)
 {
     stopObservingGraphics(removed);
+    m_lineJoins.graphicsRemoved(removed);
     for (const std::shared_ptr<SKTGraphic>& graphic : removed) {
         m_drawingCache.forget(graphic.get());
         setNeedsDisplayInRect(graphic->drawingBounds());

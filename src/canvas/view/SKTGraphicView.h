@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/commands/LineJoins.h"
 #include "canvas/media/ZoomBubble.h"
 #include "canvas/view/CanvasContext.h"
 #include "canvas/view/CanvasWorkingState.h"
@@ -222,6 +223,8 @@ public:
     GraphicList findMatchingGroupObjects(const SKTGraphic& graphic) const;
     GraphicList graphicsWithGroupMembers(const GraphicList& graphics) const;
     static bool existInArray(int number, const QStringList& array);
+    // Which objects the lines of the page join, kept from move to move (see LineJoins).
+    LineJoins& lineJoins() override { return m_lineJoins; }
     // What the context menu offers for the selection.
     bool groupShown() const;
     bool ungroupShown() const;
@@ -910,6 +913,7 @@ private:
     QMetaObject::Connection m_selectionConnection;
     QMetaObject::Connection m_gridConnection;
     QHash<const SKTGraphic*, Observation> m_observations;
+    LineJoins m_lineJoins;
     // Enough for the pictures of a page of a thousand graphics at full size.
     DrawingCache m_drawingCache{qsizetype(128) << 20};
     // The graphics last painted as selected, so a selection change repaints only those that changed.

@@ -98,7 +98,7 @@ void SKTGraphicView::moveSelectedGraphicsByX(double dx, double dy)
     DocumentUndoManager& undoManager = mutableGraphics().undoManager();
     undoManager.beginUndoGrouping();
     const GraphicList moving = graphicsWithGroupMembers(selection);
-    const LinkedLines links(graphics(), moving);
+    const LinkedLines links(m_lineJoins, graphics(), moving);
     {
         const CanvasFormOptions::Realignment realignment(*m_formOptions);
         SKTGraphic::translateGraphics(moving, dx, dy);

@@ -140,8 +140,12 @@ void ColorModel::createColorButton(const QColor& color, QPushButton& button, int
         background = QStringLiteral("background-color: %1;").arg(cssColor(color));
     }
     const QColor title = clear ? QColor(Qt::black) : returnInvertedColor(color);
-    button.setStyleSheet(QStringLiteral("QPushButton { %1 color: %2; border: 2px solid #000000; }")
-                             .arg(background, cssColor(title)));
+    const QString style = QStringLiteral("QPushButton { %1 color: %2; border: 2px solid #000000; }")
+                              .arg(background, cssColor(title));
+    // A new style sheet styles the button anew, which costs more than all else an undo does to the inspector;
+    // a button showing the colour already keeps its own.
+    if (button.styleSheet() != style)
+        button.setStyleSheet(style);
     button.setGeometry(kButtonFrameInset.x(), kButtonFrameInset.y(), panelWidth - kButtonFrameInset.width(),
                        kButtonFrameInset.height());
 }

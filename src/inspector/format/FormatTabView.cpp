@@ -74,6 +74,7 @@ void FormatTabView::clearDragAndDropScrollView()
     }
     m_borrowedControls.clear();
     m_formatIconViews.clear();
+    m_shown.reset();
     m_formatPanelLabelTextField = nullptr;
     m_dragObjectsClipView = nullptr;
     // Deletes the list with its rows and the controls they made.
@@ -100,12 +101,28 @@ void FormatTabView::updateIconViewDescriptionForLine()
     }
 }
 
-void FormatTabView::showFormattingOptions(const GraphicList& selected)
+bool FormatTabView::Shown::isFor(const GraphicList& selected, const QList<int>& chosen, int shownWidth) const
 {
-    clearDragAndDropScrollView();
+    return width == shownWidth && rows == chosen && graphics.size() == selected.size() &&
+           std::equal(graphics.cbegin(), graphics.cend(), selected.cbegin(),
+                      [](const auto& shown, const auto& graphic) { return shown.lock() == graphic; });
+}
+
+bool FormatTabView::showFormattingOptions(const GraphicList& selected)
+{
     // Rows take the panel's width beside the scroll bar, also while the tab is not yet laid out.
     const int width =
         parentWidget()->width() - m_dragObjectsScrollView->verticalScrollBar()->sizeHint().width();
+    const QStringList kinds = formatKinds(selected);
+    const ProductProfile& profile = DataCentre::profile();
+    const QList<int> chosen = chooseFormatRows(
+        kinds, {profile.objectCatalogName, profile.responsiveDesign, profile.productDisplayName});
+    if (m_shown && m_shown->isFor(selected, chosen, width)) {
+        m_colors.refreshColorButtons();
+        return false;
+    }
+
+    clearDragAndDropScrollView();
     auto* list = new QWidget;
     list->setObjectName(QStringLiteral("dragObjectsClipView"));
     m_dragObjectsClipView = list;
@@ -125,7 +142,6 @@ void FormatTabView::showFormattingOptions(const GraphicList& selected)
         m_formatIconViews.append(row);
     }
 
-    const QStringList kinds = formatKinds(selected);
     if (kinds.contains(QStringLiteral("Line")))
         updateIconViewDescriptionForLine();
     const int headerHeight = selected.isEmpty() ? kEmptyHeaderHeight : kHeaderHeight;
@@ -136,10 +152,6 @@ void FormatTabView::showFormattingOptions(const GraphicList& selected)
     m_formatPanelLabelTextField->setWordWrap(true);
     m_formatPanelLabelTextField->setStyleSheet(QStringLiteral("color: #555555"));
     m_formatPanelLabelTextField->setTextInteractionFlags(Qt::NoTextInteraction);
-
-    const ProductProfile& profile = DataCentre::profile();
-    const QList<int> chosen = chooseFormatRows(
-        kinds, {profile.objectCatalogName, profile.responsiveDesign, profile.productDisplayName});
 
     int y = headerHeight;
     for (FormatIconView* row : std::as_const(m_formatIconViews)) {
@@ -159,6 +171,8 @@ void FormatTabView::showFormattingOptions(const GraphicList& selected)
     }
     list->resize(width, y + 2 * headerHeight);
     m_dragObjectsScrollView->setWidget(list);
+    m_shown = Shown{{selected.cbegin(), selected.cend()}, chosen, width};
+    return true;
 }
 
 void FormatTabView::placeControls(RowBuilder& row)

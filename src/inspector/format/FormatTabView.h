@@ -5,6 +5,9 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
+#include <optional>
+
 class ColorModel;
 class FormatIconView;
 class QComboBox;
@@ -14,8 +17,11 @@ struct InspectorControls;
 
 // The Format tab of the inspector: under a header that counts the selected objects, the option rows for
 // their kinds in the running product, each row holding the inspector's controls for one group of
-// properties. Every showing builds the rows anew and moves the shared controls into them; the controls
-// the rows make themselves (the padding and margin level pop-ups, the column buffer pop-up) are made anew.
+// properties. A showing builds the rows anew and moves the shared controls into them; the controls the rows
+// make themselves (the padding and margin level pop-ups, the column buffer pop-up) are made anew. A showing
+// for the graphics the rows were built for, which would build the same rows, keeps them: their controls
+// follow the graphics' values by their bindings, and only the colour buttons are drawn again (an undo
+// reselects what it touched, and a nudge's undo would otherwise cost many times the nudge).
 class FormatTabView : public QWidget {
     Q_OBJECT
 
@@ -23,8 +29,9 @@ public:
     FormatTabView(const InspectorControls& controls, ColorModel& colors, QWidget* parent = nullptr);
     ~FormatTabView() override;
 
-    // Builds the rows for the selected graphics (in page order) and shows the chosen ones.
-    void showFormattingOptions(const GraphicList& selected);
+    // Builds the rows for the selected graphics (in page order) and shows the chosen ones; answers false when
+    // it kept the rows it shows.
+    bool showFormattingOptions(const GraphicList& selected);
     // Takes the rows away, putting the shared controls aside.
     void clearDragAndDropScrollView();
 
@@ -52,4 +59,12 @@ private:
     QList<FormatIconView*> m_formatIconViews;
     // The shared controls the rows hold, returned to the panel before the rows go.
     QList<QWidget*> m_borrowedControls;
+    // What the rows shown were built for: the graphics, the rows chosen and the width.
+    struct Shown {
+        QList<std::weak_ptr<SKTGraphic>> graphics;
+        QList<int> rows;
+        int width = 0;
+        bool isFor(const GraphicList& selected, const QList<int>& rows, int width) const;
+    };
+    std::optional<Shown> m_shown;
 };

@@ -166,8 +166,10 @@ void InspectorPanel::showObjectsList()
 
 void InspectorPanel::showFormattingOptions()
 {
-    if (showTabView(FormatTab))
-        m_formatTab->showFormattingOptions(m_window.graphicView()->selectedGraphics());
+    // Rows kept for the graphics they show keep their controls, bound to those graphics still.
+    if (showTabView(FormatTab) &&
+        !m_formatTab->showFormattingOptions(m_window.graphicView()->selectedGraphics()))
+        return;
     restoreBinding();
 }
 

@@ -6,6 +6,7 @@
 #include "model/SKTSlideshow.h"
 #include "model/SKTTable.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -466,6 +467,64 @@ TEST_F(CopyPasteTest, PicturesAndPromisesDroppedFromOtherProgramsAddObjects)
     promises.setData(QString(DropDispatch::kFilePromiseMimeType), "first\nsecond\n");
     ASSERT_TRUE(dropData(promises, QPointF(70, 80)));
     EXPECT_EQ(document.graphics().size(), 1 + 3 * oneBadge);
+}
+
+// Contents of another program that count how often they are read: on an X display each reading asks the
+// server, and the menus check every item before a shortcut such as Undo acts.
+class CountedContents : public QMimeData {
+public:
+    explicit CountedContents(int& readings)
+        : m_readings(readings)
+    {}
+    bool hasFormat(const QString& type) const override
+    {
+        ++m_readings;
+        return QMimeData::hasFormat(type);
+    }
+    QStringList formats() const override
+    {
+        ++m_readings;
+        return QMimeData::formats();
+    }
+
+private:
+    int& m_readings;
+};
+
+TEST_F(CopyPasteTest, TheMenuItemsReadTheClipboardOnceForEachChangeOfIt)
+{
+    const auto box = addText(QStringLiteral("box"), QRectF(20, 30, 100, 40));
+    selection.setSelectedGraphics({box});
+    int readings = 0;
+    auto* picture = new CountedContents(readings);
+    picture->setImageData(QImage(20, 10, QImage::Format_RGB32));
+    clipboard().setMimeData(picture);
+    QAction paste;
+    paste.setObjectName(QStringLiteral("paste"));
+    QList<QAction*> items;
+    for (const char* name :
+         {"copy", "cut", "delete", "selectAll", "deselectAll", "bringToFront", "sendToBack"}) {
+        items << new QAction(&paste);
+        items.last()->setObjectName(QLatin1String(name));
+    }
+    EXPECT_TRUE(view->validateMenuItem(&paste)) << "a picture is pasted";
+    const int firstCheck = readings;
+    EXPECT_GT(firstCheck, 0);
+    for (int check = 0; check < 20; ++check) {
+        for (QAction* item : std::as_const(items))
+            view->validateMenuItem(item);
+        EXPECT_TRUE(view->validateMenuItem(&paste));
+    }
+    EXPECT_EQ(readings, firstCheck)
+        << "the contents are read once, not for each of the 160 items checked after";
+
+    // New contents are read afresh: a text alone is nothing to paste on the canvas.
+    auto* text = new QMimeData;
+    text->setText(QStringLiteral("words"));
+    clipboard().setMimeData(text);
+    EXPECT_FALSE(view->validateMenuItem(&paste));
+    putFilesOnClipboard({pictureFile(QStringLiteral("one.png"), 20, 10)});
+    EXPECT_TRUE(view->validateMenuItem(&paste));
 }
 
 } // namespace
