@@ -2,7 +2,6 @@
 
 #include "document/core/DocumentWindow.h"
 #include "document/core/PageExtent.h"
-#include "document/core/PageGeometry.h"
 #include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
 #include "profile/DataCentre.h"
@@ -16,21 +15,8 @@
 
 namespace {
 
-const QString kFlexMailCanvas = QStringLiteral("Flex");
-const QLatin1StringView kMailProducts[] = {QLatin1StringView("Plimsy Mails Pro 2"),
-                                           QLatin1StringView("Plimsy Mails Express")};
-constexpr int kSnapshotMargin = 50;
 // The most pixels drawn in one go: a picture of more takes seconds and is drawn in bands.
 constexpr qint64 kBandPixels = qint64(2000) * 2000;
-
-bool isMailProduct(const QString& productName)
-{
-    for (const QLatin1StringView name : kMailProducts) {
-        if (productName == name)
-            return true;
-    }
-    return false;
-}
 
 // Puts the window's page colour and clear flag back as they were, however the rendering ends.
 class PageColourGuard {
@@ -130,36 +116,7 @@ namespace PageSnapshot {
 
 QSize snapshotSize(const SKTDocument& document)
 {
-    const ProductProfile& profile = DataCentre::profile();
-    const PageCanvasState& canvas = document.canvasState();
-    // The edges of the objects themselves: a page without any has its edges at 0, not at the empty page's
-    // default size.
-    const int margin = profile.noSnapshotMargin ? 0 : kSnapshotMargin;
-    const QSize content(PageGeometry::maxRightEdge(document.graphics(), 0) + margin,
-                        PageGeometry::maxBottomEdge(document.graphics(), 0) + margin);
-    // A page of a stored size is pictured as the canvas shows it: grown below that size to hold what runs
-    // past its bottom.
-    const auto shown = [&document](const QSize& stored) {
-        return PageExtent::shownSize(document.graphics(), QSizeF(stored)).toSize();
-    };
-    if (profile.snapshotFullCanvas) {
-        const QSize canvasSize(canvas.canvasWidth, canvas.canvasHeight);
-        const QSize page(canvas.defaultPageWidth, canvas.defaultPageHeight);
-        // A canvas the size of its page (a label, a card, a sheet set up for print) is pictured whole. A
-        // canvas far larger than its page (a family tree's, a responsive form's) is room to work in: its
-        // picture holds the page and every object, not tens of thousands of empty points around them.
-        if (page.isEmpty() || (page.width() >= canvasSize.width() && page.height() >= canvasSize.height()))
-            return shown(canvasSize);
-        return shown(page.expandedTo(content).boundedTo(canvasSize));
-    }
-    if (document.docSpecificFixedCanvasFlag() == 1)
-        return shown({document.docSpecificPageWidth(), document.docSpecificPageHeight()});
-    if (isMailProduct(profile.productDisplayName)) {
-        const int width =
-            canvas.mailCanvasType == kFlexMailCanvas ? document.findMaxScreenWidth() : canvas.canvasWidth;
-        return {width, document.findMaxScreenHeight()};
-    }
-    return content;
+    return PageExtent::pictureSize(document);
 }
 
 QImage generatePNG(SKTDocument& document, bool clearBackground)

@@ -10,10 +10,7 @@ class SKTDocument;
 // picture exports, sharing, printing and the HTML e-mail.
 namespace PageSnapshot {
 
-// The part of the canvas the image shows, from the origin: the product's full canvas (when the canvas is the
-// page; a canvas larger than its page gives the page and the content), the page's own fixed canvas, the mail
-// products' width and content height, or the content with a margin of 50; as tall as the page is shown
-// (PageExtent), which is taller than that where a text runs past the page's bottom.
+// The part of the canvas the image shows, from the origin (PageExtent::pictureSize).
 QSize snapshotSize(const SKTDocument& document);
 
 // Renders the page without raising its window; with `clearBackground`, a product that takes its page images

@@ -17,6 +17,16 @@ namespace {
 const char* const kMoveUndoKey = "Move";
 const char* const kResizeUndoKey = "Resize";
 
+// Where a gesture puts a box: on the grid where one is shown, and on whole points. The page file keeps whole
+// points, and a pixel of a zoom such as 75% is a fraction of one, which the file would cut: the page saved
+// and opened again is then the page the canvas showed.
+QPointF placed(const CanvasContext& canvas, const QPointF& point)
+{
+    const SKTGrid* grid = canvas.grid();
+    const QPointF onGrid = grid ? grid->constrainedPoint(point) : point;
+    return {std::round(onGrid.x()), std::round(onGrid.y())};
+}
+
 } // namespace
 
 // ---- Move
@@ -46,10 +56,8 @@ void MoveGesture::track(const QPointF& location)
         m_started = true;
         m_feedback.setHidingHandles(true);
     }
-    QPointF point = location;
-    // The grid snaps the origin of the selection's bounds, not the mouse.
-    if (const SKTGrid* grid = m_canvas.grid())
-        point = grid->constrainedPoint(point - m_offset) + m_offset;
+    // The origin of the selection's bounds is placed, not the mouse.
+    const QPointF point = placed(m_canvas, location - m_offset) + m_offset;
     if (point == m_last)
         return;
     const QPointF step = point - m_last;
@@ -96,10 +104,7 @@ ResizeGesture::ResizeGesture(CanvasContext& canvas, GestureFeedback& feedback,
 
 void ResizeGesture::track(const QPointF& location)
 {
-    QPointF point = location;
-    if (const SKTGrid* grid = m_canvas.grid())
-        point = grid->constrainedPoint(point);
-    m_handle = m_graphic->resizeByMovingHandle(m_handle, point);
+    m_handle = m_graphic->resizeByMovingHandle(m_handle, placed(m_canvas, location));
     if (m_rulers)
         m_feedback.continueEchoingMoveToRulers(m_graphic->bounds());
 }

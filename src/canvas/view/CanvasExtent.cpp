@@ -2,18 +2,19 @@
 
 #include <QTimer>
 
-#include <algorithm>
+#include <utility>
 
-CanvasExtent::CanvasExtent(std::function<double()> reach, std::function<void()> changed,
+CanvasExtent::CanvasExtent(std::function<QSizeF()> reach, std::function<void()> changed,
                            std::function<void()> followed)
     : m_reach(std::move(reach))
     , m_changed(std::move(changed))
     , m_followed(std::move(followed))
 {}
 
-double CanvasExtent::heightHolding(double pageHeight) const
+QSizeF CanvasExtent::sizeHolding(const QSizeF& pageSize) const
 {
-    return std::max(pageHeight, m_lowest);
+    // A canvas not given a page yet shows none.
+    return pageSize.isEmpty() ? pageSize : pageSize.expandedTo(m_reached);
 }
 
 void CanvasExtent::graphicsChanged()
@@ -26,9 +27,9 @@ void CanvasExtent::graphicsChanged()
 void CanvasExtent::follow()
 {
     m_following = false;
-    const double lowest = m_reach();
-    if (lowest != m_lowest) {
-        m_lowest = lowest;
+    const QSizeF reached = m_reach();
+    if (reached != m_reached) {
+        m_reached = reached;
         m_changed();
     }
     m_followed();

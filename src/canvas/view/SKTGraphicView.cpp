@@ -31,9 +31,9 @@
 #include "canvas/tables/SectionGridWindow.h"
 #include "canvas/view/CanvasContextMenu.h"
 #include "canvas/view/CanvasExtent.h"
-#include "canvas/view/PageEdgeNotice.h"
 #include "canvas/view/GestureRun.h"
 #include "canvas/view/InPlaceEditing.h"
+#include "canvas/view/PageEdgeNotice.h"
 #include "document/core/PageExtent.h"
 #include "document/facade/GraphicSelection.h"
 #include "model/SKTGrid.h"
@@ -82,7 +82,7 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_drop(std::make_unique<CanvasDrop>(*this, *m_clipboard, canvasDropMakers(*this)))
     , m_editing(std::make_unique<InPlaceEditing>(*this))
     , m_extent(std::make_unique<CanvasExtent>(
-          [this] { return m_document ? PageExtent::reach(m_document->graphics()) : 0.0; },
+          [this] { return m_document ? QSizeF(PageExtent::pictureSize(*m_document)) : QSizeF(); },
           [this] { resizeToCanvas(); },
           [this] {
               // Not while a text is edited: the look waits for the editing to end rather than take its keys.
@@ -110,6 +110,8 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     setObjectName(QStringLiteral("graphicView"));
     setFocusPolicy(Qt::StrongFocus);
     setAcceptDrops(true);
+    // A canvas that grows to hold what its page's pictures show paints only what the growing uncovered.
+    setAttribute(Qt::WA_StaticContents);
     resizeToCanvas();
     m_menu = CanvasContextMenu::build(*this, this);
 }
@@ -383,6 +385,8 @@ void SKTGraphicView::setCanvasSize(const QSizeF& size)
 {
     m_canvasSize = size;
     resizeToCanvas();
+    // The pictures of a page of another size (a mail page's new width) may reach elsewhere.
+    m_extent->graphicsChanged();
 }
 
 void SKTGraphicView::setCanvasScale(double scale)
@@ -405,8 +409,8 @@ void SKTGraphicView::setCanvasScale(double scale)
 
 void SKTGraphicView::resizeToCanvas()
 {
-    resize(int(std::ceil(m_canvasSize.width() * m_canvasScale)),
-           int(std::ceil(m_extent->heightHolding(m_canvasSize.height()) * m_canvasScale)));
+    const QSizeF shown = m_extent->sizeHolding(m_canvasSize);
+    resize(int(std::ceil(shown.width() * m_canvasScale)), int(std::ceil(shown.height() * m_canvasScale)));
 }
 
 void SKTGraphicView::setNeedsDisplayInRect(const QRectF& rect)

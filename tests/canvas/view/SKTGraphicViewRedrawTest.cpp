@@ -3,6 +3,7 @@
 
 #include "model/SKTGrid.h"
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -54,7 +55,8 @@ TEST_F(SKTGraphicViewRedrawTest, AChangeOfOneGraphicRepaintsItsOldAndNewAreaOnly
         const char* change;
         std::function<void(SKTGraphic&)> apply;
     } cases[] = {
-        {"move", [](SKTGraphic& g) { g.setBounds(QRectF(300, 100, 80, 50)); }},
+        // Within the page and the margin its picture keeps around the graphics, so the page keeps its size.
+        {"move", [](SKTGraphic& g) { g.setBounds(QRectF(270, 100, 80, 50)); }},
         {"fill colour", [](SKTGraphic& g) { g.setFillColor(Qt::red); }},
         {"stroke width", [](SKTGraphic& g) { g.setStrokeWidth(12); }},
     };
@@ -76,6 +78,37 @@ TEST_F(SKTGraphicViewRedrawTest, AChangeOfOneGraphicRepaintsItsOldAndNewAreaOnly
         for (int other : {0, 2, 3})
             EXPECT_FALSE(painted(*shapes[other])) << c.change << " repainted shape " << other;
     }
+}
+
+// A graphic moved past the page's right edge takes the page's pictures with it, and the canvas grows as wide
+// as they are: it paints the graphic's old and new area and the strip it uncovered, nothing else.
+TEST_F(SKTGraphicViewRedrawTest, AGraphicMovedPastThePageGrowsTheCanvasAndPaintsOnlyWhatItUncovered)
+{
+    addFourShapes();
+    // In a window, as the canvas lies in its scroll view.
+    QWidget window;
+    window.resize(800, 400);
+    view->setParent(&window);
+    const auto leave = qScopeGuard([this] { view->setParent(nullptr); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SKTGraphic& moved = *shapes[1];
+    settle();
+    const QRect before = pixelArea(moved);
+    const int width = view->width();
+
+    moved.setBounds(QRectF(420, 100, 80, 50));
+    flushRepaints();
+    flushRepaints();
+
+    // The picture holds the graphic and the margin of 50 points around the graphics.
+    EXPECT_EQ(view->width(), int(std::ceil(550 * view->canvasScale())));
+    EXPECT_EQ(view->height(), int(std::ceil(300 * view->canvasScale()))) << "the page keeps its height";
+    const QRect uncovered(width, 0, view->width() - width, view->height());
+    EXPECT_TRUE(paintedWhole(pixelArea(moved)));
+    EXPECT_TRUE(paintedWithin({before, pixelArea(moved), uncovered}));
+    for (int other : {0, 2, 3})
+        EXPECT_FALSE(painted(*shapes[other])) << "repainted shape " << other;
 }
 
 TEST_F(SKTGraphicViewRedrawTest, GraphicsEnteringAndLeavingThePageRepaintTheirArea)
