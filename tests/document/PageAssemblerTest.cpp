@@ -5,6 +5,7 @@
 #include "document/format/PageObjectRules.h"
 #include "document/writing/PageAssembly.h"
 #include "model/SKTSlideshow.h"
+#include "model/text/LaidOutText.h"
 #include "profile/services/WebFonts.h"
 
 namespace {
@@ -165,7 +166,8 @@ TEST_F(PageAssemblerTest, EveryRuleLineReadsBackToTheValuesWritten)
     // CLEAR0.
     EXPECT_FALSE(PageObjectRule(lineStartingWith(page, QStringLiteral(".snippet0{")))
                      .hasProperty(QStringLiteral("background-color")));
-    EXPECT_TRUE(lineStartingWith(page, QStringLiteral(".line0{")).contains(QStringLiteral("border-color:transparent;")));
+    EXPECT_TRUE(lineStartingWith(page, QStringLiteral(".line0{"))
+                    .contains(QStringLiteral("border-color:transparent;")));
     EXPECT_EQ(rule->borderHexColorString(), QStringLiteral("CLEAR0"));
     EXPECT_EQ(styled->templateName(), QStringLiteral("main"));
 }
@@ -245,6 +247,32 @@ TEST_F(PageAssemblerTest, ObjectsStackByTheirPlaceUnlessGivenALayer)
         PageObjectRule(lineStartingWith(page, QStringLiteral(".text0{"))).value(QStringLiteral("z-index")),
         QStringLiteral("5"));
     EXPECT_TRUE(page.contains(QStringLiteral("<div class=text2><span class=textline>front</span></div>")));
+}
+
+TEST_F(PageAssemblerTest, AWrittenTextIsLaidOutAgainOnlyAfterAChange)
+{
+    // The second box's text runs past its bottom: the page holds every line of it all the same.
+    auto shown = textBox(QStringLiteral("front"), QRectF(0, 0, 80, 20));
+    auto overflowing = textBox(QStringLiteral("one two three four five six seven eight nine ten eleven"),
+                               QRectF(0, 40, 60, 20));
+    add(shown);
+    add(overflowing);
+    storedPage();
+    const quint64 afterFirst = LaidOutText::layoutsMade();
+    const QString page = storedPage();
+    EXPECT_EQ(LaidOutText::layoutsMade(), afterFirst) << "no unchanged box is laid out again to be written";
+    overflowing->setScriptingContents(QStringLiteral("one two three four five six seven eight nine"));
+    // The box grows to hold its text after the edit; made low again.
+    overflowing->setBounds(QRectF(0, 40, 60, 20));
+    const quint64 afterEdit = LaidOutText::layoutsMade();
+    const QString edited = storedPage();
+    EXPECT_LE(LaidOutText::layoutsMade() - afterEdit, 1u) << "only the box edited is laid out again";
+
+    const qsizetype wholeLines = overflowing->wholeTextLaidOut()->lineTexts().size();
+    ASSERT_GT(wholeLines, 2);
+    const QString div = lineStartingWith(edited, QStringLiteral("<div class=text0>"));
+    EXPECT_EQ(div.count(QStringLiteral("<span class=textline>")), wholeLines) << qPrintable(div);
+    EXPECT_TRUE(page.contains(QStringLiteral("<div class=text1><span class=textline>front</span></div>")));
 }
 
 TEST_F(PageAssemblerTest, TheTextRuleTellsTheBoxsOwnShadow)

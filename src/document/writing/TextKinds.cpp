@@ -75,9 +75,11 @@ QString withLinesMarked(SKTGraphic& box, const QString& plain, bool escape)
     if (!escape || !text || box.indentFlag() != 0 || !text->formType().isEmpty() ||
         plain.trimmed().isEmpty() || plain.contains(kLineOpenMark) || plain.contains(kLineCloseMark))
         return plain;
+    // The layout the text keeps, made again only after a change of its text or box: its lines are those of
+    // the whole text at the box's width.
     text->drawBoxModel();
-    const std::unique_ptr<LaidOutText> layout = text->wholeTextLaidOut();
-    const QList<LaidOutText::LineRange> lines = layout->lineRanges();
+    const std::shared_ptr<const LaidOutText> layout = text->laidOutText();
+    const QList<LaidOutText::LineRange>& lines = layout->lineRanges();
     if (lines.isEmpty() || lines.last().start + lines.last().length != plain.size())
         return plain;
     QString marked = plain;

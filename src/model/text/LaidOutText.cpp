@@ -12,7 +12,19 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+
+namespace {
+
+std::atomic<quint64> g_layoutsMade{0};
+
+} // namespace
+
+quint64 LaidOutText::layoutsMade()
+{
+    return g_layoutsMade.load(std::memory_order_relaxed);
+}
 
 LaidOutText::LaidOutText(const QTextDocument& text, const QSizeF& container)
     : LaidOutText(std::unique_ptr<QTextDocument>(text.clone()), container)
@@ -41,12 +53,23 @@ void LaidOutText::setContainerSize(const QSizeF& size)
 
 void LaidOutText::placeLines()
 {
+    g_layoutsMade.fetch_add(1, std::memory_order_relaxed);
     m_placedLines = 0;
     m_cutOff = false;
     m_usedRect = QRectF();
+    m_lineRanges.clear();
     if (m_document->isEmpty())
         return;
     m_document->documentLayout(); // lays the text out
+    // The whole text is laid out at the container's width whatever its height: its lines are noted before
+    // those that do not fit leave the copy.
+    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            m_lineRanges.append({block.position() + line.textStart(), line.textLength()});
+        }
+    }
     double widest = 0;
     double bottom = 0;
     // Where the text that does not fit begins; -1 when all of it fits.
@@ -118,19 +141,6 @@ QStringList LaidOutText::lineTexts() const
         }
     }
     return lines;
-}
-
-QList<LaidOutText::LineRange> LaidOutText::lineRanges() const
-{
-    QList<LineRange> ranges;
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            ranges.append({block.position() + line.textStart(), line.textLength()});
-        }
-    }
-    return ranges;
 }
 
 QList<QRectF> LaidOutText::lineBoxes() const

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <memory>
 
@@ -24,6 +25,10 @@ public:
     LaidOutText(const LaidOutText&) = delete;
     LaidOutText& operator=(const LaidOutText&) = delete;
 
+    // How many texts the process has laid out so far, a copy made or laid out again in another container
+    // each: what a text kept laid out saves its writer and its painter is seen in it.
+    static quint64 layoutsMade();
+
     QSizeF containerSize() const { return m_containerSize; }
     // Lays the copy out again in a container of another size.
     void setContainerSize(const QSizeF& size);
@@ -42,8 +47,10 @@ public:
         int start;  // the position of its first character in the text
         int length; // its characters, with the spaces it ends with
     };
-    // Where each placed line stands in the text, in order.
-    QList<LineRange> lineRanges() const;
+    // Where each line of the whole text stands in it, in order, as the container's width breaks it: the
+    // lines below its height too, which are laid out with the rest but not placed. A page marks its lines
+    // from these, so a text kept laid out is not laid out again to be written.
+    const QList<LineRange>& lineRanges() const { return m_lineRanges; }
     // The box of each placed line, in order, in container coordinates: as high as the line is placed (its
     // fixed height, or its own) and as wide as its characters, where its alignment puts them.
     QList<QRectF> lineBoxes() const;
@@ -61,4 +68,5 @@ private:
     int m_placedLines = 0;
     bool m_cutOff = false;
     QRectF m_usedRect;
+    QList<LineRange> m_lineRanges;
 };
