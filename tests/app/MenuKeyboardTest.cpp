@@ -27,10 +27,15 @@
 #include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <tuple>
 
 // The menus from the keyboard alone, as the desktop's own applications offer them: F10 opens the menu bar,
@@ -460,8 +465,8 @@ struct FirstKeyAfterLaunch {
     const char* window;
     // When the key is typed, from the launch on.
     int afterMs;
-    // How long the program is kept from its events from the moment its window is on the screen, as a loaded
-    // machine keeps it; the key is typed meanwhile.
+    // How long the program is kept from its events once the launch has shown its window, as a loaded machine
+    // keeps it; the key is typed meanwhile, once the window is on the screen with the keyboard.
     int busyMs;
 };
 
@@ -482,6 +487,28 @@ std::string firstKeyAfterLaunchName(const testing::TestParamInfo<FirstKeyAfterLa
     const QString name = QString::fromLatin1(info.param.product) +
                          QStringLiteral("After%1msBusy%2ms").arg(info.param.afterMs).arg(info.param.busyMs);
     return QString(name).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))).toStdString();
+}
+
+// Waits, without reading a single event of the program's, for the window manager to put the window on the
+// screen and hand it the keyboard, as it does while a busy program does not look; false after 10 s.
+bool onScreenWithKeyboard(const QWidget& window)
+{
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    const auto id = xcb_window_t(window.windowHandle()->winId());
+    QElapsedTimer waited;
+    waited.start();
+    while (connection && waited.elapsed() < 10000) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr),
+            &free);
+        std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> focus(
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &free);
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && focus && focus->focus == id)
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
 }
 
 QWidget* shownWindowNamed(const QString& name)
@@ -511,9 +538,10 @@ TEST_P(FirstKeyAfterLaunchRows, TheFirstKeyAtTheWelcomeWindowActs)
     if (row.busyMs > 0) {
         // Not a moment in the event loop: the window manager maps the window and hands it the keyboard while
         // the program does not look.
-        QThread::msleep(row.afterMs);
+        ASSERT_TRUE(onScreenWithKeyboard(*welcome));
+        QThread::msleep(std::max(0, row.afterMs - int(launched.elapsed())));
         RealKeys::type({QString::fromLatin1(row.key)});
-        QThread::msleep(row.busyMs - row.afterMs);
+        QThread::msleep(std::max(0, row.busyMs - int(launched.elapsed())));
     } else {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
         QTest::qWait(std::max(0, row.afterMs - int(launched.elapsed())));
