@@ -24,12 +24,18 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <tuple>
 
 // The menus from the keyboard alone, as the desktop's own applications offer them: F10 opens the menu bar,
@@ -379,11 +385,14 @@ struct TypedAfterCommand {
     QStringList path;
     const char* window;
     int delayMs;
+    // How long the program is kept from its events right after the letters, as a loaded machine keeps it.
+    int busyMs = 0;
 };
 
 const TypedAfterCommand kTypedAfterCommands[] = {
     {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 0},
     {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 150},
+    {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 0, 2500},
     {"Student Varrows", {"Profile", "Add New Student"}, "AddNewHumanPatientViewController", 0},
     {"HTML Velk Pro", {"File", "Add Page", "New Blank Page"}, "AddNewPageViewController", 0},
     {"HTML Velk Pro", {"File", "Add Page", "New Blank Page"}, "AddNewPageViewController", 150},
@@ -394,8 +403,10 @@ class TypedAfterCommandRows : public MenuKeyboardTest,
 
 std::string typedAfterCommandName(const testing::TestParamInfo<TypedAfterCommand>& info)
 {
-    const QString name = QString::fromLatin1(info.param.product) + info.param.path.last() +
-                         QStringLiteral("After%1ms").arg(info.param.delayMs);
+    QString name = QString::fromLatin1(info.param.product) + info.param.path.last() +
+                   QStringLiteral("After%1ms").arg(info.param.delayMs);
+    if (info.param.busyMs > 0)
+        name += QStringLiteral("Busy%1ms").arg(info.param.busyMs);
     return QString(name).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))).toStdString();
 }
 
@@ -424,6 +435,7 @@ TEST_P(TypedAfterCommandRows, LettersTypedRightAfterTheCommandAreInTheSheetsFiel
     if (row.delayMs > 0)
         QTest::qWait(row.delayMs);
     RealKeys::type({QStringLiteral("j"), QStringLiteral("o"), QStringLiteral("shift+a")});
+    QThread::msleep(row.busyMs);
 
     QLineEdit* field = nullptr;
     EXPECT_TRUE(QTest::qWaitFor(
@@ -442,6 +454,109 @@ TEST_P(TypedAfterCommandRows, LettersTypedRightAfterTheCommandAreInTheSheetsFiel
 
 INSTANTIATE_TEST_SUITE_P(SheetsOfCommands, TypedAfterCommandRows, testing::ValuesIn(kTypedAfterCommands),
                          typedAfterCommandName);
+
+namespace {
+
+// The first key typed at the welcome window of a fresh launch, some time after the launch, on a machine whose
+// other work may keep the program from reading its events for a while: the window the key opens.
+struct FirstKeyAfterLaunch {
+    const char* product;
+    const char* key;
+    const char* window;
+    // When the key is typed, from the launch on.
+    int afterMs;
+    // How long the program is kept from its events once the launch has shown its window, as a loaded machine
+    // keeps it; the key is typed meanwhile, once the window is on the screen with the keyboard.
+    int busyMs;
+};
+
+const FirstKeyAfterLaunch kFirstKeysAfterLaunch[] = {
+    {"Tazmir Greeting Card Designer", "ctrl+n", "ChooseTemplate", 0, 0},
+    {"Tazmir Greeting Card Designer", "ctrl+n", "ChooseTemplate", 3500, 0},
+    {"Tazmir Greeting Card Designer", "ctrl+n", "ChooseTemplate", 300, 2500},
+    {"Blue Skellow Business Card Designer", "ctrl+n", "ChooseTemplate", 8500, 0},
+    {"Blue Skellow Business Card Designer", "ctrl+n", "ChooseTemplate", 300, 4000},
+    {"Blue Skellow Business Card Designer", "ctrl+n", "ChooseTemplate", 1500, 9000},
+};
+
+class FirstKeyAfterLaunchRows : public MenuKeyboardTest,
+                                public testing::WithParamInterface<FirstKeyAfterLaunch> {};
+
+std::string firstKeyAfterLaunchName(const testing::TestParamInfo<FirstKeyAfterLaunch>& info)
+{
+    const QString name = QString::fromLatin1(info.param.product) +
+                         QStringLiteral("After%1msBusy%2ms").arg(info.param.afterMs).arg(info.param.busyMs);
+    return QString(name).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))).toStdString();
+}
+
+// Waits, without reading a single event of the program's, for the window manager to put the window on the
+// screen and hand it the keyboard, as it does while a busy program does not look; false after 10 s.
+bool onScreenWithKeyboard(const QWidget& window)
+{
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    const auto id = xcb_window_t(window.windowHandle()->winId());
+    QElapsedTimer waited;
+    waited.start();
+    while (connection && waited.elapsed() < 10000) {
+        std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr),
+            &free);
+        std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&free)> focus(
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &free);
+        if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE && focus && focus->focus == id)
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+QWidget* shownWindowNamed(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->objectName() == name)
+            return top;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The first key typed at a fresh launch's welcome window acts, whenever it is typed once the window is on the
+// screen, also while the program is kept from its events by a loaded machine. Runs on an X screen with a
+// window manager (CMakeLists.txt).
+TEST_P(FirstKeyAfterLaunchRows, TheFirstKeyAtTheWelcomeWindowActs)
+{
+    if (!RealKeys::available())
+        GTEST_SKIP() << "typing needs an X screen";
+    const FirstKeyAfterLaunch& row = GetParam();
+    QElapsedTimer launched;
+    launched.start();
+    launchAs(QString::fromLatin1(row.product));
+    QWidget* welcome = delegate->welcomeWindow();
+    ASSERT_NE(welcome, nullptr);
+    if (row.busyMs > 0) {
+        // Not a moment in the event loop: the window manager maps the window and hands it the keyboard while
+        // the program does not look.
+        ASSERT_TRUE(onScreenWithKeyboard(*welcome));
+        QThread::msleep(std::max(0, row.afterMs - int(launched.elapsed())));
+        RealKeys::type({QString::fromLatin1(row.key)});
+        QThread::msleep(std::max(0, row.busyMs - int(launched.elapsed())));
+    } else {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(welcome));
+        QTest::qWait(std::max(0, row.afterMs - int(launched.elapsed())));
+        RealKeys::type({QString::fromLatin1(row.key)});
+    }
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindowNamed(QString::fromLatin1(row.window)); }, 10000))
+        << "the window in front: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    if (QWidget* opened = shownWindowNamed(QString::fromLatin1(row.window)))
+        opened->close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Launches, FirstKeyAfterLaunchRows, testing::ValuesIn(kFirstKeysAfterLaunch),
+                         firstKeyAfterLaunchName);
 
 // The label spot chooser of Single Label PDF shows no button of its own: the first spot has the keyboard as
 // it opens, so Return typed in one go with the command's keys exports on it.
