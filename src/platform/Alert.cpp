@@ -3,6 +3,7 @@
 #include "platform/AskedAgain.h"
 #include "platform/KeysTypedBefore.h"
 #include "platform/Questions.h"
+#include "platform/QuitKey.h"
 #include "platform/RefusedClose.h"
 #include "platform/StringsTable.h"
 #include "platform/WorkingFolderPaths.h"
@@ -95,9 +96,9 @@ bool userIsElsewhere(const QWidget& window, Elsewhere where)
     return worked != outermost(&window) && qobject_cast<const QMainWindow*>(worked);
 }
 
-// While an alert waits, a close of its window or of a main window of the program (the quit closes them all) is
-// refused, noted to be asked again once the alert has been answered, and ends the wait: the alert comes up at
-// once. The wait may have begun as the program handed the activation from the alert's window to another, a
+// While an alert waits, a close of its window or of a main window of the program (the quit closes them all)
+// is refused, noted to be asked again once the alert has been answered, and ends the wait: the alert comes up
+// at once. The wait may have begun as the program handed the activation from the alert's window to another, a
 // handing over that a window going meanwhile would leave in pieces.
 class ClosesWhileWaiting : public QObject {
 public:
@@ -206,6 +207,10 @@ int Alert::runModal(QWidget* parent) const
         if (const QString why = AskedAgain::take(); !why.isEmpty())
             shown.informativeText =
                 shown.informativeText.isEmpty() ? why : why + QStringLiteral("\n\n") + shown.informativeText;
+    } else {
+        // An alert of one answer while work holds the quit back is that work's account, the last thing the
+        // user reads before the program goes: whichever command it was, it says so.
+        shown.informativeText = QuitKey::toldWhileQuitting(shown.informativeText);
     }
     if (responder()) {
         const int answer = responder()(shown);
@@ -250,6 +255,8 @@ int Alert::runModal(QWidget* parent) const
     if (m_keeping >= 0)
         box.setEscapeButton(pushButtons.at(m_keeping));
     const KeysTypedBefore typedBefore(box);
+    // Ctrl+Q quits from the box as from every window: the quit closes it as its close box does.
+    QuitKey::addTo(box);
     box.exec();
     const auto chosen = pushButtons.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     if (chosen >= 0)

@@ -1,5 +1,7 @@
 #include "platform/QuitKey.h"
 
+#include "platform/Bundle.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeySequence>
@@ -72,6 +74,25 @@ void holdBack()
 bool heldBack()
 {
     return quitHeldBack();
+}
+
+QString quittingSentence()
+{
+    return QStringLiteral("%1 is quitting now.")
+        .arg(Bundle::main().infoValue(QStringLiteral("CFBundleDisplayName")));
+}
+
+QString toldWhileQuitting(const QString& account)
+{
+    if (!heldBack())
+        return account;
+    const QString sentence = quittingSentence();
+    if (account.contains(sentence))
+        return account;
+    if (account.isEmpty())
+        return sentence;
+    // A sentence follows a sentence; after a list (of files, of pages) it stands apart.
+    return account + (account.contains(u'\n') ? QStringLiteral("\n\n") : QStringLiteral(" ")) + sentence;
 }
 
 bool underway()

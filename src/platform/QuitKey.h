@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -23,6 +25,12 @@ void quit();
 // windows it closed stay closed (no window comes back for want of one). Asking the quit again ends the hold.
 void holdBack();
 bool heldBack();
+
+// What an account of work ends with while the quit it held back waits: "<program> is quitting now.".
+QString quittingSentence();
+// The account as the user reads it while a quit is held back: the text, then that the program is quitting
+// (once; a text that says so already stays as it is). Any other time the text as it stands.
+QString toldWhileQuitting(const QString& account);
 
 // Whether the program is closing its windows to quit: a window whose close is refused while work goes on
 // under it asks for the quit again once the work has ended. The quitter marks it for as long as it closes

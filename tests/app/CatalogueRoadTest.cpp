@@ -7,7 +7,9 @@
 #include "app/catalogues/CatalogueRoad.h"
 #include "app/catalogues/FileCatalogSettingsWindowController.h"
 #include "app/catalogues/PhotoCatalogSettingsWindowController.h"
+#include "app/menus/MainMenu.h"
 #include "app/templates/TemplateLibrary.h"
+#include "app/welcome/WelcomeProductTable.h"
 #include "platform/SegmentedControl.h"
 #include "profile/services/CatalogueFiles.h"
 #include "profile/services/FolderScan.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 // The road of the catalogue products, from the settings window of a new catalogue folder to the closing
@@ -405,7 +408,8 @@ TEST_F(CatalogueRoadTest, NewMakesACatalogueAgainInItsOwnFolder)
         chosen.choose({album});
         QTest::mouseClick(settings.findChild<QPushButton*>(QStringLiteral("selectInputPhotoFolderButton")),
                           Qt::LeftButton);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return alerts.messages().contains(QStringLiteral("Done!")); }, 30000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return alerts.messages().contains(QStringLiteral("Done!")); }, 30000));
         return alertNamed(QStringLiteral("Done!")).informative;
     };
     delegate->launchSimplifiedWindowController(catalogue);
@@ -429,7 +433,8 @@ TEST_F(CatalogueRoadTest, NewMakesACatalogueAgainInItsOwnFolder)
     }
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records().first().message, QStringLiteral("Make the catalogue in \"grid\" again?"));
-    EXPECT_TRUE(alerts.records().first().informative.contains(QStringLiteral("1 page(s) and 3 copied file(s)")))
+    EXPECT_TRUE(
+        alerts.records().first().informative.contains(QStringLiteral("1 page(s) and 3 copied file(s)")))
         << alerts.records().first().informative.toStdString();
     EXPECT_EQ(alerts.records().first().escape, QStringLiteral("Cancel"));
     PhotoCatalogSettingsWindowController* settings = road().photoCatalogSettingsWindowController();
@@ -443,7 +448,8 @@ TEST_F(CatalogueRoadTest, NewMakesACatalogueAgainInItsOwnFolder)
     EXPECT_TRUE(replaced.contains(QStringLiteral("It replaced the catalogue that was in this folder")))
         << replaced.toStdString();
     EXPECT_EQ(copies.entryList(QDir::Files | QDir::Hidden | QDir::System),
-              QStringList({QStringLiteral("photo0.png"), QStringLiteral("photo1.png"), QStringLiteral("photo2.png")}));
+              QStringList({QStringLiteral("photo0.png"), QStringLiteral("photo1.png"),
+                           QStringLiteral("photo2.png")}));
     EXPECT_TRUE(QFileInfo::exists(QDir(catalogue).filePath(QStringLiteral("notes.txt"))));
     EXPECT_TRUE(QFileInfo::exists(QDir(catalogue).filePath(QStringLiteral("photo1.html"))));
 }
@@ -522,7 +528,7 @@ std::vector<WaitStop> waitStops()
 
 // Escape, Cancel and the close box leave the settings window answering; closing the settings window stops the
 // wait as they do, has the same said, and only then closes the window; Ctrl+Q in the progress window stops
-// the wait as they do, has the same said, and only then quits the program.
+// the wait as they do, has the same said followed by the quit, and only then quits the program.
 TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhatWasDone)
 {
     for (const WaitStop& way : waitStops()) {
@@ -533,12 +539,14 @@ TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhat
             const QString name = QLatin1String(wait.product) + u' ' + QString::fromStdString(way.how);
             const QString scanned = pathInHome(QStringLiteral("scanned/") + name);
             for (int n = 0; n < wait.count; ++n)
-                writePhoto(QStringLiteral("%1/f%2.%3").arg(scanned).arg(n).arg(QLatin1String(wait.extension)), n);
+                writePhoto(QStringLiteral("%1/f%2.%3").arg(scanned).arg(n).arg(QLatin1String(wait.extension)),
+                           n);
             const QString catalogue = pathInHome(QStringLiteral("catalogues/") + name);
             QDir().mkpath(catalogue);
             delegate->launchSimplifiedWindowController(catalogue);
             CatalogueSettingsWindow* settings = road().fileCatalogSettingsWindowController();
-            if (PhotoCatalogSettingsWindowController* photos = road().photoCatalogSettingsWindowController()) {
+            if (PhotoCatalogSettingsWindowController* photos =
+                    road().photoCatalogSettingsWindowController()) {
                 photos->duplicateOptionSegmentedControl()->setSelectedSegment(wait.copies ? 1 : 0);
                 settings = photos;
             }
@@ -575,7 +583,9 @@ TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhat
             EXPECT_TRUE(stop.acted());
             EXPECT_TRUE(stop.progressWindowActive());
             EXPECT_EQ(stop.status(), QLatin1String(wait.status));
-            EXPECT_EQ(alertNamed(QString::fromLatin1(wait.message)).informative, QLatin1String(wait.text));
+            const QString told = QString::fromLatin1(wait.text);
+            EXPECT_EQ(alertNamed(QString::fromLatin1(wait.message)).informative,
+                      way.quits ? toldAsTheProgramQuits(told, QString::fromLatin1(wait.product)) : told);
             EXPECT_TRUE(QDir(catalogue).entryList({QStringLiteral("*.html")}).isEmpty());
             // Nor is a copy: the folder is as it was.
             EXPECT_TRUE(QDir(catalogue).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
@@ -586,6 +596,44 @@ TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhat
             QTest::qWait(50);
             EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Done!")));
         }
+    }
+}
+
+// A catalogue's settings window stands where the user works, without the menus' bar: the menus' keys act
+// there as from every window. Ctrl+N starts something new as the welcome window's New does, and Ctrl+W
+// closes the window.
+TEST_F(CatalogueRoadTest, TheSettingsWindowTakesTheKeysOfTheMenus)
+{
+    for (const char* product : {"Folder Size Ombrel", "Kestrand Photo Grid", "Kestrand Video Grid"}) {
+        SCOPED_TRACE(product);
+        launchAs(QString::fromLatin1(product));
+        const QString catalogue = pathInHome(QStringLiteral("catalogues/") + QLatin1String(product));
+        QDir().mkpath(catalogue);
+        const auto openSettings = [&]() -> CatalogueSettingsWindow* {
+            delegate->launchSimplifiedWindowController(catalogue);
+            CatalogueSettingsWindow* settings = road().fileCatalogSettingsWindowController();
+            if (!settings)
+                settings = road().photoCatalogSettingsWindowController();
+            EXPECT_TRUE(settings && QTest::qWaitForWindowActive(settings));
+            return settings;
+        };
+        const auto typedAt = [](QWidget& window) {
+            return window.focusWidget() ? window.focusWidget() : &window;
+        };
+
+        CatalogueSettingsWindow* settings = openSettings();
+        ASSERT_NE(settings, nullptr);
+        QTest::keySequence(typedAt(*settings), QKeySequence(QStringLiteral("Ctrl+W")));
+        EXPECT_TRUE(QTest::qWaitFor([settings] { return !settings->isVisible(); }, 5000));
+
+        settings = openSettings();
+        ASSERT_NE(settings, nullptr);
+        QSignalSpy sent(&delegate->mainMenu(), &MainMenu::itemTriggered);
+        panels.cancel();
+        QTest::keySequence(typedAt(*settings), QKeySequence::New);
+        ASSERT_EQ(sent.count(), 1);
+        EXPECT_EQ(MainMenu::actionName(sent.first().first().value<QAction*>()),
+                  WelcomeProductTable::newAction(QString::fromLatin1(product)));
     }
 }
 

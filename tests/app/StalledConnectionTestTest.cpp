@@ -121,10 +121,11 @@ TEST_P(StalledConnectionTestTest, EveryWayOfStoppingItLetsGoOfTheServerAndNothin
             EXPECT_TRUE(waitUntil([&] { return server.closedByClients() == server.accepted(); }, 10000));
             ASSERT_EQ(alerts.messages(),
                       QStringList({kAskToTest, QStringLiteral("Connection Test Stopped")}));
-            EXPECT_EQ(
-                alerts.records().last().informative,
-                QStringLiteral("The test was stopped while uploading the test file app_ftp_test.html to "
-                               "127.0.0.1: the file may not be on the server."));
+            EXPECT_EQ(alerts.records().last().informative,
+                      toldAsTheProgramQuits(
+                          QStringLiteral("The test was stopped while uploading the test file app_ftp_test.html "
+                                         "to 127.0.0.1: the file may not be on the server."),
+                          GetParam()));
             EXPECT_TRUE(visibleWindows().isEmpty()) << visibleWindows().size() << " windows still shown";
             break;
         }

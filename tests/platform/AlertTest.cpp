@@ -1,6 +1,8 @@
 #include "platform/Alert.h"
+#include "platform/Bundle.h"
 #include "platform/FilePanel.h"
 #include "platform/Questions.h"
+#include "platform/QuitKey.h"
 #include "platform/RunningCopies.h"
 #include "support/VelkTest.h"
 
@@ -13,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -42,6 +45,70 @@ TEST_F(AlertTest, AnAlertWithoutButtonsHasOneOkButton)
     ASSERT_EQ(alerts.records().size(), 1);
     EXPECT_EQ(alerts.records()[0].buttons, QStringList{"OK"});
     EXPECT_EQ(alerts.records()[0].answer, "OK");
+}
+
+// While work holds the quit back, the account it gives (an alert of one answer) is the last thing the user
+// reads: whatever the command, it ends saying that the program is quitting, once. Questions, and any alert
+// when no quit waits, are shown as written.
+TEST_F(AlertTest, AnAccountToldWhileAQuitWaitsSaysTheProgramIsQuitting)
+{
+    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), QStringLiteral("HTML Velk Pro"));
+    const QString quitting = QStringLiteral("HTML Velk Pro is quitting now.");
+    const struct {
+        QString told;
+        QString read;
+    } accounts[] = {
+        {QStringLiteral("42 of 302 recipients were accepted."),
+         QStringLiteral("42 of 302 recipients were accepted. ") + quitting},
+        {QStringLiteral("Stopped after 3 of 9 files:\n a.html\n b.html"),
+         QStringLiteral("Stopped after 3 of 9 files:\n a.html\n b.html\n\n") + quitting},
+        {QString(), quitting},
+        {QStringLiteral("3 of 9 pages were printed. ") + quitting,
+         QStringLiteral("3 of 9 pages were printed. ") + quitting},
+    };
+    QuitKey::setQuitter([] {});
+    QuitKey::holdBack();
+    for (const auto& account : accounts)
+        Alert::show(QStringLiteral("Stopped"), account.told);
+    alerts.answer(QStringLiteral("Cancel"));
+    Alert(Question::SaveChanges, QStringLiteral("Do you want to save the changes?")).runModal();
+    // The quit asked again ends the hold: what comes after is told as written.
+    QuitKey::quit();
+    QCoreApplication::sendPostedEvents();
+    Alert::show(QStringLiteral("Stopped"), accounts[0].told);
+    QuitKey::setQuitter({});
+
+    ASSERT_EQ(alerts.records().size(), int(std::size(accounts)) + 2);
+    for (std::size_t i = 0; i < std::size(accounts); ++i)
+        EXPECT_EQ(alerts.records().at(int(i)).informative, accounts[i].read) << i;
+    EXPECT_EQ(alerts.records().at(int(std::size(accounts))).informative,
+              QStringLiteral("Do you want to save the changes?"));
+    EXPECT_EQ(alerts.records().last().informative, accounts[0].told);
+}
+
+// Ctrl+Q at a box quits as from every window: the quit closes the box, which answers as its close box does.
+TEST_F(AlertTest, CtrlQAtABoxQuitsAndTheBoxAnswersAsItsCloseBox)
+{
+    int quits = 0;
+    QuitKey::setQuitter([&quits] {
+        ++quits;
+        QApplication::closeAllWindows();
+    });
+    Alert::setResponder([](const Alert&) { return Alert::kShowTheBox; });
+    QTimer::singleShot(0, [] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        // A box the key leaves up is closed after a while, so that the test fails rather than waits.
+        QTimer::singleShot(10000, box, [box] { box->hide(); });
+        // The key acts in the window that has the keyboard, as the user's does.
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        QTest::keySequence(box, QKeySequence(QStringLiteral("Ctrl+Q")));
+    });
+    const int answer = Alert(Question::LaunchCatalogue, QStringLiteral("The catalogue is ready.")).runModal();
+    Alert::setResponder({});
+    QuitKey::setQuitter({});
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(answer, Questions::of(Question::LaunchCatalogue).keeping);
 }
 
 // The program's working folder is no place of the user's: an alert names a file in it by its own name.

@@ -700,6 +700,7 @@ TEST_F(MailSendingTest, ClosingOrQuittingDuringASendStopsItTellsWhatWasSentAndTh
         CloseUnderWork::close(window(document), quitting);
         ASSERT_TRUE(waitUntil([&] { return !alerts.records().isEmpty(); }, 5000));
         EXPECT_EQ(alerts.messages(), QStringList{QStringLiteral("Sending Stopped")});
+        EXPECT_EQ(alerts.records().last().informative.endsWith(QStringLiteral(" is quitting now.")), quitting);
         EXPECT_TRUE(server.messages(0).isEmpty());
         EXPECT_FALSE(sending(document).isSending());
         ways.expectAskedAgain(&window(document), quitting);

@@ -423,6 +423,8 @@ TEST_F(LongWebsitePublishTest, ClosingOrQuittingWhileThePagesArePreparedStopsAnd
         EXPECT_TRUE(alerts.records().last().informative.startsWith(
             QStringLiteral("The publish was cancelled while the pages were prepared")))
             << alerts.records().last().informative.toStdString();
+        // A quit is said: the account is the last thing read before the program goes.
+        EXPECT_EQ(alerts.records().last().informative.endsWith(QStringLiteral(" is quitting now.")), quitting);
         EXPECT_TRUE(QDir(slow.home()).isEmpty());
         ways.expectAskedAgain(shownWindow, quitting);
     }
@@ -515,6 +517,7 @@ TEST_F(LongWebsitePublishTest, ClosingOrQuittingWhileTheFilesGoTellsWhatReachedT
                   (QStringList{QStringLiteral("Confirm Upload"), QStringLiteral("Upload Cancelled")}));
         EXPECT_TRUE(alerts.records().last().informative.startsWith(QStringLiteral("The upload was stopped after")))
             << alerts.records().last().informative.toStdString();
+        EXPECT_EQ(alerts.records().last().informative.endsWith(QStringLiteral(" is quitting now.")), quitting);
         ways.expectAskedAgain(shownWindow, quitting);
     }
 }

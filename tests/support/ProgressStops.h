@@ -17,7 +17,8 @@ struct ProgressStop {
 };
 
 inline const ProgressStop kProgressStops[] = {
-    {"Escape", [](ProgressIndicatorWindowController& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
+    {"Escape",
+     [](ProgressIndicatorWindowController& progress) { QTest::keyClick(&progress, Qt::Key_Escape); }},
     {"Cancel",
      [](ProgressIndicatorWindowController& progress) {
          QTest::mouseClick(progress.cancelButton(), Qt::LeftButton);
@@ -31,6 +32,13 @@ inline const ProgressStop kQuitFromProgress = {"Ctrl+Q", [](ProgressIndicatorWin
                                                    QTest::keySequence(&progress,
                                                                       QKeySequence(QStringLiteral("Ctrl+Q")));
                                                }};
+
+// What a long command tells as it ends by the program's quit: its account of what it made and kept, then that
+// the program quits.
+inline QString toldAsTheProgramQuits(const QString& account, const QString& product)
+{
+    return account + QStringLiteral(" %1 is quitting now.").arg(product);
+}
 
 // Runs the program's own event loop, as the launched program does, until the program quits; answers false
 // when it still ran after `milliseconds`. What was shown before the quit has been shown once this returns;

@@ -815,11 +815,12 @@ TEST_P(IndexSaveStopTest, TheCopiesAreCountedFromTheStartAndAStopKeepsThoseMadeW
     EXPECT_EQ(countWhenStopped,
               QStringLiteral("Please wait: %1/%2 completed").arg(kCopiesStoppedAt).arg(kCopiesSaved));
     ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Saving Stopped")});
+    const QString told = QStringLiteral("%1 of %2 copies were saved before you stopped, each a whole page. The "
+                                        "other changes of the index were not saved.")
+                             .arg(kCopiesStoppedAt)
+                             .arg(kCopiesSaved);
     EXPECT_EQ(alerts.records().first().informative,
-              QStringLiteral("%1 of %2 copies were saved before you stopped, each a whole page. The other "
-                             "changes of the index were not saved.")
-                  .arg(kCopiesStoppedAt)
-                  .arg(kCopiesSaved));
+              stop.quitting ? toldAsTheProgramQuits(told, QString::fromStdString(std::get<0>(GetParam()))) : told);
     QStringList copies = QDir(site).entryList({QStringLiteral("*Copy*.") + extension}, QDir::Files);
     EXPECT_EQ(copies.size(), kCopiesStoppedAt) << copies.join(u' ').toStdString();
     const QStringList listed = tileNames(window);

@@ -8,6 +8,7 @@
 #include "app/catalogues/GridCatalogue.h"
 #include "app/catalogues/PhotoCatalogSettingsWindowController.h"
 #include "app/catalogues/PhotoPages.h"
+#include "app/menus/MainMenu.h"
 #include "app/launch/SKTAppDelegate.h"
 #include "document/format/PageText.h"
 #include "platform/Alert.h"
@@ -166,6 +167,7 @@ void CatalogueRoad::launchSimplifiedWindowController(const QString& folderPath)
     }
     window->setFolderChoice([this, window] { selectInputFolderFrom(window); });
     window->setOpenWebsiteFolderPath(folderPath);
+    m_delegate.mainMenu().giveKeysTo(*window);
     WindowFront::bringToFront(*window);
 }
 
@@ -183,6 +185,7 @@ void CatalogueRoad::showPhotoCatalogSettings(SKTWindowController* window)
             m_currentPhotoSettings = own;
             selectInputFolderFrom(own);
         });
+        m_delegate.mainMenu().giveKeysTo(*settings);
     }
     settings->setOpenWebsiteFolderPath(window->pageList().openWebsiteFolderPath());
     settings->show();

@@ -19,9 +19,9 @@ const char* const kOutletProperty = "outlet";
 const char* const kActionProperty = "action";
 
 // Escape in a menu opened from the keyboard leaves the bar itself holding the keyboard, waiting for the arrow
-// keys, until a second Escape or a click: the arrow keys meant for the page went to the bar. Once the last menu
-// has closed with the bar holding the keyboard, the bar lets it go, and it goes back to what held it before
-// the menus opened.
+// keys, until a second Escape or a click: the arrow keys meant for the page went to the bar. Once the last
+// menu has closed with the bar holding the keyboard, the bar lets it go, and it goes back to what held it
+// before the menus opened.
 void giveTheKeyboardBackOnEscape(QMenuBar* menuBar)
 {
     const auto heldBefore = std::make_shared<QPointer<QWidget>>();
@@ -166,6 +166,23 @@ void MainMenu::setKeyWithoutItem(const QKeySequence& key, const QString& action)
     setActionName(keyed, action);
     connect(keyed, &QAction::triggered, this, [this, keyed] { Q_EMIT itemTriggered(keyed); });
     m_keysWithoutItem.append(keyed);
+}
+
+void MainMenu::giveKeysTo(QWidget& window) const
+{
+    QList<QKeySequence> taken;
+    for (const QAction* own : window.actions())
+        taken << own->shortcut();
+    QList<QAction*> keyed = m_keysWithoutItem;
+    for (const std::unique_ptr<QMenu>& menu : m_menus)
+        keyed << menu->actions();
+    for (QAction* key : std::as_const(keyed)) {
+        // Two actions of one key in a window would leave the key doing nothing.
+        if (key->shortcut().isEmpty() || taken.contains(key->shortcut()))
+            continue;
+        taken << key->shortcut();
+        window.addAction(key);
+    }
 }
 
 void MainMenu::installInto(QMenuBar* menuBar) const

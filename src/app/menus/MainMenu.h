@@ -11,6 +11,7 @@ class QAction;
 class QKeySequence;
 class QMenu;
 class QMenuBar;
+class QWidget;
 
 // The application's main menu, built from MenuLayout. Every item is a QAction whose object name is its
 // action's name (or, for an item that opens a submenu, its outlet name); the outlet name is kept in the
@@ -47,6 +48,10 @@ public:
     // Adds the top-level menus to a window's menu bar, and F10 to open its first menu from the keyboard (Alt
     // with a title's marked letter opens that menu).
     void installInto(QMenuBar* menuBar) const;
+    // Gives a window without the menus' bar (a catalogue's settings window) the keys of the menus, so that
+    // Ctrl+N, Ctrl+W and the others act there as from every window; a key the window has already stays its
+    // own.
+    void giveKeysTo(QWidget& window) const;
 
 Q_SIGNALS:
     // An item with an action was chosen.

@@ -136,9 +136,7 @@ void JobProgress::tellEnd(QObject* context, RefusedClose& closes, std::function<
 
 QString JobProgress::afterStop(const QString& again)
 {
-    return QuitKey::heldBack()
-               ? QStringLiteral(" %1 is quitting now.").arg(DataCentre::profile().productDisplayName)
-               : again;
+    return QuitKey::heldBack() ? u' ' + QuitKey::quittingSentence() : again;
 }
 
 void JobProgress::setObserver(Observer installed)
