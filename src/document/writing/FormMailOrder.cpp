@@ -24,23 +24,23 @@ bool readsBefore(const QRect& a, const QRect& b)
 }
 
 // A question with its answers, where the page shows them together.
-struct Question {
+struct FormQuestion {
     QList<FormSortHelper> pieces;
     QRect frame;
 };
 
 // Every form tag that puts a line into the mail gathers its label and fields; what the mail leaves out
 // (a submit button, the bot check, an option's caption) keeps no place of its own.
-QList<Question> questionsOf(const QList<FormSortHelper>& fields)
+QList<FormQuestion> questionsOf(const QList<FormSortHelper>& fields)
 {
-    QMap<int, Question> byTag;
+    QMap<int, FormQuestion> byTag;
     QList<int> tags;
     for (const FormSortHelper& field : fields) {
         if (!mailed(field))
             continue;
         if (!byTag.contains(field.formTag()))
             tags << field.formTag();
-        Question& question = byTag[field.formTag()];
+        FormQuestion& question = byTag[field.formTag()];
         question.pieces << field;
         question.frame = question.frame.isNull() ? frameOf(field) : question.frame.united(frameOf(field));
     }
@@ -49,9 +49,9 @@ QList<Question> questionsOf(const QList<FormSortHelper>& fields)
         if (!mailed(field) && byTag.contains(field.formTag()) && !field.formQuestion())
             byTag[field.formTag()].frame |= frameOf(field);
     }
-    QList<Question> questions;
+    QList<FormQuestion> questions;
     for (const int tag : tags) {
-        Question question = byTag.value(tag);
+        FormQuestion question = byTag.value(tag);
         std::stable_sort(question.pieces.begin(), question.pieces.end(),
                          [](const FormSortHelper& a, const FormSortHelper& b) {
                              if (a.formQuestion() != b.formQuestion())
@@ -69,9 +69,10 @@ namespace FormMailOrder {
 
 QList<FormSortHelper> readingOrder(const QList<FormSortHelper>& fields)
 {
-    QList<Question> questions = questionsOf(fields);
-    std::stable_sort(questions.begin(), questions.end(),
-                     [](const Question& a, const Question& b) { return readsBefore(a.frame, b.frame); });
+    QList<FormQuestion> questions = questionsOf(fields);
+    std::stable_sort(questions.begin(), questions.end(), [](const FormQuestion& a, const FormQuestion& b) {
+        return readsBefore(a.frame, b.frame);
+    });
     QList<FormSortHelper> ordered;
     for (qsizetype first = 0; first < questions.size();) {
         // A row: the questions that start above the middle of the row's first one stand beside it.
@@ -81,7 +82,7 @@ QList<FormSortHelper> readingOrder(const QList<FormSortHelper>& fields)
             ++end;
         std::stable_sort(
             questions.begin() + first, questions.begin() + end,
-            [](const Question& a, const Question& b) { return a.frame.left() < b.frame.left(); });
+            [](const FormQuestion& a, const FormQuestion& b) { return a.frame.left() < b.frame.left(); });
         for (qsizetype i = first; i < end; ++i)
             ordered << questions.at(i).pieces;
         first = end;
