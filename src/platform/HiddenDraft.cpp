@@ -1,5 +1,7 @@
 #include "platform/HiddenDraft.h"
 
+#include "platform/FolderPlacing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -88,6 +90,16 @@ const QRegularExpression& lockName()
     return name;
 }
 
+// Removes a companion: a file, or a folder with all it holds.
+void removeCompanion(const QString& path)
+{
+    const QFileInfo companion(path);
+    if (companion.isDir() && !companion.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
 } // namespace
 
 HiddenDraft::HiddenDraft(const QString& targetPath)
@@ -111,7 +123,7 @@ HiddenDraft::~HiddenDraft()
     if (m_descriptor < 0)
         return;
     for (const QString& companion : std::as_const(m_companions))
-        QFile::remove(companion);
+        removeCompanion(companion);
     // Unnamed while still locked, so no sweep takes the name in between.
     ::unlink(native(m_lockPath).constData());
     ::close(m_descriptor);
@@ -129,6 +141,8 @@ bool HiddenDraft::removeAbandoned(const QString& folder, const std::function<boo
     bool removed = false;
     const QDir dir(folder);
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    const QStringList all =
+        dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& entry : entries) {
         const QRegularExpressionMatch match = lockName().match(entry);
         if (!match.hasMatch() || !isOurs(match.captured(1)))
@@ -140,9 +154,13 @@ bool HiddenDraft::removeAbandoned(const QString& folder, const std::function<boo
         // Held, it is a running writer's.
         if (lockNow(descriptor)) {
             const QString companions = entry + u'.';
-            for (const QString& other : entries) {
-                if (other.startsWith(companions))
-                    QFile::remove(dir.filePath(other));
+            for (const QString& other : all) {
+                if (!other.startsWith(companions))
+                    continue;
+                // A folder's entries cut short while they took their names go back first.
+                if (QFileInfo(dir.filePath(other)).isDir())
+                    FolderPlacing::undoUnfinished(dir.filePath(other), dir.path());
+                removeCompanion(dir.filePath(other));
             }
             removed = ::unlink(native(path).constData()) == 0 || removed;
         }

@@ -5,6 +5,7 @@
 #include "document/writing/PageLibraries.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/OutputFolder.h"
 #include "platform/Questions.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
@@ -16,7 +17,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QUrl>
 
 namespace {
@@ -30,7 +30,6 @@ const QString kConflictText =
 const QString kConflictScriptsText =
     QStringLiteral("\n\nThis document uses jQuery scripts, a set of jQuery files will also be exported if "
                    "they're not already available at this location.");
-const QString kStagingName = QStringLiteral(".velk-export-XXXXXX");
 
 bool exists(const QString& path)
 {
@@ -49,37 +48,36 @@ QString generatePage(SKTDocument& document, QStringList& problems)
     return written;
 }
 
-// Copies the source file and page folder next to the targets first, and puts them in place of what is there
-// only once both are complete, so a failed export leaves the folder as it was.
+// Copies the source file and page folder beside the targets first, and puts them in place of what is there,
+// together, only once both are complete: a failed or killed export leaves the folder as it was. Replacing,
+// the page goes with its folder: a page without pictures takes away the folder of an earlier one.
 void copyPage(const QString& sourceFile, const QString& sourceFolder, const QString& targetFile,
               const QString& targetFolder, QStringList& problems)
 {
-    QTemporaryDir staging(QDir(QFileInfo(targetFile).path()).filePath(kStagingName));
-    if (!staging.isValid()) {
-        problems.append(QStringLiteral("%1 could not be written: %2").arg(targetFile, staging.errorString()));
+    const QString fileName = QFileInfo(targetFile).fileName();
+    const QString folderName = QFileInfo(targetFolder).fileName();
+    OutputFolder output(QFileInfo(targetFile).path(), fileName);
+    if (!output.isValid()) {
+        problems.append(QStringLiteral("%1 could not be written: %2").arg(targetFile, output.errorString()));
         return;
     }
-    const QString stagedFile = QDir(staging.path()).filePath(QFileInfo(targetFile).fileName());
-    const QString stagedFolder = QDir(staging.path()).filePath(QFileInfo(targetFolder).fileName());
     QString error;
-    if (!ExportFiles::copyFile(sourceFile, stagedFile, error))
+    if (!ExportFiles::copyFile(sourceFile, output.pathOf(fileName), error))
         problems.append(error);
-    if (QFileInfo(sourceFolder).isDir())
-        problems.append(ExportFiles::copyFolder(sourceFolder, stagedFolder));
+    const bool withFolder = QFileInfo(sourceFolder).isDir();
+    if (withFolder)
+        problems.append(ExportFiles::copyFolder(sourceFolder, output.pathOf(folderName)));
     if (!problems.isEmpty()) {
         // The user knows the files by where they were to go.
+        const QString written = QFileInfo(output.pathOf(fileName)).path();
         for (QString& problem : problems)
-            problem.replace(staging.path(), QFileInfo(targetFile).path());
+            problem.replace(written, output.folder());
         return;
     }
-    for (const auto& [staged, target] : {std::pair(stagedFile, targetFile), std::pair(stagedFolder, targetFolder)}) {
-        if (!exists(staged))
-            continue;
-        if (exists(target) && !ExportFiles::removeItem(target))
-            problems.append(QStringLiteral("%1 could not be replaced").arg(target));
-        else if (!QDir().rename(staged, target))
-            problems.append(QStringLiteral("%1 could not be written").arg(target));
-    }
+    QString reason;
+    if (!output.commit(withFolder ? QStringList{fileName, folderName} : QStringList{fileName},
+                       withFolder ? QStringList() : QStringList{folderName}, &reason))
+        problems.append(QStringLiteral("%1 could not be written: %2").arg(targetFile, reason));
 }
 
 // The script files the folder lacks; those already there are left alone.

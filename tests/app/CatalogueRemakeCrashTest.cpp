@@ -9,13 +9,15 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
-#include <QMap>
 #include <QTest>
 
 // A photo grid copied into its catalogue folder is made again from the same photos, and the program is
-// killed while it copies them: every file the pages name is still there, whole. The second run is a child
+// killed while it copies them: every file the pages name is still there, whole, as the earlier catalogue had
+// it. The second run is a child
 // process, this test program itself running the disabled child test below, killed (SIGKILL) as soon as a
 // copy is seen on its way. The next run to its end takes away what the killed copy left.
 
@@ -81,12 +83,18 @@ TEST_F(CatalogueRemakeCrashTest, ARemakeKilledWhileItCopiesLeavesEveryFileThePag
                  QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(child.waitForStarted());
 
-    // The folder of whole copies changes when a copy is on its way: a file beside them, or one of them
-    // gone or short.
+    // A copy is on its way once the catalogue written beside the folder holds one, or the folder of whole
+    // copies changes: a file beside them, or one of them gone or short.
     QMap<QString, qint64> whole;
     for (const QFileInfo& copy : copies.entryInfoList(QDir::Files))
         whole.insert(copy.fileName(), copy.size());
     const auto copyOnItsWay = [&] {
+        QDirIterator beside(catalogue, {QStringLiteral("photo*.*")},
+                            QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (beside.hasNext()) {
+            if (beside.next().contains(QStringLiteral("/new/photo/")))
+                return true;
+        }
         QMap<QString, qint64> now;
         for (const QFileInfo& file : copies.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
             now.insert(file.fileName(), file.size());

@@ -9,6 +9,7 @@
 #include "app/catalogues/PhotoCatalogSettingsWindowController.h"
 #include "app/templates/TemplateLibrary.h"
 #include "platform/SegmentedControl.h"
+#include "profile/services/CatalogueFiles.h"
 #include "profile/services/FolderScan.h"
 #include "support/WaitUntil.h"
 #include "window/SKTWindowController.h"
@@ -486,12 +487,12 @@ struct StoppedWait {
 };
 
 const StoppedWait kStoppedWaits[] = {
-    {"Folder Size Ombrel", "bin", 1100, false, "Counted 500 files and folders", 500, "Please wait: 500 so far",
-     "Scan Stopped", "The scan was stopped after it had looked at 500 files and folders. Nothing was catalogued."},
+    {"Folder Size Ombrel", "bin", 1100, false, "Counted 500 files and folders", 500,
+     "Please wait: 500 so far", "Scan Stopped",
+     "The scan was stopped after it had looked at 500 files and folders. Nothing was catalogued."},
     {"Kestrand Photo Grid", "png", 30, true, "Step 1: Preparing to generate grid", 10,
      "Please wait: 10/30 completed", "Catalogue Stopped",
-     "Stopped after 11 of 30 files were copied into the catalogue folder. No page was written, and nothing was "
-     "removed from the folder."},
+     "Stopped after 11 of 30 files were copied. No page was written, and the catalogue folder is as it was."},
     {"Kestrand Video Grid", "mp4", 20, false, "Generating Grid", 5, "Please wait: 5/20 completed",
      "Catalogue Stopped",
      "Stopped after 6 of 20 videos were prepared. No page was written, and nothing was removed from the "
@@ -576,6 +577,12 @@ TEST_F(CatalogueRoadTest, EveryWaitSaysHowFarItIsAndEveryWayOfStoppingItSaysWhat
             EXPECT_EQ(stop.status(), QLatin1String(wait.status));
             EXPECT_EQ(alertNamed(QString::fromLatin1(wait.message)).informative, QLatin1String(wait.text));
             EXPECT_TRUE(QDir(catalogue).entryList({QStringLiteral("*.html")}).isEmpty());
+            // Nor is a copy: the folder is as it was.
+            EXPECT_TRUE(QDir(catalogue).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                << QDir(catalogue)
+                       .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                       .join(u' ')
+                       .toStdString();
             QTest::qWait(50);
             EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Done!")));
         }
@@ -767,5 +774,90 @@ INSTANTIATE_TEST_SUITE_P(CopyingProducts, CatalogueCopiesTest,
                                           testing::Values(Rescan::OwnFolder, Rescan::Parent,
                                                           Rescan::BesideAnEarlierCatalogue)),
                          copiesTestName);
+
+// A catalogue stopped while it copied, before it wrote a page, left its first copies in "Pictures/Alt" beside
+// the photos. A scan of "Pictures" knows them by the test a catalogue made again knows its folder by, leaves
+// them out and says so: in the photo grid, in the photo timeline (whose folder choice is a menu command) and
+// in the video grid.
+struct StoppedCatalogueScan {
+    const char* product;
+    const char* extension;
+    bool fromMenu;
+};
+
+const StoppedCatalogueScan kStoppedCatalogueScans[] = {
+    {"Kestrand Photo Grid", "jpg", false},
+    {"My Photos Drimble", "jpg", true},
+    {"Kestrand Video Grid", "mp4", false},
+};
+
+void PrintTo(const StoppedCatalogueScan& scan, std::ostream* out)
+{
+    *out << scan.product;
+}
+
+class StoppedCatalogueCopiesTest : public CatalogueRoadTest,
+                                   public testing::WithParamInterface<StoppedCatalogueScan> {};
+
+TEST_P(StoppedCatalogueCopiesTest, AScanLeavesOutTheCopiesOfACatalogueStoppedBeforeItsPages)
+{
+    const StoppedCatalogueScan& scanned = GetParam();
+    launchAs(QString::fromLatin1(scanned.product));
+    const QString noun = DataCentre::profile().pageNoun;
+    const QString extension = QString::fromLatin1(scanned.extension);
+    const QString pictures = pathInHome(QStringLiteral("Pictures"));
+    constexpr int kPhotos = 12;
+    constexpr int kCopied = 5;
+    QStringList photos;
+    for (int n = 0; n < kPhotos; ++n) {
+        photos << QStringLiteral("%1/home/p%2.%3").arg(pictures).arg(n).arg(extension);
+        if (extension == QLatin1String("jpg"))
+            writePhoto(photos.last(), n);
+        else
+            writeBytes(photos.last(), 10 + n);
+    }
+    const QString alt = pictures + QStringLiteral("/Alt");
+    const QDir copies(CatalogueFiles::copiesFolder(alt, noun));
+    QDir().mkpath(copies.path());
+    for (int k = 0; k < kCopied; ++k)
+        ASSERT_TRUE(QFile::copy(photos.at(k), copies.filePath(CatalogueFiles::copyName(noun, k, extension))));
+
+    alerts.answer(QStringLiteral("Cancel"));
+    panels.choose({pictures});
+    if (scanned.fromMenu) {
+        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+    } else {
+        const QString katalog = pictures + QStringLiteral("/Katalog");
+        QDir().mkpath(katalog);
+        delegate->launchSimplifiedWindowController(katalog);
+        QTest::mouseClick(road().photoCatalogSettingsWindowController()->findChild<QPushButton*>(
+                              QStringLiteral("selectInputPhotoFolderButton")),
+                          Qt::LeftButton);
+    }
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return alerts.messages().contains(QStringLiteral("Summary")); }, 30000));
+
+    const QString summary = alertNamed(QStringLiteral("Summary")).informative;
+    EXPECT_TRUE(summary.startsWith(QStringLiteral("Total count: %1\n").arg(kPhotos)))
+        << summary.toStdString();
+    EXPECT_TRUE(summary.endsWith(
+        QStringLiteral(
+            "\n\nLeft out: %1 file(s) a catalogue copied, so that none is catalogued twice, in:\n %2")
+            .arg(kCopied)
+            .arg(alt)))
+        << summary.toStdString();
+    QStringList catalogued;
+    for (const auto& record : std::as_const(DataCentre::catalogFileList()))
+        catalogued << record->filePath();
+    catalogued.sort();
+    photos.sort();
+    EXPECT_EQ(catalogued, photos);
+}
+
+INSTANTIATE_TEST_SUITE_P(CataloguingProducts, StoppedCatalogueCopiesTest,
+                         testing::ValuesIn(kStoppedCatalogueScans),
+                         [](const testing::TestParamInfo<StoppedCatalogueScan>& info) {
+                             return QString::fromLatin1(info.param.product).remove(u' ').toStdString();
+                         });
 
 } // namespace

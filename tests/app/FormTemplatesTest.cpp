@@ -237,8 +237,9 @@ protected:
     // What a user does to the form before it is exported: nothing, or moves and settings of their own.
     using Arrangement = std::function<void(SKTDocument&, SKTWindowController&)>;
 
+    // `forms` is how many whole forms the page holds when it goes out (a copy of the form beside it).
     void expectEveryFieldMailed(const QPair<QString, QString>& chosen, int number,
-                                const Arrangement& arrange = {})
+                                const Arrangement& arrange = {}, int forms = 1)
     {
         SCOPED_TRACE(chosen.first.toStdString() + "/" + chosen.second.toStdString());
         const QString folder = pathInHome(QStringLiteral("forms/%1").arg(number));
@@ -272,7 +273,7 @@ protected:
                                [&](const Control& c) { return types.contains(c.type); });
         };
         EXPECT_TRUE(has({"text"}));
-        EXPECT_EQ(emails.size(), 1) << served.toStdString();
+        EXPECT_EQ(emails.size(), forms) << served.toStdString();
         EXPECT_TRUE(has({"textarea"}));
         EXPECT_TRUE(has({"radio", "checkbox"}));
         EXPECT_TRUE(has({"submit"}));
@@ -285,19 +286,22 @@ protected:
         const FormMailServers::Mail& mail = mails.first();
         EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("To")), QStringList{kOwner});
         EXPECT_EQ(FormMailServers::headerLines(mail, QStringLiteral("Reply-To")), QStringList{kSender});
-        // Each value right under the label the visitor saw beside or above its field.
-        const QList<QPair<QString, QString>> labelled = labelledValues(mail.body);
+        // Each value right under the label the visitor saw beside or above its field; a copy's answer under
+        // the copy's own question, not counted under its original's.
+        QList<QPair<QString, QString>> labelled = labelledValues(mail.body);
         for (qsizetype i = 0; i < post.expected.size(); ++i) {
             const QString value = escaped(post.expected.at(i));
             EXPECT_TRUE(mail.body.contains(value)) << value.toStdString() << "\n" << mail.body.toStdString();
             if (post.postedIn.at(i).isEmpty())
                 continue;
             const QString label = labelOf(*form, post.postedIn.at(i));
-            EXPECT_TRUE(std::any_of(
-                labelled.cbegin(), labelled.cend(),
-                [&](const auto& pair) { return pair.first == label && pair.second.startsWith(value); }))
-                << label.toStdString() << ": " << value.toStdString() << "\n"
-                << mail.body.toStdString();
+            const auto under = std::find_if(labelled.begin(), labelled.end(), [&](const auto& pair) {
+                return pair.first == label && pair.second.startsWith(value);
+            });
+            EXPECT_NE(under, labelled.end()) << label.toStdString() << ": " << value.toStdString() << "\n"
+                                             << mail.body.toStdString();
+            if (under != labelled.end())
+                labelled.erase(under);
         }
     }
 
@@ -721,6 +725,46 @@ protected:
             EXPECT_EQ(form.formOrderLayoutOption(), order);
         };
     }
+
+    // How a user puts a copy of the whole form beside it: Select All, then Copy and Paste, Duplicate, or
+    // Group from the canvas's context menu before Copy and Paste.
+    enum class Copy { Pasted, Duplicated, Grouped };
+
+    // The field beside a question and the order chosen, then the whole form copied and the page saved.
+    static Arrangement copiedWhole(int order, Copy how)
+    {
+        return [order, how](SKTDocument& form, SKTWindowController& window) {
+            fieldBesideAQuestion(order)(form, window);
+            QApplication::setActiveWindow(&window);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            SKTGraphicView* canvas = window.graphicView();
+            ASSERT_NE(canvas, nullptr);
+            canvas->setFocus();
+            const auto fieldCount = [&form] {
+                return std::count_if(form.graphics().cbegin(), form.graphics().cend(),
+                                     [](const auto& g) { return !g->formType().isEmpty(); });
+            };
+            const auto fields = fieldCount();
+            QTest::keyClick(canvas, Qt::Key_A, Qt::ControlModifier);
+            ASSERT_EQ(canvas->selectedGraphics().size(), form.graphics().size());
+            if (how == Copy::Grouped) {
+                canvas->menuForEvent(form.graphics().first()->bounds().center());
+                QAction* group = canvas->menu()->findChild<QAction*>(QStringLiteral("groupObjects"));
+                ASSERT_NE(group, nullptr);
+                ASSERT_TRUE(group->isVisible() && group->isEnabled());
+                group->trigger();
+            }
+            if (how == Copy::Duplicated) {
+                QTest::keyClick(canvas, Qt::Key_D, Qt::ControlModifier);
+            } else {
+                QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+                QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+            }
+            EXPECT_EQ(fieldCount(), 2 * fields);
+            QTest::keyClick(canvas, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_FALSE(form.isDocumentEdited());
+        };
+    }
 };
 
 TEST_P(FormMailOrderTest, EachAnswerFollowsItsQuestionFromTopToBottomAndInLayerOrder)
@@ -732,6 +776,27 @@ TEST_P(FormMailOrderTest, EachAnswerFollowsItsQuestionFromTopToBottomAndInLayerO
         SCOPED_TRACE(order == 0 ? "Top to Bottom" : "Layer Order");
         for (const QPair<QString, QString>& chosen : offered)
             expectEveryFieldMailed(chosen, number++, fieldBesideAQuestion(order));
+    }
+}
+
+// A copy of the whole form, pasted, duplicated or grouped and pasted, mails each of its answers under its own
+// question as the form it was copied from does, in either order of the form settings.
+TEST_P(FormMailOrderTest, EachAnswerOfACopiedFormFollowsItsOwnQuestionInEitherOrder)
+{
+    const QList<QPair<QString, QString>> offered = offeredTemplates();
+    ASSERT_FALSE(offered.isEmpty());
+    const struct {
+        Copy how;
+        const char* name;
+    } copies[] = {{Copy::Pasted, "pasted"}, {Copy::Duplicated, "duplicated"}, {Copy::Grouped, "grouped"}};
+    int number = 0;
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.name);
+        for (const int order : {0, 1}) {
+            SCOPED_TRACE(order == 0 ? "Top to Bottom" : "Layer Order");
+            for (const QPair<QString, QString>& chosen : offered)
+                expectEveryFieldMailed(chosen, number++, copiedWhole(order, copy.how), 2);
+        }
     }
 }
 

@@ -1119,9 +1119,10 @@ TEST_F(PhotoPagesTest, TheCollectionIsExportedWithItsPagesAndPictures)
 }
 
 // A large collection takes a while to export: the progress window counts its pages, and Cancel, Escape or its
-// close box stop the export after the page it writes. The pages written stay whole, with their pictures, and
-// the alert says how many of them went out. A quit stops it the same way, says the same, and then quits.
-TEST_F(PhotoPagesTest, AnExportStoppedMidwayKeepsItsWholePagesAndSaysHowManyWentOut)
+// close box stop the export after the page it writes. The export is not whole: nothing of it takes the
+// folder's name, the chosen folder is as it was, and the alert says how far it came. A quit stops it the
+// same way, says the same, and then quits.
+TEST_F(PhotoPagesTest, AnExportStoppedMidwayLeavesTheFolderAsItWasAndSaysHowFarItCame)
 {
     const QDateTime first(QDate(2021, 8, 1), QTime(9, 0));
     for (int day = 0; day < 5; ++day)
@@ -1173,23 +1174,20 @@ TEST_F(PhotoPagesTest, AnExportStoppedMidwayKeepsItsWholePagesAndSaysHowManyWent
         EXPECT_FALSE(alerts.messages().contains(QStringLiteral("Export Complete")));
         const QDir exported(QDir(chosen).filePath(QStringLiteral("Timeline_SourceFiles")));
         // A quit says that the program is quitting, not to export again.
-        EXPECT_EQ(alerts.records().last().informative,
-                  QStringLiteral("2 of %1 page(s) were exported whole to\n%2\nbefore you stopped.")
-                          .arg(total)
-                          .arg(exported.path()) +
-                      (qstrcmp(name, "quit") == 0 ? QStringLiteral(" My Photos Drimble is quitting now.")
-                                                  : QStringLiteral(" Export again to have every page.")));
-        for (int page = 0; page < published.size(); ++page)
-            EXPECT_EQ(QFileInfo(exported.filePath(published[page])).isFile(), page < kStoppedAt)
-                << published[page].toStdString();
-        // A page that went out has its pictures with it.
-        for (int page = 0; page < kStoppedAt; ++page) {
-            const QString folder = QFileInfo(published[page]).completeBaseName();
-            if (folder != QLatin1String("index")) {
-                EXPECT_TRUE(QFileInfo(exported.filePath(folder + QStringLiteral("/image0o.JPG"))).isFile())
-                    << folder.toStdString();
-            }
-        }
+        EXPECT_EQ(
+            alerts.records().last().informative,
+            QStringLiteral("The export was stopped after 2 of %1 page(s). Nothing was written to\n%2\nwhich "
+                           "is as it was before.")
+                    .arg(total)
+                    .arg(exported.path()) +
+                (qstrcmp(name, "quit") == 0 ? QStringLiteral(" My Photos Drimble is quitting now.")
+                                            : QStringLiteral(" Export again to have every page.")));
+        // Neither the pages written before the stop nor anything beside: the chosen folder is as it was.
+        EXPECT_TRUE(QDir(chosen).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            << QDir(chosen)
+                   .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
+                   .join(u' ')
+                   .toStdString();
         EXPECT_TRUE(DataCentre::sharedProgressWindow() == nullptr ||
                     !DataCentre::sharedProgressWindow()->isVisible());
     }

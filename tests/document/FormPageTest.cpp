@@ -75,6 +75,30 @@ TEST_F(AssembledFormTest, EachAnswerFollowsItsQuestionWhenAFieldStandsBesideAnot
                                              "<b>Fruit</b><p>'.$form4.'<p><b>City</b>")));
 }
 
+// A pasted copy of a form is layered from the top of the page down, so the field beside a question lies
+// between that question and its choices: in layer order each answer still follows its own question.
+TEST_F(FormPageTest, InLayerOrderEachAnswerFollowsItsOwnQuestionWhereverItsLayerLies)
+{
+    const QString text = QStringLiteral("textLabel");
+    field(text, 11, -99, QStringLiteral("Your message is about"), QRectF(20, 20, 200, 20));
+    field(text, 12, -99, QStringLiteral("Text Field Label"), QRectF(260, 20, 200, 20));
+    field(QStringLiteral("text"), 12, -99, QString(), QRectF(260, 45, 200, 25));
+    const QStringList options{QStringLiteral("Sales"), QStringLiteral("Support")};
+    for (int i = 1; i <= 2; ++i) {
+        field(QStringLiteral("radio"), 11, i, options.at(i - 1), QRectF(20, 25 + 25 * i, 15, 15));
+        field(text, 11, i, options.at(i - 1), QRectF(40, 25 + 25 * i, 80, 20));
+    }
+    const QString eachUnderItsOwn = QStringLiteral(
+        "<body><b>Your message is about</b><p>'.$form11.'<p><b>Text Field Label</b><p>'.$form12."
+        "'<p></body>");
+    for (const int order : {0, 1}) {
+        SCOPED_TRACE(order);
+        document.setFormOrderLayoutOption(order);
+        const QString page = storedPage(QStringLiteral("contact"));
+        EXPECT_TRUE(page.contains(eachUnderItsOwn)) << page.toStdString();
+    }
+}
+
 TEST_F(AssembledFormTest, TheReplyAddressIsCheckedBeforeItBecomesAHeader)
 {
     document.setSiteCCFeedbackEmail(QStringLiteral("copy@example.com"));

@@ -12,11 +12,13 @@
 #include "document/format/PageText.h"
 #include "platform/Alert.h"
 #include "platform/FilePanel.h"
+#include "platform/OutputFolder.h"
 #include "platform/Questions.h"
 #include "platform/SegmentedControl.h"
 #include "platform/WindowFront.h"
 #include "platform/Workspace.h"
 #include "profile/DataCentre.h"
+#include "profile/services/CatalogueFiles.h"
 #include "profile/services/FileServices.h"
 #include "profile/services/FolderScan.h"
 #include "profile/services/JobProgress.h"
@@ -24,6 +26,7 @@
 #include "window/SKTWindowController.h"
 
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
@@ -57,9 +60,8 @@ const QString kScanStopped = QStringLiteral("Scan Stopped");
 const QString kScanStoppedText = QStringLiteral(
     "The scan was stopped after it had looked at %1 files and folders. Nothing was catalogued.");
 const QString kCatalogueStopped = QStringLiteral("Catalogue Stopped");
-const QString kCopyingStopped =
-    QStringLiteral("Stopped after %1 of %2 files were copied into the catalogue folder. No page was written, "
-                   "and nothing was removed from the folder.");
+const QString kCopyingStopped = QStringLiteral(
+    "Stopped after %1 of %2 files were copied. No page was written, and the catalogue folder is as it was.");
 const QString kPreparingStopped = QStringLiteral(
     "Stopped after %1 of %2 %3 were prepared. No page was written, and nothing was removed from the folder.");
 
@@ -294,63 +296,76 @@ void CatalogueRoad::generateFileGalleryCode(int skipSegment, const QString& outp
                    kPreparingStopped.arg(progress.done()).arg(folders.size()).arg(QStringLiteral("folders")));
         return;
     }
-    const EarlierCatalogue earlier(outputFolder, DataCentre::profile().pageNoun);
-    const QString path =
-        QDir(outputFolder).filePath(DataCentre::profile().pageNoun + QStringLiteral("1.html"));
+    const QString firstPage = CatalogueFiles::pageName(DataCentre::profile().pageNoun, 1);
+    auto output = std::make_unique<OutputFolder>(outputFolder, firstPage);
     Failures failures;
-    if (!PageText::write(path, report.page))
-        failures.add(path);
-    finishCatalogue(progress, path, earlier, {path}, failures);
+    if (!PageText::write(output->pathOf(firstPage), report.page))
+        failures.add(QDir(outputFolder).filePath(firstPage));
+    finishCatalogue(progress, std::move(output), {firstPage}, failures);
 }
 
 void CatalogueRoad::generateGridCode(const GridJob& job, JobProgress& progress)
 {
-    const EarlierCatalogue earlier(job.outputFolder, job.pageNoun);
+    // The pages and copies are written beside the catalogue folder and take their places there together
+    // once all are written: stopped or killed before, the folder stays as it was.
+    auto output = std::make_unique<OutputFolder>(job.outputFolder, CatalogueFiles::pageName(job.pageNoun, 1));
     Failures failures;
-    const QDir folder(job.outputFolder);
     const VelkFileHelperList& records = DataCentre::catalogFileList();
     QStringList written;
     if (job.choices.linkCopies) {
-        failures.add(DataCentre::duplicatePhotoRepository(job.outputFolder, &progress));
+        failures.add(DataCentre::duplicatePhotoRepository(
+            job.outputFolder, &progress, [&output](const QString& copy) { return output->pathOf(copy); }));
         if (progress.stopRequested()) {
+            // What was copied goes before the user hears the folder is as it was.
+            output.reset();
             jobStopped(progress, kCatalogueStopped, kCopyingStopped.arg(progress.done()).arg(records.size()));
             return;
         }
         for (const auto& record : records)
-            written << folder.filePath(record->updatedFilePath());
+            written << record->updatedFilePath();
     }
     const QList<GridCatalogue::Page> pages = GridCatalogue::pages(records, job.choices, job.pageNoun, &progress);
     if (progress.stopRequested()) {
         const QString items = job.choices.kind == GridCatalogue::Kind::Photo ? QStringLiteral("photos")
                                                                              : QStringLiteral("videos");
+        output.reset();
         jobStopped(progress, kCatalogueStopped,
                    kPreparingStopped.arg(progress.done()).arg(records.size()).arg(items));
         return;
     }
     for (const GridCatalogue::Page& page : pages) {
-        written << folder.filePath(page.fileName);
-        if (!PageText::write(written.last(), page.text))
-            failures.add(written.last());
+        written << page.fileName;
+        if (!PageText::write(output->pathOf(page.fileName), page.text))
+            failures.add(QDir(job.outputFolder).filePath(page.fileName));
     }
-    finishCatalogue(progress, folder.filePath(job.pageNoun + QStringLiteral("1.html")), earlier, written,
-                    failures);
+    finishCatalogue(progress, std::move(output), written, failures);
 }
 
-void CatalogueRoad::finishCatalogue(JobProgress& progress, const QString& firstPage,
-                                    const EarlierCatalogue& earlier, const QStringList& written,
-                                    Failures failures)
+void CatalogueRoad::finishCatalogue(JobProgress& progress, std::unique_ptr<OutputFolder> output,
+                                    const QStringList& written, Failures failures)
 {
+    const QDir folder(output->folder());
+    const EarlierCatalogue earlier(output->folder(), DataCentre::profile().pageNoun);
     const auto absolute = [](const QString& path) { return QFileInfo(path).absoluteFilePath(); };
     QSet<QString> kept;
     for (const QString& path : written)
-        kept << absolute(path);
+        kept << absolute(folder.filePath(path));
     QSet<QString> scanned;
     for (const auto& record : std::as_const(DataCentre::catalogFileList()))
         scanned << absolute(record->filePath());
-    failures.add(earlier.removeAllBut(kept, scanned));
+    QString reason;
+    // Where nothing could be made beside the folder, every page has been counted already.
+    if (!output->commit(written, earlier.entriesBut(kept, scanned), &reason) && output->isValid()) {
+        qWarning().noquote() << "The catalogue could not take its place in" << output->folder() << ':'
+                             << reason;
+        failures.add(output->folder());
+    }
+    // What the catalogue replaced goes before the user hears it is done.
+    output.reset();
     const QString replaced = earlier.isEmpty() ? QString()
                                                : kReplaced.arg(QString::number(earlier.pageCount()),
                                                                QString::number(earlier.copyCount()));
+    const QString firstPage = folder.filePath(CatalogueFiles::pageName(DataCentre::profile().pageNoun, 1));
     progress.tellEnd(this, m_refusedClose, [this, firstPage, failures, replaced](bool) {
         launchGallery(firstPage, failures, replaced);
     });

@@ -13,9 +13,9 @@
 #include <memory>
 
 class AddPhotoSettingsWindowController;
-class EarlierCatalogue;
 class FileCatalogSettingsWindowController;
 class JobProgress;
+class OutputFolder;
 class PhotoCatalogSettingsWindowController;
 class PhotoPages;
 class QThread;
@@ -89,9 +89,10 @@ private:
     // Runs the work on a thread of its own, which goes when the work is done. Closing the window the road
     // came from stops it as Cancel does, and is asked again once the job has told its end.
     void startJob(const std::shared_ptr<JobProgress>& progress, std::function<void()> work);
-    // Takes away what the catalogue folder's earlier catalogue left beside the pages just written and opens
-    // the closing alert, saying what was replaced.
-    void finishCatalogue(JobProgress& progress, const QString& firstPage, const EarlierCatalogue& earlier,
+    // Puts the pages and copies written beside the catalogue folder (paths relative to it) in place of the
+    // earlier catalogue's, taking away what of it they do not replace, and opens the closing alert, saying
+    // what was replaced.
+    void finishCatalogue(JobProgress& progress, std::unique_ptr<OutputFolder> output,
                          const QStringList& written, Failures failures);
 
     SKTAppDelegate& m_delegate;

@@ -3,7 +3,6 @@
 #include "profile/services/CatalogueFiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -55,21 +54,21 @@ QStringList unfinishedCopies(const QDir& copies, const QString& noun)
 } // namespace
 
 EarlierCatalogue::EarlierCatalogue(const QString& folder, const QString& pageNoun)
-    : m_pages(pageRun(QDir(folder), pageNoun))
+    : m_folder(folder)
+    , m_pages(pageRun(QDir(folder), pageNoun))
     , m_copies(copyRun(QDir(CatalogueFiles::copiesFolder(folder, pageNoun)), pageNoun))
     , m_unfinished(unfinishedCopies(QDir(CatalogueFiles::copiesFolder(folder, pageNoun)), pageNoun))
 {}
 
-QStringList EarlierCatalogue::removeAllBut(const QSet<QString>& written, const QSet<QString>& scanned) const
+QStringList EarlierCatalogue::entriesBut(const QSet<QString>& written, const QSet<QString>& scanned) const
 {
-    QStringList failed;
+    const QDir folder(m_folder);
+    QStringList entries;
     for (const QStringList* files : {&m_pages, &m_copies, &m_unfinished}) {
         for (const QString& path : *files) {
-            if (written.contains(path) || scanned.contains(path))
-                continue;
-            if (!QFile::remove(path))
-                failed << path;
+            if (!written.contains(path) && !scanned.contains(path))
+                entries << folder.relativeFilePath(path);
         }
     }
-    return failed;
+    return entries;
 }

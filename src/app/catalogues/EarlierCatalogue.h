@@ -7,8 +7,8 @@
 // What an earlier run of a catalogue generator left in the catalogue folder: its pages "<noun>1.html",
 // "<noun>2.html", ... and its copies "<noun>/<noun>0.<ext>", "<noun>/<noun>1.<ext>", ... Each run numbers
 // without gaps from its first, so only those runs are taken for the earlier catalogue's files; anything else
-// the user keeps in the folder is not the catalogue's. Copies a killed run left unfinished beside them go as
-// well.
+// the user keeps in the folder is not the catalogue's. Copies a killed run of an earlier version left
+// unfinished beside them go as well.
 class EarlierCatalogue {
 public:
     EarlierCatalogue(const QString& folder, const QString& pageNoun);
@@ -17,12 +17,13 @@ public:
     int pageCount() const { return int(m_pages.size()); }
     int copyCount() const { return int(m_copies.size()); }
 
-    // Removes the earlier files the new catalogue did not write again (and none of the scanned files, which
-    // may lie in the catalogue folder themselves); answers those that could not be removed. Paths are
-    // compared as absolute paths.
-    QStringList removeAllBut(const QSet<QString>& written, const QSet<QString>& scanned) const;
+    // The earlier files the new catalogue did not write again, but none of the scanned files, which may lie
+    // in the catalogue folder themselves: the paths relative to the folder. Paths are compared as absolute
+    // paths.
+    QStringList entriesBut(const QSet<QString>& written, const QSet<QString>& scanned) const;
 
 private:
+    QString m_folder;
     QStringList m_pages;
     QStringList m_copies;
     QStringList m_unfinished;

@@ -23,10 +23,12 @@ bool readsBefore(const QRect& a, const QRect& b)
     return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
 }
 
-// A question with its answers, where the page shows them together.
+// A question with its answers, where the page shows them together, and where its layer lies: the layer of its
+// label, or of its first answer where it has no label.
 struct FormQuestion {
     QList<FormSortHelper> pieces;
     QRect frame;
+    qsizetype layer = -1;
 };
 
 // Every form tag that puts a line into the mail gathers its label and fields; what the mail leaves out
@@ -35,12 +37,17 @@ QList<FormQuestion> questionsOf(const QList<FormSortHelper>& fields)
 {
     QMap<int, FormQuestion> byTag;
     QList<int> tags;
-    for (const FormSortHelper& field : fields) {
+    for (qsizetype layer = 0; layer < fields.size(); ++layer) {
+        const FormSortHelper& field = fields.at(layer);
         if (!mailed(field))
             continue;
         if (!byTag.contains(field.formTag()))
             tags << field.formTag();
         FormQuestion& question = byTag[field.formTag()];
+        const bool asked = std::any_of(question.pieces.cbegin(), question.pieces.cend(),
+                                       [](const FormSortHelper& piece) { return piece.formQuestion(); });
+        if (field.formQuestion() ? !asked : question.pieces.isEmpty())
+            question.layer = layer;
         question.pieces << field;
         question.frame = question.frame.isNull() ? frameOf(field) : question.frame.united(frameOf(field));
     }
@@ -87,6 +94,17 @@ QList<FormSortHelper> readingOrder(const QList<FormSortHelper>& fields)
             ordered << questions.at(i).pieces;
         first = end;
     }
+    return ordered;
+}
+
+QList<FormSortHelper> layerOrder(const QList<FormSortHelper>& fields)
+{
+    QList<FormQuestion> questions = questionsOf(fields);
+    std::stable_sort(questions.begin(), questions.end(),
+                     [](const FormQuestion& a, const FormQuestion& b) { return a.layer < b.layer; });
+    QList<FormSortHelper> ordered;
+    for (const FormQuestion& question : std::as_const(questions))
+        ordered << question.pieces;
     return ordered;
 }
 

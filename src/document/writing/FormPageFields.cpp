@@ -122,10 +122,9 @@ std::optional<QString> body(PageAssembly& page, SKTGraphic& box, int number, boo
 
 MailText mailText(const PageAssembly& page)
 {
-    // The fields were recorded from the last text box to the first: from the back layer to the front, the
-    // order in which the canvas adds a question and then its field.
+    // The fields were recorded from the last text box to the first: from the back layer to the front.
     const QList<FormSortHelper> fields = page.settings.formOrderLayoutOption() == 1
-                                             ? page.form.fields
+                                             ? FormMailOrder::layerOrder(page.form.fields)
                                              : FormMailOrder::readingOrder(page.form.fields);
     MailText text{QStringLiteral(""), QStringLiteral("")};
     for (const FormSortHelper& field : fields) {

@@ -13,9 +13,9 @@ namespace FormPageFields {
 // none for every other text box, which is written as text. Fields and labels join the form's records.
 std::optional<QString> body(PageAssembly& page, SKTGraphic& box, int number, bool escape);
 
-// The mail text of the fields in mail order (as a person reads the page, or the layer order of the text
-// boxes, back to front, when the page keeps it): for a PHP double-quoted literal, and for a single-quoted
-// one.
+// The mail text of the fields in mail order (as a person reads the page, or the layers of the questions,
+// back to front, when the page keeps its layer order), each answer after its question: for a PHP
+// double-quoted literal, and for a single-quoted one.
 struct MailText {
     QString doubleQuoted;
     QString singleQuoted;

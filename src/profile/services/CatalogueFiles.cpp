@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace CatalogueFiles {
 
 QString pageName(const QString& noun, int number)
@@ -34,7 +36,16 @@ int copyIndex(const QString& fileName, const QString& noun)
 
 bool holdsCatalogue(const QString& folder, const QString& noun)
 {
-    return !noun.isEmpty() && QFileInfo(QDir(folder).filePath(pageName(noun, 1))).isFile();
+    if (noun.isEmpty())
+        return false;
+    if (QFileInfo(QDir(folder).filePath(pageName(noun, 1))).isFile())
+        return true;
+    // A catalogue stopped or killed before its pages holds its first copies only.
+    const QStringList names =
+        QDir(copiesFolder(folder, noun))
+            .entryList({noun + QStringLiteral("0.*")}, QDir::Files | QDir::Hidden | QDir::System);
+    return std::any_of(names.cbegin(), names.cend(),
+                       [&noun](const QString& name) { return copyIndex(name, noun) == 0; });
 }
 
 } // namespace CatalogueFiles

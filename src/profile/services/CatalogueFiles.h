@@ -16,7 +16,8 @@ QString copyName(const QString& noun, int index, const QString& extension);
 // The index a copy's file name gives ("<noun><digits>.<extension>", the digits without leading zeros and
 // an extension of some letters), or -1 for any other name.
 int copyIndex(const QString& fileName, const QString& noun);
-// Whether the folder holds a catalogue: its first page.
+// Whether the folder holds a catalogue, finished or not: its first page, or the first of its copies. A
+// catalogue made again and a scan know one by this same test.
 bool holdsCatalogue(const QString& folder, const QString& noun);
 
 } // namespace CatalogueFiles

@@ -259,9 +259,11 @@ private:
 };
 
 // A copy made by an earlier run under the same name is stale: replace it, unless it is the source itself.
-// The earlier copy stays until the new one is whole, as the earlier pages name it until they are rewritten.
-// A place that is another catalogued file is not the copy's: writing there would lose that photo.
-bool copyReplacing(const QString& source, const QString& target, CataloguedFiles& catalogued)
+// The copy is written at `written`: the place itself, or beside the catalogue folder for the catalogue to
+// take all together. A place that is another catalogued file is not the copy's: writing there would lose
+// that photo.
+bool copyReplacing(const QString& source, const QString& target, const QString& written,
+                   CataloguedFiles& catalogued)
 {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists()) {
@@ -275,7 +277,7 @@ bool copyReplacing(const QString& source, const QString& target, CataloguedFiles
         }
     }
     QString reason;
-    if (replaceFileByCopy(source, target, &reason))
+    if (replaceFileByCopy(source, written, &reason))
         return true;
     qWarning().noquote() << QStringLiteral("Could not copy %1 to %2: %3").arg(source, target, reason);
     return false;
@@ -359,13 +361,16 @@ LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress, const
     return leftOut;
 }
 
-QStringList duplicatePhotoRepository(const QString& outputFolder, JobProgress* progress)
+QStringList duplicatePhotoRepository(const QString& outputFolder, JobProgress* progress,
+                                     const std::function<QString(const QString&)>& writtenAt)
 {
     JobProgress unstoppable;
     JobProgress& job = progress ? *progress : unstoppable;
     QStringList failed;
     const QString noun = profile().pageNoun;
-    QDir(outputFolder).mkdir(noun); // an existing folder is fine; a failure shows in the copies' log lines
+    // An existing folder is fine; a failure shows in the copies' log lines.
+    if (!writtenAt)
+        QDir(outputFolder).mkdir(noun);
     const QString gallery = joinedPath(outputFolder, noun);
 
     const VelkFileHelperList& list = catalogFileList();
@@ -377,9 +382,11 @@ QStringList duplicatePhotoRepository(const QString& outputFolder, JobProgress* p
             job.reached(index, count, QStringLiteral("Step 1: Preparing to generate grid"));
         VelkFileHelper& record = *list.at(index);
         const QString name = CatalogueFiles::copyName(noun, index, QFileInfo(record.filePath()).suffix());
-        if (!copyReplacing(record.filePath(), joinedPath(gallery, name), catalogued))
+        const QString relative = joinedPath(noun, name);
+        const QString place = joinedPath(gallery, name);
+        if (!copyReplacing(record.filePath(), place, writtenAt ? writtenAt(relative) : place, catalogued))
             failed << record.filePath();
-        record.setUpdatedFilePath(joinedPath(noun, name));
+        record.setUpdatedFilePath(relative);
     }
     return failed;
 }

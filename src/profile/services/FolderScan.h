@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
+
 class JobProgress;
 
 // The folder scan of the catalogue products: the folders (with sizes), photos or videos of a chosen
@@ -45,8 +47,11 @@ LeftOutFiles countNumberOfFiles(const QUrl& folder, JobProgress* progress = null
 // Copies every catalogued file into "<outputFolder>/<pageNoun>" as "<pageNoun><index>.<extension>",
 // replacing stale copies whole once each new copy is whole, and sets each record's updatedFilePath to the
 // copy's relative path (also for a file that could not be copied). A copy's place that is one of the
-// catalogued files (reached through a link) is never written over. Answers the files that could not be
-// copied. Stopped through `progress`, it copies no further file; `progress` tells how many it did.
-QStringList duplicatePhotoRepository(const QString& outputFolder, JobProgress* progress = nullptr);
+// catalogued files (reached through a link) is never written over, nor one that is the file itself. With
+// `writtenAt`, each copy is written where it answers for the copy's relative path instead, for the
+// catalogue to put in place. Answers the files that could not be copied. Stopped through `progress`, it
+// copies no further file; `progress` tells how many it did.
+QStringList duplicatePhotoRepository(const QString& outputFolder, JobProgress* progress = nullptr,
+                                     const std::function<QString(const QString&)>& writtenAt = {});
 
 } // namespace DataCentre

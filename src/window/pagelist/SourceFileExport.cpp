@@ -36,22 +36,11 @@ const QString kExportConflictText =
 const QString kExportIncomplete = QStringLiteral("Export Incomplete");
 const QString kExportIncompleteText = QStringLiteral("Not every file could be written to\n%1\n\n%2");
 const QString kExportStopped = QStringLiteral("Export Stopped");
-const QString kExportStoppedText =
-    QStringLiteral("%1 of %2 page(s) were exported whole to\n%3\nbefore you stopped.");
+const QString kExportStoppedText = QStringLiteral(
+    "The export was stopped after %1 of %2 page(s). Nothing was written to\n%3\nwhich is as it was before.");
 const QString kExportAgain = QStringLiteral(" Export again to have every page.");
 const QString kTempFilesFolder = QStringLiteral("tempFiles");
 const QString kSiteExportFolder = QStringLiteral("siteExport-XXXXXX");
-
-// Removes a file or a folder with everything below it; answers whether nothing is left at the path.
-bool removeItem(const QString& path)
-{
-    const QFileInfo item(path);
-    if (item.isDir() && !item.isSymLink())
-        QDir(path).removeRecursively();
-    else
-        QFile::remove(path);
-    return !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
-}
 
 } // namespace
 
@@ -71,7 +60,6 @@ void SourceFileExport::exportAllFileTo()
     // Exported forms go onto a server as published ones do: none without a word about its missing address.
     const auto checks = [this] { return m_forms.mayGoOut(GroupFormCheck::Command::Export); };
     QString destination;
-    bool replacing = false;
     const auto chooseDestination = [&] {
         FilePanelRequest request;
         request.title = kExportTitle;
@@ -84,7 +72,7 @@ void SourceFileExport::exportAllFileTo()
             return false;
         const QString folderName = PageNames::exportFolderName(m_pageList.openWebsiteFolder());
         destination = QDir(chosen.first()).filePath(folderName);
-        replacing = QFileInfo::exists(destination) || QFileInfo(destination).isSymLink();
+        const bool replacing = QFileInfo::exists(destination) || QFileInfo(destination).isSymLink();
         return !replacing ||
                Alert(Question::ReplaceExport, kExportConflictText.arg(folderName)).runModal(&m_window) ==
                    Alert::FirstButton;
@@ -97,10 +85,6 @@ void SourceFileExport::exportAllFileTo()
                                : checks() && chooseDestination();
     if (!goOn)
         return;
-    if (replacing && !removeItem(destination)) {
-        showExportCompleteAlert(destination, {QStringLiteral("%1 could not be replaced").arg(destination)});
-        return;
-    }
     // A folder of the export's own: previews and other jobs keep their copies in "tempFiles" meanwhile.
     const QString tempFiles = QDir(profile.workingFolderPath).filePath(kTempFilesFolder);
     QDir().mkpath(tempFiles);

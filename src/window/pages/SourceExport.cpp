@@ -5,6 +5,7 @@
 #include "document/writing/PageLibraries.h"
 #include "platform/FolderCopy.h"
 #include "platform/OutputFile.h"
+#include "platform/OutputFolder.h"
 #include "profile/services/JobProgress.h"
 
 #include <QDir>
@@ -56,10 +57,10 @@ QStringList pagesIn(const QFileInfoList& entries)
 
 // The page goes out after its folder of pictures, whole, under its publish name: its publish version where
 // the product writes one in place of the page file, or where the working copy has none; else the page file.
-void putPage(const SourceExportJob& job, const QString& local, const QString& published,
-             QStringList& problems)
+void putPage(const SourceExportJob& job, const QString& written, const QString& local,
+             const QString& published, QStringList& problems)
 {
-    const QDir destination(job.destination);
+    const QDir destination(written);
     const QFileInfo working(QDir(job.workingCopyFolder).filePath(local));
     const QFileInfo version(QDir(job.tempFilesFolder).filePath(local));
     const bool fromWorkingCopy =
@@ -77,6 +78,14 @@ void putPage(const SourceExportJob& job, const QString& local, const QString& pu
         problems.append(QStringLiteral("%1 could not be copied").arg(destination.filePath(name)));
 }
 
+// The user knows the files by where they were to go, not by where they were written beside it.
+QStringList asTold(QStringList problems, const QString& written, const QString& destination)
+{
+    for (QString& problem : problems)
+        problem.replace(written, destination);
+    return problems;
+}
+
 } // namespace
 
 namespace SourceExport {
@@ -89,9 +98,14 @@ SourceExportResult run(const SourceExportJob& job, JobProgress* progress)
         result.problems << QStringLiteral("The folder %1 is missing").arg(job.workingCopyFolder);
         return result;
     }
-    const QDir destination(job.destination);
-    if (!QDir().mkpath(job.destination)) {
-        result.problems << QStringLiteral("The folder %1 could not be made").arg(job.destination);
+    // Written beside the destination: an earlier export there stays as it was until this one is whole.
+    const QFileInfo target(job.destination);
+    OutputFolder output(target.path(), target.fileName());
+    const QString written = output.pathOf(target.fileName());
+    const QDir destination(written);
+    if (!output.isValid() || !QDir().mkpath(written)) {
+        result.problems << QStringLiteral("The folder %1 could not be made: %2")
+                               .arg(job.destination, output.isValid() ? written : output.errorString());
         return result;
     }
     // The site's own files first: those of no page. The local jQuery and Bootstrap that saving puts beside
@@ -112,7 +126,7 @@ SourceExportResult run(const SourceExportJob& job, JobProgress* progress)
         result.problems << copyEntry(entry, destination.filePath(entry.fileName()));
     }
 
-    // Page after page, each whole: a stopped export leaves the pages it wrote as they are published.
+    // Page after page: a stopped export leaves the destination as it was.
     const int total = int(job.pages.size());
     JobProgress unstoppable;
     JobProgress& reports = progress ? *progress : unstoppable;
@@ -120,6 +134,7 @@ SourceExportResult run(const SourceExportJob& job, JobProgress* progress)
         const auto& [local, published] = job.pages.at(page);
         if (!reports.reached(page, total, published)) {
             result.stopped = true;
+            result.problems = asTold(result.problems, written, job.destination);
             return result;
         }
         if (job.unpackPage)
@@ -128,9 +143,13 @@ SourceExportResult run(const SourceExportJob& job, JobProgress* progress)
         const QFileInfo folder(workingCopies.filePath(pictures));
         if (folder.exists())
             result.problems << copyEntry(folder, destination.filePath(pictures));
-        putPage(job, local, published, result.problems);
+        putPage(job, written, local, published, result.problems);
         ++result.pagesExported;
     }
+    result.problems = asTold(result.problems, written, job.destination);
+    QString reason;
+    if (!output.commit({target.fileName()}, {}, &reason))
+        result.problems << QStringLiteral("%1 could not be put in place: %2").arg(job.destination, reason);
     return result;
 }
 

@@ -27,7 +27,7 @@ struct SourceExportJob {
 struct SourceExportResult {
     // What could not be written, one line each; empty when everything was.
     QStringList problems;
-    // The pages written whole, each with its folder of pictures, from the first on.
+    // The pages written, each with its folder of pictures, from the first on.
     int pagesExported = 0;
     // Whether the user stopped the export before its last page.
     bool stopped = false;
