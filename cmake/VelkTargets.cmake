@@ -10,15 +10,16 @@ function(velk_library name)
     add_library(velk_${name} STATIC ${sources})
     target_include_directories(velk_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(velk_${name} PUBLIC ${ARG_DEPS})
-    # The files of a library are compiled eight to a unit, as the tests' are (velk_test_code), so the headers
-    # are read once per unit rather than per file: names private to a file (in an unnamed namespace, static,
-    # its macros and `using namespace`) must differ from those of the other files of its unit, which are the
-    # files next to it in the sorted list of the folder's files. From an empty cache on two cores, the
-    # platform library took 672 s file by file, 256 s eight to a unit, 195 s with the precompiled header too.
+    # The files of a library are compiled eight to a unit, as the tests' are (velk_test_code says why GCC's
+    # subobject-linkage warning is off), so the headers are read once per unit rather than per file: names
+    # private to a file (in an unnamed namespace, static, its macros and `using namespace`) must differ from
+    # those of the other files of its unit, which are the files next to it in the sorted list of the folder's
+    # files. Sixteen to a unit was no faster beyond the shared machine's noise, and eight keeps fewer names to
+    # tell apart (the figures are in README.md).
     set_target_properties(velk_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     target_compile_options(velk_${name} PRIVATE -Wno-subobject-linkage)
-    # ccache keeps the precompiled header and the units that read it, and another checkout reuses both: the
-    # header's object comes back from the cache byte for byte, and scripts/build sets the sloppiness it needs.
+    # ccache keeps the precompiled header with the units that read it, and another checkout reuses both: the
+    # header comes back from the cache byte for byte, and scripts/build sets the sloppiness it needs.
     target_precompile_headers(velk_${name} PRIVATE
         <QString> <QStringList> <QList> <QVariant> <QVariantMap> <QColor> <QRectF> <memory>)
 endfunction()
