@@ -10,12 +10,18 @@ function(velk_library name)
     add_library(velk_${name} STATIC ${sources})
     target_include_directories(velk_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(velk_${name} PUBLIC ${ARG_DEPS})
-    # A precompiled header holds its checkout's paths, so with ccache it would keep every other checkout from
-    # reusing this one's objects; the cache saves far more than the header does.
-    if(NOT CCACHE_PROGRAM)
-        target_precompile_headers(velk_${name} PRIVATE
-            <QString> <QStringList> <QList> <QVariant> <QVariantMap> <QColor> <QRectF> <memory>)
-    endif()
+    # The files of a library are compiled eight to a unit, as the tests' are (velk_test_code says why GCC's
+    # subobject-linkage warning is off), so the headers are read once per unit rather than per file: names
+    # private to a file (in an unnamed namespace, static, its macros and `using namespace`) must differ from
+    # those of the other files of its unit, which are the files next to it in the sorted list of the folder's
+    # files. Sixteen to a unit was no faster beyond the shared machine's noise, and eight keeps fewer names to
+    # tell apart (the figures are in README.md).
+    set_target_properties(velk_${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    target_compile_options(velk_${name} PRIVATE -Wno-subobject-linkage)
+    # ccache keeps the precompiled header with the units that read it, and another checkout reuses both: the
+    # header comes back from the cache byte for byte, and scripts/build sets the sloppiness it needs.
+    target_precompile_headers(velk_${name} PRIVATE
+        <QString> <QStringList> <QList> <QVariant> <QVariantMap> <QColor> <QRectF> <memory>)
 endfunction()
 
 # Test code is built for debugging: unoptimised, with full debug information; the code under test keeps the

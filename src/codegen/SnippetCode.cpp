@@ -64,7 +64,7 @@ double pointsOf(int value, const QString& unit, int height)
     return unit == QLatin1String("%") ? value * height / 100.0 : value;
 }
 
-SnippetFacts factsOf(SKTText& snippet, const PageCodeContext& page)
+SnippetFacts snippetFactsOf(SKTText& snippet, const PageCodeContext& page)
 {
     SnippetFacts facts;
     facts.number = page.layerOf(&snippet);
@@ -85,8 +85,8 @@ SnippetFacts factsOf(SKTText& snippet, const PageCodeContext& page)
     return facts;
 }
 
-SnippetFacts factsOf(myTextView& cell, const SKTGraphic& table, const myTextViewList& cells,
-                     const PageCodeContext& page)
+SnippetFacts snippetFactsOf(myTextView& cell, const SKTGraphic& table, const myTextViewList& cells,
+                            const PageCodeContext& page)
 {
     SnippetFacts facts;
     facts.isCell = true;
@@ -116,7 +116,8 @@ SnippetFacts factsOf(myTextView& cell, const SKTGraphic& table, const myTextView
     return facts;
 }
 
-template <class Element> QString boxModel(const Element& e, const SnippetFacts& facts, bool textIsEmpty)
+template <class Element>
+QString snippetBoxModel(const Element& e, const SnippetFacts& facts, bool textIsEmpty)
 {
     const int freeSpace =
         int(facts.bounds.height() - (textIsEmpty ? 0 : e.textHeight()) - facts.topPaddingInPx -
@@ -144,7 +145,7 @@ template <class Element> QString boxModel(const Element& e, const SnippetFacts& 
 
 // The ids of a comma-separated list, each of identifier characters only, so that none can end the string
 // or the script it is written into; entries left empty are dropped.
-QStringList idsOf(const QString& list)
+QStringList snippetIdsOf(const QString& list)
 {
     QStringList ids;
     for (const QString& id : list.split(QLatin1Char(','))) {
@@ -155,13 +156,13 @@ QStringList idsOf(const QString& list)
     return ids;
 }
 
-QString clickScript(const QString& prefix, int n, const QString& showList, const QString& hideList)
+QString snippetClickScript(const QString& prefix, int n, const QString& showList, const QString& hideList)
 {
     QString script = QStringLiteral("<script>\n$(document).ready(function(){\n");
     script = format("%@$(\"#%@snippet%d\").click(function(){\n", {script, prefix, n});
-    for (const QString& id : idsOf(showList))
+    for (const QString& id : snippetIdsOf(showList))
         script = format("%@\n$(\"#%@\").show();\n", {script, id});
-    for (const QString& id : idsOf(hideList))
+    for (const QString& id : snippetIdsOf(hideList))
         script = format("%@\n$(\"#%@\").hide();\n", {script, id});
     return format("%@\n});\n});\n</script>\n", {script});
 }
@@ -195,7 +196,7 @@ QString body(const Element& e, const QString& prefix, int n, const QString& text
 }
 
 template <class Element>
-CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeContext& page)
+CodeWidgetHelper generateSnippet(Element& e, const SnippetFacts& facts, const PageCodeContext& page)
 {
     const bool inlineStyleCode = DataCentre::profile().inlineStyleCode;
     const QString& prefix = facts.prefix;
@@ -255,7 +256,7 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
         const QString companions = ElementCodeParts::companionRules(
             {format(".%@snippet%d", {prefix, n}), textColor, e.hoverColorString(), e.hoverTextColorString(),
              e.formType(), kNoNumber, kNoNumber, 0});
-        const QString box = boxModel(e, facts, textIsEmpty);
+        const QString box = snippetBoxModel(e, facts, textIsEmpty);
         const bool clickable = !e.onClickShowString().isEmpty() || !e.onClickHideString().isEmpty();
         const QString pointer = clickable ? QStringLiteral("cursor:pointer;") : QStringLiteral("");
         const QString lineHeight = e.lineSpacing() > 0
@@ -324,7 +325,7 @@ CodeWidgetHelper generate(Element& e, const SnippetFacts& facts, const PageCodeC
     code.setHeaderString(header);
     code.setBodyString(body(e, prefix, n, bodyText, inlineStyle, inlineStyleCode));
     if (!e.onClickShowString().isEmpty() || !e.onClickHideString().isEmpty())
-        code.setJavaScriptString(clickScript(prefix, n, e.onClickShowString(), e.onClickHideString()));
+        code.setJavaScriptString(snippetClickScript(prefix, n, e.onClickShowString(), e.onClickHideString()));
     code.setRect(facts.bounds.x(), facts.bounds.y(), facts.bounds.width(), facts.bounds.height());
     code.setOriginY(int(facts.bounds.y()));
     code.setPartOfTableFlag(facts.isCell);
@@ -338,7 +339,7 @@ CodeWidgetHelper SnippetCode::generateSnippetCode(SKTText& snippet, const PageCo
 {
     GenerationPreparation::populateTextViewMarginType(snippet);
     snippet.settleTextHeight();
-    return generate(snippet, factsOf(snippet, page), page);
+    return generateSnippet(snippet, snippetFactsOf(snippet, page), page);
 }
 
 CodeWidgetHelper SnippetCode::generateSnippetCode(myTextView& cell, const SKTGraphic& table,
@@ -346,5 +347,5 @@ CodeWidgetHelper SnippetCode::generateSnippetCode(myTextView& cell, const SKTGra
                                                   const PageCodeContext& page)
 {
     GenerationPreparation::populateTextViewMarginType(cell);
-    return generate(cell, factsOf(cell, table, cellHelperArray, page), page);
+    return generateSnippet(cell, snippetFactsOf(cell, table, cellHelperArray, page), page);
 }

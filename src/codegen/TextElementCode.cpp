@@ -46,7 +46,8 @@ struct ElementFacts {
 };
 
 template <class Element>
-CodeWidgetHelper generate(Element& e, const ElementFacts& facts, int number, const PageCodeContext& page)
+CodeWidgetHelper generateElement(Element& e, const ElementFacts& facts, int number,
+                                 const PageCodeContext& page)
 {
     const ProductProfile& profile = DataCentre::profile();
     const int layer =
@@ -227,7 +228,7 @@ CodeWidgetHelper TextElementCode::generateTextViewCodeStatic(SKTText& text, int 
     facts.opacity = text.opacity();
     facts.text = &text.contents().document();
     facts.indexInGraphics = page.indexOf(&text);
-    return generate(text, facts, elementNumber, page);
+    return generateElement(text, facts, elementNumber, page);
 }
 
 CodeWidgetHelper TextElementCode::generateTextViewCodeStatic(myTextView& cell, int elementNumber,
@@ -251,7 +252,7 @@ CodeWidgetHelper TextElementCode::generateTextViewCodeStatic(myTextView& cell, i
     // family a rule without one is read in goes unnamed, as pages have always had it.
     if (cell.textView() && cell.textView()->font().family() != Default::fontFamily)
         facts.familyWithoutText = cell.textView()->font().family();
-    return generate(cell, facts, elementNumber, page);
+    return generateElement(cell, facts, elementNumber, page);
 }
 
 QString TextElementCode::combineSourceCodeString(const QList<GenerateSourceCodeObject>& declarations)

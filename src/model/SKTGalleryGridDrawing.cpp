@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double kHintTop = 5;
+constexpr double kDrawnHintTop = 5;
 constexpr double kHintHeight = 15;
 
 // Each empty cell is stroked in two passes whose dashes fall between each other, so the outline shows on
@@ -58,7 +58,7 @@ void SKTGalleryGrid::drawContentsInView(DrawingView& view, bool)
 {
     const QRectF b = bounds();
     if (m_textView)
-        m_textView->setFrame(QRectF(b.x(), b.y() + kHintTop, b.width(), kHintHeight));
+        m_textView->setFrame(QRectF(b.x(), b.y() + kDrawnHintTop, b.width(), kHintHeight));
     bezierPathForDrawing(&view);
     for (const std::shared_ptr<TransformView>& picture : m_imageArray) {
         const std::optional<QRectF> placed = picture ? placeOf(*picture) : std::nullopt;

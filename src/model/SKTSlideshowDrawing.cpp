@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kArrowWidth = 40;
 constexpr double kArrowHeight = 50;
-constexpr double kCaptionTop = 5;
+constexpr double kDrawnCaptionTop = 5;
 constexpr double kCaptionHeight = 15;
 constexpr double kShadowFrameInset = 10;
 
@@ -174,7 +174,7 @@ void SKTSlideshow::drawContentsInView(DrawingView& view, bool beingCreatedOrEdit
         bezierPathForDrawing(&view);
     } else {
         if (m_textView) {
-            m_textView->setFrame(QRectF(b.x(), b.y() + kCaptionTop, b.width(), kCaptionHeight));
+            m_textView->setFrame(QRectF(b.x(), b.y() + kDrawnCaptionTop, b.width(), kCaptionHeight));
             m_textView->setString(
                 captionText(std::min(m_currentImageIndex + 1, totalNumofSlides()), totalNumofSlides()));
         }

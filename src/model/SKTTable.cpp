@@ -16,7 +16,7 @@ using namespace GraphicProperties;
 namespace {
 
 const QString kCellArrayKey = QStringLiteral("cellArray");
-const QString kImageArrayKey = QStringLiteral("imageArray");
+const QString kTableImageArrayKey = QStringLiteral("imageArray");
 const QString kBackgroundArrayKey = QStringLiteral("tableBackgroundArray");
 const QString kPlainTable = QStringLiteral("table");
 
@@ -135,7 +135,7 @@ void SKTTable::setCellHelperArray(const myTextViewList& cells)
 
 void SKTTable::setImageArray(const TransformViewList& images)
 {
-    storeValue(m_imageArray, images, kImageArrayKey);
+    storeValue(m_imageArray, images, kTableImageArrayKey);
 }
 
 void SKTTable::setTableBackgroundArray(const TransformViewList& backgrounds)
@@ -270,7 +270,7 @@ void SKTTable::addIntoImageArray(const std::shared_ptr<TransformView>& picture)
         m_imageArray.removeOne(old);
     if (picture->rowSpot() != kNoNumber && picture->columnSpot() != kNoNumber)
         m_imageArray.append(picture);
-    didChangeValueForKey(kImageArrayKey);
+    didChangeValueForKey(kTableImageArrayKey);
 }
 
 QRect SKTTable::grabOverLappingSectionCell(const GraphicList& graphics, const QPointF& point)

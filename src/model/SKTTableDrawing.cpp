@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kPlainTable = QStringLiteral("table");
+const QString kPlainGridType = QStringLiteral("table");
 const QString kSection = QStringLiteral("section");
 const QString kSectionTemplate = QStringLiteral("sectionTemplate");
 const QString kNullColor = QStringLiteral("(null)");
@@ -369,7 +369,7 @@ int SKTTable::growRowsToHoldTexts()
 {
     // A plain table's cells hold what the user typed or pasted, and the page lets such a row grow. A section's
     // cells hold objects, and a web component's panels are drawn by the page at a height of their own.
-    if (gridType() != kPlainTable)
+    if (gridType() != kPlainGridType)
         return 0;
     int grown = 0;
     for (int row = 0; row < numOfRows(); ++row) {

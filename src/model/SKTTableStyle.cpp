@@ -61,7 +61,7 @@ bool isClearString(const QString& color)
     return color.isEmpty() || color == DataCentre::kClearColorString;
 }
 
-QColor withAlpha(QColor color, double alpha)
+QColor colorWithAlpha(QColor color, double alpha)
 {
     color.setAlphaF(float(std::clamp(alpha, 0.0, 1.0)));
     return color;
@@ -147,7 +147,7 @@ void SKTTable::updateHoverBackgroundColor()
 void SKTTable::updateTextColor()
 {
     QTextCharFormat characters;
-    characters.setForeground(withAlpha(fontColor(), opacity()));
+    characters.setForeground(colorWithAlpha(fontColor(), opacity()));
     for (const std::shared_ptr<myTextView>& cell : cellsInScope()) {
         mergeIntoText(cell->textStorage(), characters);
         cell->setTextColor(fontColor());
@@ -234,7 +234,7 @@ void SKTTable::refreshStyle()
     TextStyle style;
     style.font = font;
     style.alignment = alignment.alignment;
-    style.color = withAlpha(fontColor(), opacity());
+    style.color = colorWithAlpha(fontColor(), opacity());
     style.lineHeight = double(float(fontSize()) * lineSpacing());
     const QString background = GraphicProperties::isClearColor(fillColor())
                                    ? QString(DataCentre::kClearColorString)

@@ -32,9 +32,9 @@ QPen guidePen(const QColor& color)
     return pen;
 }
 
-const QColor kDarkGray = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3);
+const QColor kTextDarkGray = QColor::fromRgbF(1.0f / 3, 1.0f / 3, 1.0f / 3);
 const QColor kGray = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
-const QColor kLightGray = QColor::fromRgbF(2.0f / 3, 2.0f / 3, 2.0f / 3);
+const QColor kTextLightGray = QColor::fromRgbF(2.0f / 3, 2.0f / 3, 2.0f / 3);
 
 bool sameColor(const QColor& a, const QColor& b)
 {
@@ -47,7 +47,7 @@ QColor withOpacity(QColor color, double opacity)
     return color;
 }
 
-QPainterPath rectanglePath(const QRectF& rect)
+QPainterPath boxPath(const QRectF& rect)
 {
     QPainterPath path;
     path.addRect(rect);
@@ -102,7 +102,7 @@ std::optional<QPainterPath> SKTText::calloutOutline(const QTransform& rotation)
     if (shape == kCircleShape)
         return ellipsePath(drawRect());
     if (shape == kRectangleShape)
-        return rectanglePath(drawRect());
+        return boxPath(drawRect());
     if (!shape.isEmpty()) {
         setBubbleShapeBezierPath(DataCentre::grabShapeBezierPath(shape));
         const QRectF box(drawRect().topLeft(), bounds().size());
@@ -113,7 +113,7 @@ std::optional<QPainterPath> SKTText::calloutOutline(const QTransform& rotation)
     // A zoom callout without a shape keeps the one its corners suggest from now on.
     const QString chosen = cornerRadius() > 0 ? kCircleShape : kRectangleShape;
     setBubbleShape(chosen);
-    return chosen == kCircleShape ? ellipsePath(drawRect()) : rectanglePath(drawRect());
+    return chosen == kCircleShape ? ellipsePath(drawRect()) : boxPath(drawRect());
 }
 
 BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
@@ -135,10 +135,10 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
         shadowRadius() != 0 && shadowHorizontalOffset() != 0 && shadowVerticalOffset() != 0;
     if (view) {
         if (shadowFlag() == 1 || zoomBubbleFlag() == 1)
-            view->setShadow({kDarkGray, 3.0, QPointF()});
+            view->setShadow({kTextDarkGray, 3.0, QPointF()});
         else if (threeShadowValues)
             view->setShadow(
-                {kDarkGray, shadowRadius(), QPointF(shadowHorizontalOffset(), shadowVerticalOffset())});
+                {kTextDarkGray, shadowRadius(), QPointF(shadowHorizontalOffset(), shadowVerticalOffset())});
     }
 
     applyFillPaletteRule();
@@ -181,9 +181,9 @@ BezierPath SKTText::bezierPathForDrawing(DrawingView* view)
     if (formType() == QLatin1String("checkbox") || formType() == QLatin1String("radio"))
         view->fillPath(result.path, Qt::white);
     if (profile.responsiveDesign && view->showsEditorMarks()) {
-        view->strokePath(rectanglePath(noPaddingNoMarginRect()), guidePen(kLightGray));
-        view->strokePath(rectanglePath(noMarginRect()), guidePen(kGray));
-        view->strokePath(rectanglePath(b), guidePen(kDarkGray));
+        view->strokePath(boxPath(noPaddingNoMarginRect()), guidePen(kTextLightGray));
+        view->strokePath(boxPath(noMarginRect()), guidePen(kGray));
+        view->strokePath(boxPath(b), guidePen(kTextDarkGray));
     }
     return result;
 }

@@ -9,7 +9,7 @@
 namespace {
 
 // Noted before the hidden files are made, so that a kill in between leaves nothing the next launch misses.
-QString noted(const QString& folder, const QString& name)
+QString notedFolderTarget(const QString& folder, const QString& name)
 {
     const QString target = QDir(folder).filePath(name);
     RunningCopies::noteOutput(target);
@@ -20,7 +20,7 @@ QString noted(const QString& folder, const QString& name)
 
 OutputFolder::OutputFolder(const QString& folder, const QString& name)
     : m_folder(QDir::cleanPath(folder))
-    , m_draft(noted(m_folder, name))
+    , m_draft(notedFolderTarget(m_folder, name))
 {
     if (!m_draft.isValid()) {
         m_error = m_draft.errorString();

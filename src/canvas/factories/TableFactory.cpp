@@ -21,13 +21,13 @@
 
 namespace {
 
-const QString kHelveticaNeue = QStringLiteral("Helvetica Neue");
+const QString kCellFontFamily = QStringLiteral("Helvetica Neue");
 // A placeholder contact line of the tear-off strips.
 const QString kStripText = QStringLiteral("Jane Doe      123-456-7890");
 constexpr int kResponsiveWidthLimit = 1000;
 constexpr int kStripRows = 12;
 
-QPointF whole(const QPointF& point)
+QPointF truncatedPoint(const QPointF& point)
 {
     return QPointF(int(point.x()), int(point.y()));
 }
@@ -39,7 +39,7 @@ std::shared_ptr<myTextView> sizedCell(int row, int column, int width, int height
     cell->setColumnSpot(column);
     cell->setWidth(width);
     cell->setHeight(height);
-    TableProperties::setCellFont(*cell, kHelveticaNeue, fontSize);
+    TableProperties::setCellFont(*cell, kCellFontFamily, fontSize);
     return cell;
 }
 
@@ -62,10 +62,10 @@ GraphicPropertyDictionary stripProperties(const QPointF& point, const QString& t
         cell->setVerticalAlignment(1);
         cells << cell;
     }
-    GraphicPropertyDictionary properties =
-        TableProperties::plainTable(QRectF(whole(point), QSizeF(300, 1000)), 1, kStripRows, 0, cells);
+    GraphicPropertyDictionary properties = TableProperties::plainTable(
+        QRectF(truncatedPoint(point), QSizeF(300, 1000)), 1, kStripRows, 0, cells);
     properties.insert(QStringLiteral("fontSize"), QStringLiteral("28"));
-    properties.insert(QStringLiteral("fontFamily"), kHelveticaNeue);
+    properties.insert(QStringLiteral("fontFamily"), kCellFontFamily);
     return properties;
 }
 
@@ -86,7 +86,7 @@ void insertInSection(CanvasContext& canvas, const std::shared_ptr<SKTGraphic>& t
 
 void CanvasTables::addTable()
 {
-    addTable_drag(whole(m_canvas.calculateOriginPoint()));
+    addTable_drag(truncatedPoint(m_canvas.calculateOriginPoint()));
 }
 
 void CanvasTables::addTable_drag(const QPointF& point)
@@ -94,7 +94,7 @@ void CanvasTables::addTable_drag(const QPointF& point)
     const bool responsive = DataCentre::profile().responsiveDesign;
     const QRectF bounds =
         responsive ? m_canvas.sectionLayout().grabSectionRect(point, QRectF(point, QSizeF(1000, 100)))
-                   : QRectF(whole(point), QSizeF(800, 100));
+                   : QRectF(truncatedPoint(point), QSizeF(800, 100));
     myTextViewList cells;
     for (int column = 0; column < 4; ++column)
         cells << sizedCell(0, column, 200, 100, 25);
@@ -128,7 +128,7 @@ void CanvasTables::addTable_Responsive(const QStringList& spans, int count, cons
         cells << cell;
     }
     if (!responsive)
-        bounds = QRectF(whole(point), QSizeF(int(bounds.width()), 100));
+        bounds = QRectF(truncatedPoint(point), QSizeF(int(bounds.width()), 100));
 
     GraphicPropertyDictionary properties = TableProperties::plainTable(bounds, columns, 1, 0, cells);
     properties.insert(QStringLiteral("imageArray"), QVariant::fromValue(TransformViewList()));
@@ -170,7 +170,7 @@ void CanvasTables::addTable_multiColumnWidth_drag(const QPointF& point)
             cell->setRowSpot(row);
             cell->setColumnSpot(column);
             applyPlainCellStyle(*cell);
-            TableProperties::setCellFont(*cell, kHelveticaNeue, 25);
+            TableProperties::setCellFont(*cell, kCellFontFamily, 25);
             cell->setWidth(column == 0 ? 300 : 100);
             cell->setFixedWidthFlag(column == 1 ? 1 : 0);
             cell->setHeight(50);
@@ -180,7 +180,8 @@ void CanvasTables::addTable_multiColumnWidth_drag(const QPointF& point)
             cells << cell;
         }
     }
-    m_canvas.mutableGraphics().insertGraphics({TableProperties::newTable(TableProperties::plainTable(
-                                                  QRectF(whole(point), QSizeF(415, 280)), 2, 5, 5, cells))},
-                                              {0});
+    m_canvas.mutableGraphics().insertGraphics(
+        {TableProperties::newTable(
+            TableProperties::plainTable(QRectF(truncatedPoint(point), QSizeF(415, 280)), 2, 5, 5, cells))},
+        {0});
 }

@@ -26,7 +26,7 @@ namespace {
 const QString kWhite = QStringLiteral("FFFFFF");
 const QString kShapeTextColor = QStringLiteral("4f4c4c");
 const QString kShapeFont = QStringLiteral("Helvetica Neue");
-const QString kSnippetTextType = QStringLiteral("HTMLSnippet");
+const QString kSnippetType = QStringLiteral("HTMLSnippet");
 
 std::shared_ptr<ShapeSelectionView> presetAt(const ShapePresetList& presets, int tag)
 {
@@ -120,7 +120,7 @@ bool ObjectFactory::showAutoAdjustSnippetSize()
         return false;
     const GraphicList selected = m_canvas.selectedGraphics();
     if (selected.size() != 1 || !std::dynamic_pointer_cast<SKTText>(selected.first()) ||
-        selected.first()->textType() != kSnippetTextType)
+        selected.first()->textType() != kSnippetType)
         return false;
     m_canvas.workingState().selectedSnippet = selected.first();
     return true;

@@ -28,8 +28,8 @@ namespace {
 
 const QString kSelectPageTitle = QStringLiteral("---- Select a page within the website ----");
 const QString kTextType = QStringLiteral("Text");
-const QString kSnippetTextType = QStringLiteral("HTMLSnippet");
-const QString kSectionGridType = QStringLiteral("section");
+const QString kSnippetType = QStringLiteral("HTMLSnippet");
+const QString kSectionType = QStringLiteral("section");
 
 constexpr QSize kTooltipSize(448, 47);
 constexpr QSize kLayerIndexSize(189, 59);
@@ -192,8 +192,8 @@ bool CanvasPopovers::linkShown()
         m_existingOnClickShowString = from.onClickShowString();
     };
     if (as<SKTText>(graphic)) {
-        const bool formattedSnippet = graphic->textType() == kSnippetTextType &&
-                                      graphic->snippetFormatFlag() && profile.responsiveDesign;
+        const bool formattedSnippet =
+            graphic->textType() == kSnippetType && graphic->snippetFormatFlag() && profile.responsiveDesign;
         if (graphic->textType() != kTextType && !formattedSnippet)
             return false;
         collect(*graphic);
@@ -212,7 +212,7 @@ bool CanvasPopovers::linkShown()
             m_existingOnClickHideString.clear();
             m_existingOnClickShowString.clear();
         }
-        return graphic->gridType() != kSectionGridType;
+        return graphic->gridType() != kSectionType;
     }
     return false;
 }

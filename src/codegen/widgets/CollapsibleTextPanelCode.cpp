@@ -6,7 +6,7 @@ using CodeTemplate::format;
 namespace {
 
 // Values: n, title, n, content. The heading's link opens and closes the panel "collapse" n.
-constexpr const char* kBody = R"~(<div class="panel-group">
+constexpr const char* kPanelBody = R"~(<div class="panel-group">
 <div class="panel panel-default">
 <div class="panel-heading">
 <h4 class="panel-title">
@@ -39,7 +39,7 @@ std::optional<CodeWidgetHelper> WidgetCode::generateCollapsibleTextPanel(const W
     }
     CodeWidgetHelper code = WidgetParts::placedRecord(table);
     code.setHeaderString(header);
-    code.setBodyString(format(kBody, {n, title, n, content}));
+    code.setBodyString(format(kPanelBody, {n, title, n, content}));
     code.setJavaScriptString(QStringLiteral(""));
     return code;
 }

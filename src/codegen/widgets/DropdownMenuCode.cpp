@@ -12,7 +12,7 @@ namespace {
 // (sub-entries on hover); background (drop-down list); text colour, font size, family (drop-down list);
 // the same (sub-entry links); text colour (sub-entries of an open entry); hover text colour, hover
 // background (those on hover).
-constexpr const char* kCss =
+constexpr const char* kDropdownCss =
     R"~(.navbar-default .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {
 color: #%@;
 background-color: %@;
@@ -128,7 +128,7 @@ std::optional<CodeWidgetHelper> WidgetCode::generateDropdownmenu(const WidgetTab
         table.grabSelectedTableCellHelper(0, table.numOfColumns - 1);
     const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get());
     const QString header = format(
-        kCss,
+        kDropdownCss,
         {s.hoverTextColor,  s.hoverBackground, s.hoverTextColor, s.hoverBackground, s.background, s.textColor,
          s.fontSize,        s.family,          s.textColor,      s.fontSize,        s.family,     s.textColor,
          s.hoverBackground, s.hoverTextColor,  s.hoverTextColor, s.hoverBackground, s.background, s.textColor,

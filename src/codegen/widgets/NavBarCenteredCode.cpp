@@ -9,7 +9,7 @@ namespace {
 // Values: hover text colour, hover background, background, text colour, font size, family (links), the
 // same three for the brand, text colour of the toggle icon bars, hover background of the toggle, hover
 // text colour of the icon bars. The inline-block rules centre the entries.
-constexpr const char* kCss =
+constexpr const char* kCenteredCss =
     R"~(.navbar-default .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {
 color: #%@;
 background-color: %@;
@@ -64,9 +64,9 @@ std::optional<CodeWidgetHelper> WidgetCode::generateNavBar_centered(const Widget
     const std::shared_ptr<myTextView> styleCell =
         table.grabSelectedTableCellHelper(0, table.numOfColumns - 1);
     const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get());
-    const QString header =
-        format(kCss, {s.hoverTextColor, s.hoverBackground, s.background, s.textColor, s.fontSize, s.family,
-                      s.textColor, s.fontSize, s.family, s.textColor, s.hoverBackground, s.hoverTextColor});
+    const QString header = format(kCenteredCss, {s.hoverTextColor, s.hoverBackground, s.background,
+                                                 s.textColor, s.fontSize, s.family, s.textColor, s.fontSize,
+                                                 s.family, s.textColor, s.hoverBackground, s.hoverTextColor});
     return NavigationBarParts::record(
         table,
         NavigationBarParts::body(NavigationBarParts::opening(table.elementNumber),

@@ -7,7 +7,7 @@ using CodeTemplate::format;
 namespace {
 
 // Values as the centred bar's; the tenth, the icon-bar colour, is the text colour with "#" before it.
-constexpr const char* kCss =
+constexpr const char* kNavBarCss =
     R"~(.navbar-default .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {
 color: #%@;
 background-color: %@;
@@ -64,9 +64,10 @@ std::optional<CodeWidgetHelper> WidgetCode::generateNavBar(const WidgetTable& ta
 
     const std::shared_ptr<myTextView> styleCell = table.grabSelectedTableCellHelper(0, 0);
     const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get());
-    QString header = format(kCss, {s.hoverTextColor, s.hoverBackground, s.background, s.textColor, s.fontSize,
-                                   s.family, s.textColor, s.fontSize, s.family,
-                                   QLatin1Char('#') + s.textColor, s.hoverBackground, s.hoverTextColor});
+    QString header =
+        format(kNavBarCss, {s.hoverTextColor, s.hoverBackground, s.background, s.textColor, s.fontSize,
+                            s.family, s.textColor, s.fontSize, s.family, QLatin1Char('#') + s.textColor,
+                            s.hoverBackground, s.hoverTextColor});
     // Column 0 of every row is left out of the entries; every cell's CSS reaches the header.
     QString entries = QStringLiteral("");
     for (int row = 0; row < table.numOfRows; ++row) {

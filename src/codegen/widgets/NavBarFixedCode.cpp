@@ -11,7 +11,7 @@ constexpr const char* kOpening =
     R"~(<nav class="navbar navbar-inverse navbar-fixed-top"><div class="container"><div class="navbar-header"><button type="button" class="navbar-toggle collapsed" data-toggle="collapse" data-target="#navbar%d" aria-expanded="false" aria-controls="navbar%d"><span class="sr-only">Toggle navigation</span><span class="icon-bar"></span><span class="icon-bar"></span><span class="icon-bar"></span></button><a class="navbar-brand" href="#">%@</a></div><div id="navbar%d" class="collapse navbar-collapse"><ul class="nav navbar-nav">)~";
 
 // Values as the centred bar's: backgrounds with their "#" or "transparent", text colours bare after "#". The page's top padding clears the bar.
-constexpr const char* kCss =
+constexpr const char* kFixedCss =
     R"~(.navbar .navbar-nav > li > a:hover, .navbar-default .navbar-nav > li > a:focus {
 color: #%@;
 background-color: %@;
@@ -57,9 +57,9 @@ std::optional<CodeWidgetHelper> WidgetCode::generateNavBar_Fixed(const WidgetTab
     const std::shared_ptr<myTextView> styleCell =
         table.numOfColumns >= 2 ? table.grabSelectedTableCellHelper(0, table.numOfColumns - 1) : nullptr;
     const NavigationBarParts::Style s = NavigationBarParts::styleOf(styleCell.get());
-    const QString header =
-        format(kCss, {s.hoverTextColor, s.hoverBackground, s.background, s.textColor, s.fontSize, s.family,
-                      s.textColor, s.fontSize, s.family, s.textColor, s.hoverBackground, s.hoverTextColor});
+    const QString header = format(kFixedCss, {s.hoverTextColor, s.hoverBackground, s.background, s.textColor,
+                                              s.fontSize, s.family, s.textColor, s.fontSize, s.family,
+                                              s.textColor, s.hoverBackground, s.hoverTextColor});
     return NavigationBarParts::record(
         table, NavigationBarParts::body(opening, NavigationBarParts::linkEntries(table, 1), false), header);
 }

@@ -8,7 +8,7 @@ using CodeTemplate::format;
 namespace {
 
 // Values: the header so far, n, the caption's background, its opacity.
-constexpr const char* kCss = R"~(%@
+constexpr const char* kCaptionCss = R"~(%@
 .thumbnail {
 position:relative;
 overflow:hidden;
@@ -38,7 +38,7 @@ constexpr const char* kBody = R"~(<div class="thumbnail">
 </div>)~";
 
 // The caption slides down in 1250 milliseconds when the pointer enters and up in 500 when it leaves.
-constexpr const char* kScript = R"~(<script>
+constexpr const char* kCaptionScript = R"~(<script>
 $( document ).ready(function() {
 $("[rel='tooltip']").tooltip();
 $('.thumbnail').hover(
@@ -91,8 +91,8 @@ std::optional<CodeWidgetHelper> WidgetCode::generatePhoto_Hover_Caption(const Wi
         }
     }
     CodeWidgetHelper code = WidgetParts::placedRecord(table);
-    code.setHeaderString(format(kCss, {header, n, captionBackground(captionColor), captionOpacity}));
+    code.setHeaderString(format(kCaptionCss, {header, n, captionBackground(captionColor), captionOpacity}));
     code.setBodyString(format(kBody, {n, caption, picture}));
-    code.setJavaScriptString(format(kScript, {n, n}));
+    code.setJavaScriptString(format(kCaptionScript, {n, n}));
     return code;
 }

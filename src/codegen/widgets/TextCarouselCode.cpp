@@ -9,7 +9,7 @@ namespace {
 // element number after that name, so two carousels turn apart.
 const QString kName = QStringLiteral("quote-carousel");
 
-constexpr const char* kCss = R"~(#quote-carousel
+constexpr const char* kCarouselCss = R"~(#quote-carousel
 {
 padding: 0 10px 30px 10px;
     margin-top: 30px;
@@ -82,7 +82,7 @@ constexpr const char* kControls =
 )~";
 
 // The carousel waits for a click and turns every 20 seconds.
-constexpr const char* kScript = R"~(<script>$(document).ready(function() {
+constexpr const char* kCarouselScript = R"~(<script>$(document).ready(function() {
 $('#quote-carousel').carousel({
 pause: true,
 interval: 20000,
@@ -101,7 +101,7 @@ QString numbered(const char* text, const QString& id)
 std::optional<CodeWidgetHelper> WidgetCode::generateTextCarousel(const WidgetTable& table)
 {
     const QString id = kName + QString::number(table.elementNumber);
-    QString header = numbered(kCss, id);
+    QString header = numbered(kCarouselCss, id);
     // One slide per column: row 1 is the quotation, row 2 its author; row 0 is not written.
     QString indicators = QStringLiteral("<ol class=\"carousel-indicators\">\n");
     QString slides = QStringLiteral("");
@@ -128,6 +128,6 @@ std::optional<CodeWidgetHelper> WidgetCode::generateTextCarousel(const WidgetTab
         format("%@\n%@\n<div class=\"carousel-inner\">%@</div>%@</div>",
                {format("<div class=\"carousel slide\" data-ride=\"carousel\" id=\"%@\">\n", {id}), indicators,
                 slides, numbered(kControls, id)}));
-    code.setJavaScriptString(numbered(kScript, id));
+    code.setJavaScriptString(numbered(kCarouselScript, id));
     return code;
 }

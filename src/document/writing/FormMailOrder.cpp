@@ -25,7 +25,7 @@ bool readsBefore(const QRect& a, const QRect& b)
 
 // A question with its answers, where the page shows them together, and where its layer lies: the layer of its
 // label, or of its first answer where it has no label.
-struct Question {
+struct FormQuestion {
     QList<FormSortHelper> pieces;
     QRect frame;
     qsizetype layer = -1;
@@ -33,9 +33,9 @@ struct Question {
 
 // Every form tag that puts a line into the mail gathers its label and fields; what the mail leaves out
 // (a submit button, the bot check, an option's caption) keeps no place of its own.
-QList<Question> questionsOf(const QList<FormSortHelper>& fields)
+QList<FormQuestion> questionsOf(const QList<FormSortHelper>& fields)
 {
-    QMap<int, Question> byTag;
+    QMap<int, FormQuestion> byTag;
     QList<int> tags;
     for (qsizetype layer = 0; layer < fields.size(); ++layer) {
         const FormSortHelper& field = fields.at(layer);
@@ -43,7 +43,7 @@ QList<Question> questionsOf(const QList<FormSortHelper>& fields)
             continue;
         if (!byTag.contains(field.formTag()))
             tags << field.formTag();
-        Question& question = byTag[field.formTag()];
+        FormQuestion& question = byTag[field.formTag()];
         const bool asked = std::any_of(question.pieces.cbegin(), question.pieces.cend(),
                                        [](const FormSortHelper& piece) { return piece.formQuestion(); });
         if (field.formQuestion() ? !asked : question.pieces.isEmpty())
@@ -56,9 +56,9 @@ QList<Question> questionsOf(const QList<FormSortHelper>& fields)
         if (!mailed(field) && byTag.contains(field.formTag()) && !field.formQuestion())
             byTag[field.formTag()].frame |= frameOf(field);
     }
-    QList<Question> questions;
+    QList<FormQuestion> questions;
     for (const int tag : tags) {
-        Question question = byTag.value(tag);
+        FormQuestion question = byTag.value(tag);
         std::stable_sort(question.pieces.begin(), question.pieces.end(),
                          [](const FormSortHelper& a, const FormSortHelper& b) {
                              if (a.formQuestion() != b.formQuestion())
@@ -76,9 +76,10 @@ namespace FormMailOrder {
 
 QList<FormSortHelper> readingOrder(const QList<FormSortHelper>& fields)
 {
-    QList<Question> questions = questionsOf(fields);
-    std::stable_sort(questions.begin(), questions.end(),
-                     [](const Question& a, const Question& b) { return readsBefore(a.frame, b.frame); });
+    QList<FormQuestion> questions = questionsOf(fields);
+    std::stable_sort(questions.begin(), questions.end(), [](const FormQuestion& a, const FormQuestion& b) {
+        return readsBefore(a.frame, b.frame);
+    });
     QList<FormSortHelper> ordered;
     for (qsizetype first = 0; first < questions.size();) {
         // A row: the questions that start above the middle of the row's first one stand beside it.
@@ -88,7 +89,7 @@ QList<FormSortHelper> readingOrder(const QList<FormSortHelper>& fields)
             ++end;
         std::stable_sort(
             questions.begin() + first, questions.begin() + end,
-            [](const Question& a, const Question& b) { return a.frame.left() < b.frame.left(); });
+            [](const FormQuestion& a, const FormQuestion& b) { return a.frame.left() < b.frame.left(); });
         for (qsizetype i = first; i < end; ++i)
             ordered << questions.at(i).pieces;
         first = end;
@@ -98,11 +99,11 @@ QList<FormSortHelper> readingOrder(const QList<FormSortHelper>& fields)
 
 QList<FormSortHelper> layerOrder(const QList<FormSortHelper>& fields)
 {
-    QList<Question> questions = questionsOf(fields);
+    QList<FormQuestion> questions = questionsOf(fields);
     std::stable_sort(questions.begin(), questions.end(),
-                     [](const Question& a, const Question& b) { return a.layer < b.layer; });
+                     [](const FormQuestion& a, const FormQuestion& b) { return a.layer < b.layer; });
     QList<FormSortHelper> ordered;
-    for (const Question& question : std::as_const(questions))
+    for (const FormQuestion& question : std::as_const(questions))
         ordered << question.pieces;
     return ordered;
 }

@@ -37,7 +37,7 @@ QString numberText(double value, int digits)
     return text == u"-0" ? QStringLiteral("0") : text;
 }
 
-bool isText(const QMetaType& type)
+bool isTextType(const QMetaType& type)
 {
     return type == QMetaType::fromType<QString>();
 }
@@ -224,7 +224,7 @@ void ControlBinding::writeText(const QString& text)
 {
     if (!m_proxy)
         return;
-    if (isText(m_proxy->typeOfKey(m_row.key))) {
+    if (isTextType(m_proxy->typeOfKey(m_row.key))) {
         write(text);
         return;
     }

@@ -26,7 +26,7 @@ constexpr QLatin1StringView kShapeOutlineColour{"000000"};
 constexpr QLatin1StringView kBubbleOutlineColour{"EE0000"};
 constexpr QLatin1StringView kHighlightColour{"F5F5F5"};
 constexpr QLatin1StringView kZoomBubblePicture{"flower_square"};
-constexpr QLatin1StringView kTitleTable{"Localizable"};
+constexpr QLatin1StringView kLocalizableTable{"Localizable"};
 
 // Sizes in pixels: the layout's points are pixels of the screen.
 QString labelString(const QString& title, const QString& description)
@@ -42,7 +42,7 @@ QString labelString(const QString& title, const QString& description)
 DragIconView::DragIconView(const ObjectCatalogueItem& item, QWidget* parent)
     : QWidget(parent)
     , m_item(item)
-    , m_objectTitle(StringsTable::localizedString(item.objectTitle, {}, QString(kTitleTable)))
+    , m_objectTitle(StringsTable::localizedString(item.objectTitle, {}, QString(kLocalizableTable)))
     , m_iconLabelString(labelString(m_objectTitle, item.objectDescription))
     , m_iconImage(item.createOwnImageFlag ? createShapeImage() : libraryBundleImage(item.imageName))
     , m_iconImageView(new QLabel(this))

@@ -11,7 +11,7 @@ QStringList twoPageList(const ProductProfile& profile)
     return {profile.gettingStartedFile, QStringLiteral("index.velkpage")};
 }
 
-constexpr const char* kMakerMailbox = "info@velk.app";
+constexpr const char* kPageMakerMailbox = "info@velk.app";
 constexpr const char* kMakerHomePage = "https://www.velk.app";
 constexpr const char* kVelkProSite = "https://www.velk.app/html-velk-pro";
 constexpr const char* kViewerNote =
@@ -107,8 +107,8 @@ const ConfigurationTable& pageDesignerConfigurations()
             {"videoCatalogMode", {none, none, none, 0, 1, 0, none, none}},
             {"personalizedTagList", {none, none, none, none, none, none, personalMergeTags, none}},
             {"supportEmail",
-             {"support@velk.app", kMakerMailbox, kMakerMailbox, kMakerMailbox, kMakerMailbox, kMakerMailbox,
-              kMakerMailbox, kMakerMailbox}},
+             {"support@velk.app", kPageMakerMailbox, kPageMakerMailbox, kPageMakerMailbox, kPageMakerMailbox, kPageMakerMailbox,
+              kPageMakerMailbox, kPageMakerMailbox}},
             {"productWebsiteURL",
              {kVelkProSite, "https://www.velk.app/crundle-rice", kMakerHomePage, "https://www.velk.app/photo-grid",
               "https://www.velk.app/video-grid", "https://www.velk.app/folder-size", kMakerHomePage, kVelkProSite}},

@@ -6,8 +6,8 @@ namespace Configurations {
 
 namespace {
 
-constexpr const char* kMakerMailbox = "info@velk.app";
-constexpr const char* kMakerHomePage = "https://www.velk.app";
+constexpr const char* kResponsiveMakerMailbox = "info@velk.app";
+constexpr const char* kResponsiveMakerHomePage = "https://www.velk.app";
 
 } // namespace
 
@@ -105,9 +105,9 @@ const ConfigurationTable& responsiveDesignerConfigurations()
             {"transparentBackgroundAllowed", {none, none, 1}},
             {"paperSizeChoice", {none, 0, 0}},
             {"personalizedTagList", {none, personalMergeTags, personalMergeTags}},
-            {"supportEmail", {kMakerMailbox, "support@velk.app", kMakerMailbox}},
+            {"supportEmail", {kResponsiveMakerMailbox, "support@velk.app", kResponsiveMakerMailbox}},
             {"productWebsiteURL",
-             {kMakerHomePage, "https://www.velk.app/brevold-email-designer", kMakerHomePage}},
+             {kResponsiveMakerHomePage, "https://www.velk.app/brevold-email-designer", kResponsiveMakerHomePage}},
             {"videoTutorialsURL", {none, "https://www.velk.app/brevold-email-designer/tutorials", none}},
             {"userGuideFile", {none, "BrevoldResponsiveEmailDesigner.PDF", none}},
         }};

@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kContactUpdated = QStringLiteral("contactUpdated");
+const QString kContactUpdatedNotification = QStringLiteral("contactUpdated");
 const QString kMailingListUpdated = QStringLiteral("mailingListUpdated");
 
 QString rowText(const QVariantMap& account)
@@ -86,7 +86,7 @@ void SavedMailingListViewController::chooseSavedRecord()
     if (row < 0 || row >= accounts.size())
         return;
     FTPAccount::chooseAccount(accounts.at(row).toMap());
-    NotificationCenter::defaultCenter().post(kContactUpdated, this);
+    NotificationCenter::defaultCenter().post(kContactUpdatedNotification, this);
 }
 
 void SavedMailingListViewController::deleteSavedRecord()

@@ -25,7 +25,7 @@ QLineEdit* field(const char* name, QWidget* parent)
     return made;
 }
 
-QPushButton* button(const QString& title, const char* name, QWidget* parent)
+QPushButton* settingsButton(const QString& title, const char* name, QWidget* parent)
 {
     auto* made = new QPushButton(title, parent);
     made->setObjectName(QString::fromLatin1(name));
@@ -47,9 +47,9 @@ MailSettingWindowController::MailSettingWindowController(QWidget* parent)
           {QStringLiteral("STARTTLS"), QStringLiteral("SSL"), QStringLiteral("None")}, this))
     , m_autoConfigureMatrix(new QGroupBox(tr("Auto-configure for"), this))
     , m_cells(new QButtonGroup(this))
-    , m_testButton(button(tr("Test Settings"), "testButton", this))
-    , m_saveAndCloseButton(button(tr("Save && Close"), "saveAndCloseButton", this))
-    , m_cancelButton(button(tr("Cancel"), "cancelButton", this))
+    , m_testButton(settingsButton(tr("Test Settings"), "testButton", this))
+    , m_saveAndCloseButton(settingsButton(tr("Save && Close"), "saveAndCloseButton", this))
+    , m_cancelButton(settingsButton(tr("Cancel"), "cancelButton", this))
 {
     setObjectName(QStringLiteral("MailSettingWindowController"));
     setWindowTitle(tr("Sender SMTP Settings"));
@@ -72,7 +72,8 @@ MailSettingWindowController::MailSettingWindowController(QWidget* parent)
     for (int i = 0; i < presets.size(); ++i) {
         // "&" would mark a shortcut key; the cell shows the title as it stands.
         QString shown = presets[i].title;
-        QPushButton* cell = button(shown.replace(u'&', QStringLiteral("&&")), "", m_autoConfigureMatrix);
+        QPushButton* cell =
+            settingsButton(shown.replace(u'&', QStringLiteral("&&")), "", m_autoConfigureMatrix);
         cell->setObjectName(QStringLiteral("autoConfigureCell%1").arg(i));
         cell->setProperty(kTitleProperty, presets[i].title);
         cell->setCheckable(true);

@@ -28,7 +28,7 @@
 namespace {
 
 const QString kStringsTable = QStringLiteral("Localizable");
-const QString kNotPublished = QStringLiteral("Not Published");
+const QString kNotPublishedTitle = QStringLiteral("Not Published");
 const QString kBusy = QStringLiteral("An upload of this page is still running; please wait for it to end.");
 const QString kNothingToSend = QStringLiteral("The website has no page and no icon to upload.");
 const QString kPageNotWritten = QStringLiteral("The page %1 could not be written for publishing.");
@@ -138,7 +138,7 @@ bool DocumentPublish::refuseWhileUploading() const
 
 void DocumentPublish::showPublishFailure(const QString& reason) const
 {
-    Alert(kNotPublished, reason, {QStringLiteral("OK")}).runModal(m_document.documentWindow());
+    Alert(kNotPublishedTitle, reason, {QStringLiteral("OK")}).runModal(m_document.documentWindow());
 }
 
 bool DocumentPublish::confirmUpload(const QString& informative) const

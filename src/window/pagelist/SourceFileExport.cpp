@@ -27,7 +27,7 @@
 
 namespace {
 
-const QString kOK = QStringLiteral("OK");
+const QString kOKButton = QStringLiteral("OK");
 const QString kExportTitle = QStringLiteral("Select location for export");
 const QString kExportPrompt = QStringLiteral("Export");
 const QString kExportConflictText =
@@ -163,13 +163,13 @@ void SourceFileExport::showExportStoppedAlert(const QString& destination, const 
                    JobProgress::afterStop(kExportAgain);
     if (!result.problems.isEmpty())
         text += QStringLiteral("\n\n") + result.problems.join(u'\n');
-    Alert(kExportStopped, text, {kOK}).runModal(&m_window);
+    Alert(kExportStopped, text, {kOKButton}).runModal(&m_window);
 }
 
 void SourceFileExport::showExportCompleteAlert(const QString& destination, const QStringList& problems)
 {
     if (!problems.isEmpty()) {
-        Alert(kExportIncomplete, kExportIncompleteText.arg(destination, problems.join(u'\n')), {kOK})
+        Alert(kExportIncomplete, kExportIncompleteText.arg(destination, problems.join(u'\n')), {kOKButton})
             .runModal(&m_window);
         return;
     }

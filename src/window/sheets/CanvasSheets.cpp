@@ -20,7 +20,7 @@ namespace {
 constexpr int kSnapshotMargin = 50;
 constexpr int kFixedSizeSegment = 1;
 // The answer that ends a sheet, whichever button closed it.
-constexpr int kSheetReturnCode = 1;
+constexpr int kSheetDoneCode = 1;
 
 // What the fixed size may be: a page larger than the products' largest canvas could not be drawn or
 // pictured as theirs are.
@@ -47,7 +47,7 @@ CanvasSheets::CanvasSheets(SKTDocument* const& document, CanvasSizing& sizing, Q
 void CanvasSheets::closeSheet(QDialog* sheet)
 {
     if (sheet)
-        sheet->done(kSheetReturnCode);
+        sheet->done(kSheetDoneCode);
 }
 
 // ---- Canvas size

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString kWindowTitle = QStringLiteral("Page Preferences");
+const QString kPageWindowTitle = QStringLiteral("Page Preferences");
 const QString kBaseHeaderLabel = QStringLiteral("Inherited Base Template Custom Header Code");
 const QString kHeaderLabel = QStringLiteral("Page Specific Custom Header Code");
 const QString kInheritedQuality = QStringLiteral("Inherited from Base Template");
@@ -49,7 +49,7 @@ constexpr int kStackedLabelX = 5;
 constexpr int kSwitchFontSize = 16;
 constexpr int kLabelFontSize = 13;
 const QSize kBackgroundViewSize(120, 80);
-const QSize kInitialSize(620, 760);
+const QSize kPageWindowSize(620, 760);
 
 void setTextColour(QWidget& widget, const QColor& colour)
 {
@@ -103,7 +103,7 @@ PageSettingsWindowController::PageSettingsWindowController(SKTDocument& document
     , m_document(document)
 {
     setObjectName(QStringLiteral("PageSettingsWindowController"));
-    setWindowTitle(kWindowTitle);
+    setWindowTitle(kPageWindowTitle);
     m_splitView = named(new QSplitter(Qt::Vertical, this), "splitView");
     m_splitView->addWidget(buildSettingsPane());
     buildHeaderArea();
@@ -120,7 +120,7 @@ PageSettingsWindowController::PageSettingsWindowController(SKTDocument& document
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_splitView, 1);
     layout->addLayout(buttons);
-    resize(kInitialSize);
+    resize(kPageWindowSize);
 
     connect(m_saveButton, &QPushButton::clicked, this,
             [this] { m_document.pageSettingsWindow().savePagePreferences(); });
