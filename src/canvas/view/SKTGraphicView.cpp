@@ -82,7 +82,13 @@ SKTGraphicView::SKTGraphicView(QWidget* parent)
     , m_drop(std::make_unique<CanvasDrop>(*this, *m_clipboard, canvasDropMakers(*this)))
     , m_editing(std::make_unique<InPlaceEditing>(*this))
     , m_extent(std::make_unique<CanvasExtent>(
-          [this] { return m_document ? QSizeF(PageExtent::pictureSize(*m_document)) : QSizeF(); },
+          // A page that keeps its edge (a label, a card on its stock) is shown at its own size, whatever the
+          // size it was shown at before.
+          [this] {
+              return m_document && !PageExtent::pagesKeepTheirEdge()
+                         ? QSizeF(PageExtent::pictureSize(*m_document))
+                         : QSizeF();
+          },
           [this] { resizeToCanvas(); },
           [this] {
               // Not while a text is edited: the look waits for the editing to end rather than take its keys.

@@ -24,7 +24,7 @@ const QString kStringsTable = QStringLiteral("Localizable");
 // The toolbar of a product that has none of its own.
 const QString kWindowToolbarName = QStringLiteral("windowToolbar");
 
-QString localized(const QString& text)
+QString localizedTitle(const QString& text)
 {
     return StringsTable::localizedString(text, QString(), kStringsTable);
 }
@@ -32,7 +32,7 @@ QString localized(const QString& text)
 void localizeComboBox(QComboBox& popup)
 {
     for (int i = 0; i < popup.count(); ++i)
-        popup.setItemText(i, localized(popup.itemText(i)));
+        popup.setItemText(i, localizedTitle(popup.itemText(i)));
 }
 
 void localizeMenu(const QMenu& menu, bool withSubmenus)
@@ -40,7 +40,7 @@ void localizeMenu(const QMenu& menu, bool withSubmenus)
     for (QAction* item : menu.actions()) {
         if (item->isSeparator())
             continue;
-        item->setText(localized(item->text()));
+        item->setText(localizedTitle(item->text()));
         if (withSubmenus && item->menu())
             localizeMenu(*item->menu(), false);
     }
@@ -159,6 +159,6 @@ void WindowToolbar::localizeToolbar()
         if (auto* popup = qobject_cast<QComboBox*>(m_productToolbar->widgetForAction(item)))
             localizeComboBox(*popup);
         else if (!item->isSeparator())
-            item->setText(localized(item->text()));
+            item->setText(localizedTitle(item->text()));
     }
 }
