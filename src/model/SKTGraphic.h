@@ -375,6 +375,11 @@ public:
     // The border width the box model takes off the bounds: the graphic's own, unless its kind counts less.
     virtual int countedBorderWidth() const { return borderWidth(); }
     virtual void drawContentsInView(DrawingView& view, bool beingCreatedOrEdited);
+    // Values the drawing takes from others (an image with a border width and no border style draws it solid)
+    // are set before the graphic is drawn. A change the user makes settles them at once, so its undo step
+    // carries them: the keys they live in, and the setting of them.
+    virtual QStringList keysSettledForDrawing() const { return {}; }
+    virtual void settleValuesForDrawing() {}
     // The outline of the graphic; a kind that draws while building it does so into `view` when given.
     // The base class has no outline and throws std::logic_error.
     virtual BezierPath bezierPathForDrawing(DrawingView* view = nullptr);

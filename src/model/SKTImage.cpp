@@ -125,7 +125,8 @@ const GraphicPropertyTable& SKTImage::propertyTable() const
                     const QString shape = textOrNone(v);
                     i.setBubbleShape(shape.isNull() ? QStringLiteral("") : shape);
                 },
-                [](I& i) { return text(i.bubbleShape()); }),
+                [](I& i) { return text(i.bubbleShape()); })
+                .accessedBy(&I::bubbleShape, &I::setBubbleShape),
         };
         for (const GraphicProperty& row : own)
             t << row;

@@ -81,6 +81,9 @@ public:
     // The outline on the drawing rectangle, or the callout outline; strokes the border and sets the shadow
     // for the picture drawn next when given a view.
     BezierPath bezierPathForDrawing(DrawingView* view = nullptr) override;
+    // A border width without a style draws a solid border; a callout without a shape is a circle.
+    QStringList keysSettledForDrawing() const override;
+    void settleValuesForDrawing() override;
     // The picture fitted into the content box, mirrored, clipped or masked, faded by the opacity, with its
     // border and shadow. A picture of a slideshow shows only its border and shadow here.
     void drawContentsInView(DrawingView& view, bool beingCreatedOrEdited) override;

@@ -67,10 +67,22 @@ QTransform rotationAboutCentre(const QRectF& bounds, double angle)
 
 } // namespace
 
-BezierPath SKTImage::bezierPathForDrawing(DrawingView* view)
+QStringList SKTImage::keysSettledForDrawing() const
+{
+    return {QStringLiteral("borderStyle"), QStringLiteral("bubbleShape")};
+}
+
+void SKTImage::settleValuesForDrawing()
 {
     if (borderWidth() > 0 && borderStyle() == QLatin1String("none"))
         setBorderStyle(QStringLiteral("solid"));
+    if (bubbleFlag() == 1 && bubbleShape().isEmpty())
+        setBubbleShape(kCircleShape);
+}
+
+BezierPath SKTImage::bezierPathForDrawing(DrawingView* view)
+{
+    settleValuesForDrawing();
 
     const QRectF box = drawRect();
     const QTransform rotation = rotationAboutCentre(bounds(), rotationAngle());
@@ -81,8 +93,6 @@ BezierPath SKTImage::bezierPathForDrawing(DrawingView* view)
     outline.path = rotation.map(path);
 
     if (bubbleFlag() == 1) {
-        if (bubbleShape().isEmpty())
-            setBubbleShape(kCircleShape);
         if (bubbleShape() == kCircleShape) {
             outline.path = QPainterPath();
             outline.path.addRoundedRect(box, kEllipseRadius, kEllipseRadius);

@@ -4,6 +4,19 @@
 #include "document/facade/SKTDocument.h"
 #include "inspector/bindings/InspectorKeys.h"
 
+namespace {
+
+// The values of the keys the graphic's drawing settles from the others.
+QVariantMap valuesSettledForDrawing(const SKTGraphic& graphic)
+{
+    QVariantMap values;
+    for (const QString& key : graphic.keysSettledForDrawing())
+        values.insert(key, graphic.valueForKey(key));
+    return values;
+}
+
+} // namespace
+
 SelectionProxy::SelectionProxy(GraphicSelection* selection, SKTDocument* document, QObject* parent)
     : QObject(parent)
     , m_selection(selection)
@@ -69,22 +82,29 @@ void SelectionProxy::setValueForKey(const QString& key, const QVariant& value)
         return;
     DocumentUndoManager& undo = m_document->undoManager();
     // The write is one step that gives every selected graphic back its own value, also of keys the
-    // document does not watch; the document's own record of a watched key would only repeat it.
+    // document does not watch; the document's own record of a watched key would only repeat it. The values
+    // the drawing would settle from the new one are settled here, inside the step, so undo takes them back
+    // too.
     struct Change {
         std::shared_ptr<SKTGraphic> graphic;
         QVariant before;
         QVariant after;
+        QVariantMap settledBefore;
+        QVariantMap settledAfter;
     };
     QList<Change> changes;
     undo.beginUndoGrouping();
     undo.disableUndoRegistration();
     for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
         const QVariant before = access->get(*graphic);
+        const QVariantMap settledBefore = valuesSettledForDrawing(*graphic);
         access->set(*graphic, converted);
+        graphic->settleValuesForDrawing();
         const QVariant after = access->get(*graphic);
-        if (after == before)
+        const QVariantMap settledAfter = valuesSettledForDrawing(*graphic);
+        if (after == before && settledAfter == settledBefore)
             continue;
-        changes.append({graphic, before, after});
+        changes.append({graphic, before, after, settledBefore, settledAfter});
         // Setting the bounds to themselves asks the canvas to draw the graphic again, also for keys whose
         // change the graphic does not announce as a change of its drawing.
         graphic->setBounds(graphic->bounds());
@@ -95,6 +115,9 @@ void SelectionProxy::setValueForKey(const QString& key, const QVariant& value)
         const auto restore = [access, changes](bool toBefore) {
             for (const Change& change : changes) {
                 access->set(*change.graphic, toBefore ? change.before : change.after);
+                const QVariantMap& settled = toBefore ? change.settledBefore : change.settledAfter;
+                for (auto it = settled.constBegin(); it != settled.constEnd(); ++it)
+                    change.graphic->setValueForKey(it.key(), it.value());
                 change.graphic->setBounds(change.graphic->bounds());
             }
         };
