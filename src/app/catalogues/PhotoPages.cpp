@@ -15,6 +15,7 @@
 #include "platform/Alert.h"
 #include "platform/HiddenDraft.h"
 #include "platform/Questions.h"
+#include "platform/QuitKey.h"
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
 #include "profile/services/FolderScan.h"
@@ -62,6 +63,7 @@ const QString kStopped = QStringLiteral("Adding Photos Stopped");
 const QString kStoppedText = QStringLiteral(
     "%1 of %2 photo(s) were added to the collection and saved before you stopped. Adding the same "
     "folder again leaves out the photos already in it.");
+const QString kNotSavedAfterStop = QStringLiteral("Pages Not Saved");
 const QString kSummaryNotWritten = QStringLiteral("Summary Not Written");
 const QString kSummaryNotWrittenText = QStringLiteral(
     "Photos were being added to this collection when the program ended. Its summary page could "
@@ -402,10 +404,8 @@ void PhotoPages::prepPhotos()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_stopping)
-                return;
-            saveCurrentPage();
-            restoreDrawGraphicFlag();
+            if (!m_stopping)
+                restoreDrawGraphicFlag();
         },
         Qt::BlockingQueuedConnection);
 }
@@ -613,10 +613,24 @@ void PhotoPages::restoreDrawGraphicFlag()
 {
     SKTWindowController* window = m_run->window;
     DataCentre::dismissProgressIndicator();
+    // A window closing, or the product quitting, stops the run too and is told what was kept; it asks
+    // nothing.
+    const bool stopped = m_run->closing || m_run->progress->stopRequested();
+    if (stopped && window)
+        tellStop(*window);
+    saveCurrentPage();
     if (!window)
         return;
     window->setUpdatesEnabled(true);
     window->graphicView()->setPauseDrawGraphicFlag(false);
+    if (stopped && QuitKey::quitting()) {
+        // The program goes: the collection's next opening writes the summary, as after a kill, rather than
+        // the user waiting for it here.
+        m_run->summaryDue->leaveBehind();
+        m_run->summaryDue.reset();
+        tellFailuresAfterStop(*window);
+        return;
+    }
     window->raise();
     window->activateWindow();
     window->document()->opening().refreshDocument();
@@ -624,18 +638,37 @@ void PhotoPages::restoreDrawGraphicFlag()
     generateIndexSheet();
     m_run->summaryDue.reset();
     window->graphicView()->update();
-    const QString details =
-        (m_run->alreadyIn > 0 ? kLeftOutAlreadyIn.arg(m_run->alreadyIn) : QString()) +
-        m_run->skipped.text(kSkipped) + m_run->tooLarge.text(kTooLarge) + m_run->continued.text(kContinued) +
-        m_run->leftAlone.text(kLeftAlone) + m_run->notSaved.text(kNotSaved);
-    // A window closing, or the product quitting, stops the run too and is told what was kept; it asks
-    // nothing.
-    if (m_run->closing || m_run->progress->stopRequested()) {
-        Alert(kStopped, kStoppedText.arg(m_run->added).arg(m_run->records.size()) + details).runModal(window);
+    if (stopped) {
+        tellFailuresAfterStop(*window);
         return;
     }
-    if (Alert(Question::PreviewPhotoCollection, kFinishedText + details).runModal(window) == Alert::FirstButton)
+    if (Alert(Question::PreviewPhotoCollection, kFinishedText + details()).runModal(window) ==
+        Alert::FirstButton)
         window->document()->showWebPreview();
+}
+
+QString PhotoPages::details() const
+{
+    return (m_run->alreadyIn > 0 ? kLeftOutAlreadyIn.arg(m_run->alreadyIn) : QString()) +
+           m_run->skipped.text(kSkipped) + m_run->tooLarge.text(kTooLarge) +
+           m_run->continued.text(kContinued) + m_run->leftAlone.text(kLeftAlone) +
+           m_run->notSaved.text(kNotSaved);
+}
+
+void PhotoPages::tellStop(SKTWindowController& window)
+{
+    // Told as the run stops, before its last page is saved and its summary written: those take seconds
+    // for a page of camera photos. What fails of them is told after.
+    Alert(kStopped, kStoppedText.arg(m_run->added).arg(m_run->records.size()) + details()).runModal(&window);
+    m_run->notSaved = {};
+    m_run->leftAlone = {};
+}
+
+void PhotoPages::tellFailuresAfterStop(SKTWindowController& window)
+{
+    const QString failures = m_run->leftAlone.text(kLeftAlone) + m_run->notSaved.text(kNotSaved);
+    if (!failures.isEmpty())
+        Alert(kNotSavedAfterStop, failures.trimmed()).runModal(&window);
 }
 
 void PhotoPages::writeSummaryLeftDue(SKTWindowController& window)
