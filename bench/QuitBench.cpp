@@ -124,6 +124,22 @@ void files(const QString& home, int count)
     }
 }
 
+void noFiles(const QString&) {}
+
+// A website of a hundred pages made as the user makes one: a new website, its page copied beside it by
+// another program, the website opened again; then the command's steps.
+std::vector<Step> websiteRoad(const std::vector<Step>& command)
+{
+    std::vector<Step> road = {
+        {"ready", "choose\t%1/site"},
+        {"", "action\tsaveNewWebsite"},
+        {"done\taction", "action\tperformClose", [](const QString& home) { morePages(home, 100); }},
+        {"done\taction", "choose\t%1/site"},
+        {"", "action\topenWebsite"}};
+    road.insert(road.end(), command.begin(), command.end());
+    return road;
+}
+
 const std::vector<LongCommand>& longCommands()
 {
     static const std::vector<LongCommand> commands = {
@@ -144,36 +160,41 @@ const std::vector<LongCommand>& longCommands()
         {"Export All Pages",
          "exportAllFileTo",
          {},
-         [](const QString&) {},
-         {{"ready", "choose\t%1/site"},
-          {"", "action\tsaveNewWebsite"},
-          {"done\taction", "action\tperformClose", [](const QString& home) { morePages(home, 100); }},
-          {"done\taction", "choose\t%1/site"},
-          {"", "action\topenWebsite"},
-          {"done\taction", "choose\t%1"},
-          {"", "box"},
-          {"", "action\texportAllFileTo"}},
+         noFiles,
+         websiteRoad({{"done\taction", "choose\t%1"}, {"", "box"}, {"", "action\texportAllFileTo"}}),
+         50},
+        {"All Pages To PDF",
+         "generateTruePDFFile",
+         {},
+         noFiles,
+         websiteRoad(
+             {{"done\taction", "choose\t%1/all.pdf"}, {"", "box"}, {"", "action\tgenerateTruePDFFile"}}),
          50},
         {"catalogue",
          "",
          {QStringLiteral("Kestrand Photo Grid")},
-         [](const QString& home) { photos(home, 300); },
+         [](const QString& home) {
+             photos(home, 300);
+             QDir().mkpath(home + QStringLiteral("/catalogue"));
+         },
          {{"ready", "choose\t%1/catalogue"},
-          {"", "click\taddNewWebsiteButton\tobjectName\taddNewWebsiteButton"},
-          {"done\tclick", "choose\t%1/photos"},
+          {"", "action\taddNewWebsite"},
+          {"done\taction", "choose\t%1/photos"},
           {"", "answer\tNext"},
-          {"", "box"},
-          {"", "click\tselectInputPhotoFolderButton\tobjectName\tselectInputPhotoFolderButton"}},
+          {"", "click\tselectInputPhotoFolderButton\tobjectName\tselectInputPhotoFolderButton"},
+          {"alert\tSummary", "box"}},
          150,
          2},
         {"folder scan",
          "",
          {QStringLiteral("Folder Size Ombrel")},
-         [](const QString& home) { files(home, 20000); },
+         [](const QString& home) {
+             files(home, 20000);
+             QDir().mkpath(home + QStringLiteral("/catalogue"));
+         },
          {{"ready", "choose\t%1/catalogue"},
-          {"", "click\taddNewWebsiteButton\tobjectName\taddNewWebsiteButton"},
-          {"done\tclick", "choose\t%1/photos"},
-          {"", "answer\tNext"},
+          {"", "action\taddNewWebsite"},
+          {"done\taction", "choose\t%1/photos"},
           {"", "box"},
           {"", "click\tselectInputPhotoFolderButton\tobjectName\tselectInputPhotoFolderButton"}},
          5000},
@@ -266,13 +287,9 @@ struct Figures {
     double toAccount = 0;
     double toEnd = 0;
     bool told = false;
+    // Why the run did not come to the command's account: the road to it is not this product's.
+    QString notReached;
 };
-
-[[noreturn]] void fail(const QString& why)
-{
-    std::fprintf(stderr, "QuitBench: %s\n", qPrintable(why));
-    std::exit(1);
-}
 
 Figures timedRun(const LongCommand& command, const QString& product)
 {
@@ -322,9 +339,10 @@ Figures timedRun(const LongCommand& command, const QString& product)
             pending.remove(0, end + 1);
             if (qEnvironmentVariableIsSet("QUITBENCH_TRACE"))
                 std::fprintf(stderr, "%8.1f %s\n", double(clock.nsecsElapsed()) / 1e6, line.constData());
-            if (line.startsWith("error"))
-                fail(QStringLiteral("%1 in %2: %3")
-                         .arg(QLatin1String(command.name), product, QString::fromUtf8(line)));
+            if (line.startsWith("error") && figures.notReached.isEmpty()) {
+                figures.notReached = QString::fromUtf8(line.mid(6));
+                child.closeWriteChannel();
+            }
             if (line == "key")
                 key = double(clock.nsecsElapsed()) / 1e6;
             else if (key >= 0 && account < 0 && line.startsWith("alert")) {
@@ -338,18 +356,21 @@ Figures timedRun(const LongCommand& command, const QString& product)
                 answer = double(clock.nsecsElapsed()) / 1e6;
             sendReady(line);
         }
-        if (clock.elapsed() > 300000)
-            fail(QStringLiteral("%1 in %2 did not end").arg(QLatin1String(command.name), product));
+        if (clock.elapsed() > 120000 && child.state() != QProcess::NotRunning) {
+            figures.notReached = QStringLiteral("nothing came in two minutes");
+            child.kill();
+            child.waitForFinished(-1);
+        }
     }
     figures.toEnd = double(clock.nsecsElapsed()) / 1e6 - answer;
     // What the program leaves read-only goes with the rest of the home folder.
     QProcess chmod;
     chmod.start(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("u+w"), home.path()});
     chmod.waitForFinished(-1);
-    if (key < 0 || answer < 0)
-        fail(QStringLiteral("%1 in %2 ended without %3")
-                 .arg(QLatin1String(command.name), product,
-                      key < 0 ? QStringLiteral("the key") : QStringLiteral("an account")));
+    if (figures.notReached.isEmpty() && (key < 0 || account < 0 || answer < 0))
+        figures.notReached = key < 0
+                                 ? QStringLiteral("the command ended before the key")
+                                 : (account < 0 ? QStringLiteral("no account") : QStringLiteral("no answer"));
     return figures;
 }
 
@@ -374,11 +395,18 @@ int main(int argc, char** argv)
             Bench::Times toAccount;
             Bench::Times toEnd;
             int told = 0;
-            for (int run = 0; run < runs; ++run) {
+            QString notReached;
+            for (int run = 0; run < runs && notReached.isEmpty(); ++run) {
                 const Figures figures = timedRun(command, product);
+                notReached = figures.notReached;
                 toAccount.add(figures.toAccount);
                 toEnd.add(figures.toEnd);
                 told += figures.told ? 1 : 0;
+            }
+            if (!notReached.isEmpty()) {
+                std::printf("%-44s not reached: %s\n", qPrintable(row), qPrintable(notReached));
+                std::fflush(stdout);
+                continue;
             }
             std::printf("%-44s key to account min %7.0f ms  median %7.0f ms   answer to end min %7.0f ms  "
                         "median %7.0f ms   told quitting %d/%d\n",
