@@ -798,8 +798,9 @@ TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
 }
 
 // Ctrl+Q in the progress window of an add: the account, which says that the program quits, comes as the add
-// stops, before the page the photos were going onto is saved, which takes seconds for a page of camera
-// photos; the page is saved after it, whole, and the collection's next opening writes the summary.
+// stops, before the page the photos were going onto is saved, which takes a second or more for a page of
+// camera photos; the page is saved as the account is read, whole, and the collection's next opening writes
+// the summary.
 TEST_F(PhotoPagesTest, QuittingFromTheProgressWindowTellsTheAddBeforeItsPageIsSaved)
 {
     for (int n = 0; n < 20; ++n)
@@ -833,7 +834,7 @@ TEST_F(PhotoPagesTest, QuittingFromTheProgressWindowTellsTheAddBeforeItsPageIsSa
                                                    "you stopped. Adding the same folder again leaves out the photos "
                                                    "already in it."),
                                     QStringLiteral("My Photos Drimble")));
-    // The day's page as made, before its photos: saved with them only after the account.
+    // The day's page as made, before its photos: saved with them only once the account was up.
     ASSERT_EQ(dayPageAtAlerts.size(), 2);
     ASSERT_GT(dayPageAtAlerts.last(), 0);
     EXPECT_GT(QFileInfo(dayPage).size(), dayPageAtAlerts.last());

@@ -34,9 +34,11 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 
 #include <deque>
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -57,8 +59,7 @@ const QString kTooLarge =
 const QString kAlreadyInText = QStringLiteral(
     "Adding the same photos again shows each of them twice. Leave them out to add the %1 other photo(s) "
     "of the folder, or add all %2 again.");
-const QString kLeftOutAlreadyIn =
-    QStringLiteral("\n\n%1 photo(s) already in the collection were left out.");
+const QString kLeftOutAlreadyIn = QStringLiteral("\n\n%1 photo(s) already in the collection were left out.");
 const QString kStopped = QStringLiteral("Adding Photos Stopped");
 const QString kStoppedText = QStringLiteral(
     "%1 of %2 photo(s) were added to the collection and saved before you stopped. Adding the same "
@@ -318,7 +319,8 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
             window->pageList().unpackPage(*tile);
     }
     for (const SitePage& day : dayPages(window->pageList()))
-        m_run->dayPageFolders << workingFolder.filePath(QFileInfo(day.pagePublishFileName).completeBaseName());
+        m_run->dayPageFolders << workingFolder.filePath(
+            QFileInfo(day.pagePublishFileName).completeBaseName());
 
     // The window stays where it is, not drawn meanwhile: sent behind, it would have the welcome window and
     // whatever else is open come over it for the whole run.
@@ -341,7 +343,8 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
 
 void PhotoPages::leaveOutPhotosAlreadyIn()
 {
-    const QSet<int> found = CollectionPhotos::alreadyIn(m_run->records, m_run->dayPageFolders, *m_run->progress);
+    const QSet<int> found =
+        CollectionPhotos::alreadyIn(m_run->records, m_run->dayPageFolders, *m_run->progress);
     if (found.isEmpty() || m_run->progress->stopRequested())
         return;
     bool leaveOut = true;
@@ -616,11 +619,12 @@ void PhotoPages::restoreDrawGraphicFlag()
     // A window closing, or the product quitting, stops the run too and is told what was kept; it asks
     // nothing.
     const bool stopped = m_run->closing || m_run->progress->stopRequested();
-    if (stopped && window)
-        tellStop(*window);
-    saveCurrentPage();
     if (!window)
         return;
+    if (stopped)
+        tellStop(*window);
+    else
+        saveCurrentPage();
     window->setUpdatesEnabled(true);
     window->graphicView()->setPauseDrawGraphicFlag(false);
     if (stopped && QuitKey::quitting()) {
@@ -658,10 +662,23 @@ QString PhotoPages::details() const
 void PhotoPages::tellStop(SKTWindowController& window)
 {
     // Told as the run stops, before its last page is saved and its summary written: those take seconds
-    // for a page of camera photos. What fails of them is told after.
-    Alert(kStopped, kStoppedText.arg(m_run->added).arg(m_run->records.size()) + details()).runModal(&window);
+    // for a page of camera photos. The page is saved as soon as the account is up, while the user reads
+    // it, so that a quit ends soon after the answer. What fails of it is told after.
+    const Alert account(kStopped, kStoppedText.arg(m_run->added).arg(m_run->records.size()) + details());
     m_run->notSaved = {};
     m_run->leftAlone = {};
+    bool saved = false;
+    const auto save = [this, &saved] {
+        if (!std::exchange(saved, true))
+            saveCurrentPage();
+    };
+    QTimer saving;
+    saving.setSingleShot(true);
+    connect(&saving, &QTimer::timeout, this, save);
+    saving.start(0);
+    account.runModal(&window);
+    saving.stop();
+    save();
 }
 
 void PhotoPages::tellFailuresAfterStop(SKTWindowController& window)

@@ -80,8 +80,8 @@ private:
     bool hasRoom(qint64 pixels, int height) const;
     // GUI thread: a page of a fixed size grows to hold every object the run put on it.
     void growPageToHoldItsObjects();
-    // GUI thread: the run's end. A stopped run says what it placed first, then saves its page and writes the
-    // summary; a quit leaves the summary to the collection's next opening.
+    // GUI thread: the run's end. A stopped run says what it placed first and saves its page while that is
+    // read, then writes the summary; a quit leaves the summary to the collection's next opening.
     void restoreDrawGraphicFlag();
     // What the closing alerts say besides the count: photos left out, pages continued or not saved.
     QString details() const;
