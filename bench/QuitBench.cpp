@@ -23,7 +23,11 @@
 #include "platform/WebEngineEnvironment.h"
 #include "profile/configurations/Configurations.h"
 #include "profile/services/JobProgress.h"
+#include "profile/services/LevelIndicator.h"
+#include "profile/services/ProgressWindow.h"
 #include "profile/services/WebFonts.h"
+#include "support/FtpTestServer.h"
+#include "support/StoredFtpAccount.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -37,6 +41,7 @@
 #include <QTest>
 #include <QThread>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <clocale>
 #include <cstdio>
@@ -70,6 +75,8 @@ struct LongCommand {
     int job = 1;
     // What the item's line says, when the job reports other steps too.
     const char* itemText = "";
+    // Whether the command sends to the FTP server of the bench, its account stored as the settings store it.
+    bool ftp = false;
 };
 
 // A camera's few days: photos of 12 megapixels, of a camera's size on the disk, a hundred a day. One picture
@@ -170,6 +177,16 @@ const std::vector<LongCommand>& longCommands()
          websiteRoad(
              {{"done\taction", "choose\t%1/all.pdf"}, {"", "box"}, {"", "action\tgenerateTruePDFFile"}}),
          50},
+        {"Publish All Pages",
+         "publishWebsiteWithImages",
+         {},
+         noFiles,
+         // The account is the alert after the question that confirms the upload.
+         websiteRoad({{"done\taction", "box\t2"}, {"", "action\tpublishWebsiteWithImages"}}),
+         50,
+         0,
+         "",
+         true},
         {"catalogue",
          "",
          {QStringLiteral("Kestrand Photo Grid")},
@@ -232,6 +249,7 @@ int runChild(int argc, char** argv)
     const int keyAt = std::atoi(argv[3]);
     const int job = std::atoi(argv[4]);
     const QString itemText = QString::fromLocal8Bit(argv[5]);
+    const int ftpPort = std::atoi(argv[6]);
     DataCentre::loadCustomFontBeforeLaunch();
     WebEngineEnvironment::prepareBeforeLaunch();
     QApplication application(argc, argv);
@@ -239,13 +257,44 @@ int runChild(int argc, char** argv)
     Bundle& bundle = Bundle::main();
     bundle.applyOverrides({QString(), QStringLiteral("--product"), product});
     UserDefaults::standard().useProductStorage(bundle.infoValue(QStringLiteral("CFBundleIdentifier")));
+    if (ftpPort > 0)
+        storeFtpAccount(quint16(ftpPort), FtpTestServer::kUser, FtpTestServer::kPassword,
+                        QStringLiteral("http://127.0.0.1:1"), QStringLiteral("www"));
     QApplication::setApplicationName(QStringLiteral("Velk"));
     QApplication::setApplicationDisplayName(product);
+    // Ctrl+Q where the keyboard is.
+    const auto press = [] {
+        QWidget* keyboard =
+            QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        if (qEnvironmentVariableIsSet("QUITBENCH_TRACE"))
+            std::fprintf(stderr, "key to %s in %s\n", keyboard ? keyboard->metaObject()->className() : "none",
+                         keyboard ? keyboard->window()->metaObject()->className() : "none");
+        std::puts("key");
+        std::fflush(stdout);
+        QTest::keySequence(keyboard, QKeySequence(QStringLiteral("Ctrl+Q")));
+    };
+    // A command with a progress window of its own: its count, looked at as the user sees it.
+    QTimer watching;
+    if (job == 0) {
+        QObject::connect(&watching, &QTimer::timeout, &watching, [&watching, &press, keyAt] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                const auto* progress = qobject_cast<ProgressIndicatorWindowController*>(window);
+                if (progress && progress->isVisible() && progress->levelIndicator()->doubleValue() >= keyAt) {
+                    watching.stop();
+                    press();
+                    return;
+                }
+            }
+        });
+        watching.start(5);
+    }
     bool pressed = false;
     const JobProgress* lastJob = nullptr;
     int jobs = 0;
     JobProgress::setObserver(
-        [&, keyAt, job, itemText](JobProgress& reporting, int done, int, const QString& text) {
+        [&, press, keyAt, job, itemText](JobProgress& reporting, int done, int total, const QString& text) {
+            if (qEnvironmentVariableIsSet("QUITBENCH_TRACE") && done % 10 == 0)
+                std::fprintf(stderr, "job report %d %d %s\n", done, total, qPrintable(text));
             if (&reporting != lastJob) {
                 lastJob = &reporting;
                 ++jobs;
@@ -253,17 +302,6 @@ int runChild(int argc, char** argv)
             if (pressed || jobs != job || done < keyAt || !text.contains(itemText))
                 return;
             pressed = true;
-            const auto press = [] {
-                QWidget* keyboard =
-                    QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-                if (qEnvironmentVariableIsSet("QUITBENCH_TRACE"))
-                    std::fprintf(stderr, "key to %s in %s\n",
-                                 keyboard ? keyboard->metaObject()->className() : "none",
-                                 keyboard ? keyboard->window()->metaObject()->className() : "none");
-                std::puts("key");
-                std::fflush(stdout);
-                QTest::keySequence(keyboard, QKeySequence(QStringLiteral("Ctrl+Q")));
-            };
             // The job waits for the key, as it would go on while the user's key comes.
             if (QThread::currentThread() == application.thread())
                 press();
@@ -291,8 +329,20 @@ struct Figures {
     QString notReached;
 };
 
+// The FTP server the commands that publish send to, started once for every run.
+quint16 ftpServerPort()
+{
+    static FtpTestServer server;
+    if (!server.listening()) {
+        std::fprintf(stderr, "QuitBench: the FTP server did not start\n");
+        std::exit(1);
+    }
+    return server.port();
+}
+
 Figures timedRun(const LongCommand& command, const QString& product)
 {
+    const int ftpPort = command.ftp ? ftpServerPort() : 0;
     const QTemporaryDir home;
     command.files(home.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -306,7 +356,8 @@ Figures timedRun(const LongCommand& command, const QString& product)
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kChild), product, QString::number(command.keyAt),
-                 QString::number(command.job), QString::fromLatin1(command.itemText)});
+                 QString::number(command.job), QString::fromLatin1(command.itemText),
+                 QString::number(ftpPort)});
     std::size_t step = 0;
     // The steps the line lets go, and those right after them that wait for nothing.
     const auto sendReady = [&](const QByteArray& line) {
@@ -378,7 +429,7 @@ Figures timedRun(const LongCommand& command, const QString& product)
 
 int main(int argc, char** argv)
 {
-    if (argc > 5 && std::strcmp(argv[1], kChild) == 0)
+    if (argc > 6 && std::strcmp(argv[1], kChild) == 0)
         return runChild(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();

@@ -48,8 +48,10 @@ CommandChannel::CommandChannel(SKTAppDelegate& delegate, QObject* parent)
             pressEscapeOnBox();
             return Alert::kShowTheBox;
         }
-        if (m_boxes > 0) {
-            --m_boxes;
+        if (m_alertsBeforeBox > 0) {
+            --m_alertsBeforeBox;
+        } else if (m_alertsBeforeBox == 0) {
+            m_alertsBeforeBox = -1;
             onceTheBoxIsUp([](QMessageBox& box) {
                 report(QStringLiteral("answered\t") + box.text());
                 box.defaultButton() ? box.defaultButton()->click() : box.buttons().value(0)->click();
@@ -161,8 +163,8 @@ QString CommandChannel::run(const QStringList& command)
         ++m_escapes;
         return {};
     }
-    if (name == QLatin1String("box") && command.size() == 1) {
-        ++m_boxes;
+    if (name == QLatin1String("box") && command.size() <= 2) {
+        m_alertsBeforeBox = command.size() == 2 ? std::max(command.at(1).toInt(), 1) - 1 : 0;
         return {};
     }
     if (name == QLatin1String("choose") && command.size() == 2) {

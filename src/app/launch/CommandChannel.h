@@ -23,8 +23,9 @@ class SKTWindowController;
 //   escape                    the next alert is shown as its box and Escape is pressed on it; a box that
 //   stays
 //                             up is reported as "stays <message>" and answered as below, by a click
-//   box                       the next alert is shown as its box and its default button clicked once it is
-//                             up, reported as "answered <message>" as the click comes
+//   box [N]                   the next alert, or the Nth from now, is shown as its box and its default
+//                             button clicked once it is up, reported as "answered <message>" as the click
+//                             comes
 //   choose PATH               the next open or save panel chooses PATH (panels nothing chose cancel)
 //   print PATH                the next print panel prints into the PDF file PATH (panels nothing chose
 //                             cancel)
@@ -67,7 +68,8 @@ private:
     QStringList m_choices;
     QStringList m_printFiles;
     int m_escapes = 0;
-    int m_boxes = 0;
+    // The alerts still to come before the one shown as its box; -1 when none is to be.
+    int m_alertsBeforeBox = -1;
     QMetaObject::Connection m_activation;
     bool m_running = false;
     int m_textsAdded = 0;
