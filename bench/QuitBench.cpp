@@ -177,6 +177,35 @@ const std::vector<LongCommand>& longCommands()
          websiteRoad(
              {{"done\taction", "choose\t%1/all.pdf"}, {"", "box"}, {"", "action\tgenerateTruePDFFile"}}),
          50},
+        {"PDF Sheet",
+         "putTogetherPDFFiles",
+         {},
+         noFiles,
+         websiteRoad(
+             {{"done\taction", "choose\t%1/sheet.pdf"}, {"", "box"}, {"", "action\tputTogetherPDFFiles"}}),
+         50},
+        {"Print (manual)",
+         "printManual",
+         {},
+         noFiles,
+         websiteRoad({{"done\taction", "print\t%1/printed.pdf"}, {"", "box"}, {"", "action\tprintManual"}}),
+         50},
+        {"Print Different Labels",
+         "printSheetWithDifferentLabels",
+         {},
+         noFiles,
+         websiteRoad({{"done\taction", "print\t%1/labels.pdf"},
+                      {"", "box"},
+                      {"", "action\tprintSheetWithDifferentLabels"}}),
+         50},
+        {"Sheet Of Different Labels PDF",
+         "exportSheetDifferentLabels",
+         {},
+         noFiles,
+         websiteRoad({{"done\taction", "choose\t%1/labels.pdf"},
+                      {"", "box"},
+                      {"", "action\texportSheetDifferentLabels"}}),
+         50},
         {"Publish All Pages",
          "publishWebsiteWithImages",
          {},
@@ -379,6 +408,7 @@ Figures timedRun(const LongCommand& command, const QString& product)
     double key = -1;
     double account = -1;
     double answer = -1;
+    qint64 lastLine = 0;
     Figures figures;
     QByteArray pending;
     while (child.state() != QProcess::NotRunning) {
@@ -388,6 +418,7 @@ Figures timedRun(const LongCommand& command, const QString& product)
         while ((end = pending.indexOf('\n')) >= 0) {
             const QByteArray line = pending.left(end);
             pending.remove(0, end + 1);
+            lastLine = clock.elapsed();
             if (qEnvironmentVariableIsSet("QUITBENCH_TRACE"))
                 std::fprintf(stderr, "%8.1f %s\n", double(clock.nsecsElapsed()) / 1e6, line.constData());
             if (line.startsWith("error") && figures.notReached.isEmpty()) {
@@ -407,8 +438,8 @@ Figures timedRun(const LongCommand& command, const QString& product)
                 answer = double(clock.nsecsElapsed()) / 1e6;
             sendReady(line);
         }
-        if (clock.elapsed() > 120000 && child.state() != QProcess::NotRunning) {
-            figures.notReached = QStringLiteral("nothing came in two minutes");
+        if (clock.elapsed() - lastLine > 60000 && child.state() != QProcess::NotRunning) {
+            figures.notReached = QStringLiteral("nothing came for a minute");
             child.kill();
             child.waitForFinished(-1);
         }
