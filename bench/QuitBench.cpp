@@ -16,7 +16,6 @@
 #include "app/menus/MenuLayout.h"
 #include "app/menus/ProductMenuTable.h"
 #include "platform/Bundle.h"
-#include "platform/QuitKey.h"
 #include "platform/RunningCopies.h"
 #include "platform/SpareWork.h"
 #include "platform/UserDefaults.h"
@@ -71,7 +70,8 @@ struct LongCommand {
     std::function<void(const QString& home)> files;
     std::vector<Step> road;
     int keyAt;
-    // Which of the long jobs of the road is the command (a scan comes before a catalogue is made).
+    // Which of the long jobs of the road is the command (a scan comes before a catalogue is made); 0 for a
+    // command that counts in a progress window of its own, whose count is watched instead.
     int job = 1;
     // What the item's line says, when the job reports other steps too.
     const char* itemText = "";

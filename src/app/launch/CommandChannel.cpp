@@ -54,7 +54,8 @@ CommandChannel::CommandChannel(SKTAppDelegate& delegate, QObject* parent)
             m_alertsBeforeBox = -1;
             onceTheBoxIsUp([](QMessageBox& box) {
                 report(QStringLiteral("answered\t") + box.text());
-                box.defaultButton() ? box.defaultButton()->click() : box.buttons().value(0)->click();
+                QAbstractButton* chosen = box.defaultButton();
+                (chosen ? chosen : box.buttons().value(0))->click();
             });
             return Alert::kShowTheBox;
         }
