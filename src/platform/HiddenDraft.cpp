@@ -129,6 +129,14 @@ HiddenDraft::~HiddenDraft()
     ::close(m_descriptor);
 }
 
+void HiddenDraft::leaveBehind()
+{
+    if (m_descriptor < 0)
+        return;
+    ::close(m_descriptor);
+    m_descriptor = -1;
+}
+
 QString HiddenDraft::companionPath(const QString& suffix)
 {
     const QString path = m_lockPath + u'.' + suffix;

@@ -24,6 +24,9 @@ public:
     bool isValid() const { return m_descriptor >= 0; }
     // Why the lock file could not be made.
     QString errorString() const { return m_error; }
+    // Lets the lock go and leaves the files behind, as a writer that was killed leaves them: work the writer
+    // hands on to the next opening of the folder.
+    void leaveBehind();
     // A path beside the lock file for one of the writer's files or folders: the lock file's name, a dot and
     // the suffix.
     QString companionPath(const QString& suffix);

@@ -82,9 +82,15 @@ QString quittingSentence()
         .arg(Bundle::main().infoValue(QStringLiteral("CFBundleDisplayName")));
 }
 
+bool quitting()
+{
+    return heldBack() || underway();
+}
+
 QString toldWhileQuitting(const QString& account)
 {
-    if (!heldBack())
+    // Work the quit's close of a window stops tells its end as the window closes, before any hold.
+    if (!quitting())
         return account;
     const QString sentence = quittingSentence();
     if (account.contains(sentence))

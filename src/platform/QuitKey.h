@@ -28,7 +28,9 @@ bool heldBack();
 
 // What an account of work ends with while the quit it held back waits: "<program> is quitting now.".
 QString quittingSentence();
-// The account as the user reads it while a quit is held back: the text, then that the program is quitting
+// Whether the program is on its way out: a quit is held back by work, or is closing the windows.
+bool quitting();
+// The account as the user reads it while the program quits: the text, then that the program is quitting
 // (once; a text that says so already stays as it is). Any other time the text as it stands.
 QString toldWhileQuitting(const QString& account);
 

@@ -3,6 +3,7 @@
 #include "MenuOpening.h"
 #include "TemplateTestSupport.h"
 #include "document/PageInBrowser.h"
+#include "support/ProgressStops.h"
 #include "support/WaitUntil.h"
 
 #include "app/catalogues/AddPhotoSettingsWindowController.h"
@@ -791,6 +792,61 @@ TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
     window = delegate->mainDocumentWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("20210601"))).ok());
+    EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), 6u);
+    ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
+    EXPECT_EQ(summaryLinks(), QStringList{QStringLiteral("20210601.html")});
+}
+
+// Ctrl+Q in the progress window of an add: the account, which says that the program quits, comes as the add
+// stops, before the page the photos were going onto is saved, which takes a second or more for a page of
+// camera photos; the page is saved as the account is read, whole, and the collection's next opening writes
+// the summary.
+TEST_F(PhotoPagesTest, QuittingFromTheProgressWindowTellsTheAddBeforeItsPageIsSaved)
+{
+    for (int n = 0; n < 20; ++n)
+        photo(QStringLiteral("p%1.jpg").arg(n, 2, 10, QChar(u'0')), QSize(320, 240),
+              QDateTime(QDate(2021, 6, 1), QTime(8, n)));
+    const QString dayPage = page(QStringLiteral("20210601"));
+    // The day page's bytes as each alert is open; the account is the last alert.
+    QList<qint64> dayPageAtAlerts;
+    alerts.whileOpen([&] { dayPageAtAlerts << QFileInfo(dayPage).size(); });
+    {
+        const ActionDuringJob quitting(
+            [](int done, int, const QString& text) { return done == 5 && text.endsWith(QLatin1String(".jpg")); },
+            [] { kQuitFromProgress.stop(*DataCentre::sharedProgressWindow()); });
+        panels.choose({pathInHome(QStringLiteral("photos"))});
+        alerts.answer(QStringLiteral("Next"));
+        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto* shown = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+                return shown && shown->isVisible();
+            },
+            30000));
+        QTest::mouseClick(settings().addButton(), Qt::LeftButton);
+        EXPECT_TRUE(runUntilTheProgramQuits());
+        EXPECT_TRUE(quitting.acted());
+    }
+    alerts.whileOpen({});
+    EXPECT_EQ(alerts.messages(), QStringList({QStringLiteral("Summary"), QStringLiteral("Adding Photos Stopped")}));
+    EXPECT_EQ(alerts.records().last().informative,
+              toldAsTheProgramQuits(QStringLiteral("6 of 20 photo(s) were added to the collection and saved before "
+                                                   "you stopped. Adding the same folder again leaves out the photos "
+                                                   "already in it."),
+                                    QStringLiteral("My Photos Drimble")));
+    // The day's page as made, before its photos: saved with them only once the account was up.
+    ASSERT_EQ(dayPageAtAlerts.size(), 2);
+    ASSERT_GT(dayPageAtAlerts.last(), 0);
+    EXPECT_GT(QFileInfo(dayPage).size(), dayPageAtAlerts.last());
+    EXPECT_FALSE(QFileInfo::exists(page(QStringLiteral("index"))));
+
+    delegate.reset();
+    launchAs(QStringLiteral("My Photos Drimble"));
+    panels.choose({site});
+    delegate->sendActionNamed(QStringLiteral("openWebsite"));
+    window = delegate->mainDocumentWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->openWebsitePage(dayPage).ok());
     EXPECT_EQ(graphicsOf(QStringLiteral("SKTImage")).size(), 6u);
     ASSERT_TRUE(window->openWebsitePage(page(QStringLiteral("index"))).ok());
     EXPECT_EQ(summaryLinks(), QStringList{QStringLiteral("20210601.html")});

@@ -86,6 +86,26 @@ TEST_F(AlertTest, AnAccountToldWhileAQuitWaitsSaysTheProgramIsQuitting)
     EXPECT_EQ(alerts.records().last().informative, accounts[0].told);
 }
 
+// The quit closing the windows stops the work under one of them, whose account comes as the window closes,
+// before any work held the quit back: it says that the program quits too. Before and after, it is told as
+// written.
+TEST_F(AlertTest, AnAccountToldAsTheQuitClosesTheWindowsSaysTheProgramIsQuitting)
+{
+    Bundle::main().setInfoValue(QStringLiteral("CFBundleDisplayName"), QStringLiteral("My Photos Drimble"));
+    const QString told = QStringLiteral("6 of 20 photo(s) were added to the collection.");
+    Alert::show(QStringLiteral("Adding Photos Stopped"), told);
+    {
+        const QuitKey::Underway quitting;
+        Alert::show(QStringLiteral("Adding Photos Stopped"), told);
+    }
+    Alert::show(QStringLiteral("Adding Photos Stopped"), told);
+
+    ASSERT_EQ(alerts.records().size(), 3);
+    EXPECT_EQ(alerts.records().at(0).informative, told);
+    EXPECT_EQ(alerts.records().at(1).informative, told + QStringLiteral(" My Photos Drimble is quitting now."));
+    EXPECT_EQ(alerts.records().at(2).informative, told);
+}
+
 // Ctrl+Q at a box quits as from every window: the quit closes the box, which answers as its close box does.
 TEST_F(AlertTest, CtrlQAtABoxQuitsAndTheBoxAnswersAsItsCloseBox)
 {

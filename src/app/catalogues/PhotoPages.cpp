@@ -15,6 +15,7 @@
 #include "platform/Alert.h"
 #include "platform/HiddenDraft.h"
 #include "platform/Questions.h"
+#include "platform/QuitKey.h"
 #include "profile/DataCentre.h"
 #include "profile/services/FileServices.h"
 #include "profile/services/FolderScan.h"
@@ -33,9 +34,11 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QThread>
+#include <QTimer>
 
 #include <deque>
 #include <future>
+#include <utility>
 
 namespace {
 
@@ -56,12 +59,12 @@ const QString kTooLarge =
 const QString kAlreadyInText = QStringLiteral(
     "Adding the same photos again shows each of them twice. Leave them out to add the %1 other photo(s) "
     "of the folder, or add all %2 again.");
-const QString kLeftOutAlreadyIn =
-    QStringLiteral("\n\n%1 photo(s) already in the collection were left out.");
+const QString kLeftOutAlreadyIn = QStringLiteral("\n\n%1 photo(s) already in the collection were left out.");
 const QString kStopped = QStringLiteral("Adding Photos Stopped");
 const QString kStoppedText = QStringLiteral(
     "%1 of %2 photo(s) were added to the collection and saved before you stopped. Adding the same "
     "folder again leaves out the photos already in it.");
+const QString kNotSavedAfterStop = QStringLiteral("Pages Not Saved");
 const QString kSummaryNotWritten = QStringLiteral("Summary Not Written");
 const QString kSummaryNotWrittenText = QStringLiteral(
     "Photos were being added to this collection when the program ended. Its summary page could "
@@ -316,7 +319,8 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
             window->pageList().unpackPage(*tile);
     }
     for (const SitePage& day : dayPages(window->pageList()))
-        m_run->dayPageFolders << workingFolder.filePath(QFileInfo(day.pagePublishFileName).completeBaseName());
+        m_run->dayPageFolders << workingFolder.filePath(
+            QFileInfo(day.pagePublishFileName).completeBaseName());
 
     // The window stays where it is, not drawn meanwhile: sent behind, it would have the welcome window and
     // whatever else is open come over it for the whole run.
@@ -339,7 +343,8 @@ void PhotoPages::generatePhotoPages(SKTWindowController* window, const Choices& 
 
 void PhotoPages::leaveOutPhotosAlreadyIn()
 {
-    const QSet<int> found = CollectionPhotos::alreadyIn(m_run->records, m_run->dayPageFolders, *m_run->progress);
+    const QSet<int> found =
+        CollectionPhotos::alreadyIn(m_run->records, m_run->dayPageFolders, *m_run->progress);
     if (found.isEmpty() || m_run->progress->stopRequested())
         return;
     bool leaveOut = true;
@@ -402,10 +407,8 @@ void PhotoPages::prepPhotos()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_stopping)
-                return;
-            saveCurrentPage();
-            restoreDrawGraphicFlag();
+            if (!m_stopping)
+                restoreDrawGraphicFlag();
         },
         Qt::BlockingQueuedConnection);
 }
@@ -613,10 +616,25 @@ void PhotoPages::restoreDrawGraphicFlag()
 {
     SKTWindowController* window = m_run->window;
     DataCentre::dismissProgressIndicator();
+    // A window closing, or the product quitting, stops the run too and is told what was kept; it asks
+    // nothing.
+    const bool stopped = m_run->closing || m_run->progress->stopRequested();
     if (!window)
         return;
+    if (stopped)
+        tellStop(*window);
+    else
+        saveCurrentPage();
     window->setUpdatesEnabled(true);
     window->graphicView()->setPauseDrawGraphicFlag(false);
+    if (stopped && QuitKey::quitting()) {
+        // The program goes: the collection's next opening writes the summary, as after a kill, rather than
+        // the user waiting for it here.
+        m_run->summaryDue->leaveBehind();
+        m_run->summaryDue.reset();
+        tellFailuresAfterStop(*window);
+        return;
+    }
     window->raise();
     window->activateWindow();
     window->document()->opening().refreshDocument();
@@ -624,18 +642,50 @@ void PhotoPages::restoreDrawGraphicFlag()
     generateIndexSheet();
     m_run->summaryDue.reset();
     window->graphicView()->update();
-    const QString details =
-        (m_run->alreadyIn > 0 ? kLeftOutAlreadyIn.arg(m_run->alreadyIn) : QString()) +
-        m_run->skipped.text(kSkipped) + m_run->tooLarge.text(kTooLarge) + m_run->continued.text(kContinued) +
-        m_run->leftAlone.text(kLeftAlone) + m_run->notSaved.text(kNotSaved);
-    // A window closing, or the product quitting, stops the run too and is told what was kept; it asks
-    // nothing.
-    if (m_run->closing || m_run->progress->stopRequested()) {
-        Alert(kStopped, kStoppedText.arg(m_run->added).arg(m_run->records.size()) + details).runModal(window);
+    if (stopped) {
+        tellFailuresAfterStop(*window);
         return;
     }
-    if (Alert(Question::PreviewPhotoCollection, kFinishedText + details).runModal(window) == Alert::FirstButton)
+    if (Alert(Question::PreviewPhotoCollection, kFinishedText + details()).runModal(window) ==
+        Alert::FirstButton)
         window->document()->showWebPreview();
+}
+
+QString PhotoPages::details() const
+{
+    return (m_run->alreadyIn > 0 ? kLeftOutAlreadyIn.arg(m_run->alreadyIn) : QString()) +
+           m_run->skipped.text(kSkipped) + m_run->tooLarge.text(kTooLarge) +
+           m_run->continued.text(kContinued) + m_run->leftAlone.text(kLeftAlone) +
+           m_run->notSaved.text(kNotSaved);
+}
+
+void PhotoPages::tellStop(SKTWindowController& window)
+{
+    // Told as the run stops, before its last page is saved and its summary written: those take seconds
+    // for a page of camera photos. The page is saved as soon as the account is up, while the user reads
+    // it, so that a quit ends soon after the answer. What fails of it is told after.
+    const Alert account(kStopped, kStoppedText.arg(m_run->added).arg(m_run->records.size()) + details());
+    m_run->notSaved = {};
+    m_run->leftAlone = {};
+    bool saved = false;
+    const auto save = [this, &saved] {
+        if (!std::exchange(saved, true))
+            saveCurrentPage();
+    };
+    QTimer saving;
+    saving.setSingleShot(true);
+    connect(&saving, &QTimer::timeout, this, save);
+    saving.start(0);
+    account.runModal(&window);
+    saving.stop();
+    save();
+}
+
+void PhotoPages::tellFailuresAfterStop(SKTWindowController& window)
+{
+    const QString failures = m_run->leftAlone.text(kLeftAlone) + m_run->notSaved.text(kNotSaved);
+    if (!failures.isEmpty())
+        Alert(kNotSavedAfterStop, failures.trimmed()).runModal(&window);
 }
 
 void PhotoPages::writeSummaryLeftDue(SKTWindowController& window)

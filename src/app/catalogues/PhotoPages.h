@@ -21,8 +21,9 @@ struct PhotoPicture;
 // holds already are left out unless the user asks to add them again. The progress window's Cancel stops the
 // run after the photo being placed; closing the window (or quitting) stops it in the same way before the
 // window asks anything, and in every case what was placed is saved, the summary lists its days and an alert
-// tells how many photos were added. A run killed before it wrote the summary leaves a mark in the website
-// folder, and the next opening of the website writes the summary for the day pages there.
+// tells how many photos were added (a stopped run tells it first, then saves and writes). A run killed
+// before it wrote the summary, or stopped by the program's quit, leaves a mark in the website folder, and
+// the next opening of the website writes the summary for the day pages there.
 class PhotoPages : public QObject {
     Q_OBJECT
 
@@ -79,7 +80,14 @@ private:
     bool hasRoom(qint64 pixels, int height) const;
     // GUI thread: a page of a fixed size grows to hold every object the run put on it.
     void growPageToHoldItsObjects();
+    // GUI thread: the run's end. A stopped run says what it placed first and saves its page while that is
+    // read, then writes the summary; a quit leaves the summary to the collection's next opening.
     void restoreDrawGraphicFlag();
+    // What the closing alerts say besides the count: photos left out, pages continued or not saved.
+    QString details() const;
+    void tellStop(SKTWindowController& window);
+    // What of the last page and the summary could not be written once the stop had been told.
+    void tellFailuresAfterStop(SKTWindowController& window);
     void generateIndexSheet();
     // GUI thread: saves the current page, counting a failure.
     void saveCurrentPage();

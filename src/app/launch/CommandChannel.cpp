@@ -48,6 +48,17 @@ CommandChannel::CommandChannel(SKTAppDelegate& delegate, QObject* parent)
             pressEscapeOnBox();
             return Alert::kShowTheBox;
         }
+        if (m_alertsBeforeBox > 0) {
+            --m_alertsBeforeBox;
+        } else if (m_alertsBeforeBox == 0) {
+            m_alertsBeforeBox = -1;
+            onceTheBoxIsUp([](QMessageBox& box) {
+                report(QStringLiteral("answered\t") + box.text());
+                QAbstractButton* chosen = box.defaultButton();
+                (chosen ? chosen : box.buttons().value(0))->click();
+            });
+            return Alert::kShowTheBox;
+        }
         const int chosen =
             m_answers.isEmpty() ? -1 : int(alert.effectiveButtons().indexOf(m_answers.takeFirst()));
         return std::max(chosen, int(Alert::FirstButton));
@@ -153,6 +164,10 @@ QString CommandChannel::run(const QStringList& command)
         ++m_escapes;
         return {};
     }
+    if (name == QLatin1String("box") && command.size() <= 2) {
+        m_alertsBeforeBox = command.size() == 2 ? std::max(command.at(1).toInt(), 1) - 1 : 0;
+        return {};
+    }
     if (name == QLatin1String("choose") && command.size() == 2) {
         m_choices.append(command.at(1));
         return {};
@@ -231,14 +246,19 @@ QString CommandChannel::click(const QStringList& command)
 // Escape to the box.
 void CommandChannel::pressEscapeOnBox()
 {
+    onceTheBoxIsUp([this](QMessageBox& box) { pressEscape(box); });
+}
+
+void CommandChannel::onceTheBoxIsUp(std::function<void(QMessageBox&)> act)
+{
     auto* waiting = new QTimer(this);
-    connect(waiting, &QTimer::timeout, this, [this, waiting] {
+    connect(waiting, &QTimer::timeout, this, [waiting, act = std::move(act)] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
         waiting->deleteLater();
         waiting->stop();
-        pressEscape(*box);
+        act(*box);
     });
     waiting->start(10);
 }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 class QMessageBox;
 class QSocketNotifier;
 class SKTAppDelegate;
@@ -21,6 +23,9 @@ class SKTWindowController;
 //   escape                    the next alert is shown as its box and Escape is pressed on it; a box that
 //   stays
 //                             up is reported as "stays <message>" and answered as below, by a click
+//   box [N]                   the next alert, or the Nth from now, is shown as its box and its default
+//                             button clicked once it is up, reported as "answered <message>" as the click
+//                             comes
 //   choose PATH               the next open or save panel chooses PATH (panels nothing chose cancel)
 //   print PATH                the next print panel prints into the PDF file PATH (panels nothing chose
 //                             cancel)
@@ -51,6 +56,8 @@ private:
     static void stopAt(const QString& point, int times);
     static void stopHere(const QString& point);
     void pressEscapeOnBox();
+    // Once the box is up, acts on it.
+    void onceTheBoxIsUp(std::function<void(QMessageBox&)> act);
     void pressEscape(QMessageBox& box);
     static void report(const QString& line);
 
@@ -61,6 +68,8 @@ private:
     QStringList m_choices;
     QStringList m_printFiles;
     int m_escapes = 0;
+    // The alerts still to come before the one shown as its box; -1 when none is to be.
+    int m_alertsBeforeBox = -1;
     QMetaObject::Connection m_activation;
     bool m_running = false;
     int m_textsAdded = 0;
