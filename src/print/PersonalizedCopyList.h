@@ -30,7 +30,7 @@ struct MadeCopy {
     quint64 inode = 0;
     bool textSetSmaller = false;
     // The contact (its unique id and address number) the copy was made for; empty when not known.
-    QString contact;
+    QString contact = {};
 
     // The copy's file as it lies now, made from the recipe; none when there is no file.
     static std::optional<MadeCopy> of(const QString& path, const QByteArray& madeFrom, bool textSetSmaller);

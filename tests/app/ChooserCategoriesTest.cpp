@@ -54,10 +54,11 @@ TEST_P(ChooserCategoriesTest, EveryCategoryShownHoldsATemplateThatOpensWithItsPi
         QStringList names;
         for (const TemplateIconButton* thumbnail : shown)
             names << thumbnail->fileName();
-        if (category.categoryFolderName == u"blank")
+        if (category.categoryFolderName == u"blank") {
             EXPECT_TRUE(names.contains(QStringLiteral("Blank.") + profile.documentExtension) ||
                         names.contains(QStringLiteral("Blank.quarnel")))
                 << names.join(u' ').toStdString();
+        }
 
         QTest::mouseClick(shown.first(), Qt::LeftButton);
         delegate->launchTemplate();
@@ -65,9 +66,10 @@ TEST_P(ChooserCategoriesTest, EveryCategoryShownHoldsATemplateThatOpensWithItsPi
         SKTDocument* opened = delegate->documentController().documents().first();
         EXPECT_FALSE(opened->graphics().isEmpty()) << names.first().toStdString();
         for (const std::shared_ptr<SKTGraphic>& graphic : opened->graphics()) {
-            if (auto* picture = qobject_cast<SKTImage*>(graphic.get()))
+            if (auto* picture = qobject_cast<SKTImage*>(graphic.get())) {
                 EXPECT_FALSE(picture->_contents().isNull())
                     << names.first().toStdString() << ' ' << picture->imageName().toStdString();
+            }
         }
         ASSERT_TRUE(delegate->documentController().closeDocument(opened));
         // Launching hid the chooser; it is opened again for the next category.

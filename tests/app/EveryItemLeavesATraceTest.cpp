@@ -61,7 +61,7 @@ struct Item {
     QString place;
     QPointer<QAction> action;
     QList<QPointer<QMenu>> menusOnTheWay;
-    QPointer<QWidget> control;
+    QPointer<QWidget> control = {};
 };
 
 // Chooses another entry of a pop-up or another segment of a segmented control, as a click would; false when

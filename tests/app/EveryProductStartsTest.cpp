@@ -90,9 +90,10 @@ TEST_P(EveryProductStartsTest, NewListsTheProductsTemplatesAndTheFirstOpensInADo
     SKTWindowController* otherWindow = delegate->documentController().windowForDocument(other);
     ASSERT_NE(otherWindow, nullptr);
     EXPECT_FALSE(otherWindow->windowTitle().contains(u'%')) << otherWindow->windowTitle().toStdString();
-    if (!DataCentre::profile().useOfficialPageName)
+    if (!DataCentre::profile().useOfficialPageName) {
         EXPECT_TRUE(otherWindow->windowTitle().contains(QFileInfo(named).fileName()))
             << otherWindow->windowTitle().toStdString();
+    }
 }
 
 namespace {
@@ -134,10 +135,11 @@ TEST_P(EveryProductStartsTest, NewInTheChooserMakesAPageAndEveryMenuShownOffersA
     // File > Export's submenu of source files, where the product shows it, is never greyed: each of its
     // items has an operation.
     const MainMenu& menu = delegate->mainMenu();
-    if (menu.isReachable(menu.item(QStringLiteral("exportSourceFilesParentMenuItem"))))
+    if (menu.isReachable(menu.item(QStringLiteral("exportSourceFilesParentMenuItem")))) {
         EXPECT_NE(offeredItem(menu, {"fileMenu", "exportPDFMenu"},
                               QStringLiteral("exportSourceFilesParentMenuItem")),
                   nullptr);
+    }
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
 }
 

@@ -200,8 +200,9 @@ protected:
         WindowPrinting& printing = WindowPrinting::of(window);
         QSignalSpy composed(&printing, &WindowPrinting::compositionFinished);
         item->trigger();
-        if (printing.isComposing())
+        if (printing.isComposing()) {
             EXPECT_TRUE(composed.wait(180000)) << output.outlet;
+        }
         if (path.endsWith(QLatin1String(".png")))
             return {QImage(path)};
         EXPECT_TRUE(QFileInfo::exists(path))

@@ -1044,7 +1044,7 @@ protected:
         ApplicationActions::setSender([&sent](const QString& action) { sent << action; });
         QTest::keySequence(focused() && focused()->window() == &window ? focused() : &window,
                            QKeySequence(QStringLiteral("Ctrl+Q")));
-        QTest::qWaitFor([&] { return !sent.isEmpty(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !sent.isEmpty(); }, 2000)) << "Ctrl+Q sends the quit";
         ApplicationActions::setSender([this](const QString& action) { delegate->sendActionNamed(action); });
         EXPECT_EQ(sent, QStringList{QStringLiteral("terminate")}) << nameOf(&window).toStdString();
     }
@@ -1153,9 +1153,10 @@ protected:
         QTest::keyClick(inWindow(), Qt::Key_Return);
         EXPECT_EQ(pressed.size(), 1);
         // The photos Return added are placed before the product ends.
-        if (row.reached == Reached::AddPhotoSettings)
+        if (row.reached == Reached::AddPhotoSettings) {
             EXPECT_TRUE(
                 QTest::qWaitFor([&] { return !delegate->catalogueRoad().photoPages().isRunning(); }, 60000));
+        }
     }
 };
 
@@ -1463,7 +1464,7 @@ TEST_F(PreviewKeysTest, EscapeAndCtrlWCloseThePreviewAndCtrlQQuits)
     ApplicationActions::setSender([&sent](const QString& action) { sent << action; });
     keyInto(preview(), QKeySequence(QStringLiteral("Ctrl+Q")));
     // The quit goes once the key has been handled.
-    QTest::qWaitFor([&] { return !sent.isEmpty(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sent.isEmpty(); }, 2000)) << "Ctrl+Q sends the quit";
     ApplicationActions::setSender([this](const QString& action) { delegate->sendActionNamed(action); });
     EXPECT_EQ(sent, QStringList{QStringLiteral("terminate")});
 }
@@ -2146,8 +2147,9 @@ TEST_P(CategoryKeysTest, ArrowsChooseTheCategoryAndTabLeavesTheList)
         EXPECT_TRUE(categories.at(to)->isChecked());
         EXPECT_EQ(chooser().categoryFolder(), listed.at(to).categoryFolderName);
         const QList<TemplateIconButton*> shown = shownThumbnails();
-        if (!shown.isEmpty())
+        if (!shown.isEmpty()) {
             EXPECT_EQ(chooser().selectedTemplateButton(), shown.first());
+        }
     }
     QTest::keyClick(inWindow(), Qt::Key_Tab);
     QWidget* next = inWindow();

@@ -354,10 +354,11 @@ protected:
                       "done\taction");
             EXPECT_EQ(velk.command({QStringLiteral("choose"), m_source}), "done\tchoose");
         }
-        if (!whole)
+        if (!whole) {
             EXPECT_EQ(velk.command({QStringLiteral("stop"), QString::fromLatin1(output.stopAt),
                                     QString::number(output.times)}),
                       "done\tstop");
+        }
         // The program may stop before it tells the command's end.
         if (exported)
             velk.send({QStringLiteral("action"), QString::fromLatin1(output.action)});
@@ -414,8 +415,9 @@ TEST_P(KilledFolderOutputTest, TheEarlierFolderStaysAsItWasAndWhatIsLeftBesideGo
         EXPECT_EQ(hiddenBelow(m_out), besideWhileRunning);
         velk.killHard();
     }
-    if (QLatin1String(GetParam().stopAt) != QLatin1String(kPuttingInPlace))
+    if (QLatin1String(GetParam().stopAt) != QLatin1String(kPuttingInPlace)) {
         EXPECT_TRUE(filesBelow(m_out) == earlier) << "the earlier folder is as it was";
+    }
     EXPECT_FALSE(hiddenBelow(m_out).isEmpty()) << "the killed output left its files beside";
 
     ASSERT_NO_FATAL_FAILURE(launchAgain());

@@ -106,8 +106,9 @@ TEST_P(EveryProductMenuShortcutsTest, EveryItemOfferedWithAKeyIsChosenByIt)
             press(item->shortcut());
             EXPECT_EQ(chosen.size(), 1) << item->text().remove(u'&').toStdString() << " "
                                         << item->shortcut().toString().toStdString();
-            if (chosen.size() == 1)
+            if (chosen.size() == 1) {
                 EXPECT_EQ(chosen.first().first().value<QAction*>(), item);
+            }
         }
     }
 }

@@ -327,11 +327,13 @@ TEST_P(NewPageOfItsWindowTest, EveryPageMadeFromAWindowGoesIntoItsWebsiteAndLeav
         const VelkNSButton* tile = first->pageList().grabVelkButtonWithPageName(made.first());
         ASSERT_NE(tile, nullptr);
         // A page dropped in joins the list; every other command opens its page.
-        if (command.drive != Drive::Drop)
+        if (command.drive != Drive::Drop) {
             EXPECT_EQ(QFileInfo(first->document()->fileLocation()).fileName(), made.first());
+        }
         // Only a product whose pages have titles keeps the one typed.
-        if (!title.isEmpty() && profile.pageTitlesEnabled)
+        if (!title.isEmpty() && profile.pageTitlesEnabled) {
             EXPECT_EQ(tile->pageTitle(), title);
+        }
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == first; }, 5000))
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString()
                                              : std::string("no window"));

@@ -143,9 +143,10 @@ TEST_P(NewTextBoxAsPublishedTest, EachStyleShowsItsTextAtItsSizeWidthAndHeightOv
         EXPECT_TRUE(box->laidOutText()->hasGlyphs() && box->laidOutText()->holdsWholeText())
             << "the canvas shows the box without its text: " << rectText(box->bounds());
         for (const std::shared_ptr<SKTGraphic>& other : document->textAreas()) {
-            if (other != box && other->sectionNumber() == box->sectionNumber())
+            if (other != box && other->sectionNumber() == box->sectionNumber()) {
                 EXPECT_FALSE(overlap(other->bounds(), box->bounds()))
                     << "on the canvas over \"" << other->textString().toStdString() << '"';
+            }
         }
 
         // The page: the same text and size in a box as wide, over no other text.
@@ -161,10 +162,11 @@ TEST_P(NewTextBoxAsPublishedTest, EachStyleShowsItsTextAtItsSizeWidthAndHeightOv
         EXPECT_NEAR(published.box.width(), box->bounds().width(), kWidthTolerance);
         EXPECT_NEAR(published.box.height(), box->bounds().height(), kHeightTolerance);
         for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
-            if (it.key() != id)
+            if (it.key() != id) {
                 EXPECT_FALSE(overlap(it.value().box, published.box))
                     << "on the page over " << it.key().toStdString() << ' ' << rectText(it.value().box)
                     << ", the box at " << rectText(published.box);
+            }
         }
     }
 }

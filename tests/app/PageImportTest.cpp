@@ -66,8 +66,9 @@ TEST(ImportAddressTest, TheSchemeIsCompletedAndTheAddressTakenApart)
         EXPECT_EQ(completed, QString::fromUtf8(c.completed));
         EXPECT_EQ(ImportAddress::pathExtension(completed), QString::fromUtf8(c.extension));
         EXPECT_EQ(ImportAddress::lastComponentStem(completed), QString::fromUtf8(c.stem));
-        if (c.imageFolder)
+        if (c.imageFolder) {
             EXPECT_EQ(ImportAddress::imageFolderAddress(completed), QString::fromUtf8(c.imageFolder));
+        }
     }
 }
 
@@ -471,8 +472,9 @@ TEST_F(PageImportTest, HostileRulesWriteNothingOutsideThePageFolderWhileGoodPict
     const auto after = homeListing();
     for (auto file = after.cbegin(); file != after.cend(); ++file) {
         if (before.value(file.key()) != file.value() &&
-            !file.key().startsWith(pathInHome(QStringLiteral("unpacked"))))
+            !file.key().startsWith(pathInHome(QStringLiteral("unpacked")))) {
             EXPECT_TRUE(file.key().startsWith(receivedPagesFolder() + u'/')) << file.key().toStdString();
+        }
     }
 }
 

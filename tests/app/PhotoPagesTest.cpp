@@ -324,9 +324,10 @@ TEST_F(PhotoPagesTest, EveryPhotoOfABigDayLiesOnItsPageAndIsPrintedAndExported)
         for (const auto& graphic : document.graphics()) {
             EXPECT_TRUE(canvas.contains(graphic->bounds()))
                 << "beyond the canvas " << canvas.height() << ": " << graphic->bounds().bottom();
-            if (document.docSpecificFixedCanvasFlag() == 1)
+            if (document.docSpecificFixedCanvasFlag() == 1) {
                 EXPECT_TRUE(ownSize.contains(graphic->bounds()))
                     << "beyond the page " << ownSize.height() << ": " << graphic->bounds().bottom();
+            }
         }
 
         const QString exported = pathInHome(QStringLiteral("out/%1.pdf").arg(dayPage));
@@ -349,8 +350,9 @@ TEST_F(PhotoPagesTest, EveryPhotoOfABigDayLiesOnItsPageAndIsPrintedAndExported)
         // A page over several sheets is printed a sheet at a time.
         QSignalSpy printedAll(&WindowPrinting::of(*window), &WindowPrinting::compositionFinished);
         print->trigger();
-        if (WindowPrinting::of(*window).isComposing())
+        if (WindowPrinting::of(*window).isComposing()) {
             ASSERT_TRUE(printedAll.wait(120000));
+        }
         PrintPanel::setResponder({});
         photosIn(printed, dayPage, printedOn);
         printedSheets += pageCount(printed);

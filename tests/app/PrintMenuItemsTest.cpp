@@ -440,12 +440,14 @@ TEST_P(ProductPrintItemTest, ThePrintItemReachesTheProductsPrinting)
     for (const QString& answer : c.answers)
         alerts.answer(answer);
     enabledItem("printPageMenuItem", c.action)->trigger();
-    if (WindowPrinting::of(window).isComposing())
+    if (WindowPrinting::of(window).isComposing()) {
         ASSERT_TRUE(composed.wait(180000));
+    }
     EXPECT_EQ(alerts.messages(), c.alerts);
     EXPECT_EQ(printJobs, c.printJobs);
-    if (c.printJobs > 0)
+    if (c.printJobs > 0) {
         EXPECT_EQ(pageCount(pathInHome(QStringLiteral("printed.pdf"))), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -509,8 +511,9 @@ TEST_P(ProjectOutputItemTest, TheItemPutsTheProjectsPageOnPaperOrIntoAPdf)
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isVisible());
     item->trigger();
-    if (WindowPrinting::of(window).isComposing())
+    if (WindowPrinting::of(window).isComposing()) {
         ASSERT_TRUE(composed.wait(180000));
+    }
     for (const ScriptedAlerts::Record& alert : alerts.records())
         ADD_FAILURE() << qPrintable(alert.message) << ": " << qPrintable(alert.informative);
     const QString suggested = QString::fromUtf8(c.suggestedName);
@@ -797,8 +800,9 @@ TEST_F(FormDesignerMenuItemsTest, ThePdfSheetHoldsTheWholeFormPageAtItsSize)
     panels.choose({saved});
     QSignalSpy written(&WindowPrinting::of(window), &WindowPrinting::compositionFinished);
     enabledItem("exportPDFSheetCopyMenuItem", "putTogetherPDFFiles")->trigger();
-    if (WindowPrinting::of(window).isComposing())
+    if (WindowPrinting::of(window).isComposing()) {
         ASSERT_TRUE(written.wait(180000));
+    }
     for (const ScriptedAlerts::Record& alert : alerts.records())
         ADD_FAILURE() << qPrintable(alert.message) << ": " << qPrintable(alert.informative);
     QFile file(saved + QStringLiteral(".PDF"));
@@ -890,8 +894,9 @@ TEST_P(EveryProductOutputTest, EachOfferedPrintOrPdfCommandHasSomethingToDo)
         EXPECT_TRUE(item->isEnabled());
         QSignalSpy composed(&printing, &WindowPrinting::compositionFinished);
         item->trigger();
-        if (printing.isComposing())
+        if (printing.isComposing()) {
             ASSERT_TRUE(composed.wait(180000));
+        }
         // The spot chooser: the design goes on its first spot.
         if (FontOrnamentWindowController* chooser = printing.fontOrnamentWindowController();
             chooser && chooser->isVisible() && !chooser->buttonArray().isEmpty()) {

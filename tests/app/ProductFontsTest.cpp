@@ -288,8 +288,9 @@ TEST_P(ProductFontsTest, EveryFamilyOfThePageEndsInTheGenericFamilyOfTheFaceTheC
             << "drawn in another face than the generic family of the canvas's";
     }
     // The web fonts of the bundle that the standard styles name are not among the project's system fonts.
-    if (profile.textCategoryFonts.contains(QStringLiteral("Actor")))
+    if (profile.textCategoryFonts.contains(QStringLiteral("Actor"))) {
         EXPECT_GT(missing, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, ProductFontsTest, ::testing::ValuesIn(everyProductName()),

@@ -349,8 +349,9 @@ TEST_F(ProductMenusTest, UploadFilesIsOfferedOnlyWhereTheFtpSettingsItLeadsToAre
     for (int configuration = 1; configuration <= 36; ++configuration) {
         const MenuState state = fittedMenu(configuration);
         if (!state.value(QStringLiteral("ftpSettingsMenuItem")).visible ||
-            !state.value(QStringLiteral("settingsMenuItem")).visible)
+            !state.value(QStringLiteral("settingsMenuItem")).visible) {
             EXPECT_FALSE(state.value(QStringLiteral("uploadDocumentMenuItem")).visible) << configuration;
+        }
     }
     EXPECT_FALSE(fittedMenu(25).value(QStringLiteral("uploadDocumentMenuItem")).visible);
     EXPECT_TRUE(fittedMenu(1).value(QStringLiteral("uploadDocumentMenuItem")).visible);
@@ -389,10 +390,12 @@ TEST_F(ProductMenusTest, AWindowShowsAgainOnlyTheItemsItHid)
             const bool shown = item->isVisible();
             const std::string where =
                 std::to_string(configuration) + ' ' + MainMenu::outletName(item).toStdString();
-            if (!offered)
+            if (!offered) {
                 EXPECT_FALSE(shown) << where << " is not offered by the product";
-            else if ((action == u"showWebsitePreferences" || action == u"addIntoGroup") && !listing.readOnly)
+            } else if ((action == u"showWebsitePreferences" || action == u"addIntoGroup") &&
+                       !listing.readOnly) {
                 EXPECT_TRUE(shown) << where << " shows again once pages are listed";
+            }
         }
     }
 }

@@ -273,8 +273,9 @@ TEST_F(RunningProductsTest, EachLaunchLeavesTheRunningCopiesOfEveryProductTheirP
         const QSet<QString> listed(recent.cbegin(), recent.cend());
         EXPECT_FALSE(listed.isEmpty());
         EXPECT_TRUE(own.contains(listed)) << recent.join(u'\n').toStdString();
-        if (product.sites.size() == 1)
+        if (product.sites.size() == 1) {
             EXPECT_TRUE(listed.contains(saved)) << recent.join(u'\n').toStdString();
+        }
     }
     EXPECT_EQ(fileBytes(shared), sharedSettings);
 }

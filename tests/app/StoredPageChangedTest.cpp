@@ -293,9 +293,11 @@ TEST_F(StoredPageMenusTest, TheMenusStayTheProductsAfterEveryAnswerAboutTheStore
         // its tile.
         const bool listChanges = road.renamed && stored.exists();
         if (road.renamed) {
-            if (listChanges)
-                ASSERT_TRUE(QFile::rename(document, stored.dir().filePath(QStringLiteral("Renamed%1.").arg(round) +
-                                                                          stored.suffix())));
+            if (listChanges) {
+                ASSERT_TRUE(QFile::rename(
+                    document,
+                    stored.dir().filePath(QStringLiteral("Renamed%1.").arg(round) + stored.suffix())));
+            }
         } else {
             type(QStringLiteral("Theirs %1").arg(round));
             save();
@@ -304,8 +306,9 @@ TEST_F(StoredPageMenusTest, TheMenusStayTheProductsAfterEveryAnswerAboutTheStore
             save();
             storeFromAnotherCopy(document, theirs);
         }
-        if (listChanges)
+        if (listChanges) {
             ASSERT_TRUE(waitUntil([&] { return listedBefore.isNull(); }, 10000));
+        }
         alerts.clear();
         type(QStringLiteral("Asked %1").arg(round));
         const QString elsewhere = pathInHome(QStringLiteral("elsewhere%1/Kept.").arg(round) + stored.suffix());

@@ -93,8 +93,9 @@ protected:
         WindowPrinting& printing = WindowPrinting::of(window);
         QSignalSpy composed(&printing, &WindowPrinting::compositionFinished);
         item->trigger();
-        if (printing.isComposing())
+        if (printing.isComposing()) {
             EXPECT_TRUE(composed.wait(180000)) << outlet;
+        }
         if (path.endsWith(QLatin1String(".png"))) {
             const QImage picture(path);
             EXPECT_FALSE(picture.isNull()) << outlet;
@@ -150,8 +151,9 @@ TEST_P(WidePageOutputTest, TheCanvasIsAsWideAsEveryPictureOfThePage)
     EXPECT_NEAR(atTwo.fillEnd, atOne.fillEnd, 1) << "the canvas at scale 2";
     const QSize picture = PageSnapshot::snapshotSize(*window->document());
     EXPECT_EQ(atOne.width, picture.width()) << "the canvas is as wide as the page's picture";
-    if (picture.width() >= box.frame.right())
+    if (picture.width() >= box.frame.right()) {
         EXPECT_EQ(atOne.fillEnd, box.frame.right()) << "the canvas shows the box whole";
+    }
     const bool designedOnPaper = namesItsPaper(*window->document());
     for (const auto& [outlet, file, onTemplatePaper] : kOutputs) {
         const std::optional<OutputWidth> output = widthOf(*window, outlet, file);

@@ -33,14 +33,15 @@ protected:
         ASSERT_NE(window.screen(), nullptr);
         const QRect area = window.screen()->availableGeometry();
         // A window manager frames the window as it maps it, and the window may move once framed, as it may
-        // after it was given another frame: what the user sees is the frame once it has settled.
+        // after it was given another frame: what the user sees is the frame once it has settled. The wait
+        // only gives the frame that time: where the frame stands then is what the test checks, below.
         const bool framed = QGuiApplication::platformName() != QLatin1String("xcb");
-        QTest::qWaitFor(
+        static_cast<void>(QTest::qWaitFor(
             [&] {
                 return (framed || window.frameGeometry() != window.geometry()) &&
                        area.contains(window.frameGeometry());
             },
-            3000);
+            3000));
         EXPECT_TRUE(area.contains(window.frameGeometry()))
             << "frame " << qPrintable(Format::rect(window.frameGeometry())) << " on "
             << qPrintable(Format::rect(area));

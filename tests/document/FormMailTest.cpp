@@ -300,11 +300,13 @@ TEST_F(FormMailTest, AVisitorIsToldPlainlyWhenTheMailWasNotSent)
         EXPECT_FALSE(answer.contains(QStringLiteral("validateForm()"))) << answer.toStdString();
         EXPECT_FALSE(answer.contains(QStringLiteral("Warning"))) << answer.toStdString();
         EXPECT_TRUE(smtp.messages(0).isEmpty());
-        if (c.fault == NotSentCase::NoAddress)
+        if (c.fault == NotSentCase::NoAddress) {
             EXPECT_TRUE(servers.delivered(0).isEmpty());
-        if (c.fault != NotSentCase::MailProgramAbsent)
+        }
+        if (c.fault != NotSentCase::MailProgramAbsent) {
             EXPECT_TRUE(servers.web().output().contains(QStringLiteral("Form mail not sent")))
                 << servers.web().output().toStdString();
+        }
     }
 }
 

@@ -329,10 +329,10 @@ struct Placement {
     QString tag;
     bool inside = false; // a box within the rectangle, rather than one on it
     int place = 0;       // the object's place in the graphics list: the first is in front
-    QSizeF lines;        // where the canvas lays out the lines of a text of the page, its line width and
+    QSizeF lines = {};   // where the canvas lays out the lines of a text of the page, its line width and
                          // height; empty for what shows no text of its own
-    QStringList lineStarts; // the first word of each line the canvas lays the whole text out in
-    QString drawnFamily;    // the family the canvas draws the text in
+    QStringList lineStarts = {}; // the first word of each line the canvas lays the whole text out in
+    QString drawnFamily = {};    // the family the canvas draws the text in
 };
 
 // Where the canvas lays out the lines of a text box's text, which the page writes as a division: the

@@ -186,10 +186,12 @@ TEST_P(SaveCrashKillTest, AKilledSaveLeavesThePageBeforeOrThePageAfter)
             ADD_FAILURE() << "at " << stopped.toStdString() << " the document shows " << stored.toStdString();
     }
     // Killed at the first step the old document stays; killed after the last, the rename, the new one is there.
-    if (firstKill == 0)
+    if (firstKill == 0) {
         EXPECT_GT(keptBefore, 0);
-    if (endKill == kKills)
+    }
+    if (endKill == kKills) {
         EXPECT_GT(tookAfter, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SaveCrashKillTest, ::testing::Range(0, kShards),

@@ -165,9 +165,10 @@ TEST_F(ScriptedShapesTest, ScriptedShapesOpenAgainAsTheBoxesTheyShowAsKeepingThe
         }
         EXPECT_EQ(box->cornerRadius(), shape.cornerRadius);
         for (auto it = shape.values.cbegin(); it != shape.values.cend(); ++it) {
-            if (!kLookKeys.contains(it.key()))
+            if (!kLookKeys.contains(it.key())) {
                 EXPECT_EQ(asRead(box->valueForKey(it.key())), asRead(inserted.at(i)->valueForKey(it.key())))
                     << it.key().toStdString();
+            }
         }
     }
     // Nothing is left of the shapes' kinds: they opened as the canvas's own shapes.

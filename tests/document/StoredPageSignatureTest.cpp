@@ -29,8 +29,9 @@ void writeStoredPage(const QString& path, const QByteArray& bytes, const QDateTi
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(file.write(bytes), bytes.size());
-    if (time.isValid())
+    if (time.isValid()) {
         ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
+    }
 }
 
 // Another file put in its place by a rename, as most programs store a document.
@@ -63,8 +64,9 @@ TEST_P(StoredPageSignatureTest, ASaveAsksOnlyWhenTheStoredBytesAreNoLongerTheOne
 
     const std::optional<StoredPageSignature> changed = signature->changedIn(path);
     EXPECT_EQ(changed.has_value(), GetParam().changed);
-    if (changed)
+    if (changed) {
         EXPECT_EQ(changed->identity.size, QFileInfo(path).size());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -259,8 +259,9 @@ TEST_F(WidgetPageTest, APageWithWebComponentsOpensEditableAndWritesTheSamePages)
                 return c->textStorage() ? c->textStorage()->toPlainText() : QString();
             };
             EXPECT_EQ(plainText(reopened), plainText(cell)) << i;
-            if (before->gridType() != u"section")
+            if (before->gridType() != u"section") {
                 EXPECT_EQ(reopened->link(), cell->link()) << i;
+            }
         }
         EXPECT_EQ(after->imageArray().size(), before->imageArray().size()) << i;
     }

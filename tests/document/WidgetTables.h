@@ -14,7 +14,7 @@ using namespace PageObjects;
 
 struct CellText {
     QString text;
-    QString link;
+    QString link = {};
 };
 
 inline std::shared_ptr<myTextView> widgetCell(int row, int column, const QSize& size, const CellText& content)

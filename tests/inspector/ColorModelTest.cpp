@@ -204,8 +204,9 @@ TEST_F(ColorModelTest, TheButtonsShowTheColoursOfEachObjectSelectedInTurn)
     EXPECT_EQ(after.value(QStringLiteral("textHexColorString")).toString(), QStringLiteral("336699"));
     for (const QString& key : before.keys()) {
         if (key != QLatin1String("textHexColorString") && key != QLatin1String("fontColor") &&
-            !key.contains(QLatin1String("Text"), Qt::CaseSensitive) && !key.contains(QLatin1String("RTF")))
+            !key.contains(QLatin1String("Text"), Qt::CaseSensitive) && !key.contains(QLatin1String("RTF"))) {
             EXPECT_EQ(after.value(key), before.value(key)) << key.toStdString();
+        }
     }
 }
 

@@ -65,8 +65,9 @@ TEST_F(InspectorPanelTest, TheFontPopUpShowsWebFontsInOrangeAndHidesStandardFont
     EXPECT_EQ(popup->itemText(50), QStringLiteral("Helvetica"));
     EXPECT_EQ(popup->itemData(0, Qt::ForegroundRole).value<QColor>(), QColor(0xFF, 0x8C, 0x00));
     EXPECT_EQ(popup->itemData(0, Qt::FontRole).value<QFont>().pointSize(), 15);
-    if (popup->count() > 51)
+    if (popup->count() > 51) {
         EXPECT_FALSE(popup->itemData(51, Qt::FontRole).isValid());
+    }
 
     DataCentre::mutableProfile().hideStandardFonts = true;
     SKTWindowController& plain = openWindow();

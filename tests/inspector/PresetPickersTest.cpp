@@ -253,8 +253,9 @@ TEST_P(ProductTextStylesTest, WhereverTheTextBoxItemIsOfferedItOffersTextStyles)
     QTest::mouseClick(first, Qt::LeftButton);
     ASSERT_EQ(window.document()->graphics().size(), before.size() + 1);
     for (const std::shared_ptr<SKTGraphic>& graphic : window.document()->graphics()) {
-        if (!before.contains(graphic))
+        if (!before.contains(graphic)) {
             EXPECT_NE(qobject_cast<SKTText*>(graphic.get()), nullptr) << "the style added a text box";
+        }
     }
 }
 

@@ -291,8 +291,9 @@ protected:
             delegate->sendActionNamed(QStringLiteral("openDocument"));
             SKTWindowController* reopened = delegate->mainDocumentWindow();
             EXPECT_NE(reopened, nullptr) << "File > Open opens " << file.toStdString();
-            if (reopened)
+            if (reopened) {
                 EXPECT_TRUE(QTest::qWaitForWindowExposed(reopened));
+            }
             return reopened;
         }
         delegate->applicationDidBecomeActive();

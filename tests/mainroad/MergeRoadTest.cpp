@@ -124,8 +124,9 @@ TEST_F(MergeRoadTest, AYearOfReplaceMergesKeepsTheDesignAndEveryUnchangedCopyAnd
             SCOPED_TRACE(qPrintable(name));
             EXPECT_TRUE(pageFileOf(QDir(site).filePath(name)).contains(copy.key()));
             if (step.rewritten.contains(copy.key())) {
-                if (before.contains(name))
+                if (before.contains(name)) {
                     EXPECT_NE(after.value(name).bytes, before.value(name).bytes);
+                }
                 continue;
             }
             ASSERT_TRUE(copiesBefore.contains(copy.key()));

@@ -245,9 +245,10 @@ TEST_P(CopiedPageTest, ACopyIsExportedAndPublishedWithItsOwnPicturesAndLeftAsSto
     ASSERT_FALSE(copy.isEmpty());
     ASSERT_NE(tileOf(*window, copy), nullptr) << "the page list shows the copy";
     const QString copyPath = QDir(site).filePath(copy);
-    if (!DataCentre::profile().responsiveDesign)
+    if (!DataCentre::profile().responsiveDesign) {
         EXPECT_TRUE(fileBytes(copyPath) == fileBytes(QDir(site).filePath(original)))
             << "the copy is the original's document, byte for byte";
+    }
 
     // Every page exported and published with its own pictures, the page copied from open.
     clickTile(*window, original);

@@ -326,8 +326,9 @@ TEST_P(ProfileRoadTest, EveryTypedFieldAndThePhotoSurviveClicksARelaunchAndUpdat
     SKTWindowController* window = addFilledProfile();
     ASSERT_NE(window, nullptr);
     expectOneFilledBlockPerKey(unpacked(document).source);
-    if (human())
+    if (human()) {
         EXPECT_TRUE(isThePhoto(unpacked(document).picture)) << "the photo is the page's picture";
+    }
 
     // Clicking around and saving write nothing: nothing was edited.
     const QByteArray saved = fileBytes(document);
@@ -350,22 +351,25 @@ TEST_P(ProfileRoadTest, EveryTypedFieldAndThePhotoSurviveClicksARelaunchAndUpdat
     // Every field the sheet offers comes back as it was typed: none is offered that is not kept.
     for (const TypedField& typed : typedFields()) {
         auto* field = control<QLineEdit>(sheet, QString::fromLatin1(typed.field));
-        if (field && field->isVisibleTo(sheet))
+        if (field && field->isVisibleTo(sheet)) {
             EXPECT_EQ(field->text(), typed.value) << typed.field;
+        }
     }
     EXPECT_EQ(control<QPlainTextEdit>(sheet, QStringLiteral("addressTextView"))->toPlainText(), kAddress);
     EXPECT_EQ(control<QPlainTextEdit>(sheet, QStringLiteral("petNotesTextView"))->toPlainText(), kNotes);
     EXPECT_EQ(control<QDateEdit>(sheet, QStringLiteral("petBirthdateDatePicker"))->date(), kBirthDate);
     EXPECT_EQ(control<SegmentedControl>(sheet, QStringLiteral("petSexSegmentedControl"))->selectedSegment(),
               1);
-    if (human())
+    if (human()) {
         EXPECT_TRUE(isThePhoto(control<ProfilePhotoView>(sheet, QStringLiteral("photoImageView"))->image()));
+    }
     click(control<QPushButton>(sheet, QStringLiteral("saveButton")));
     EXPECT_TRUE(fileBytes(document) == saved) << "an update without a change rewrote the profile";
     const Packed unchanged = unpacked(document);
     expectOneFilledBlockPerKey(unchanged.source);
-    if (human())
+    if (human()) {
         EXPECT_TRUE(isThePhoto(unchanged.picture)) << "the photo stays the page's picture";
+    }
 
     // One field changed: only its value changes in the page.
     chooseMenuItem(*window, updateAction());

@@ -37,8 +37,9 @@ protected:
     static QComboBox* stockBox(const SKTWindowController& window)
     {
         auto* box = control<QComboBox>(&window, QStringLiteral("templateSelectionPopupButton"));
-        if (box)
+        if (box) {
             EXPECT_TRUE(box->isVisibleTo(&window)) << "the toolbar shows the stock box";
+        }
         return box;
     }
 };

@@ -122,8 +122,10 @@ TEST_P(TextBoxHeightRoadTest, TheBoxIsStoredAsTallAsTheCanvasDrewItsText)
         << "the reopened box " << rectText(reopened->bounds()) << " cuts its text at "
         << reopened->laidOutText()->usedRect().height();
     EXPECT_GE(reopened->bounds().height(), drawnHeight) << "the box is as tall as the canvas drew its text";
-    if (!given.savedWhileEditing)
-        EXPECT_EQ(reopened->bounds().height(), drawnBoxHeight) << "the box keeps the height it was drawn with";
+    if (!given.savedWhileEditing) {
+        EXPECT_EQ(reopened->bounds().height(), drawnBoxHeight)
+            << "the box keeps the height it was drawn with";
+    }
     EXPECT_EQ(reopened->laidOutText()->usedRect().height(), wholeTextHeight(*reopened))
         << "the reopened canvas draws every line";
     for (const ScriptedAlerts::Record& alert : alerts.records())

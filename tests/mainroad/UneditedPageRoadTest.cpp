@@ -194,16 +194,17 @@ TEST_P(UneditedPagesOfEveryProductTest, NoPageWithoutAnEditIsWrittenAsItIsLeft)
     EXPECT_TRUE(fileBytes(QDir(site).filePath(edited)) != documents.value(edited))
         << "the edited page is written";
     for (const auto& [page, shows] : tilesOf(*window).asKeyValueRange()) {
-        if (page != edited)
+        if (page != edited) {
             EXPECT_TRUE(shows == tiles.value(page))
                 << "the tile of " << page.toStdString() << " shows another page";
+        }
     }
 
     // The page list's commands store the open page first only when it holds an edit: the other product's
     // page, open and unedited, stays as it was stored.
     const QString services = QDir(site).filePath(QStringLiteral("Services.") + extension);
     const QByteArray servicesStored = fileBytes(services);
-    for (const QString action : {QStringLiteral("duplicatePage"), QStringLiteral("directlyAddBlankPage")}) {
+    for (const QString& action : {QStringLiteral("duplicatePage"), QStringLiteral("directlyAddBlankPage")}) {
         SCOPED_TRACE(action.toStdString());
         clickTile(*window, QFileInfo(services).fileName());
         chooseListingItem(*window, action);
@@ -225,7 +226,7 @@ TEST_F(UneditedPageRoadTest, AChartOpenedFromTheCommandLineIsNeverWrittenWithout
         QDir(Bundle::defaultResourcesPath())
             .filePath(DataCentre::profile().templateFolder + QStringLiteral("/team/Team.vintrosk"));
     // The chart as saved, and a copy under another name, whose page is read under that name.
-    for (const QString name : {QStringLiteral("Team"), QStringLiteral("Org Chart")}) {
+    for (const QString& name : {QStringLiteral("Team"), QStringLiteral("Org Chart")}) {
         SCOPED_TRACE(name.toStdString());
         const QString chart = pathInHome(name + QStringLiteral("/") + name + QStringLiteral(".vintrosk"));
         QDir().mkpath(QFileInfo(chart).path());

@@ -497,13 +497,15 @@ TEST_P(ViewerRoadTest, TheViewerOffersNoChangeItWouldDrop)
     const QStringList dropped = {"showAdjustPageNumberSheet", "showPagePreferences", "showFormPreferences",
                                  "showWebsitePreferences",    "exportAllFileTo",     "exportFileTo"};
     for (const auto& [menu, item] : reachableItems(*window->menuBar())) {
-        if (item && item->isEnabled())
+        if (item && item->isEnabled()) {
             EXPECT_FALSE(dropped.contains(item->objectName())) << item->objectName().toStdString();
+        }
     }
     ASSERT_TRUE(openPageListMenuOver(*window, 0));
     for (QAction* item : window->pageListingMenu()->actions()) {
-        if (item->isVisible() && item->isEnabled())
+        if (item->isVisible() && item->isEnabled()) {
             EXPECT_FALSE(dropped.contains(item->objectName())) << item->objectName().toStdString();
+        }
     }
     window->pageListingMenu()->hide();
 
@@ -535,12 +537,14 @@ TEST_P(ViewerRoadTest, TheViewerOffersNoChangeItWouldDrop)
     const QStringList changes = {"showTextViewPopOver", "addNewImage",    "cut", "paste",
                                  "deleteSelection",     "toggleInspector"};
     for (const auto& [menu, item] : reachableItems(*window->menuBar())) {
-        if (item && item->isEnabled())
+        if (item && item->isEnabled()) {
             EXPECT_FALSE(changes.contains(item->objectName())) << item->objectName().toStdString();
+        }
     }
     for (QAction* item : window->findChildren<QAction*>()) {
-        if (item->data().isValid() && changes.contains(item->data().toString()))
+        if (item->data().isValid() && changes.contains(item->data().toString())) {
             EXPECT_FALSE(item->isEnabled()) << "toolbar item " << item->objectName().toStdString();
+        }
     }
     const qsizetype count = window->document()->graphics().size();
     for (const QKeyCombination key :

@@ -69,8 +69,9 @@ TEST(GraphicPropertyTableTest, EveryUndoableKeyOfEveryKindHasAValueAndAName)
             if (!row.undoName && !row.watchedForUndo)
                 continue;
             // A key with only an undo name (a slideshow's text) is never watched, so it needs no value.
-            if (row.watchedForUndo)
+            if (row.watchedForUndo) {
                 EXPECT_TRUE(row.get && row.set) << qPrintable(kind) << " " << qPrintable(row.key);
+            }
             EXPECT_FALSE(graphic->presentablePropertyNameForKey(row.key).isEmpty())
                 << qPrintable(kind) << " " << qPrintable(row.key);
         }

@@ -330,10 +330,12 @@ TEST(SKTTableTest, PicturesAreFittedIntoTheirCellsAndCentred)
         EXPECT_TRUE(isNear(drawn.pixel(inside), Qt::blue)) << c.width;
         const QPoint above(inside.x(), int(c.placed.top()) - 2);
         const QPoint left(int(c.placed.left()) - 2, inside.y());
-        if (c.placed.top() > 2)
+        if (c.placed.top() > 2) {
             EXPECT_TRUE(isNear(drawn.pixel(above), Qt::white)) << c.width;
-        if (c.placed.left() > 2)
+        }
+        if (c.placed.left() > 2) {
             EXPECT_TRUE(isNear(drawn.pixel(left), Qt::white)) << c.width;
+        }
     }
 }
 

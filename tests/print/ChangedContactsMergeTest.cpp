@@ -52,7 +52,7 @@ struct Contact {
     QStringList streets;
     QString firstName = QStringLiteral("First");
     // The card's UID; none, as many address books export them, when empty.
-    QString uid;
+    QString uid = {};
 };
 
 QByteArray vCards(const QList<Contact>& contacts)

@@ -227,8 +227,9 @@ protected:
     {
         QSignalSpy finished(&printing, &WindowPrinting::compositionFinished);
         action();
-        if (finished.isEmpty())
+        if (finished.isEmpty()) {
             ASSERT_TRUE(finished.wait(180000)) << qPrintable(alerts.messages().join(u'|'));
+        }
         ASSERT_TRUE(waitUntil([&printing] { return !printing.isComposing(); }, 60000));
     }
 };

@@ -246,8 +246,9 @@ TEST_F(DocumentUploadTest, EveryFailureEndsInTheAlertWithTheJobsLog)
         EXPECT_TRUE(document.connectionLog().contains(QString::fromLatin1(c.logHolds)))
             << document.connectionLog().toStdString();
         EXPECT_FALSE(document.connectionLog().contains(QString::fromLatin1(c.password)));
-        if (c.stopAfterFiles > 0)
+        if (c.stopAfterFiles > 0) {
             EXPECT_EQ(fileBytes(ftp.local(QStringLiteral("/P/b.png"))), fileBytes('b'));
+        }
     }
 }
 

@@ -330,8 +330,9 @@ protected:
                 pageFile, QSize(width + int(std::round(sectionWidth() - column.width())), 600), kMeasuring);
         ASSERT_TRUE(evaluation.ok) << evaluation.problem.toStdString();
         const Shown shown = shownFrom(evaluation);
-        if (responsive)
+        if (responsive) {
             ASSERT_FALSE(shown.column.isEmpty()) << "the section's column is shown";
+        }
         expectLineMarkup(shown, picture, what);
         expectLinesAsOnCanvas(document, shown.pixels, toShown(document, shown), what);
     }

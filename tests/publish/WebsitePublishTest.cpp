@@ -484,10 +484,12 @@ TEST_F(LongWebsitePublishTest, CancelWhileTheFilesGoTellsWhichPagesReachedTheSer
             EXPECT_EQ(int(whole.contains(name)) + int(inDoubt.contains(name)) + int(notSent.contains(name)),
                       1)
                 << name.toStdString() << " " << told.toStdString();
-            if (whole.contains(name))
+            if (whole.contains(name)) {
                 EXPECT_TRUE(pageThere && pictureThere) << name.toStdString();
-            if (notSent.contains(name))
+            }
+            if (notSent.contains(name)) {
                 EXPECT_FALSE(pageThere || pictureThere) << name.toStdString();
+            }
         }
     }
 }

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 // Answers the next open or save panel as its user does, in the real dialog: waits for it to show, types (or
@@ -49,7 +51,7 @@ private:
         // The user types into the name field of the panel in front: a field without the focus is rewritten
         // by the panel as its list's selection changes.
         QApplication::setActiveWindow(dialog);
-        QTest::qWaitForWindowActive(dialog);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog)) << "the panel takes the keys";
         edit->setFocus();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);

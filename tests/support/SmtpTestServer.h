@@ -17,8 +17,8 @@ public:
     struct Options {
         Security security = Security::Plain;
         bool offerStartTls = true; // STARTTLS security: the server offers it
-        QString refuse;            // answer 550 to this recipient
-        QString dataReply;         // answer the end of DATA with this instead of 250
+        QString refuse = {};       // answer 550 to this recipient
+        QString dataReply = {};    // answer the end of DATA with this instead of 250
         bool stallData = false;    // never answer the end of DATA
         bool dropQuit = false;     // close at QUIT without a reply
         int recipientDelayMs = 0;  // wait this long before answering each RCPT TO

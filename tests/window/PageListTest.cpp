@@ -66,8 +66,9 @@ TEST_F(PageListTest, PagesNoOrderNamesComeInTheOrderOfTheirNamesAsAPersonCounts)
     QStringList counted;
     for (int number = 1; number <= 80; ++number) {
         const QString name = QString::number(number) + QStringLiteral(".velkpage");
-        if (number > 1)
+        if (number > 1) {
             ASSERT_TRUE(QFile::copy(first, QDir(site).filePath(name)));
+        }
         counted << name;
     }
     EXPECT_EQ(ProjectFolder::listPageDocuments(site).join(u' '), counted.join(u' '));
@@ -218,8 +219,9 @@ TEST_F(PageListTest, TheLabelsAreColouredWithoutAStyleOfTheirOwn)
             EXPECT_EQ(label->palette().color(QPalette::WindowText),
                       standsOut ? QColor(Qt::white) : QColor(0x55, 0x55, 0x55));
             EXPECT_EQ(label->autoFillBackground(), standsOut);
-            if (standsOut)
+            if (standsOut) {
                 EXPECT_EQ(label->grab().toImage().pixelColor(1, 1), QColor(Qt::blue));
+            }
         }
     }
 }

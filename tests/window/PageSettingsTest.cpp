@@ -15,7 +15,6 @@
 #include "window/sheets/PageSettingsWindowController.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QImageReader>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,18 +24,6 @@ namespace {
 
 const QString kConflictText = QStringLiteral(
     "Sorry a file with the new file name already exists at this location.  File name has not been changed.");
-
-// Every path below the folder, relative to it.
-QStringList listing(const QString& folder)
-{
-    QStringList paths;
-    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext())
-        paths.append(QDir(folder).relativeFilePath(entries.next()));
-    paths.sort();
-    return paths;
-}
 
 std::shared_ptr<SKTImage> picture(const QString& name, const QString& type = QStringLiteral("PNG"),
                                   int slideShowNumber = -99)

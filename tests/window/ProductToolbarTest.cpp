@@ -220,8 +220,9 @@ TEST_F(ProductToolbarTest, AChosenTemplateSetsThePageUpAndEachPopUpAsksItsOwnSec
                 .arg(c.popup == 0 ? QStringLiteral("Business Card - 10 Per Letter Sheet")
                                   : QStringLiteral("Acme 88 Business Card - 10 Per Letter Sheet")));
         EXPECT_EQ(alerts.records().size(), c.secondQuestion.isEmpty() ? 1 : 2);
-        if (!c.secondQuestion.isEmpty())
+        if (!c.secondQuestion.isEmpty()) {
             EXPECT_EQ(alerts.records().at(1).message, c.secondQuestion);
+        }
         if (c.popup == 0) {
             const PageCanvasState& canvas = document.canvasState();
             EXPECT_EQ(document.labelTemplateHelper()->templateDescription(),

@@ -680,8 +680,9 @@ TEST_P(DuplicateEveryProductTest, DuplicatesEveryPageUnderFreeNamesItsRulesAccep
     EXPECT_EQ(names, expected);
     for (const QString& name : std::as_const(names)) {
         EXPECT_TRUE(QFileInfo(document(name)).isFile()) << name.toStdString();
-        if (!before.contains(name))
+        if (!before.contains(name)) {
             EXPECT_FALSE(FileNameRules::nameRefusal(PageNames::stem(name)).has_value()) << name.toStdString();
+        }
     }
     // Nothing of the site's own was changed: no site file is written.
     EXPECT_FALSE(QFileInfo::exists(QDir(site).filePath(SiteSettings::kFileName)));
@@ -886,8 +887,9 @@ TEST_F(WebsiteSettingsTest, ManyPagesDuplicatedAtOnceAreWholePagesAndHoldNoPictu
     const qint64 before = ProcessFigures::residentBytes();
     ProcessFigures::resetPeakResident();
     save(window, sheet);
-    if (ProcessFigures::kMemoryBoundsHold)
+    if (ProcessFigures::kMemoryBoundsHold) {
         EXPECT_LT(ProcessFigures::peakResidentBytes() - before, kDuplicatesPeakBytes);
+    }
     EXPECT_TRUE(alerts.records().isEmpty()) << alerts.messages().join(u'|').toStdString();
     ASSERT_EQ(window.siteIconArray().size(), 2 * kPages);
 
@@ -972,8 +974,9 @@ TEST_F(WebsiteSettingsTest, AnIndexOfThreeHundredRecordsReadsThePicturesInSightA
         }));
         EXPECT_EQ(tilesWithPicturesOutOfSight(), QStringList());
         const qint64 added = ProcessFigures::peakResidentBytes() - before;
-        if (ProcessFigures::kMemoryBoundsHold)
+        if (ProcessFigures::kMemoryBoundsHold) {
             EXPECT_LT(added, kIndexPeakBytes);
+        }
 
         close(sheet);
         EXPECT_FALSE(sheet.isVisible());
@@ -982,7 +985,8 @@ TEST_F(WebsiteSettingsTest, AnIndexOfThreeHundredRecordsReadsThePicturesInSightA
         QTest::qWait(100);
         QPixmapCache::clear();
         FreedMemory::giveBack();
-        if (ProcessFigures::kMemoryBoundsHold)
+        if (ProcessFigures::kMemoryBoundsHold) {
             EXPECT_LT(ProcessFigures::residentBytes() - before, kIndexLeftShare * added);
+        }
     }
 }

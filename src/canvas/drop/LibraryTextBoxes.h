@@ -16,10 +16,10 @@ struct DropSpot {
     QPointF point;
     double zoom = 1;
     // The canvas of the page dropped on, which may be of another size than the product's first one.
-    QSizeF canvas;
+    QSizeF canvas = {};
     // The title of the library item dropped, which tells apart the items that share a code; empty when the
     // drop names no item.
-    QString itemTitle;
+    QString itemTitle = {};
 
     // n divided by the zoom, in whole points.
     int zs(int n) const { return int(n / zoom); }

@@ -26,9 +26,9 @@ enum class Output { Export, Publish, Preview, Print, Mail, Share };
 struct Asking {
     // What the output checks of the page that goes out and the questions that name it (a form's response
     // address, the confirmation naming what is sent): asked again of a page stored anew meanwhile.
-    std::function<bool()> checks;
+    std::function<bool()> checks = {};
     // Where the page goes (the save, open or print panel): asked once.
-    std::function<bool()> panel;
+    std::function<bool()> panel = {};
 };
 
 // What keeps other running copies from writing the project's pages while an output that took them writes

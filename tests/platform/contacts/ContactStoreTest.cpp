@@ -154,9 +154,10 @@ TEST_F(ContactStoreTest, ACardWithoutUidKeepsItsIdWhateverTheListAroundItDoes)
         SCOPED_TRACE(c.change);
         const QMap<QString, QString> again = idsOf(c.files);
         for (auto it = again.cbegin(); it != again.cend(); ++it) {
-            if (first.contains(it.key()))
+            if (first.contains(it.key())) {
                 EXPECT_EQ(it.value().toStdString(), first.value(it.key()).toStdString())
                     << qPrintable(it.key());
+            }
         }
     }
 }
@@ -198,8 +199,9 @@ TEST_F(ContactStoreTest, ANamesakeAddedOrDeletedLeavesTheIdOfTheCardThatStays)
         const QMap<QString, QString> before = idsOf(c.before);
         const QMap<QString, QString> after = idsOf(c.after);
         for (const QString& card : c.after) {
-            if (before.contains(card))
+            if (before.contains(card)) {
                 EXPECT_EQ(after.value(card).toStdString(), before.value(card).toStdString());
+            }
         }
     }
 }
