@@ -66,7 +66,7 @@ void SKTText::LineBatch::work()
         }
         // The copy, its glyphs and the font engines it shaped them with go with this thread's layout here.
         QList<LaidOutText::LineRange> lines =
-            LaidOutText(job.pending.makeDocument(), job.container).lineRanges();
+            LaidOutText::lineRangesOf(job.pending.makeDocument(), job.container.width());
         {
             const std::lock_guard lock(m_mutex);
             job.lines = std::move(lines);
