@@ -143,11 +143,12 @@ TextStorage& SKTText::storage() const
 {
     if (!m_contents) {
         auto* self = const_cast<SKTText*>(this);
-        const bool layoutOfPendingText = m_pendingText && m_laidOutPending == m_pendingText.get();
+        const bool keptOfPendingText = m_pendingText && m_laidOutPending == m_pendingText.get();
         self->adoptStorage(m_pendingText ? m_pendingText->makeStorage() : std::make_unique<TextStorage>());
-        // The storage holds what the waiting text held: a layout made of that text is the storage's layout.
-        if (layoutOfPendingText)
-            self->keepLayout(std::move(self->m_laidOutText));
+        // The storage holds what the waiting text held: a layout made of that text, or its lines, are the
+        // storage's.
+        if (keptOfPendingText)
+            self->noteKeptText(m_keptContainer);
     }
     return *m_contents;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "model/SKTGraphic.h"
+#include "model/text/LaidOutText.h"
 
 #include <QFont>
 #include <QPainterPath>
 
 #include <optional>
 
-class LaidOutText;
 class QTextDocument;
 class SharedTextLayout;
 class TextStorage;
@@ -80,6 +80,12 @@ public:
     // The layouts of many texts for one paint, their documents built ahead on several threads while the
     // canvas draws (model/SKTTextLayoutBatch.h).
     class LayoutBatch;
+    // Where the text breaks into lines in the container it is drawn in: those of the kept layout, or those
+    // a batch found for a text not laid out here (model/SKTTextLineBatch.h), kept alike while neither the
+    // text nor the graphic changes, else those of the text laid out now. The box model comes first.
+    QList<LaidOutText::LineRange> lineRanges();
+    // The lines of many texts for one writing of the page, found on other threads.
+    class LineBatch;
     // Where the canvas draws each placed line of the text, in page points, as LaidOutText::lineBoxes (the
     // text's turn left out).
     QList<QRectF> drawnLineBoxes();
@@ -173,9 +179,15 @@ private:
     // Where the container's corner is placed for drawing: the text frame's top, middle or bottom, as the
     // text is aligned.
     QPointF glyphOrigin() const;
-    // Whether the kept layout is of the text as it is now, in the container it is drawn in.
+    // Whether what is kept (a layout, or the lines alone) is of the text as it is now, in the container it
+    // is drawn in; whether that is a layout.
+    bool keptTextHolds() const;
     bool keptLayoutHolds() const;
     void keepLayout(std::shared_ptr<const LaidOutText> text);
+    // Keeps the lines of the text as it is now in the container, found without a layout of this thread.
+    void keepLines(QList<LaidOutText::LineRange> lines, const QSizeF& container);
+    // Notes the text kept as it is now: the text still waiting for its storage, or the storage.
+    void noteKeptText(const QSizeF& container);
 
     // The storage, made on first use: from the text read from a dictionary when that still waits, else
     // empty. Const because the plain characters are read through it.
@@ -192,9 +204,12 @@ private:
     struct PendingText;
     mutable std::unique_ptr<PendingText> m_pendingText;
     mutable std::unique_ptr<TextStorage> m_contents;
-    // The kept layout, and the text it was made of: the text still waiting for its storage, or the storage's
-    // document and its count of changes.
+    // The kept layout, or the lines alone, and the text and container they were made of: the text still
+    // waiting for its storage, or the storage's document and its count of changes.
     std::shared_ptr<const LaidOutText> m_laidOutText;
+    QList<LaidOutText::LineRange> m_keptLines;
+    QSizeF m_keptContainer;
+    bool m_linesKept = false;
     const PendingText* m_laidOutPending = nullptr;
     const QTextDocument* m_laidOutDocument = nullptr;
     quint64 m_laidOutGeneration = 0;

@@ -21,9 +21,9 @@ constexpr qsizetype kFewestForThreads = 16;
 
 } // namespace
 
-bool SKTText::keptLayoutHolds() const
+bool SKTText::keptTextHolds() const
 {
-    if (!m_laidOutText || m_laidOutText->containerSize() != textContainerSize())
+    if ((!m_laidOutText && !m_linesKept) || m_keptContainer != textContainerSize())
         return false;
     if (m_pendingText && !m_contents)
         return m_laidOutPending == m_pendingText.get();
@@ -32,9 +32,30 @@ bool SKTText::keptLayoutHolds() const
            m_laidOutDefaultFont == text.document().defaultFont();
 }
 
+bool SKTText::keptLayoutHolds() const
+{
+    return m_laidOutText && keptTextHolds();
+}
+
 void SKTText::keepLayout(std::shared_ptr<const LaidOutText> text)
 {
     m_laidOutText = std::move(text);
+    m_keptLines.clear();
+    m_linesKept = false;
+    noteKeptText(m_laidOutText->containerSize());
+}
+
+void SKTText::keepLines(QList<LaidOutText::LineRange> lines, const QSizeF& container)
+{
+    m_laidOutText.reset();
+    m_keptLines = std::move(lines);
+    m_linesKept = true;
+    noteKeptText(container);
+}
+
+void SKTText::noteKeptText(const QSizeF& container)
+{
+    m_keptContainer = container;
     if (m_pendingText && !m_contents) {
         m_laidOutPending = m_pendingText.get();
         m_laidOutDocument = nullptr;
@@ -45,6 +66,14 @@ void SKTText::keepLayout(std::shared_ptr<const LaidOutText> text)
     m_laidOutDocument = &storage.document();
     m_laidOutGeneration = storage.generation();
     m_laidOutDefaultFont = storage.document().defaultFont();
+}
+
+QList<LaidOutText::LineRange> SKTText::lineRanges()
+{
+    drawBoxModel();
+    if (m_linesKept && keptTextHolds())
+        return m_keptLines;
+    return laidOutText()->lineRanges();
 }
 
 std::shared_ptr<const LaidOutText> SKTText::laidOutText()

@@ -1,5 +1,7 @@
 #include "DocumentTestSupport.h"
 
+#include "document/core/PageGeometry.h"
+
 namespace {
 
 template <class Kind> std::shared_ptr<SKTGraphic> kindAt(const QRectF& bounds)
@@ -74,6 +76,27 @@ TEST_F(PageGeometryTest, ArraysOfGraphicsAreMeasuredTheSameWay)
     EXPECT_EQ(SKTDocument::findMinScreenXForArray(graphics), 0);
     // A result of 0 is answered as 1.
     EXPECT_EQ(SKTDocument::findMaxScreenWidthForArray({graphicAt(QRectF(0, 0, 0.5, 1))}), 1);
+}
+
+TEST_F(PageGeometryTest, BothEdgesFromOneWalkAreTheEdgesMeasuredApart)
+{
+    const GraphicList pages[] = {
+        {},
+        {fullWidthText(QRectF(0, 100.9, 900, 40.9))},
+        {graphicAt(QRectF(10.7, 5.9, 20.6, 4.9)), fullWidthText(QRectF(3, 7, 600, 400.5))},
+        {kindAt<GalleryStandIn>(QRectF(50, 50, 100, 100)), slide(0, -99, QRectF(0, 0, 900, 900)),
+         slide(-99, 1, QRectF(5, 0, 800, 800)), kindAt<ImageStandIn>(QRectF(-20.5, -30.5, 10, 10))},
+        {slide(3, -99, QRectF(0, 0, 10, 10))},
+    };
+    for (const GraphicList& graphics : pages) {
+        for (const int whenNone : {0, 7}) {
+            const QSize edges = PageGeometry::maxEdges(graphics, whenNone);
+            EXPECT_EQ(edges.width(), PageGeometry::maxRightEdge(graphics, whenNone));
+            EXPECT_EQ(edges.height(), PageGeometry::maxBottomEdge(graphics, whenNone));
+        }
+    }
+    EXPECT_EQ(PageGeometry::maxEdges(pages[2], 0), QSize(30, 407));
+    EXPECT_EQ(PageGeometry::maxEdges(pages[1], 0), QSize(0, 140));
 }
 
 TEST_F(PageGeometryTest, TrimmingMovesTheLeftMostGraphicToZeroWithWholeBounds)

@@ -59,8 +59,7 @@ QSize pictureSize(const PageContent& page)
     // The edges of the objects themselves: a page without any has its edges at 0, not at the empty page's
     // default size.
     const int margin = profile.noSnapshotMargin ? 0 : kSnapshotMargin;
-    const QSize content(PageGeometry::maxRightEdge(graphics, 0) + margin,
-                        PageGeometry::maxBottomEdge(graphics, 0) + margin);
+    const QSize content = PageGeometry::maxEdges(graphics, 0) + QSize(margin, margin);
     // A page of a stored size is pictured grown below that size to hold what runs past its bottom.
     const auto shown = [&graphics](const QSize& stored) {
         return shownSize(graphics, QSizeF(stored)).toSize();

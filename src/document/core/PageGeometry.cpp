@@ -12,15 +12,17 @@ namespace PageGeometry {
 
 namespace {
 
+// The numbers and the flag are read before the kind, which walks the class's ancestry by name: most
+// graphics are ruled out by them alone, and the canvas measures every graphic after each change.
 bool isSlideOrGalleryPicture(const SKTGraphic& graphic)
 {
-    return GraphicClasses::isKindOfClass(graphic, GraphicClasses::image) &&
-           (graphic.slideShowNumber() != kNoNumber || graphic.galleryNumber() != kNoNumber);
+    return (graphic.slideShowNumber() != kNoNumber || graphic.galleryNumber() != kNoNumber) &&
+           GraphicClasses::isKindOfClass(graphic, GraphicClasses::image);
 }
 
 bool isFullWidthText(const SKTGraphic& graphic)
 {
-    return GraphicClasses::isKindOfClass(graphic, GraphicClasses::text) && graphic.matchScreenFlag();
+    return graphic.matchScreenFlag() && GraphicClasses::isKindOfClass(graphic, GraphicClasses::text);
 }
 
 bool skippedByRightEdge(const SKTGraphic& graphic)
@@ -72,6 +74,21 @@ int maxBottomEdge(const GraphicList& graphics, int whenNone)
     return extreme(
         graphics, whenNone, true, [](const QRectF& r) { return cut(r.y()) + cut(r.height()); },
         isSlideOrGalleryPicture);
+}
+
+QSize maxEdges(const GraphicList& graphics, int whenNone)
+{
+    std::optional<int> right;
+    std::optional<int> bottom;
+    for (const std::shared_ptr<SKTGraphic>& graphic : graphics) {
+        if (!graphic || isSlideOrGalleryPicture(*graphic))
+            continue;
+        const QRectF r = graphic->bounds();
+        bottom = std::max(bottom.value_or(std::numeric_limits<int>::min()), cut(r.y()) + cut(r.height()));
+        if (!isFullWidthText(*graphic))
+            right = std::max(right.value_or(std::numeric_limits<int>::min()), cut(r.x()) + cut(r.width()));
+    }
+    return {right.value_or(whenNone), bottom.value_or(whenNone)};
 }
 
 int minLeftEdge(const GraphicList& graphics, int whenNone)

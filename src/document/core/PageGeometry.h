@@ -2,6 +2,8 @@
 
 #include "model/SKTGraphic.h"
 
+#include <QSize>
+
 // The used area of a page, measured over its graphics in whole canvas points: every coordinate is cut
 // towards zero on its own before any sum. Slides and gallery pictures (image graphics whose
 // slideShowNumber or galleryNumber is not -99) are never measured nor moved; full-width texts
@@ -15,6 +17,8 @@ int cut(double value);
 int maxRightEdge(const GraphicList& graphics, int whenNone);
 // Largest bottom edge, cut(y) + cut(height); full-width texts count. `whenNone` when none is measured.
 int maxBottomEdge(const GraphicList& graphics, int whenNone);
+// Both of them from one walk over the graphics: maxRightEdge as width, maxBottomEdge as height.
+QSize maxEdges(const GraphicList& graphics, int whenNone);
 // Smallest cut(x); full-width texts count. `whenNone` when none is measured.
 int minLeftEdge(const GraphicList& graphics, int whenNone);
 // Whether one of the graphics counts for the smallest left edge, or for the largest right edge.

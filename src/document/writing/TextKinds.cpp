@@ -5,12 +5,14 @@
 #include "codegen/RuleWriter.h"
 #include "codegen/SnippetCode.h"
 #include "codegen/TextElementCode.h"
+#include "document/core/PageContent.h"
 #include "document/format/PageFileFormat.h"
 #include "document/writing/FormPageFields.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/PageKinds.h"
 #include "document/writing/TextBoxCode.h"
 #include "model/SKTText.h"
+#include "model/SKTTextLineBatch.h"
 #include "model/records/myTextView.h"
 #include "model/text/LaidOutText.h"
 #include "model/text/TextStorage.h"
@@ -75,11 +77,9 @@ QString withLinesMarked(SKTGraphic& box, const QString& plain, bool escape)
     if (!escape || !text || box.indentFlag() != 0 || !text->formType().isEmpty() ||
         plain.trimmed().isEmpty() || plain.contains(kLineOpenMark) || plain.contains(kLineCloseMark))
         return plain;
-    // The layout the text keeps, made again only after a change of its text or box: its lines are those of
-    // the whole text at the box's width.
-    text->drawBoxModel();
-    const std::shared_ptr<const LaidOutText> layout = text->laidOutText();
-    const QList<LaidOutText::LineRange>& lines = layout->lineRanges();
+    // The lines the text keeps, found again only after a change of its text or box: those of the whole
+    // text at the box's width.
+    const QList<LaidOutText::LineRange> lines = text->lineRanges();
     if (lines.isEmpty() || lines.last().start + lines.last().length != plain.size())
         return plain;
     QString marked = plain;
@@ -93,6 +93,23 @@ QString withLinesMarked(SKTGraphic& box, const QString& plain, bool escape)
         marked.insert(line->start, kLineOpenMark);
     }
     return marked;
+}
+
+// The texts whose lines the boxes' bodies mark, in the order they are written, for other threads to find
+// those lines: none for a page in a window, whose canvas and pictures draw its texts on the GUI thread, so
+// the layouts the lines are read from there are kept for them.
+QList<SKTText*> textsWithLinesMarked(PageAssembly& page, bool escape)
+{
+    QList<SKTText*> texts;
+    if (!escape || page.document.windowController())
+        return texts;
+    const GraphicList& boxes = page.lists.textViewArray;
+    for (auto it = boxes.crbegin(); it != boxes.crend(); ++it) {
+        auto* text = qobject_cast<SKTText*>(it->get());
+        if (text && text->indentFlag() == 0 && text->formType().isEmpty())
+            texts.append(text);
+    }
+    return texts;
 }
 
 QString textBoxBody(SKTGraphic& box, int number, bool escape)
@@ -209,9 +226,11 @@ void writeTextBoxes(PageAssembly& page)
     const bool escape = ElementCodeParts::escapesTypedMarkup();
     const bool responsive = DataCentre::profile().responsiveDesign;
     const GraphicList& boxes = page.lists.textViewArray;
+    SKTText::LineBatch lines(textsWithLinesMarked(page, escape));
     int number = 0;
     for (auto it = boxes.crbegin(); it != boxes.crend(); ++it, ++number) {
         SKTGraphic& box = **it;
+        lines.settle(box);
         page.pieces.textCss += TextBoxCode::ruleLine(page, box, number, TextBoxCode::Form::TextBox);
         // Form fields and their labels take their own markup on form pages.
         const std::optional<QString> formBody =

@@ -42,6 +42,30 @@ LaidOutText::LaidOutText(std::unique_ptr<QTextDocument> text, const QSizeF& cont
     placeLines();
 }
 
+QList<LaidOutText::LineRange> LaidOutText::lineRangesOf(std::unique_ptr<QTextDocument> text, double width)
+{
+    g_layoutsMade.fetch_add(1, std::memory_order_relaxed);
+    TextStorage::applyLayoutRules(*text);
+    text->setTextWidth(width);
+    return linesOf(*text);
+}
+
+QList<LaidOutText::LineRange> LaidOutText::linesOf(QTextDocument& text)
+{
+    QList<LineRange> lines;
+    if (text.isEmpty())
+        return lines;
+    text.documentLayout(); // lays the text out
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            lines.append({block.position() + line.textStart(), line.textLength()});
+        }
+    }
+    return lines;
+}
+
 LaidOutText::~LaidOutText() = default;
 
 void LaidOutText::setContainerSize(const QSizeF& size)
@@ -57,19 +81,11 @@ void LaidOutText::placeLines()
     m_placedLines = 0;
     m_cutOff = false;
     m_usedRect = QRectF();
-    m_lineRanges.clear();
-    if (m_document->isEmpty())
-        return;
-    m_document->documentLayout(); // lays the text out
     // The whole text is laid out at the container's width whatever its height: its lines are noted before
     // those that do not fit leave the copy.
-    for (QTextBlock block = m_document->begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            const QTextLine line = layout->lineAt(i);
-            m_lineRanges.append({block.position() + line.textStart(), line.textLength()});
-        }
-    }
+    m_lineRanges = linesOf(*m_document);
+    if (m_document->isEmpty())
+        return;
     double widest = 0;
     double bottom = 0;
     // Where the text that does not fit begins; -1 when all of it fits.

@@ -51,6 +51,9 @@ public:
     // lines below its height too, which are laid out with the rest but not placed. A page marks its lines
     // from these, so a text kept laid out is not laid out again to be written.
     const QList<LineRange>& lineRanges() const { return m_lineRanges; }
+    // The same lines of a text in a container of the width, laid out as here and let go at once: no glyph
+    // is kept for drawing, nor is the text past a height cut off.
+    static QList<LineRange> lineRangesOf(std::unique_ptr<QTextDocument> text, double width);
     // The box of each placed line, in order, in container coordinates: as high as the line is placed (its
     // fixed height, or its own) and as wide as its characters, where its alignment puts them.
     QList<QRectF> lineBoxes() const;
@@ -62,6 +65,8 @@ public:
 
 private:
     void placeLines();
+    // Lays the text out, if it is not yet, and notes where each of its lines stands in it.
+    static QList<LineRange> linesOf(QTextDocument& text);
 
     QSizeF m_containerSize;
     std::unique_ptr<QTextDocument> m_document;

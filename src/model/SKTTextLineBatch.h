@@ -1,0 +1,68 @@
+#pragma once
+
+#include "model/SKTText.h"
+#include "model/SKTTextPending.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QSizeF>
+
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+// Writing a page marks the lines of every text, which a text never drawn has not been laid out in yet (a
+// page opened or built without a window, the boxes below the part of the canvas shown). Worker threads lay
+// those texts out ahead, in the order they are written, each in a copy of its own that the worker lets go
+// once it has noted where the lines break: what reaches the GUI thread is the lines alone, which the text
+// keeps as it keeps a layout, so that the next writing finds them. The layouts themselves stay with the
+// workers: their glyphs are shaped with the font engines of the thread that laid them out (see
+// model/SKTTextLayoutBatch.h), and a text drawn later is laid out by the GUI thread then.
+//
+// Only a text read from a page and not yet given its storage is laid out ahead: its job builds the text and
+// style it was read with, where a storage's document is the GUI thread's, which another thread may not read.
+// The GUI thread takes a text's lines just before it writes the text; one no worker has begun is left to the
+// GUI thread's own layout. Only the GUI thread uses a batch.
+class SKTText::LineBatch {
+public:
+    explicit LineBatch(const QList<SKTText*>& texts);
+    // Lets the workers finish.
+    ~LineBatch();
+    LineBatch(const LineBatch&) = delete;
+    LineBatch& operator=(const LineBatch&) = delete;
+
+    // Gives the graphic, when it is one of the batch's texts and still the text the job copied, the lines a
+    // worker found, waiting for a worker that is at it.
+    void settle(const SKTGraphic& graphic);
+
+private:
+    // Waiting, taken by a worker, its lines found, or taken back by the GUI thread.
+    enum class JobState { Waiting, Working, Done, Taken };
+    struct Job {
+        SKTText* graphic;
+        // The text the graphic waited with when the job was made: the lines are its own only while it still
+        // waits with that one.
+        const PendingText* waiting;
+        // A copy of it, which the graphic may let go while a worker still reads it.
+        PendingText pending;
+        QSizeF container;
+        // Guarded by the batch's mutex.
+        JobState state = JobState::Waiting;
+        QList<LaidOutText::LineRange> lines{};
+    };
+
+    void work();
+
+    std::vector<Job> m_jobs;
+    QHash<const SKTGraphic*, Job*> m_jobOf;
+    std::mutex m_mutex;
+    std::condition_variable m_found;
+    std::atomic<std::size_t> m_nextJob = 0;
+    // As in the layout batch: the end of the workers' part reaches the GUI thread through this atomic too,
+    // which the thread sanitizer sees.
+    std::atomic<int> m_workersDone = 0;
+    QList<QFuture<void>> m_workers;
+};
