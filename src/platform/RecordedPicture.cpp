@@ -2,28 +2,38 @@
 
 #include "platform/OpaquePixels.h"
 
+#include <QMutex>
 #include <QPainter>
 #include <QPicture>
 
 #include <utility>
 
 struct RecordedPicture::Recording {
+    // Playing reads the drawing as a stream it moves through: one thread plays it at a time.
+    mutable QMutex playing;
     QPicture drawing;
     QSize pixels;
     bool clearFirst = false;
     // Or the pixels themselves.
     QImage image;
+
+    Recording(const QPicture& drawing, const QSize& pixels, bool clearFirst, const QImage& image = {})
+        : drawing(drawing)
+        , pixels(pixels)
+        , clearFirst(clearFirst)
+        , image(image)
+    {}
 };
 
 RecordedPicture::RecordedPicture(const QPicture& drawing, const QSize& pixels, bool clearFirst)
-    : m_recording(std::make_shared<const Recording>(Recording{drawing, pixels, clearFirst, {}}))
+    : m_recording(std::make_shared<const Recording>(drawing, pixels, clearFirst))
 {}
 
 RecordedPicture RecordedPicture::drawnAlready(const QImage& image)
 {
     RecordedPicture picture;
     if (!image.isNull())
-        picture.m_recording = std::make_shared<const Recording>(Recording{{}, image.size(), false, image});
+        picture.m_recording = std::make_shared<const Recording>(QPicture(), image.size(), false, image);
     return picture;
 }
 
@@ -44,9 +54,11 @@ QImage RecordedPicture::drawn() const
     if (m_recording->clearFirst)
         picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    // Played from a copy: a picture's playing reads it as it goes.
-    QPicture drawing = m_recording->drawing;
-    drawing.play(&painter);
+    {
+        const QMutexLocker locker(&m_recording->playing);
+        QPicture drawing = m_recording->drawing;
+        drawing.play(&painter);
+    }
     painter.end();
     return withoutUnusedAlpha(std::move(picture));
 }
