@@ -7,7 +7,8 @@
 // file its save panel chooses, and it prints when the panel was asked too. With --label-sheet N the project
 // is a mail merge's in "Fennick Label Designer Pro": the product's personalised label (LabelProject.h) and N
 // copies of it made for as many addresses, printed with Print Different Labels on sheets of thirty, the
-// design left out; the merge is made before the figures are taken.
+// design left out; the merge is made before the figures are taken. Beside the PDF sheet and the labels it
+// prints the same pages first (File > Print, into a PDF file) and gives that print's figures and the ratio.
 //
 //   PrintPagesBench [pages=80] [--pdf-sheet | --label-sheet N]
 #include "BenchPage.h"
@@ -134,6 +135,69 @@ bool countShown()
            count.match(progress->progressStatusTextfield()->text()).hasMatch();
 }
 
+// What one output took.
+struct Figures {
+    qint64 milliseconds = 0;
+    qint64 firstCount = -1;
+    qint64 fileAsked = -1;
+    qint64 bytes = 0;
+    double before = 0;
+    double peak = 0;
+    double after = 0;
+    double filesMapped = 0;
+};
+
+enum class Output { Print, PdfSheet, Labels };
+
+// Runs the output as the menu command does and waits for its file.
+Figures run(WindowPrinting& printing, Output output, const QString& file, QElapsedTimer& clock)
+{
+    settle(1000);
+    FreedMemory::giveBack();
+    Figures figures;
+    figures.before = Bench::statusMegabytes("VmRSS");
+    const double filesBefore = Bench::statusMegabytes("RssFile");
+    Bench::resetPeakMemory();
+    clock.start();
+    bool commandReturned = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (figures.firstCount < 0 && countShown())
+            figures.firstCount = clock.elapsed();
+    });
+    watch.start(5);
+    QTimer::singleShot(0, &printing.window(), [&] {
+        if (output == Output::Labels)
+            printing.printSheetWithDifferentLabels();
+        else if (output == Output::PdfSheet)
+            printing.putTogetherPDFFiles();
+        else
+            printing.printManual();
+        commandReturned = true;
+    });
+    while (!(commandReturned && !printing.isComposing() && QFileInfo(file).size() > 0)) {
+        if (clock.elapsed() > kMostMilliseconds)
+            fail(QStringLiteral("the print did not end"));
+        settle(20);
+    }
+    figures.milliseconds = clock.elapsed();
+    watch.stop();
+    if (figures.firstCount < 0)
+        figures.firstCount = figures.milliseconds;
+    DataCentre::dismissProgressIndicator();
+    settle(500);
+    figures.peak = Bench::statusMegabytes("VmHWM");
+    figures.after = Bench::statusMegabytes("VmRSS");
+    figures.filesMapped = Bench::statusMegabytes("RssFile") - filesBefore;
+    figures.bytes = QFileInfo(file).size();
+    return figures;
+}
+
+double ratio(double value, double of)
+{
+    return of > 0 ? value / of : 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -164,17 +228,18 @@ int main(int argc, char** argv)
                          qPrintable(alert.informativeText.left(300)));
         return int(Alert::FirstButton);
     });
-    const QString printed =
-        folder.filePath(pdfSheet ? QStringLiteral("sheet.pdf") : QStringLiteral("printed.pdf"));
+    const QString printed = folder.filePath(QStringLiteral("printed.pdf"));
+    const QString sheet = folder.filePath(QStringLiteral("sheet.pdf"));
     QElapsedTimer clock;
     qint64 fileAsked = -1;
-    FilePanel::setResponder([&printed, &clock, &fileAsked](const FilePanelRequest&) {
+    FilePanel::setResponder([&sheet, &clock, &fileAsked](const FilePanelRequest&) {
         fileAsked = clock.elapsed();
-        return QStringList{printed};
+        return QStringList{sheet};
     });
-    PrintPanel::setResponder([&printed](QPrinter& printer) {
+    QString printFile = printed;
+    PrintPanel::setResponder([&printFile](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printed);
+        printer.setOutputFileName(printFile);
         return true;
     });
     const QString site = folder.filePath(labels > 0 ? QStringLiteral("Labels") : QStringLiteral("Manual"));
@@ -188,68 +253,45 @@ int main(int argc, char** argv)
     window.refreshWebsite();
     if (labels > 0)
         mergeLabels(window, folder.path(), labels);
-    settle(1000);
-    FreedMemory::giveBack();
-    const double before = Bench::statusMegabytes("VmRSS");
-    const double filesBefore = Bench::statusMegabytes("RssFile");
-    Bench::resetPeakMemory();
-
     WindowPrinting& printing = WindowPrinting::of(window);
-    clock.start();
-    qint64 firstCount = -1;
-    bool commandReturned = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (firstCount < 0 && countShown())
-            firstCount = clock.elapsed();
-    });
-    watch.start(5);
-    QTimer::singleShot(0, &window, [&] {
-        if (labels > 0)
-            printing.printSheetWithDifferentLabels();
-        else if (pdfSheet)
-            printing.putTogetherPDFFiles();
-        else
-            printing.printManual();
-        commandReturned = true;
-    });
-    while (!(commandReturned && !printing.isComposing() && QFileInfo(printed).size() > 0)) {
-        if (clock.elapsed() > kMostMilliseconds)
-            fail(QStringLiteral("the print did not end"));
-        settle(20);
-    }
-    const qint64 ended = clock.elapsed();
-    watch.stop();
-    DataCentre::dismissProgressIndicator();
-    settle(500);
-    const double peak = Bench::statusMegabytes("VmHWM");
-    const double after = Bench::statusMegabytes("VmRSS");
-    const double filesAfter = Bench::statusMegabytes("RssFile");
-
-    if (firstCount >= 0)
-        std::printf("PrintPagesBench: first count shown after %lld ms\n", qlonglong(firstCount));
-    else
-        std::printf("PrintPagesBench: first count shown after %lld ms (none was on screen while the program "
-                    "answered: this is when it answered again)\n",
-                    qlonglong(ended));
-    if (labels > 0) {
+    const Output output = labels > 0 ? Output::Labels : pdfSheet ? Output::PdfSheet : Output::Print;
+    // The print of the same pages first, the floor the other outputs are measured against.
+    const Figures print = run(printing, Output::Print, printed, clock);
+    std::printf(
+        "PrintPagesBench: the print of the %d pages of the project in %lld ms, %lld bytes of PDF, first "
+        "count after %lld ms, memory before %.0f MB, peak %.0f MB, after %.0f MB\n",
+        int(window.siteIconArray().size()), qlonglong(print.milliseconds), qlonglong(print.bytes),
+        qlonglong(print.firstCount), print.before, print.peak, print.after);
+    if (output == Output::Print)
+        return 0;
+    if (output == Output::Labels)
+        printFile = sheet;
+    const Figures made = run(printing, output, sheet, clock);
+    std::printf("PrintPagesBench: first count shown after %lld ms (the print's %lld ms)\n",
+                qlonglong(made.firstCount), qlonglong(print.firstCount));
+    if (output == Output::Labels) {
         std::printf(
-            "PrintPagesBench: %d merged labels printed on their sheets in %lld ms, %lld bytes of PDF\n",
-            labels, qlonglong(ended), qlonglong(QFileInfo(printed).size()));
-    } else if (pdfSheet) {
-        std::printf("PrintPagesBench: the save panel was asked after %lld ms\n", qlonglong(fileAsked));
-        std::printf("PrintPagesBench: %d pages of the PDF sheet written in %lld ms, %lld bytes of PDF\n",
-                    pages, qlonglong(ended), qlonglong(QFileInfo(printed).size()));
+            "PrintPagesBench: %d merged labels printed on their sheets in %lld ms, the print of the same "
+            "pages %lld ms, ratio %.2f; %lld bytes of PDF (the print's %lld)\n",
+            labels, qlonglong(made.milliseconds), qlonglong(print.milliseconds),
+            ratio(made.milliseconds, print.milliseconds), qlonglong(made.bytes), qlonglong(print.bytes));
     } else {
-        std::printf("PrintPagesBench: %d pages printed in %lld ms, %lld bytes of PDF\n", pages,
-                    qlonglong(ended), qlonglong(QFileInfo(printed).size()));
+        std::printf("PrintPagesBench: the save panel was asked after %lld ms\n", qlonglong(fileAsked));
+        std::printf(
+            "PrintPagesBench: %d pages of the PDF sheet written in %lld ms, the print of the same pages "
+            "%lld ms, ratio %.2f; %lld bytes of PDF (the print's %lld)\n",
+            pages, qlonglong(made.milliseconds), qlonglong(print.milliseconds),
+            ratio(made.milliseconds, print.milliseconds), qlonglong(made.bytes), qlonglong(print.bytes));
     }
-    std::printf("PrintPagesBench: memory before %.0f MB, peak %.0f MB, after %.0f MB (%.2f x before)\n",
-                before, peak, after, after / before);
+    std::printf(
+        "PrintPagesBench: memory before %.0f MB, peak %.0f MB (the print's %.0f MB, ratio %.2f), after "
+        "%.0f MB (%.2f x before)\n",
+        made.before, made.peak, print.peak, ratio(made.peak, print.peak), made.after,
+        ratio(made.after, made.before));
     // The printing system's libraries (CUPS and what it loads), mapped by the first print, stay with any
     // program that printed.
     std::printf(
         "PrintPagesBench: of that, files mapped %.1f MB more than before (libraries the print loaded)\n",
-        filesAfter - filesBefore);
+        made.filesMapped);
     return 0;
 }

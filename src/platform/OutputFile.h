@@ -26,6 +26,10 @@ public:
     // Where the file is written, beside the target.
     const QString& path() const { return m_path; }
 
+    // A further path beside the target, for a file or folder the writing needs on the way; taken away with
+    // the written file, and after a kill as it is.
+    QString companionPath(const QString& suffix) { return m_draft.companionPath(suffix); }
+
     // Puts the file written at path() in place of the target, whole: on the disk first, with the mode of the
     // file it replaces. False, with the system's reason in `reason` when given, the target as it was.
     bool commit(QString* reason = nullptr);

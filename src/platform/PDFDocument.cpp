@@ -1,9 +1,9 @@
 #include "platform/PDFDocument.h"
 
+#include "platform/JoinedPdfFile.h"
 #include "platform/OutputFile.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QHash>
 #include <QPageLayout>
 #include <QPageSize>
@@ -164,49 +164,27 @@ bool PDFDocument::writeToFile(const QString& path, bool reduceSize) const
     return OutputFile::write(path, dataRepresentation(reduceSize));
 }
 
-struct PdfFileWriter::Writing {
-    explicit Writing(const QString& path)
-        : output(path)
-        , file(output.path())
-    {}
-    // Written beside its place, then put there whole.
-    OutputFile output;
-    QFile file;
-    std::unique_ptr<PageWriting> pages;
-};
-
 PdfFileWriter::PdfFileWriter(const QString& path, bool reduceSize)
-    : m_writing(std::make_unique<Writing>(path))
-    , m_path(path)
-{
-    if (m_writing->output.isValid() && m_writing->file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-        m_writing->pages = std::make_unique<PageWriting>(&m_writing->file, reduceSize);
-}
+    : m_file(std::make_unique<JoinedPdfFile>(path))
+    , m_reduceSize(reduceSize)
+{}
 
 PdfFileWriter::~PdfFileWriter() = default;
 
-bool PdfFileWriter::addPage(const PDFPage& page)
+QByteArray PdfFileWriter::pageData(const PDFPage& page, bool reduceSize)
 {
-    if (!m_writing || !m_writing->pages)
-        return false;
-    m_writing->pages->addPage(page);
-    return m_writing->file.error() == QFileDevice::NoError;
+    PDFDocument document;
+    document.insertPage(page, 0);
+    return document.dataRepresentation(reduceSize);
+}
+
+bool PdfFileWriter::addPageData(const QByteArray& data)
+{
+    return m_file && m_file->addPages(data);
 }
 
 bool PdfFileWriter::finish()
 {
-    if (!m_writing || !m_writing->pages)
-        return false;
-    const std::unique_ptr<Writing> writing = std::move(m_writing);
-    const QList<QSizeF> sizes = writing->pages->end();
-    QFile& file = writing->file;
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        return false;
-    uchar* mapped = file.map(0, file.size());
-    if (!mapped)
-        return false;
-    keepFractionalSizes(reinterpret_cast<char*>(mapped), file.size(), sizes);
-    file.unmap(mapped);
-    file.close();
-    return writing->output.commit();
+    const std::unique_ptr<JoinedPdfFile> file = std::move(m_file);
+    return file && file->finish();
 }

@@ -50,9 +50,12 @@ private:
     QList<PDFPage> m_pages;
 };
 
-// A PDF file written a page at a time: each page goes into the file as it is added, so a document of many
-// pages is never held whole. Written as PDFDocument writes it; nothing is left under the path until finish()
-// succeeds.
+class JoinedPdfFile;
+
+// A PDF file written a page at a time: each page is written as PDFDocument writes it, as a document of its
+// own that may be made on any thread apart from the others (pageData), and the pages are joined in their
+// order as each is added, so a document of many pages is never held whole. Nothing is left under the path
+// until finish() succeeds.
 class PdfFileWriter {
 public:
     // `reduceSize` as for PDFDocument::dataRepresentation.
@@ -61,14 +64,19 @@ public:
     PdfFileWriter(const PdfFileWriter&) = delete;
     PdfFileWriter& operator=(const PdfFileWriter&) = delete;
 
+    // The page as the file writes it, a PDF document of that one page; safe on any thread.
+    static QByteArray pageData(const PDFPage& page, bool reduceSize);
+    QByteArray pageData(const PDFPage& page) const { return pageData(page, m_reduceSize); }
+
     // False when the page could not be written.
-    bool addPage(const PDFPage& page);
+    bool addPage(const PDFPage& page) { return addPageData(pageData(page)); }
+    // A page made by pageData, in its turn; false when it could not be written.
+    bool addPageData(const QByteArray& data);
     // Completes the file under its path; false when it could not be written. A writer not finished leaves
     // nothing behind.
     bool finish();
 
 private:
-    struct Writing;
-    std::unique_ptr<Writing> m_writing;
-    QString m_path;
+    std::unique_ptr<JoinedPdfFile> m_file;
+    bool m_reduceSize;
 };

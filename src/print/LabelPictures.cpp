@@ -38,7 +38,7 @@ bool LabelPictures::fineEnough(const QString& picturePath) const
 
 LabelSheetJob::Label LabelPictures::drawnPage() const
 {
-    return {{}, PageSnapshot::generatePNGAtSize(*m_window.document(), m_needed)};
+    return {{}, {}, PageSnapshot::recordedAtSize(*m_window.document(), m_needed)};
 }
 
 LabelSheetJob::Label LabelPictures::shownLabel(const QString& picturePath) const
@@ -60,14 +60,14 @@ LabelSheetJob::Label LabelPictures::labelOf(const VelkNSButton* tile) const
     if (fineEnough(tile->imagePath()))
         return {tile->imagePath(), {}};
     // Stays the stored picture when the page cannot be opened.
-    const QImage drawn = drawnUnseen(tile->pageName());
-    return drawn.isNull() ? LabelSheetJob::Label{tile->imagePath(), {}} : LabelSheetJob::Label{{}, drawn};
+    const RecordedPicture drawn = drawnUnseen(tile->pageName());
+    return drawn.isNull() ? LabelSheetJob::Label{tile->imagePath(), {}} : LabelSheetJob::Label{{}, {}, drawn};
 }
 
-QImage LabelPictures::drawnUnseen(const QString& pageName) const
+RecordedPicture LabelPictures::drawnUnseen(const QString& pageName) const
 {
     const UnseenPage page(m_window, pageName);
-    return page.document() ? PageSnapshot::generatePNGAtSize(*page.document(), m_needed) : QImage();
+    return page.document() ? PageSnapshot::recordedAtSize(*page.document(), m_needed) : RecordedPicture();
 }
 
 QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& tiles)
@@ -100,9 +100,9 @@ QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& 
     // then read into a document of their own, in a window never shown, and drawn there.
     if (!m_window.grabVelkButtonWithPageName(shown) || m_window.document()->isDocumentEdited()) {
         for (const auto& [place, page] : toDraw) {
-            const QImage drawn = drawnUnseen(page);
+            const RecordedPicture drawn = drawnUnseen(page);
             if (!drawn.isNull())
-                labels[place] = {{}, drawn};
+                labels[place] = {{}, {}, drawn};
         }
         return labels;
     }

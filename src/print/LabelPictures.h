@@ -36,8 +36,8 @@ private:
     // The page the window shows, whose stored picture is at `picturePath`.
     LabelSheetJob::Label shownLabel(const QString& picturePath) const;
     // The page of the project read into a document of its own and drawn in its window, never shown, at the
-    // pixels needed; null when it cannot be read.
-    QImage drawnUnseen(const QString& pageName) const;
+    // pixels needed (recorded, drawn where the sheet is composed); null when it cannot be read.
+    RecordedPicture drawnUnseen(const QString& pageName) const;
 
     SKTWindowController& m_window;
     QSize m_needed;

@@ -1,5 +1,6 @@
 #include "print/LabelSheetJob.h"
 
+#include "platform/OpaquePixels.h"
 #include "profile/services/ImageDrawing.h"
 
 #include <QBuffer>
@@ -9,6 +10,10 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace {
+
+// The label pictures a sheet keeps are packed at the quickest level: lossless all the same, and a sheet of
+// pictures drawn at print resolution is packed in a tenth of the time for a few more bytes.
+constexpr int kKeptPngQuality = 85;
 
 // The picture of a label file, no larger than the size, read straight at the smaller size where it is.
 QImage readPicture(const QString& path, const QSize& most)
@@ -20,29 +25,46 @@ QImage readPicture(const QString& path, const QSize& most)
     return reader.read();
 }
 
-// One label picture as a sheet keeps it: read, made no finer than its spot needs (`upright`, before the
-// turn) and stored as PNG data. Empty when the file cannot be read.
-QByteArray printPicture(const LabelSheetJob::Label& label, int rotation, const QSize& upright)
+// One label picture as a sheet shows it: read, made no finer than its spot needs (`upright`, before the
+// turn) and turned. Null when the file cannot be read.
+QImage spotPicture(const LabelSheetJob::Label& label, int rotation, const QSize& upright)
 {
     // Made smaller before it is turned, so the turn works on the few pixels kept.
-    QImage image = label.path.isEmpty() ? label.image : readPicture(label.path, upright);
+    QImage image = label.path.isEmpty() ? label.drawnImage() : readPicture(label.path, upright);
     if (image.isNull())
         return {};
     const QSize kept = image.size().boundedTo(upright);
     if (kept != image.size())
         image = image.scaled(kept, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image = labelImage(image, rotation);
+    return withoutUnusedAlpha(labelImage(image, rotation));
+}
+
+QByteArray pngData(const QImage& image)
+{
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", kKeptPngQuality);
     return data;
+}
+
+// The same picture as a sheet keeps it, stored as PNG data. Empty when the file cannot be read.
+QByteArray printPicture(const LabelSheetJob::Label& label, int rotation, const QSize& upright)
+{
+    const QImage image = spotPicture(label, rotation, upright);
+    if (image.isNull())
+        return {};
+    return pngData(image);
 }
 
 // The label's key among the labels of one sheet: the file, or the rendered image.
 QString keyOf(const LabelSheetJob::Label& label)
 {
-    return label.path.isEmpty() ? QStringLiteral("image:%1").arg(label.image.cacheKey()) : label.path;
+    if (!label.path.isEmpty())
+        return label.path;
+    if (label.image.isNull() && !label.drawing.isNull())
+        return QStringLiteral("drawing:%1").arg(quintptr(label.drawing.identity()));
+    return QStringLiteral("image:%1").arg(label.image.cacheKey());
 }
 
 } // namespace
@@ -109,4 +131,62 @@ LabelSheetJob::Result LabelSheetJob::run() const
         result.sheets.last().dataWithPDFInsideBounds().writeToFile(
             QDir(workingFolderPath).filePath(kCardPdfName));
     return result;
+}
+
+PDFPage LabelSheetJob::firstSheet(QStringList& unreadable) const
+{
+    const QList<QList<QPoint>> sheets = LabelComposition::sheetSpots(grid, labels.size(), start, sameLabels);
+    PrintRenderingView sheet(QSizeF(grid.width, grid.height));
+    if (sheets.isEmpty())
+        return sheet.pdfPage();
+    const QSize upright = pictureSize();
+    // A design on many spots is read once and drawn from one image.
+    QHash<QString, QImage> kept;
+    const QList<QPoint>& spots = sheets.constFirst();
+    for (qsizetype at = 0; at < spots.size() && at < labels.size(); ++at) {
+        const Label& label = labels.at(at);
+        auto found = kept.find(keyOf(label));
+        if (found == kept.end()) {
+            found = kept.insert(keyOf(label), spotPicture(label, rotation, upright));
+            if (found->isNull() && !label.path.isEmpty() && !unreadable.contains(label.path))
+                unreadable.append(label.path);
+        }
+        sheet.addImageView(*found, grid.spotFrame(spots.at(at).y(), spots.at(at).x()));
+    }
+    return sheet.pdfPage();
+}
+
+LabelSheetJob::Result LabelSheetJob::Result::ofSheet(const PDFPage& page)
+{
+    PrintRenderingView sheet(page.size);
+    for (const PlacedPicture& picture : page.pictures)
+        sheet.addImageView(picture.image, picture.frame);
+    Result result;
+    result.document.insertPage(page, 0);
+    result.sheets.append(sheet);
+    return result;
+}
+
+LabelSheetJob::Result LabelSheetJob::Result::compressed() const
+{
+    Result kept;
+    kept.unreadable = unreadable;
+    // A picture on many spots is stored once.
+    QHash<qint64, QByteArray> stored;
+    for (const PrintRenderingView& sheet : sheets) {
+        PrintRenderingView compressed(sheet.size());
+        for (const PlacedPicture& picture : sheet.imageViews()) {
+            if (picture.image.isNull()) {
+                compressed.addImageView(picture.imageData, picture.frame);
+                continue;
+            }
+            auto found = stored.find(picture.image.cacheKey());
+            if (found == stored.end())
+                found = stored.insert(picture.image.cacheKey(), pngData(picture.image));
+            compressed.addImageView(*found, picture.frame);
+        }
+        kept.document.appendPagesOf(compressed.dataWithPDFInsideBounds());
+        kept.sheets.append(compressed);
+    }
+    return kept;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/RecordedPicture.h"
 #include "print/LabelComposition.h"
 
 #include <QImage>
@@ -13,10 +14,15 @@
 // more pixels than its spot shows on paper, kept compressed. A run of many sheets makes them one job a
 // sheet, so that what it holds does not grow with the number of labels.
 struct LabelSheetJob {
-    // One label: the page image file, or an image already rendered when `path` is empty.
+    // One label: the page image file, or an image already rendered when `path` is empty, or else the page's
+    // drawing recorded, drawn where the sheet is composed.
     struct Label {
         QString path;
         QImage image;
+        RecordedPicture drawing = {};
+
+        // The picture given, or the drawing drawn now; null for a file.
+        QImage drawnImage() const { return image.isNull() ? drawing.drawn() : image; }
     };
 
     QList<Label> labels;
@@ -39,8 +45,17 @@ struct LabelSheetJob {
         PDFDocument document;
         // Page image files that could not be read; their spots stay blank.
         QStringList unreadable;
+
+        // The one sheet of the page, its pictures as they are.
+        static Result ofSheet(const PDFPage& page);
+        // The same sheets with their pictures stored as PNG data, as a composition keeps them.
+        Result compressed() const;
     };
     Result run() const;
+    // The first sheet alone, its pictures kept as read and turned rather than stored as PNG data: for a run
+    // that packs the sheet at once, on any thread. Writes no "card.pdf"; the files that cannot be read are
+    // added to `unreadable`, their spots blank.
+    PDFPage firstSheet(QStringList& unreadable) const;
 };
 
 // The one image file of a label, turned once by the rotation when it is not 0; null when unreadable.

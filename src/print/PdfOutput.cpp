@@ -69,13 +69,19 @@ PDFDocument pagesOfImage(const QImage& image, const QList<QRectF>& bands)
 
 FileSink::FileSink(const QString& path, bool reduceSize)
     : m_path(path)
+    , m_reduceSize(reduceSize)
     , m_writer(std::make_unique<PdfFileWriter>(path, reduceSize))
 {}
 
-bool FileSink::addPage(const PDFPage& page)
+PageSink::Packed FileSink::pack(PDFPage page) const
+{
+    return {{}, PdfFileWriter::pageData(page, m_reduceSize)};
+}
+
+bool FileSink::addPacked(const Packed& page)
 {
     ++m_pages;
-    return m_writer && m_writer->addPage(page);
+    return m_writer && m_writer->addPageData(page.data);
 }
 
 bool FileSink::finish(QWidget* parent)

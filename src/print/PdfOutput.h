@@ -40,12 +40,14 @@ class FileSink : public PageSink {
 public:
     FileSink(const QString& path, bool reduceSize);
 
-    bool addPage(const PDFPage& page) override;
+    Packed pack(PDFPage page) const override;
+    bool addPacked(const Packed& page) override;
     bool finish(QWidget* parent) override;
     void tellStopped(int made, int total, QWidget* parent) const override;
 
 private:
     QString m_path;
+    bool m_reduceSize;
     std::unique_ptr<PdfFileWriter> m_writer;
     int m_pages = 0;
 };

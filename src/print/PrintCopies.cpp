@@ -34,7 +34,7 @@ PageRun::Pages of(PageRun::Pages pages, const QPrinter& printer)
     // Copies that are not collated take the same page one after another: it is made once for all of them.
     struct Made {
         int page = -1;
-        std::optional<PDFPage> made;
+        std::optional<PageRun::Rest> made;
     };
     auto last = std::make_shared<Made>();
     return {count * copies,
@@ -47,7 +47,8 @@ PageRun::Pages of(PageRun::Pages pages, const QPrinter& printer)
                 if (last->page != page)
                     *last = {page, make(page)};
                 return last->made;
-            }};
+            },
+            pages.mostOnTheirWay};
 }
 
 } // namespace PrintCopies

@@ -57,16 +57,20 @@ Layout centred(const QSizeF& size, double scale, const QString& paperName)
 PDFDocument onPaper(const PDFDocument& sheets, const Layout& layout)
 {
     PDFDocument papers;
-    for (int index = 0; index < sheets.pageCount(); ++index) {
-        PDFPage paper{layout.paper, {}};
-        for (PlacedPicture picture : sheets.pageAtIndex(index).pictures) {
-            picture.frame = QRectF(layout.origin + picture.frame.topLeft() * layout.scale,
-                                   picture.frame.size() * layout.scale);
-            paper.pictures.append(picture);
-        }
-        papers.insertPage(paper, papers.pageCount());
-    }
+    for (int index = 0; index < sheets.pageCount(); ++index)
+        papers.insertPage(onPaper(sheets.pageAtIndex(index), layout), papers.pageCount());
     return papers;
+}
+
+PDFPage onPaper(const PDFPage& sheet, const Layout& layout)
+{
+    PDFPage paper{layout.paper, {}};
+    for (PlacedPicture picture : sheet.pictures) {
+        picture.frame = QRectF(layout.origin + picture.frame.topLeft() * layout.scale,
+                               picture.frame.size() * layout.scale);
+        paper.pictures.append(picture);
+    }
+    return paper;
 }
 
 } // namespace SheetOnPaper

@@ -27,5 +27,6 @@ Layout centred(const QSizeF& size, double scale, const QString& paperName);
 
 // Every page of the composed sheets, each on a page of the paper.
 PDFDocument onPaper(const PDFDocument& sheets, const Layout& layout);
+PDFPage onPaper(const PDFPage& sheet, const Layout& layout);
 
 } // namespace SheetOnPaper

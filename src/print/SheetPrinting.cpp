@@ -1,13 +1,15 @@
 #include "print/SheetPrinting.h"
 
-#include "platform/OutputFile.h"
+#include "platform/JoinedPdfFile.h"
 #include "platform/PDFDocument.h"
 #include "print/PaperSizes.h"
 #include "print/PrintAlerts.h"
 #include "print/PrintPanel.h"
 
+#include <QBuffer>
 #include <QHash>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <memory>
@@ -76,45 +78,23 @@ std::unique_ptr<QPrinter> choosePrinter(const Settings& settings, QWidget* paren
     return printer;
 }
 
-PagePrinter::PagePrinter(std::unique_ptr<QPrinter> printer, const Settings& settings)
-    : m_printer(std::move(printer))
-    , m_settings(settings)
-{
-    if (!m_printer->outputFileName().isEmpty()) {
-        m_file = std::make_unique<OutputFile>(m_printer->outputFileName());
-        m_printer->setOutputFileName(m_file->path());
-    }
-}
+namespace {
 
-PagePrinter::~PagePrinter()
+// Draws the page on the paper of a device of that resolution, as the settings place it.
+void drawPage(QPainter& painter, const PDFPage& page, const QRectF& paper, double resolution,
+              const Settings& settings)
 {
-    if (m_painter && m_painter->isActive())
-        m_printer->abort();
-}
-
-bool PagePrinter::addPage(const PDFPage& page)
-{
-    if (!m_painter) {
-        m_painter = std::make_unique<QPainter>();
-        if ((m_file && !m_file->isValid()) || !m_painter->begin(m_printer.get()))
-            return false;
-        m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    } else if (!m_printer->newPage()) {
-        return false;
-    }
-    const double resolution = m_printer->resolution();
     const double dotsPerPoint = resolution / kPointsPerInch;
-    const QRectF paper = m_printer->pageLayout().fullRectPixels(int(resolution));
-    const Placement placement = placePage(page.size, paper, dotsPerPoint, m_settings);
+    const Placement placement = placePage(page.size, paper, dotsPerPoint, settings);
     const QSizeF upright = placement.turned ? placement.target.size().transposed() : placement.target.size();
     const double scale = upright.width() / page.size.width();
     // No picture goes to the printer finer than it can show on paper.
     const double mostPixelsPerDot = qMin(1.0, kMostDotsPerInch / resolution);
-    m_painter->save();
-    m_painter->translate(placement.target.center());
+    painter.save();
+    painter.translate(placement.target.center());
     if (placement.turned)
-        m_painter->rotate(90);
-    m_painter->translate(-upright.width() / 2, -upright.height() / 2);
+        painter.rotate(90);
+    painter.translate(-upright.width() / 2, -upright.height() / 2);
     // Pictures of one stored data (a sheet of the same label) are drawn from one image, which the printer
     // stores once.
     QHash<QPair<const char*, QSize>, QImage> drawn;
@@ -128,24 +108,84 @@ bool PagePrinter::addPage(const PDFPage& page)
                 picture = picture.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
             found = drawn.insert(key, picture);
         }
-        m_painter->drawImage(QRectF(placed.frame.topLeft() * scale, placed.frame.size() * scale), *found);
+        painter.drawImage(QRectF(placed.frame.topLeft() * scale, placed.frame.size() * scale), *found);
     }
-    m_painter->restore();
+    painter.restore();
+}
+
+} // namespace
+
+PagePrinter::PagePrinter(std::unique_ptr<QPrinter> printer, const Settings& settings)
+    : m_printer(std::move(printer))
+    , m_settings(settings)
+    , m_resolution(m_printer->resolution())
+    , m_layout(m_printer->pageLayout())
+{
+    // Printed into a file, each page is drawn into a PDF of its own as the printer would draw it, on any
+    // thread, and the pages are joined into the file.
+    if (!m_printer->outputFileName().isEmpty())
+        m_file = std::make_unique<JoinedPdfFile>(m_printer->outputFileName());
+}
+
+PagePrinter::~PagePrinter()
+{
+    if (m_painter && m_painter->isActive())
+        m_printer->abort();
+}
+
+PageSink::Packed PagePrinter::pack(PDFPage page) const
+{
+    if (!m_file)
+        return {std::move(page), {}};
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(m_resolution);
+    writer.setPageLayout(m_layout);
+    writer.setCreator(QStringLiteral("Velk"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return {};
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawPage(painter, page, m_layout.fullRectPixels(m_resolution), m_resolution, m_settings);
+    painter.end();
+    return {{}, data};
+}
+
+bool PagePrinter::addPacked(const Packed& page)
+{
+    if (m_file) {
+        ++m_filePages;
+        return m_file->addPages(page.data);
+    }
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>();
+        if (!m_painter->begin(m_printer.get()))
+            return false;
+        m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    } else if (!m_printer->newPage()) {
+        return false;
+    }
+    drawPage(*m_painter, page.page, m_printer->pageLayout().fullRectPixels(m_resolution), m_resolution,
+             m_settings);
     return true;
 }
 
 bool PagePrinter::finish(QWidget* parent)
 {
-    // No page made, nothing to print.
-    if (!m_painter)
-        return true;
-    if (!m_painter->end())
-        return false;
-    if (m_file && !m_file->commit()) {
-        PrintAlerts::pdfNotWritten(m_file->targetPath(), parent);
+    if (m_file) {
+        // No page made, nothing to print.
+        if (m_filePages == 0)
+            return true;
+        if (m_file->finish())
+            return true;
+        PrintAlerts::pdfNotWritten(m_printer->outputFileName(), parent);
         return false;
     }
-    return true;
+    if (!m_painter)
+        return true;
+    return m_painter->end();
 }
 
 void PagePrinter::tellStopped(int made, int total, QWidget* parent) const

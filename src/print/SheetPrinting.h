@@ -8,7 +8,7 @@
 
 #include <memory>
 
-class OutputFile;
+class JoinedPdfFile;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -40,22 +40,26 @@ std::unique_ptr<QPrinter> choosePrinter(const Settings& settings, QWidget* paren
 
 // Pages printed one at a time on a printer the user chose, each placed on the paper as the settings say as
 // soon as it is added. A run stopped prints the pages it made; one let go unfinished asks the printer to
-// cancel. Printed into a file, the pages are written beside it and the file takes its name only once they are
-// all there (see OutputFile).
+// cancel. Printed into a file, the pages are drawn apart, each into a PDF of its own on any thread, joined
+// beside the file, which takes its name only once they are all there (see JoinedPdfFile).
 class PagePrinter : public PageSink {
 public:
     PagePrinter(std::unique_ptr<QPrinter> printer, const Settings& settings);
     ~PagePrinter() override;
 
-    bool addPage(const PDFPage& page) override;
+    Packed pack(PDFPage page) const override;
+    bool addPacked(const Packed& page) override;
     bool finish(QWidget* parent) override;
     void tellStopped(int made, int total, QWidget* parent) const override;
 
 private:
     std::unique_ptr<QPrinter> m_printer;
     Settings m_settings;
-    // The file printed into, when the user chose one.
-    std::unique_ptr<OutputFile> m_file;
+    int m_resolution;
+    QPageLayout m_layout;
+    // The file printed into, when the user chose one, and the pages it was given.
+    std::unique_ptr<JoinedPdfFile> m_file;
+    int m_filePages = 0;
     std::unique_ptr<QPainter> m_painter;
 };
 

@@ -41,6 +41,11 @@ const QString kLabelSheetName = QStringLiteral("LabelSheet");
 const QString kFoldedCardType = QStringLiteral("Cards");
 const QStringList kCardSheetTypes = {QStringLiteral("Business Card"), QStringLiteral("Post Card")};
 constexpr double kPrintDotsPerInch = 300;
+// A picture of a whole page at print resolution is some 34 MB, and its packing takes as much again: no more
+// than this many such pages are on their way at once.
+constexpr int kMostPrintResolutionPagesOnTheirWay = 4;
+// A sheet whose label pictures are this large is such a page.
+constexpr qint64 kLargeSheetPictureBytes = 8 * 1024 * 1024;
 constexpr double kPaperPointsPerInch = 72;
 const QString kSheetCount = QStringLiteral("sheet %1 of %2");
 const QString kPageCount = QStringLiteral("page %1 of %2");
@@ -296,7 +301,7 @@ void WindowPrinting::print(const PDFDocument& document, const SheetPrinting::Set
     const int count = document.pageCount();
     PageRun::Pages pages = PrintCopies::of(
         {count, [count](int index) { return kPageCount.arg(index + 1).arg(count); },
-         [document](int index) { return std::optional<PDFPage>(document.pageAtIndex(index)); }},
+         [document](int index) { return std::optional(PageRun::made(document.pageAtIndex(index))); }},
         *printer);
     auto printed = std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings);
     // A page goes to the printer at once; more are counted as they go, and the user may stop them.
@@ -487,7 +492,7 @@ LabelSheetJob WindowPrinting::cardJob(const CardSheet& sheet)
     const QList<LabelSheetJob::Label> pictures = labelsOf(job, sides);
     for (qsizetype i = 0; i < pictures.size(); ++i) {
         const LabelSheetJob::Label& picture = pictures.at(i);
-        const QImage image = picture.path.isEmpty() ? picture.image : QImage(picture.path);
+        const QImage image = picture.path.isEmpty() ? picture.drawnImage() : QImage(picture.path);
         job.labels.append(
             {image.isNull() ? picture.path : QString(), turned.at(i) ? labelImage(image, 180) : image});
     }
@@ -555,7 +560,7 @@ void WindowPrinting::prepSingleLabelForPrinting(int row, int column, bool print)
         const auto compose = [this, row, column] {
             m_window.adjustPageSize();
             const LabelSheetJob::Label label = currentLabel();
-            const QImage image = label.path.isEmpty() ? label.image : QImage(label.path);
+            const QImage image = label.path.isEmpty() ? label.drawnImage() : QImage(label.path);
             if (image.isNull() && !label.path.isEmpty())
                 PrintAlerts::unreadablePageImages({label.path}, &m_window);
             return LabelComposition::composeSingleSpot(grid(), labelImage(image, canvasRotation()), row,
@@ -578,8 +583,9 @@ void WindowPrinting::printMultipleSelectedLabels()
     closeChooser();
     composeShownPage(true, kLabelSheetName, [this, spots] {
         const auto compose = [this, spots] {
-            const QImage image = labelImage(
-                LabelPictures(m_window, prepareJob(true).pictureSize()).drawnPage().image, canvasRotation());
+            const QImage image =
+                labelImage(LabelPictures(m_window, prepareJob(true).pictureSize()).drawnPage().drawnImage(),
+                           canvasRotation());
             m_window.adjustPageSize();
             return LabelComposition::composeChosenSpots(grid(), image, spots);
         };
@@ -779,30 +785,36 @@ bool WindowPrinting::designedOnPaper()
     return !templatePaper(document()).isEmpty();
 }
 
-PDFPage WindowPrinting::pageOnPaper(SKTDocument& page, SKTWindowController& window)
+PageRun::Rest WindowPrinting::pageOnPaper(SKTDocument& page, SKTWindowController& window)
 {
     const QSizeF size = PageSnapshot::snapshotSize(page);
     // One canvas point is one point on paper, as the page is printed.
     const SheetOnPaper::Layout layout = SheetOnPaper::centred(size, 1.0, templatePaper(page));
-    PDFPage onPaper{layout.paper, {}};
+    const PDFPage paper{layout.paper, {}};
     // A page without a picture to show is a blank sheet of its paper.
     if (size.isEmpty())
-        return onPaper;
+        return PageRun::made(paper);
     const QSizeF placed = size * layout.scale;
     const QSize pixels = (placed * kPrintDotsPerInch / kPaperPointsPerInch).toSize();
     window.deSelectAllObjects();
-    onPaper.pictures.append(
-        {window.renderCanvasAtSize(QRectF(QPointF(), size), pixels), QRectF(layout.origin, placed)});
-    return onPaper;
+    // Drawn at print resolution where the page is packed.
+    const RecordedPicture picture = window.recordCanvasAtSize(QRectF(QPointF(), size), pixels);
+    const QRectF frame(layout.origin, placed);
+    return [paper, picture, frame] {
+        PDFPage onPaper = paper;
+        onPaper.pictures.append({picture.drawn(), frame});
+        return onPaper;
+    };
 }
 
-PDFPage WindowPrinting::renderedPage(SKTDocument& page, SKTWindowController& window, PageForm form)
+PageRun::Rest WindowPrinting::renderedPage(SKTDocument& page, SKTWindowController& window, PageForm form)
 {
     if (form == PageForm::OnPaper)
         return pageOnPaper(page, window);
     // The page image, not kept as the page's mail picture: a run of pages keeps none of them.
     const QImage image = PageSnapshot::generatePNGAtSize(page, {});
-    return PdfOutput::pageOfImage(image, PageSnapshot::sizeOnPaper(page, image.deviceIndependentSize()));
+    return PageRun::made(
+        PdfOutput::pageOfImage(image, PageSnapshot::sizeOnPaper(page, image.deviceIndependentSize())));
 }
 
 QStringList WindowPrinting::projectPages() const
@@ -817,7 +829,7 @@ QStringList WindowPrinting::projectPages() const
 
 PageRun::Pages WindowPrinting::openedPages(const QStringList& names, PageForm form)
 {
-    const auto make = [this, names, form](int index) -> std::optional<PDFPage> {
+    const auto make = [this, names, form](int index) -> std::optional<PageRun::Rest> {
         const QString& name = names.at(index);
         VelkNSButton* tile = m_window.grabVelkButtonWithPageName(name);
         if (!tile)
@@ -832,7 +844,8 @@ PageRun::Pages WindowPrinting::openedPages(const QStringList& names, PageForm fo
             return std::nullopt;
         return renderedPage(*page.document(), *page.window(), form);
     };
-    return {int(names.size()), [names](int index) { return names.value(index); }, make};
+    return {int(names.size()), [names](int index) { return names.value(index); }, make,
+            form == PageForm::OnPaper ? kMostPrintResolutionPagesOnTheirWay : 0};
 }
 
 PageRun::Pages WindowPrinting::storedPictures(const QStringList& names,
@@ -855,7 +868,7 @@ PageRun::Pages WindowPrinting::storedPictures(const QStringList& names,
             return paper;
         return QSizeF(paper.width(), paper.width() * aspect);
     };
-    const auto make = [this, names, unreadable, sizeOf](int index) -> std::optional<PDFPage> {
+    const auto make = [this, names, unreadable, sizeOf](int index) -> std::optional<PageRun::Rest> {
         const VelkNSButton* tile = m_window.grabVelkButtonWithPageName(names.at(index));
         if (!tile)
             return std::nullopt;
@@ -865,16 +878,19 @@ PageRun::Pages WindowPrinting::storedPictures(const QStringList& names,
             unreadable->append(tile->imagePath());
             return std::nullopt;
         }
-        return PdfOutput::pageOfImage(image, sizeOf(image));
+        return PageRun::made(PdfOutput::pageOfImage(image, sizeOf(image)));
     };
     return {int(names.size()), [names](int index) { return names.value(index); }, make};
 }
 
-void WindowPrinting::runPages(PageRun::Pages pages, std::unique_ptr<PageSink> sink)
+void WindowPrinting::runPages(PageRun::Pages pages, std::unique_ptr<PageSink> sink,
+                              const std::function<void()>& atEnd)
 {
     m_pageRun = PageRun::start(m_window, std::move(pages), std::move(sink));
-    connect(m_pageRun, &PageRun::ended, this, [this] {
+    connect(m_pageRun, &PageRun::ended, this, [this, atEnd] {
         m_pageRun = nullptr;
+        if (atEnd)
+            atEnd();
         m_takenPages.reset();
         Q_EMIT compositionFinished();
     });
@@ -954,7 +970,7 @@ void WindowPrinting::putTogetherPDFFiles()
         if (!takeAsStored(TakenPages::Shown, PageAsStored::Output::Export, {.panel = chooseFile}))
             return;
         PDFDocument page;
-        page.insertPage(renderedPage(document(), m_window, form), 0);
+        page.insertPage(renderedPage(document(), m_window, form)(), 0);
         PdfOutput::saveTo(page, std::exchange(m_chosenFile, QString()), false, &m_window);
         return;
     }
@@ -1014,28 +1030,34 @@ void WindowPrinting::putTogetherPrintView(SheetLabels labels, SheetOutput output
         names.fill(pages.constFirst(), job.grid.spotCount());
     else
         names = labels == SheetLabels::SheetPerPage ? sheetOfEach(pages, job.grid, job.start) : pages;
-    const auto unreadable = std::make_shared<QStringList>();
+    const auto composed = std::make_shared<ComposedSheets>();
+    // The sheet made last stays the window's last composed one, as a composition leaves it.
+    const auto atEnd = [this, composed] {
+        if (const std::optional<LabelSheetJob::Result> last = composed->last();
+            last && !last->sheets.isEmpty()) {
+            const LabelSheetJob::Result kept = last->compressed();
+            m_printView = kept.sheets.last();
+            m_printPDFView = kept.document;
+        }
+        if (const QStringList unreadable = composed->unreadable(); !unreadable.isEmpty())
+            PrintAlerts::unreadablePageImages(unreadable, &m_window);
+    };
     if (printer) {
         const SheetPrinting::Settings settings = labelSheetSettings();
-        PageRun::Pages sheets = PrintCopies::of(sheetsOf(job, names, unreadable, std::nullopt), *printer);
+        PageRun::Pages sheets = PrintCopies::of(sheetsOf(job, names, composed, std::nullopt), *printer);
         runPages(std::move(sheets),
-                 std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings));
+                 std::make_unique<SheetPrinting::PagePrinter>(std::move(printer), settings), atEnd);
     } else {
         // The file is what the printer gets: each sheet on a page of its paper, the labels on their spots.
         const SheetOnPaper::Layout paper = SheetOnPaper::layoutOf(document().canvasState(), paperName(),
                                                                   DataCentre::profile().printPointsPerInch);
-        runPages(sheetsOf(job, names, unreadable, paper), std::make_unique<PdfOutput::FileSink>(path, false));
-    }
-    if (m_pageRun) {
-        connect(m_pageRun, &PageRun::ended, this, [this, unreadable] {
-            if (!unreadable->isEmpty())
-                PrintAlerts::unreadablePageImages(*unreadable, &m_window);
-        });
+        runPages(sheetsOf(job, names, composed, paper), std::make_unique<PdfOutput::FileSink>(path, false),
+                 atEnd);
     }
 }
 
 PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringList& names,
-                                        const std::shared_ptr<QStringList>& unreadable,
+                                        const std::shared_ptr<ComposedSheets>& composed,
                                         const std::optional<SheetOnPaper::Layout>& paper)
 {
     const QList<QList<QPoint>> sheets =
@@ -1051,8 +1073,9 @@ PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringL
         const QString first = names.value(firstLabel.value(index));
         return first.isEmpty() ? kSheetCount.arg(index + 1).arg(count) : first;
     };
-    // The sheet is composed from its own labels only, each drawn once however many spots show it.
-    const auto compose = [this, job, names, sheets, firstLabel, count, unreadable](int index) {
+    // The labels of a sheet, its own only, found or drawn on the GUI thread: each drawn once however many
+    // spots show it.
+    const auto labelsOf = [this, job, names, sheets, firstLabel, count](int index) {
         LabelSheetJob sheet = job;
         if (index > 0)
             sheet.start = {};
@@ -1071,26 +1094,42 @@ PageRun::Pages WindowPrinting::sheetsOf(const LabelSheetJob& job, const QStringL
             }
             sheet.labels.append(drawn.value(name));
         }
-        const LabelSheetJob::Result result = sheet.run();
-        for (const QString& path : result.unreadable) {
-            if (!unreadable->contains(path))
-                unreadable->append(path);
-        }
+        return sheet;
+    };
+    const auto compose = [labelsOf, composed](int index) {
+        const LabelSheetJob::Result result = labelsOf(index).run();
+        composed->noteUnreadable(result.unreadable);
         return result;
     };
-    const auto make = [this, compose, job, paper](int index) -> std::optional<PDFPage> {
-        const LabelSheetJob::Result result = compose(index);
+    // The sheet is composed and packed on another core; the last one as a composition keeps it, for the
+    // window.
+    const auto make = [this, labelsOf, compose, composed, job, paper, sheets,
+                       count](int index) -> std::optional<PageRun::Rest> {
         m_lastSheet = {job.sameLabels ? TakenPages::Shown : TakenPages::Project,
                        [compose, index] { return lastSheetOf(compose(index)); }};
-        if (result.sheets.isEmpty())
+        if (sheets.at(index).isEmpty())
             return std::nullopt;
-        // The sheet made last stays the window's last composed one, as a composition leaves it.
-        m_printView = result.sheets.last();
-        m_printPDFView = result.document;
-        return paper ? SheetOnPaper::onPaper(result.document, *paper).pageAtIndex(0)
-                     : result.document.pageAtIndex(0);
+        return [sheet = labelsOf(index), index, last = index + 1 == count, composed, paper] {
+            PDFPage page;
+            if (last) {
+                // A whole run ends as a composition does, with "card.pdf" written.
+                const LabelSheetJob::Result result = sheet.run();
+                composed->noteUnreadable(result.unreadable);
+                composed->keepLast(index, result);
+                if (!result.sheets.isEmpty())
+                    page = result.document.pageAtIndex(0);
+            } else {
+                QStringList unreadable;
+                page = sheet.firstSheet(unreadable);
+                composed->noteUnreadable(unreadable);
+                composed->keepLast(index, LabelSheetJob::Result::ofSheet(page));
+            }
+            return paper ? SheetOnPaper::onPaper(page, *paper) : page;
+        };
     };
-    return {count, sheetNames, make};
+    const QSize picture = job.pictureSize();
+    const bool large = qint64(picture.width()) * picture.height() * 4 >= kLargeSheetPictureBytes;
+    return {count, sheetNames, make, large ? kMostPrintResolutionPagesOnTheirWay : 0};
 }
 
 void WindowPrinting::printManual()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PDFDocument.h"
+#include "print/ComposedSheets.h"
 #include "print/FontOrnamentWindowController.h"
 #include "print/LabelSheetJob.h"
 #include "print/PageRun.h"
@@ -157,20 +158,22 @@ private:
 
     // Whether a template names the paper the page is printed on.
     bool designedOnPaper();
-    // The page shown on its template's paper at its own size (smaller where it would not fit), centred,
-    // drawn at print resolution by its window.
-    static PDFPage pageOnPaper(SKTDocument& page, SKTWindowController& window);
+    // The page shown on its template's paper at its own size (smaller where it would not fit), centred: its
+    // window's drawing recorded now, drawn at print resolution by the rest, on any thread.
+    static PageRun::Rest pageOnPaper(SKTDocument& page, SKTWindowController& window);
     // A rendered page as a page of the page image's own size, or on paper.
     enum class PageForm { PageImage, OnPaper };
-    static PDFPage renderedPage(SKTDocument& page, SKTWindowController& window, PageForm form);
+    static PageRun::Rest renderedPage(SKTDocument& page, SKTWindowController& window, PageForm form);
     // The names of the project's pages but its base template, in page-list order.
     QStringList projectPages() const;
     // The pages named, each rendered when its turn comes; or each from its stored page image, the images
     // that cannot be read noted in `unreadable` and left out.
     PageRun::Pages openedPages(const QStringList& names, PageForm form);
     PageRun::Pages storedPictures(const QStringList& names, const std::shared_ptr<QStringList>& unreadable);
-    // The pages made one at a time into the sink, counted in the progress window.
-    void runPages(PageRun::Pages pages, std::unique_ptr<PageSink> sink);
+    // The pages made into the sink in their order, counted in the progress window; `atEnd` runs once the run
+    // has told its end, before the window hears of it.
+    void runPages(PageRun::Pages pages, std::unique_ptr<PageSink> sink,
+                  const std::function<void()>& atEnd = {});
     // The pages of the project into a PDF file chosen in the save panel, made once it is chosen and the
     // pages are taken as stored.
     void exportPages(const std::function<PageRun::Pages()>& pages, const QString& suggestedName,
@@ -199,10 +202,11 @@ private:
     // The sheet of the page the window shows, composed by `compose` once its printer or file is chosen and
     // the page taken as stored.
     void composeShownPage(bool print, const QString& suggestedName, const std::function<void()>& compose);
-    // The sheets the labels of the pages named fill, one made at a time, each on a page of its paper where
-    // `paper` is given, else as composed; the page images that cannot be read are noted in `unreadable`.
+    // The sheets the labels of the pages named fill, each on a page of its paper where `paper` is given, else
+    // as composed: the labels of each found or drawn in its turn, the sheet composed and packed on another
+    // core. The page images that cannot be read and the last sheet are noted in `composed`.
     PageRun::Pages sheetsOf(const LabelSheetJob& job, const QStringList& names,
-                            const std::shared_ptr<QStringList>& unreadable,
+                            const std::shared_ptr<ComposedSheets>& composed,
                             const std::optional<SheetOnPaper::Layout>& paper);
     void print(const PDFDocument& document, const SheetPrinting::Settings& settings);
     // A composed label sheet on the page template's paper at full size, centred.

@@ -86,8 +86,9 @@ QImage drawnInBands(DocumentWindow& window, const QSize& size)
     return picture;
 }
 
-// The page as generatePNG pictures it, at `pixels` (one per canvas point where empty).
-QImage drawnPage(SKTDocument& document, bool clearBackground, const QSize& pixels)
+// The page as generatePNG pictures it, at `pixels` (one per canvas point where empty): recorded to be drawn
+// later, on any thread, where `record` and the picture is not the page's own size, else drawn now.
+RecordedPicture pagePicture(SKTDocument& document, bool clearBackground, const QSize& pixels, bool record)
 {
     DocumentWindow* window = document.windowController();
     if (!window) {
@@ -106,8 +107,15 @@ QImage drawnPage(SKTDocument& document, bool clearBackground, const QSize& pixel
     if (size.isEmpty())
         return {};
     if (pixels.isEmpty() || pixels == size)
-        return drawnInBands(*window, size);
-    return window->renderCanvasAtSize(QRectF(QPointF(0, 0), size), pixels);
+        return RecordedPicture::drawnAlready(drawnInBands(*window, size));
+    const QRectF page(QPointF(0, 0), size);
+    return record ? window->recordCanvasAtSize(page, pixels)
+                  : RecordedPicture::drawnAlready(window->renderCanvasAtSize(page, pixels));
+}
+
+QImage drawnPage(SKTDocument& document, bool clearBackground, const QSize& pixels)
+{
+    return pagePicture(document, clearBackground, pixels, false).drawn();
 }
 
 } // namespace
@@ -131,6 +139,11 @@ QImage generatePNG(SKTDocument& document, bool clearBackground)
 QImage generatePNGAtSize(SKTDocument& document, const QSize& pixels)
 {
     return drawnPage(document, false, pixels);
+}
+
+RecordedPicture recordedAtSize(SKTDocument& document, const QSize& pixels)
+{
+    return pagePicture(document, false, pixels, true);
 }
 
 QSizeF sizeOnPaper(const SKTDocument& document, const QSizeF& imageSize)

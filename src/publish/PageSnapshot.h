@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/RecordedPicture.h"
+
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
@@ -22,6 +24,8 @@ QImage generatePNG(SKTDocument& document, bool clearBackground);
 // The page image, as generatePNG without a clear background draws it, drawn straight at `pixels`: a page
 // printed finer than one pixel per canvas point. It is not kept as the mailImage.
 QImage generatePNGAtSize(SKTDocument& document, const QSize& pixels);
+// The same picture recorded now, to be drawn later on any thread (a picture of many pixels for a print).
+RecordedPicture recordedAtSize(SKTDocument& document, const QSize& pixels);
 
 // How large a page image of the document is on paper, in points. A page designed on a print sheet is drawn
 // at the sheet's pixels per inch, so its whole canvas is the sheet's label (a flyer's or a book page's

@@ -31,10 +31,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QPicture>
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace {
 
@@ -693,26 +696,38 @@ void SKTWindowController::addDocPanel(QWidget* panel)
 
 namespace {
 
-// The canvas rectangle drawn into a picture of `pixels`, the canvas points scaled by `scale`.
-QImage drawnCanvas(SKTGraphicView& view, const QRectF& rect, const QSize& pixels, QSizeF scale)
+// The canvas rectangle drawn by a painter on `device`, the canvas points scaled by `scale`. Answers whether
+// the canvas covers the rectangle whole: it puts its page colour down over every pixel it draws, see-through
+// ones included, so a picture it covers needs no clearing first, which at a page picture's size costs as much
+// as the drawing.
+bool drawCanvas(SKTGraphicView& view, const QRectF& rect, QPaintDevice& device, QSizeF scale,
+                const std::function<void(bool covered)>& beforeDrawing = {})
 {
-    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull())
-        return picture;
     const QTransform toWidget = view.canvasTransform();
     const QRect source = toWidget.mapRect(rect).toAlignedRect();
-    // The canvas puts its page colour down over every pixel it draws, see-through ones included: a picture
-    // the canvas covers whole needs no clearing first, which at a page picture's size costs as much as the
-    // drawing.
-    if (!view.rect().contains(source))
-        picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+    const bool covered = view.rect().contains(source);
+    if (beforeDrawing)
+        beforeDrawing(covered);
+    QPainter painter(&device);
     // The canvas draws at its zoom; the picture is in canvas points.
     painter.scale(scale.width() / toWidget.m11(), scale.height() / toWidget.m22());
     // The widget draws from whole pixels: the rectangle's own corner goes to the picture's origin, so
     // pictures of neighbouring rectangles meet without a seam.
     painter.translate(QPointF(source.topLeft()) - toWidget.map(rect.topLeft()));
     view.renderPageArea(painter, source);
+    return covered;
+}
+
+// The canvas rectangle drawn into a picture of `pixels`, the canvas points scaled by `scale`.
+QImage drawnCanvas(SKTGraphicView& view, const QRectF& rect, const QSize& pixels, QSizeF scale)
+{
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (picture.isNull())
+        return picture;
+    drawCanvas(view, rect, picture, scale, [&picture](bool covered) {
+        if (!covered)
+            picture.fill(Qt::transparent);
+    });
     return picture;
 }
 
@@ -729,6 +744,16 @@ QImage SKTWindowController::renderCanvasAtSize(const QRectF& rect, const QSize& 
         return {};
     return drawnCanvas(*m_graphicView, rect, pixels,
                        QSizeF(pixels.width() / rect.width(), pixels.height() / rect.height()));
+}
+
+RecordedPicture SKTWindowController::recordCanvasAtSize(const QRectF& rect, const QSize& pixels)
+{
+    if (rect.isEmpty() || pixels.isEmpty())
+        return {};
+    QPicture drawing;
+    const bool covered = drawCanvas(*m_graphicView, rect, drawing,
+                                    QSizeF(pixels.width() / rect.width(), pixels.height() / rect.height()));
+    return RecordedPicture(drawing, pixels, !covered);
 }
 
 QString SKTWindowController::grabNextImageName() const

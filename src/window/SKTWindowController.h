@@ -451,6 +451,7 @@ public:
     QBrush getDocumentColor() const override { return m_colours->getDocumentColor(); }
     QImage renderCanvas(const QRectF& rect) override;
     QImage renderCanvasAtSize(const QRectF& rect, const QSize& pixels) override;
+    RecordedPicture recordCanvasAtSize(const QRectF& rect, const QSize& pixels) override;
     QImage findCurrentlySelectedVelkButtonImage(const QString& pageFileName) override
     {
         return m_pageList->findCurrentlySelectedVelkButtonImage(pageFileName);

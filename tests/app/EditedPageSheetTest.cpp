@@ -172,7 +172,7 @@ TEST_P(EditedPageSheetTest, TheLabelOfAnUneditedPageShowsWhatItsStoredPictureSho
     const QSize size = stored.size();
     ASSERT_TRUE(size.isValid()) << qPrintable(storedPath);
     const LabelSheetJob::Label label = LabelPictures(*window, size).labelsOf({tile}).constFirst();
-    const QImage drawn = label.path.isEmpty() ? label.image : QImage(label.path);
+    const QImage drawn = label.path.isEmpty() ? label.drawnImage() : QImage(label.path);
     ASSERT_EQ(drawn.size(), size);
     // The same up to the edges' antialiasing.
     EXPECT_LT(differingShare(drawn, stored.read()), 0.005);

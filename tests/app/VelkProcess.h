@@ -20,12 +20,19 @@ inline QFileInfoList hiddenBeside(const QString& target)
                                     QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-// Their bytes, added up.
+// Their bytes, added up, with those of the files in the hidden folders beside (the pages of a PDF file kept
+// apart until they are joined into it).
 inline qint64 bytesBeside(const QString& target)
 {
     qint64 bytes = 0;
     for (const QFileInfo& hidden : hiddenBeside(target))
         bytes += hidden.size();
+    const QFileInfo file(target);
+    for (const QFileInfo& folder : file.dir().entryInfoList(
+             {u'.' + file.fileName() + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo& kept : QDir(folder.filePath()).entryInfoList(QDir::Files | QDir::Hidden))
+            bytes += kept.size();
+    }
     return bytes;
 }
 

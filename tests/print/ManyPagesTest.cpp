@@ -17,11 +17,11 @@ using namespace PrintTestSupport;
 // Every command that puts out many pages, printed or into a PDF file, counts them in the progress window as
 // they are made, with the window answering between two pages; each way of stopping it (the progress window's
 // Escape, Cancel and close box, Ctrl+Q there, the document window's close box, the quit) stops it before the
-// next page, puts out the pages made and says how many; a close or a quit is then asked again, and a quit
-// tells no one to print or export again. Label sheets are such pages: the printer or the file is chosen
-// first, the count is on screen before any label is drawn, and each sheet is made from its own labels as its
-// turn comes, so a stop leaves the sheets after it unmade and the window's last composed sheet is the last
-// one made.
+// next page, puts out whole every page made, those still being packed on other cores included, and says how
+// many; a close or a quit is then asked again, and a quit tells no one to print or export again. Label sheets
+// are such pages: the printer or the file is chosen first, the count is on screen before any label is drawn,
+// and each sheet is made from its own labels as its turn comes, so a stop leaves the sheets after it unmade
+// and the window's last composed sheet is the last one made.
 
 namespace {
 
@@ -170,7 +170,6 @@ TEST_P(ManyPagesTest, TheCountShowsTheWindowAnswersAndAStopSaysWhatWentOut)
             return;
         answeredBetweenPages = answered;
         countWhenStopped = progress->progressStatusTextfield()->text();
-        sheetWhenStopped = lastSheetsColour(printing);
         if (stop.fromProgress)
             stop.fromProgress(*progress);
         else
@@ -178,6 +177,9 @@ TEST_P(ManyPagesTest, TheCountShowsTheWindowAnswersAndAStopSaysWhatWentOut)
     });
     compose(printing, command.action);
     JobProgress::setObserver({});
+    // The sheet counted last may still be composed on another core when the user stops: it is put out whole,
+    // and is the window's last composed one once the run has ended.
+    sheetWhenStopped = lastSheetsColour(printing);
 
     EXPECT_TRUE(countAtStart);
     EXPECT_TRUE(answeredBetweenPages);
@@ -186,7 +188,7 @@ TEST_P(ManyPagesTest, TheCountShowsTheWindowAnswersAndAStopSaysWhatWentOut)
         EXPECT_FALSE(sheetAtStart) << "no sheet is made before the count is on screen";
         ASSERT_TRUE(sheetWhenStopped) << "each sheet is made as its turn comes";
         EXPECT_TRUE(near(*sheetWhenStopped, stoppedSheetsColour))
-            << "the sheet made last is the one the count has reached: "
+            << "the sheet made last is the one the count had reached: "
             << sheetWhenStopped->name().toStdString() << " for " << stoppedSheetsColour.name().toStdString();
     }
     ASSERT_EQ(alerts.messages(), QStringList{command.prints ? QStringLiteral("Printing stopped")

@@ -3,6 +3,7 @@
 #include "print/SheetOnPaper.h"
 #include "profile/LabelTemplateHelper.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 

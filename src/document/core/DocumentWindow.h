@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/core/SitePage.h"
+#include "platform/RecordedPicture.h"
 
 #include <QBrush>
 #include <QColor>
@@ -29,6 +30,12 @@ public:
     virtual QImage renderCanvasAtSize(const QRectF& rect, const QSize& pixels)
     {
         return renderCanvas(rect).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    // The same drawing recorded now and drawn into its pixels later, on any thread; a window that cannot
+    // record draws it now.
+    virtual RecordedPicture recordCanvasAtSize(const QRectF& rect, const QSize& pixels)
+    {
+        return RecordedPicture::drawnAlready(renderCanvasAtSize(rect, pixels));
     }
     // The picture of the page-list tile of the page file (the first tile when no tile has that name);
     // null when the list is empty.
