@@ -6,6 +6,7 @@
 #include "model/text/LaidOutText.h"
 #include "model/text/SharedTextLayout.h"
 #include "model/text/TextStorage.h"
+#include "platform/HandedCall.h"
 
 #include <QTextDocument>
 #include <QThread>
@@ -168,7 +169,7 @@ SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
     // The GUI thread draws meanwhile: a core of its own.
     const int workers = std::max(1, QThreadPool::globalInstance()->maxThreadCount() - 1);
     for (int i = 0; i < workers; ++i)
-        m_workers.append(QtConcurrent::run([this] { work(); }));
+        m_workers.append(QtConcurrent::run(HandedCall([this] { work(); })));
 }
 
 SKTText::LayoutBatch::~LayoutBatch()

@@ -3,6 +3,7 @@
 #include "model/SKTTextLineBatch.h"
 
 #include "model/text/LaidOutText.h"
+#include "platform/HandedCall.h"
 
 #include <QTextDocument>
 #include <QThreadPool>
@@ -36,7 +37,7 @@ SKTText::LineBatch::LineBatch(const QList<SKTText*>& texts)
     // The GUI thread writes the page meanwhile: a core of its own.
     const int workers = std::max(1, QThreadPool::globalInstance()->maxThreadCount() - 1);
     for (int i = 0; i < workers; ++i)
-        m_workers.append(QtConcurrent::run([this] { work(); }));
+        m_workers.append(QtConcurrent::run(HandedCall([this] { work(); })));
 }
 
 SKTText::LineBatch::~LineBatch()

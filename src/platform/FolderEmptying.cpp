@@ -1,5 +1,6 @@
 #include "platform/FolderEmptying.h"
 
+#include "platform/HandedCall.h"
 #include "platform/SpareWork.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ void makeEmptyFolder(const QString& path)
         QFile::remove(path);
     }
     QDir().mkpath(path);
-    QThreadPool::globalInstance()->start([parent] { removeFoldersAside(parent); });
+    QThreadPool::globalInstance()->start(HandedCall([parent] { removeFoldersAside(parent); }));
 }
 
 void removeDetached(const QString& path, const QString& parent)
@@ -79,7 +80,7 @@ void removeFolders(const QString& parent, const QStringList& names)
         if (moveAside(path, parent).isEmpty())
             QDir(path).removeRecursively();
     }
-    QThreadPool::globalInstance()->start([parent] { removeFoldersAside(parent); });
+    QThreadPool::globalInstance()->start(HandedCall([parent] { removeFoldersAside(parent); }));
 }
 
 } // namespace FolderEmptying

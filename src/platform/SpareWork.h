@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HandedCall.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
@@ -28,11 +30,11 @@ template <typename Work> auto run(const Interest& interest, Work work)
 {
     using Result = std::invoke_result_t<Work&>;
     return QtConcurrent::run(
-        [wanted = std::weak_ptr<const void>(interest), work = std::move(work)]() mutable {
+        HandedCall([wanted = std::weak_ptr<const void>(interest), work = std::move(work)]() mutable {
             if (wanted.expired() || isSkipped())
                 return Result();
             return work();
-        });
+        }));
 }
 
 } // namespace SpareWork

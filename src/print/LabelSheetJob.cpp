@@ -1,5 +1,6 @@
 #include "print/LabelSheetJob.h"
 
+#include "platform/HandedCall.h"
 #include "platform/OpaquePixels.h"
 #include "profile/services/ImageDrawing.h"
 
@@ -107,8 +108,10 @@ LabelSheetJob::Result LabelSheetJob::run() const
             kept.insert(key, {});
             toRead.append(label);
         }
-        const QList<QByteArray> read = QtConcurrent::blockingMapped(
-            toRead, [this, upright](const Label& label) { return printPicture(label, rotation, upright); });
+        const QList<QByteArray> read =
+            QtConcurrent::blockingMapped(toRead, HandedCall([this, upright](const Label& label) {
+                                             return printPicture(label, rotation, upright);
+                                         }));
         for (qsizetype at = 0; at < toRead.size(); ++at) {
             kept.insert(keyOf(toRead.at(at)), read.at(at));
             const QString& path = toRead.at(at).path;

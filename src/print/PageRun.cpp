@@ -1,5 +1,7 @@
 #include "print/PageRun.h"
 
+#include "platform/HandedCall.h"
+
 #include <QThreadPool>
 #include <QWidget>
 #include <QtConcurrent/QtConcurrentRun>
@@ -58,7 +60,8 @@ void PageRun::makePage(int index)
     if (!rest)
         return;
     const PageSink* sink = m_sink.get();
-    m_onTheirWay.push_back(QtConcurrent::run([sink, rest = std::move(*rest)] { return sink->pack(rest()); }));
+    m_onTheirWay.push_back(
+        QtConcurrent::run(HandedCall([sink, rest = std::move(*rest)] { return sink->pack(rest()); })));
 }
 
 void PageRun::putOutReady(bool waiting)

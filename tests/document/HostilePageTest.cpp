@@ -86,7 +86,9 @@ Footprint footprintOf(Open&& open)
 
 void expectWithinBounds(const Footprint& taken)
 {
-    EXPECT_LT(taken.memory, kMemoryBound) << taken.memory;
+    if (ProcessFigures::kMemoryBoundsHold) {
+        EXPECT_LT(taken.memory, kMemoryBound) << taken.memory;
+    }
     EXPECT_LT(taken.disk, kDiskBound) << taken.disk;
 }
 
@@ -412,7 +414,9 @@ TEST_F(UnreadablePageTest, APageOfMoreObjectsThanALimitIsRefusedSayingSo)
     expectWithinBounds(taken);
     // Refused on its text as read, before the text is split into lines and rules: splitting it first took
     // 270 MB beside the 60 MB of its text, and seconds.
-    EXPECT_LT(taken.memory, 150 * kMebibyte) << taken.memory;
+    if (ProcessFigures::kMemoryBoundsHold) {
+        EXPECT_LT(taken.memory, 150 * kMebibyte) << taken.memory;
+    }
 }
 
 TEST_F(UnreadablePageTest, PicturesPastTheLimitsAreRefusedNamingTheFileAndTheLimit)

@@ -21,6 +21,7 @@
 #include "document/facade/SKTDocument.h"
 #include "platform/Bundle.h"
 #include "platform/FolderEmptying.h"
+#include "platform/HandedCall.h"
 #include "platform/NotificationCenter.h"
 #include "platform/QuitKey.h"
 #include "platform/RunningCopies.h"
@@ -168,7 +169,8 @@ void SKTAppDelegate::drawWindowIcon()
     });
     // At the largest size desktops show a window's icon, not at logo size.
     const ProductImage picture = DataCentre::profile().productIcon;
-    drawing->setFuture(QtConcurrent::run([picture] { return picture.imageWithin(kWindowIconSide); }));
+    drawing->setFuture(
+        QtConcurrent::run(HandedCall([picture] { return picture.imageWithin(kWindowIconSide); })));
 }
 
 void SKTAppDelegate::applicationDidFinishLaunching()

@@ -7,6 +7,7 @@
 #include "document/core/PageExtent.h"
 #include "document/core/PageGeometry.h"
 #include "document/files/ImageAssets.h"
+#include "platform/HandedCall.h"
 #include "platform/NotificationCenter.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ImageDrawing.h"
@@ -173,7 +174,9 @@ QFuture<void> write(const QImage& picture, const QString& pagePath, int screensh
         qWarning("No page picture for the screenshots");
         return QtFuture::makeReadyFuture();
     }
-    return QtConcurrent::run(writeFiles, picture, pagePath, screenshotSize, std::ref(ledger), bands);
+    return QtConcurrent::run(HandedCall([picture, pagePath, screenshotSize, &ledger, bands] {
+        writeFiles(picture, pagePath, screenshotSize, ledger, bands);
+    }));
 }
 
 } // namespace PageScreenshots

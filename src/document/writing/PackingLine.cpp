@@ -1,6 +1,7 @@
 #include "document/writing/PackingLine.h"
 
 #include "document/files/StoredPageSignature.h"
+#include "platform/HandedCall.h"
 #include "platform/transfer/UploadFTPS.h"
 
 #include <QtConcurrent/QtConcurrentRun>
@@ -55,13 +56,13 @@ void PackingLine::hand(QFuture<void> screenshots, const QString& pageFolder, con
         m_handed.pop_front();
     }
     QFuture<QString> failure = QtConcurrent::run(
-        &m_threads, [screenshots, pageFolder, location, nested, stored = m_stored]() mutable {
+        &m_threads, HandedCall([screenshots, pageFolder, location, nested, stored = m_stored]() mutable {
             screenshots.waitForFinished();
             QString failure = packDocument(pageFolder, location, nested);
             if (failure.isEmpty() && stored)
                 stored(location);
             return failure;
-        });
+        }));
     m_handed.push_back(Handed{std::move(failure), location, workingCopyPageFile});
 }
 

@@ -5,6 +5,7 @@
 #include "document/files/WorkingCopyRepair.h"
 #include "document/writing/PageAssembly.h"
 #include "document/writing/PageGeneration.h"
+#include "platform/HandedCall.h"
 #include "profile/DataCentre.h"
 #include "profile/ProductSelection.h"
 
@@ -108,7 +109,7 @@ bool PageSaving::writePageFiles(const QString& pageName, bool storeImages)
             restoreFilesMemoryLacks(m_content, byName);
         }
         // Encoding is most of a save that writes pictures: the names are written side by side.
-        QtConcurrent::blockingMap(byName, [this, writesImages](const QList<PagePicture>& pictures) {
+        const auto writeName = [this, writesImages](const QList<PagePicture>& pictures) {
             for (const PagePicture& picture : pictures) {
                 // A picture has its original from the moment it is added to a page; one that has none yet
                 // gets it first, so that its double-resolution copy is measured against it.
@@ -118,7 +119,8 @@ bool PageSaving::writePageFiles(const QString& pageName, bool storeImages)
                 if (picture.hasMask)
                     m_imageAssets.saveMaskImage(picture.asset);
             }
-        });
+        };
+        QtConcurrent::blockingMap(byName, HandedCall(writeName));
     }
     bool written = saveCSSFile();
     m_generation.transferJquery();
