@@ -15,6 +15,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -28,7 +29,61 @@ constexpr int kWaitMs = 2000;
 constexpr int kTurnMs = 100;
 constexpr int kSentAgainMs = 1000;
 
+using KeyboardWindows::holdsKeys;
 using KeyboardWindows::takesKeyboard;
+
+// The window of the program the window system knows by the id; none for another program's.
+QWindow* windowWithId(xcb_window_t id)
+{
+    const QWindowList windows = QGuiApplication::allWindows();
+    const auto found = std::find_if(windows.cbegin(), windows.cend(), [id](const QWindow* window) {
+        return window->handle() && xcb_window_t(window->winId()) == id;
+    });
+    return found == windows.cend() ? nullptr : *found;
+}
+
+// The window a window stands for: the one it is part of, else the one it is shown for.
+const QWindow* ownerOf(const QWindow& window)
+{
+    return window.parent() ? window.parent() : window.transientParent();
+}
+
+// Whether the owner is the window or one of its owners, up the chain.
+bool standsUnder(const QWindow* window, const QWindow& owner)
+{
+    for (; window; window = ownerOf(*window)) {
+        if (window == &owner)
+            return true;
+    }
+    return false;
+}
+
+// The modal window that keeps the keys from the window, as the program drops them there: a question blocks
+// every other window, a sheet the window it covers and that one's owners. None for the modal window itself
+// and the windows it owns.
+QWindow* blockerOf(const QWindow& window)
+{
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!modal || !modal->isVisible() || standsUnder(&window, *modal))
+        return nullptr;
+    if (modal->modality() == Qt::ApplicationModal)
+        return modal;
+    const QWindow* covered = ownerOf(*modal);
+    for (const QWindow* owner = &window; owner; owner = ownerOf(*owner)) {
+        if (standsUnder(covered, *owner))
+            return modal;
+    }
+    return nullptr;
+}
+
+// A window the user types at: a widget's window that may hold the keyboard, not a menu or a tip.
+bool typedAtWindow(const QWindow& window)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [&window](const QWidget* widget) {
+        return widget->windowHandle() == &window && widget->isVisible() && holdsKeys(*widget);
+    });
+}
 
 class KeyHolder : public QObject, public QAbstractNativeEventFilter {
 public:
@@ -77,11 +132,12 @@ public:
             m_behind.push_back(*key);
             return true;
         }
-        // A menu open takes the keys typed at it. Those typed behind a key held for the new window wait for
-        // it too.
-        if (waiting() && !QApplication::activePopupWidget()) {
+        // Those typed behind a key held for a window wait for it too.
+        if (QWindow* taker = takerOf(*key)) {
+            waitFor(*taker, key->time);
             m_held.push_back(*key);
             m_turn.stop();
+            claimKeyboard();
             return true;
         }
         m_pending = true;
@@ -99,12 +155,16 @@ protected:
             m_pending = false;
             QMetaObject::invokeMethod(this, &KeyHolder::nextInTurn, Qt::QueuedConnection);
         }
+        // A window keys wait for asks for the keyboard once it is on the screen.
+        if (event->type() == QEvent::Expose && !m_held.empty() && watched == m_newWindow)
+            QMetaObject::invokeMethod(this, &KeyHolder::claimKeyboard, Qt::QueuedConnection);
         if (event->type() != QEvent::Show || event->spontaneous() || !watched->isWidgetType())
             return false;
         auto* window = static_cast<QWidget*>(watched);
         // The keys held for a window that another follows at once go to the one that comes last.
-        if (window->isWindow() && takesKeyboard(*window) && !window->isActiveWindow()) {
-            m_newWindow = window;
+        if (window->isWindow() && takesKeyboard(*window) && !window->isActiveWindow() &&
+            window->windowHandle()) {
+            m_newWindow = window->windowHandle();
             m_wait.start();
         }
         return false;
@@ -144,22 +204,58 @@ private:
         m_turn.start(kSentAgainMs);
     }
 
-    // A new window is on the screen without the keyboard yet.
-    bool waiting() const
+    // The window the key must wait for, none when it may go where the window system sends it: a new window
+    // on the screen without the keyboard yet, the modal window that blocks the window the key goes to, or the
+    // window the key was typed at while no window of the program has the keyboard, whose shortcuts would pass
+    // the key by. A menu open takes the keys typed at it.
+    QWindow* takerOf(const xcb_key_press_event_t& key) const
     {
-        return m_newWindow && m_newWindow->isVisible() && m_newWindow->windowHandle() &&
-               QGuiApplication::focusWindow() != m_newWindow->windowHandle();
+        if (QApplication::activePopupWidget())
+            return nullptr;
+        QWindow* focused = QGuiApplication::focusWindow();
+        if (m_newWindow && m_newWindow->isVisible() && focused != m_newWindow)
+            return m_newWindow;
+        QWindow* typedAt = focused ? focused : windowWithId(key.event);
+        if (!typedAt)
+            return nullptr;
+        if (QWindow* blocker = blockerOf(*typedAt))
+            return blocker;
+        if (focused || typedAt == m_givenBackAt || !typedAtWindow(*typedAt))
+            return nullptr;
+        return typedAt;
+    }
+
+    void waitFor(QWindow& taker, xcb_timestamp_t typedAt)
+    {
+        m_claimTime = typedAt;
+        if (m_newWindow == &taker)
+            return;
+        m_newWindow = &taker;
+        m_wait.start();
+    }
+
+    // The window the keys wait for takes the keyboard itself once it is on the screen, as the user types at
+    // it: a window manager that has not handed it over yet, or none that would, keeps them from it no longer.
+    // The time is the key's, so that a change of keyboard the user made since stands.
+    void claimKeyboard()
+    {
+        if (!m_newWindow || !m_newWindow->isExposed() || QGuiApplication::focusWindow() == m_newWindow)
+            return;
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(m_newWindow->winId()),
+                            m_claimTime);
+        xcb_flush(m_connection);
     }
 
     void keyboardMoved(QWindow* focused)
     {
-        if (!m_newWindow || !focused)
+        m_givenBackAt = nullptr;
+        if (!focused || (!m_newWindow && m_held.empty()))
             return;
-        if (focused == m_newWindow->windowHandle()) {
+        if (focused == m_newWindow) {
             sendHeld();
             m_newWindow = nullptr;
             m_wait.stop();
-        } else if (!m_newWindow->isVisible()) {
+        } else if (!m_newWindow || !m_newWindow->isVisible()) {
             // Gone before it had them: the keys were meant for it.
             m_held.clear();
             m_newWindow = nullptr;
@@ -168,15 +264,27 @@ private:
         }
     }
 
-    // The window manager keeps the keyboard from the new window: the keys go where they were typed.
+    // The window manager keeps the keyboard from the new window: the keys go where they were typed, unless
+    // the window is a sheet or a question over that place, which would drop them; they wait for it meanwhile.
     void handBack()
     {
+        if (!m_held.empty() && m_newWindow && m_newWindow->isVisible() && blocksTheHeldKeys(*m_newWindow)) {
+            claimKeyboard();
+            m_wait.start();
+            return;
+        }
+        if (!m_held.empty())
+            m_givenBackAt = m_newWindow;
         m_newWindow = nullptr;
         m_wait.stop();
-        if (QGuiApplication::focusWindow())
-            sendHeld();
-        m_held.clear();
-        nextInTurn();
+        sendHeld();
+    }
+
+    bool blocksTheHeldKeys(const QWindow& window) const
+    {
+        const QWindow* focused = QGuiApplication::focusWindow();
+        const QWindow* typedAt = focused ? focused : windowWithId(m_held.front().event);
+        return typedAt && blockerOf(*typedAt) == &window;
     }
 
     // The held keys come back from the window system in their order, to the window that has the keyboard,
@@ -189,9 +297,13 @@ private:
     }
 
     xcb_connection_t* m_connection;
-    QPointer<QWidget> m_newWindow;
+    QPointer<QWindow> m_newWindow;
     std::vector<xcb_key_press_event_t> m_held;
+    xcb_timestamp_t m_claimTime = XCB_CURRENT_TIME;
     QTimer m_wait;
+    // A window without the keyboard that the keys held for it went back to, until the keyboard moves: they
+    // are not held for it again.
+    QPointer<QWindow> m_givenBackAt;
     // The keys waiting their turn: those held for a new window that has the keyboard now, then those typed
     // behind a key not yet handled.
     std::deque<xcb_key_press_event_t> m_ahead;

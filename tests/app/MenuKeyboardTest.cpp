@@ -6,6 +6,7 @@
 #include "document/core/PageCanvasState.h"
 #include "document/facade/SKTDocument.h"
 #include "platform/KeyboardWindows.h"
+#include "support/BusyWindowManager.h"
 #include "support/OpenedWindows.h"
 #include "support/RealKeys.h"
 
@@ -36,6 +37,7 @@
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 // The menus from the keyboard alone, as the desktop's own applications offer them: F10 opens the menu bar,
@@ -387,12 +389,17 @@ struct TypedAfterCommand {
     int delayMs;
     // How long the program is kept from its events right after the letters, as a loaded machine keeps it.
     int busyMs = 0;
+    // How long the window manager, as busy, puts up no window and hands none the keyboard, from the command's
+    // keys on: the sheet is on its way while the letters come.
+    int managerBusyMs = 0;
 };
 
 const TypedAfterCommand kTypedAfterCommands[] = {
     {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 0},
     {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 150},
     {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 0, 2500},
+    {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 0, 0, 3000},
+    {"All My Wendrils 2", {"Profile", "Add New Patient"}, "AddNewHumanPatientViewController", 2500, 0, 3500},
     {"Student Varrows", {"Profile", "Add New Student"}, "AddNewHumanPatientViewController", 0},
     {"HTML Velk Pro", {"File", "Add Page", "New Blank Page"}, "AddNewPageViewController", 0},
     {"HTML Velk Pro", {"File", "Add Page", "New Blank Page"}, "AddNewPageViewController", 150},
@@ -407,13 +414,16 @@ std::string typedAfterCommandName(const testing::TestParamInfo<TypedAfterCommand
                    QStringLiteral("After%1ms").arg(info.param.delayMs);
     if (info.param.busyMs > 0)
         name += QStringLiteral("Busy%1ms").arg(info.param.busyMs);
+    if (info.param.managerBusyMs > 0)
+        name += QStringLiteral("ManagerBusy%1ms").arg(info.param.managerBusyMs);
     return QString(name).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))).toStdString();
 }
 
 } // namespace
 
 // The keys of the command and the letters after it, typed in one go or 150 ms apart (the user does not wait
-// for the sheet): the letters are in the field the sheet opens with, none lost and none in the window behind.
+// for the sheet), also while a busy window manager puts the sheet up seconds later: the letters are in the
+// field the sheet opens with, none lost and none in the window behind.
 // Runs on an X screen with a window manager (CMakeLists.txt).
 TEST_P(TypedAfterCommandRows, LettersTypedRightAfterTheCommandAreInTheSheetsField)
 {
@@ -431,6 +441,9 @@ TEST_P(TypedAfterCommandRows, LettersTypedRightAfterTheCommandAreInTheSheetsFiel
     QTest::qWait(100);
     ASSERT_EQ(QApplication::activeWindow(), window);
 
+    std::optional<BusyWindowManager> manager;
+    if (row.managerBusyMs > 0)
+        manager.emplace(row.managerBusyMs);
     RealKeys::type(keys);
     if (row.delayMs > 0)
         QTest::qWait(row.delayMs);
@@ -468,6 +481,9 @@ struct FirstKeyAfterLaunch {
     // How long the program is kept from its events once the launch has shown its window, as a loaded machine
     // keeps it; the key is typed meanwhile, once the window is on the screen with the keyboard.
     int busyMs;
+    // The window system sends the key to the window under the pointer, which no window manager has made the
+    // active one yet: its activation comes late, after the key.
+    bool beforeActivation = false;
 };
 
 const FirstKeyAfterLaunch kFirstKeysAfterLaunch[] = {
@@ -477,6 +493,8 @@ const FirstKeyAfterLaunch kFirstKeysAfterLaunch[] = {
     {"Blue Skellow Business Card Designer", "ctrl+n", "ChooseTemplate", 8500, 0},
     {"Blue Skellow Business Card Designer", "ctrl+n", "ChooseTemplate", 300, 4000},
     {"Blue Skellow Business Card Designer", "ctrl+n", "ChooseTemplate", 1500, 9000},
+    {"Tazmir Greeting Card Designer", "ctrl+n", "ChooseTemplate", 3500, 0, true},
+    {"Blue Skellow Business Card Designer", "ctrl+n", "ChooseTemplate", 8500, 0, true},
 };
 
 class FirstKeyAfterLaunchRows : public MenuKeyboardTest,
@@ -484,8 +502,10 @@ class FirstKeyAfterLaunchRows : public MenuKeyboardTest,
 
 std::string firstKeyAfterLaunchName(const testing::TestParamInfo<FirstKeyAfterLaunch>& info)
 {
-    const QString name = QString::fromLatin1(info.param.product) +
-                         QStringLiteral("After%1msBusy%2ms").arg(info.param.afterMs).arg(info.param.busyMs);
+    QString name = QString::fromLatin1(info.param.product) +
+                   QStringLiteral("After%1msBusy%2ms").arg(info.param.afterMs).arg(info.param.busyMs);
+    if (info.param.beforeActivation)
+        name += QStringLiteral("BeforeActivation");
     return QString(name).remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]"))).toStdString();
 }
 
@@ -511,6 +531,24 @@ bool onScreenWithKeyboard(const QWidget& window)
     return false;
 }
 
+// The window manager is kept busy and the window system sends the keys to the window under the pointer, the
+// window given: none of the program's windows is the active one any more, as before a late activation.
+std::unique_ptr<BusyWindowManager> keysUnderThePointerOnly(const QWidget& window, int milliseconds)
+{
+    auto manager = std::make_unique<BusyWindowManager>(milliseconds);
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return manager;
+    const QPoint middle = window.mapToGlobal(window.rect().center());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_warp_pointer(connection, XCB_NONE, root, 0, 0, 0, 0, int16_t(middle.x()), int16_t(middle.y()));
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        XCB_CURRENT_TIME);
+    xcb_flush(connection);
+    return manager;
+}
+
 QWidget* shownWindowNamed(const QString& name)
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -523,8 +561,9 @@ QWidget* shownWindowNamed(const QString& name)
 } // namespace
 
 // The first key typed at a fresh launch's welcome window acts, whenever it is typed once the window is on the
-// screen, also while the program is kept from its events by a loaded machine. Runs on an X screen with a
-// window manager (CMakeLists.txt).
+// screen, also while the program is kept from its events by a loaded machine and when the window system hands
+// the window the key before the window is made the active one. Runs on an X screen with a window manager
+// (CMakeLists.txt).
 TEST_P(FirstKeyAfterLaunchRows, TheFirstKeyAtTheWelcomeWindowActs)
 {
     if (!RealKeys::available())
@@ -535,7 +574,15 @@ TEST_P(FirstKeyAfterLaunchRows, TheFirstKeyAtTheWelcomeWindowActs)
     launchAs(QString::fromLatin1(row.product));
     QWidget* welcome = delegate->welcomeWindow();
     ASSERT_NE(welcome, nullptr);
-    if (row.busyMs > 0) {
+    std::unique_ptr<BusyWindowManager> manager;
+    if (row.beforeActivation) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(welcome));
+        manager =
+            keysUnderThePointerOnly(*welcome, std::max(0, row.afterMs - int(launched.elapsed())) + 1500);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::focusWindow(); }, 3000));
+        QTest::qWait(std::max(0, row.afterMs - int(launched.elapsed())));
+        RealKeys::type({QString::fromLatin1(row.key)});
+    } else if (row.busyMs > 0) {
         // Not a moment in the event loop: the window manager maps the window and hands it the keyboard while
         // the program does not look.
         ASSERT_TRUE(onScreenWithKeyboard(*welcome));

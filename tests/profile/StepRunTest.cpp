@@ -1,6 +1,7 @@
 #include "profile/services/StepRun.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ProgressWindow.h"
+#include "support/BusyWindowManager.h"
 #include "support/VelkTest.h"
 #include "support/WaitUntil.h"
 
@@ -12,8 +13,6 @@
 #include <optional>
 #include <utility>
 
-#include <signal.h>
-
 namespace {
 
 // How long the window manager frames no window: a busy one, which puts a new window up only after the work
@@ -22,33 +21,6 @@ constexpr int kManagerBusyMs = 300;
 // How long a window may take to come up on a machine busy with many tests at once, a window manager just
 // started among them: a bound on the wait, not a measure of speed.
 constexpr int kComingUpMs = 60000;
-
-// Keeps the window manager of an X screen (its process named in VELK_WINDOW_MANAGER_PID) from framing the
-// windows shown meanwhile, for a while. Without one there is nothing to keep busy.
-class BusyWindowManager {
-public:
-    BusyWindowManager()
-        : m_process(qEnvironmentVariableIntValue("VELK_WINDOW_MANAGER_PID"))
-    {
-        if (m_process <= 0)
-            return;
-        kill(m_process, SIGSTOP);
-        QTimer::singleShot(kManagerBusyMs, &m_resume, [this] { resume(); });
-    }
-    ~BusyWindowManager() { resume(); }
-    BusyWindowManager(const BusyWindowManager&) = delete;
-    BusyWindowManager& operator=(const BusyWindowManager&) = delete;
-
-private:
-    void resume()
-    {
-        if (m_process > 0)
-            kill(std::exchange(m_process, 0), SIGCONT);
-    }
-
-    pid_t m_process;
-    QObject m_resume;
-};
 
 class StepRunTest : public VelkTest {
 protected:
@@ -82,7 +54,7 @@ TEST_F(StepRunTest, TheCountIsOnScreenBeforeTheFirstStep)
             progress && progress->windowHandle() && progress->windowHandle()->isExposed() &&
             progress->progressStatusTextfield()->text() == QStringLiteral("Please wait: 0/3 completed");
     };
-    const BusyWindowManager busy;
+    const BusyWindowManager busy(kManagerBusyMs);
     StepRun::start(window, {kSteps, [](int index) { return QStringLiteral("step %1").arg(index + 1); }, step,
                             [&](int done, bool stopped) {
                                 told = {done, stopped};
