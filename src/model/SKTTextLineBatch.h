@@ -22,16 +22,16 @@
 //
 // Only a text read from a page and not yet given its storage is laid out ahead: its job builds the text and
 // style it was read with, where a storage's document is the GUI thread's, which another thread may not read.
-// The GUI thread takes a text's lines just before it writes the text; one no worker has begun is left to the
-// GUI thread's own layout. Only the GUI thread uses a batch.
+// The GUI thread takes a text's lines just before it writes the text, and finds those of one no worker has
+// begun itself, the same way. Only the GUI thread uses a batch.
 class SKTText::LineBatch {
 public:
     explicit LineBatch(const QList<SKTText*>& texts);
     LineBatch(const LineBatch&) = delete;
     LineBatch& operator=(const LineBatch&) = delete;
 
-    // Gives the graphic, when it is one of the batch's texts and still the text the job copied, the lines a
-    // worker found, waiting for a worker that is at it.
+    // Gives the graphic, when it is one of the batch's texts and still the text the job copied, its lines:
+    // those a worker found, waiting for a worker that is at it, else found here.
     void settle(const SKTGraphic& graphic);
 
 private:
@@ -44,6 +44,9 @@ private:
         PendingText pending;
         QSizeF container;
     };
+
+    // The lines of the job's copy, found on the calling thread.
+    static QList<LaidOutText::LineRange> linesOf(const Job& job);
 
     std::vector<Job> m_jobs;
     QHash<const SKTGraphic*, std::size_t> m_jobOf;

@@ -6,6 +6,12 @@
 
 #include <QTextDocument>
 
+QList<LaidOutText::LineRange> SKTText::LineBatch::linesOf(const Job& job)
+{
+    // The copy, its glyphs and the font engines it shaped them with go with the layout of the thread here.
+    return LaidOutText::lineRangesOf(job.pending.makeDocument(), job.container.width());
+}
+
 SKTText::LineBatch::LineBatch(const QList<SKTText*>& texts)
 {
     for (SKTText* graphic : texts) {
@@ -16,11 +22,7 @@ SKTText::LineBatch::LineBatch(const QList<SKTText*>& texts)
             m_jobs.push_back({graphic, graphic->m_pendingText.get(), *graphic->m_pendingText,
                               graphic->textContainerSize()});
     }
-    // The copy, its glyphs and the font engines it shaped them with go with the worker's layout there.
-    const auto linesOf = [this](std::size_t job) {
-        return LaidOutText::lineRangesOf(m_jobs[job].pending.makeDocument(), m_jobs[job].container.width());
-    };
-    if (!m_found.start(m_jobs.size(), linesOf)) {
+    if (!m_found.start(m_jobs.size(), [this](std::size_t job) { return linesOf(m_jobs[job]); })) {
         m_jobs.clear();
         return;
     }
@@ -33,14 +35,15 @@ void SKTText::LineBatch::settle(const SKTGraphic& graphic)
     const auto index = m_jobOf.constFind(&graphic);
     if (index == m_jobOf.cend())
         return;
-    std::optional<QList<LaidOutText::LineRange>> lines = m_found.take(*index, true);
-    if (!lines)
-        return;
+    std::optional<QList<LaidOutText::LineRange>> found = m_found.take(*index, true);
     const Job& job = m_jobs[*index];
     SKTText& text = *job.graphic;
     // The box model places the container the lines were found in.
     text.drawBoxModel();
-    if (text.m_pendingText.get() == job.waiting && !text.m_contents &&
-        text.m_pendingText->text == job.pending.text && text.textContainerSize() == job.container)
-        text.keepLines(std::move(*lines), job.container);
+    if (text.m_pendingText.get() != job.waiting || text.m_contents ||
+        text.m_pendingText->text != job.pending.text || text.textContainerSize() != job.container)
+        return;
+    // One no worker has begun is laid out here as a worker lays it out, for its lines alone: without a
+    // window nothing draws it, and a layout kept for drawing would cost more to make.
+    text.keepLines(found ? std::move(*found) : linesOf(job), job.container);
 }
