@@ -3,15 +3,16 @@
 #include "model/SKTText.h"
 #include "model/SKTTextPending.h"
 
-#include <QFuture>
+#include "model/text/TextBatchJobs.h"
+
 #include <QHash>
 #include <QSizeF>
 
-#include <atomic>
+#include <cstddef>
 #include <memory>
-#include <mutex>
 #include <vector>
 
+class QTextDocument;
 class QThread;
 
 // The first paint of a page has all its texts to lay out. Worker threads build ahead, in the order the texts
@@ -38,34 +39,21 @@ public:
     void finish();
 
 private:
-    // Waiting, taken by a worker, built by it, or taken back by the GUI thread to build itself.
-    enum class JobState { Waiting, Working, Done, Taken };
     struct Job {
         SKTText* graphic;
         // A copy of the text read from the page and its style, which the graphic may let go while a worker
         // still reads it.
         PendingText pending;
         QSizeF container;
-        // Guarded by the batch's mutex.
-        JobState state = JobState::Waiting;
-        // The document a worker built, already handed to the GUI thread; one built for a text the GUI thread
-        // took back is let go with the batch.
-        std::unique_ptr<QTextDocument> built{};
-        // GUI thread only.
         bool settled = false;
     };
 
-    void settle(Job& job);
-    void work();
+    void settle(std::size_t job);
 
     QThread* const m_layingOutThread;
     std::vector<Job> m_jobs;
-    QHash<const SKTGraphic*, Job*> m_jobOf;
-    std::mutex m_mutex;
-    std::atomic<std::size_t> m_nextJob = 0;
-    // The hand-overs between the GUI thread and the workers, also through these two atomics: the pool's and
-    // the futures' own locks are of a library the thread sanitizer does not watch, and what it cannot see
-    // ordered it reports as a race.
-    std::atomic<int> m_workersDone = 0;
-    QList<QFuture<void>> m_workers;
+    QHash<const SKTGraphic*, std::size_t> m_jobOf;
+    // The documents workers built, already handed to the GUI thread; one built for a text the GUI thread took
+    // back is let go with the batch. Last: its workers read the jobs above until they are done.
+    TextBatchJobs<std::unique_ptr<QTextDocument>> m_built;
 };

@@ -6,21 +6,11 @@
 #include "model/text/LaidOutText.h"
 #include "model/text/SharedTextLayout.h"
 #include "model/text/TextStorage.h"
-#include "platform/HandedCall.h"
 
 #include <QTextDocument>
 #include <QThread>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
-
-namespace {
-
-// Fewer texts than this are laid out one by one as they are drawn: threads cost more than they save.
-constexpr qsizetype kFewestForThreads = 16;
-
-} // namespace
 
 bool SKTText::keptTextHolds() const
 {
@@ -147,7 +137,7 @@ SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
     : m_layingOutThread(QThread::currentThread())
 {
     // A paint of a few texts (a change, a drag) lays each out as it draws it.
-    if (texts.size() < kFewestForThreads)
+    if (std::size_t(texts.size()) < m_built.kFewestForThreads)
         return;
     for (SKTText* graphic : texts) {
         // Measured as drawing measures it: the box model first, which places the content rectangle.
@@ -158,18 +148,19 @@ SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
             !graphic->keptLayoutHolds())
             m_jobs.push_back({graphic, *graphic->m_pendingText, graphic->textContainerSize()});
     }
-    if (qsizetype(m_jobs.size()) < kFewestForThreads) {
+    // The workers only read the copies of the texts and their styles; nothing of theirs is laid out.
+    const auto build = [this](std::size_t job) {
+        std::unique_ptr<QTextDocument> built = m_jobs[job].pending.makeDocument();
+        // The thread that lays it out owns it from here on, and lets it go.
+        built->moveToThread(m_layingOutThread);
+        return built;
+    };
+    if (!m_built.start(m_jobs.size(), build)) {
         m_jobs.clear();
         return;
     }
-    for (Job& job : m_jobs)
-        m_jobOf.insert(job.graphic, &job);
-    // A worker's first take reads this store: the jobs set up above are the workers' to read.
-    m_nextJob.store(0, std::memory_order_release);
-    // The GUI thread draws meanwhile: a core of its own.
-    const int workers = std::max(1, QThreadPool::globalInstance()->maxThreadCount() - 1);
-    for (int i = 0; i < workers; ++i)
-        m_workers.append(QtConcurrent::run(HandedCall([this] { work(); })));
+    for (std::size_t job = 0; job < m_jobs.size(); ++job)
+        m_jobOf.insert(m_jobs[job].graphic, job);
 }
 
 SKTText::LayoutBatch::~LayoutBatch()
@@ -179,57 +170,24 @@ SKTText::LayoutBatch::~LayoutBatch()
 
 void SKTText::LayoutBatch::finish()
 {
-    for (QFuture<void>& worker : m_workers)
-        worker.waitForFinished();
-    // Everything the workers did comes before what follows, the jobs' end included.
-    m_workersDone.load(std::memory_order_acquire);
-    m_workers.clear();
-    for (Job& job : m_jobs)
+    m_built.waitForWorkers();
+    for (std::size_t job = 0; job < m_jobs.size(); ++job)
         settle(job);
 }
 
 void SKTText::LayoutBatch::settle(const SKTGraphic& graphic)
 {
-    if (Job* job = m_jobOf.value(&graphic))
+    if (const auto job = m_jobOf.constFind(&graphic); job != m_jobOf.cend())
         settle(*job);
 }
 
-void SKTText::LayoutBatch::work()
+void SKTText::LayoutBatch::settle(std::size_t index)
 {
-    // The workers only read the copies of the texts and their styles; nothing of theirs is laid out.
-    for (std::size_t next = m_nextJob++; next < m_jobs.size(); next = m_nextJob++) {
-        Job& job = m_jobs[next];
-        {
-            const std::lock_guard lock(m_mutex);
-            if (job.state != JobState::Waiting)
-                continue;
-            job.state = JobState::Working;
-        }
-        std::unique_ptr<QTextDocument> built = job.pending.makeDocument();
-        // The thread that lays it out owns it from here on, and lets it go.
-        built->moveToThread(m_layingOutThread);
-        const std::lock_guard lock(m_mutex);
-        job.built = std::move(built);
-        if (job.state == JobState::Working)
-            job.state = JobState::Done;
-    }
-    m_workersDone.fetch_add(1, std::memory_order_release);
-}
-
-void SKTText::LayoutBatch::settle(Job& job)
-{
+    Job& job = m_jobs[index];
     if (job.settled)
         return;
-    std::unique_ptr<QTextDocument> document;
-    {
-        const std::lock_guard lock(m_mutex);
-        if (job.state == JobState::Done)
-            document = std::move(job.built);
-        else
-            job.state = JobState::Taken;
-    }
-    if (!document)
-        document = job.pending.makeDocument();
+    std::optional<std::unique_ptr<QTextDocument>> built = m_built.take(index, false);
+    std::unique_ptr<QTextDocument> document = built ? std::move(*built) : job.pending.makeDocument();
     job.graphic->keepLayout(std::make_shared<const LaidOutText>(std::move(document), job.container));
     job.settled = true;
 }

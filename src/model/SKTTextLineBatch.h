@@ -3,15 +3,13 @@
 #include "model/SKTText.h"
 #include "model/SKTTextPending.h"
 
-#include <QFuture>
+#include "model/text/TextBatchJobs.h"
+
 #include <QHash>
 #include <QList>
 #include <QSizeF>
 
-#include <atomic>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
+#include <cstddef>
 #include <vector>
 
 // Writing a page marks the lines of every text, which a text never drawn has not been laid out in yet (a
@@ -24,23 +22,19 @@
 //
 // Only a text read from a page and not yet given its storage is laid out ahead: its job builds the text and
 // style it was read with, where a storage's document is the GUI thread's, which another thread may not read.
-// The GUI thread takes a text's lines just before it writes the text; one no worker has begun is left to the
-// GUI thread's own layout. Only the GUI thread uses a batch.
+// The GUI thread takes a text's lines just before it writes the text, and finds those of one no worker has
+// begun itself, the same way. Only the GUI thread uses a batch.
 class SKTText::LineBatch {
 public:
     explicit LineBatch(const QList<SKTText*>& texts);
-    // Lets the workers finish.
-    ~LineBatch();
     LineBatch(const LineBatch&) = delete;
     LineBatch& operator=(const LineBatch&) = delete;
 
-    // Gives the graphic, when it is one of the batch's texts and still the text the job copied, the lines a
-    // worker found, waiting for a worker that is at it.
+    // Gives the graphic, when it is one of the batch's texts and still the text the job copied, its lines:
+    // those a worker found, waiting for a worker that is at it, else found here.
     void settle(const SKTGraphic& graphic);
 
 private:
-    // Waiting, taken by a worker, its lines found, or taken back by the GUI thread.
-    enum class JobState { Waiting, Working, Done, Taken };
     struct Job {
         SKTText* graphic;
         // The text the graphic waited with when the job was made: the lines are its own only while it still
@@ -49,20 +43,13 @@ private:
         // A copy of it, which the graphic may let go while a worker still reads it.
         PendingText pending;
         QSizeF container;
-        // Guarded by the batch's mutex.
-        JobState state = JobState::Waiting;
-        QList<LaidOutText::LineRange> lines{};
     };
 
-    void work();
+    // The lines of the job's copy, found on the calling thread.
+    static QList<LaidOutText::LineRange> linesOf(const Job& job);
 
     std::vector<Job> m_jobs;
-    QHash<const SKTGraphic*, Job*> m_jobOf;
-    std::mutex m_mutex;
-    std::condition_variable m_found;
-    std::atomic<std::size_t> m_nextJob = 0;
-    // As in the layout batch: the end of the workers' part reaches the GUI thread through this atomic too,
-    // which the thread sanitizer sees.
-    std::atomic<int> m_workersDone = 0;
-    QList<QFuture<void>> m_workers;
+    QHash<const SKTGraphic*, std::size_t> m_jobOf;
+    // Last: its workers read the jobs above until it has stopped them.
+    TextBatchJobs<QList<LaidOutText::LineRange>> m_found;
 };

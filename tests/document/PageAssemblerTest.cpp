@@ -275,6 +275,31 @@ TEST_F(PageAssemblerTest, AWrittenTextIsLaidOutAgainOnlyAfterAChange)
     EXPECT_TRUE(page.contains(QStringLiteral("<div class=text1><span class=textline>front</span></div>")));
 }
 
+TEST_F(PageAssemblerTest, ThePageOfManyTextsHasEachLaidOutOnceAndNotAgain)
+{
+    // Enough texts for their lines to be found on other threads while the page is written.
+    constexpr int kTexts = 40;
+    QList<std::shared_ptr<SKTText>> texts;
+    for (int i = 0; i < kTexts; ++i) {
+        texts << textBox(QStringLiteral("Text %1 with words enough for more than one line").arg(i),
+                         QRectF(10, 10 + i * 100, 90 + i % 3 * 40, 40));
+        add(texts.last());
+    }
+    const quint64 before = LaidOutText::layoutsMade();
+    const QString page = storedPage();
+    EXPECT_EQ(LaidOutText::layoutsMade() - before, quint64(kTexts)) << "each text is laid out once";
+    const quint64 afterFirst = LaidOutText::layoutsMade();
+    EXPECT_EQ(storedPage(), page);
+    EXPECT_EQ(LaidOutText::layoutsMade(), afterFirst) << "no unchanged text is laid out again";
+    // Text boxes are numbered from the last of the list.
+    for (int i = 0; i < kTexts; ++i) {
+        const QString div = lineStartingWith(page, QStringLiteral("<div class=text%1>").arg(kTexts - 1 - i));
+        EXPECT_EQ(div.count(QStringLiteral("<span class=textline>")),
+                  texts.at(i)->wholeTextLaidOut()->lineTexts().size())
+            << qPrintable(div);
+    }
+}
+
 TEST_F(PageAssemblerTest, TheTextRuleTellsTheBoxsOwnShadow)
 {
     auto plain = textBox(QStringLiteral("plain"), QRectF(0, 0, 50, 20));

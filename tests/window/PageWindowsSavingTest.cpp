@@ -6,6 +6,7 @@
 #include "model/GraphicKinds.h"
 #include "model/SKTGalleryGrid.h"
 #include "model/SKTTable.h"
+#include "model/text/LaidOutText.h"
 #include "platform/Bundle.h"
 #include "platform/Format.h"
 #include "profile/ProductSelection.h"
@@ -261,6 +262,28 @@ TEST_F(PageWindowsSavingTest, TheFirstSaveKeepsThePageTitleAndTheWebFontOfItsTex
     SKTWindowController& reopened = reopen(lastSaved);
     EXPECT_EQ(reopened.document()->pageOfficialName(), QStringLiteral("Welcome"));
     expectSameFiles(first, save(*reopened.document(), QStringLiteral("saved/reopened")));
+}
+
+TEST_F(PageWindowsSavingTest, ASaveLaysEachTextOutOnceForItsLinesAndItsScreenshots)
+{
+    SKTWindowController& made = openPageWindow();
+    // Enough texts for their layouts to be shared out among threads, most of them below what a window shows.
+    constexpr int kTexts = 40;
+    for (int i = 0; i < kTexts; ++i)
+        made.addGraphicViewTextBox(QStringLiteral("Text box %1 with words enough for three lines").arg(i), {},
+                                   -99, QRectF(40, 40 + i * 150, 120, 80));
+    save(*made.document(), QStringLiteral("saved/made"));
+    // Opened again, the texts wait as read from the page until a paint or a save lays them out.
+    SKTWindowController& reopened = reopen(lastSaved);
+    const quint64 beforeSave = LaidOutText::layoutsMade();
+    const Entries first = save(*reopened.document(), QStringLiteral("saved/first"));
+    EXPECT_LE(LaidOutText::layoutsMade() - beforeSave, quint64(kTexts))
+        << "the layout that gives a text's lines draws it in the screenshots";
+    const quint64 afterFirst = LaidOutText::layoutsMade();
+    expectSameFiles(first, save(*reopened.document(), QStringLiteral("saved/second")));
+    EXPECT_EQ(LaidOutText::layoutsMade(), afterFirst) << "no unchanged text is laid out again";
+    const QString page = pageOf(first);
+    EXPECT_GE(page.count(QStringLiteral("<span class=textline>")), 2 * kTexts) << page.toStdString();
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "document/writing/PageKinds.h"
 #include "document/writing/TextBoxCode.h"
 #include "model/SKTText.h"
+#include "model/SKTTextLayoutBatch.h"
 #include "model/SKTTextLineBatch.h"
 #include "model/records/myTextView.h"
 #include "model/text/LaidOutText.h"
@@ -19,6 +20,7 @@
 #include "profile/DataCentre.h"
 
 #include <algorithm>
+#include <optional>
 
 using CodeTemplate::format;
 namespace Property = PageFile::Property;
@@ -95,13 +97,11 @@ QString withLinesMarked(SKTGraphic& box, const QString& plain, bool escape)
     return marked;
 }
 
-// The texts whose lines the boxes' bodies mark, in the order they are written, for other threads to find
-// those lines: none for a page in a window, whose canvas and pictures draw its texts on the GUI thread, so
-// the layouts the lines are read from there are kept for them.
+// The texts whose lines the boxes' bodies mark, in the order they are written.
 QList<SKTText*> textsWithLinesMarked(PageAssembly& page, bool escape)
 {
     QList<SKTText*> texts;
-    if (!escape || page.document.windowController())
+    if (!escape)
         return texts;
     const GraphicList& boxes = page.lists.textViewArray;
     for (auto it = boxes.crbegin(); it != boxes.crend(); ++it) {
@@ -111,6 +111,35 @@ QList<SKTText*> textsWithLinesMarked(PageAssembly& page, bool escape)
     }
     return texts;
 }
+
+// What the texts whose lines are marked are laid out in ahead, on other threads, while the boxes are written.
+// A page in a window pictures every text on the GUI thread once written, for its screenshots, from the
+// layout each keeps: the lines are read from that layout, whose document workers build. Without a window
+// nothing draws the texts, and workers find their lines alone.
+class MarkedTextsAhead {
+public:
+    MarkedTextsAhead(PageAssembly& page, bool escape)
+    {
+        const QList<SKTText*> texts = textsWithLinesMarked(page, escape);
+        if (page.document.windowController())
+            m_layouts.emplace(texts);
+        else
+            m_lines.emplace(texts);
+    }
+
+    // Settles the box's layout or lines before it is written.
+    void settle(const SKTGraphic& box)
+    {
+        if (m_layouts)
+            m_layouts->settle(box);
+        else
+            m_lines->settle(box);
+    }
+
+private:
+    std::optional<SKTText::LayoutBatch> m_layouts;
+    std::optional<SKTText::LineBatch> m_lines;
+};
 
 QString textBoxBody(SKTGraphic& box, int number, bool escape)
 {
@@ -226,11 +255,11 @@ void writeTextBoxes(PageAssembly& page)
     const bool escape = ElementCodeParts::escapesTypedMarkup();
     const bool responsive = DataCentre::profile().responsiveDesign;
     const GraphicList& boxes = page.lists.textViewArray;
-    SKTText::LineBatch lines(textsWithLinesMarked(page, escape));
+    MarkedTextsAhead ahead(page, escape);
     int number = 0;
     for (auto it = boxes.crbegin(); it != boxes.crend(); ++it, ++number) {
         SKTGraphic& box = **it;
-        lines.settle(box);
+        ahead.settle(box);
         page.pieces.textCss += TextBoxCode::ruleLine(page, box, number, TextBoxCode::Form::TextBox);
         // Form fields and their labels take their own markup on form pages.
         const std::optional<QString> formBody =

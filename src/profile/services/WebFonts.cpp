@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFontDatabase>
+#include <QHash>
 
 namespace DataCentre {
 
@@ -119,13 +120,21 @@ QList<CustomFont> webFonts()
 
 QString webFontGenericFamily(const QString& family)
 {
-    for (const WebFontName& name : kWebFonts) {
-        CustomFont font;
-        font.setSourceCodeName(QString::fromLatin1(name.cssName));
-        if (family == QLatin1String(name.displayName) || family == font.loadedFamily())
-            return QString::fromLatin1(name.genericFamily);
-    }
-    return {};
+    // Asked for every text a page writes: the names are looked up, each of a web font's two names answering
+    // for the first web font that has it.
+    static const QHash<QString, QString> genericOf = [] {
+        QHash<QString, QString> generic;
+        for (const WebFontName& name : kWebFonts) {
+            CustomFont font;
+            font.setSourceCodeName(QString::fromLatin1(name.cssName));
+            for (const QString& known : {QString::fromLatin1(name.displayName), font.loadedFamily()}) {
+                if (!generic.contains(known))
+                    generic.insert(known, QString::fromLatin1(name.genericFamily));
+            }
+        }
+        return generic;
+    }();
+    return genericOf.value(family);
 }
 
 void prepCustomFont()
