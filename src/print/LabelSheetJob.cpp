@@ -191,26 +191,21 @@ LabelSheetJob::Result LabelSheetJob::Result::compressed() const
 {
     Result kept;
     kept.unreadable = unreadable;
-    // A picture on many spots is stored once.
-    QHash<qint64, QByteArray> stored;
-    QHash<const void*, QByteArray> made;
+    // A picture on many spots is stored once. One read as its sheet was written is read once more, to be
+    // kept.
+    QHash<std::pair<qint64, const void*>, QByteArray> stored;
     for (const PrintRenderingView& sheet : sheets) {
         PrintRenderingView compressed(sheet.size());
         for (const PlacedPicture& picture : sheet.imageViews()) {
             if (!picture.imageData.isEmpty()) {
                 compressed.addImageView(picture.imageData, picture.frame);
-            } else if (picture.image.isNull()) {
-                // A picture read as its sheet was written is read once more, to be kept.
-                auto found = made.find(picture.drawing.identity());
-                if (found == made.end())
-                    found = made.insert(picture.drawing.identity(), pngData(picture.drawing.drawn()));
-                compressed.addImageView(*found, picture.frame);
-            } else {
-                auto found = stored.find(picture.image.cacheKey());
-                if (found == stored.end())
-                    found = stored.insert(picture.image.cacheKey(), pngData(picture.image));
-                compressed.addImageView(*found, picture.frame);
+                continue;
             }
+            const auto key = std::make_pair(picture.image.cacheKey(), picture.sharedIdentity());
+            auto found = stored.find(key);
+            if (found == stored.end())
+                found = stored.insert(key, pngData(picture.picture()));
+            compressed.addImageView(*found, picture.frame);
         }
         kept.document.appendPagesOf(compressed.dataWithPDFInsideBounds());
         kept.sheets.append(compressed);
