@@ -22,7 +22,7 @@ constexpr int kNameTries = 100;
 const QString kNameCharacters =
     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
 
-QByteArray native(const QString& path)
+QByteArray draftPath(const QString& path)
 {
     return QFile::encodeName(path);
 }
@@ -45,12 +45,12 @@ bool lockNow(int descriptor)
 bool linkLockedFile(const QString& folder, const QString& path, int& descriptor)
 {
 #ifdef O_TMPFILE
-    descriptor = ::open(native(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    descriptor = ::open(draftPath(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return false;
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(descriptor);
     if (lockNow(descriptor) &&
-        ::linkat(AT_FDCWD, link.constData(), AT_FDCWD, native(path).constData(), AT_SYMLINK_FOLLOW) == 0)
+        ::linkat(AT_FDCWD, link.constData(), AT_FDCWD, draftPath(path).constData(), AT_SYMLINK_FOLLOW) == 0)
         return true;
     const int error = errno;
     ::close(descriptor);
@@ -70,13 +70,14 @@ bool linkLockedFile(const QString& folder, const QString& path, int& descriptor)
 // costs that save its file and nothing else.
 bool createLockedFile(const QString& path, int& descriptor)
 {
-    descriptor = ::open(native(path).constData(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
+    descriptor =
+        ::open(draftPath(path).constData(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0)
         return false;
     if (lockNow(descriptor))
         return true;
     const int error = errno;
-    ::unlink(native(path).constData());
+    ::unlink(draftPath(path).constData());
     ::close(descriptor);
     descriptor = -1;
     errno = error;
@@ -125,7 +126,7 @@ HiddenDraft::~HiddenDraft()
     for (const QString& companion : std::as_const(m_companions))
         removeCompanion(companion);
     // Unnamed while still locked, so no sweep takes the name in between.
-    ::unlink(native(m_lockPath).constData());
+    ::unlink(draftPath(m_lockPath).constData());
     ::close(m_descriptor);
 }
 
@@ -156,7 +157,8 @@ bool HiddenDraft::removeAbandoned(const QString& folder, const std::function<boo
         if (!match.hasMatch() || !isOurs(match.captured(1)))
             continue;
         const QString path = dir.filePath(entry);
-        const int descriptor = ::open(native(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        const int descriptor =
+            ::open(draftPath(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
         if (descriptor < 0)
             continue;
         // Held, it is a running writer's.
@@ -170,7 +172,7 @@ bool HiddenDraft::removeAbandoned(const QString& folder, const std::function<boo
                     FolderPlacing::undoUnfinished(dir.filePath(other), dir.path());
                 removeCompanion(dir.filePath(other));
             }
-            removed = ::unlink(native(path).constData()) == 0 || removed;
+            removed = ::unlink(draftPath(path).constData()) == 0 || removed;
         }
         ::close(descriptor);
     }

@@ -6,3 +6,6 @@
 // one: a PDF writer then packs its colours as they are, where it would first convert every pixel to find
 // that none is see-through. Any other picture is answered as it is. Costs no copy of a picture not shared.
 QImage withoutUnusedAlpha(QImage image);
+
+// Whether every pixel of the picture's first rows is opaque.
+bool rowsOpaque(const QImage& image, int rows);

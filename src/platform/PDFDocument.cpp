@@ -1,7 +1,9 @@
 #include "platform/PDFDocument.h"
 
+#include "platform/DrawnPdfPage.h"
 #include "platform/JoinedPdfFile.h"
 #include "platform/OutputFile.h"
+#include "platform/PdfNumbers.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -40,17 +42,6 @@ QPageSize pageSizeOf(const PDFPage& page)
     return QPageSize(page.size, QPageSize::Point, QString(), QPageSize::ExactMatch);
 }
 
-// At most three decimals, without trailing zeros.
-QByteArray pointText(double value)
-{
-    QByteArray text = QByteArray::number(value, 'f', 3);
-    while (text.endsWith('0'))
-        text.chop(1);
-    if (text.endsWith('.'))
-        text.chop(1);
-    return text == "-0" ? QByteArrayLiteral("0") : text;
-}
-
 // Qt's writer gives every page a whole number of points and draws from the top of that rounded height. Each
 // page's media box is written again with the page's own size: the same top, the bottom moved by the
 // fraction, so nothing drawn moves. The new box is padded with blanks to the old one's length, which keeps
@@ -69,8 +60,8 @@ void keepFractionalSizes(char* data, qsizetype size, const QList<QSizeF>& pages)
         if (to < 0)
             return;
         const double top = qRound(page.height());
-        const QByteArray box =
-            "0 " + pointText(top - page.height()) + ' ' + pointText(page.width()) + ' ' + pointText(top);
+        const QByteArray box = "0 " + pdfPointText(top - page.height()) + ' ' + pdfPointText(page.width()) +
+                               ' ' + pdfPointText(top);
         if (box.size() <= to - from)
             std::memcpy(data + from, box.leftJustified(to - from, ' ').constData(), size_t(to - from));
         at = to;
@@ -101,18 +92,14 @@ public:
         m_sizes.append(page.size);
         // Pictures of one stored data are drawn from one image, which the writer stores once; the images read
         // go with their page.
-        QHash<const char*, QImage> read;
+        PagePictures pictures(page);
         for (const PlacedPicture& picture : page.pictures) {
-            if (m_reduceSize) {
+            if (m_reduceSize)
                 m_painter.drawImage(picture.frame, reducedPicture(picture));
-            } else if (picture.image.isNull() && !picture.imageData.isEmpty()) {
-                auto found = read.find(picture.imageData.constData());
-                if (found == read.end())
-                    found = read.insert(picture.imageData.constData(), picture.picture());
-                m_painter.drawImage(picture.frame, *found);
-            } else {
-                m_painter.drawImage(picture.frame, picture.image);
-            }
+            else
+                m_painter.drawImage(picture.frame, pictures.picture(picture, [](const PlacedPicture& placed) {
+                    return placed.picture();
+                }));
         }
     }
 
@@ -132,6 +119,29 @@ private:
 };
 
 } // namespace
+
+PagePictures::PagePictures(const PDFPage& page)
+{
+    for (const PlacedPicture& picture : page.pictures) {
+        if (const void* shared = picture.sharedIdentity())
+            ++m_uses[shared];
+    }
+}
+
+PDFPage withPicturesMade(PDFPage page)
+{
+    QHash<const void*, QImage> made;
+    for (PlacedPicture& picture : page.pictures) {
+        if (!picture.image.isNull() || picture.drawing.isNull())
+            continue;
+        auto found = made.find(picture.drawing.identity());
+        if (found == made.end())
+            found = made.insert(picture.drawing.identity(), picture.drawing.drawn());
+        picture.image = *found;
+        picture.drawing = {};
+    }
+    return page;
+}
 
 void PDFDocument::insertPage(const PDFPage& page, int index)
 {
@@ -173,6 +183,10 @@ PdfFileWriter::~PdfFileWriter() = default;
 
 QByteArray PdfFileWriter::pageData(const PDFPage& page, bool reduceSize)
 {
+    if (!reduceSize) {
+        if (QByteArray drawn = DrawnPdfPage::written(page); !drawn.isEmpty())
+            return drawn;
+    }
     PDFDocument document;
     document.insertPage(page, 0);
     return document.dataRepresentation(reduceSize);

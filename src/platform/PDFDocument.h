@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/RecordedPicture.h"
+
 #include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -8,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 
 // A picture placed on a PDF page, its frame in points from the page's top left.
 struct PlacedPicture {
@@ -16,11 +20,24 @@ struct PlacedPicture {
     // Or, where `image` is null, the picture as image file data, read only while its page is written: a
     // document of many pictures keeps them small until then.
     QByteArray imageData = {};
+    // Or, where both are null, the picture drawn or read only while its page is written, for the same reason.
+    RecordedPicture drawing = {};
 
     QImage picture() const
     {
-        return image.isNull() && !imageData.isEmpty() ? QImage::fromData(imageData) : image;
+        if (!image.isNull())
+            return image;
+        return imageData.isEmpty() ? drawing.drawn() : QImage::fromData(imageData);
     }
+    // The same for every copy of the picture's data or drawing; null for a picture given as an image.
+    const void* sharedIdentity() const
+    {
+        if (!image.isNull())
+            return nullptr;
+        return imageData.isEmpty() ? drawing.identity() : imageData.constData();
+    }
+    // Whether it holds a picture at all.
+    bool isEmpty() const { return image.isNull() && imageData.isEmpty() && drawing.isNull(); }
 };
 
 // One page: its size in points and the pictures drawn on it in order.
@@ -28,6 +45,34 @@ struct PDFPage {
     QSizeF size;
     QList<PlacedPicture> pictures;
 };
+
+// The pictures of a page as it is drawn: one placed on several spots (one data or drawing) is made once and
+// kept while the page is drawn; any other is made for its turn only, so drawing a page holds no more than
+// the picture it draws and those it shows again.
+class PagePictures {
+public:
+    explicit PagePictures(const PDFPage& page);
+    // The picture as `make` makes it from the placed picture, made once for `variant` where it is shared.
+    template <typename Make> QImage picture(const PlacedPicture& placed, Make make, const QSize& variant = {})
+    {
+        const void* shared = placed.sharedIdentity();
+        if (!shared || m_uses.value(shared) < 2)
+            return make(placed);
+        const auto key = std::make_pair(shared, variant);
+        auto found = m_kept.find(key);
+        if (found == m_kept.end())
+            found = m_kept.insert(key, make(placed));
+        return *found;
+    }
+
+private:
+    QHash<const void*, int> m_uses;
+    QHash<std::pair<const void*, QSize>, QImage> m_kept;
+};
+
+// The page with every picture drawn or read now, a picture on many spots once: for a page drawn where
+// nothing more should be made (on the GUI thread).
+PDFPage withPicturesMade(PDFPage page);
 
 // A PDF document made of pages of placed pictures, written with Qt's PDF writer. Pages can be joined from
 // other documents in any order; the written file has one PDF page per page, each of its own size.

@@ -16,6 +16,8 @@ namespace {
 
 // A stored picture is scaled from the page, so either side may come out a pixel short.
 constexpr int kRoundingPixels = 2;
+const QString kTwoTimesPicture = QStringLiteral("@2x.png");
+const QString kPictureSuffix = QStringLiteral(".png");
 
 QString shownPage(const SKTWindowController& window)
 {
@@ -34,6 +36,18 @@ bool LabelPictures::fineEnough(const QString& picturePath) const
     const QSize size = QImageReader(picturePath).size();
     return size.isValid() && size.width() + kRoundingPixels >= m_needed.width() &&
            size.height() + kRoundingPixels >= m_needed.height();
+}
+
+QString LabelPictures::finePicture(const QString& picturePath) const
+{
+    // A page keeps its picture at one and at twice the screenshot size: the smaller decodes in a quarter of
+    // the time and memory, and is all a label needs where it is as fine as the spot.
+    if (picturePath.endsWith(kTwoTimesPicture)) {
+        const QString single = picturePath.chopped(kTwoTimesPicture.size()) + kPictureSuffix;
+        if (fineEnough(single))
+            return single;
+    }
+    return fineEnough(picturePath) ? picturePath : QString();
 }
 
 LabelSheetJob::Label LabelPictures::drawnPage() const
@@ -57,8 +71,8 @@ LabelSheetJob::Label LabelPictures::labelOf(const VelkNSButton* tile) const
     m_window.pageList().unpackPage(*tile);
     if (tile->pageName() == shownPage(m_window))
         return shownLabel(tile->imagePath());
-    if (fineEnough(tile->imagePath()))
-        return {tile->imagePath(), {}};
+    if (const QString fine = finePicture(tile->imagePath()); !fine.isEmpty())
+        return {fine, {}};
     // Stays the stored picture when the page cannot be opened.
     const RecordedPicture drawn = drawnUnseen(tile->pageName());
     return drawn.isNull() ? LabelSheetJob::Label{tile->imagePath(), {}} : LabelSheetJob::Label{{}, {}, drawn};
@@ -85,8 +99,8 @@ QList<LabelSheetJob::Label> LabelPictures::labelsOf(const QList<VelkNSButton*>& 
         m_window.pageList().unpackPage(*tile);
         if (tile->pageName() == shown) {
             labels.append(shownLabel(tile->imagePath()));
-        } else if (fineEnough(tile->imagePath())) {
-            labels.append({tile->imagePath(), {}});
+        } else if (const QString fine = finePicture(tile->imagePath()); !fine.isEmpty()) {
+            labels.append({fine, {}});
         } else {
             // Stays the stored picture when the page cannot be opened.
             labels.append({tile->imagePath(), {}});

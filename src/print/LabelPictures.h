@@ -33,6 +33,8 @@ public:
 
 private:
     bool fineEnough(const QString& picturePath) const;
+    // The smallest of the page's stored pictures that is fine enough; empty when none is.
+    QString finePicture(const QString& picturePath) const;
     // The page the window shows, whose stored picture is at `picturePath`.
     LabelSheetJob::Label shownLabel(const QString& picturePath) const;
     // The page of the project read into a document of its own and drawn in its window, never shown, at the

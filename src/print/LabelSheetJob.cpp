@@ -40,6 +40,18 @@ QImage spotPicture(const LabelSheetJob::Label& label, int rotation, const QSize&
     return withoutUnusedAlpha(labelImage(image, rotation));
 }
 
+// The same, made as the sheet is written. A page's drawing at the spot's pixels, not turned, is the spot's
+// picture as it stands, which the sheet's writing may draw a band at a time.
+RecordedPicture spotDrawing(const LabelSheetJob::Label& label, int rotation, const QSize& upright)
+{
+    if (rotation == 0 && label.path.isEmpty() && label.image.isNull() && label.drawing.isRecording() &&
+        label.drawing.size() == upright)
+        return label.drawing;
+    const QSize turned = rotation % 180 == 0 ? upright : upright.transposed();
+    return RecordedPicture::madeBy(
+        turned, [label, rotation, upright] { return spotPicture(label, rotation, upright); });
+}
+
 QByteArray pngData(const QImage& image)
 {
     QByteArray data;
@@ -143,18 +155,23 @@ PDFPage LabelSheetJob::firstSheet(QStringList& unreadable) const
     if (sheets.isEmpty())
         return sheet.pdfPage();
     const QSize upright = pictureSize();
-    // A design on many spots is read once and drawn from one image.
-    QHash<QString, QImage> kept;
+    // Each label's picture is read only as the sheet is written, so a sheet on its way holds none of its
+    // pictures but the one being written; a design on many spots is read once and drawn from one image.
+    QHash<QString, RecordedPicture> kept;
     const QList<QPoint>& spots = sheets.constFirst();
     for (qsizetype at = 0; at < spots.size() && at < labels.size(); ++at) {
         const Label& label = labels.at(at);
         auto found = kept.find(keyOf(label));
         if (found == kept.end()) {
-            found = kept.insert(keyOf(label), spotPicture(label, rotation, upright));
-            if (found->isNull() && !label.path.isEmpty() && !unreadable.contains(label.path))
+            // A file is known unreadable by its header, which costs nothing to read.
+            const bool readable = label.path.isEmpty() ? !(label.image.isNull() && label.drawing.isNull())
+                                                       : QImageReader(label.path).canRead();
+            if (!readable && !label.path.isEmpty() && !unreadable.contains(label.path))
                 unreadable.append(label.path);
+            found = kept.insert(keyOf(label),
+                                readable ? spotDrawing(label, rotation, upright) : RecordedPicture());
         }
-        sheet.addImageView(*found, grid.spotFrame(spots.at(at).y(), spots.at(at).x()));
+        sheet.addImageView(PlacedPicture{{}, grid.spotFrame(spots.at(at).y(), spots.at(at).x()), {}, *found});
     }
     return sheet.pdfPage();
 }
@@ -163,7 +180,7 @@ LabelSheetJob::Result LabelSheetJob::Result::ofSheet(const PDFPage& page)
 {
     PrintRenderingView sheet(page.size);
     for (const PlacedPicture& picture : page.pictures)
-        sheet.addImageView(picture.image, picture.frame);
+        sheet.addImageView(picture);
     Result result;
     result.document.insertPage(page, 0);
     result.sheets.append(sheet);
@@ -174,18 +191,20 @@ LabelSheetJob::Result LabelSheetJob::Result::compressed() const
 {
     Result kept;
     kept.unreadable = unreadable;
-    // A picture on many spots is stored once.
-    QHash<qint64, QByteArray> stored;
+    // A picture on many spots is stored once. One read as its sheet was written is read once more, to be
+    // kept.
+    QHash<std::pair<qint64, const void*>, QByteArray> stored;
     for (const PrintRenderingView& sheet : sheets) {
         PrintRenderingView compressed(sheet.size());
         for (const PlacedPicture& picture : sheet.imageViews()) {
-            if (picture.image.isNull()) {
+            if (!picture.imageData.isEmpty()) {
                 compressed.addImageView(picture.imageData, picture.frame);
                 continue;
             }
-            auto found = stored.find(picture.image.cacheKey());
+            const auto key = std::make_pair(picture.image.cacheKey(), picture.sharedIdentity());
+            auto found = stored.find(key);
             if (found == stored.end())
-                found = stored.insert(picture.image.cacheKey(), pngData(picture.image));
+                found = stored.insert(key, pngData(picture.picture()));
             compressed.addImageView(*found, picture.frame);
         }
         kept.document.appendPagesOf(compressed.dataWithPDFInsideBounds());

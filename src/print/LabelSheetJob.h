@@ -52,9 +52,9 @@ struct LabelSheetJob {
         Result compressed() const;
     };
     Result run() const;
-    // The first sheet alone, its pictures kept as read and turned rather than stored as PNG data: for a run
-    // that packs the sheet at once, on any thread. Writes no "card.pdf"; the files that cannot be read are
-    // added to `unreadable`, their spots blank.
+    // The first sheet alone, for a run that packs the sheet at once, on any thread: its pictures are read and
+    // turned only as the sheet is written, rather than stored as PNG data. Writes no "card.pdf"; the files
+    // that cannot be read are added to `unreadable`, their spots blank.
     PDFPage firstSheet(QStringList& unreadable) const;
 };
 

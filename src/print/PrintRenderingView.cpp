@@ -12,6 +12,12 @@ void PrintRenderingView::addImageView(const QByteArray& imageData, const QRectF&
         m_page.pictures.append({{}, frame, imageData});
 }
 
+void PrintRenderingView::addImageView(const PlacedPicture& picture)
+{
+    if (!picture.isEmpty())
+        m_page.pictures.append(picture);
+}
+
 PDFDocument PrintRenderingView::dataWithPDFInsideBounds() const
 {
     PDFDocument document;

@@ -20,6 +20,8 @@ public:
     // The same of a picture kept as image file data, read when the sheet is written; no data keeps the spot
     // blank.
     void addImageView(const QByteArray& imageData, const QRectF& frame);
+    // The picture as placed; one without a picture keeps its spot blank.
+    void addImageView(const PlacedPicture& picture);
     int imageViewCount() const { return static_cast<int>(m_page.pictures.size()); }
     const QList<PlacedPicture>& imageViews() const { return m_page.pictures; }
 

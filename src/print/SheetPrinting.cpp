@@ -7,7 +7,6 @@
 #include "print/PrintPanel.h"
 
 #include <QBuffer>
-#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -97,18 +96,19 @@ void drawPage(QPainter& painter, const PDFPage& page, const QRectF& paper, doubl
     painter.translate(-upright.width() / 2, -upright.height() / 2);
     // Pictures of one stored data (a sheet of the same label) are drawn from one image, which the printer
     // stores once.
-    QHash<QPair<const char*, QSize>, QImage> drawn;
+    PagePictures pictures(page);
     for (const PlacedPicture& placed : page.pictures) {
         const QSize most = (placed.frame.size() * scale * mostPixelsPerDot).toSize().expandedTo(QSize(1, 1));
-        const auto key = qMakePair(placed.imageData.isEmpty() ? nullptr : placed.imageData.constData(), most);
-        auto found = key.first ? drawn.find(key) : drawn.end();
-        if (found == drawn.end()) {
-            QImage picture = placed.picture();
-            if (picture.width() > most.width() || picture.height() > most.height())
-                picture = picture.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            found = drawn.insert(key, picture);
-        }
-        painter.drawImage(QRectF(placed.frame.topLeft() * scale, placed.frame.size() * scale), *found);
+        const QImage picture = pictures.picture(
+            placed,
+            [&most](const PlacedPicture& source) {
+                QImage made = source.picture();
+                if (made.width() > most.width() || made.height() > most.height())
+                    made = made.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+                return made;
+            },
+            most);
+        painter.drawImage(QRectF(placed.frame.topLeft() * scale, placed.frame.size() * scale), picture);
     }
     painter.restore();
 }
@@ -135,8 +135,9 @@ PagePrinter::~PagePrinter()
 
 PageSink::Packed PagePrinter::pack(PDFPage page) const
 {
+    // The printer draws the page on the GUI thread, which makes none of its pictures.
     if (!m_file)
-        return {std::move(page), {}};
+        return {withPicturesMade(std::move(page)), {}};
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);

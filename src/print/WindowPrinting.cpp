@@ -797,14 +797,11 @@ PageRun::Rest WindowPrinting::pageOnPaper(SKTDocument& page, SKTWindowController
     const QSizeF placed = size * layout.scale;
     const QSize pixels = (placed * kPrintDotsPerInch / kPaperPointsPerInch).toSize();
     window.deSelectAllObjects();
-    // Drawn at print resolution where the page is packed.
+    // Drawn at print resolution where the page is packed, as it is packed.
     const RecordedPicture picture = window.recordCanvasAtSize(QRectF(QPointF(), size), pixels);
-    const QRectF frame(layout.origin, placed);
-    return [paper, picture, frame] {
-        PDFPage onPaper = paper;
-        onPaper.pictures.append({picture.drawn(), frame});
-        return onPaper;
-    };
+    PDFPage onPaper = paper;
+    onPaper.pictures.append({{}, QRectF(layout.origin, placed), {}, picture});
+    return PageRun::made(onPaper);
 }
 
 PageRun::Rest WindowPrinting::renderedPage(SKTDocument& page, SKTWindowController& window, PageForm form)

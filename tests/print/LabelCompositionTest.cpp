@@ -233,3 +233,26 @@ TEST_F(LabelCompositionTest, ASheetOfOneDesignReadsAndStoresItsPictureOnce)
     const qsizetype one = job.run().document.dataRepresentation().size();
     EXPECT_LT(sheet.document.dataRepresentation().size(), one * 3 / 2);
 }
+
+TEST_F(LabelCompositionTest, ASheetOnItsWayHoldsNoLabelPixelsUntilItIsWritten)
+{
+    // Thirty labels of a merge, each a page of its own: a run of sheets packs several at once, and each
+    // would otherwise hold thirty pictures at print resolution until it is written.
+    LabelSheetJob job = jobOfFiles(30, false);
+    const QString missing = pathInHome(QStringLiteral("labels/gone.png"));
+    job.labels[2] = {missing, {}};
+    QStringList unreadable;
+    const PDFPage page = job.firstSheet(unreadable);
+    EXPECT_EQ(unreadable, QStringList{missing});
+    ASSERT_EQ(page.pictures.size(), 29);
+    for (const PlacedPicture& label : page.pictures)
+        EXPECT_TRUE(label.image.isNull() && label.imageData.isEmpty());
+
+    const auto written = readPdfData(PdfFileWriter::pageData(page, false));
+    ASSERT_TRUE(written);
+    const QImage sheet = renderPage(*written, 0);
+    const SheetGrid& grid = job.grid;
+    EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(0, 0).center()), QColor(0, 250, 0)));
+    EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(0, 2).center()), Qt::white));
+    EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(9, 2).center()), QColor(0, 250 - 29 * 5, 0)));
+}

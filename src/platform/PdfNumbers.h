@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+
+// A number of points as a PDF file writes it: at most three decimals, without trailing zeros.
+inline QByteArray pdfPointText(double value)
+{
+    QByteArray text = QByteArray::number(value, 'f', 3);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? QByteArrayLiteral("0") : text;
+}
