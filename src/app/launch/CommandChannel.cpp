@@ -13,9 +13,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -29,7 +31,9 @@
 
 namespace {
 const char* const kVariable = "VELK_TEST_COMMANDS";
-}
+constexpr int kLongestWaitForButtonMs = 120000;
+constexpr int kButtonLookMs = 50;
+} // namespace
 
 bool CommandChannel::requested()
 {
@@ -232,7 +236,8 @@ void CommandChannel::stopAt(const QString& point, int times)
     });
 }
 
-// The button on screen, as the user clicks it; one of a window not shown only where none is.
+// The button on screen, as the user clicks it; one of a window not shown only where none is. A button not
+// enabled yet (a sheet still filling) is waited for, as the user waits to click it.
 QString CommandChannel::click(const QStringList& command)
 {
     QAbstractButton* found = nullptr;
@@ -245,7 +250,13 @@ QString CommandChannel::click(const QStringList& command)
     }
     if (!found)
         return QStringLiteral("no button %1 of %2 %3").arg(command.at(1), command.at(2), command.at(3));
-    found->click();
+    const QPointer<QAbstractButton> button = found;
+    QDeadlineTimer waiting(kLongestWaitForButtonMs);
+    while (button && !button->isEnabled() && !waiting.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, kButtonLookMs);
+    if (!button || !button->isEnabled())
+        return QStringLiteral("button %1 not enabled").arg(command.at(1));
+    button->click();
     return {};
 }
 

@@ -18,7 +18,7 @@ class SKTWindowController;
 //
 //   action NAME               sends the menu action NAME ("saveDocument") as its menu item would
 //   click NAME PROPERTY VALUE clicks the button of object name NAME whose PROPERTY is VALUE, the one on
-//                             screen where several are
+//                             screen where several are, once it is enabled
 //   text TEXT                 adds a text box saying TEXT to the page in front
 //   key KEYS                  types the keys ("Ctrl+A", "Space") where the keyboard is
 //   answer BUTTON             the next alert is answered by the button of that title
