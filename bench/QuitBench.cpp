@@ -20,21 +20,27 @@
 #include "platform/SpareWork.h"
 #include "platform/UserDefaults.h"
 #include "platform/WebEngineEnvironment.h"
+#include "profile/DataCentre.h"
+#include "profile/ProductSelection.h"
 #include "profile/configurations/Configurations.h"
 #include "profile/services/JobProgress.h"
 #include "profile/services/LevelIndicator.h"
 #include "profile/services/ProgressWindow.h"
 #include "profile/services/WebFonts.h"
+#include "publish/mail/MailingLists.h"
 #include "support/FtpTestServer.h"
+#include "support/SmtpTestServer.h"
 #include "support/StoredFtpAccount.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QKeySequence>
+#include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +58,39 @@ namespace {
 
 const char* const kChild = "--child";
 
+// A run that says nothing for this long is stuck: a merge of a thousand addresses says nothing for a minute
+// and more.
+constexpr qint64 kSilenceMs = 300'000;
+
+// The mail goes to this many recipients, one in the To field and the others as blind copies, and to its
+// sender.
+constexpr int kRecipients = 301;
+constexpr int kRecipientDelayMs = 20;
+// 1,009 addresses: one in 25 people has two.
+constexpr int kLabelPeople = 970;
+// The copies an index's Save makes.
+constexpr int kIndexCopies = 120;
+constexpr qint64 kUploadBytesPerSecond = 2'000'000;
+
+// The sender's account as the SMTP settings store it, the bench's server's, and the recipients as the Send
+// Email sheet keeps them once saved as its default.
+void storeMailAccount(quint16 port)
+{
+    UserDefaults& defaults = UserDefaults::standard();
+    defaults.setObject(SmtpTestServer::kUser, QStringLiteral("mailAddress"));
+    defaults.setObject(QStringLiteral("Shop"), QStringLiteral("mailName"));
+    defaults.setObject(QStringLiteral("127.0.0.1"), QStringLiteral("mailSMTPServer"));
+    defaults.setObject(SmtpTestServer::kPassword, QStringLiteral("mailPassword"));
+    defaults.setObject(QString::number(port), QStringLiteral("mailPortnumber"));
+    defaults.setObject(QStringLiteral("None"), QStringLiteral("connectionType"));
+    QStringList copies;
+    for (int n = 1; n < kRecipients; ++n)
+        copies << QStringLiteral("reader%1@velk.test").arg(n);
+    defaults.setObject(QStringLiteral("reader0@velk.test"), MailingLists::kToKey);
+    defaults.setObject(copies.join(u','), MailingLists::kBccKey);
+    defaults.setObject(QStringLiteral("News"), MailingLists::kSubjectKey);
+}
+
 // One step of a command's road: once the program has printed a line starting with `after` (at once when
 // empty), `send` goes to its command channel; "%1" in it is the run's home folder.
 struct Step {
@@ -61,22 +100,26 @@ struct Step {
     std::function<void(const QString& home)> before = {};
 };
 
+// The servers of the test harness the commands send to, each started once for every run.
+enum class Server { None, Ftp, Smtp };
+
 // A long command: the menu action that starts it, or the products whose one window starts it, the files it
 // works on, the road to it and the item it has made when the key is pressed.
 struct LongCommand {
     const char* name;
     const char* action;
     QStringList windowProducts;
-    std::function<void(const QString& home)> files;
+    std::function<void(const QString& home, const QString& product)> files;
     std::vector<Step> road;
     int keyAt;
     // Which of the long jobs of the road is the command (a scan comes before a catalogue is made); 0 for a
     // command that counts in a progress window of its own, whose count is watched instead.
     int job = 1;
-    // What the item's line says, when the job reports other steps too.
+    // What the item's line says, when the job reports other steps too; for a command counted in a window of
+    // its own, what the window's status line says while the command makes its items.
     const char* itemText = "";
-    // Whether the command sends to the FTP server of the bench, its account stored as the settings store it.
-    bool ftp = false;
+    // The local server the command sends to, its account stored as the settings store it.
+    Server server = Server::None;
 };
 
 // A camera's few days: photos of 12 megapixels, of a camera's size on the disk, a hundred a day. One picture
@@ -131,18 +174,124 @@ void files(const QString& home, int count)
     }
 }
 
-void noFiles(const QString&) {}
+void noFiles(const QString&, const QString&) {}
 
-// A website of a hundred pages made as the user makes one: a new website, its page copied beside it by
-// another program, the website opened again; then the command's steps.
-std::vector<Step> websiteRoad(const std::vector<Step>& command)
+// A website of a hundred pages (or as many as given) made as the user makes one: a new website, its page
+// copied beside it by another program, the website opened again; then the command's steps.
+std::vector<Step> websiteRoad(const std::vector<Step>& command, int pages = 100)
 {
     std::vector<Step> road = {
         {"ready", "choose\t%1/site"},
         {"", "action\tsaveNewWebsite"},
-        {"done\taction", "action\tperformClose", [](const QString& home) { morePages(home, 100); }},
+        {"done\taction", "action\tperformClose", [pages](const QString& home) { morePages(home, pages); }},
         {"done\taction", "choose\t%1/site"},
         {"", "action\topenWebsite"}};
+    road.insert(road.end(), command.begin(), command.end());
+    return road;
+}
+
+// The index of a new project's pages, one page ticked and duplicated again and again: its Save makes the
+// copies.
+std::vector<Step> indexSaveRoad()
+{
+    std::vector<Step> road = {{"ready", "choose\t%1/site"},
+                              {"", "action\tsaveNewWebsite"},
+                              {"done\taction", "action\tshowWebsitePreferences"},
+                              {"done\taction", "click\tselectCheckbox\tobjectName\tselectCheckbox"}};
+    for (int copy = 0; copy < kIndexCopies; ++copy)
+        road.push_back({"done\tclick", "click\tduplicateButton\tobjectName\tduplicateButton"});
+    road.push_back({"done\tclick", "box"});
+    road.push_back({"", "click\tsaveButton\tobjectName\tsaveButton"});
+    return road;
+}
+
+// The product's own template page, as its chooser offers it: its personalised one where it has one, else the
+// first of its templates.
+QString templatePage(const QString& product)
+{
+    const QString displayName = QStringLiteral("CFBundleDisplayName");
+    Bundle& bundle = Bundle::main();
+    const QString kept = bundle.infoValue(displayName);
+    bundle.setInfoValue(displayName, product);
+    DataCentre::mutableProfile() = ProductProfile();
+    DataCentre::runAppSpecificSetups();
+    const ProductProfile profile = DataCentre::profile();
+    bundle.setInfoValue(displayName, kept);
+    QStringList found;
+    QDirIterator pages(QDir(bundle.resourcesPath()).filePath(profile.templateFolder),
+                       {QStringLiteral("*.") + profile.documentExtension}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (pages.hasNext()) {
+        const QString path = pages.next();
+        if (!path.contains(QStringLiteral("basetemplate")))
+            found << path;
+    }
+    found.sort();
+    const auto personalised = std::find_if(found.cbegin(), found.cend(), [](const QString& path) {
+        return path.contains(QStringLiteral("/personalized/"));
+    });
+    return personalised != found.cend() ? *personalised : found.value(0);
+}
+
+// A project of the product made earlier from its template, `count` pages of it, as "page<n>".
+void project(const QString& home, const QString& product, int count)
+{
+    const QString page = templatePage(product);
+    QDir().mkpath(home + QStringLiteral("/project"));
+    for (int n = 1; n <= count; ++n)
+        QFile::copy(page,
+                    QStringLiteral("%1/project/page%2.%3").arg(home).arg(n).arg(QFileInfo(page).suffix()));
+}
+
+// The user's address book: people with a street, a town and a ZIP code each, one in 25 with a second
+// address, in the desktop's contacts folder.
+void addressBook(const QString& home, int people)
+{
+    static const char* first[] = {"Anna", "Ben", "Clara", "David", "Elif", "Farid", "Greta", "Hugo"};
+    static const char* streets[] = {"Oak", "Maple", "Station", "Mill", "Church", "Park"};
+    QByteArray cards;
+    for (int i = 0; i < people; ++i) {
+        cards += QStringLiteral(
+                     "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:person-%1\r\nN:Person%1;%2;;;\r\nFN:%2 Person%1\r\n")
+                     .arg(i)
+                     .arg(QLatin1String(first[i % 8]))
+                     .toUtf8();
+        for (int a = 0; a < (i % 25 == 0 ? 2 : 1); ++a)
+            cards += QStringLiteral("ADR;TYPE=%1:;;%2 %3 Street;Town%4;;%5;\r\n")
+                         .arg(a == 0 ? QStringLiteral("home") : QStringLiteral("work"))
+                         .arg(1 + (i + a) % 180)
+                         .arg(QLatin1String(streets[(i + a) % 6]))
+                         .arg(i % 40)
+                         .arg(10000 + i)
+                         .toUtf8();
+        cards += "END:VCARD\r\n";
+    }
+    QDir().mkpath(home + QStringLiteral("/share/contacts"));
+    QFile book(home + QStringLiteral("/share/contacts/people.vcf"));
+    if (book.open(QIODevice::WriteOnly))
+        book.write(cards);
+}
+
+const char* const kSaveContacts = "click\tsaveContactsButton\tobjectName\tsaveContactsButton";
+
+// The project opened with Open; then the command's steps.
+std::vector<Step> projectRoad(const std::vector<Step>& command)
+{
+    std::vector<Step> road = {{"ready", "choose\t%1/project"}, {"", "action\topenWebsite"}};
+    road.insert(road.end(), command.begin(), command.end());
+    return road;
+}
+
+// The design's texts made into the address tags and every person of the contacts ticked; then the command's
+// steps, the first of which waits for the last key.
+std::vector<Step> mergeRoad(const std::vector<Step>& command)
+{
+    std::vector<Step> road = projectRoad({{"done\taction", "text\t[FIRST_NAME] [LAST_NAME]"},
+                                          {"done\ttext", "text\t[STREET]"},
+                                          {"done\ttext", "text\t[CITY] [ZIPCODE]"},
+                                          {"done\ttext", "action\tlaunchContactList"},
+                                          {"done\taction", "key\tCtrl+A"},
+                                          {"done\tkey", "key\tSpace"}});
     road.insert(road.end(), command.begin(), command.end());
     return road;
 }
@@ -153,7 +302,7 @@ const std::vector<LongCommand>& longCommands()
         {"photo add",
          "selectInputPhotoFolder",
          {},
-         [](const QString& home) { photos(home, 300); },
+         [](const QString& home, const QString&) { photos(home, 300); },
          {{"ready", "choose\t%1/collection"},
           {"", "action\tsaveNewWebsite"},
           {"done\taction", "choose\t%1/photos"},
@@ -215,11 +364,80 @@ const std::vector<LongCommand>& longCommands()
          50,
          0,
          "",
-         true},
+         Server::Ftp},
+        {"Publish All Pages uploading",
+         "publishWebsiteWithImages",
+         {},
+         noFiles,
+         // Each page a file: the key comes in the middle of the upload itself.
+         websiteRoad({{"done\taction", "box\t2"}, {"", "action\tpublishWebsiteWithImages"}}, 300),
+         150,
+         0,
+         "completed",
+         Server::Ftp},
+        {"Send Email",
+         "showSendMailWindow",
+         {},
+         noFiles,
+         {{"ready", "choose\t%1/site"},
+          {"", "action\tsaveNewWebsite"},
+          {"done\taction", "action\tshowSendMailWindow"},
+          {"done\taction", "click\tsendMailButton\tobjectName\tsendMailButton"},
+          {"done\tclick", "box"},
+          {"", "click\tsendButton\tobjectName\tsendButton"}},
+         100,
+         0,
+         "",
+         Server::Smtp},
+        {"Database Index Save", "showWebsitePreferences", {}, noFiles, indexSaveRoad(), 30},
+        {"Export All Pages of a project",
+         "exportAllFileTo",
+         {},
+         [](const QString& home, const QString& product) { project(home, product, 100); },
+         projectRoad({{"done\taction", "choose\t%1"}, {"", "box"}, {"", "action\texportAllFileTo"}}),
+         50},
+        {"merge",
+         "launchContactList",
+         {},
+         [](const QString& home, const QString& product) {
+             project(home, product, 1);
+             addressBook(home, 300);
+         },
+         // The sheet's Save asks to make the copies, and then makes them.
+         mergeRoad({{"done\tkey", "box\t2"}, {"", kSaveContacts}}),
+         100,
+         0,
+         "completed"},
+        {"Print Different Labels of merged copies",
+         "printSheetWithDifferentLabels",
+         {},
+         [](const QString& home, const QString& product) {
+             project(home, product, 1);
+             addressBook(home, kLabelPeople);
+         },
+         mergeRoad({{"done\tkey", kSaveContacts},
+                    {"done\tclick", "print\t%1/labels.pdf"},
+                    {"", "answer\tLeave Out"},
+                    {"", "box\t2"},
+                    {"", "action\tprintSheetWithDifferentLabels"}}),
+         10},
+        {"Sheet Of Different Labels PDF of merged copies",
+         "exportSheetDifferentLabels",
+         {},
+         [](const QString& home, const QString& product) {
+             project(home, product, 1);
+             addressBook(home, kLabelPeople);
+         },
+         mergeRoad({{"done\tkey", kSaveContacts},
+                    {"done\tclick", "choose\t%1/labels.pdf"},
+                    {"", "answer\tLeave Out"},
+                    {"", "box\t2"},
+                    {"", "action\texportSheetDifferentLabels"}}),
+         10},
         {"catalogue",
          "",
          {QStringLiteral("Kestrand Photo Grid")},
-         [](const QString& home) {
+         [](const QString& home, const QString&) {
              photos(home, 300);
              QDir().mkpath(home + QStringLiteral("/catalogue"));
          },
@@ -231,10 +449,27 @@ const std::vector<LongCommand>& longCommands()
           {"alert\tSummary", "box"}},
          150,
          2},
+        {"catalogue copy",
+         "",
+         {QStringLiteral("Kestrand Photo Grid")},
+         [](const QString& home, const QString&) {
+             photos(home, 300);
+             QDir().mkpath(home + QStringLiteral("/catalogue"));
+         },
+         {{"ready", "choose\t%1/catalogue"},
+          {"", "action\taddNewWebsite"},
+          {"done\taction", "click\t\ttext\tCopy files into catalogue"},
+          {"done\tclick", "choose\t%1/photos"},
+          {"", "answer\tNext"},
+          {"", "click\tselectInputPhotoFolderButton\tobjectName\tselectInputPhotoFolderButton"},
+          {"alert\tSummary", "box"}},
+         150,
+         2,
+         "Step 1"},
         {"folder scan",
          "",
          {QStringLiteral("Folder Size Ombrel")},
-         [](const QString& home) {
+         [](const QString& home, const QString&) {
              files(home, 20000);
              QDir().mkpath(home + QStringLiteral("/catalogue"));
          },
@@ -278,7 +513,8 @@ int runChild(int argc, char** argv)
     const int keyAt = std::atoi(argv[3]);
     const int job = std::atoi(argv[4]);
     const QString itemText = QString::fromLocal8Bit(argv[5]);
-    const int ftpPort = std::atoi(argv[6]);
+    const auto server = Server(std::atoi(argv[6]));
+    const int serverPort = std::atoi(argv[7]);
     DataCentre::loadCustomFontBeforeLaunch();
     WebEngineEnvironment::prepareBeforeLaunch();
     QApplication application(argc, argv);
@@ -286,9 +522,11 @@ int runChild(int argc, char** argv)
     Bundle& bundle = Bundle::main();
     bundle.applyOverrides({QString(), QStringLiteral("--product"), product});
     UserDefaults::standard().useProductStorage(bundle.infoValue(QStringLiteral("CFBundleIdentifier")));
-    if (ftpPort > 0)
-        storeFtpAccount(quint16(ftpPort), FtpTestServer::kUser, FtpTestServer::kPassword,
+    if (server == Server::Ftp)
+        storeFtpAccount(quint16(serverPort), FtpTestServer::kUser, FtpTestServer::kPassword,
                         QStringLiteral("http://127.0.0.1:1"), QStringLiteral("www"));
+    else if (server == Server::Smtp)
+        storeMailAccount(quint16(serverPort));
     QApplication::setApplicationName(QStringLiteral("Velk"));
     QApplication::setApplicationDisplayName(product);
     // Ctrl+Q where the keyboard is.
@@ -305,11 +543,15 @@ int runChild(int argc, char** argv)
     // A command with a progress window of its own: its count, looked at as the user sees it.
     QTimer watching;
     if (job == 0) {
-        QObject::connect(&watching, &QTimer::timeout, &watching, [&watching, &press, keyAt] {
+        QObject::connect(&watching, &QTimer::timeout, &watching, [&watching, &press, keyAt, itemText] {
             for (QWidget* window : QApplication::topLevelWidgets()) {
-                const auto* progress = qobject_cast<ProgressIndicatorWindowController*>(window);
-                if (progress && progress->isVisible() && progress->levelIndicator()->doubleValue() >= keyAt) {
+                auto* progress = qobject_cast<ProgressIndicatorWindowController*>(window);
+                if (progress && progress->isVisible() && progress->levelIndicator()->doubleValue() >= keyAt &&
+                    progress->progressStatusTextfield()->text().contains(itemText)) {
                     watching.stop();
+                    if (qEnvironmentVariableIsSet("QUITBENCH_TRACE"))
+                        std::fprintf(stderr, "at %s\n",
+                                     qPrintable(progress->progressStatusTextfield()->text()));
                     press();
                     return;
                 }
@@ -337,16 +579,27 @@ int runChild(int argc, char** argv)
             else
                 QMetaObject::invokeMethod(&application, press, Qt::BlockingQueuedConnection);
         });
+    // The program's end step by step, timed by the trace.
+    const auto ended = [](const char* what) {
+        if (qEnvironmentVariableIsSet("QUITBENCH_TRACE")) {
+            std::printf("ended: %s\n", what);
+            std::fflush(stdout);
+        }
+    };
     int result = 0;
     {
         SKTAppDelegate delegate;
         launchApplication(delegate, {});
         const CommandChannel commands(delegate);
         result = QApplication::exec();
+        ended("the event loop");
         SpareWork::programQuits();
     }
+    ended("the windows and documents");
     QThreadPool::globalInstance()->waitForDone();
+    ended("the shared pool's work");
     RunningCopies::removeCopyFolder();
+    ended("the working folder");
     return result;
 }
 
@@ -358,27 +611,48 @@ struct Figures {
     QString notReached;
 };
 
-// The FTP server the commands that publish send to, started once for every run.
-quint16 ftpServerPort()
+// The port of the server the command sends to, started once for every run; 0 for none.
+quint16 serverPort(Server kind)
 {
-    static FtpTestServer server;
-    if (!server.listening()) {
-        std::fprintf(stderr, "QuitBench: the FTP server did not start\n");
-        std::exit(1);
+    const auto listening = [](auto& server, const char* name) {
+        if (!server.listening()) {
+            std::fprintf(stderr, "QuitBench: the %s server did not start\n", name);
+            std::exit(1);
+        }
+        return server.port();
+    };
+    if (kind == Server::Ftp) {
+        // A server that takes the files at the pace of a home's upload line.
+        static FtpTestServer ftp([] {
+            FtpTestServer::Options options;
+            options.readLimit = kUploadBytesPerSecond;
+            return options;
+        }());
+        return listening(ftp, "FTP");
     }
-    return server.port();
+    if (kind == Server::Smtp) {
+        // A server that takes its time over each recipient, as one across the network does.
+        static SmtpTestServer smtp([] {
+            SmtpTestServer::Options options;
+            options.recipientDelayMs = kRecipientDelayMs;
+            return options;
+        }());
+        return listening(smtp, "SMTP");
+    }
+    return 0;
 }
 
 Figures timedRun(const LongCommand& command, const QString& product)
 {
-    const int ftpPort = command.ftp ? ftpServerPort() : 0;
+    const int port = serverPort(command.server);
     const QTemporaryDir home;
-    command.files(home.path());
+    command.files(home.path(), product);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/share"));
     environment.insert(QStringLiteral("TMPDIR"), home.path());
     QProcess child;
     child.setProcessEnvironment(environment);
@@ -386,7 +660,7 @@ Figures timedRun(const LongCommand& command, const QString& product)
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(kChild), product, QString::number(command.keyAt),
                  QString::number(command.job), QString::fromLatin1(command.itemText),
-                 QString::number(ftpPort)});
+                 QString::number(int(command.server)), QString::number(port)});
     std::size_t step = 0;
     // The steps the line lets go, and those right after them that wait for nothing.
     const auto sendReady = [&](const QByteArray& line) {
@@ -438,8 +712,8 @@ Figures timedRun(const LongCommand& command, const QString& product)
                 answer = double(clock.nsecsElapsed()) / 1e6;
             sendReady(line);
         }
-        if (clock.elapsed() - lastLine > 60000 && child.state() != QProcess::NotRunning) {
-            figures.notReached = QStringLiteral("nothing came for a minute");
+        if (clock.elapsed() - lastLine > kSilenceMs && child.state() != QProcess::NotRunning) {
+            figures.notReached = QStringLiteral("nothing came for five minutes");
             child.kill();
             child.waitForFinished(-1);
         }
@@ -460,7 +734,7 @@ Figures timedRun(const LongCommand& command, const QString& product)
 
 int main(int argc, char** argv)
 {
-    if (argc > 6 && std::strcmp(argv[1], kChild) == 0)
+    if (argc > 7 && std::strcmp(argv[1], kChild) == 0)
         return runChild(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();

@@ -135,7 +135,9 @@ private:
 // `refused`, which asks them again as it goes.
 void waitForTheUser(QPointer<QWidget> window, Elsewhere where, RefusedClose& refused)
 {
-    if (!userIsElsewhere(*window, where))
+    // The account of work that held the quit back is the last the user reads of the program, which goes
+    // once it is answered: nobody is to come back first.
+    if (QuitKey::heldBack() || !userIsElsewhere(*window, where))
         return;
     QApplication::alert(window);
     QEventLoop waiting;

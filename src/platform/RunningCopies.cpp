@@ -215,6 +215,13 @@ QString claimedProductFolder()
     return claim().productFolder;
 }
 
+bool inCopyFolder(const QString& path)
+{
+    const QString& copyFolder = claim().copyFolder;
+    return !copyFolder.isEmpty() && !path.isEmpty() &&
+           QDir::cleanPath(QFileInfo(path).absoluteFilePath()).startsWith(QDir::cleanPath(copyFolder) + u'/');
+}
+
 void removeCopyFolder()
 {
     Claim& held = claim();

@@ -19,6 +19,9 @@ QString claimCopyFolder(const QString& productFolder);
 // The product folder this copy last claimed its folder in; empty before the first claim.
 QString claimedProductFolder();
 
+// Whether the path lies inside the folder this copy claimed, which goes with it.
+bool inCopyFolder(const QString& path);
+
 // Removes the folder this copy claimed, with all it holds, and gives it up: a copy that quits leaves no
 // working files behind. The folder goes at once; the disk's work is left to a process of its own (see
 // FolderEmptying::removeDetached), so that the program ends without waiting for it.

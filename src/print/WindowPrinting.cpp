@@ -3,6 +3,7 @@
 #include "document/core/PageBreaks.h"
 #include "document/core/PrintSheetCanvas.h"
 #include "document/facade/SKTDocument.h"
+#include "platform/QuitKey.h"
 #include "platform/SegmentedControl.h"
 #include "print/LabelPictures.h"
 #include "print/MergeSources.h"
@@ -1032,7 +1033,9 @@ void WindowPrinting::putTogetherPrintView(SheetLabels labels, SheetOutput output
     const auto atEnd = [this, composed] {
         if (const std::optional<LabelSheetJob::Result> last = composed->last();
             last && !last->sheets.isEmpty()) {
-            const LabelSheetJob::Result kept = last->compressed();
+            // Packed small for a window that stays; the program that quits once the account is answered
+            // keeps it as it was made rather than pack it while the user waits for the program to go.
+            const LabelSheetJob::Result kept = QuitKey::quitting() ? *last : last->compressed();
             m_printView = kept.sheets.last();
             m_printPDFView = kept.document;
         }

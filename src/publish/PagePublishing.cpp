@@ -2,6 +2,7 @@
 
 #include "document/facade/SKTDocument.h"
 #include "platform/Alert.h"
+#include "platform/WorkFolder.h"
 #include "profile/DataCentre.h"
 #include "publish/FolderExport.h"
 #include "publish/LeftOutObjects.h"
@@ -24,7 +25,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -162,7 +162,7 @@ void PagePublishing::showWebPreview()
         }
     }
     QString error;
-    std::unique_ptr<QTemporaryDir> copy = PreviewCopy::copyFolder(source, error);
+    std::unique_ptr<WorkFolder> copy = PreviewCopy::copyFolder(source, error);
     if (!copy) {
         showPreviewFailure(error);
         return;

@@ -12,7 +12,7 @@ class DocumentPublish;
 class DocumentSharing;
 class DocumentUpload;
 class QObject;
-class QTemporaryDir;
+class WorkFolder;
 class SKTDocument;
 class VelkWebPreviewWindowController;
 class WebPreviewWindowController;
@@ -61,7 +61,7 @@ private:
 
     SKTDocument& m_document;
     // The copy goes after the window that shows it.
-    std::unique_ptr<QTemporaryDir> m_webPreviewCopy;
+    std::unique_ptr<WorkFolder> m_webPreviewCopy;
     std::unique_ptr<VelkWebPreviewWindowController> m_webPreview;
     std::unique_ptr<WebPreviewWindowController> m_mobilePreview;
     std::unique_ptr<DocumentSharing> m_sharing;

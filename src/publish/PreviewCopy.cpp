@@ -1,10 +1,10 @@
 #include "publish/PreviewCopy.h"
 
+#include "platform/WorkFolder.h"
 #include "profile/DataCentre.h"
 #include "publish/ExportFiles.h"
 
 #include <QDir>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -24,11 +24,11 @@ QString stamp(const QDateTime& time)
                              time.time().second());
 }
 
-std::unique_ptr<QTemporaryDir> copyFolder(const QString& source, QString& error)
+std::unique_ptr<WorkFolder> copyFolder(const QString& source, QString& error)
 {
     const QString tempFiles = QDir(DataCentre::profile().workingFolderPath).filePath(kTempFilesFolder);
     QDir().mkpath(tempFiles);
-    auto copy = std::make_unique<QTemporaryDir>(
+    auto copy = std::make_unique<WorkFolder>(
         QDir(tempFiles).filePath(stamp(QDateTime::currentDateTime()) + QStringLiteral("-XXXXXX")));
     if (!copy->isValid()) {
         error = QStringLiteral("The folder for the copy could not be made in %1: %2").arg(tempFiles, copy->errorString());

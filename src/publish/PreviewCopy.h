@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QTemporaryDir;
+class WorkFolder;
 
 // The frozen copy of a page's folder that one desktop preview shows, so later saves leave it alone. Each
 // copy is a folder of its own in "tempFiles" of the working folder, named after the time stamp and made
@@ -17,6 +17,6 @@ namespace PreviewCopy {
 QString stamp(const QDateTime& time);
 
 // Copies the folder whole; null with the reasons in `error` when any of it could not be copied.
-std::unique_ptr<QTemporaryDir> copyFolder(const QString& source, QString& error);
+std::unique_ptr<WorkFolder> copyFolder(const QString& source, QString& error);
 
 } // namespace PreviewCopy

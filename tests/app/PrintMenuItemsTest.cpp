@@ -653,6 +653,10 @@ TEST_F(PrintMenuItemsTest, QuittingDuringAMergeTellsWhatWasMadeAndThenQuits)
                         {"[LAST_NAME]", QStringLiteral("Lee%1").arg(i)}});
     selectedContactRecords() = records;
     bool quit = false;
+    // The account comes at once: the project's pages are read again only should the program stay.
+    bool readBeforeTold = false;
+    QObject::connect(window.data(), &SKTWindowController::websiteRefreshed, window.data(),
+                     [&] { readBeforeTold = readBeforeTold || alerts.records().isEmpty(); });
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, &watch, [&] {
@@ -675,6 +679,7 @@ TEST_F(PrintMenuItemsTest, QuittingDuringAMergeTellsWhatWasMadeAndThenQuits)
     selectedContactRecords().clear();
     ASSERT_TRUE(quit);
     ASSERT_EQ(alerts.messages(), QStringList{QStringLiteral("Personalized designs stopped")});
+    EXPECT_FALSE(readBeforeTold);
     // The key is handled at the merge's next turn: the copy in hand then is finished first.
     const QString told = alerts.records().first().informative;
     const int made = told.section(u' ', 0, 0).toInt();

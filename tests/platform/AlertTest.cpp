@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -104,6 +105,42 @@ TEST_F(AlertTest, AnAccountToldAsTheQuitClosesTheWindowsSaysTheProgramIsQuitting
     EXPECT_EQ(alerts.records().at(0).informative, told);
     EXPECT_EQ(alerts.records().at(1).informative, told + QStringLiteral(" My Photos Drimble is quitting now."));
     EXPECT_EQ(alerts.records().at(2).informative, told);
+}
+
+// Work under a window the user had left for another ends by the quit it held back: its account comes up at
+// once over the work's window, the last thing the user reads of the program, rather than wait for the user
+// to come back to that window, as an alert about it does any other time.
+TEST_F(AlertTest, AnAccountOfWorkThatHeldTheQuitBackDoesNotWaitForTheUserToComeBack)
+{
+    QMainWindow worked;
+    QMainWindow other;
+    for (QMainWindow* window : {&worked, &other}) {
+        window->resize(300, 200);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    QuitKey::setQuitter([] {});
+    QuitKey::holdBack();
+    bool cameBack = false;
+    bool toldBeforeComingBack = false;
+    Alert::setResponder([&](const Alert&) {
+        toldBeforeComingBack = !cameBack;
+        return int(Alert::FirstButton);
+    });
+    // A user who would come back to the window after a while, so that the test fails rather than waits.
+    QTimer::singleShot(1000, &worked, [&] {
+        cameBack = true;
+        worked.activateWindow();
+    });
+    Alert(QStringLiteral("Personalized designs stopped"), QStringLiteral("3 of 9 designs are made."))
+        .runModalWhenBack(worked);
+    Alert::setResponder({});
+    QuitKey::quit();
+    QCoreApplication::sendPostedEvents();
+    QuitKey::setQuitter({});
+    EXPECT_TRUE(toldBeforeComingBack);
 }
 
 // Ctrl+Q at a box quits as from every window: the quit closes the box, which answers as its close box does.

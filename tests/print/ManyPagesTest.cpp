@@ -190,6 +190,8 @@ TEST_P(ManyPagesTest, TheCountShowsTheWindowAnswersAndAStopSaysWhatWentOut)
         EXPECT_TRUE(near(*sheetWhenStopped, stoppedSheetsColour))
             << "the sheet made last is the one the count had reached: "
             << sheetWhenStopped->name().toStdString() << " for " << stoppedSheetsColour.name().toStdString();
+        // Packed small for a window that stays; quitting, it is kept as made, nothing packed after the account.
+        EXPECT_EQ(!printing.printView().imageViews().first().image.isNull(), stop.quitting);
     }
     ASSERT_EQ(alerts.messages(), QStringList{command.prints ? QStringLiteral("Printing stopped")
                                                             : QStringLiteral("Export stopped")});

@@ -13,8 +13,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSocketNotifier>
@@ -28,7 +31,9 @@
 
 namespace {
 const char* const kVariable = "VELK_TEST_COMMANDS";
-}
+constexpr int kLongestWaitForButtonMs = 120000;
+constexpr int kButtonLookMs = 50;
+} // namespace
 
 bool CommandChannel::requested()
 {
@@ -156,6 +161,8 @@ QString CommandChannel::run(const QStringList& command)
         return click(command);
     if (name == QLatin1String("text") && command.size() == 2)
         return addText(command.at(1));
+    if (name == QLatin1String("key") && command.size() == 2)
+        return typeKeys(command.at(1));
     if (name == QLatin1String("answer") && command.size() == 2) {
         m_answers.append(command.at(1));
         return {};
@@ -229,17 +236,53 @@ void CommandChannel::stopAt(const QString& point, int times)
     });
 }
 
+// The button on screen, as the user clicks it; one of a window not shown only where none is. A button not
+// enabled yet (a sheet still filling) is waited for, as the user waits to click it.
 QString CommandChannel::click(const QStringList& command)
 {
+    QAbstractButton* found = nullptr;
     for (QWidget* widget : QApplication::allWidgets()) {
         auto* button = qobject_cast<QAbstractButton*>(widget);
         if (button && button->objectName() == command.at(1) &&
-            button->property(command.at(2).toUtf8().constData()).toString() == command.at(3)) {
-            button->click();
-            return {};
-        }
+            button->property(command.at(2).toUtf8().constData()).toString() == command.at(3) &&
+            (!found || (button->isVisible() && !found->isVisible())))
+            found = button;
     }
-    return QStringLiteral("no button %1 of %2 %3").arg(command.at(1), command.at(2), command.at(3));
+    if (!found)
+        return QStringLiteral("no button %1 of %2 %3").arg(command.at(1), command.at(2), command.at(3));
+    const QPointer<QAbstractButton> button = found;
+    QDeadlineTimer waiting(kLongestWaitForButtonMs);
+    while (button && !button->isEnabled() && !waiting.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, kButtonLookMs);
+    if (!button || !button->isEnabled())
+        return QStringLiteral("button %1 not enabled").arg(command.at(1));
+    button->click();
+    return {};
+}
+
+// The keys go where the user's keys go: to the sheet or window in front, at its focused control. A sheet just
+// opened has the keyboard before the window system has told so.
+QString CommandChannel::typeKeys(const QString& keys)
+{
+    QWidget* front =
+        QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    QWidget* keyboard = front && front->focusWidget() ? front->focusWidget() : front;
+    if (!keyboard)
+        keyboard = QApplication::focusWidget();
+    if (!keyboard)
+        return QStringLiteral("no window has the keyboard");
+    const QKeySequence sequence(keys);
+    if (sequence.isEmpty())
+        return QStringLiteral("no keys ") + keys;
+    for (int i = 0; i < sequence.count(); ++i) {
+        const QKeyCombination combination = sequence[i];
+        QKeyEvent press(QEvent::KeyPress, combination.key(), combination.keyboardModifiers(),
+                        combination.key() == Qt::Key_Space ? QStringLiteral(" ") : QString());
+        QApplication::sendEvent(keyboard, &press);
+        QKeyEvent release(QEvent::KeyRelease, combination.key(), combination.keyboardModifiers());
+        QApplication::sendEvent(keyboard, &release);
+    }
+    return {};
 }
 
 // Once the box is up: the key goes where a key typed then goes, to the box's focused button, which leaves

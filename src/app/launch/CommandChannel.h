@@ -17,8 +17,10 @@ class SKTWindowController;
 // the variable nothing of it runs.
 //
 //   action NAME               sends the menu action NAME ("saveDocument") as its menu item would
-//   click NAME PROPERTY VALUE clicks the button of object name NAME whose PROPERTY is VALUE
+//   click NAME PROPERTY VALUE clicks the button of object name NAME whose PROPERTY is VALUE, the one on
+//                             screen where several are, once it is enabled
 //   text TEXT                 adds a text box saying TEXT to the page in front
+//   key KEYS                  types the keys ("Ctrl+A", "Space") where the keyboard is
 //   answer BUTTON             the next alert is answered by the button of that title
 //   escape                    the next alert is shown as its box and Escape is pressed on it; a box that
 //   stays
@@ -52,6 +54,7 @@ private:
     bool awaitingActivation();
     QString run(const QStringList& command);
     QString addText(const QString& text);
+    static QString typeKeys(const QString& keys);
     static QString click(const QStringList& command);
     static void stopAt(const QString& point, int times);
     static void stopHere(const QString& point);

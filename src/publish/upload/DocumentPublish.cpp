@@ -6,6 +6,7 @@
 #include "platform/Questions.h"
 #include "platform/StringsTable.h"
 #include "platform/UserDefaults.h"
+#include "platform/WorkFolder.h"
 #include "profile/DataCentre.h"
 #include "publish/ExportAlerts.h"
 #include "publish/LeftOutObjects.h"
@@ -23,7 +24,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -152,7 +152,7 @@ QString DocumentPublish::newJobFolder()
     const QString folder = QDir(DataCentre::profile().workingFolderPath).filePath(kTempFiles);
     QDir().mkpath(folder);
     // The previous job's copies go: no job of this document runs now.
-    m_jobFolder = std::make_unique<QTemporaryDir>(QDir(folder).filePath(QStringLiteral("publish-XXXXXX")));
+    m_jobFolder = std::make_unique<WorkFolder>(QDir(folder).filePath(QStringLiteral("publish-XXXXXX")));
     if (!m_jobFolder->isValid()) {
         showPublishFailure(QStringLiteral("%1 could not be written.").arg(folder));
         m_jobFolder.reset();

@@ -10,7 +10,7 @@
 
 class DocumentUpload;
 class QAction;
-class QTemporaryDir;
+class WorkFolder;
 class SKTDocument;
 class SKTWindowController;
 
@@ -63,5 +63,5 @@ private:
 
     SKTDocument& m_document;
     DocumentUpload& m_upload;
-    std::unique_ptr<QTemporaryDir> m_jobFolder;
+    std::unique_ptr<WorkFolder> m_jobFolder;
 };

@@ -9,6 +9,7 @@
 #include "document/writing/PageSaving.h"
 #include "platform/Bundle.h"
 #include "platform/FillingKeys.h"
+#include "platform/QuitKey.h"
 #include "platform/UserDefaults.h"
 #include "profile/DataCentre.h"
 #include "profile/services/ImageGeometry.h"
@@ -36,6 +37,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -46,6 +48,8 @@
 namespace {
 
 const QString kColumnsKey = QStringLiteral("numOfColumnListings");
+// How often a rescan put off by a quit looks whether the program stayed.
+constexpr int kQuitOutcomeLookMs = 100;
 const QString kSortByFileName = QStringLiteral("fileName");
 const QString kSortByDate = QStringLiteral("modDate");
 const QString kLabelFont = QStringLiteral("Heiti TC");
@@ -471,6 +475,15 @@ std::shared_ptr<void> PageList::holdFolderFollowing()
 
 void PageList::refreshWebsite(OpenPage openPage)
 {
+    // Work that held the quit back tells its end first, and the program goes once that is answered: the pages
+    // are read again only should the program stay, the window still shown once the quit has gone its way.
+    if (QuitKey::quitting()) {
+        QTimer::singleShot(kQuitOutcomeLookMs, this, [this, openPage] {
+            if (m_panes.splitView->window()->isVisible())
+                refreshWebsite(openPage);
+        });
+        return;
+    }
     // What the window system was let in for while the pages are read may ask for a rescan: it follows this
     // one, reloading the page if any of them asked to.
     if (m_refreshing) {
