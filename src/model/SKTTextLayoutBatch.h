@@ -45,15 +45,15 @@ private:
         // still reads it.
         PendingText pending;
         QSizeF container;
-        bool settled = false;
     };
 
     void settle(std::size_t job);
 
     QThread* const m_layingOutThread;
-    std::vector<Job> m_jobs;
     QHash<const SKTGraphic*, std::size_t> m_jobOf;
     // The documents workers built, already handed to the GUI thread; one built for a text the GUI thread took
-    // back is let go with the batch. Last: its workers read the jobs above until they are done.
-    TextBatchJobs<std::unique_ptr<QTextDocument>> m_built;
+    // back is let go with the batch.
+    TextBatchJobs<Job, std::unique_ptr<QTextDocument>> m_built;
+    // The jobs whose text has its layout, by job.
+    std::vector<bool> m_settled;
 };

@@ -139,6 +139,7 @@ SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
     // A paint of a few texts (a change, a drag) lays each out as it draws it.
     if (std::size_t(texts.size()) < m_built.kFewestForThreads)
         return;
+    std::vector<Job> jobs;
     for (SKTText* graphic : texts) {
         // Measured as drawing measures it: the box model first, which places the content rectangle.
         graphic->drawBoxModel();
@@ -146,21 +147,20 @@ SKTText::LayoutBatch::LayoutBatch(const QList<SKTText*>& texts)
         // job builds the text and style it was read with.
         if (graphic->m_pendingText && !graphic->m_contents && !graphic->hasNoText() &&
             !graphic->keptLayoutHolds())
-            m_jobs.push_back({graphic, *graphic->m_pendingText, graphic->textContainerSize()});
+            jobs.push_back({graphic, *graphic->m_pendingText, graphic->textContainerSize()});
     }
     // The workers only read the copies of the texts and their styles; nothing of theirs is laid out.
-    const auto build = [this](std::size_t job) {
-        std::unique_ptr<QTextDocument> built = m_jobs[job].pending.makeDocument();
+    const auto build = [layingOutThread = m_layingOutThread](const Job& job) {
+        std::unique_ptr<QTextDocument> built = job.pending.makeDocument();
         // The thread that lays it out owns it from here on, and lets it go.
-        built->moveToThread(m_layingOutThread);
+        built->moveToThread(layingOutThread);
         return built;
     };
-    if (!m_built.start(m_jobs.size(), build)) {
-        m_jobs.clear();
+    if (!m_built.start(std::move(jobs), build))
         return;
-    }
-    for (std::size_t job = 0; job < m_jobs.size(); ++job)
-        m_jobOf.insert(m_jobs[job].graphic, job);
+    m_settled.resize(m_built.size());
+    for (std::size_t job = 0; job < m_built.size(); ++job)
+        m_jobOf.insert(m_built.input(job).graphic, job);
 }
 
 SKTText::LayoutBatch::~LayoutBatch()
@@ -171,7 +171,7 @@ SKTText::LayoutBatch::~LayoutBatch()
 void SKTText::LayoutBatch::finish()
 {
     m_built.waitForWorkers();
-    for (std::size_t job = 0; job < m_jobs.size(); ++job)
+    for (std::size_t job = 0; job < m_built.size(); ++job)
         settle(job);
 }
 
@@ -183,11 +183,11 @@ void SKTText::LayoutBatch::settle(const SKTGraphic& graphic)
 
 void SKTText::LayoutBatch::settle(std::size_t index)
 {
-    Job& job = m_jobs[index];
-    if (job.settled)
+    if (m_settled[index])
         return;
+    const Job& job = m_built.input(index);
     std::optional<std::unique_ptr<QTextDocument>> built = m_built.take(index, false);
     std::unique_ptr<QTextDocument> document = built ? std::move(*built) : job.pending.makeDocument();
     job.graphic->keepLayout(std::make_shared<const LaidOutText>(std::move(document), job.container));
-    job.settled = true;
+    m_settled[index] = true;
 }

@@ -48,8 +48,6 @@ private:
     // The lines of the job's copy, found on the calling thread.
     static QList<LaidOutText::LineRange> linesOf(const Job& job);
 
-    std::vector<Job> m_jobs;
     QHash<const SKTGraphic*, std::size_t> m_jobOf;
-    // Last: its workers read the jobs above until it has stopped them.
-    TextBatchJobs<QList<LaidOutText::LineRange>> m_found;
+    TextBatchJobs<Job, QList<LaidOutText::LineRange>> m_found;
 };

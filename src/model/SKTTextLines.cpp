@@ -14,20 +14,19 @@ QList<LaidOutText::LineRange> SKTText::LineBatch::linesOf(const Job& job)
 
 SKTText::LineBatch::LineBatch(const QList<SKTText*>& texts)
 {
+    std::vector<Job> jobs;
     for (SKTText* graphic : texts) {
         // Measured as drawing measures it: the box model first, which places the content rectangle.
         graphic->drawBoxModel();
         if (graphic->m_pendingText && !graphic->m_contents && !graphic->hasNoText() &&
             !graphic->keptTextHolds())
-            m_jobs.push_back({graphic, graphic->m_pendingText.get(), *graphic->m_pendingText,
-                              graphic->textContainerSize()});
+            jobs.push_back({graphic, graphic->m_pendingText.get(), *graphic->m_pendingText,
+                            graphic->textContainerSize()});
     }
-    if (!m_found.start(m_jobs.size(), [this](std::size_t job) { return linesOf(m_jobs[job]); })) {
-        m_jobs.clear();
+    if (!m_found.start(std::move(jobs), &linesOf))
         return;
-    }
-    for (std::size_t job = 0; job < m_jobs.size(); ++job)
-        m_jobOf.insert(m_jobs[job].graphic, job);
+    for (std::size_t job = 0; job < m_found.size(); ++job)
+        m_jobOf.insert(m_found.input(job).graphic, job);
 }
 
 void SKTText::LineBatch::settle(const SKTGraphic& graphic)
@@ -36,7 +35,7 @@ void SKTText::LineBatch::settle(const SKTGraphic& graphic)
     if (index == m_jobOf.cend())
         return;
     std::optional<QList<LaidOutText::LineRange>> found = m_found.take(*index, true);
-    const Job& job = m_jobs[*index];
+    const Job& job = m_found.input(*index);
     SKTText& text = *job.graphic;
     // The box model places the container the lines were found in.
     text.drawBoxModel();
