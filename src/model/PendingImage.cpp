@@ -1,5 +1,6 @@
 #include "model/PendingImage.h"
 
+#include "platform/HandedCall.h"
 #include "platform/SpareWork.h"
 
 #include <QThreadPool>
@@ -60,12 +61,12 @@ void PendingImage::startDecodingWhole() const
     if (!m_whole || m_whole->started.exchange(true))
         return;
     // Whoever asks first decodes; the other waits for it. The pool holds the picture only once its turn came.
-    QThreadPool::globalInstance()->start([whole = std::weak_ptr<Whole>(m_whole)] {
+    QThreadPool::globalInstance()->start(HandedCall([whole = std::weak_ptr<Whole>(m_whole)] {
         if (SpareWork::isSkipped())
             return;
         if (const std::shared_ptr<Whole> wanted = whole.lock())
             wanted->decoded();
-    });
+    }));
 }
 
 QImage PendingImage::screenImage(const QSizeF& pixels) const

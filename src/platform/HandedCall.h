@@ -8,15 +8,16 @@
 #include <sanitizer/tsan_interface.h>
 #endif
 
-// A call given to Qt's thread pool (QtConcurrent::run, blockingMap, blockingMapped). The pool hands a task
-// to the thread that runs it, and tells the waiter that it ended, under locks of Qt's own, which the thread
-// sanitizer does not see, as Qt is not built with it: it would take everything the starting thread wrote
-// before the start, the task's own copy of the call first, for a race with the run, and what a map's calls
-// wrote into its items for a race with the waiter that reads them. Under the sanitizer each copy of the call
-// says where it was made and the thread that reads a copy first takes that hand-over; each run of the call
-// hands what it wrote to the call it was copied from, which takes it as it goes (at the end of the statement
-// that gave a map a call made in it, once the map ended). So what the pool orders the sanitizer orders too,
-// and what a thread writes outside those hand-overs is still watched. Elsewhere it is the call alone.
+// A call given to Qt's thread pool (QtConcurrent::run, blockingMap, blockingMapped, QThreadPool::start). The
+// pool hands a task to the thread that runs it, and tells the waiter that it ended, under locks of Qt's own,
+// which the thread sanitizer does not see, as Qt is not built with it: it would take everything the starting
+// thread wrote before the start, the task's own copy of the call first, for a race with the run, and what a
+// map's calls wrote into its items for a race with the waiter that reads them. Under the sanitizer each copy
+// of the call says where it was made and the thread that reads a copy first takes that hand-over; each run of
+// the call hands what it wrote to the call it was copied from, which takes it as it goes (at the end of the
+// statement that gave a map a call made in it, once the map ended). So what the pool orders the sanitizer
+// orders too, and what a thread writes outside those hand-overs is still watched. Elsewhere it is the call
+// alone.
 template <typename Call> class HandedCall {
 public:
     explicit HandedCall(Call call)

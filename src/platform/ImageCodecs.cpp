@@ -1,5 +1,6 @@
 #include "platform/ImageCodecs.h"
 
+#include "platform/HandedCall.h"
 #include "platform/SpareWork.h"
 
 #include <QBuffer>
@@ -16,13 +17,13 @@ void loadInBackground()
     Q_ASSERT(QCoreApplication::instance());
     static std::once_flag started;
     std::call_once(started, [] {
-        QThreadPool::globalInstance()->start([] {
+        QThreadPool::globalInstance()->start(HandedCall([] {
             if (SpareWork::isSkipped())
                 return;
             // Asking whether an empty buffer holds a picture asks every plug-in, which loads it.
             QBuffer nothing;
             QImageReader(&nothing, "png").canRead();
-        });
+        }));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "publish/upload/DocumentUpload.h"
 #include "support/FileBytes.h"
 #include "support/PageDocumentText.h"
+#include "support/ProcessStart.h"
 #include "support/ProgressStops.h"
 #include "support/WaitUntil.h"
 
@@ -464,9 +465,9 @@ TEST_F(ChangedContactsMergeTest, AReplaceAfterAMergeKilledMidwayMakesOnlyTheCopi
     environment.insert(kKilledMergeSite, site);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=ChangedContactsMergeTest.DISABLED_MergeForTheKill"),
-                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    startOffThisThread(child, QCoreApplication::applicationFilePath(),
+                       {QStringLiteral("--gtest_filter=ChangedContactsMergeTest.DISABLED_MergeForTheKill"),
+                        QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(child.waitForStarted());
     const QDeadlineTimer deadline(180000);
     while (copiesInFolder().size() < kCopiesBeforeTheKill && !deadline.hasExpired() &&

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include "support/ProcessStart.h"
 #include "support/TestPaths.h"
 
 #include <arpa/inet.h>
@@ -50,7 +51,7 @@ public:
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         if (prepareChild)
             m_process.setChildProcessModifier(prepareChild);
-        m_process.start(program, arguments);
+        startOffThisThread(m_process, program, arguments);
         QDeadlineTimer deadline(20000);
         while (!deadline.hasExpired() && m_process.state() != QProcess::NotRunning) {
             // A port taken by another program would accept too, while this server fails to bind.
