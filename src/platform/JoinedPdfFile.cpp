@@ -1,6 +1,7 @@
 #include "platform/JoinedPdfFile.h"
 
 #include "platform/OutputFile.h"
+#include "platform/PdfNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,13 +13,6 @@
 
 #include <exception>
 #include <vector>
-
-namespace {
-
-// What Qt's PDF writer declares; the joined file declares the same.
-const char* const kPdfVersion = "1.4";
-
-} // namespace
 
 struct JoinedPdfFile::Joining {
     explicit Joining(const QString& path)

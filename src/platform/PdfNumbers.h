@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 
+// The version Qt's PDF writer declares; the files written by qpdf declare the same.
+inline constexpr char kPdfVersion[] = "1.4";
+
 // A number of points as a PDF file writes it: at most three decimals, without trailing zeros.
 inline QByteArray pdfPointText(double value)
 {

@@ -120,9 +120,11 @@ LabelSheetJob::Result LabelSheetJob::run() const
             kept.insert(key, {});
             toRead.append(label);
         }
+        // The pool's threads read their own copy of the turn, not the job, which may live on the caller's
+        // stack.
         const QList<QByteArray> read =
-            QtConcurrent::blockingMapped(toRead, HandedCall([this, upright](const Label& label) {
-                                             return printPicture(label, rotation, upright);
+            QtConcurrent::blockingMapped(toRead, HandedCall([turn = rotation, upright](const Label& label) {
+                                             return printPicture(label, turn, upright);
                                          }));
         for (qsizetype at = 0; at < toRead.size(); ++at) {
             kept.insert(keyOf(toRead.at(at)), read.at(at));
