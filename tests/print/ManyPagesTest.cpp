@@ -191,7 +191,9 @@ TEST_P(ManyPagesTest, TheCountShowsTheWindowAnswersAndAStopSaysWhatWentOut)
             << "the sheet made last is the one the count had reached: "
             << sheetWhenStopped->name().toStdString() << " for " << stoppedSheetsColour.name().toStdString();
         // Packed small for a window that stays; quitting, it is kept as made, nothing packed after the account.
-        EXPECT_EQ(!printing.printView().imageViews().first().image.isNull(), stop.quitting);
+        // The same labels are the page's stored picture, as small as it comes either way.
+        EXPECT_EQ(printing.printView().imageViews().first().imageData.isEmpty(),
+                  stop.quitting && !command.sameLabels);
     }
     ASSERT_EQ(alerts.messages(), QStringList{command.prints ? QStringLiteral("Printing stopped")
                                                             : QStringLiteral("Export stopped")});
