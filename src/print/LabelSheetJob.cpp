@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QHash>
 #include <QImageReader>
+#include <QThread>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
 
 namespace {
@@ -70,6 +72,23 @@ QByteArray printPicture(const LabelSheetJob::Label& label, int rotation, const Q
     return pngData(image);
 }
 
+// The pictures of the labels, in their order: several at once on the shared pool's cores, or one after
+// another where the sheet is itself made on one of them (a run makes a sheet per core). A thread of the pool
+// that waits for work queued on the pool waits for ever once every thread of it waits so, the print with it.
+QList<QByteArray> readPictures(const QList<LabelSheetJob::Label>& labels, int rotation, const QSize& upright)
+{
+    const auto read = [rotation, upright](const LabelSheetJob::Label& label) {
+        return printPicture(label, rotation, upright);
+    };
+    if (!QThreadPool::globalInstance()->contains(QThread::currentThread()))
+        return QtConcurrent::blockingMapped(labels, HandedCall(read));
+    QList<QByteArray> pictures;
+    pictures.reserve(labels.size());
+    for (const LabelSheetJob::Label& label : labels)
+        pictures.append(read(label));
+    return pictures;
+}
+
 // The label's key among the labels of one sheet: the file, or the rendered image.
 QString keyOf(const LabelSheetJob::Label& label)
 {
@@ -120,12 +139,7 @@ LabelSheetJob::Result LabelSheetJob::run() const
             kept.insert(key, {});
             toRead.append(label);
         }
-        // The pool's threads read their own copy of the turn, not the job, which may live on the caller's
-        // stack.
-        const QList<QByteArray> read =
-            QtConcurrent::blockingMapped(toRead, HandedCall([turn = rotation, upright](const Label& label) {
-                                             return printPicture(label, turn, upright);
-                                         }));
+        const QList<QByteArray> read = readPictures(toRead, rotation, upright);
         for (qsizetype at = 0; at < toRead.size(); ++at) {
             kept.insert(keyOf(toRead.at(at)), read.at(at));
             const QString& path = toRead.at(at).path;

@@ -1,10 +1,14 @@
 #include "PrintTestSupport.h"
 
+#include "platform/HandedCall.h"
 #include "print/LabelComposition.h"
 #include "print/LabelSheetJob.h"
 #include "support/VelkTest.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 using namespace PrintTestSupport;
 
@@ -255,4 +259,24 @@ TEST_F(LabelCompositionTest, ASheetOnItsWayHoldsNoLabelPixelsUntilItIsWritten)
     EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(0, 0).center()), QColor(0, 250, 0)));
     EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(0, 2).center()), Qt::white));
     EXPECT_TRUE(near(colourAt(sheet, grid.spotFrame(9, 2).center()), QColor(0, 250 - 29 * 5, 0)));
+}
+
+TEST_F(LabelCompositionTest, ASheetMadeOnTheSharedPoolWhileEveryCoreMakesOneIsMade)
+{
+    // Copies of a sheet of the same labels are made at once, one on each core of the shared pool: here the
+    // one core there is. Its labels are read without waiting for a core of its own.
+    const LabelSheetJob job = jobOfFiles(30, false);
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int cores = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    QFuture<LabelSheetJob::Result> made = QtConcurrent::run(HandedCall([job] { return job.run(); }));
+    const bool madeOnTheOneCore = waitUntil([&made] { return made.isFinished(); });
+    // A job that waits for ever for a core is let go on the others, so the tests after it run.
+    pool.setMaxThreadCount(cores);
+    EXPECT_TRUE(madeOnTheOneCore);
+    const LabelSheetJob::Result result = made.result();
+    ASSERT_EQ(result.document.pageCount(), 1);
+    EXPECT_TRUE(near(colourAt(renderPage(*readPdfData(result.document.dataRepresentation()), 0),
+                              job.grid.spotFrame(9, 2).center()),
+                     QColor(0, 250 - 29 * 5, 0)));
 }
