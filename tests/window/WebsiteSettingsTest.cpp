@@ -828,7 +828,9 @@ TEST_P(IndexSaveStopTest, TheCopiesAreCountedFromTheStartAndAStopKeepsThoseMadeW
     for (const QString& copy : std::as_const(copies)) {
         EXPECT_TRUE(pageFileOf(document(copy)).contains(QStringLiteral("PAGETITLESTART==")))
             << copy.toStdString();
-        EXPECT_TRUE(listed.contains(copy)) << copy.toStdString();
+        // A window that stays lists them; one the quit takes away does not read its pages again first.
+        if (!stop.quitting)
+            EXPECT_TRUE(listed.contains(copy)) << copy.toStdString();
     }
     EXPECT_TRUE(QFileInfo::exists(document(deleted)));
     EXPECT_TRUE(listed.contains(deleted));
