@@ -296,6 +296,25 @@ std::vector<Step> mergeRoad(const std::vector<Step>& command)
     return road;
 }
 
+// The project's labels of the copies merged from every person printed or exported by the action: the file
+// given to its panel (`toFile`), the designs with unfilled tags left out; the key at the 10th sheet.
+LongCommand mergedLabels(const char* name, const char* action, const char* toFile, const char* startStep)
+{
+    return {name,
+            action,
+            {},
+            [](const QString& home, const QString& product) {
+                project(home, product, 1);
+                addressBook(home, kLabelPeople);
+            },
+            mergeRoad({{"done\tkey", kSaveContacts},
+                       {"done\tclick", toFile},
+                       {"", "answer\tLeave Out"},
+                       {"", "box\t2"},
+                       {"", startStep}}),
+            10};
+}
+
 const std::vector<LongCommand>& longCommands()
 {
     static const std::vector<LongCommand> commands = {
@@ -408,32 +427,10 @@ const std::vector<LongCommand>& longCommands()
          100,
          0,
          "completed"},
-        {"Print Different Labels of merged copies",
-         "printSheetWithDifferentLabels",
-         {},
-         [](const QString& home, const QString& product) {
-             project(home, product, 1);
-             addressBook(home, kLabelPeople);
-         },
-         mergeRoad({{"done\tkey", kSaveContacts},
-                    {"done\tclick", "print\t%1/labels.pdf"},
-                    {"", "answer\tLeave Out"},
-                    {"", "box\t2"},
-                    {"", "action\tprintSheetWithDifferentLabels"}}),
-         10},
-        {"Sheet Of Different Labels PDF of merged copies",
-         "exportSheetDifferentLabels",
-         {},
-         [](const QString& home, const QString& product) {
-             project(home, product, 1);
-             addressBook(home, kLabelPeople);
-         },
-         mergeRoad({{"done\tkey", kSaveContacts},
-                    {"done\tclick", "choose\t%1/labels.pdf"},
-                    {"", "answer\tLeave Out"},
-                    {"", "box\t2"},
-                    {"", "action\texportSheetDifferentLabels"}}),
-         10},
+        mergedLabels("Print Different Labels of merged copies", "printSheetWithDifferentLabels",
+                     "print\t%1/labels.pdf", "action\tprintSheetWithDifferentLabels"),
+        mergedLabels("Sheet Of Different Labels PDF of merged copies", "exportSheetDifferentLabels",
+                     "choose\t%1/labels.pdf", "action\texportSheetDifferentLabels"),
         {"catalogue",
          "",
          {QStringLiteral("Kestrand Photo Grid")},
