@@ -156,6 +156,21 @@ protected:
     }
     static inline const QString kAdded = QStringLiteral("Photos Added To Collection");
 
+    // File > Add Photos of the folder, Next, and Add in the settings window once it shows.
+    void addPhotosOf(const QString& folder)
+    {
+        panels.choose({folder});
+        alerts.answer(QStringLiteral("Next"));
+        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                const auto* shown = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
+                return shown && shown->isVisible();
+            },
+            30000));
+        QTest::mouseClick(settings().addButton(), Qt::LeftButton);
+    }
+
     AddPhotoSettingsWindowController& settings() const
     {
         return *delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
@@ -766,16 +781,7 @@ TEST_F(PhotoPagesTest, QuittingDuringAnAddEndsTheAddBeforeAnythingIsAsked)
                                                                : QApplication::activeWindow(),
                                    QKeySequence(QStringLiteral("Ctrl+Q")));
             });
-        panels.choose({pathInHome(QStringLiteral("photos"))});
-        alerts.answer(QStringLiteral("Next"));
-        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const auto* shown = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
-                return shown && shown->isVisible();
-            },
-            30000));
-        QTest::mouseClick(settings().addButton(), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(addPhotosOf(pathInHome(QStringLiteral("photos"))));
         EXPECT_FALSE(settings().isVisible());
         EXPECT_TRUE(QTest::qWaitForWindowActive(DataCentre::sharedProgressWindow()));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !delegate->catalogueRoad().photoPages().isRunning(); }, 30000));
@@ -816,16 +822,7 @@ TEST_F(PhotoPagesTest, QuittingFromTheProgressWindowTellsTheAddBeforeItsPageIsSa
         const ActionDuringJob quitting(
             [](int done, int, const QString& text) { return done == 5 && text.endsWith(QLatin1String(".jpg")); },
             [] { kQuitFromProgress.stop(*DataCentre::sharedProgressWindow()); });
-        panels.choose({pathInHome(QStringLiteral("photos"))});
-        alerts.answer(QStringLiteral("Next"));
-        delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                const auto* shown = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
-                return shown && shown->isVisible();
-            },
-            30000));
-        QTest::mouseClick(settings().addButton(), Qt::LeftButton);
+        ASSERT_NO_FATAL_FAILURE(addPhotosOf(pathInHome(QStringLiteral("photos"))));
         EXPECT_TRUE(runUntilTheProgramQuits());
         EXPECT_TRUE(quitting.acted());
     }
@@ -995,16 +992,7 @@ TEST_F(PhotoPagesTest, DISABLED_AddForTheKill)
             std::abort();
         raise(SIGSTOP);
     });
-    panels.choose({qEnvironmentVariable(qPrintable(kKilledAddPhotos))});
-    alerts.answer(QStringLiteral("Next"));
-    delegate->sendActionNamed(QStringLiteral("selectInputPhotoFolder"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            const auto* shown = delegate->catalogueRoad().sharedAddPhotoSettingsWindowController();
-            return shown && shown->isVisible();
-        },
-        30000));
-    QTest::mouseClick(settings().addButton(), Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(addPhotosOf(qEnvironmentVariable(qPrintable(kKilledAddPhotos))));
     QTest::qWait(60000);
     ADD_FAILURE() << "the add was not stopped";
 }

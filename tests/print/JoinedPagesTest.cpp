@@ -32,6 +32,13 @@ PDFPage joinedPageOf(const JoinedPage& made)
     return {made.size, {{picture, QRectF(QPointF(), made.size)}}};
 }
 
+// The file the user had under the name before.
+bool userFileWritten(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
 QByteArray joinedFileContent(const QString& path)
 {
     QFile file(path);
@@ -45,9 +52,7 @@ TEST(JoinedPagesTest, PagesMadeAtOnceOnSeveralThreadsGoIntoTheFileInTheirOrder)
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("pages.pdf"));
     const QByteArray before("the file the user had");
-    QFile earlier(path);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write(before) == before.size());
-    earlier.close();
+    ASSERT_TRUE(userFileWritten(path, before));
 
     QList<QFuture<QByteArray>> made;
     for (const JoinedPage& page : kJoinedPages)
@@ -86,9 +91,7 @@ TEST(JoinedPagesTest, AWriterNotFinishedLeavesTheFileAsItWasAndARefusedPageIsTol
     QTemporaryDir folder;
     const QString path = QDir(folder.path()).filePath(QStringLiteral("pages.pdf"));
     const QByteArray before("the file the user had");
-    QFile earlier(path);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write(before) == before.size());
-    earlier.close();
+    ASSERT_TRUE(userFileWritten(path, before));
     {
         PdfFileWriter writer(path, false);
         ASSERT_TRUE(writer.addPageData(PdfFileWriter::pageData(joinedPageOf(kJoinedPages[0]), false)));
