@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/HeadlessChromium.h"
+#include "support/ProcessStart.h"
 
 #include <QByteArray>
 #include <QProcess>
@@ -31,7 +32,7 @@ inline QByteArray run(const QString& profileFolder, const QStringList& arguments
 {
     QProcess chromium;
     chromium.setProcessChannelMode(QProcess::SeparateChannels);
-    chromium.start(kPath, HeadlessChromium::switches(profileFolder) + arguments);
+    startOffThisThread(chromium, kPath, HeadlessChromium::switches(profileFolder) + arguments);
     if (!chromium.waitForFinished(90000)) {
         chromium.kill();
         chromium.waitForFinished();

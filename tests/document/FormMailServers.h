@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/LocalServers.h"
+#include "support/ProcessStart.h"
 #include "support/TestCertificates.h"
 #include "support/TestPaths.h"
 
@@ -94,8 +95,8 @@ public:
     static Mail decodedMail(const QString& path)
     {
         QProcess python;
-        python.start(
-            LocalServers::kPython,
+        startOffThisThread(
+            python, LocalServers::kPython,
             {QStringLiteral("-c"),
              QStringLiteral(
                  "import email, email.header, re, sys\n"
@@ -139,7 +140,7 @@ private:
         if (!body.isNull())
             arguments << body;
         QProcess client;
-        client.start(LocalServers::kPython, arguments);
+        startOffThisThread(client, LocalServers::kPython, arguments);
         client.waitForFinished(90000);
         return QString::fromUtf8(client.readAllStandardOutput() + client.readAllStandardError());
     }

@@ -7,6 +7,7 @@
 #include "document/format/PageText.h"
 #include "model/SKTGraphic.h"
 #include "platform/transfer/ZipArchive.h"
+#include "support/ProcessStart.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
@@ -104,7 +105,8 @@ inline QString firstDifferingLine(const QByteArray& a, const QByteArray& b)
 inline QStringList tidyErrors(const QString& page)
 {
     QProcess tidy;
-    tidy.start(QStringLiteral("tidy"), {QStringLiteral("-e"), QStringLiteral("-q"), QStringLiteral("-utf8")});
+    startOffThisThread(tidy, QStringLiteral("tidy"),
+                       {QStringLiteral("-e"), QStringLiteral("-q"), QStringLiteral("-utf8")});
     if (!tidy.waitForStarted(10000))
         return {QStringLiteral("tidy is not installed")};
     tidy.write(page.toUtf8());
@@ -126,8 +128,9 @@ inline QString served(const QString& path)
         return PageText::read(path);
     QProcess php;
     php.setWorkingDirectory(QFileInfo(path).path());
-    php.start(QStringLiteral("php"),
-              {QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-f"), path});
+    startOffThisThread(
+        php, QStringLiteral("php"),
+        {QStringLiteral("-d"), QStringLiteral("display_errors=1"), QStringLiteral("-f"), path});
     if (!php.waitForFinished(30000))
         return {};
     return QString::fromUtf8(php.readAllStandardOutput());

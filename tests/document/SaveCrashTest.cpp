@@ -1,5 +1,6 @@
 #include "SaveCrashPage.h"
 #include "support/FileBytes.h"
+#include "support/ProcessStart.h"
 
 #include "DocumentTestSupport.h"
 
@@ -79,8 +80,8 @@ protected:
         environment.insert(QStringLiteral("VELK_SAVE_STOP_STEP"), QString::number(stopStep));
         child->setProcessEnvironment(environment);
         child->setProcessChannelMode(QProcess::SeparateChannels);
-        child->start(QDir(QCoreApplication::applicationDirPath()).filePath(kChild),
-                     QStringList{run.work, run.document} + extra);
+        startOffThisThread(*child, QDir(QCoreApplication::applicationDirPath()).filePath(kChild),
+                           QStringList{run.work, run.document} + extra);
         EXPECT_TRUE(child->waitForStarted()) << child->errorString().toStdString();
         return child;
     }
@@ -185,7 +186,8 @@ TEST_P(SaveCrashKillTest, AKilledSaveLeavesThePageBeforeOrThePageAfter)
         else
             ADD_FAILURE() << "at " << stopped.toStdString() << " the document shows " << stored.toStdString();
     }
-    // Killed at the first step the old document stays; killed after the last, the rename, the new one is there.
+    // Killed at the first step the old document stays; killed after the last, the rename, the new one is
+    // there.
     if (firstKill == 0) {
         EXPECT_GT(keptBefore, 0);
     }
@@ -232,7 +234,8 @@ TEST_F(SaveCrashTest, WhatAKilledSaveLeftBesideThePageGoesWithTheNextSave)
     // Killed with the new document written beside the old one, before it takes the old one's place.
     const std::unique_ptr<QProcess> killed = startChild(run, after.steps - 1);
     const QString stopped = waitUntilStopped(*killed);
-    ASSERT_TRUE(stopped.endsWith(QStringLiteral("archive written beside its target"))) << stopped.toStdString();
+    ASSERT_TRUE(stopped.endsWith(QStringLiteral("archive written beside its target")))
+        << stopped.toStdString();
     killed->kill();
     finish(*killed);
     ASSERT_FALSE(hidden().isEmpty());

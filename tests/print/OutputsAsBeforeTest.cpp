@@ -1,5 +1,6 @@
 #include "WindowPrintingSupport.h"
 
+#include "support/ProcessStart.h"
 #include "support/TestPaths.h"
 
 #include <QProcess>
@@ -56,10 +57,10 @@ QImage renderedWithPdftoppm(const QString& pdf, int page, const QString& folder)
 {
     const QString prefix = QDir(folder).filePath(QStringLiteral("page%1").arg(page));
     QProcess renderer;
-    renderer.start(QStringLiteral("pdftoppm"),
-                   {QStringLiteral("-r"), QString::number(kRenderDotsPerInch), QStringLiteral("-f"),
-                    QString::number(page), QStringLiteral("-l"), QString::number(page),
-                    QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
+    startOffThisThread(renderer, QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QString::number(kRenderDotsPerInch), QStringLiteral("-f"),
+                        QString::number(page), QStringLiteral("-l"), QString::number(page),
+                        QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, prefix});
     EXPECT_TRUE(renderer.waitForFinished(120000)) << "pdftoppm (poppler-utils) runs";
     EXPECT_EQ(renderer.exitCode(), 0) << renderer.readAllStandardError().toStdString();
     return QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);

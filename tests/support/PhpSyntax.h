@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/ProcessStart.h"
+
 #include <QProcess>
 #include <QString>
 
@@ -7,7 +9,7 @@
 inline QString phpSyntaxErrors(const QString& path)
 {
     QProcess php;
-    php.start(QStringLiteral("php"), {QStringLiteral("-l"), path});
+    startOffThisThread(php, QStringLiteral("php"), {QStringLiteral("-l"), path});
     if (!php.waitForFinished(30000))
         return QStringLiteral("php did not finish");
     const QString output = QString::fromUtf8(php.readAllStandardOutput() + php.readAllStandardError());

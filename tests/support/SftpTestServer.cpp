@@ -1,4 +1,5 @@
 #include "support/SftpTestServer.h"
+#include "support/ProcessStart.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,9 +87,9 @@ void SftpTestServer::start()
     const QDir folder(m_folder.path());
     const QString key = folder.filePath(QStringLiteral("host_key_%1").arg(++m_keys));
     QProcess keygen;
-    keygen.start(QStringLiteral("ssh-keygen"),
-                 {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"), QStringLiteral("-N"),
-                  QString(), QStringLiteral("-f"), key});
+    startOffThisThread(keygen, QStringLiteral("ssh-keygen"),
+                       {QStringLiteral("-q"), QStringLiteral("-t"), QStringLiteral("ed25519"),
+                        QStringLiteral("-N"), QString(), QStringLiteral("-f"), key});
     keygen.waitForFinished(30000);
     const QString config = folder.filePath(QStringLiteral("sshd_config"));
     QFile file(config);

@@ -1,4 +1,5 @@
 #include "support/TestCertificates.h"
+#include "support/ProcessStart.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ QString openssl(const QString& folder, const QStringList& arguments)
     QProcess process;
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("openssl"), arguments);
+    startOffThisThread(process, QStringLiteral("openssl"), arguments);
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return QStringLiteral("openssl %1: %2")
             .arg(arguments.join(u' '), QString::fromUtf8(process.readAll()));
