@@ -36,9 +36,18 @@ public:
                 return;
             m_acted = true;
             QMetaObject::invokeMethod(qApp, [this] { act(); }, Qt::QueuedConnection);
-            const QDeadlineTimer deadline(10000);
-            while (!job.stopRequested() && !deadline.hasExpired())
+            // The job waits for the action however long a loaded machine takes the GUI thread to come to it
+            // (an action that came after the job went on would test another moment), then a while for the
+            // stop it may ask.
+            const QDeadlineTimer ceiling(300000);
+            QDeadlineTimer afterAction(QDeadlineTimer::Forever);
+            while (!job.stopRequested() && !ceiling.hasExpired()) {
+                if (m_actionDone && afterAction.isForever())
+                    afterAction.setRemainingTime(10000);
+                else if (afterAction.hasExpired())
+                    break;
                 QThread::msleep(5);
+            }
         });
     }
     ~ActionDuringJob() { JobProgress::setObserver({}); }
@@ -60,10 +69,12 @@ private:
         // keyboard.
         m_progressWindowActive = progress && QTest::qWaitForWindowActive(progress, 3000);
         m_action();
+        m_actionDone = true;
     }
 
     std::function<void()> m_action;
     std::atomic_bool m_acted = false;
+    std::atomic_bool m_actionDone = false;
     QString m_status;
     bool m_progressWindowActive = false;
 };
