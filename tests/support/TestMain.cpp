@@ -17,6 +17,11 @@
 #include <algorithm>
 #include <clocale>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 namespace {
 
 bool poolThreadsAlive()
@@ -41,6 +46,29 @@ void endPoolThreads()
         QThread::msleep(1);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// On an X display Qt makes its shared OpenGL context as the application starts, and Mesa loads its driver for
+// it (swrast_dri.so on Xvfb). As the display closes at exit Mesa unloads the driver, whose own globals alone
+// held what it had allocated: the leak check, which comes after, finds that memory unreferenced, with a stack
+// in a module no longer there that no suppression can name. The drivers are kept loaded to the end, so the
+// check sees their memory held as Mesa holds it; the offscreen platform loads none.
+void keepGraphicsDriversLoaded()
+{
+    QList<QByteArray> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            const QByteArray path(info->dlpi_name);
+            if (path.contains("/dri/"))
+                static_cast<QList<QByteArray>*>(found)->append(path);
+            return 0;
+        },
+        &drivers);
+    // Not from inside the walk, which holds the loader's lock.
+    for (const QByteArray& driver : drivers)
+        dlopen(driver.constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#endif
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -55,6 +83,9 @@ int main(int argc, char** argv)
     FontFolders::addBeforeLaunch(QDir(Bundle::defaultResourcesPath()).filePath(QStringLiteral("fonts")));
     WebEngineEnvironment::prepareBeforeLaunch();
     QApplication application(argc, argv);
+#if defined(__SANITIZE_ADDRESS__)
+    keepGraphicsDriversLoaded();
+#endif
     FontFolders::finishAdding();
     // As the application does before its first document window: a family that comes with another system is
     // drawn in its look-alike, so that what a test measures on the canvas is what a user sees.
