@@ -1,10 +1,15 @@
 #include "document/core/ImageFileLedger.h"
+#include "document/files/PageScreenshots.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -42,6 +47,27 @@ TEST(ImageFileLedgerTest, KeepingOnePagesFilesForgetsEveryOtherPagesFiles)
 
     ledger.keepOnlyFilesOf(QString());
     EXPECT_FALSE(ledger.isCurrent(folder.filePath(QStringLiteral("Home.png")), QStringLiteral("recipe")));
+}
+
+// A page's screenshots are written on pool threads and recorded in the page's ledger, which goes with the page
+// once the save waited for them. Under the thread sanitizer (scripts/test --thread-sanitize) this tells whether
+// the ledger's end is ordered after what the writers recorded, as the pool's own hand-over, which the sanitizer
+// cannot see, orders it; anywhere else it checks that both screenshots are written and recorded.
+TEST(ImageFileLedgerTest, ALedgerGoesAfterTheScreenshotsItRecordedOnThePool)
+{
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    const QString page = QDir(working.path()).filePath(QStringLiteral("Home"));
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    auto ledger = std::make_unique<ImageFileLedger>();
+    // Waited for as a packing thread does, never taking the write over as a waiting thread may.
+    const QFuture<void> written = PageScreenshots::write(picture, page, 200, *ledger);
+    while (!written.isFinished())
+        QThread::msleep(1);
+    for (const QString& name : PageScreenshots::fileNames(QStringLiteral("Home")))
+        EXPECT_TRUE(QFileInfo::exists(QDir(working.path()).filePath(name))) << name.toStdString();
+    ledger.reset();
 }
 
 } // namespace

@@ -5,6 +5,13 @@
 #include <optional>
 #include <utility>
 
+ImageFileLedger::~ImageFileLedger()
+{
+    const QMutexLocker locked(&m_lock);
+    m_files.clear();
+    m_failure.clear();
+}
+
 bool ImageFileLedger::isCurrent(const QString& path, const QString& recipe) const
 {
     std::optional<Entry> entry;

@@ -11,6 +11,13 @@
 // so every use holds the ledger's lock.
 class ImageFileLedger {
 public:
+    ImageFileLedger() = default;
+    // Its end too: the pool's threads that wrote a save's pictures recorded them under the lock, and the lock is
+    // how the end is ordered after them for a checker that cannot see the pool's own hand-over.
+    ~ImageFileLedger();
+    ImageFileLedger(const ImageFileLedger&) = delete;
+    ImageFileLedger& operator=(const ImageFileLedger&) = delete;
+
     // `recipe` stands for everything the file is made from: the picture's identity, its size and type.
     bool isCurrent(const QString& path, const QString& recipe) const;
     // After writing: the file as it now stands on disk is the result of `recipe`.
