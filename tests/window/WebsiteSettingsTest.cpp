@@ -829,8 +829,9 @@ TEST_P(IndexSaveStopTest, TheCopiesAreCountedFromTheStartAndAStopKeepsThoseMadeW
         EXPECT_TRUE(pageFileOf(document(copy)).contains(QStringLiteral("PAGETITLESTART==")))
             << copy.toStdString();
         // A window that stays lists them; one the quit takes away does not read its pages again first.
-        if (!stop.quitting)
+        if (!stop.quitting) {
             EXPECT_TRUE(listed.contains(copy)) << copy.toStdString();
+        }
     }
     EXPECT_TRUE(QFileInfo::exists(document(deleted)));
     EXPECT_TRUE(listed.contains(deleted));
