@@ -35,9 +35,9 @@
 #include <gtest/gtest.h>
 
 // A page file as Chromium lays it out: the box of every positioned element and every picture inside the
-// page's content, in page pixels, and whether each web font the page links to was loaded. The browser has no
-// network: the public libraries come from this machine's copies and the web fonts from the bundled fonts
-// folder, served by a style sheet of local font faces in place of the web host's.
+// page's content, in page pixels, and whether each web font the page links to was loaded. The browser has no network: the
+// public libraries come from this machine's copies and the web fonts from the bundled fonts folder, served
+// by a style sheet of local font faces in place of the web host's.
 namespace PageInBrowser {
 
 struct Box {
@@ -133,17 +133,16 @@ inline QStringList webFontFamilies(const QString& page)
     static const QRegularExpression link(QStringLiteral("fonts\\.googleapis\\.com/css\\?family=([^&'\"]*)"));
     QStringList families;
     for (const QString& part : link.match(page).captured(1).split(u'|', Qt::SkipEmptyParts)) {
-        const QString family =
-            QUrl::fromPercentEncoding(part.section(u':', 0, 0).toUtf8()).replace(u'+', u' ');
+        const QString family = QUrl::fromPercentEncoding(part.section(u':', 0, 0).toUtf8()).replace(u'+', u' ');
         if (!family.isEmpty() && !families.contains(family))
             families << family;
     }
     return families;
 }
 
-// The weight a font file's name gives: a number of the font service's files ("raleway-latin-700-normal"),
-// else the style it names ("Lato-Light", "Cabin-SemiBoldItalic", "Roboto-Black"). A face of another weight
-// taken for the regular one draws every word wider or narrower than the canvas does; the file's own weight is
+// The weight a font file's name gives: a number of the font service's files ("raleway-latin-700-normal"), else
+// the style it names ("Lato-Light", "Cabin-SemiBoldItalic", "Roboto-Black"). A face of another weight taken
+// for the regular one draws every word wider or narrower than the canvas does; the file's own weight is
 // not asked, as the light and black faces of several families claim the regular one.
 inline int fontWeightOf(const QString& fileName)
 {
@@ -151,8 +150,8 @@ inline int fontWeightOf(const QString& fileName)
     if (const QRegularExpressionMatch found = number.match(fileName); found.hasMatch())
         return found.captured(1).toInt();
     static const std::pair<const char*, int> weights[] = {
-        {"Thin", 100},     {"Hairline", 100},  {"ExtraLight", 200}, {"Light", 300}, {"Medium", 500},
-        {"SemiBold", 600}, {"ExtraBold", 800}, {"Bold", 700},       {"Heavy", 800}, {"Black", 900}};
+        {"Thin", 100},     {"Hairline", 100}, {"ExtraLight", 200}, {"Light", 300}, {"Medium", 500},
+        {"SemiBold", 600}, {"ExtraBold", 800}, {"Bold", 700},      {"Heavy", 800}, {"Black", 900}};
     const QString style = fileName.section(u'-', 1);
     for (const auto& [name, weight] : weights) {
         if (style.contains(QLatin1String(name), Qt::CaseInsensitive))
@@ -172,12 +171,11 @@ inline QString localFontFaces(const QStringList& families)
         if (!face.isValid() || !families.contains(face.familyName()))
             continue;
         const QString name = file.completeBaseName();
-        css +=
-            QStringLiteral("@font-face{font-family:'%1';src:url('%2');font-weight:%3;font-style:%4;}\n")
-                .arg(face.familyName(), QUrl::fromLocalFile(file.absoluteFilePath()).toString(),
-                     QString::number(fontWeightOf(name)),
-                     name.contains(QStringLiteral("Italic"), Qt::CaseInsensitive) ? QStringLiteral("italic")
-                                                                                  : QStringLiteral("normal"));
+        css += QStringLiteral("@font-face{font-family:'%1';src:url('%2');font-weight:%3;font-style:%4;}\n")
+                   .arg(face.familyName(), QUrl::fromLocalFile(file.absoluteFilePath()).toString(),
+                        QString::number(fontWeightOf(name)),
+                        name.contains(QStringLiteral("Italic"), Qt::CaseInsensitive) ? QStringLiteral("italic")
+                                                                                     : QStringLiteral("normal"));
     }
     return css;
 }
@@ -232,8 +230,7 @@ inline Layout measure(const QString& pageFile, const QString& scratch)
         return {};
     facesFile.write(localFontFaces(families).toUtf8());
     facesFile.close();
-    static const QRegularExpression webFontHref(
-        QStringLiteral("https://fonts\\.googleapis\\.com/css\\?[^'\"]*"));
+    static const QRegularExpression webFontHref(QStringLiteral("https://fonts\\.googleapis\\.com/css\\?[^'\"]*"));
     page.replace(webFontHref, QUrl::fromLocalFile(faces).toString());
     QJsonArray familyList;
     for (const QString& family : families)
@@ -289,15 +286,13 @@ inline Layout measure(const QString& pageFile, const QString& scratch)
 
 // The boxes of the layout (of the tag, when one is given) that lie within `tolerance` pixels of the
 // rectangle on every side.
-inline QList<Box> boxesAt(const Layout& layout, const QRectF& rect, const QString& tag = {},
-                          double tolerance = 2)
+inline QList<Box> boxesAt(const Layout& layout, const QRectF& rect, const QString& tag = {}, double tolerance = 2)
 {
     QList<Box> found;
     for (const Box& box : layout.boxes) {
         if (!tag.isEmpty() && box.tag != tag)
             continue;
-        if (std::abs(box.rect.left() - rect.left()) <= tolerance &&
-            std::abs(box.rect.top() - rect.top()) <= tolerance &&
+        if (std::abs(box.rect.left() - rect.left()) <= tolerance && std::abs(box.rect.top() - rect.top()) <= tolerance &&
             std::abs(box.rect.right() - rect.right()) <= tolerance &&
             std::abs(box.rect.bottom() - rect.bottom()) <= tolerance)
             found << box;
@@ -327,9 +322,8 @@ inline QString describe(const Layout& layout)
 
 // Where the canvas places what a fixed-layout page writes with body markup: text boxes and shapes, pictures
 // (the picture element filling the rectangle too), slideshows, table cells and section columns exactly; the
-// first slide fills its slideshow's width and a cell picture lies inside its cell; a line's box covers what
-// it draws (the box lets clicks through, so the browser's hit test passes it by). Galleries write styles
-// only.
+// first slide fills its slideshow's width and a cell picture lies inside its cell; a line's box covers what it
+// draws (the box lets clicks through, so the browser's hit test passes it by). Galleries write styles only.
 struct Placement {
     QString what;
     QRectF rect;
@@ -347,8 +341,7 @@ struct Placement {
 // lays itself out, and a form field, written as the field's own element.
 inline QSizeF linesOf(const SKTText& text)
 {
-    if (text.textString().trimmed().isEmpty() || text.textType() == u"HTMLSnippet" ||
-        !text.formType().isEmpty())
+    if (text.textString().trimmed().isEmpty() || text.textType() == u"HTMLSnippet" || !text.formType().isEmpty())
         return {};
     const QSizeF container = text.textContainerSize();
     return {container.width() - 2 * TextStorage::kLineFragmentPadding, container.height()};
@@ -406,27 +399,19 @@ inline QList<Placement> placementsOf(const SKTDocument& document)
         } else if (const auto* show = qobject_cast<const SKTSlideshow*>(graphic.get())) {
             placements.append({kind, b, {}, false, place});
             if (!show->imageArray().isEmpty())
-                placements.append(
-                    {kind + QStringLiteral(" first slide"), b, QStringLiteral("IMG"), true, place});
+                placements.append({kind + QStringLiteral(" first slide"), b, QStringLiteral("IMG"), true, place});
         } else if (const auto* table = qobject_cast<const SKTTable*>(graphic.get())) {
             for (const std::shared_ptr<myTextView>& cell : table->cellHelperArray()) {
                 if (!cell)
                     continue;
                 const QRectF spot(cell->originX(), cell->originY(), cell->width(), cell->height());
                 const auto [starts, family] = canvasLinesOf(*cell, *table);
-                placements.append({kind + QStringLiteral(" cell"),
-                                   spot,
-                                   {},
-                                   false,
-                                   place,
-                                   linesOf(*cell, *table),
-                                   starts,
-                                   family});
+                placements.append({kind + QStringLiteral(" cell"), spot, {}, false, place,
+                                   linesOf(*cell, *table), starts, family});
                 for (const std::shared_ptr<TransformView>& picture : table->imageArray()) {
-                    if (picture && picture->rowSpot() == cell->rowSpot() &&
-                        picture->columnSpot() == cell->columnSpot())
-                        placements.append({kind + QStringLiteral(" cell picture"), spot,
-                                           QStringLiteral("IMG"), true, place});
+                    if (picture && picture->rowSpot() == cell->rowSpot() && picture->columnSpot() == cell->columnSpot())
+                        placements.append(
+                            {kind + QStringLiteral(" cell picture"), spot, QStringLiteral("IMG"), true, place});
                 }
             }
         }
@@ -441,8 +426,7 @@ inline bool hasBoxInside(const Layout& layout, const QRectF& rect, const QString
     const QRectF grown = rect.adjusted(-2, -2, 2, 2);
     for (const Box& box : layout.boxes) {
         if (box.tag == tag && !box.rect.isEmpty() && grown.contains(box.rect) &&
-            (std::abs(box.rect.width() - rect.width()) <= 2 ||
-             std::abs(box.rect.height() - rect.height()) <= 2))
+            (std::abs(box.rect.width() - rect.width()) <= 2 || std::abs(box.rect.height() - rect.height()) <= 2))
             return true;
     }
     return false;
@@ -495,10 +479,9 @@ inline void expectLinesAsOnCanvas(const Placement& placement, const Layout& layo
             return;
         browserLines += QStringLiteral("\n  ") + box.lineStarts.join(u'|');
     }
-    ADD_FAILURE() << placement.what.toStdString() << " at (" << placement.rect.x() << ", "
-                  << placement.rect.y() << ") breaks its lines on the canvas before\n  "
-                  << placement.lineStarts.join(u'|').toStdString() << "\nand in the browser before"
-                  << browserLines.toStdString();
+    ADD_FAILURE() << placement.what.toStdString() << " at (" << placement.rect.x() << ", " << placement.rect.y()
+                  << ") breaks its lines on the canvas before\n  " << placement.lineStarts.join(u'|').toStdString()
+                  << "\nand in the browser before" << browserLines.toStdString();
 }
 
 // Every placement has its box in the browser, shown at its centre where the canvas shows it there, every
@@ -510,8 +493,7 @@ inline void expectAsOnCanvas(const SKTDocument& document, const Layout& layout, 
         const QList<Placement> placements = placementsOf(document);
         for (const Placement& placement : placements) {
             const QRectF& r = placement.rect;
-            EXPECT_TRUE(placement.inside ? hasBoxInside(layout, r, placement.tag)
-                                         : hasBoxAt(layout, r, placement.tag))
+            EXPECT_TRUE(placement.inside ? hasBoxInside(layout, r, placement.tag) : hasBoxAt(layout, r, placement.tag))
                 << placement.what.toStdString() << " at (" << r.x() << ", " << r.y() << ", " << r.width()
                 << ", " << r.height() << ") has no box there:\n"
                 << describe(layout).toStdString();

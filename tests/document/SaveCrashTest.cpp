@@ -186,8 +186,7 @@ TEST_P(SaveCrashKillTest, AKilledSaveLeavesThePageBeforeOrThePageAfter)
         else
             ADD_FAILURE() << "at " << stopped.toStdString() << " the document shows " << stored.toStdString();
     }
-    // Killed at the first step the old document stays; killed after the last, the rename, the new one is
-    // there.
+    // Killed at the first step the old document stays; killed after the last, the rename, the new one is there.
     if (firstKill == 0) {
         EXPECT_GT(keptBefore, 0);
     }
@@ -234,8 +233,7 @@ TEST_F(SaveCrashTest, WhatAKilledSaveLeftBesideThePageGoesWithTheNextSave)
     // Killed with the new document written beside the old one, before it takes the old one's place.
     const std::unique_ptr<QProcess> killed = startChild(run, after.steps - 1);
     const QString stopped = waitUntilStopped(*killed);
-    ASSERT_TRUE(stopped.endsWith(QStringLiteral("archive written beside its target")))
-        << stopped.toStdString();
+    ASSERT_TRUE(stopped.endsWith(QStringLiteral("archive written beside its target"))) << stopped.toStdString();
     killed->kill();
     finish(*killed);
     ASSERT_FALSE(hidden().isEmpty());
